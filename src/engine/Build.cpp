@@ -1,0 +1,94 @@
+// Loading the verb records and building the table, verb by verb.
+#include "engine/TextUtil.h"
+#include "engine/VerbList.h"
+
+#include <QFile>
+
+namespace VerbList {
+
+void InitVerbs(const QStringList& records)
+{
+    const int n = static_cast<int>(std::min<qsizetype>(records.size(), MaxVerbs));
+    for (int k = 0; k < n; ++k) VerbStrs[k] = Text::Nfc(records[k]);
+    nVerbs = n;
+}
+
+void InitVerbs()
+{
+    QStringList records;
+    QFile f(QStringLiteral(":/verbs.txt"));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QString all = QString::fromUtf8(f.readAll());
+        for (QString line : all.split(QLatin1Char('\n'))) {
+            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+            if (!line.isEmpty()) records << line;
+        }
+    }
+    InitVerbs(records);
+}
+
+void FillVerbs()
+{
+    static const QString stemCodes[7] = {"oue", "eie", "eye", "ei", "iie", "uue", "ohue"};
+    for (int v = 0; v < nVerbs; ++v) {
+        QStringList f = VerbStrs[v].split(QLatin1Char('>'));
+        // A short record is a fault of the verb list; missing fields read as "".
+        while (f.size() < 10) f << QString();
+
+        Special[v] = false;
+        Reflexive[v] = false;
+        if (f[0] == QLatin1String("G")) Special[v] = true;
+        else if (f[0] == QLatin1String("R")) Reflexive[v] = true;
+
+        ThisIrreg[v] = false;
+        ThisRules[v] = false;
+        StemChange[v] = 0;
+        for (int i = 0; i < 7; ++i) {
+            if (f[1] == stemCodes[i]) {
+                StemChange[v] = i + 1;
+                break;
+            }
+        }
+        AccentChange[v] = f[2] == QLatin1String("T");
+        CommonVerb[v] = f[3].toInt();
+        Infinitive[v] = f[4];
+        if (Reflexive[v]) Infinitive[v] = Text::DropRight(Infinitive[v], 2);
+        InfinNoAccent[v] = Text::NoAccents(Infinitive[v]);
+
+        const QString& inf = Infinitive[v];
+        if (inf == QLatin1String("helar") || inf == QLatin1String("llover") || inf == QLatin1String("nevar"))
+            ThirdPerson[v] = 1;
+        else if (inf == QLatin1String("ocurrir") || inf == QLatin1String("costar"))
+            ThirdPerson[v] = 2;
+        else
+            ThirdPerson[v] = 0;
+        if (inf == QLatin1String("haber")) HaberIdx = v;
+
+        EngInfLong[v] = f[5];
+        EngInfShort[v] = f[6];
+        EngPast[v] = f[7];
+        EngPastPart[v] = f[8];
+        EngPresentPart[v] = f[9];
+
+        Stem[v] = Text::DropRight(inf, 2);
+        const QString end = Text::Right(inf, 2);
+        if (end == QLatin1String("ar")) Ending[v] = 0;
+        else if (end == QLatin1String("er")) Ending[v] = 1;
+        else if (end == QLatin1String("ir")) Ending[v] = 2;
+        else if (end == QString::fromUtf8("ír")) Ending[v] = 3;
+
+        CalcPresentTense(v);
+        CalcPreteriteTense(v);
+        CalcImperfectTense(v);
+        CalcFutureCondTense(v);
+        CalcPresentSubjTense(v);
+        CalcPastSubjTense(v);
+        CalcPresentPart(v);
+        CalcPastPart(v);
+        CalcImperativeTense(v);
+
+        if (Reflexive[v]) Infinitive[v] += QStringLiteral("se");
+    }
+}
+
+} // namespace VerbList

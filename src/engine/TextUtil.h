@@ -1,0 +1,29 @@
+#pragma once
+// Character-counting text helpers, 1-based like the rules that use them.
+// Every count is clamped: asking for more characters than a text has gives
+// the whole text, asking for none (or a negative count) gives "".
+
+#include <QString>
+
+namespace Text {
+
+// First n characters.
+QString Left(const QString& s, int n);
+// Last n characters.
+QString Right(const QString& s, int n);
+// n characters from 1-based position start; n < 0 means "to the end".
+QString Mid(const QString& s, int start, int n = -1);
+// The text without its last n characters.
+QString DropRight(const QString& s, int n);
+// The text without its first n characters.
+QString DropLeft(const QString& s, int n);
+// True when the last characters of s equal tail, letter for letter.
+bool EndsWith(const QString& s, const QString& tail);
+// True when the first characters of s equal head, letter for letter.
+bool StartsWith(const QString& s, const QString& head);
+// Replaces á é í ó ú ñ ü by a e i o u n u.
+QString NoAccents(const QString& s);
+// Normalised to NFC (every way text comes in).
+QString Nfc(const QString& s);
+
+} // namespace Text

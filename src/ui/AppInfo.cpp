@@ -1,0 +1,5 @@
+#include "ui/AppInfo.h"
+
+namespace AppInfo {
+const char* const Title = "Quorel Spanish";
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace AppInfo {
+// The main window's title.
+extern const char* const Title;
+}
