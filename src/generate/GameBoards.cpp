@@ -1,0 +1,7 @@
+#include "generate/GameBoards.h"
+
+GameBoards& Boards()
+{
+    static GameBoards boards;
+    return boards;
+}

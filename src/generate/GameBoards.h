@@ -1,0 +1,20 @@
+#pragma once
+// The word-game boards that test generation writes and the word-game pages
+// draw and rearrange. The main window exposes them as its Show1..Show4.
+
+#include <QString>
+#include <array>
+
+struct GameBoards {
+    // Answer cells: row = word 0..5, column = character position 0..40.
+    std::array<std::array<QString, 41>, 6> Show1;
+    // Source cells, indexed like Show1: "+" available / "-" used, then content.
+    std::array<std::array<QString, 31>, 6> Show2;
+    // Code-words alphabet grid (row 0..4, column 0..6).
+    std::array<std::array<QString, 7>, 5> Show3;
+    // Code-words legend, code 1..33.
+    std::array<QString, 34> Show4;
+};
+
+// The one set of boards of the program.
+GameBoards& Boards();
