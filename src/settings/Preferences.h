@@ -1,0 +1,121 @@
+#pragma once
+// The learner's settings and the run-time state several screens share:
+// selections, choices, window geometry, custom lists, the start-up gate,
+// the random generator and the two message-dialog helpers.
+//
+// Every property is a process-wide global. Arrays have their inclusive
+// bounds as sizes (0..16 is 17 elements). Nothing here includes the window:
+// what the store needs of it (the screen area, the window's geometry, the
+// parent of a message) is handed in through the setters at the end.
+//
+// Random numbers: Preferences::RndNum.InRange(1, 6) (an object, not a
+// pointer). It exists and is seeded from the system from process start;
+// tests call RndNum.Seed(n) or RndNum.SetSource(...) to script the draws.
+
+#include "settings/RandomGen.h"
+
+#include <QRect>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QWidget;
+
+namespace Preferences {
+
+constexpr int CustomListSlots = 101;   // list slots 0..100
+constexpr int CustomListWidth = 711;   // verbs 0..710 in memory
+constexpr int FileListWidth = 701;     // verbs 0..700 in the main block of the file
+
+// Selections of the practice setup page (saved).
+extern std::array<bool, 4> TenseGroups;   // 0 major, 1 minor, 2 subjunctive, 3 additional
+extern std::array<bool, 17> Tenses;       // index = tense code 0..16
+extern std::array<bool, 6> Pronouns;      // index = person 0..5
+extern std::array<bool, 12> VerbTypes;    // 0 AR .. 11 reflexive
+extern std::array<bool, 10> LinkVerbs;    // first verbs of linked verbs 0..9
+
+// Choices (saved).
+extern int VerbTestIdx;    // 0..1
+extern int WordGameIdx;    // 0..3
+extern int XWordIdx;       // 0..3
+extern int GridSizeIdx;    // 1..5
+extern int nFreeWords;     // 10..20
+extern int nSearchWords;   // 10..25
+extern int PrintIdx;       // 0..8
+extern bool AutoCheck;
+
+// Display and window (saved).
+extern int MainFont;       // text size in pixels, 14 at process start
+extern int FormHeight;
+extern int FormWidth;
+extern int FormTop;
+extern int FormLeft;
+extern bool ShowOverview;
+extern bool NoShowVOS;
+
+// Custom lists (saved, except CustomListMode and CustomChanges).
+extern std::array<QString, CustomListSlots> CustomListNames;   // "" marks a free slot
+// [list][verb]; verbs 701..710 are stored in a block after the main one.
+extern std::array<std::array<bool, CustomListWidth>, CustomListSlots> CustomLists;
+extern int nCustomLists;
+extern int CustomListNo;          // -1 for none
+extern bool CustomListSelected;
+extern int CustomListMode;        // 0 add, 1 edit, 2 copy
+extern bool CustomChanges;
+
+// Run-time state (not saved).
+extern bool ProgramOK;     // the settings file is written at exit only while True
+extern bool EnterOptions;  // True when no (usable) settings file was found
+extern bool MsgResult;     // last message result; nothing reads it
+extern RandomGen RndNum;
+
+// First-run defaults: window and text size by the available screen area,
+// then the selections, indices and counts. Custom lists, PrintIdx and
+// EnterOptions are left alone. Init() takes the area from the screen-area
+// source (see SetScreenAreaSource).
+void Init();
+void Init(const QRect& availableArea);
+
+// Loads the settings file, or applies Init when there is none (or it is
+// damaged; a damaged file is kept beside it as "<name>.damaged"); sets
+// EnterOptions.
+void ReadPreferences();
+// Copies the window geometry into the Form properties and writes the file,
+// only while ProgramOK is True.
+void WritePreferences();
+
+// The message dialogs: "O.K." and, when showCancel, Cancel. A carriage
+// return in a text is a line break. Both return False only for Cancel
+// (Escape and closing count as Cancel when Cancel is shown).
+// OKCancelMessage is window-modal within the message parent (SetMessageParent),
+// OKCancelModal application-modal with no parent.
+bool OKCancelMessage(const QString& message, const QString& explanation, bool showCancel);
+bool OKCancelModal(const QString& message, const QString& explanation, bool showCancel);
+
+// ---- Hooks to the platform and the window, replaceable by tests ----
+
+// Available area of the main screen for Init; unset (or empty function):
+// the primary screen's available geometry, or 1024 x 768 without a screen.
+void SetScreenAreaSource(std::function<QRect()> source);
+QRect ScreenArea();
+
+// The main window's current geometry (x = left, y = top), copied into the
+// Form properties by WritePreferences; unset: the Form properties stay.
+void SetWindowGeometrySource(std::function<QRect()> source);
+
+// The folder under which "library/preferences/<file>" lives; "" restores
+// the user's home folder.
+void SetHomeFolder(const QString& folder);
+QString HomeFolder();
+// Full path of the settings file.
+QString PreferencesFilePath();
+
+// The window that OKCancelMessage attaches its dialog to (nullptr: none).
+void SetMessageParent(QWidget* parent);
+
+// While set, both message helpers call the hook instead of showing a
+// dialog and return its result. An empty function restores the dialogs.
+using MessageHook = std::function<bool(const QString& msg, const QString& expl, bool showCancel)>;
+void SetMessageHook(MessageHook hook);
+
+} // namespace Preferences
