@@ -1,6 +1,8 @@
 #pragma once
 // The word-game boards that test generation writes and the word-game pages
-// draw and rearrange. The main window exposes them as its Show1..Show4.
+// draw and rearrange, with the selection and check state those pages share.
+// The main window exposes them as its Show1..Show4, MaxLen, CheckIt,
+// FromRow/FromCol and SelectedCol/SelectedRow.
 
 #include <QString>
 #include <array>
@@ -14,6 +16,16 @@ struct GameBoards {
     std::array<std::array<QString, 7>, 5> Show3;
     // Code-words legend, code 1..33.
     std::array<QString, 34> Show4;
+    // Word-game layout measures; entry 0 the longest answer in characters.
+    std::array<int, 2> MaxLen{};
+    // Per word row: show the answer cells coloured right or wrong.
+    std::array<bool, 6> CheckIt{};
+    // Selected cell of the current word-game board, -1 for none.
+    int FromRow = -1;
+    int FromCol = -1;
+    // Selected crossword cell, or the start cell of a word-search drag; -1 for none.
+    int SelectedCol = -1;
+    int SelectedRow = -1;
 };
 
 // The one set of boards of the program.

@@ -1,0 +1,7 @@
+#include "generate/SetupSelection.h"
+
+SetupSelection& CurrentSelection()
+{
+    static SetupSelection selection;
+    return selection;
+}
