@@ -1,10 +1,86 @@
+// The past participle: hablado, comido, leído, escrito. One word, never with
+// a pronoun: the compound tenses are haber's form + " " + this participle.
+// Marks: column 2 the vowel + er/ir rule (ído), column 3 an irregular form.
+#include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 
 namespace VerbList {
 
+namespace {
+
+struct IrregularTail {
+    const char* tail;     // ending of the infinitive (the root)
+    const char* form;     // participle of the root; a compound keeps its prefix
+};
+
+// Tried in this order; the endings exclude each other.
+const IrregularTail kIrregular[] = {
+    {"abrir", "abierto"},   {"cubrir", "cubierto"}, {"facer", "fecho"},
+    {"scribir", "scrito"},  {"hacer", "hecho"},     {"morir", "muerto"},
+    {"poner", "puesto"},    {"romper", "roto"},     {"solver", "suelto"},
+    {"volver", "vuelto"},   {"freír", "frito"},     {"pudrir", "podrido"},
+    {"decir", "dicho"},
+};
+
+// Compounds whose participle is the regular one.
+bool keepsRegularForm(const QString& inf)
+{
+    // bendecido and maldecido serve the compound tenses (bendito and maldito
+    // are adjectives); corromper gives corrompido, not a form of roto.
+    return inf == QLatin1String("bendecir") || inf == QLatin1String("maldecir")
+        || inf == QLatin1String("corromper");
+}
+
+// ver and the verbs built on it (prever, entrever, rever, antever).
+bool isVerCompound(const QString& inf)
+{
+    return inf == QLatin1String("ver") || inf == QLatin1String("prever")
+        || inf == QLatin1String("entrever") || inf == QLatin1String("rever")
+        || inf == QLatin1String("antever");
+}
+
+} // namespace
+
 void CalcPastPart(int v)
 {
-    (void)v; // not built yet
+    const QString& inf = Infinitive[v];
+    auto& marks = PastPartIrreg[v];
+
+    // 1. Regular form.
+    PastPart[v] = Stem[v] + (Ending[v] == 0 ? QStringLiteral("ado") : QStringLiteral("ido"));
+
+    // 2. Vowel + er/ir/ír: the i takes an accent (leído, oído). -uir keeps ido.
+    static const char* const accented[] = {"aer", "eer", "ier", "oer", "uer", "air", "eir",
+                                           "iir", "oir", "aír", "eír", "iír", "oír", "uír"};
+    for (const char* t : accented) {
+        if (Text::EndsWith(inf, QString::fromUtf8(t))) {
+            marks[2] = 1;
+            PastPart[v] = Stem[v] + QStringLiteral("ído");
+            break;
+        }
+    }
+
+    // 3. Irregular participles, by the root a compound ends in.
+    QString irregular;
+    if (!keepsRegularForm(inf)) {
+        for (const IrregularTail& r : kIrregular) {
+            const QString tail = QString::fromUtf8(r.tail);
+            if (Text::EndsWith(inf, tail)) {
+                irregular = Text::DropRight(inf, static_cast<int>(tail.size())) + QString::fromUtf8(r.form);
+                break;
+            }
+        }
+    }
+    if (isVerCompound(inf)) irregular = Text::DropRight(inf, 3) + QStringLiteral("visto");
+
+    // 4. An irregular participle carries only its irregular mark.
+    if (!irregular.isEmpty()) {
+        PastPart[v] = irregular;
+        marks[2] = 0;
+        marks[3] = 1;
+    }
+
+    FinishPartMarks(v, marks);
 }
 
 } // namespace VerbList

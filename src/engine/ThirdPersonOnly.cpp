@@ -1,10 +1,44 @@
+// Verbs used only in the third person (llover, costar, ...) are conjugated in
+// full like any verb; afterwards the persons they lack are blanked here. The
+// English glosses, the summary rows and the participles stay as built.
 #include "engine/VerbList.h"
 
 namespace VerbList {
 
+namespace {
+
+template <typename Marks>
+void blankPerson(PersonStrs& forms, Marks& marks, int v, int p)
+{
+    forms[v][p].clear();
+    for (int c = 0; c <= 3; ++c) marks[v][p][c] = 0;
+}
+
+} // namespace
+
 void Del3rdPerson()
 {
-    // not built yet
+    for (int v = 0; v < nVerbs; ++v) {
+        const int only = ThirdPerson[v];
+        if (only <= 0) continue;
+
+        for (int p = 0; p <= 5; ++p) {
+            if (p == 2 || (p == 5 && only >= 2)) continue;
+            blankPerson(Present, PresentIrreg, v, p);
+            blankPerson(Preterite, PreteriteIrreg, v, p);
+            blankPerson(Imperfect, ImperfectIrreg, v, p);
+            blankPerson(Future, FutureIrreg, v, p);
+            blankPerson(Conditional, ConditionalIrreg, v, p);
+            blankPerson(PresentSubj, PresentSubjIrreg, v, p);
+            blankPerson(PastSubj, PastSubjIrreg, v, p);
+        }
+
+        for (int q = 0; q <= 9; ++q) {
+            if (q == 1 || q == 6 || ((q == 4 || q == 9) && only >= 2)) continue;
+            Imperative[v][q].clear();
+            for (int c = 0; c <= 3; ++c) ImperativeIrreg[v][q][c] = 0;
+        }
+    }
 }
 
 } // namespace VerbList
