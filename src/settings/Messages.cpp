@@ -1,7 +1,10 @@
+// The two message helpers: one dialog per call, "O.K." and an optional
+// Cancel, plain text with carriage returns as line breaks.
 #include "settings/Preferences.h"
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace Preferences {
 
@@ -11,10 +14,41 @@ QPointer<QWidget>& messageParent()
     static QPointer<QWidget> parent;
     return parent;
 }
+
 MessageHook& messageHook()
 {
     static MessageHook hook;
     return hook;
+}
+
+QString withLineBreaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+bool showMessage(QWidget* parent, Qt::WindowModality modality, const QString& message,
+                 const QString& explanation, bool showCancel)
+{
+    if (messageHook())
+        return messageHook()(message, explanation, showCancel);
+
+    QMessageBox box(parent);
+    box.setWindowTitle(QString());
+    box.setIcon(QMessageBox::Information);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(withLineBreaks(message));
+    if (!explanation.isEmpty())
+        box.setInformativeText(withLineBreaks(explanation));
+    QPushButton* ok = box.addButton(QStringLiteral("O.K."), QMessageBox::AcceptRole);
+    QPushButton* cancel = showCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
+    box.setDefaultButton(ok);
+    // Escape and the close box press Cancel when there is one, else O.K.
+    box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : ok);
+    box.setWindowModality(modality);
+    box.exec();
+    return cancel == nullptr || box.clickedButton() != cancel;
 }
 } // namespace
 
@@ -30,16 +64,14 @@ void SetMessageHook(MessageHook hook)
 
 bool OKCancelMessage(const QString& message, const QString& explanation, bool showCancel)
 {
-    if (messageHook())
-        return messageHook()(message, explanation, showCancel);
-    return true;
+    QWidget* parent = messageParent();
+    return showMessage(parent, parent ? Qt::WindowModal : Qt::ApplicationModal, message,
+                       explanation, showCancel);
 }
 
 bool OKCancelModal(const QString& message, const QString& explanation, bool showCancel)
 {
-    if (messageHook())
-        return messageHook()(message, explanation, showCancel);
-    return true;
+    return showMessage(nullptr, Qt::ApplicationModal, message, explanation, showCancel);
 }
 
 } // namespace Preferences

@@ -1,0 +1,290 @@
+#include "settings/SettingsCodec.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Preferences {
+
+void Capture(SavedSettings& out)
+{
+    out.FormHeight = FormHeight;
+    out.FormWidth = FormWidth;
+    out.FormTop = FormTop;
+    out.FormLeft = FormLeft;
+    out.ShowOverview = ShowOverview;
+    out.NoShowVOS = NoShowVOS;
+    out.MainFont = MainFont;
+    out.TenseGroups = TenseGroups;
+    out.Pronouns = Pronouns;
+    out.VerbTypes = VerbTypes;
+    out.Tenses = Tenses;
+    out.LinkVerbs = LinkVerbs;
+    out.VerbTestIdx = VerbTestIdx;
+    out.XWordIdx = XWordIdx;
+    out.WordGameIdx = WordGameIdx;
+    out.AutoCheck = AutoCheck;
+    out.GridSizeIdx = GridSizeIdx;
+    out.nFreeWords = nFreeWords;
+    out.nSearchWords = nSearchWords;
+    out.PrintIdx = PrintIdx;
+    out.CustomListSelected = CustomListSelected;
+    out.CustomListNo = CustomListNo;
+    out.CustomListNames = CustomListNames;
+    out.CustomLists = CustomLists;
+}
+
+void Apply(const SavedSettings& in)
+{
+    FormHeight = in.FormHeight;
+    FormWidth = in.FormWidth;
+    FormTop = in.FormTop;
+    FormLeft = in.FormLeft;
+    ShowOverview = in.ShowOverview;
+    NoShowVOS = in.NoShowVOS;
+    MainFont = in.MainFont;
+    TenseGroups = in.TenseGroups;
+    Pronouns = in.Pronouns;
+    VerbTypes = in.VerbTypes;
+    Tenses = in.Tenses;
+    LinkVerbs = in.LinkVerbs;
+    VerbTestIdx = in.VerbTestIdx;
+    XWordIdx = in.XWordIdx;
+    WordGameIdx = in.WordGameIdx;
+    AutoCheck = in.AutoCheck;
+    GridSizeIdx = in.GridSizeIdx;
+    nFreeWords = in.nFreeWords;
+    nSearchWords = in.nSearchWords;
+    PrintIdx = in.PrintIdx;
+    CustomListSelected = in.CustomListSelected;
+    CustomListNo = in.CustomListNo;
+    CustomListNames = in.CustomListNames;
+    CustomLists = in.CustomLists;
+}
+
+int CountNamedLists(const std::array<QString, CustomListSlots>& names)
+{
+    int n = 0;
+    for (const QString& name : names) {
+        if (!name.trimmed().isEmpty())
+            ++n;
+    }
+    return n;
+}
+
+QByteArray Utf8Prefix(const QString& name, int maxBytes)
+{
+    QByteArray bytes = name.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    // bytes[cut] is the first byte left out; while it continues a
+    // character, that character would be split, so leave it out whole.
+    qsizetype cut = std::max(maxBytes, 0);
+    while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80)
+        --cut;
+    bytes.truncate(cut);
+    return bytes;
+}
+
+namespace {
+
+class Writer {
+public:
+    explicit Writer(QByteArray& out) : out_(out) {}
+
+    void Int16(int value)
+    {
+        const int v = std::clamp(value, -32768, 32767);
+        const auto u = static_cast<quint16>(static_cast<qint16>(v));
+        out_.append(static_cast<char>(u >> 8));
+        out_.append(static_cast<char>(u & 0xFF));
+    }
+    void Bool(bool value) { out_.append(value ? '\1' : '\0'); }
+    template <std::size_t N>
+    void Bools(const std::array<bool, N>& values)
+    {
+        for (bool b : values)
+            Bool(b);
+    }
+    void Name(const QString& name)
+    {
+        const QByteArray bytes = Utf8Prefix(name, MaxNameBytes);
+        out_.append(static_cast<char>(bytes.size()));
+        out_.append(bytes);
+    }
+
+private:
+    QByteArray& out_;
+};
+
+// Reads fields in order; a field past the end marks the input too short,
+// and later reads are ignored.
+class Reader {
+public:
+    explicit Reader(const QByteArray& in) : in_(in) {}
+
+    bool Short() const { return short_; }
+    bool Repaired() const { return repaired_; }
+    qsizetype Remaining() const { return in_.size() - pos_; }
+
+    // Int16, sign-extended; outside lo..hi the target keeps its default.
+    void Int16(int& target, int lo, int hi)
+    {
+        if (!need(2))
+            return;
+        const auto u = static_cast<quint16>((byte(pos_) << 8) | byte(pos_ + 1));
+        pos_ += 2;
+        const int v = static_cast<qint16>(u);
+        if (v < lo || v > hi)
+            repaired_ = true;
+        else
+            target = v;
+    }
+    // Boolean byte: 0 or 1; anything else keeps the default.
+    void Bool(bool& target)
+    {
+        if (!need(1))
+            return;
+        const int v = byte(pos_++);
+        if (v > 1)
+            repaired_ = true;
+        else
+            target = v == 1;
+    }
+    template <std::size_t N>
+    void Bools(std::array<bool, N>& values)
+    {
+        for (bool& b : values)
+            Bool(b);
+    }
+    void Skip(qsizetype n)
+    {
+        if (need(n))
+            pos_ += n;
+    }
+    void Name(QString& target)
+    {
+        if (!need(1))
+            return;
+        const int n = byte(pos_);
+        if (!need(1 + n))
+            return;
+        const QByteArray bytes = in_.mid(pos_ + 1, n);
+        pos_ += 1 + n;
+        target = QString::fromUtf8(bytes).normalized(QString::NormalizationForm_C);
+    }
+
+private:
+    bool need(qsizetype n)
+    {
+        if (short_ || Remaining() < n) {
+            short_ = true;
+            return false;
+        }
+        return true;
+    }
+    int byte(qsizetype i) const { return static_cast<unsigned char>(in_[i]); }
+
+    const QByteArray& in_;
+    qsizetype pos_ = 0;
+    bool short_ = false;
+    bool repaired_ = false;
+};
+
+} // namespace
+
+QByteArray Encode(const SavedSettings& in)
+{
+    QByteArray out;
+    out.reserve(FixedPartSize + CustomListSlots + MainListBlockSize + ExtraListBlockSize);
+    Writer w(out);
+    w.Int16(in.FormHeight);
+    w.Int16(in.FormWidth);
+    w.Int16(in.FormTop);
+    w.Int16(in.FormLeft);
+    w.Bool(in.ShowOverview);
+    w.Bool(in.NoShowVOS);
+    w.Int16(in.MainFont);
+    w.Bools(in.TenseGroups);
+    w.Bools(in.Pronouns);
+    w.Bools(in.VerbTypes);
+    w.Bools(in.Tenses);
+    w.Bools(in.LinkVerbs);
+    w.Int16(in.VerbTestIdx);
+    w.Int16(in.XWordIdx);
+    w.Int16(in.WordGameIdx);
+    w.Bool(in.AutoCheck);
+    w.Int16(in.GridSizeIdx);
+    w.Int16(in.nFreeWords);
+    w.Int16(in.nSearchWords);
+    w.Int16(in.PrintIdx);
+    w.Bool(false); // reserved
+    w.Bool(in.CustomListSelected);
+    w.Int16(in.CustomListNo);
+    for (const QString& name : in.CustomListNames)
+        w.Name(name);
+    for (const auto& list : in.CustomLists) {
+        for (int v = 0; v < FileListWidth; ++v)
+            w.Bool(list[v]);
+    }
+    for (const auto& list : in.CustomLists) {
+        for (int v = FileListWidth; v < CustomListWidth; ++v)
+            w.Bool(list[v]);
+    }
+    return out;
+}
+
+DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out)
+{
+    // Field bounds; the main text size covers every size the window picks.
+    constexpr int Int16Min = -32768;
+    constexpr int Int16Max = 32767;
+    auto s = std::make_unique<SavedSettings>();
+    Reader r(bytes);
+    r.Int16(s->FormHeight, Int16Min, Int16Max);
+    r.Int16(s->FormWidth, Int16Min, Int16Max);
+    r.Int16(s->FormTop, Int16Min, Int16Max);
+    r.Int16(s->FormLeft, Int16Min, Int16Max);
+    r.Bool(s->ShowOverview);
+    r.Bool(s->NoShowVOS);
+    r.Int16(s->MainFont, 14, 22);
+    r.Bools(s->TenseGroups);
+    r.Bools(s->Pronouns);
+    r.Bools(s->VerbTypes);
+    r.Bools(s->Tenses);
+    r.Bools(s->LinkVerbs);
+    r.Int16(s->VerbTestIdx, 0, 1);
+    r.Int16(s->XWordIdx, 0, 3);
+    r.Int16(s->WordGameIdx, 0, 3);
+    r.Bool(s->AutoCheck);
+    r.Int16(s->GridSizeIdx, 1, 5);
+    r.Int16(s->nFreeWords, 10, 20);
+    r.Int16(s->nSearchWords, 10, 25);
+    r.Int16(s->PrintIdx, 0, 8);
+    r.Skip(1); // reserved
+    r.Bool(s->CustomListSelected);
+    r.Int16(s->CustomListNo, -1, CustomListSlots - 1);
+    for (QString& name : s->CustomListNames)
+        r.Name(name);
+    for (auto& list : s->CustomLists) {
+        for (int v = 0; v < FileListWidth; ++v)
+            r.Bool(list[v]);
+    }
+    if (r.Short())
+        return DecodeStatus::Damaged;
+
+    // The block for verbs 701..710: absent in older files (False there); a
+    // cut-off block gives what it holds.
+    bool repaired = r.Repaired();
+    if (r.Remaining() > 0) {
+        const bool complete = r.Remaining() >= ExtraListBlockSize;
+        for (auto& list : s->CustomLists) {
+            for (int v = FileListWidth; v < CustomListWidth && r.Remaining() > 0; ++v)
+                r.Bool(list[v]);
+        }
+        repaired = r.Repaired() || !complete;
+    }
+    out = std::move(*s);
+    return repaired ? DecodeStatus::Repaired : DecodeStatus::Ok;
+}
+
+} // namespace Preferences

@@ -1,0 +1,329 @@
+// The settings file's byte layout: golden bytes, round trips, and damaged
+// or foreign input.
+#include "StartValues.h"
+#include "settings/SettingsCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+using namespace Preferences;
+
+namespace {
+
+constexpr int EmptyNamesFileSize = FixedPartSize + CustomListSlots + MainListBlockSize; // 70,982
+constexpr int FullEmptyNamesSize = EmptyNamesFileSize + ExtraListBlockSize;          // 71,992
+constexpr int NamesOffset = FixedPartSize;
+constexpr int ListsOffsetWhenNamesEmpty = FixedPartSize + CustomListSlots;
+
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(static_cast<char>(v));
+    return out;
+}
+
+std::unique_ptr<SavedSettings> captured()
+{
+    auto s = std::make_unique<SavedSettings>();
+    Capture(*s);
+    return s;
+}
+
+std::unique_ptr<SavedSettings> decoded(const QByteArray& bytes, DecodeStatus expected)
+{
+    auto s = std::make_unique<SavedSettings>();
+    EXPECT_EQ(Decode(bytes, *s), expected);
+    return s;
+}
+
+int int16At(const QByteArray& b, int offset)
+{
+    return static_cast<qint16>((static_cast<unsigned char>(b[offset]) << 8)
+                               | static_cast<unsigned char>(b[offset + 1]));
+}
+
+class Codec : public ::testing::Test {
+protected:
+    // A first run's values: the process-start values of the counts are out
+    // of their bounds and would read back as defaults.
+    void SetUp() override
+    {
+        ResetToStartValues();
+        Init(QRect(0, 22, 1000, 700));
+    }
+};
+
+} // namespace
+
+// A first run on a 1000 x 700 area whose top is 22, every list empty.
+TEST_F(Codec, GoldenBytesOfFirstRunFile)
+{
+    Init(QRect(0, 22, 1000, 700));
+    const QByteArray bytes = Encode(*captured());
+
+    const QByteArray fixed = bytesOf({
+        0x02, 0xA6, 0x03, 0xE8, 0x00, 0x21, 0x00, 0x00, // 678, 1000, 33, 0
+        1, 1, 0x00, 0x10,                               // overview, no vosotros, font 16
+        0, 0, 0, 0,                                     // tense groups
+        1, 1, 1, 1, 1, 1,                               // pronouns
+        1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0,             // verb types
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, // tenses
+        1, 0, 0, 0, 0, 0, 0, 0, 0, 0,                   // first verbs
+        0, 0, 0, 0, 0, 0,                               // test, puzzle, game
+        0,                                              // auto check
+        0, 1, 0, 15, 0, 15, 0, 0,                       // grid size, free, search, print
+        0, 0, 0, 0,                                     // reserved, list chosen, list 0
+    });
+    ASSERT_EQ(fixed.size(), FixedPartSize);
+    ASSERT_EQ(bytes.size(), FullEmptyNamesSize);
+    EXPECT_EQ(bytes.left(FixedPartSize).toHex(' '), fixed.toHex(' '));
+    EXPECT_EQ(bytes.mid(FixedPartSize), QByteArray(bytes.size() - FixedPartSize, '\0'));
+}
+
+TEST_F(Codec, NegativeValuesKeepTheirSign)
+{
+    Init(QRect(0, 0, 1280, 1024));
+    FormLeft = -40;
+    FormTop = -1;
+    CustomListNo = -1;
+    const QByteArray bytes = Encode(*captured());
+    EXPECT_EQ(bytes.mid(4, 4).toHex(), QByteArray("ffffffd8"));
+    EXPECT_EQ(bytes.mid(78, 2).toHex(), QByteArray("ffff"));
+
+    auto back = decoded(bytes, DecodeStatus::Ok);
+    EXPECT_EQ(back->FormLeft, -40);
+    EXPECT_EQ(back->FormTop, -1);
+    EXPECT_EQ(back->CustomListNo, -1);
+}
+
+TEST_F(Codec, Int32OutsideInt16IsClampedNotWrapped)
+{
+    FormWidth = 40000;    // would wrap to -25536
+    FormLeft = -70000;    // would wrap to -4464
+    FormHeight = 65536 + 600; // would wrap to 600
+    const QByteArray bytes = Encode(*captured());
+    EXPECT_EQ(int16At(bytes, 0), 32767);
+    EXPECT_EQ(int16At(bytes, 2), 32767);
+    EXPECT_EQ(int16At(bytes, 6), -32768);
+}
+
+TEST_F(Codec, NameIsStoredAsUtf8WithItsByteCount)
+{
+    const QString name = QString::fromUtf8("Lección añadida");   // 15 letters, 17 bytes
+    CustomListNames[0] = name;
+    CustomListNames[1] = QStringLiteral("   ");
+    const QByteArray bytes = Encode(*captured());
+    EXPECT_EQ(static_cast<unsigned char>(bytes[NamesOffset]), 17);
+    EXPECT_EQ(bytes.mid(NamesOffset + 1, 17), name.toUtf8());
+    EXPECT_EQ(static_cast<unsigned char>(bytes[NamesOffset + 18]), 3);
+    EXPECT_EQ(bytes.size(), FullEmptyNamesSize + 17 + 3);
+
+    auto back = decoded(bytes, DecodeStatus::Ok);
+    EXPECT_EQ(back->CustomListNames[0], name);
+    EXPECT_EQ(back->CustomListNames[1], QStringLiteral("   "));
+    EXPECT_EQ(CountNamedLists(back->CustomListNames), 1);
+}
+
+// A name too long for its length byte is cut on a character boundary and
+// leaves every later field where it belongs.
+TEST_F(Codec, LongNameIsCutAtACharacterBoundary)
+{
+    struct Case { QString name; int storedBytes; QString readBack; };
+    const QString enye = QString::fromUtf8("ñ");        // 2 bytes
+    const QString clef = QString::fromUtf8("\U0001D11E"); // 4 bytes, a surrogate pair
+    const Case cases[] = {
+        {QString(255, QLatin1Char('a')), 255, QString(255, QLatin1Char('a'))},
+        {QString(256, QLatin1Char('a')), 255, QString(255, QLatin1Char('a'))},
+        {enye.repeated(200), 254, enye.repeated(127)},
+        {QStringLiteral("a") + enye.repeated(200), 255, QStringLiteral("a") + enye.repeated(127)},
+        {clef.repeated(70), 252, clef.repeated(63)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        CustomListNames.fill(QString());
+        CustomListNames[3] = c.name;
+        CustomListNames[4] = QStringLiteral("after");
+        CustomLists[0][700] = true;
+        CustomLists[100][710] = true;
+        const QByteArray bytes = Encode(*captured());
+        EXPECT_EQ(static_cast<unsigned char>(bytes[NamesOffset + 3]), c.storedBytes);
+
+        auto back = decoded(bytes, DecodeStatus::Ok);
+        EXPECT_EQ(back->CustomListNames[3], c.readBack);
+        EXPECT_EQ(back->CustomListNames[4], QStringLiteral("after"));
+        EXPECT_TRUE(back->CustomLists[0][700]);
+        EXPECT_TRUE(back->CustomLists[100][710]);
+    }
+}
+
+// Verbs 701..710 follow the main list block, list by list.
+TEST_F(Codec, ListsAreListMajorWithTheWideBlockAppended)
+{
+    const auto ones = Encode(*captured()).count('\1');
+    CustomLists[0][0] = true;
+    CustomLists[1][700] = true;
+    CustomLists[0][701] = true;
+    CustomLists[2][710] = true;
+    const QByteArray bytes = Encode(*captured());
+    const int base = ListsOffsetWhenNamesEmpty;
+    const int extra = base + MainListBlockSize;
+    EXPECT_EQ(bytes[base + 0], 1);
+    EXPECT_EQ(bytes[base + FileListWidth + 700], 1);
+    EXPECT_EQ(bytes[extra + 0], 1);
+    EXPECT_EQ(bytes[extra + 2 * ExtraListWidth + 9], 1);
+    EXPECT_EQ(bytes.count('\1'), ones + 4);
+}
+
+TEST_F(Codec, FileWithoutTheWideBlockReadsFalseThere)
+{
+    CustomLists[5][10] = true;
+    CustomLists[5][705] = true;
+    QByteArray bytes = Encode(*captured());
+    bytes.chop(ExtraListBlockSize);
+    ASSERT_EQ(bytes.size(), EmptyNamesFileSize);
+
+    auto back = decoded(bytes, DecodeStatus::Ok);
+    EXPECT_TRUE(back->CustomLists[5][10]);
+    EXPECT_FALSE(back->CustomLists[5][705]);
+}
+
+TEST_F(Codec, FullyPopulatedSettingsRoundTrip)
+{
+    Init(QRect(0, 0, 1920, 1080));
+    FormHeight = 700; FormWidth = 1111; FormTop = -5; FormLeft = 1500;
+    ShowOverview = false; NoShowVOS = false; MainFont = 22;
+    TenseGroups = {true, false, true, true};
+    Tenses.fill(true); Tenses[3] = false;
+    Pronouns = {false, true, false, true, false, true};
+    VerbTypes.fill(true); VerbTypes[0] = false;
+    LinkVerbs.fill(true); LinkVerbs[9] = false;
+    VerbTestIdx = 1; XWordIdx = 3; WordGameIdx = 2; AutoCheck = true;
+    GridSizeIdx = 5; nFreeWords = 20; nSearchWords = 25; PrintIdx = 8;
+    CustomListSelected = true; CustomListNo = 100;
+    for (int i = 0; i < CustomListSlots; ++i) {
+        CustomListNames[i] = QString::fromUtf8("Lista %1 de verbos según él").arg(i);
+        for (int v = 0; v < CustomListWidth; ++v)
+            CustomLists[i][v] = (v * 7 + i) % 3 == 0;
+    }
+    auto before = captured();
+    auto back = decoded(Encode(*before), DecodeStatus::Ok);
+    EXPECT_TRUE(*back == *before);
+
+    // Applying and capturing again changes nothing.
+    ResetToStartValues();
+    Apply(*back);
+    EXPECT_TRUE(*captured() == *before);
+}
+
+TEST_F(Codec, ShortInputIsDamagedAndLeavesTheTargetAlone)
+{
+    CustomListNames[0] = QStringLiteral("Mis verbos");
+    const QByteArray full = Encode(*captured());
+    const int namesEnd = FixedPartSize + 11 + 100;
+    const int cuts[] = {0, 1, 2, 11, 60, 79, 80, 81, 85, namesEnd - 1, namesEnd,
+                        namesEnd + 1, namesEnd + 35000, namesEnd + MainListBlockSize - 1};
+    for (int cut : cuts) {
+        SCOPED_TRACE(cut);
+        auto target = std::make_unique<SavedSettings>();
+        target->PrintIdx = 7;
+        target->CustomListNames[9] = QStringLiteral("kept");
+        EXPECT_EQ(Decode(full.left(cut), *target), DecodeStatus::Damaged);
+        EXPECT_EQ(target->PrintIdx, 7);
+        EXPECT_EQ(target->CustomListNames[9], QStringLiteral("kept"));
+    }
+    // A cut inside the wide block keeps what is there.
+    CustomLists[0][701] = true;
+    CustomLists[100][710] = true;
+    const QByteArray wide = Encode(*captured());
+    auto back = decoded(wide.left(wide.size() - 500), DecodeStatus::Repaired);
+    EXPECT_TRUE(back->CustomLists[0][701]);
+    EXPECT_FALSE(back->CustomLists[100][710]);
+    EXPECT_EQ(back->CustomListNames[0], QStringLiteral("Mis verbos"));
+}
+
+// Every value that indexes an array or a table is checked; one outside its
+// bounds takes its default, the rest of the file still loads.
+TEST_F(Codec, OutOfBoundsValuesTakeTheirDefaults)
+{
+    struct Case { const char* field; int offset; QByteArray bytes; };
+    const Case cases[] = {
+        {"MainFont high", 10, bytesOf({0x00, 99})},
+        {"MainFont zero", 10, bytesOf({0x00, 0x00})},
+        {"VerbTestIdx", 61, bytesOf({0x00, 0x02})},
+        {"XWordIdx", 63, bytesOf({0xFF, 0xFF})},
+        {"WordGameIdx", 65, bytesOf({0x00, 0x04})},
+        {"GridSizeIdx low", 68, bytesOf({0x00, 0x00})},
+        {"GridSizeIdx high", 68, bytesOf({0x00, 0x06})},
+        {"nFreeWords", 70, bytesOf({0x00, 21})},
+        {"nSearchWords", 72, bytesOf({0x00, 9})},
+        {"PrintIdx", 74, bytesOf({0x80, 0x00})},
+        {"CustomListNo high", 78, bytesOf({0x00, 101})},
+        {"CustomListNo low", 78, bytesOf({0xFF, 0xFE})},
+        {"ShowOverview", 8, bytesOf({2})},
+        {"Tenses(16)", 50, bytesOf({0xFF})},
+        {"CustomListSelected", 77, bytesOf({7})},
+    };
+    SavedSettings defaults;
+    // A file of all non-default but valid values.
+    auto s = std::make_unique<SavedSettings>();
+    s->MainFont = 20; s->VerbTestIdx = 1; s->XWordIdx = 2; s->WordGameIdx = 3;
+    s->GridSizeIdx = 4; s->nFreeWords = 18; s->nSearchWords = 22; s->PrintIdx = 6;
+    s->CustomListNo = 5; s->ShowOverview = false; s->Tenses[16] = false;
+    s->CustomListSelected = true; s->CustomListNames[0] = QStringLiteral("x");
+    const QByteArray good = Encode(*s);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QByteArray bad = good;
+        bad.replace(c.offset, c.bytes.size(), c.bytes);
+        auto back = decoded(bad, DecodeStatus::Repaired);
+        // Only the damaged field differs from what was written.
+        SavedSettings expected = *s;
+        const QString f = QString::fromLatin1(c.field);
+        if (f.startsWith(QLatin1String("MainFont"))) expected.MainFont = defaults.MainFont;
+        if (f == QLatin1String("VerbTestIdx")) expected.VerbTestIdx = defaults.VerbTestIdx;
+        if (f == QLatin1String("XWordIdx")) expected.XWordIdx = defaults.XWordIdx;
+        if (f == QLatin1String("WordGameIdx")) expected.WordGameIdx = defaults.WordGameIdx;
+        if (f.startsWith(QLatin1String("GridSizeIdx"))) expected.GridSizeIdx = 1;
+        if (f == QLatin1String("nFreeWords")) expected.nFreeWords = 15;
+        if (f == QLatin1String("nSearchWords")) expected.nSearchWords = 15;
+        if (f == QLatin1String("PrintIdx")) expected.PrintIdx = 0;
+        if (f.startsWith(QLatin1String("CustomListNo"))) expected.CustomListNo = -1;
+        if (f == QLatin1String("ShowOverview")) expected.ShowOverview = true;
+        if (f == QLatin1String("Tenses(16)")) expected.Tenses[16] = true;
+        if (f == QLatin1String("CustomListSelected")) expected.CustomListSelected = false;
+        EXPECT_TRUE(*back == expected);
+    }
+}
+
+TEST_F(Codec, ReservedByteIsWrittenZeroAndIgnored)
+{
+    auto s = std::make_unique<SavedSettings>();
+    QByteArray bytes = Encode(*s);
+    EXPECT_EQ(bytes[76], '\0');
+    bytes[76] = '\x5A';
+    auto back = decoded(bytes, DecodeStatus::Ok);
+    EXPECT_TRUE(*back == *s);
+}
+
+TEST_F(Codec, InvalidUtf8InANameStillLoads)
+{
+    auto s = std::make_unique<SavedSettings>();
+    s->CustomListNames[0] = QStringLiteral("abcd");
+    QByteArray bytes = Encode(*s);
+    bytes[NamesOffset + 2] = '\xC3';   // a lead byte followed by 'c'
+    auto back = decoded(bytes, DecodeStatus::Ok);
+    EXPECT_EQ(back->CustomListNames[0].size(), 4);
+    EXPECT_TRUE(back->CustomListNames[0].startsWith(QLatin1Char('a')));
+}
+
+TEST_F(Codec, DecomposedNameIsReadAsNfc)
+{
+    auto s = std::make_unique<SavedSettings>();
+    s->CustomListNames[0] = QString::fromUtf8("accio\xCC\x81n");  // o + combining acute
+    auto back = decoded(Encode(*s), DecodeStatus::Ok);
+    EXPECT_EQ(back->CustomListNames[0], QString::fromUtf8("acción"));
+}
