@@ -1,8 +1,8 @@
 #pragma once
 // The word-game boards that test generation writes and the word-game pages
 // draw and rearrange, with the selection and check state those pages share.
-// The main window exposes them as its Show1..Show4, MaxLen, CheckIt,
-// FromRow/FromCol and SelectedCol/SelectedRow.
+// The main window exposes them as its Show1..Show4, MaxLen, CheckIt and
+// FromRow/FromCol.
 
 #include <QString>
 #include <array>
@@ -23,9 +23,6 @@ struct GameBoards {
     // Selected cell of the current word-game board, -1 for none.
     int FromRow = -1;
     int FromCol = -1;
-    // Selected crossword cell, or the start cell of a word-search drag; -1 for none.
-    int SelectedCol = -1;
-    int SelectedRow = -1;
 };
 
 // The one set of boards of the program.

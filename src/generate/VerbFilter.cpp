@@ -1,0 +1,151 @@
+// The verb filter: which verbs of the table take part in the activity.
+#include "generate/VerbTestData.h"
+
+#include "engine/VerbList.h"
+#include "generate/SetupSelection.h"
+#include "settings/Preferences.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace VerbTestData {
+
+namespace {
+
+// Change-mark summary of verb v in the tense of box k for category c (0..3).
+int TenseMark(int v, int k, int c)
+{
+    using namespace VerbList;
+    switch (k) {
+    case 0: return PresentIrreg[v][6][c];
+    case 1: return PreteriteIrreg[v][6][c];
+    case 2: return ImperfectIrreg[v][6][c];
+    case 3: return FutureIrreg[v][6][c];
+    case 4: return ConditionalIrreg[v][6][c];
+    case 5: return PresentPartIrreg[v][c];
+    case 8: return PresentSubjIrreg[v][6][c];
+    case 9: return PastSubjIrreg[v][6][c];
+    case 15: return ImperativeIrreg[v][10][c];
+    default: return PastPartIrreg[v][c];
+    }
+}
+
+bool OnCustomList(int v)
+{
+    const int list = Preferences::CustomListNo;
+    if (list < 0 || list >= Preferences::CustomListSlots || v >= Preferences::CustomListWidth)
+        return false;
+    return Preferences::CustomLists[list][v];
+}
+
+} // namespace
+
+void GetVerbList()
+{
+    using namespace VerbList;
+    const SetupSelection& sel = CurrentSelection();
+    const auto& tense = sel.vt0cbTense;
+    const auto& types = sel.vt0cbVerbTypes;
+    const bool puzzleOrGame = sel.Crosswords || sel.WordGames;
+
+    // 1. Custom-list condition: never in crossword mode.
+    const bool listCond = Preferences::CustomListSelected && !sel.Crosswords;
+
+    // 2. Cleared outputs.
+    const int n = std::min(nVerbs, MaxVerbs);
+    for (int v = 0; v < n; ++v)
+        InThis[v] = false;
+    nVerbsInList = 0;
+    VerbsOmitted = false;
+
+    // 3. Past-participle condition.
+    bool pastPartCond = false;
+    if (sel.Crosswords) {
+        pastPartCond = tense(6).Value;
+    } else {
+        for (int k : { 6, 7, 10, 11, 12, 13, 14 })
+            if (tense(k).Value)
+                pastPartCond = true;
+    }
+
+    // The tenses whose marks decide the regularity group.
+    std::vector<int> consulted;
+    for (int k : { 0, 1, 2, 3, 4, 5, 8, 9, 15 })
+        if (tense(k).Value)
+            consulted.push_back(k);
+    if (pastPartCond)
+        consulted.push_back(6);
+
+    const bool infinitivePasses = puzzleOrGame && tense(16).Value;
+    const bool imperativeOnly = nTensesSelected == 1 && tense(15).Value;
+
+    auto admit = [&](int v) {
+        InThis[v] = true;
+        ++nVerbsInList;
+    };
+
+    for (int v = 0; v < n; ++v) {
+        const bool endingOK = sel.Crosswords || listCond
+            || (types(0).Value && Ending[v] == 0) || (types(1).Value && Ending[v] == 1)
+            || (types(2).Value && (Ending[v] == 2 || Ending[v] == 3));
+        const bool frequencyOK = listCond
+            || (types(3).Value && CommonVerb[v] == 0) || (types(4).Value && CommonVerb[v] == 1)
+            || (types(5).Value && CommonVerb[v] == 2);
+        const bool normalOK = sel.Crosswords || listCond
+            || (types(10).Value && !Reflexive[v]) || (types(11).Value && Reflexive[v]);
+
+        if (sel.LinkVerbs) {
+            const bool selected = listCond ? OnCustomList(v) : (endingOK && frequencyOK && normalOK);
+            if (selected && Infinitive[v] != QLatin1String("haber") && ThirdPerson[v] == 0)
+                admit(v);
+            continue;
+        }
+
+        if (!endingOK || !frequencyOK || !normalOK)
+            continue;
+
+        bool regularityOK = false;
+        if (listCond) {
+            regularityOK = OnCustomList(v);
+        } else if (infinitivePasses) {
+            regularityOK = true;
+        } else {
+            for (int c = 0; c <= 3 && !regularityOK; ++c) {
+                if (!types(6 + c).Value)
+                    continue;
+                for (int k : consulted) {
+                    const int mark = TenseMark(v, k, c);
+                    if ((c == 0 && mark == 0) || (c != 0 && mark != 0)) {
+                        regularityOK = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (!regularityOK)
+            continue;
+
+        // Mode exclusions, in order.
+        bool out = Infinitive[v] == QLatin1String("haber") || Special[v];
+        if (!out && sel.VerbTests) {
+            out = (ThirdPerson[v] == 1 && !sel.vt0cbPronoun(2).Value)
+                || (ThirdPerson[v] == 2 && !sel.vt0cbPronoun(2).Value && !sel.vt0cbPronoun(5).Value)
+                || (ThirdPerson[v] >= 1 && sel.vt0rbTest(0).Value);
+        }
+        if (!out)
+            out = ThirdPerson[v] >= 1 && imperativeOnly;
+        if (!out && sel.Crosswords) {
+            out = StemChange[v] == 3 || Infinitive[v] == QLatin1String("ir")
+                || Infinitive[v] == QLatin1String("ser") || Reflexive[v];
+        }
+
+        if (out) {
+            if (puzzleOrGame)
+                VerbsOmitted = true;
+            continue;
+        }
+        admit(v);
+    }
+}
+
+} // namespace VerbTestData
