@@ -2,6 +2,7 @@
 // Cancel, plain text with carriage returns as line breaks.
 #include "settings/Preferences.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -39,8 +40,13 @@ bool showMessage(QWidget* parent, Qt::WindowModality modality, const QString& me
     box.setIcon(QMessageBox::Information);
     box.setTextFormat(Qt::PlainText);
     box.setText(withLineBreaks(message));
-    if (!explanation.isEmpty())
+    if (!explanation.isEmpty()) {
         box.setInformativeText(withLineBreaks(explanation));
+        // The explanation's label guesses its format; a "<" in a message
+        // must never turn it into markup.
+        if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            info->setTextFormat(Qt::PlainText);
+    }
     QPushButton* ok = box.addButton(QStringLiteral("O.K."), QMessageBox::AcceptRole);
     QPushButton* cancel = showCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
     box.setDefaultButton(ok);

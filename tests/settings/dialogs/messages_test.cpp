@@ -1,0 +1,209 @@
+// The two message helpers on real dialogs, driven offscreen.
+#include "settings/Preferences.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Preferences;
+
+namespace {
+
+QMessageBox* shownBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// Runs act on the dialog once it shows (the helpers block until it closes).
+void whenShown(std::function<void(QMessageBox*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QMessageBox* box = shownBox()) {
+            timer->stop();
+            timer->deleteLater();
+            act(box);
+        }
+    });
+    timer->start();
+}
+
+QPushButton* buttonCaptioned(QMessageBox* box, const QString& caption)
+{
+    for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == caption)
+            return qobject_cast<QPushButton*>(b);
+    }
+    return nullptr;
+}
+
+QLabel* label(QMessageBox* box, const char* name)
+{
+    return box->findChild<QLabel*>(QLatin1String(name));
+}
+
+void saveShot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class MessagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetMessageHook({}); SetMessageParent(nullptr); }
+
+    void buttonsAndCaption()
+    {
+        QStringList captions;
+        bool hasCancel = true;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title = QStringLiteral("?");
+        whenShown([&](QMessageBox* box) {
+            for (QAbstractButton* b : box->buttons())
+                captions << b->text();
+            hasCancel = box->button(QMessageBox::Cancel) != nullptr;
+            icon = box->icon();
+            title = box->windowTitle();
+            saveShot(box, QStringLiteral("message_ok_only"));
+            buttonCaptioned(box, QStringLiteral("O.K."))->click();
+        });
+        QVERIFY(OKCancelModal(QStringLiteral("There are no verb tenses selected"),
+                              QStringLiteral("At least one tense must be selected"), false));
+        QCOMPARE(captions, QStringList{QStringLiteral("O.K.")});
+        QVERIFY(!hasCancel);
+        QCOMPARE(icon, QMessageBox::Information);
+        QVERIFY(title.isEmpty());
+    }
+
+    void result_data()
+    {
+        QTest::addColumn<bool>("showCancel");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("O.K. alone") << false << "ok" << true;
+        QTest::newRow("Escape, O.K. alone") << false << "escape" << true;
+        QTest::newRow("closed, O.K. alone") << false << "close" << true;
+        QTest::newRow("O.K. beside Cancel") << true << "ok" << true;
+        QTest::newRow("Cancel") << true << "cancel" << false;
+        QTest::newRow("Escape with Cancel") << true << "escape" << false;
+        QTest::newRow("closed with Cancel") << true << "close" << false;
+        QTest::newRow("Return with Cancel") << true << "return" << true;
+    }
+    void result()
+    {
+        QFETCH(bool, showCancel);
+        QFETCH(QString, how);
+        QFETCH(bool, expected);
+        int buttons = 0;
+        whenShown([&](QMessageBox* box) {
+            buttons = static_cast<int>(box->buttons().size());
+            if (how == QLatin1String("ok"))
+                buttonCaptioned(box, QStringLiteral("O.K."))->click();
+            else if (how == QLatin1String("cancel"))
+                box->button(QMessageBox::Cancel)->click();
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (how == QLatin1String("return"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                box->close();
+        });
+        QCOMPARE(OKCancelModal(QStringLiteral("Confirmation : Delete list"),
+                               QStringLiteral("Are you sure?"), showCancel),
+                 expected);
+        QCOMPARE(buttons, showCancel ? 2 : 1);
+    }
+
+    void textsArePlainWithLineBreaks()
+    {
+        QString text, informative;
+        Qt::TextFormat textFormat = Qt::RichText, infoFormat = Qt::RichText;
+        whenShown([&](QMessageBox* box) {
+            text = label(box, "qt_msgbox_label")->text();
+            textFormat = label(box, "qt_msgbox_label")->textFormat();
+            informative = label(box, "qt_msgbox_informativelabel")->text();
+            infoFormat = label(box, "qt_msgbox_informativelabel")->textFormat();
+            saveShot(box, QStringLiteral("message_line_breaks"));
+            box->button(QMessageBox::Cancel)->click();
+        });
+        QVERIFY(!OKCancelModal(QStringLiteral("Only 3 verbs\rsatisfy <b>these</b> options"),
+                               QStringLiteral("Continue\r\nwith fewer?"), true));
+        QCOMPARE(text, QStringLiteral("Only 3 verbs\nsatisfy <b>these</b> options"));
+        QCOMPARE(informative, QStringLiteral("Continue\nwith fewer?"));
+        QCOMPARE(textFormat, Qt::PlainText);
+        QCOMPARE(infoFormat, Qt::PlainText);
+    }
+
+    void emptyExplanationShowsTheMessageAlone()
+    {
+        bool infoShown = true;
+        whenShown([&](QMessageBox* box) {
+            QLabel* info = label(box, "qt_msgbox_informativelabel");
+            infoShown = info && info->isVisible() && !info->text().isEmpty();
+            box->buttons().first()->click();
+        });
+        QVERIFY(OKCancelModal(QStringLiteral("Error creating word search puzzle"), QString(), false));
+        QVERIFY(!infoShown);
+    }
+
+    void messageIsAttachedToTheMainWindow()
+    {
+        QWidget main;
+        main.resize(800, 578);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        SetMessageParent(&main);
+
+        QWidget* parent = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        auto inspect = [&](QMessageBox* box) {
+            parent = box->parentWidget();
+            modality = box->windowModality();
+            box->buttons().first()->click();
+        };
+        whenShown(inspect);
+        QVERIFY(OKCancelMessage(QStringLiteral("Error - No custom list"),
+                                QStringLiteral("There is no custom list selected"), false));
+        QCOMPARE(parent, &main);
+        QCOMPARE(modality, Qt::WindowModal);
+
+        whenShown(inspect);
+        QVERIFY(OKCancelModal(QStringLiteral("Overview"), QString(), false));
+        QCOMPARE(parent, nullptr);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        SetMessageParent(nullptr);
+    }
+
+    void hookRecordsInsteadOfShowing()
+    {
+        QStringList seen;
+        SetMessageHook([&](const QString& msg, const QString& expl, bool cancel) {
+            seen << msg << expl << (cancel ? QStringLiteral("cancel") : QStringLiteral("ok"));
+            return !cancel;
+        });
+        QVERIFY(OKCancelMessage(QStringLiteral("a"), QStringLiteral("b"), false));
+        QVERIFY(!OKCancelModal(QStringLiteral("c"), QString(), true));
+        QCOMPARE(seen, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ok"),
+                                    QStringLiteral("c"), QString(), QStringLiteral("cancel")}));
+        QVERIFY(shownBox() == nullptr);
+        SetMessageHook({});
+    }
+};
+
+QTEST_MAIN(MessagesTest)
+#include "messages_test.moc"
