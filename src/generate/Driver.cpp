@@ -5,6 +5,7 @@
 #include "engine/VerbList.h"
 #include "generate/GameBoards.h"
 #include "generate/GenerationState.h"
+#include "generate/PuzzleBuilders.h"
 #include "generate/SetupSelection.h"
 #include "generate/xwords/XWords.h"
 #include "settings/Preferences.h"
@@ -13,6 +14,27 @@
 #include <optional>
 
 namespace VerbTestData {
+
+namespace {
+
+PuzzleBuilders XWordsBuilders()
+{
+    return PuzzleBuilders{ XWords::FillFreeGrid, XWords::FillFreeClues, XWords::GetGridFromStr,
+                           XWords::FillXWordGrid, XWords::FillWordSearch };
+}
+
+} // namespace
+
+PuzzleBuilders& CurrentPuzzleBuilders()
+{
+    static PuzzleBuilders builders = XWordsBuilders();
+    return builders;
+}
+
+void UseXWordsBuilders()
+{
+    CurrentPuzzleBuilders() = XWordsBuilders();
+}
 
 namespace {
 
@@ -62,11 +84,11 @@ int BestOfFive(Attempt attempt)
 
 Outcome FreeFormat()
 {
-    const int placed = BestOfFive([](int) { return XWords::FillFreeGrid(); });
+    const int placed = BestOfFive([](int) { return CurrentPuzzleBuilders().FillFreeGrid(); });
     if (placed <= 0)
         return Fail("Error creating crossword puzzle");
     XWords::ThisGrid = -1;
-    XWords::FillFreeClues();
+    CurrentPuzzleBuilders().FillFreeClues();
     return std::nullopt;
 }
 
@@ -81,8 +103,8 @@ Outcome Standard()
         if (t == XWords::LastGridIdx && ++t == 15)
             t = 0;
         XWords::ThisGrid = t;
-        XWords::GetGridFromStr(size - 1, t);
-        if (XWords::FillXWordGrid()) {
+        CurrentPuzzleBuilders().GetGridFromStr(size - 1, t);
+        if (CurrentPuzzleBuilders().FillXWordGrid()) {
             XWords::LastGridIdx = XWords::ThisGrid;
             return std::nullopt;
         }
@@ -102,7 +124,7 @@ Outcome WordSearch()
         if (pass > 0 && side < 25)
             ++side;
         XWords::ThisGridSize = side;
-        return XWords::FillWordSearch();
+        return CurrentPuzzleBuilders().FillWordSearch();
     });
     if (placed <= 0)
         return Fail("Error creating word search puzzle");
