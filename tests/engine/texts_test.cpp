@@ -1,0 +1,156 @@
+// The rule explanation texts: exact wording of representative texts, the
+// filled range and markup of every array, the vosotros variants.
+#include "Fixture_b.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace VerbList;
+using FixtureB::S;
+using FixtureB::U;
+
+namespace {
+
+struct Family {
+    const char* name;
+    const QString* first;  // element 0
+    int bound;             // last index
+    int filledTo;          // last filled index (PretStem leaves 5..8 empty)
+};
+
+template <std::size_t N>
+Family fam(const char* name, const std::array<QString, N>& a, int filledTo = int(N) - 1)
+{
+    return {name, a.data(), int(N) - 1, filledTo};
+}
+
+std::vector<Family> families()
+{
+    return {
+        fam("PresentStr", PresentStr),         fam("PresentStem", PresentStem),
+        fam("PresentRule", PresentRule),       fam("PresentIrr", PresentIrr),
+        fam("PretStr", PretStr),               fam("PretStem", PretStem, 4),
+        fam("PretRule", PretRule),             fam("PretIrrVos", PretIrrVos),
+        fam("PretIrrNoVos", PretIrrNoVos),     fam("ImperfStr", ImperfStr),
+        fam("ImperfIrr", ImperfIrr),           fam("FutureStr", FutureStr),
+        fam("ConditionalStr", ConditionalStr), fam("FutCondRule", FutCondRule),
+        fam("FutCondIrr", FutCondIrr),         fam("PresSubjStr", PresSubjStr),
+        fam("PresSubjStem", PresSubjStem),     fam("PresSubjRule", PresSubjRule),
+        fam("PresSubjIrr", PresSubjIrr),       fam("PastSubjStr", PastSubjStr),
+        fam("PastSubjStem", PastSubjStem),     fam("PastSubjRule", PastSubjRule),
+        fam("PastSubjIrr", PastSubjIrr),       fam("PresentPartStem", PresentPartStem),
+        fam("PresentPartRule", PresentPartRule), fam("PresentPartIrr", PresentPartIrr),
+        fam("PastPartRule", PastPartRule),     fam("PastPartIrr", PastPartIrr),
+        fam("ImpertvStr", ImpertvStr),         fam("ImpertvStem", ImpertvStem),
+        fam("ImpertvRule", ImpertvRule),       fam("ImpertvIrr", ImpertvIrr),
+        fam("PerfectStr", PerfectStr),
+    };
+}
+
+// Every filled text, with a name for failure messages.
+std::vector<std::pair<std::string, QString>> allTexts()
+{
+    std::vector<std::pair<std::string, QString>> out;
+    for (const Family& f : families()) {
+        for (int i = 1; i <= f.filledTo; ++i) out.emplace_back(std::string(f.name) + " " + std::to_string(i), f.first[i]);
+    }
+    out.emplace_back("PresentPartStr", PresentPartStr);
+    out.emplace_back("PastPartStr", PastPartStr);
+    return out;
+}
+
+class TextsB : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetTable();
+        InitRegStrs();
+    }
+};
+
+TEST_F(TextsB, RepresentativeTextsWordForWord)
+{
+    const std::vector<std::pair<const QString*, const char*>> rows = {
+        {&PresentStr[1], "3Replace the ar ending with o,as,a,amos,áis,an*Replace the er ending with o,es,e,emos,éis,en*"
+                         "Replace the  ir ending with o,es,e,imos,ís,en"},
+        {&PresentStem[8], "2e->i stem changing verb with ír ending.  Replace e with í*Applies to all singular and 3rd person plural."},
+        {&PresentRule[9], "1Prohibir needs an accent in singular and 3rd person plural"},
+        {&PretRule[4], "3All verbs ending in llir*Change 3rd person singular ending ió to ó *Change 3rd person plural ending ieron to eron"},
+        {&PretRule[6], "4The verb reír and its compound forms e.g. sonreír*Change 3rd person singular ending ió to ó*"
+                       "Change 3rd person plural ending ieron to eron.*Add an accent to the i in the others"},
+        {&PretRule[7], "4Verbs ending in ír (except reír and its compound forms)*Change 3rd person singular ending ió to yó*"
+                       "Change 3rd person plural ending ieron to yeron.*Add an accent to the i in the others."},
+        {&PretIrrNoVos[4], "2The verbs dar and ver*are irregular with endings : i,iste,io,imos,ieron"},
+        {&FutureStr[1], "1Add endings é,ás,á,emos,éis,án to the infinitive"},
+        {&PresSubjStem[2], "3o->ue stem changing ir verb.   Keep the stem changes from the yo*of the present for all singular "
+                           "and 3rd person plural.  Reverse the*o->ue stem change and reapply as o->u for nosotros/vosotros"},
+        {&PresSubjRule[1], "2All verbs with rule changes in the yo of the present tense*have the same rule changes in the present subjunctive"},
+        {&PastSubjRule[1], "2All verbs with rule changes in the preterite 3rd person plural*have the same rule changes in the past subjunctive"},
+        {&PresentPartStr, "2Replace the ar ending with ando*Replace the er/ir ending with iendo"},
+        {&PresentPartRule[2], "2The verb reír and its compound forms e.g. sonreír.*Replace the ír ending with endo (not iendo)"},
+        {&PresentPartRule[3], "2All verbs ending in ír, except reír and its compound forms.*Replace the ir ending with yendo (not iendo)"},
+        {&PastPartStr, "2Replace the ar ending with ado*Replace the er/ir ending with ido"},
+        {&PastPartIrr[1], "3Verbs ending in abrir, cubrir, scribir, hacer, morir, poner,*romper, solver, volver, freír, pudrir, "
+                          "proveer, facer and many *verbs ending in decir and ver have irregular past participles."},
+        {&ImpertvStr[3], "2negative tu/vosotros are the same as present subjunctive (+ no).*For other negatives, add 'no ' to the positive form."},
+        {&ImpertvIrr[3], "3The verbs hacer, haber, poner, salir, tener, valer, venir*and their compound forms, verbs ending in "
+                         "facer, most verbs*ending in decir and the verbs ir and ser have irregular tu commands."},
+        {&ImpertvIrr[4], "1ir is irregular in the nosotros form of the imperative."},
+        {&PerfectStr[6], "1Use the past subjunctive of the verb haber + the past participle."},
+    };
+    for (const auto& [text, want] : rows) EXPECT_EQ(S(*text), S(U(want)));
+}
+
+TEST_F(TextsB, EveryArrayFilledFromOneToItsBound)
+{
+    for (const Family& f : families()) {
+        SCOPED_TRACE(f.name);
+        EXPECT_TRUE(f.first[0].isEmpty());
+        for (int i = 1; i <= f.bound; ++i) EXPECT_EQ(f.first[i].isEmpty(), i > f.filledTo) << "index " << i;
+    }
+    EXPECT_EQ(allTexts().size(), 108u);
+}
+
+TEST_F(TextsB, LineCountDigitMatchesTheLines)
+{
+    for (const auto& [name, text] : allTexts()) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(text.isEmpty());
+        const int n = text.at(0).digitValue();
+        const QStringList lines = text.mid(1).split(QLatin1Char('*'));
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 4);
+        EXPECT_EQ(lines.size(), n);
+        for (const QString& l : lines) EXPECT_FALSE(l.isEmpty());
+    }
+}
+
+TEST_F(TextsB, NoTyposLeft)
+{
+    for (const auto& [name, text] : allTexts()) {
+        EXPECT_FALSE(text.contains(QStringLiteral("singuar"))) << name;
+        EXPECT_FALSE(text.contains(QStringLiteral("it's"))) << name;
+        EXPECT_FALSE(text.contains(QStringLiteral("rules changes"))) << name;
+    }
+}
+
+TEST_F(TextsB, VosotrosVariants)
+{
+    EXPECT_EQ(PretIrrVos[2], PretIrrNoVos[2]);
+    for (int i : {1, 3, 4}) EXPECT_NE(PretIrrVos[i], PretIrrNoVos[i]) << i;
+    // Text 1 names the vosotros ending, text 2 leaves it out.
+    EXPECT_TRUE(PresSubjStr[1].contains(QStringLiteral("emos,éis,en")));
+    EXPECT_TRUE(PresSubjStr[2].contains(QStringLiteral("emos,en")));
+    EXPECT_TRUE(ImperfStr[1].contains(QStringLiteral("abais")));
+    EXPECT_FALSE(ImperfStr[2].contains(QStringLiteral("abais")));
+}
+
+TEST_F(TextsB, SecondRunStoresTheSameTexts)
+{
+    const auto before = allTexts();
+    InitRegStrs();
+    EXPECT_EQ(allTexts(), before);
+}
+
+} // namespace
