@@ -45,7 +45,7 @@ int int16At(const QByteArray& b, int offset)
                                | static_cast<unsigned char>(b[offset + 1]));
 }
 
-class Codec : public ::testing::Test {
+class SettingsCodec : public ::testing::Test {
 protected:
     // A first run's values: the process-start values of the counts are out
     // of their bounds and would read back as defaults.
@@ -59,7 +59,7 @@ protected:
 } // namespace
 
 // A first run on a 1000 x 700 area whose top is 22, every list empty.
-TEST_F(Codec, GoldenBytesOfFirstRunFile)
+TEST_F(SettingsCodec, GoldenBytesOfFirstRunFile)
 {
     Init(QRect(0, 22, 1000, 700));
     const QByteArray bytes = Encode(*captured());
@@ -83,7 +83,7 @@ TEST_F(Codec, GoldenBytesOfFirstRunFile)
     EXPECT_EQ(bytes.mid(FixedPartSize), QByteArray(bytes.size() - FixedPartSize, '\0'));
 }
 
-TEST_F(Codec, NegativeValuesKeepTheirSign)
+TEST_F(SettingsCodec, NegativeValuesKeepTheirSign)
 {
     Init(QRect(0, 0, 1280, 1024));
     FormLeft = -40;
@@ -99,7 +99,7 @@ TEST_F(Codec, NegativeValuesKeepTheirSign)
     EXPECT_EQ(back->CustomListNo, -1);
 }
 
-TEST_F(Codec, Int32OutsideInt16IsClampedNotWrapped)
+TEST_F(SettingsCodec, Int32OutsideInt16IsClampedNotWrapped)
 {
     FormWidth = 40000;    // would wrap to -25536
     FormLeft = -70000;    // would wrap to -4464
@@ -110,7 +110,7 @@ TEST_F(Codec, Int32OutsideInt16IsClampedNotWrapped)
     EXPECT_EQ(int16At(bytes, 6), -32768);
 }
 
-TEST_F(Codec, NameIsStoredAsUtf8WithItsByteCount)
+TEST_F(SettingsCodec, NameIsStoredAsUtf8WithItsByteCount)
 {
     const QString name = QString::fromUtf8("Lección añadida");   // 15 letters, 17 bytes
     CustomListNames[0] = name;
@@ -129,7 +129,7 @@ TEST_F(Codec, NameIsStoredAsUtf8WithItsByteCount)
 
 // A name too long for its length byte is cut on a character boundary and
 // leaves every later field where it belongs.
-TEST_F(Codec, LongNameIsCutAtACharacterBoundary)
+TEST_F(SettingsCodec, LongNameIsCutAtACharacterBoundary)
 {
     struct Case { QString name; int storedBytes; QString readBack; };
     const QString enye = QString::fromUtf8("ñ");        // 2 bytes
@@ -160,7 +160,7 @@ TEST_F(Codec, LongNameIsCutAtACharacterBoundary)
 }
 
 // Verbs 701..710 follow the main list block, list by list.
-TEST_F(Codec, ListsAreListMajorWithTheWideBlockAppended)
+TEST_F(SettingsCodec, ListsAreListMajorWithTheWideBlockAppended)
 {
     const auto ones = Encode(*captured()).count('\1');
     CustomLists[0][0] = true;
@@ -177,7 +177,7 @@ TEST_F(Codec, ListsAreListMajorWithTheWideBlockAppended)
     EXPECT_EQ(bytes.count('\1'), ones + 4);
 }
 
-TEST_F(Codec, FileWithoutTheWideBlockReadsFalseThere)
+TEST_F(SettingsCodec, FileWithoutTheWideBlockReadsFalseThere)
 {
     CustomLists[5][10] = true;
     CustomLists[5][705] = true;
@@ -190,7 +190,7 @@ TEST_F(Codec, FileWithoutTheWideBlockReadsFalseThere)
     EXPECT_FALSE(back->CustomLists[5][705]);
 }
 
-TEST_F(Codec, FullyPopulatedSettingsRoundTrip)
+TEST_F(SettingsCodec, FullyPopulatedSettingsRoundTrip)
 {
     Init(QRect(0, 0, 1920, 1080));
     FormHeight = 700; FormWidth = 1111; FormTop = -5; FormLeft = 1500;
@@ -218,7 +218,7 @@ TEST_F(Codec, FullyPopulatedSettingsRoundTrip)
     EXPECT_TRUE(*captured() == *before);
 }
 
-TEST_F(Codec, ShortInputIsDamagedAndLeavesTheTargetAlone)
+TEST_F(SettingsCodec, ShortInputIsDamagedAndLeavesTheTargetAlone)
 {
     CustomListNames[0] = QStringLiteral("Mis verbos");
     const QByteArray full = Encode(*captured());
@@ -246,7 +246,7 @@ TEST_F(Codec, ShortInputIsDamagedAndLeavesTheTargetAlone)
 
 // Every value that indexes an array or a table is checked; one outside its
 // bounds takes its default, the rest of the file still loads.
-TEST_F(Codec, OutOfBoundsValuesTakeTheirDefaults)
+TEST_F(SettingsCodec, OutOfBoundsValuesTakeTheirDefaults)
 {
     struct Case { const char* field; int offset; QByteArray bytes; };
     const Case cases[] = {
@@ -299,7 +299,7 @@ TEST_F(Codec, OutOfBoundsValuesTakeTheirDefaults)
     }
 }
 
-TEST_F(Codec, ReservedByteIsWrittenZeroAndIgnored)
+TEST_F(SettingsCodec, ReservedByteIsWrittenZeroAndIgnored)
 {
     auto s = std::make_unique<SavedSettings>();
     QByteArray bytes = Encode(*s);
@@ -309,7 +309,7 @@ TEST_F(Codec, ReservedByteIsWrittenZeroAndIgnored)
     EXPECT_TRUE(*back == *s);
 }
 
-TEST_F(Codec, InvalidUtf8InANameStillLoads)
+TEST_F(SettingsCodec, InvalidUtf8InANameStillLoads)
 {
     auto s = std::make_unique<SavedSettings>();
     s->CustomListNames[0] = QStringLiteral("abcd");
@@ -320,7 +320,7 @@ TEST_F(Codec, InvalidUtf8InANameStillLoads)
     EXPECT_TRUE(back->CustomListNames[0].startsWith(QLatin1Char('a')));
 }
 
-TEST_F(Codec, DecomposedNameIsReadAsNfc)
+TEST_F(SettingsCodec, DecomposedNameIsReadAsNfc)
 {
     auto s = std::make_unique<SavedSettings>();
     s->CustomListNames[0] = QString::fromUtf8("accio\xCC\x81n");  // o + combining acute

@@ -8,7 +8,7 @@
 
 using namespace Preferences;
 
-TEST(Init, WindowAndTextSizeFollowTheScreen)
+TEST(SettingsDefaults, WindowAndTextSizeFollowTheScreen)
 {
     struct Case { int w, h; int width, height, font; };
     const Case cases[] = {
@@ -30,7 +30,7 @@ TEST(Init, WindowAndTextSizeFollowTheScreen)
     }
 }
 
-TEST(Init, CentresInTheAvailableArea)
+TEST(SettingsDefaults, CentresInTheAvailableArea)
 {
     ResetToStartValues();
     Init(QRect(0, 22, 1000, 700));
@@ -52,7 +52,7 @@ TEST(Init, CentresInTheAvailableArea)
     SetScreenAreaSource({});
 }
 
-TEST(Init, SetsSelectionsAndLeavesListsAlone)
+TEST(SettingsDefaults, SetsSelectionsAndLeavesListsAlone)
 {
     ResetToStartValues();
     PrintIdx = 6;
@@ -86,7 +86,7 @@ TEST(Init, SetsSelectionsAndLeavesListsAlone)
     ResetToStartValues();
 }
 
-TEST(RandomGen, InclusiveBounds)
+TEST(SettingsRandomGen, InclusiveBounds)
 {
     RandomGen gen(1);
     std::set<int> seen;
@@ -107,7 +107,7 @@ TEST(RandomGen, InclusiveBounds)
 
 // The same seed gives the same draws with any standard library: the
 // bounded draw is ours, and the engine's output is fixed by the standard.
-TEST(RandomGen, SeededSequenceIsFixed)
+TEST(SettingsRandomGen, SeededSequenceIsFixed)
 {
     RandomGen gen(5489);   // the engine's default seed; first output 3499211612
     EXPECT_EQ(gen.InRange(INT_MIN, INT_MAX), static_cast<int>(3499211612LL - 2147483648LL));
@@ -121,7 +121,7 @@ TEST(RandomGen, SeededSequenceIsFixed)
     for (int i = 0; i < 20; ++i) ASSERT_EQ(a.InRange(1, 100), first[i]);
 }
 
-TEST(RandomGen, ScriptedSourceReplacesTheDraws)
+TEST(SettingsRandomGen, ScriptedSourceReplacesTheDraws)
 {
     std::vector<std::pair<int, int>> asked;
     int next = 0;

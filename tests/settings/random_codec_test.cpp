@@ -82,7 +82,7 @@ void expectWithinBounds(const SavedSettings& s)
 
 } // namespace
 
-TEST(RandomCodec, ValidSettingsRoundTrip)
+TEST(SettingsCodecRandom, ValidSettingsRoundTrip)
 {
     std::mt19937 rng(20261213);
     auto s = std::make_unique<SavedSettings>();
@@ -98,7 +98,7 @@ TEST(RandomCodec, ValidSettingsRoundTrip)
 // Garbage, and valid files with bytes flipped or cut off: never a crash,
 // every decoded value within bounds, and what was decoded encodes to a
 // file that reads back the same.
-TEST(RandomCodec, ArbitraryBytesDecodeSafely)
+TEST(SettingsCodecRandom, ArbitraryBytesDecodeSafely)
 {
     std::mt19937 rng(7);
     auto s = std::make_unique<SavedSettings>();
