@@ -30,10 +30,11 @@ void CalcPreteriteTense(int v)
     auto& marks = PreteriteIrreg[v];
 
     // 1. Third-person stem of stem-changing -ir/-ír verbs: o>u, e>i on the
-    // last occurrence of the vowel.
+    // last occurrence of the vowel. discernir and concernir change only in
+    // the present (discernió).
     QString T = S;
     const int code = StemChange[v];
-    if ((ending == 2 || ending == 3) && code >= 1 && code <= 4) {
+    if ((ending == 2 || ending == 3) && code >= 1 && code <= 4 && !inf.endsWith(u"cernir"_s)) {
         const QString vowel = code == 1 ? u"o"_s : u"e"_s;
         const QString repl = code == 1 ? u"u"_s : u"i"_s;
         marks[2][StemCol] = code;

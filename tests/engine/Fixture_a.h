@@ -36,6 +36,7 @@ inline const QStringList& Records()
         u"V>ei>F>1>sonreír>to smile>smile>smiled>smiled>smiling"_s,
         u"V>eie>F>0>preferir>to prefer>prefer>preferred>preferred>preferring"_s,
         u"V>eie>F>0>empezar>to begin>begin>began>begun>beginning"_s,
+        u"V>eie>F>2>discernir>to discern>discern>discerned>discerned>discerning"_s,
         u"V>oue>F>1>avergonzar>to shame>shame>shamed>shamed>shaming"_s,
         // Spelling rules.
         u"V>N>F>0>conocer>to know>know>knew>known>knowing"_s,

@@ -67,6 +67,8 @@ TEST_F(PresentTense, RegularVerbsAndStemChanges)
         // Only the last e of the stem changes.
         {"preferir", "prefiero,prefieres,prefiere,preferimos,preferís,prefieren",
          "200 200 200 000 000 200/1100"},
+        {"discernir", "discierno,disciernes,discierne,discernimos,discernís,disciernen",
+         "200 200 200 000 000 200/1100"},
     });
 }
 

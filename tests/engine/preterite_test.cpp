@@ -48,6 +48,8 @@ TEST_F(PreteriteTense, RegularFormsAndStemChanges)
         // Stem change i>ie (adquirir) does not reach the preterite.
         {"adquirir", "adquirí,adquiriste,adquirió,adquirimos,adquiristeis,adquirieron", kNoMarks.c_str()},
         {"seguir", "seguí,seguiste,siguió,seguimos,seguisteis,siguieron", "000 000 400 000 000 400/1100"},
+        // e>ie in the present only.
+        {"discernir", "discerní,discerniste,discernió,discernimos,discernisteis,discernieron", kNoMarks.c_str()},
     });
 }
 
