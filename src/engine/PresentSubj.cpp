@@ -139,6 +139,10 @@ void CalcPresentSubjTense(int v)
     }
 
     // 10. nosotros and vosotros restore the vowel (piens -> pens, enví -> envi).
+    // After g the change is spelt güe (avergüence): nosotros has go (avergoncemos).
+    if (change.vowel == QLatin1String("ue") && !pluralBase.contains(change.vowel)
+        && pluralBase.contains(QStringLiteral("güe")))
+        change.vowel = QStringLiteral("üe");
     if (!change.vowel.isEmpty()) pluralBase = replaceLast(pluralBase, change.vowel, change.replacement);
 
     // 11. Regular endings.

@@ -53,6 +53,7 @@ inline QStringList Records()
         "V>N>F>0>ver>to see>see>saw>seen>seeing",
         "V>N>F>1>prever>to foresee>foresee>foresaw>foreseen>foreseeing",
         "V>N>F>2>entrever>to glimpse>glimpse>glimpsed>glimpsed>glimpsing",
+        "V>oue>F>2>avergonzar>to shame>shame>shamed>shamed>shaming",
         "V>oue>F>2>cocer>to cook>cook>cooked>cooked>cooking",
         "V>N>F>2>sobresalir>to stand out>stand out>stood out>stood out>standing out",
         "V>N>F>2>equivaler>to be equivalent>be equivalent>was equivalent>been equivalent>being equivalent",

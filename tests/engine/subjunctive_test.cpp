@@ -84,6 +84,7 @@ TEST_F(SubjunctiveB, PresentSubjunctiveFormsAndMarks)
         {"oír", "oiga,oigas,oiga,oigamos,oigáis,oigan", k0, k0, all1},
         {"prever", "prevea,preveas,prevea,preveamos,preveáis,prevean", k0, k0, all1},
         {"entrever", "entrevea,entreveas,entrevea,entreveamos,entreveáis,entrevean", k0, k0, all1},
+        {"avergonzar", "avergüence,avergüences,avergüence,avergoncemos,avergoncéis,avergüencen", arStem, all2, k0},
         {"cocer", "cueza,cuezas,cueza,cozamos,cozáis,cuezan", k0, k0, all1},
         {"sobresalir", "sobresalga,sobresalgas,sobresalga,sobresalgamos,sobresalgáis,sobresalgan", k0, k0, all1},
         {"equivaler", "equivalga,equivalgas,equivalga,equivalgamos,equivalgáis,equivalgan", k0, k0, all1},
