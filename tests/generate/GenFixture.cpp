@@ -306,3 +306,19 @@ void GenTest::Seeded(unsigned seed, bool record)
         return gen->InRange(lo, hi);
     });
 }
+
+namespace FakeVerbs {
+
+int AddMany(int n, Options o)
+{
+    const int first = nVerbs;
+    for (int i = 0; i < n; ++i) {
+        const int k = nVerbs;
+        const QString stem = QStringLiteral("b") + QChar('a' + (k / 26) % 26) + QChar('a' + k % 26);
+        const QString ending = o.ending == 0 ? "ar" : o.ending == 1 ? "er" : "ir";
+        Add(stem + ending + (o.reflexive ? "se" : ""), QStringLiteral("do%1").arg(k), o);
+    }
+    return first;
+}
+
+} // namespace FakeVerbs

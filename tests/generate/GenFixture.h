@@ -71,3 +71,8 @@ protected:
 private:
     std::deque<int> script_;
 };
+
+namespace FakeVerbs {
+// Appends n regular -ar verbs with letter-only names; returns the first index.
+int AddMany(int n, Options o = {});
+} // namespace FakeVerbs
