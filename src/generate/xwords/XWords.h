@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace XWords {
 
@@ -139,5 +140,12 @@ void FillFreeClues();
 
 // Word search: the number of items hidden, or -1 when a draw failed.
 int FillWordSearch();
+
+// How the free-format and word-search builders draw the word of an item:
+// VerbTestData::GetNextMinWord(minLen, item) unless a test sets its own
+// (which writes VerbTestData::Answer[item]). An empty function restores it.
+using WordDraw = std::function<bool(int minLen, int item)>;
+void SetWordDraw(WordDraw draw);
+bool DrawWord(int minLen, int item);
 
 } // namespace XWords

@@ -62,3 +62,26 @@ void ClearCheckMode()
 }
 
 } // namespace XWords
+
+#include "generate/VerbTestData.h"
+
+namespace XWords {
+
+namespace {
+WordDraw& CurrentDraw()
+{
+    static WordDraw draw;
+    return draw;
+}
+} // namespace
+
+void SetWordDraw(WordDraw draw) { CurrentDraw() = std::move(draw); }
+
+bool DrawWord(int minLen, int item)
+{
+    if (CurrentDraw())
+        return CurrentDraw()(minLen, item);
+    return VerbTestData::GetNextMinWord(minLen, item);
+}
+
+} // namespace XWords

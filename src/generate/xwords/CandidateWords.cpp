@@ -1,0 +1,120 @@
+// The candidate words of a standard crossword, by length.
+
+#include "FillState.h"
+#include "XWords.h"
+
+#include "engine/VerbList.h"
+#include "generate/SetupSelection.h"
+#include "settings/Preferences.h"
+
+#include <QList>
+
+namespace XWords {
+
+namespace Fill {
+std::array<std::array<char32_t, (MaxListWords + 1) * MaxWordLen>, MaxWordLen + 1> Codes{};
+}
+
+void AddToXWordList(const QString& word, int verb, int tense, int person)
+{
+    const QList<uint> codes = word.toUcs4();
+    const int len = static_cast<int>(codes.size());
+    if (len < 3 || len > MaxWordLen)
+        return;
+    const int n = nInList[len];
+    if (n >= MaxListWords)
+        return;
+    XWordListSpanish[len][n] = word;
+    TXWordList& e = XWordList[len][n];
+    e.UsedStep = -1;
+    e.WordVerb = verb;
+    e.WordTense = tense;
+    e.WordPerson = person;
+    char32_t* dst = &Fill::Codes[len][static_cast<std::size_t>(n) * len];
+    for (int i = 0; i < len; ++i)
+        dst[i] = codes[i];
+    nInList[len] = n + 1;
+}
+
+namespace {
+
+// Whether the verb's marks in a tense fit the ticked regularity boxes.
+// marks[0..3]: any mark, stem change, spelling rule, irregular.
+template <typename Row>
+bool RegularityFits(const SetupSelection& sel, const Row& marks)
+{
+    if (sel.vt0cbVerbTypes(6).Value && marks[0] == 0)
+        return true;
+    if (sel.vt0cbVerbTypes(7).Value && marks[1] != 0)
+        return true;
+    if (sel.vt0cbVerbTypes(8).Value && marks[2] != 0)
+        return true;
+    if (sel.vt0cbVerbTypes(9).Value && marks[3] != 0)
+        return true;
+    return false;
+}
+
+void AddPersons(const VerbList::PersonStrs& forms, int v, int tense)
+{
+    for (int p = 0; p <= 5; ++p) {
+        if (p == 4 && Preferences::NoShowVOS)
+            continue;
+        AddToXWordList(forms[v][p], v, tense, p);
+    }
+}
+
+} // namespace
+
+void FillXWordList()
+{
+    for (int len = 3; len <= MaxWordLen; ++len) {
+        for (int i = 0; i <= MaxListWords; ++i) {
+            TXWordList& e = XWordList[len][i];
+            e.UsedStep = -1;
+            e.WordVerb = 0;
+            e.WordTense = 0;
+            e.WordPerson = 0;
+            XWordListSpanish[len][i].clear();
+        }
+        nInList[len] = 0;
+    }
+
+    const SetupSelection& sel = CurrentSelection();
+    auto ticked = [&sel](int code) { return sel.vt0cbTense(code).Value; };
+    const int nVerbs = std::clamp(VerbList::nVerbs, 0, VerbList::MaxVerbs);
+
+    using namespace VerbList;
+    for (int v = 0; v < nVerbs; ++v) {
+        if (!InThis[v])
+            continue;
+        if (ticked(16))
+            AddToXWordList(Infinitive[v], v, 16, 0);
+        if (ticked(0) && RegularityFits(sel, PresentIrreg[v][6]))
+            AddPersons(Present, v, 0);
+        if (ticked(1) && RegularityFits(sel, PreteriteIrreg[v][6]))
+            AddPersons(Preterite, v, 1);
+        if (ticked(2) && RegularityFits(sel, ImperfectIrreg[v][6]))
+            AddPersons(Imperfect, v, 2);
+        if (ticked(3) && RegularityFits(sel, FutureIrreg[v][6]))
+            AddPersons(Future, v, 3);
+        if (ticked(4) && RegularityFits(sel, ConditionalIrreg[v][6]))
+            AddPersons(Conditional, v, 4);
+        if (ticked(5) && RegularityFits(sel, PresentPartIrreg[v]))
+            AddToXWordList(PresentPart[v], v, 5, 0);
+        if (ticked(6) && RegularityFits(sel, PastPartIrreg[v]))
+            AddToXWordList(PastPart[v], v, 6, 0);
+        if (ticked(8) && RegularityFits(sel, PresentSubjIrreg[v][6]))
+            AddPersons(PresentSubj, v, 8);
+        if (ticked(9) && RegularityFits(sel, PastSubjIrreg[v][6]))
+            AddPersons(PastSubj, v, 9);
+        if (ticked(15) && RegularityFits(sel, ImperativeIrreg[v][10])) {
+            for (int q = 0; q <= 4; ++q) {
+                if (q == 3 && Preferences::NoShowVOS)
+                    continue;
+                AddToXWordList(Imperative[v][q], v, 15, q);
+            }
+        }
+    }
+}
+
+} // namespace XWords

@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""Generates the 75 standard-crossword grid templates and writes them as C++
+data (src/generate/xwords/GridTemplates.cpp).
+
+Grids are drawn on a lattice: "word rows" (every other row) carry the across
+words and "word columns" the down words; a cell in neither is always black, so
+crossings fall on every other letter and word ends are mostly unchecked.
+A simulated-annealing search flips cells (with their half-turn mate) until the
+grid has the wanted across/down counts, no run of two, no uncovered white
+cell, word lengths 3..max, the white-cell range and the number of regions,
+while keeping three-letter words and checked word ends rare.
+
+Usage: make_templates.py [--seed S] [--only SIZE:T] [--words FILE] [--out PATH]
+With --words, every grid is also test-filled (the program's own fill
+algorithm) from the word list, and the best of several candidates is kept.
+"""
+
+import argparse
+import math
+import multiprocessing
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gridlib  # noqa: E402
+import gridspec  # noqa: E402
+import testfill  # noqa: E402
+
+
+class Problem:
+    def __init__(self, size_idx, t, lattice=True):
+        self.size_idx = size_idx
+        self.t = t
+        self.n = gridspec.SIDES[size_idx]
+        self.max_len = gridspec.MAX_LEN[size_idx]
+        self.lo, self.hi = gridspec.WHITE_RANGE[size_idx]
+        self.target = gridspec.COUNTS[size_idx][t]
+        self.symmetric = (size_idx, t) not in gridspec.ASYMMETRIC
+        self.regions = 2 if (size_idx, t) in gridspec.TWO_REGIONS else 1
+        n = self.n
+        centre = (n - 1) // 2
+        self.p = centre % 2          # parity of the word rows and columns
+        # Without the lattice every cell may change (for counts the lattice
+        # cannot reach).
+        self.free = [(r, c) for r in range(n) for c in range(n)
+                     if not lattice or r % 2 == self.p or c % 2 == self.p]
+
+
+def cost(pb, g):
+    """(hard, soft) penalties of grid g (list of lists of bools)."""
+    n, p = pb.n, pb.p
+    hard = 0
+    soft = 0
+    hlen = [[0] * n for _ in range(n)]
+    vlen = [[0] * n for _ in range(n)]
+    across = down = threes = 0
+    for r in range(n):
+        row = g[r]
+        c = 0
+        while c < n:
+            if row[c]:
+                s = c
+                while c < n and row[c]:
+                    c += 1
+                L = c - s
+                for k in range(s, c):
+                    hlen[r][k] = L
+                if L == 2:
+                    hard += 1
+                elif L >= 3:
+                    across += 1
+                    if L == 3:
+                        threes += 1
+                    if L > pb.max_len:
+                        hard += L - pb.max_len
+            else:
+                c += 1
+    for c in range(n):
+        r = 0
+        while r < n:
+            if g[r][c]:
+                s = r
+                while r < n and g[r][c]:
+                    r += 1
+                L = r - s
+                for k in range(s, r):
+                    vlen[k][c] = L
+                if L == 2:
+                    hard += 1
+                elif L >= 3:
+                    down += 1
+                    if L == 3:
+                        threes += 1
+                    if L > pb.max_len:
+                        hard += L - pb.max_len
+            else:
+                r += 1
+    white = 0
+    checked_ends = 0
+    for r in range(n):
+        for c in range(n):
+            if g[r][c]:
+                white += 1
+                h, v = hlen[r][c], vlen[r][c]
+                if h < 3 and v < 3:
+                    hard += 1
+                if h >= 3 and v >= 3:
+                    # a crossing: is it the last cell of either word?
+                    if c == n - 1 or not g[r][c + 1]:
+                        checked_ends += 1
+                    if r == n - 1 or not g[r + 1][c]:
+                        checked_ends += 1
+    hard += 2 * (abs(across - pb.target[0]) + abs(down - pb.target[1]))
+    if white < pb.lo:
+        hard += (pb.lo - white + 3) // 4
+    elif white > pb.hi:
+        hard += (white - pb.hi + 3) // 4
+    if hard == 0:
+        regs = gridlib.regions(g)
+        if len(regs) != pb.regions:
+            hard += 2 * abs(len(regs) - pb.regions) + 1
+        elif pb.regions == 2 and len(regs[0]) != len(regs[1]):
+            hard += 1
+        if not pb.symmetric and gridlib.half_turn_symmetric(g):
+            hard += 1
+    soft = 3 * threes + checked_ends
+    return hard, soft
+
+
+def anneal(pb, rng, iters=40000):
+    n = pb.n
+    g = [[False] * n for _ in range(n)]
+    dens = 0.55 + 0.3 * rng.random()
+    for (r, c) in pb.free:
+        on = rng.random() < dens
+        g[r][c] = on
+        if pb.symmetric:
+            g[n - 1 - r][n - 1 - c] = on
+    if pb.regions == 2:
+        # Start from a wall along the anti-diagonal band so that two
+        # halves exist; the search may move it.
+        for r in range(n):
+            c = n - 1 - r
+            g[r][c] = False
+    h, s = cost(pb, g)
+    best = None
+    T0, T1 = 2.0, 0.05
+    for it in range(iters):
+        T = T0 * (T1 / T0) ** (it / iters)
+        r, c = pb.free[rng.randrange(len(pb.free))]
+        mates = [(r, c)]
+        if pb.symmetric:
+            mates.append((n - 1 - r, n - 1 - c))
+        if not pb.symmetric and rng.random() < 0.3:
+            r2, c2 = pb.free[rng.randrange(len(pb.free))]
+            mates.append((r2, c2))
+        for (a, b) in set(mates):
+            g[a][b] = not g[a][b]
+        h2, s2 = cost(pb, g)
+        d = (10 * h2 + s2) - (10 * h + s)
+        if d <= 0 or rng.random() < math.exp(-d / T):
+            h, s = h2, s2
+            if h == 0 and (best is None or s < best[0]):
+                best = (s, [row[:] for row in g])
+                if s == 0:
+                    break
+        else:
+            for (a, b) in set(mates):
+                g[a][b] = not g[a][b]
+    return best
+
+
+def make_one(args):
+    size_idx, t, seed, words_file, candidates = args
+    pb = Problem(size_idx, t)
+    rng = random.Random(seed * 1000 + size_idx * 100 + t)
+    words = testfill.load_words(words_file) if words_file else None
+    found = []
+    tries = 0
+    while len(found) < candidates and tries < 60:
+        tries += 1
+        if tries == 9 and not found:
+            pb = Problem(size_idx, t, lattice=False)
+        res = anneal(pb, rng)
+        if res is None:
+            continue
+        soft, g = res
+        text = gridlib.to_string(g, gridlib.fill_order(g))
+        probs = gridlib.check(text, size_idx, pb.target, pb.max_len, (pb.lo, pb.hi), pb.regions == 2)
+        if probs:
+            continue
+        rate = testfill.success_rate(text, pb.n, words, rng, 20) if words else 0.0
+        found.append((rate, -soft, text))
+    if not found:
+        return (size_idx, t, None, 0.0)
+    found.sort(reverse=True)
+    return (size_idx, t, found[0][2], found[0][0])
+
+
+def write_cpp(path, texts):
+    lines = []
+    lines.append("// Stored standard-crossword grid templates, 15 per grid size.")
+    lines.append("// Generated by tools/templates/make_templates.py; do not edit by hand.")
+    lines.append("// Cell texts: B black, W white, W<n>A<f>D<g> clue number n with the")
+    lines.append("// fill steps of the across and down words starting there.")
+    lines.append("")
+    lines.append('#include "GridTemplates.h"')
+    lines.append("")
+    lines.append("namespace XWords {")
+    lines.append("")
+    lines.append("const std::array<std::array<const char*, NumTemplates>, NumSizes> GridTemplates = {{")
+    for s in range(5):
+        lines.append("    {{")
+        for t in range(15):
+            text = texts[(s, t)]
+            lines.append("        // size %d (%dx%d), template %d" % (s, gridspec.SIDES[s], gridspec.SIDES[s], t))
+            chunk = 100
+            parts = [text[i:i + chunk] for i in range(0, len(text), chunk)]
+            for k, part in enumerate(parts):
+                end = "," if k == len(parts) - 1 else ""
+                lines.append('        "%s"%s' % (part, end))
+        lines.append("    }},")
+    lines.append("}};")
+    lines.append("")
+    lines.append("} // namespace XWords")
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def read_cpp(path):
+    """The templates currently stored in the C++ data file."""
+    import re
+    text = open(path).read()
+    body = text[text.index("GridTemplates = {{"):]
+    out = {}
+    s, t = 0, 0
+    for block in re.finditer(r"// size (\d+) \(\d+x\d+\), template (\d+)\n((?:\s*\"[^\"]*\",?\n)+)", body):
+        s, t = int(block.group(1)), int(block.group(2))
+        out[(s, t)] = "".join(re.findall(r"\"([^\"]*)\"", block.group(3)))
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--only", action="append", default=[], help="SIZE:T to regenerate only these")
+    ap.add_argument("--words", help="word list for test fills (one word a line)")
+    ap.add_argument("--candidates", type=int, default=1)
+    here = os.path.dirname(os.path.abspath(__file__))
+    default_out = os.path.join(here, "..", "..", "src", "generate", "xwords", "GridTemplates.cpp")
+    ap.add_argument("--out", default=os.path.normpath(default_out))
+    a = ap.parse_args()
+
+    texts = {}
+    if a.only and os.path.exists(a.out):
+        texts = read_cpp(a.out)
+    wanted = []
+    for s in range(5):
+        for t in range(15):
+            if (s, t) in gridspec.FIXED or (s, t) in gridspec.DUPLICATES:
+                continue
+            if a.only and "%d:%d" % (s, t) not in a.only:
+                continue
+            wanted.append((s, t, a.seed, a.words, a.candidates))
+    with multiprocessing.Pool(max(1, (os.cpu_count() or 2) - 2)) as pool:
+        for s, t, text, rate in pool.imap_unordered(make_one, wanted):
+            if text is None:
+                print("size %d template %d: no grid found" % (s, t), file=sys.stderr)
+                continue
+            print("size %d template %d: done%s" % (s, t, (" (fill rate %.2f)" % rate) if a.words else ""))
+            texts[(s, t)] = text
+    for k, v in gridspec.FIXED.items():
+        texts[k] = v
+    for k, v in gridspec.DUPLICATES.items():
+        if v in texts:
+            texts[k] = texts[v]
+    missing = [(s, t) for s in range(5) for t in range(15) if (s, t) not in texts]
+    if missing:
+        print("missing templates: %s" % missing, file=sys.stderr)
+        return 1
+    write_cpp(a.out, texts)
+    print("wrote", a.out)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
