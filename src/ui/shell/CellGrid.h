@@ -1,0 +1,45 @@
+#pragma once
+// Drawing a table of equal cells from one cell string, and titled boxes.
+// The main window's DrawAll and DrawBox hand their window state to these.
+
+#include "ui/shell/Graphics.h"
+
+#include <QString>
+#include <functional>
+
+namespace CellGrid {
+
+// The colour argument that asks for striped rows: white on even cell
+// indexes, the stripe colour on odd ones. This colour itself is never drawn.
+constexpr Color Striped = 0xFF30D9;
+
+struct Context {
+    // The word-game "+" (available, black) and "-" (used, grey) prefixes are
+    // read; otherwise a leading "+" or "-" is ordinary text and "++" bolds.
+    bool gamePrefixes = false;
+    // Fill of cell i when the colour argument is 0.
+    std::function<Color(int cell)> cellColor;
+    // Fill of the odd cells of a striped grid.
+    Color stripe = 0xD1FDFE;
+    // Called for each cell marked with a tick ("**").
+    std::function<void(int cell)> onTick;
+};
+
+// Draws the cells of `cells` (texts joined by ">", column by column) in a
+// grid of cols x rows equal cells at (left, top), width x height: fills the
+// cells that have a text, rules the grid, then writes each text centred (or,
+// with leftAlign non-zero, from one x for the whole grid), moved right by
+// offset. Markup: "++" bold, "**" digit and small tick, "##" digit and small
+// cross, and the word-game prefixes (see Context). The font and text size
+// are the caller's.
+void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QString& cells,
+          Color colour, int cols, int rows, int top, int left, int height, int width);
+
+// A rounded box (corners 20) at (x, y), w x h: filled with `fill` unless it
+// is 0; with a title, a pale band titleHeight high with the title centred
+// and a separator line below; then the frame in `border`, which stays the
+// drawing colour.
+void Box(Graphics& g, int x, int y, int w, int h, Color border, Color fill, const QString& title,
+         int titleHeight);
+
+} // namespace CellGrid

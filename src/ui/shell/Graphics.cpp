@@ -1,0 +1,225 @@
+#include "ui/shell/Graphics.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringList>
+
+QFont TextFont(int pixelSize, bool bold)
+{
+    QFont f(QString::fromLatin1(TextFamily));
+    f.setPixelSize(qMax(1, pixelSize));
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+Graphics::Graphics(QPaintDevice* device)
+    : own_(std::make_unique<QPainter>(device)), painter_(own_.get())
+{
+    applyFont();
+    applyPen();
+}
+
+Graphics::Graphics(QPainter& painter) : painter_(&painter)
+{
+    applyFont();
+    applyPen();
+}
+
+Graphics::~Graphics() = default;
+
+int Graphics::Width() const
+{
+    const QPaintDevice* d = painter_->device();
+    return d ? int(d->width() / d->devicePixelRatioF()) : 0;
+}
+
+int Graphics::Height() const
+{
+    const QPaintDevice* d = painter_->device();
+    return d ? int(d->height() / d->devicePixelRatioF()) : 0;
+}
+
+void Graphics::SetForeColor(Color c) { SetForeColor(ToQColor(c)); }
+
+void Graphics::SetForeColor(const QColor& c)
+{
+    color_ = c;
+    applyPen();
+}
+
+Color Graphics::ForeColor() const { return FromQColor(color_); }
+
+void Graphics::SetTextSize(int pixels)
+{
+    size_ = qMax(1, pixels);
+    applyFont();
+}
+
+void Graphics::SetBold(bool on)
+{
+    bold_ = on;
+    applyFont();
+}
+
+void Graphics::SetUnderline(bool on)
+{
+    underline_ = on;
+    applyFont();
+}
+
+void Graphics::SetPenWidth(int w)
+{
+    penWidth_ = qMax(1, w);
+    applyPen();
+}
+
+void Graphics::applyFont()
+{
+    QFont f = TextFont(size_, bold_);
+    f.setUnderline(underline_);
+    painter_->setFont(f);
+}
+
+void Graphics::applyPen()
+{
+    QPen pen(color_);
+    pen.setWidth(penWidth_);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_->setPen(pen);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+int Graphics::StringWidth(const QString& s) const
+{
+    return painter_->fontMetrics().horizontalAdvance(s);
+}
+
+int Graphics::TextHeight() const { return painter_->fontMetrics().height(); }
+int Graphics::TextAscent() const { return painter_->fontMetrics().ascent(); }
+int Graphics::TextDescent() const { return painter_->fontMetrics().descent(); }
+
+void Graphics::FillRect(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0) return;
+    painter_->fillRect(x, y, w, h, color_);
+}
+
+void Graphics::DrawRect(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0) return;
+    const int t = qMin(penWidth_, qMin(w, h));
+    painter_->fillRect(x, y, w, t, color_);
+    painter_->fillRect(x, y + h - t, w, t, color_);
+    painter_->fillRect(x, y, t, h, color_);
+    painter_->fillRect(x + w - t, y, t, h, color_);
+}
+
+void Graphics::FillRoundRect(int x, int y, int w, int h, int arcW, int arcH)
+{
+    if (w <= 0 || h <= 0) return;
+    painter_->save();
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(color_);
+    painter_->drawRoundedRect(QRectF(x, y, w, h), arcW / 2.0, arcH / 2.0);
+    painter_->restore();
+}
+
+void Graphics::DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH)
+{
+    if (w <= 0 || h <= 0) return;
+    const double half = penWidth_ / 2.0;
+    painter_->save();
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(color_);
+    pen.setWidthF(penWidth_);
+    painter_->setPen(pen);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawRoundedRect(QRectF(x + half, y + half, w - penWidth_, h - penWidth_),
+                              qMax(0.0, arcW / 2.0 - half), qMax(0.0, arcH / 2.0 - half));
+    painter_->restore();
+}
+
+void Graphics::FillOval(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0) return;
+    painter_->save();
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(color_);
+    painter_->drawEllipse(QRectF(x, y, w, h));
+    painter_->restore();
+}
+
+void Graphics::DrawOval(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0) return;
+    const double half = penWidth_ / 2.0;
+    painter_->save();
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(color_);
+    pen.setWidthF(penWidth_);
+    painter_->setPen(pen);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawEllipse(QRectF(x + half, y + half, w - penWidth_, h - penWidth_));
+    painter_->restore();
+}
+
+void Graphics::DrawLine(int x1, int y1, int x2, int y2)
+{
+    if (penWidth_ == 1) {
+        // Exact pixels, both ends included.
+        if (x1 == x2) {
+            painter_->fillRect(x1, qMin(y1, y2), 1, qAbs(y2 - y1) + 1, color_);
+            return;
+        }
+        if (y1 == y2) {
+            painter_->fillRect(qMin(x1, x2), y1, qAbs(x2 - x1) + 1, 1, color_);
+            return;
+        }
+    }
+    painter_->drawLine(x1, y1, x2, y2);
+}
+
+void Graphics::DrawString(const QString& s, int x, int y, int wrapWidth)
+{
+    if (wrapWidth <= 0) {
+        painter_->drawText(x, y, s);
+        return;
+    }
+    const QStringList words = s.split(QLatin1Char(' '));
+    QString line;
+    int baseline = y;
+    const int step = TextHeight();
+    for (const QString& w : words) {
+        const QString candidate = line.isEmpty() ? w : line + QLatin1Char(' ') + w;
+        if (!line.isEmpty() && StringWidth(candidate) > wrapWidth) {
+            painter_->drawText(x, baseline, line);
+            baseline += step;
+            line = w;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.isEmpty()) painter_->drawText(x, baseline, line);
+}
+
+void Graphics::DrawPicture(const QPixmap& p, int x, int y)
+{
+    if (!p.isNull()) painter_->drawPixmap(x, y, p);
+}
+
+void Graphics::DrawPicture(const QPixmap& p, int x, int y, int w, int h)
+{
+    if (!p.isNull()) painter_->drawPixmap(QRect(x, y, w, h), p);
+}
+
+void Graphics::DrawPicture(const QImage& p, int x, int y)
+{
+    if (!p.isNull()) painter_->drawImage(x, y, p);
+}

@@ -1,0 +1,141 @@
+#include "ui/shell/TextRewrite.h"
+
+namespace TextRewrite {
+
+namespace {
+const QChar kApostrophe(0x27);
+const QChar kQuote(0x22);
+const QChar kSpace(0x20);
+
+QChar Accented(QChar c)
+{
+    switch (c.unicode()) {
+    case 'a': return QChar(0xE1);
+    case 'e': return QChar(0xE9);
+    case 'i': return QChar(0xED);
+    case 'o': return QChar(0xF3);
+    case 'u': return QChar(0xFA);
+    case 'n': return QChar(0xF1);
+    default: return QChar();
+    }
+}
+} // namespace
+
+Edit RewriteOnce(const QString& box, int P, bool dropLeadingSpace)
+{
+    QString T = box;
+    if (dropLeadingSpace && T.startsWith(kSpace)) T.remove(0, 1);
+    QString N;
+    N.reserve(T.size());
+    for (qsizetype i = 0; i < T.size(); ++i) {
+        const QChar c = T.at(i);
+        const QChar before = i > 0 ? T.at(i - 1) : QChar();
+        if (before == kApostrophe && !Accented(c).isNull()) {
+            N.chop(1);
+            N.append(Accented(c));
+            --P;
+        } else if (before == kQuote && c == QLatin1Char('u')) {
+            N.chop(1);
+            N.append(QChar(0xFC));
+            --P;
+        } else if (before == kSpace && c == kSpace) {
+            --P;
+        } else {
+            N.append(c);
+        }
+    }
+    Edit e;
+    if (N == box) {
+        e.text = box;
+        e.caret = P;
+        return e;
+    }
+    if (P >= 0 && P < N.size() && N.at(P) == kSpace) ++P;
+    e.text = N;
+    e.caret = qBound(0, P, int(N.size()));
+    e.changed = true;
+    return e;
+}
+
+bool AllowedInText(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 'a' && u <= 'z') return true;
+    switch (u) {
+    case 0x20: case 0x22: case 0x27:
+    case 0xE1: case 0xE9: case 0xED: case 0xF3: case 0xFA: case 0xF1: case 0xFC:
+    case 0xB4: case 0x2DC: case 0xA8:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Edit Rewrite(const QString& text, int caret, bool learner, bool keepLeadingSpace)
+{
+    QString cur = text;
+    int P = qBound(0, caret, int(text.size()));
+    if (learner) {
+        // Composed and pasted text arrives in any form: normalise it and keep
+        // only what the keys could have typed.
+        QString left = cur.left(P).normalized(QString::NormalizationForm_C);
+        QString right = cur.mid(P).normalized(QString::NormalizationForm_C);
+        QString kept;
+        int keptCaret = 0;
+        for (QChar c : left)
+            if (AllowedInText(c)) { kept.append(c); ++keptCaret; }
+        for (QChar c : right)
+            if (AllowedInText(c)) kept.append(c);
+        cur = kept;
+        P = keptCaret;
+    }
+    // Each rewrite is itself a change of the text and is looked at again,
+    // until a pass finds nothing to do.
+    for (int pass = 0; pass < 8; ++pass) {
+        const Edit e = RewriteOnce(cur, P, learner && !keepLeadingSpace);
+        if (!e.changed) break;
+        cur = e.text;
+        P = e.caret;
+    }
+    Edit out;
+    out.text = cur;
+    out.caret = qBound(0, P, int(cur.size()));
+    out.changed = cur != text;
+    return out;
+}
+
+QString TypeAheadKey(const QString& text)
+{
+    QString K;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')) {
+            K.append(c);
+            continue;
+        }
+        switch (u) {
+        case 0xE1: K.append(QLatin1Char('a')); break;
+        case 0xE9: K.append(QLatin1Char('e')); break;
+        case 0xED: K.append(QLatin1Char('i')); break;
+        case 0xF3: K.append(QLatin1Char('o')); break;
+        case 0xFA: K.append(QLatin1Char('u')); break;
+        case 0xF1: K.append(QLatin1String("nz")); break;
+        case 0xFC: K.append(QLatin1Char('u')); break;
+        default: break;
+        }
+    }
+    return K;
+}
+
+int TypeAheadRow(const QString& key, int rowCount, const std::function<QString(int)>& rowText)
+{
+    if (key.isEmpty()) return 0;
+    for (int r = 0; r < rowCount; ++r)
+        if (rowText(r).left(key.size()) == key) return r;
+    int R = -1;
+    for (int r = 0; r < rowCount; ++r)
+        if (QString::compare(rowText(r), key, Qt::CaseSensitive) < 0) R = r;
+    return R < 0 ? 0 : R;
+}
+
+} // namespace TextRewrite

@@ -1,0 +1,48 @@
+#pragma once
+// The text boxes' typing rules as plain functions: an apostrophe or a double
+// quote typed before a letter becomes the accented letter, doubled spaces
+// collapse, the learner's text never starts with a space; and the go-to-verb
+// box's type-ahead key and row.
+
+#include <QString>
+#include <functional>
+
+namespace TextRewrite {
+
+struct Edit {
+    QString text;
+    int caret = 0;
+    bool changed = false;  // text differs from what the box held
+};
+
+// One pass over text T with the caret at P (characters before the caret):
+// optionally drop one leading space, then rewrite "'" + a e i o u n and
+// '"' + u into the accented letters and drop the second of two spaces; every
+// rewrite moves the caret one to the left, and a space just after the caret
+// is stepped over. changed is false (and text, caret as given) when the pass
+// finds nothing to do.
+Edit RewriteOnce(const QString& T, int P, bool dropLeadingSpace);
+
+// Everything one change of a box's text leads to, rewrites of rewrites
+// included. learner: the learner typed, pasted or composed the change; their
+// text is normalised, loses characters no key could type (see AllowedInText)
+// and its leading spaces. Text written by the program keeps a leading space,
+// and so does the learner's text while it starts with the space the program
+// wrote (keepLeadingSpace: the text before the change started with a space).
+Edit Rewrite(const QString& text, int caret, bool learner, bool keepLeadingSpace = false);
+
+// Characters the learner's text may hold: a-z, space, the apostrophe and the
+// double quote, á é í ó ú ñ ü and the dead-key marks ´ ˜ ¨.
+bool AllowedInText(QChar c);
+
+// The type-ahead key of the go-to-verb box: letters as they are, accented
+// vowels and ü without their accent, ñ as "nz" (after every n), the rest
+// dropped.
+QString TypeAheadKey(const QString& text);
+
+// The row to select for a key among rowCount rows whose accent-free
+// infinitives rowText gives: the first row that begins with the key; else
+// the last row that sorts before it; else (or for an empty key) row 0.
+int TypeAheadRow(const QString& key, int rowCount, const std::function<QString(int row)>& rowText);
+
+} // namespace TextRewrite

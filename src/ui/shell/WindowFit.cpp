@@ -1,0 +1,63 @@
+#include "ui/shell/WindowFit.h"
+
+#include <algorithm>
+
+namespace WindowFit {
+
+Geometry ClampToScreen(const Geometry& saved, const QRect& available)
+{
+    const int AL = available.left();
+    const int AT = available.top();
+    const int AW = available.width();
+    const int AH = available.height();
+    Geometry g;
+    g.left = saved.left < AL ? AL : saved.left;
+    g.width = AW < saved.width ? AW : saved.width;
+    if (g.width < MinWidth) g.width = MinWidth;
+    g.height = AH - ScreenMargin < saved.height ? AH - ScreenMargin : saved.height;
+    if (g.height < MinHeight) g.height = MinHeight;
+    g.top = saved.top < AT + ScreenMargin ? AT + ScreenMargin : saved.top;
+    if (AT + AH < g.top + g.height + ScreenMargin) g.top = AT + AH - g.height;
+    // The right edge stays on the screen as well.
+    if (g.left + g.width > AL + AW) g.left = std::max(AL, AL + AW - g.width);
+    return g;
+}
+
+namespace {
+constexpr int kPresetHeight[3] = {578, 628, 678};
+constexpr int kPresetWidth[3] = {800, 900, 1000};
+}
+
+int PresetIndex(int height, int width)
+{
+    for (int i = 0; i < 3; ++i)
+        if (height == kPresetHeight[i] && width == kPresetWidth[i]) return i;
+    return -1;
+}
+
+int PresetHeight(int index) { return (index >= 0 && index < 3) ? kPresetHeight[index] : MinHeight; }
+int PresetWidth(int index) { return (index >= 0 && index < 3) ? kPresetWidth[index] : MinWidth; }
+
+int FontMax(const std::function<int(int)>& sampleWidth, const std::function<int(int)>& textHeight,
+            int canvasWidth, int pagesHeight)
+{
+    int best = SmallestFont;
+    for (int size = SmallestFont; size <= LargestFont; ++size) {
+        if (sampleWidth(size) < canvasWidth && (textHeight(size) + 6) * 23 + 20 < pagesHeight)
+            best = size;
+    }
+    return best;
+}
+
+int FitMainFont(int mainFont, int fontMax)
+{
+    if (mainFont > FollowingFont) return std::min(mainFont, fontMax);
+    return std::min(fontMax, FollowingFont);
+}
+
+int HeadHeightFor(int textHeight)
+{
+    return 20 < textHeight + 5 ? textHeight + 5 : 20;
+}
+
+} // namespace WindowFit

@@ -1,0 +1,59 @@
+#pragma once
+// Window geometry and text-size fitting, as plain functions of numbers so
+// that they can be checked without a screen.
+
+#include <QRect>
+#include <functional>
+
+namespace WindowFit {
+
+constexpr int MinWidth = 800;
+constexpr int MinHeight = 578;
+constexpr int ScreenMargin = 22;
+constexpr int SmallestFont = 14;
+constexpr int LargestFont = 22;
+// A text size up to this one follows the window on every resize.
+constexpr int FollowingFont = 16;
+// The line that must fit into half the window's width.
+inline const char* const SampleLine = "Step 2 - Select the pronouns to be included in the testxxxx";
+
+// Window geometry: left, top, width, height.
+struct Geometry {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Geometry&, const Geometry&) = default;
+};
+
+// The saved geometry placed on the screen's available area: no smaller than
+// 800 x 578, no wider or taller than the area allows (less a 22-pixel margin
+// at the top), the top below that margin and the bottom on the screen. The
+// right edge is kept on the screen too, so a window saved on a screen that
+// has gone comes back; a window wider than the area starts at its left.
+Geometry ClampToScreen(const Geometry& saved, const QRect& available);
+
+// The preset window sizes 800 x 578, 900 x 628 and 1000 x 678: the index of
+// the one matching (height, width), or -1 for any other size.
+int PresetIndex(int height, int width);
+// Height and width of a preset (index 0..2).
+int PresetHeight(int index);
+int PresetWidth(int index);
+
+// The largest text size from 14 to 22 whose sample line is narrower than
+// canvasWidth and whose 23 rows of (text height + 6) plus 20 fit below
+// pagesHeight; 14 when none does. Sizes are all tried: a size that fails
+// does not stop a larger one from passing.
+int FontMax(const std::function<int(int size)>& sampleWidth,
+            const std::function<int(int size)>& textHeight,
+            int canvasWidth, int pagesHeight);
+
+// The main text size after a resize: above 16 it stays while it fits and is
+// lowered to fontMax otherwise; 16 or less it follows the window between 14
+// and 16.
+int FitMainFont(int mainFont, int fontMax);
+
+// Height of title bands for a text height: at least 20, else text height + 5.
+int HeadHeightFor(int textHeight);
+
+} // namespace WindowFit

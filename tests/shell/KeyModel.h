@@ -1,0 +1,80 @@
+#pragma once
+// A text box reduced to its text and caret, driven by keys the way the
+// window's boxes are: the key filter first, then the edit, then the rewrite
+// of the new text. The same key-sequence table drives the real boxes.
+
+#include "ui/shell/KeyFilter.h"
+#include "ui/shell/TextRewrite.h"
+
+#include <QString>
+
+struct KeyCase {
+    const char* name;
+    const char* initial;   // text the program wrote first (caret at 0)
+    const char* keys;      // typed keys; \b backspace, \x1c left, \x1d right, \x7f delete
+    const char* text;      // text afterwards
+    int caret;             // caret afterwards
+};
+
+// Escapes in `keys`: \x1c left, \x1d right, \x1e up, \x1f down, \b backspace.
+inline const KeyCase kKeyCases[] = {
+    {"apostrophe waits for its letter", "", "'", "'", 1},
+    {"apostrophe then a", "", "'a", "\u00e1", 1},
+    {"all five vowels and n", "", "'a'e'i'o'u'n", "\u00e1\u00e9\u00ed\u00f3\u00fa\u00f1", 6},
+    {"double quote then u", "", "ping\"uino", "ping\u00fcino", 8},
+    {"apostrophe before b stays", "", "'b", "'b", 2},
+    {"two apostrophes then a", "", "''a", "'\u00e1", 2},
+    {"double quote before a stays", "", "\"a", "\"a", 2},
+    {"typed word with tilde", "", "ma'nana", "ma\u00f1ana", 6},
+    {"apostrophe typed before a letter", "", "xa\x1c'", "x\u00e1", 1},
+    {"space into an empty box", "", " ", "", 0},
+    {"leading spaces never stay", "", "  x", "x", 1},
+    {"space after a space", "", "x  ", "x ", 2},
+    {"space before a space", "", "x y\x1c\x1c ", "x y", 2},
+    {"caret steps over a space", "", "x' b\x1c\x1c" "a", "x\u00e1 b", 3},
+    {"digits and punctuation dropped", "", "a1?b.", "ab", 2},
+    {"capitals dropped", "", "Ab", "b", 1},
+    {"backspace and delete", "", "abc\b\x1c\x7f", "a", 1},
+    {"up and down dropped", "", "a\x1e\x1f" "b", "ab", 2},
+    {"accented letters typed directly", "", "\u00e1\u00f1\u00fc", "\u00e1\u00f1\u00fc", 3},
+    {"program's leading space kept", " comer", "quiero", "quiero comer", 6},
+    {"learner types after the program's space", " comer", "\x1d\x1d\x1d\x1d\x1d\x1ds", " comers", 7},
+};
+
+struct ModelBox {
+    QString text;
+    int caret = 0;
+
+    void write(const QString& t)  // the program writes the text
+    {
+        const TextRewrite::Edit e = TextRewrite::Rewrite(t, int(t.size()), false);
+        text = e.text;
+        caret = 0;
+    }
+    void learnerChange(const QString& before, const QString& t, int p)
+    {
+        const TextRewrite::Edit e =
+            TextRewrite::Rewrite(t, p, true, before.startsWith(QLatin1Char(' ')));
+        text = e.text;
+        caret = e.caret;
+    }
+    void key(const QString& k)
+    {
+        if (!KeyFilter::Passes(k)) return;
+        const ushort u = k.at(0).unicode();
+        const QString before = text;
+        switch (u) {
+        case 8:
+            if (caret > 0) learnerChange(before, text.left(caret - 1) + text.mid(caret), caret - 1);
+            return;
+        case 127:
+            if (caret < text.size()) learnerChange(before, text.left(caret) + text.mid(caret + 1), caret);
+            return;
+        case 28: if (caret > 0) --caret; return;
+        case 29: if (caret < text.size()) ++caret; return;
+        case 9: case 13: return;
+        default:
+            learnerChange(before, text.left(caret) + k + text.mid(caret), caret + 1);
+        }
+    }
+};

@@ -1,0 +1,172 @@
+// The typing rules of the text boxes: the accent rewrite, the key filter and
+// the go-to-verb box's type-ahead, as plain functions.
+
+#include "KeyModel.h"
+#include "ui/shell/KeyFilter.h"
+#include "ui/shell/TextRewrite.h"
+
+#include <QtTest>
+
+using namespace TextRewrite;
+
+class TextRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keySequences_data();
+    void keySequences();
+    void pastedText_data();
+    void pastedText();
+    void programWritesKeepLeadingSpace();
+    void keyFilter_data();
+    void keyFilter();
+    void keyStrings();
+    void typeAhead_data();
+    void typeAhead();
+    void typeAheadEmptyList();
+};
+
+void TextRulesTest::keySequences_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    for (const KeyCase& c : kKeyCases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.initial) << QString::fromUtf8(c.keys)
+                              << QString::fromUtf8(c.text) << c.caret;
+}
+
+void TextRulesTest::keySequences()
+{
+    QFETCH(QString, initial);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    ModelBox box;
+    box.write(initial);
+    for (QChar k : keys) box.key(QString(k));
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.caret, caret);
+}
+
+void TextRulesTest::pastedText_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("caret");  // after the paste
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("newCaret");
+    QTest::newRow("accent sequence") << "ma'nana" << 7 << QString::fromUtf8("mañana") << 6;
+    QTest::newRow("two leading spaces") << "  hablo" << 7 << "hablo" << 5;
+    QTest::newRow("inner double spaces") << "yo   hablo" << 10 << "yo hablo" << 8;
+    QTest::newRow("digits and capitals") << "Yo 2 hablo" << 10 << "o hablo" << 7;
+    // Composed input in decomposed form arrives as the precomposed letter.
+    QTest::newRow("decomposed") << QString::fromUtf8("come\u0301") << 5 << QString::fromUtf8("comé") << 4;
+    QTest::newRow("tab and newline") << "ir\ta\nb" << 6 << "irab" << 4;
+}
+
+void TextRulesTest::pastedText()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, caret);
+    QFETCH(QString, text);
+    QFETCH(int, newCaret);
+    const Edit e = Rewrite(pasted, caret, true);
+    QCOMPARE(e.text, text);
+    QCOMPARE(e.caret, newCaret);
+    QCOMPARE(e.changed, true);
+}
+
+void TextRulesTest::programWritesKeepLeadingSpace()
+{
+    // The test page writes " comer" so that the first verb goes in front.
+    Edit e = Rewrite(QStringLiteral(" comer"), 0, false);
+    QCOMPARE(e.text, QStringLiteral(" comer"));
+    QCOMPARE(e.changed, false);
+    // The accent rule still applies to what the program writes.
+    e = Rewrite(QStringLiteral("ma'nana"), 7, false);
+    QCOMPARE(e.text, QString::fromUtf8("mañana"));
+    // A single pass removes one leading space only; the chain removes them all.
+    e = RewriteOnce(QStringLiteral("  x"), 3, true);
+    QCOMPARE(e.text, QStringLiteral(" x"));
+    QCOMPARE(Rewrite(QStringLiteral("  x"), 3, true).text, QStringLiteral("x"));
+    // Nothing to do: the text and caret come back unchanged.
+    e = Rewrite(QStringLiteral("hablo"), 2, true);
+    QCOMPARE(e.changed, false);
+    QCOMPARE(e.caret, 2);
+}
+
+void TextRulesTest::keyFilter_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("passes");
+    for (const char* k : {"'", "\"", "a", "m", "z", " ", "\b", "\t", "\r", "\x7f", "\x1c", "\x1d"})
+        QTest::addRow("passes %d", int(uchar(k[0]))) << QString::fromLatin1(k) << true;
+    for (char16_t u : {u'á', u'é', u'í', u'ó', u'ú', u'ñ', u'ü', u'\u00b4', u'\u02dc', u'\u00a8'})
+        QTest::addRow("passes U+%04X", unsigned(u)) << QString(QChar(u)) << true;
+    for (const char* k : {"A", "Z", "0", "9", "?", ".", "-", "\x1e", "\x1f", "\x1b", "{", "`"})
+        QTest::addRow("dropped %d", int(uchar(k[0]))) << QString::fromLatin1(k) << false;
+    QTest::newRow("capital accented") << QString::fromUtf8("Á") << false;
+    QTest::newRow("no key") << QString() << false;
+}
+
+void TextRulesTest::keyFilter()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, passes);
+    QCOMPARE(KeyFilter::Passes(key), passes);
+}
+
+void TextRulesTest::keyStrings()
+{
+    using KeyFilter::KeyString;
+    QCOMPARE(KeyString(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")), KeyFilter::Return);
+    QCOMPARE(KeyString(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")), KeyFilter::Return);
+    QCOMPARE(KeyString(Qt::Key_Up, Qt::NoModifier, QString()), KeyFilter::UpArrow);
+    QCOMPARE(KeyString(Qt::Key_Down, Qt::NoModifier, QString()), KeyFilter::DownArrow);
+    QCOMPARE(KeyString(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")), QStringLiteral("\b"));
+    QCOMPARE(KeyString(Qt::Key_Delete, Qt::NoModifier, QString()), QString(QChar(127)));
+    // Ctrl+I would otherwise arrive as a Tab character.
+    QCOMPARE(KeyString(Qt::Key_I, Qt::ControlModifier, QStringLiteral("\t")), QStringLiteral("i"));
+    QCOMPARE(KeyString(Qt::Key_X, Qt::ControlModifier, QString(QChar(24))), QStringLiteral("x"));
+    QCOMPARE(KeyString(Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A")), QStringLiteral("A"));
+    QCOMPARE(KeyString(Qt::Key_Shift, Qt::ShiftModifier, QString()), QString());
+    QCOMPARE(KeyString(Qt::Key_Home, Qt::NoModifier, QString()), QString());
+}
+
+void TextRulesTest::typeAhead_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("row");
+    const QStringList six = {"bailar", "buscar", "comer", "decidir", "decir", "dormir"};
+    QTest::newRow("prefix") << six << "de" << "de" << 3;
+    QTest::newRow("no verb begins so") << six << "dex" << "dex" << 4;
+    QTest::newRow("before every row") << six << "aa" << "aa" << 0;
+    QTest::newRow("space ignored") << six << "d e" << "de" << 3;
+    QTest::newRow("accent ignored") << six << QString::fromUtf8("dé") << "de" << 3;
+    QTest::newRow("after every row") << six << "zz" << "zz" << 5;
+    QTest::newRow("empty") << six << "" << "" << 0;
+    QTest::newRow("only punctuation") << six << "'1" << "" << 0;
+    const QStringList enye = {"anunciar", "anadir", "apagar"};
+    QTest::newRow("enye") << enye << QString::fromUtf8("añ") << "anz" << 1;
+    QTest::newRow("diaeresis") << QStringList{"averiguar"} << QString::fromUtf8("averigü") << "averigu" << 0;
+}
+
+void TextRulesTest::typeAhead()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(int, row);
+    QCOMPARE(TypeAheadKey(typed), key);
+    QCOMPARE(TypeAheadRow(key, int(rows.size()), [&](int r) { return rows.at(r); }), row);
+}
+
+void TextRulesTest::typeAheadEmptyList()
+{
+    QCOMPARE(TypeAheadRow(QStringLiteral("de"), 0, [](int) { return QString(); }), 0);
+}
+
+QTEST_GUILESS_MAIN(TextRulesTest)
+#include "textrules_test.moc"

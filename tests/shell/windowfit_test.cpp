@@ -1,0 +1,174 @@
+// Window geometry, text-size fitting and the top bar's layout, checked with
+// the figures the window is designed around.
+
+#include "ui/shell/TopBarLayout.h"
+#include "ui/shell/WindowFit.h"
+
+#include <QtTest>
+
+using WindowFit::Geometry;
+
+Q_DECLARE_METATYPE(Geometry)
+
+class WindowFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void clampToScreen_data();
+    void clampToScreen();
+    void presets();
+    void fontMax();
+    void fitMainFont_data();
+    void fitMainFont();
+    void headHeight();
+    void topBarLayout_data();
+    void topBarLayout();
+    void topBarButtons();
+};
+
+void WindowFitTest::clampToScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<Geometry>("saved");
+    QTest::addColumn<Geometry>("placed");
+    const QRect screen(0, 22, 1280, 850);
+    QTest::newRow("fits; top below the margin") << screen << Geometry{0, 0, 1000, 678} << Geometry{0, 44, 1000, 678};
+    QTest::newRow("too tall") << screen << Geometry{0, 0, 1000, 900} << Geometry{0, 44, 1000, 828};
+    QTest::newRow("too narrow") << screen << Geometry{10, 100, 700, 600} << Geometry{10, 100, 800, 600};
+    QTest::newRow("too short") << screen << Geometry{10, 100, 900, 300} << Geometry{10, 100, 900, 578};
+    QTest::newRow("unchanged") << screen << Geometry{100, 100, 900, 628} << Geometry{100, 100, 900, 628};
+    QTest::newRow("bottom off the screen") << screen << Geometry{0, 400, 900, 628} << Geometry{0, 244, 900, 628};
+    QTest::newRow("left off the screen") << screen << Geometry{-300, 100, 900, 628} << Geometry{0, 100, 900, 628};
+    // A position saved on a second screen that is gone comes back.
+    QTest::newRow("right off the screen") << screen << Geometry{3000, 100, 1000, 678} << Geometry{280, 100, 1000, 678};
+    QTest::newRow("right edge just fits") << screen << Geometry{280, 100, 1000, 678} << Geometry{280, 100, 1000, 678};
+    QTest::newRow("wider than the area") << screen << Geometry{100, 100, 1500, 678} << Geometry{0, 100, 1280, 678};
+    // A screen narrower than the smallest window: it starts at the left edge.
+    QTest::newRow("narrow screen") << QRect(0, 22, 700, 850) << Geometry{50, 50, 1000, 678} << Geometry{0, 50, 800, 678};
+    // A screen too short for the smallest window: its top goes above the margin.
+    QTest::newRow("short screen") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{0, 4, 800, 578};
+    QTest::newRow("screen not at the origin") << QRect(1920, 0, 1280, 1024) << Geometry{100, 100, 900, 628} << Geometry{1920, 100, 900, 628};
+}
+
+void WindowFitTest::clampToScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(Geometry, saved);
+    QFETCH(Geometry, placed);
+    const Geometry g = WindowFit::ClampToScreen(saved, available);
+    QCOMPARE(g.left, placed.left);
+    QCOMPARE(g.top, placed.top);
+    QCOMPARE(g.width, placed.width);
+    QCOMPARE(g.height, placed.height);
+    // Clamping what is already clamped changes nothing.
+    QVERIFY(WindowFit::ClampToScreen(g, available) == g);
+}
+
+void WindowFitTest::presets()
+{
+    QCOMPARE(WindowFit::PresetIndex(578, 800), 0);
+    QCOMPARE(WindowFit::PresetIndex(628, 900), 1);
+    QCOMPARE(WindowFit::PresetIndex(678, 1000), 2);
+    QCOMPARE(WindowFit::PresetIndex(628, 901), -1);
+    QCOMPARE(WindowFit::PresetIndex(900, 628), -1);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(WindowFit::PresetIndex(WindowFit::PresetHeight(i), WindowFit::PresetWidth(i)), i);
+}
+
+void WindowFitTest::fontMax()
+{
+    // Sample 28 pixels wide per point, line height size + 3.
+    auto width = [](int s) { return s * 28; };
+    auto height = [](int s) { return s + 3; };
+    // Half of an 800-wide window: 400; only 14 (392) is narrower.
+    QCOMPARE(WindowFit::FontMax(width, height, 400, 518), 14);
+    // Half of 1000: 500 allows 17 (476); 23 rows of (20 + 6) + 20 = 618 < 700.
+    QCOMPARE(WindowFit::FontMax(width, height, 500, 700), 17);
+    // Height limits: (s + 9) * 23 + 20 < 550 allows s <= 14 only.
+    QCOMPARE(WindowFit::FontMax(width, height, 1000, 550), 14);
+    // Nothing passes at all: still 14.
+    QCOMPARE(WindowFit::FontMax(width, height, 100, 100), 14);
+    // Every size is tried: a size that fails does not end the search.
+    auto bumpy = [](int s) { return s == 15 ? 10000 : s * 10; };
+    QCOMPARE(WindowFit::FontMax(bumpy, height, 1000, 10000), 22);
+}
+
+void WindowFitTest::fitMainFont_data()
+{
+    QTest::addColumn<int>("mainFont");
+    QTest::addColumn<int>("fontMax");
+    QTest::addColumn<int>("fitted");
+    QTest::newRow("large stays while it fits") << 20 << 22 << 20;
+    QTest::newRow("large lowered") << 20 << 18 << 18;
+    QTest::newRow("small grows to 16 at most") << 14 << 20 << 16;
+    QTest::newRow("small follows down") << 15 << 14 << 14;
+    QTest::newRow("16 on a small window") << 16 << 14 << 14;
+    QTest::newRow("17 on a small window") << 17 << 14 << 14;
+    QTest::newRow("small grows with the window") << 14 << 15 << 15;
+}
+
+void WindowFitTest::fitMainFont()
+{
+    QFETCH(int, mainFont);
+    QFETCH(int, fontMax);
+    QFETCH(int, fitted);
+    QCOMPARE(WindowFit::FitMainFont(mainFont, fontMax), fitted);
+}
+
+void WindowFitTest::headHeight()
+{
+    QCOMPARE(WindowFit::HeadHeightFor(14), 20);
+    QCOMPARE(WindowFit::HeadHeightFor(15), 20);
+    QCOMPARE(WindowFit::HeadHeightFor(16), 21);
+    QCOMPARE(WindowFit::HeadHeightFor(17), 22);
+}
+
+void WindowFitTest::topBarLayout_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("800") << 800 << 578 << 88;
+    QTest::newRow("900") << 900 << 628 << 100;
+    QTest::newRow("1000") << 1000 << 678 << 111;
+    QTest::newRow("1234") << 1234 << 700 << 137;
+}
+
+void WindowFitTest::topBarLayout()
+{
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(int, slot);
+    const TopBar::Layout l = TopBar::LayoutFor(W, H);
+    for (int i = 0; i <= 6; ++i)
+        QCOMPARE(l.buttons[i], QRect(i * slot, 0, slot, 60));
+    // Help takes what the slots leave, one pixel beyond the right edge.
+    QCOMPARE(l.buttons[8], QRect(8 * slot, 0, W - 8 * slot + 1, 60));
+    QCOMPARE(l.buttons[8].left() + l.buttons[8].width(), W + 1);
+    QCOMPARE(l.pages, QRect(0, 60, W, H - 60));
+    // The band overlaps the first row of the pages.
+    QCOMPARE(l.titleBand, QRect(0, 0, W, 61));
+}
+
+void WindowFitTest::topBarButtons()
+{
+    using TopBar::Mode;
+    const struct { int index; const char* caption; int screen; Mode mode; } rows[] = {
+        {0, "Verb Tests", 0, Mode::VerbTests},   {1, "Linked Verbs", 3, Mode::LinkVerbs},
+        {2, "Conjugate", 6, Mode::Unchanged},    {3, "Crosswords", 8, Mode::Crosswords},
+        {4, "Word Games", 12, Mode::WordGames},  {5, "Custom Lists", 17, Mode::Unchanged},
+        {6, "Options", 19, Mode::Unchanged},     {8, "Help", -1, Mode::Unchanged},
+    };
+    for (const auto& r : rows) {
+        const TopBar::Button* b = TopBar::ButtonFor(r.index);
+        QVERIFY(b);
+        QCOMPARE(QString::fromLatin1(b->caption), QString::fromLatin1(r.caption));
+        QCOMPARE(b->screen, r.screen);
+        QVERIFY(b->mode == r.mode);
+    }
+    QVERIFY(!TopBar::ButtonFor(7));
+    QVERIFY(!TopBar::ButtonFor(9));
+    QVERIFY(!TopBar::ButtonFor(-1));
+}
+
+QTEST_GUILESS_MAIN(WindowFitTest)
+#include "windowfit_test.moc"
