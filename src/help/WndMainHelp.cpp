@@ -1,0 +1,3 @@
+#include "ui/layout/WndMain.h"
+
+// The help windows add no operations to the main window.

@@ -1,0 +1,368 @@
+// Building the window's controls from the control table: create each control
+// (an array element with its index), register it, set the move buttons'
+// pictures, apply its property block record by record, and bind its events to
+// the window's handlers.
+
+#include "ui/layout/ControlTable.h"
+#include "ui/layout/WndMain.h"
+
+#include <QButtonGroup>
+
+#include <algorithm>
+#include <stdexcept>
+
+#if __has_include("ui/shell/Graphics.h")
+#include "ui/shell/Graphics.h"
+#define QUOREL_HAVE_GRAPHICS 1
+#endif
+#if __has_include("ui/shell/Pictures.h")
+#include "ui/shell/Pictures.h"
+#define QUOREL_HAVE_PICTURES 1
+#endif
+
+namespace {
+
+[[noreturn]] void Fail(const QString& what)
+{
+    throw std::runtime_error(what.toStdString());
+}
+
+QString Describe(const ControlRow& row)
+{
+    const QString name = QString::fromUtf8(row.name);
+    return row.index == kNoIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(row.index);
+}
+
+Control* NewControl(Kind kind, int index, QWidget* parent)
+{
+    switch (kind) {
+    case Kind::BevelButton: return new BevelButton(index, parent);
+    case Kind::Canvas: return new Canvas(index, parent);
+    case Kind::CheckBox: return new CheckBox(index, parent);
+    case Kind::EditField: return new EditField(index, parent);
+    case Kind::Listbox: return new Listbox(index, parent);
+    case Kind::PagePanel: return new PagePanel(index, parent);
+    case Kind::PopupMenu: return new PopupMenu(index, parent);
+    case Kind::PushButton: return new PushButton(index, parent);
+    case Kind::RadioButton: return new RadioButton(index, parent);
+    case Kind::StaticText: return new StaticText(index, parent);
+    case Kind::UpDownArrows: return new UpDownArrows(index, parent);
+    case Kind::Window: break;
+    }
+    return nullptr;
+}
+
+// Which kinds raise which events.
+bool KindRaises(Kind k, Event e)
+{
+    switch (e) {
+    case Event::Action:
+        return k == Kind::CheckBox || k == Kind::RadioButton || k == Kind::BevelButton || k == Kind::PushButton;
+    case Event::MouseDown: return k == Kind::Canvas || k == Kind::EditField;
+    case Event::Paint:
+    case Event::MouseUp:
+    case Event::MouseDrag: return k == Kind::Canvas;
+    case Event::KeyDown: return k == Kind::EditField || k == Kind::Canvas || k == Kind::Listbox;
+    case Event::TextChange: return k == Kind::EditField;
+    case Event::Change: return k == Kind::PagePanel || k == Kind::Listbox || k == Kind::PopupMenu;
+    case Event::Down:
+    case Event::Up: return k == Kind::UpDownArrows;
+    case Event::GotFocus: return k == Kind::Listbox;
+    case Event::Open: return k == Kind::PagePanel;
+    }
+    return false;
+}
+
+void Bind(WndMain* w, Control* c, const Binding& b)
+{
+    const int i = c->Index;
+    ControlHooks& hk = c->Hooks;
+    std::function<void()> plain;
+    if (auto h = std::get_if<bind::Plain>(&b.handler))
+        plain = [w, h = *h] { (w->*h)(); };
+    else if (auto h = std::get_if<bind::PlainIdx>(&b.handler))
+        plain = [w, h = *h, i] { (w->*h)(i); };
+
+    switch (b.event) {
+    case Event::Action: hk.action = plain; break;
+    case Event::TextChange: hk.textChange = plain; break;
+    case Event::Change: hk.change = plain; break;
+    case Event::Down: hk.down = plain; break;
+    case Event::Up: hk.up = plain; break;
+    case Event::GotFocus: hk.gotFocus = plain; break;
+    case Event::Open: hk.open = plain; break;
+    case Event::Paint: {
+#ifdef QUOREL_HAVE_GRAPHICS
+        QWidget* surface = c->Widget();
+        if (auto h = std::get_if<bind::PaintFn>(&b.handler))
+            hk.paint = [w, h = *h, surface] {
+                Graphics g(surface);
+                (w->*h)(g);
+            };
+        else if (auto h = std::get_if<bind::PaintIdx>(&b.handler))
+            hk.paint = [w, h = *h, i, surface] {
+                Graphics g(surface);
+                (w->*h)(i, g);
+            };
+#endif
+        break;
+    }
+    case Event::MouseDown:
+        if (auto h = std::get_if<bind::MouseFn>(&b.handler))
+            hk.mouseDown = [w, h = *h](int x, int y) { return (w->*h)(x, y); };
+        else if (auto h = std::get_if<bind::MouseIdx>(&b.handler))
+            hk.mouseDown = [w, h = *h, i](int x, int y) { return (w->*h)(i, x, y); };
+        break;
+    case Event::KeyDown:
+        if (auto h = std::get_if<bind::KeyFn>(&b.handler))
+            hk.keyDown = [w, h = *h](const QString& k) { return (w->*h)(k); };
+        else if (auto h = std::get_if<bind::KeyIdx>(&b.handler))
+            hk.keyDown = [w, h = *h, i](const QString& k) { return (w->*h)(i, k); };
+        break;
+    case Event::MouseUp:
+        if (auto h = std::get_if<bind::PointFn>(&b.handler))
+            hk.mouseUp = [w, h = *h](int x, int y) { (w->*h)(x, y); };
+        break;
+    case Event::MouseDrag:
+        if (auto h = std::get_if<bind::PointFn>(&b.handler))
+            hk.mouseDrag = [w, h = *h](int x, int y) { (w->*h)(x, y); };
+        break;
+    }
+}
+
+QPixmap MovePicture(RowPicture p)
+{
+#ifdef QUOREL_HAVE_PICTURES
+    return p == RowPicture::ArrowRight ? ArrowRight() : ArrowLeft();
+#else
+    Q_UNUSED(p);
+    return QPixmap();
+#endif
+}
+
+template <class T>
+T* Get(const WndMain* w, const char* name, int index = kNoIndex)
+{
+    T* t = dynamic_cast<T*>(w->FindControl(QString::fromLatin1(name), index));
+    if (!t)
+        Fail(QStringLiteral("no control %1 (%2) of the expected kind").arg(QLatin1String(name)).arg(index));
+    return t;
+}
+
+template <class T, int N>
+void Fill(const WndMain* w, ControlArray<T, N>& array, const char* name)
+{
+    for (int i = 0; i < N; ++i)
+        array.Set(i, Get<T>(w, name, i));
+}
+
+} // namespace
+
+QWidget* WndMain::resolveParent(const QString& name, int tabPanelIndex) const
+{
+    if (name.isEmpty())
+        return const_cast<WndMain*>(this);
+    if (name == QLatin1String("Pages")) {
+        auto* pages = dynamic_cast<PagePanel*>(FindControl(QStringLiteral("Pages")));
+        if (!pages || tabPanelIndex < 1 || tabPanelIndex > pages->PanelCount())
+            return nullptr;
+        return pages->Page(tabPanelIndex - 1);
+    }
+    const qsizetype dollar = name.indexOf(QLatin1Char('$'));
+    Control* c = nullptr;
+    if (dollar >= 0) {
+        bool ok = false;
+        const int index = name.mid(dollar + 1).toInt(&ok);
+        if (ok)
+            c = FindControl(name.left(dollar), index);
+    } else {
+        c = FindControl(name);
+    }
+    return c ? c->Widget() : nullptr;
+}
+
+Control* WndMain::createOne(const ControlRow& row)
+{
+    // 1-2. A new instance; an array element gets its index on construction.
+    Control* c = NewControl(row.kind, row.index, this);
+    if (!c)
+        Fail(QStringLiteral("%1: no such kind").arg(Describe(row)));
+    const QString name = QString::fromUtf8(row.name);
+
+    // 3. Registered under its name (and index).
+    if (!registry_.emplace(std::make_pair(name, row.index), c).second)
+        Fail(QStringLiteral("%1 created twice").arg(Describe(row)));
+    c->Name = name;
+    created_.push_back(c);
+    c->Widget()->setObjectName(row.index == kNoIndex ? name : QStringLiteral("%1$%2").arg(name).arg(row.index));
+    if (auto* radio = dynamic_cast<RadioButton*>(c); radio && row.index != kNoIndex) {
+        // One exclusive group per radio-button array.
+        QButtonGroup*& group = radioGroups_[name];
+        if (!group)
+            group = new QButtonGroup(this);
+        group->addButton(radio);
+    }
+
+    // 4. The move buttons' pictures, before the block.
+    if (row.picture != RowPicture::None)
+        static_cast<BevelButton*>(c)->SetIcon(MovePicture(row.picture));
+
+    // 5. The block, record by record.
+    QString error;
+    const QByteArray block = RowBlock(row, &error);
+    if (!error.isEmpty())
+        Fail(error);
+    const std::optional<PropertyList> records = DecodeBlock(block, row.kind, &error);
+    if (!records)
+        Fail(QStringLiteral("%1: %2").arg(Describe(row), error));
+    const auto resolver = [this](const QString& n, int tabPanel) { return resolveParent(n, tabPanel); };
+    for (const PropRecord& r : *records)
+        if (!c->ApplyRecord(r, resolver))
+            Fail(QStringLiteral("%1: cannot set %2").arg(Describe(row), QString::fromLatin1(r.name)));
+
+    // 6. The events, in the row's order.
+    for (const Binding& b : row.bindings) {
+        if (!KindRaises(row.kind, b.event))
+            Fail(QStringLiteral("%1: a %2 raises no %3")
+                     .arg(Describe(row), QLatin1String(KindName(row.kind)), QLatin1String(EventName(b.event))));
+        if (b.TakesIndex() != (row.index != kNoIndex))
+            Fail(QStringLiteral("%1: %2 handler of the wrong form").arg(Describe(row), QLatin1String(EventName(b.event))));
+        Bind(this, c, b);
+    }
+    return c;
+}
+
+void WndMain::createBatch(int k)
+{
+    for (const RowKey& key : CreationBatches().at(std::size_t(k))) {
+        const ControlRow* row = FindRow(QString::fromLatin1(key.name), key.index);
+        if (!row)
+            Fail(QStringLiteral("no row for %1 (%2)").arg(QLatin1String(key.name)).arg(key.index));
+        createOne(*row);
+    }
+}
+
+void WndMain::assignMembers()
+{
+    const WndMain* w = this;
+    TopCanvas = Get<Canvas>(w, "TopCanvas");
+    Pages = Get<PagePanel>(w, "Pages");
+    cl1Canvas = Get<Canvas>(w, "cl1Canvas");
+    Fill(w, cl1cbVerbTypes, "cl1cbVerbTypes");
+    op0Canvas = Get<Canvas>(w, "op0Canvas");
+    Fill(w, op0cbTenseGroups, "op0cbTenseGroups");
+    op0cbNotVos = Get<CheckBox>(w, "op0cbNotVos");
+    Fill(w, op0rbScreen, "op0rbScreen");
+    op0cbOverview = Get<CheckBox>(w, "op0cbOverview");
+    cn0Canvas = Get<Canvas>(w, "cn0Canvas");
+    Fill(w, cn0cbVerbTypes, "cn0cbVerbTypes");
+    Fill(w, cn0cbShow, "cn0cbShow");
+    vt0Canvas = Get<Canvas>(w, "vt0Canvas");
+    Fill(w, vt0cbTense, "vt0cbTense");
+    Fill(w, vt0cbPronoun, "vt0cbPronoun");
+    Fill(w, vt0cbVerbTypes, "vt0cbVerbTypes");
+    vt0gbTest = Get<Canvas>(w, "vt0gbTest");
+    Fill(w, vt0rbTest, "vt0rbTest");
+    Fill(w, SpinCanvas, "SpinCanvas");
+    Fill(w, Spinner, "Spinner");
+    Fill(w, vt0cbLV, "vt0cbLV");
+    vt1Canvas = Get<Canvas>(w, "vt1Canvas");
+    vt2Canvas = Get<Canvas>(w, "vt2Canvas");
+    Fill(w, vtEdit, "vtEdit");
+    cw1Canvas = Get<Canvas>(w, "cw1Canvas");
+    Fill(w, cw1bn1, "cw1bn1");
+    wg1Canvas = Get<Canvas>(w, "wg1Canvas");
+    Fill(w, wg1bnShowEng, "wg1bnShowEng");
+    Fill(w, wg1bnDetails, "wg1bnDetails");
+    Fill(w, wg1bnClue, "wg1bnClue");
+    Fill(w, wg1bnFill, "wg1bnFill");
+    Fill(w, wg1bnCheck, "wg1bnCheck");
+    wg2Canvas = Get<Canvas>(w, "wg2Canvas");
+    Fill(w, vt0rbXWord, "vt0rbXWord");
+    vt1CanvasAns = Get<Canvas>(w, "vt1CanvasAns");
+    cn0lbVerbs = Get<Listbox>(w, "cn0lbVerbs");
+    cn0lbPerfect = Get<StaticText>(w, "cn0lbPerfect");
+    ovCanvas = Get<Canvas>(w, "ovCanvas");
+    Fill(w, ovcb, "ovcb");
+    Fill(w, ovrb, "ovrb");
+    cn0bnClear = Get<BevelButton>(w, "cn0bnClear");
+    opFontCanvas = Get<Canvas>(w, "opFontCanvas");
+    vt0bnStart = Get<PushButton>(w, "vt0bnStart");
+    ovbnContinue = Get<PushButton>(w, "ovbnContinue");
+    Fill(w, vt1bn, "vt1bn");
+    Fill(w, vt1bnAdd, "vt1bnAdd");
+    Fill(w, vt2bn, "vt2bn");
+    Fill(w, cw1bn, "cw1bn");
+    Fill(w, wg1bn, "wg1bn");
+    Fill(w, wg2bn, "wg2bn");
+    cn1Canvas = Get<Canvas>(w, "cn1Canvas");
+    Fill(w, cn1cbVerbTypes, "cn1cbVerbTypes");
+    cn1bnPrint = Get<PushButton>(w, "cn1bnPrint");
+    cn1bnReturn = Get<PushButton>(w, "cn1bnReturn");
+    Fill(w, cn1lbVerbs, "cn1lbVerbs");
+    Fill(w, cn1CanvasHeader, "cn1CanvasHeader");
+    Fill(w, cn1Text, "cn1Text");
+    cn0bnPrint = Get<PushButton>(w, "cn0bnPrint");
+    Fill(w, cn1rbTense, "cn1rbTense");
+    Fill(w, cn1bnMove, "cn1bnMove");
+    cn0bnClose = Get<BevelButton>(w, "cn0bnClose");
+    op1Canvas = Get<Canvas>(w, "op1Canvas");
+    Fill(w, op1bnSearch, "op1bnSearch");
+    cl0Canvas = Get<Canvas>(w, "cl0Canvas");
+    Fill(w, cl0bnTop, "cl0bnTop");
+    cl0lbLists = Get<Listbox>(w, "cl0lbLists");
+    op1bnReturn = Get<PushButton>(w, "op1bnReturn");
+    op1List = Get<Listbox>(w, "op1List");
+    op1CanvasHeader = Get<Canvas>(w, "op1CanvasHeader");
+    op1bnClear = Get<BevelButton>(w, "op1bnClear");
+    op0bnSearch = Get<PushButton>(w, "op0bnSearch");
+    op1Text = Get<StaticText>(w, "op1Text");
+    Fill(w, vt0rbList, "vt0rbList");
+    Fill(w, cl1lbVerbs, "cl1lbVerbs");
+    Fill(w, cl1CanvasHeader, "cl1CanvasHeader");
+    Fill(w, cl1bnMove, "cl1bnMove");
+    Fill(w, cl1Text, "cl1Text");
+    cl1bnSave = Get<PushButton>(w, "cl1bnSave");
+    cl1bnCancel = Get<PushButton>(w, "cl1bnCancel");
+    cl1lblName = Get<StaticText>(w, "cl1lblName");
+    vt0pmCustomLists = Get<PopupMenu>(w, "vt0pmCustomLists");
+    cn0pmCustomLists = Get<PopupMenu>(w, "cn0pmCustomLists");
+    Fill(w, cn0rbList, "cn0rbList");
+    Fill(w, TopBtn, "TopBtn");
+}
+
+void WndMain::finishKeyboardOrder()
+{
+    std::map<const Control*, int> seq;
+    for (int i = 0; i < int(created_.size()); ++i)
+        seq[created_[std::size_t(i)]] = i;
+
+    // The controls held directly by a container, by TabIndex and then by
+    // creation; a container's place in the order is taken by its own
+    // controls, in their order.
+    std::function<void(QWidget*, std::vector<QWidget*>&)> collect = [&](QWidget* container,
+                                                                        std::vector<QWidget*>& out) {
+        std::vector<Control*> held;
+        for (Control* c : created_)
+            if (c->Widget()->parentWidget() == container)
+                held.push_back(c);
+        std::stable_sort(held.begin(), held.end(), [&](const Control* a, const Control* b) {
+            return a->TabIndex != b->TabIndex ? a->TabIndex < b->TabIndex : seq[a] < seq[b];
+        });
+        for (Control* c : held) {
+            if (c->Widget()->focusPolicy() & Qt::TabFocus)
+                out.push_back(c->Widget());
+            collect(c->Widget(), out);
+        }
+    };
+
+    std::vector<QWidget*> containers = {this};
+    for (int p = 0; p < Pages->PanelCount(); ++p)
+        containers.push_back(Pages->Page(p));
+    for (QWidget* container : containers) {
+        std::vector<QWidget*> order;
+        collect(container, order);
+        for (std::size_t i = 1; i < order.size(); ++i)
+            QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}

@@ -1,0 +1,72 @@
+#include "ui/layout/ControlTable.h"
+
+#include "ui/layout/CommonSettings.h"
+
+bool Binding::TakesIndex() const
+{
+    return std::holds_alternative<bind::PlainIdx>(handler) || std::holds_alternative<bind::PaintIdx>(handler)
+        || std::holds_alternative<bind::MouseIdx>(handler) || std::holds_alternative<bind::KeyIdx>(handler);
+}
+
+std::vector<const ControlRow*> AllRows()
+{
+    std::vector<const ControlRow*> out;
+    for (const auto* table : {&WindowRows(), &SetupPageRows(), &VerbTestRows(), &ConjugationRows(),
+                              &PuzzleRows(), &CustomListRows(), &OptionsRows()})
+        for (const ControlRow& r : *table)
+            out.push_back(&r);
+    return out;
+}
+
+const ControlRow* FindRow(const QString& name, int index)
+{
+    for (const ControlRow* r : AllRows())
+        if (r->index == index && name == QLatin1String(r->name))
+            return r;
+    return nullptr;
+}
+
+PropertyList RowRecords(const ControlRow& row, QString* error)
+{
+    PropertyList out;
+    out.push_back({"Name", PropValue(QString::fromUtf8(row.name))});
+    out.push_back({"Index", PropValue(row.index)});
+    out.push_back({"Left", PropValue(row.left)});
+    out.push_back({"Top", PropValue(row.top)});
+    out.push_back({"Width", PropValue(row.width)});
+    out.push_back({"Height", PropValue(row.height)});
+    out.push_back({"LockLeft", PropValue(false)});
+    out.push_back({"LockTop", PropValue(false)});
+    out.push_back({"LockRight", PropValue(false)});
+    out.push_back({"LockBottom", PropValue(false)});
+    out.push_back({"TabPanelIndex", PropValue(row.tabPanelIndex)});
+    out.push_back({"TabIndex", PropValue(row.tabIndex)});
+    for (const PropRecord& r : CommonRecords(row.kind)) {
+        out.push_back(r);
+        if (row.caption && (r.name == "Caption" || r.name == "Text"))
+            out.back().value = PropValue(QString::fromUtf8(row.caption));
+    }
+    for (const Setting& s : row.differs) {
+        bool found = false;
+        for (PropRecord& r : out) {
+            if (r.name == s.name) {
+                if (r.value.Type() != s.value.Type() && error)
+                    *error = QStringLiteral("%1: %2 has the wrong type")
+                                 .arg(QString::fromUtf8(row.name), QLatin1String(s.name));
+                r.value = s.value;
+                found = true;
+                break;
+            }
+        }
+        if (!found && error)
+            *error = QStringLiteral("%1: %2 has no record %3")
+                         .arg(QString::fromUtf8(row.name), QLatin1String(KindName(row.kind)),
+                              QLatin1String(s.name));
+    }
+    return out;
+}
+
+QByteArray RowBlock(const ControlRow& row, QString* error)
+{
+    return EncodeBlock(RowRecords(row, error));
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The control table: one row per control of the main window, with its name
+// and index, its kind, its design rectangle, page and keyboard position, its
+// caption or text, the settings in which it differs from its kind's common
+// settings, and its event bindings to the window's handlers.
+//
+// The rows stand in one table per page group; the creation order, which
+// interleaves the pages, is a separate list of (name, index) pairs in seven
+// batches.
+
+#include "ui/layout/Kinds.h"
+#include "ui/layout/PropertyBlock.h"
+
+#include <QString>
+
+#include <array>
+#include <variant>
+#include <vector>
+
+class WndMain;
+class Graphics;
+
+namespace bind {
+using Plain = void (WndMain::*)();
+using PlainIdx = void (WndMain::*)(int);
+using PaintFn = void (WndMain::*)(Graphics&);
+using PaintIdx = void (WndMain::*)(int, Graphics&);
+using MouseFn = bool (WndMain::*)(int, int);
+using MouseIdx = bool (WndMain::*)(int, int, int);
+using KeyFn = bool (WndMain::*)(const QString&);
+using KeyIdx = bool (WndMain::*)(int, const QString&);
+using PointFn = void (WndMain::*)(int, int);
+} // namespace bind
+
+// One event of one control joined to one window handler. The handler's type
+// is checked against the event when the row is written: binding a paint
+// handler as an Action does not compile.
+struct Binding {
+    Event event;
+    std::variant<bind::Plain, bind::PlainIdx, bind::PaintFn, bind::PaintIdx, bind::MouseFn, bind::MouseIdx,
+                 bind::KeyFn, bind::KeyIdx, bind::PointFn>
+        handler;
+    // The handler takes the element's index (a handler of a control array).
+    bool TakesIndex() const;
+};
+
+namespace bind {
+inline Binding Action(Plain h) { return {Event::Action, h}; }
+inline Binding Action(PlainIdx h) { return {Event::Action, h}; }
+inline Binding TextChange(PlainIdx h) { return {Event::TextChange, h}; }
+inline Binding Change(Plain h) { return {Event::Change, h}; }
+inline Binding Down(PlainIdx h) { return {Event::Down, h}; }
+inline Binding Up(PlainIdx h) { return {Event::Up, h}; }
+inline Binding GotFocus(PlainIdx h) { return {Event::GotFocus, h}; }
+inline Binding Open(Plain h) { return {Event::Open, h}; }
+inline Binding Paint(PaintFn h) { return {Event::Paint, h}; }
+inline Binding Paint(PaintIdx h) { return {Event::Paint, h}; }
+inline Binding MouseDown(MouseFn h) { return {Event::MouseDown, h}; }
+inline Binding MouseDown(MouseIdx h) { return {Event::MouseDown, h}; }
+inline Binding KeyDown(KeyFn h) { return {Event::KeyDown, h}; }
+inline Binding KeyDown(KeyIdx h) { return {Event::KeyDown, h}; }
+inline Binding MouseUp(PointFn h) { return {Event::MouseUp, h}; }
+inline Binding MouseDrag(PointFn h) { return {Event::MouseDrag, h}; }
+} // namespace bind
+
+// A picture set on a move button in code, before its block is applied.
+enum class RowPicture { None, ArrowRight, ArrowLeft };
+
+// A setting in which a control differs from its kind's common settings.
+struct Setting {
+    const char* name;
+    PropValue value;
+};
+
+struct ControlRow {
+    const char* name;
+    int index;   // kNoIndex for a single control
+    Kind kind;
+    int left, top, width, height;
+    int tabPanelIndex;
+    int tabIndex;
+    const char* caption;   // Caption or Text (UTF-8); nullptr for kinds without one
+    std::vector<Setting> differs;
+    std::vector<Binding> bindings;
+    RowPicture picture = RowPicture::None;
+};
+
+// The page tables.
+const std::vector<ControlRow>& WindowRows();        // TopCanvas, Pages, TopBtn
+const std::vector<ControlRow>& SetupPageRows();     // page 0
+const std::vector<ControlRow>& VerbTestRows();      // pages 1 and 2, vtEdit 0..20
+const std::vector<ControlRow>& ConjugationRows();   // pages 3 and 4, vtEdit 22
+const std::vector<ControlRow>& PuzzleRows();        // pages 5, 6 and 7
+const std::vector<ControlRow>& CustomListRows();    // pages 8 and 9, vtEdit 23
+const std::vector<ControlRow>& OptionsRows();       // pages 10, 11 and 13, vtEdit 21
+
+// The three events every text box of vtEdit binds, on every page.
+std::vector<Binding> TextBoxBindings();
+
+// Every row of every page table.
+std::vector<const ControlRow*> AllRows();
+// The row of this control, or nullptr.
+const ControlRow* FindRow(const QString& name, int index);
+
+struct RowKey {
+    const char* name;
+    int index;
+};
+// The creation order in its seven batches.
+const std::array<std::vector<RowKey>, 7>& CreationBatches();
+
+// The full block of a row: the head records, then the kind's common records
+// with the row's caption and differences in place. A difference that names
+// no record of the kind sets *error.
+PropertyList RowRecords(const ControlRow& row, QString* error = nullptr);
+QByteArray RowBlock(const ControlRow& row, QString* error = nullptr);

@@ -1,0 +1,184 @@
+#include "ui/layout/WndMain.h"
+
+#include "ui/layout/CommonSettings.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include <stdexcept>
+
+namespace {
+WndMain* theWindow = nullptr;
+}
+
+WndMain* wndMain()
+{
+    if (!theWindow)
+        new WndMain();
+    return theWindow;
+}
+
+void DestroyMainWindow()
+{
+    delete theWindow;
+    theWindow = nullptr;
+}
+
+WndMain::WndMain()
+{
+    if (!theWindow)
+        theWindow = this;
+    try {
+        Layout();
+        CreateControls();
+        AddMenuHandlers(this);
+    } catch (...) {
+        if (theWindow == this)
+            theWindow = nullptr;
+        throw;
+    }
+}
+
+WndMain::~WndMain()
+{
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
+void WndMain::Layout()
+{
+    QString error;
+    const std::optional<PropertyList> records = DecodeBlock(EncodeBlock(WindowRecords()), Kind::Window, &error);
+    if (!records)
+        throw std::runtime_error(("window block: " + error).toStdString());
+    int width = 0, height = 0;
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    for (const PropRecord& r : *records) {
+        const QByteArray& n = r.name;
+        if (n == "Width") {
+            width = r.value.Int();
+        } else if (n == "Height") {
+            height = r.value.Int();
+        } else if (n == "MinWidth") {
+            setMinimumWidth(r.value.Int());
+        } else if (n == "MinHeight") {
+            setMinimumHeight(r.value.Int());
+        } else if (n == "MaxWidth") {
+            setMaximumWidth(r.value.Int());
+        } else if (n == "MaxHeight") {
+            setMaximumHeight(r.value.Int());
+        } else if (n == "HasBackColor") {
+            setAutoFillBackground(r.value.Bool());
+        } else if (n == "BackColor") {
+            const quint32 c = r.value.ColorValue().value;
+            QPalette p = palette();
+            p.setColor(QPalette::Window, QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)));
+            setPalette(p);
+        } else if (n == "Title") {
+            setWindowTitle(r.value.Str());
+        } else if (n == "CloseButton" && r.value.Bool()) {
+            flags |= Qt::WindowCloseButtonHint;
+        } else if (n == "MaximizeButton" && r.value.Bool()) {
+            flags |= Qt::WindowMaximizeButtonHint;
+        } else if (n == "MinimizeButton" && r.value.Bool()) {
+            flags |= Qt::WindowMinimizeButtonHint;
+        }
+        // Placement, Frame, Composite, FullScreen, MenuBarVisible, LiveResize,
+        // BalloonHelp, MacProcID: nothing to do here. Visible: the program
+        // shows the window once it is built. Resizeable: the size limits
+        // above let it resize.
+    }
+    setWindowFlags(flags);
+    resize(width, height);
+}
+
+void WndMain::CreateControls()
+{
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+    _CreateControls3();
+    _CreateControls4();
+    _CreateControls5();
+    _CreateControls6();
+    assignMembers();
+    finishKeyboardOrder();
+    // The search results stay above the header canvas that encloses them.
+    op1List->raise();
+}
+
+void WndMain::_CreateControls0() { createBatch(0); }
+void WndMain::_CreateControls1() { createBatch(1); }
+void WndMain::_CreateControls2() { createBatch(2); }
+void WndMain::_CreateControls3() { createBatch(3); }
+void WndMain::_CreateControls4() { createBatch(4); }
+void WndMain::_CreateControls5() { createBatch(5); }
+void WndMain::_CreateControls6() { createBatch(6); }
+
+Control* WndMain::FindControl(const QString& name, int index) const
+{
+    const auto it = registry_.find({name, index});
+    return it == registry_.end() ? nullptr : it->second;
+}
+
+// --- The window's own events -------------------------------------------------------
+
+void WndMain::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!opened_) {
+        opened_ = true;
+        // The page panel opens before the window.
+        Pages->RaiseOpen();
+        Event_Open();
+    }
+}
+
+void WndMain::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // Sizes set while the window is being built and opened are its own.
+    if (opened_)
+        Event_Resized();
+}
+
+void WndMain::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
+void WndMain::closeEvent(QCloseEvent* e)
+{
+    if (Event_CancelClose(false)) {
+        e->ignore();
+        return;
+    }
+    Event_Close();
+    e->accept();
+}
+
+void WndMain::keyPressEvent(QKeyEvent* e)
+{
+    // Return that no control took presses the current page's default button,
+    // Escape its cancel button.
+    const bool ret = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool esc = e->key() == Qt::Key_Escape;
+    if ((ret || esc) && Pages) {
+        QWidget* page = Pages->currentWidget();
+        for (Control* c : created_) {
+            auto* b = dynamic_cast<PushButton*>(c);
+            if (!b || !(ret ? b->Default() : b->Cancel()))
+                continue;
+            if (page && page->isAncestorOf(b) && b->isVisibleTo(page) && b->isEnabled()) {
+                b->click();
+                e->accept();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(e);
+}

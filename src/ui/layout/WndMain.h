@@ -1,0 +1,385 @@
+#pragma once
+// The program's one main window: its operations, the state the pages share
+// and every control and control array, each under its own name.
+//
+// Reach it only through wndMain(). Controls are members: single controls as
+// pointers (wndMain()->vt0bnStart->Caption()), arrays as ControlArray
+// (wndMain()->vt0cbTense(16)->Value()).
+//
+// Handlers: a handler of a control array receives the index of the element
+// that raised the event first, then the event's own arguments
+// (vt0cbTense_Action(int index), vtEdit_KeyDown(int index, const QString& key)).
+// A handler of a single control receives only the event's arguments. Paint
+// handlers receive the canvas's Graphics; MouseDown and KeyDown return True
+// to take the press or consume the key.
+//
+// The bodies live with the screens that own them: src/ui/shell, the page
+// folders under src/ui/pages, src/print and src/help. Every operation is
+// virtual, so a test can stand in for any of them.
+
+#include "ui/layout/ControlArray.h"
+#include "ui/layout/Controls.h"
+
+#include "generate/GameBoards.h"
+#include "generate/xwords/XWords.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+class Graphics;
+class QButtonGroup;
+struct ControlRow;
+
+class WndMain : public QWidget {
+    Q_OBJECT
+public:
+    WndMain();
+    ~WndMain() override;
+
+    // --- Building the window ----------------------------------------------------
+    // Applies the window's own settings.
+    virtual void Layout();
+    // Creates every control in the order of the control table.
+    virtual void CreateControls();
+    virtual void _CreateControls0();
+    virtual void _CreateControls1();
+    virtual void _CreateControls2();
+    virtual void _CreateControls3();
+    virtual void _CreateControls4();
+    virtual void _CreateControls5();
+    virtual void _CreateControls6();
+
+    // The registered control with this name and index (kNoIndex for a single
+    // control), or nullptr.
+    Control* FindControl(const QString& name, int index = kNoIndex) const;
+    // Every control in creation order.
+    const std::vector<Control*>& AllControls() const { return created_; }
+
+    // --- Event handlers -----------------------------------------------------------
+    virtual void TopCanvas_Paint(Graphics& g);
+    virtual void Pages_Open();
+    virtual void Pages_Change();
+    virtual void cl1Canvas_Paint(Graphics& g);
+    virtual void cl1cbVerbTypes_Action(int index);
+    virtual void op0Canvas_Paint(Graphics& g);
+    virtual void op0cbTenseGroups_Action(int index);
+    virtual void op0cbNotVos_Action();
+    virtual void op0rbScreen_Action(int index);
+    virtual void op0cbOverview_Action();
+    virtual void cn0Canvas_Paint(Graphics& g);
+    virtual bool cn0Canvas_MouseDown(int x, int y);
+    virtual void cn0cbVerbTypes_Action(int index);
+    virtual void cn0cbShow_Action(int index);
+    virtual void vt0Canvas_Paint(Graphics& g);
+    virtual void vt0cbTense_Action(int index);
+    virtual void vt0cbPronoun_Action(int index);
+    virtual void vt0cbVerbTypes_Action(int index);
+    virtual void vt0rbTest_Action(int index);
+    virtual void SpinCanvas_Paint(int index, Graphics& g);
+    virtual void Spinner_Down(int index);
+    virtual void Spinner_Up(int index);
+    virtual void vt0cbLV_Action(int index);
+    virtual void vt1Canvas_Paint(Graphics& g);
+    virtual bool vt1Canvas_MouseDown(int x, int y);
+    virtual void vt2Canvas_Paint(Graphics& g);
+    virtual bool vt2Canvas_MouseDown(int x, int y);
+    virtual void vtEdit_TextChange(int index);
+    virtual bool vtEdit_KeyDown(int index, const QString& key);
+    virtual bool vtEdit_MouseDown(int index, int x, int y);
+    virtual void cw1Canvas_Paint(Graphics& g);
+    virtual bool cw1Canvas_MouseDown(int x, int y);
+    virtual bool cw1Canvas_KeyDown(const QString& key);
+    virtual void cw1Canvas_MouseUp(int x, int y);
+    virtual void cw1Canvas_MouseDrag(int x, int y);
+    virtual void cw1bn1_Action(int index);
+    virtual void wg1Canvas_Paint(Graphics& g);
+    virtual bool wg1Canvas_MouseDown(int x, int y);
+    virtual void wg1bnShowEng_Action(int index);
+    virtual void wg1bnDetails_Action(int index);
+    virtual void wg1bnClue_Action(int index);
+    virtual void wg1bnFill_Action(int index);
+    virtual void wg1bnCheck_Action(int index);
+    virtual void wg2Canvas_Paint(Graphics& g);
+    virtual bool wg2Canvas_MouseDown(int x, int y);
+    virtual void vt0rbXWord_Action(int index);
+    virtual void vt1CanvasAns_Paint(Graphics& g);
+    virtual void cn0lbVerbs_Change();
+    virtual bool cn0lbVerbs_KeyDown(const QString& key);
+    virtual void ovCanvas_Paint(Graphics& g);
+    virtual void ovcb_Action(int index);
+    virtual void ovrb_Action(int index);
+    virtual void cn0bnClear_Action();
+    virtual void vt0bnStart_Action();
+    virtual void ovbnContinue_Action();
+    virtual void vt1bn_Action(int index);
+    virtual void vt1bnAdd_Action(int index);
+    virtual void vt2bn_Action(int index);
+    virtual void cw1bn_Action(int index);
+    virtual void wg1bn_Action(int index);
+    virtual void wg2bn_Action(int index);
+    virtual void cn1Canvas_Paint(Graphics& g);
+    virtual void cn1cbVerbTypes_Action(int index);
+    virtual void cn1bnPrint_Action();
+    virtual void cn1bnReturn_Action();
+    virtual void cn1lbVerbs_GotFocus(int index);
+    virtual void cn0bnPrint_Action();
+    virtual void cn1rbTense_Action(int index);
+    virtual void cn1bnMove_Action(int index);
+    virtual void cn0bnClose_Action();
+    virtual void op1Canvas_Paint(Graphics& g);
+    virtual void op1bnSearch_Action(int index);
+    virtual void cl0Canvas_Paint(Graphics& g);
+    virtual void cl0bnTop_Action(int index);
+    virtual void cl0lbLists_Change();
+    virtual void op1bnReturn_Action();
+    virtual void op1CanvasHeader_Paint(Graphics& g);
+    virtual void op1bnClear_Action();
+    virtual void op0bnSearch_Action();
+    virtual void vt0rbList_Action(int index);
+    virtual void cl1lbVerbs_GotFocus(int index);
+    virtual void cl1bnMove_Action(int index);
+    virtual void cl1bnSave_Action();
+    virtual void cl1bnCancel_Action();
+    virtual void vt0pmCustomLists_Change();
+    virtual void cn0pmCustomLists_Change();
+    virtual void cn0rbList_Action(int index);
+    virtual void TopBtn_Paint(int index, Graphics& g);
+    virtual bool TopBtn_MouseDown(int index, int x, int y);
+
+    // --- The window's own events and operations ------------------------------------
+    virtual void AddMenuHandlers(QWidget* w);
+    virtual void Event_Resized();
+    virtual void Event_Open();
+    virtual void Event_Activate();
+    virtual void Event_Close();
+    // True keeps the window open.
+    virtual bool Event_CancelClose(bool appQuitting);
+    virtual void DrawAll(Graphics& g, int leftAlign, int offset, const QString& cells, Color colour, int cols,
+                         int rows, int top, int left, int height, int width);
+    virtual void FillVerbSelectBox();
+    virtual void UpdateCNScreen();
+    virtual void UpdateMainScreen();
+    virtual void UpdateOPScreen();
+    virtual void UpdateTest1Screen();
+    virtual void UpdateTest2Screen();
+    virtual void UpdatePages();
+    virtual void UpdateCWScreen();
+    virtual void DrawGrid(Graphics& g, int top, int left, int cellSize, bool printing);
+    virtual void UpdateWG1Screen(bool newGame);
+    virtual void UpdateWG2Screen();
+    virtual void DrawWordSearch(Graphics& g, int top, int left, int cellSize);
+    virtual void UpdateOVScreen();
+    virtual void PrintCW(bool answers);
+    virtual void PrintVT();
+    virtual void CheckCW();
+    virtual void CreateCWBack();
+    virtual void CheckClue();
+    virtual void CheckResize();
+    virtual void DrawBox(Graphics& g, int x, int y, int w, int h, Color border, Color fill, const QString& title,
+                         int titleHeight);
+    virtual void UpdateCLScreen();
+    virtual void FillPrintList();
+    virtual void PrintCJ1();
+    virtual void GetPrintData(int verb, int printKind);
+    virtual void PrintCJ2();
+    virtual void PrintCJ3();
+    virtual void DrawConj(Graphics& g, const QString& title, const QString& text, int n, int top, int left,
+                          int height, int width);
+    virtual void ResetConj();
+    virtual void SetTheFocus();
+    virtual void UpdateOP1Screen();
+    virtual void RefillSearchList(bool spanish);
+    virtual void UpdateCNPrintScreen();
+    virtual void UpdateCL1Screen();
+    virtual void FillCustomList();
+    virtual void SortCustomLists();
+    // Lays out the top bar and the place of Pages below it.
+    void ResizeTop();
+
+    // --- Properties: state the pages share -------------------------------------------
+    std::array<Color, 61> GridColors{};
+    int cn0Idx = 0;
+    int HeadHeight = 20;
+    int ThisScreen = 0;
+    std::array<int, 31> iPage{};
+    bool VerbTests = false;
+    bool LinkVerbs = false;
+    bool Crosswords = false;
+    bool WordGames = false;
+    bool FirstTime = true;
+    std::array<int, 11> ColWidths{};
+    int CalcFont = 0;
+    std::array<QString, 2> MaxText;
+    std::array<int, 2>& MaxLen = Boards().MaxLen;
+    std::array<int, 51> ColStartPos{};
+    std::array<float, 61> RowStartPos{};
+    std::array<int, 31> ColEndPos{};
+    std::array<float, 31> RowEndPos{};
+    int nCols = 0;
+    int nRows = 0;
+    std::array<std::array<QString, 41>, 6>& Show1 = Boards().Show1;
+    std::array<std::array<QString, 31>, 6>& Show2 = Boards().Show2;
+    int& FromRow = Boards().FromRow;
+    int& FromCol = Boards().FromCol;
+    int& SelectedClueCol = XWords::Selection().SelectedClueCol;
+    int& SelectedClueRow = XWords::Selection().SelectedClueRow;
+    int& SelectedCol = XWords::Selection().SelectedCol;
+    int& SelectedRow = XWords::Selection().SelectedRow;
+    bool& SelectedAcross = XWords::Selection().SelectedAcross;
+    bool WordSearch = false;
+    std::array<bool, 6>& CheckIt = Boards().CheckIt;
+    int OverviewNo = 0;
+    bool HintsShowing = false;
+    int ThisWordGame = 0;
+    std::array<std::array<QString, 7>, 5>& Show3 = Boards().Show3;
+    std::array<QString, 34>& Show4 = Boards().Show4;
+    int FontMax = 0;
+    std::array<int, 8> Longest{};
+    QString Vt1ThisTyped;
+    std::array<int, 5> CWHeight{};
+    std::array<int, 5> CWTop{};
+    int CWClueFont = 0;
+    std::array<int, 6> CWWidth{};
+    std::array<int, 6> CWLeft{};
+    QPixmap CWBack;
+    std::shared_ptr<Graphics> CWBackG;
+    int MidX = 0;
+    int MidY = 0;
+    int FinalCol = 0;
+    int FinalRow = 0;
+    int LastRow = 0;
+    int OldHeight = 0;
+    int OldTop = 0;
+    int ThisBtn = 0;
+    int nVerbsToPrint = 0;
+    std::array<QString, 6> PrintData;
+    int ListIdx = 0;
+    bool CNFirstTime = false;
+    int ConjMode = 0;
+    std::array<QString, 4> ConjMsg;
+    int nConj = 0;
+    QString TenseMsg;
+    std::array<QString, 6> ReflexPronouns;
+    int ThisTenseIdx = 0;
+    int SelectedVTRow = 0;
+    Color ColorBox = 0;
+    bool CLFirstTime = false;
+
+    // --- Controls, in the order their first element is created -------------------------
+    Canvas* TopCanvas = nullptr;
+    PagePanel* Pages = nullptr;
+    Canvas* cl1Canvas = nullptr;
+    ControlArray<CheckBox, 12> cl1cbVerbTypes;
+    Canvas* op0Canvas = nullptr;
+    ControlArray<CheckBox, 4> op0cbTenseGroups;
+    CheckBox* op0cbNotVos = nullptr;
+    ControlArray<RadioButton, 3> op0rbScreen;
+    CheckBox* op0cbOverview = nullptr;
+    Canvas* cn0Canvas = nullptr;
+    ControlArray<CheckBox, 8> cn0cbVerbTypes;
+    ControlArray<CheckBox, 2> cn0cbShow;
+    Canvas* vt0Canvas = nullptr;
+    ControlArray<CheckBox, 17> vt0cbTense;
+    ControlArray<CheckBox, 6> vt0cbPronoun;
+    ControlArray<CheckBox, 12> vt0cbVerbTypes;
+    Canvas* vt0gbTest = nullptr;
+    ControlArray<RadioButton, 4> vt0rbTest;
+    ControlArray<Canvas, 5> SpinCanvas;
+    ControlArray<UpDownArrows, 5> Spinner;
+    ControlArray<CheckBox, 10> vt0cbLV;
+    Canvas* vt1Canvas = nullptr;
+    Canvas* vt2Canvas = nullptr;
+    ControlArray<EditField, 24> vtEdit;
+    Canvas* cw1Canvas = nullptr;
+    ControlArray<BevelButton, 9> cw1bn1;
+    Canvas* wg1Canvas = nullptr;
+    ControlArray<BevelButton, 6> wg1bnShowEng;
+    ControlArray<BevelButton, 6> wg1bnDetails;
+    ControlArray<BevelButton, 6> wg1bnClue;
+    ControlArray<BevelButton, 6> wg1bnFill;
+    ControlArray<BevelButton, 6> wg1bnCheck;
+    Canvas* wg2Canvas = nullptr;
+    ControlArray<RadioButton, 4> vt0rbXWord;
+    Canvas* vt1CanvasAns = nullptr;
+    Listbox* cn0lbVerbs = nullptr;
+    StaticText* cn0lbPerfect = nullptr;
+    Canvas* ovCanvas = nullptr;
+    ControlArray<CheckBox, 6> ovcb;
+    ControlArray<RadioButton, 3> ovrb;
+    BevelButton* cn0bnClear = nullptr;
+    Canvas* opFontCanvas = nullptr;
+    PushButton* vt0bnStart = nullptr;
+    PushButton* ovbnContinue = nullptr;
+    ControlArray<PushButton, 8> vt1bn;
+    ControlArray<PushButton, 2> vt1bnAdd;
+    ControlArray<PushButton, 6> vt2bn;
+    ControlArray<PushButton, 6> cw1bn;
+    ControlArray<PushButton, 4> wg1bn;
+    ControlArray<PushButton, 4> wg2bn;
+    Canvas* cn1Canvas = nullptr;
+    ControlArray<CheckBox, 12> cn1cbVerbTypes;
+    PushButton* cn1bnPrint = nullptr;
+    PushButton* cn1bnReturn = nullptr;
+    ControlArray<Listbox, 2> cn1lbVerbs;
+    ControlArray<Canvas, 2> cn1CanvasHeader;
+    ControlArray<StaticText, 2> cn1Text;
+    PushButton* cn0bnPrint = nullptr;
+    ControlArray<RadioButton, 9> cn1rbTense;
+    ControlArray<BevelButton, 4> cn1bnMove;
+    BevelButton* cn0bnClose = nullptr;
+    Canvas* op1Canvas = nullptr;
+    ControlArray<PushButton, 2> op1bnSearch;
+    Canvas* cl0Canvas = nullptr;
+    ControlArray<PushButton, 4> cl0bnTop;
+    Listbox* cl0lbLists = nullptr;
+    PushButton* op1bnReturn = nullptr;
+    Listbox* op1List = nullptr;
+    Canvas* op1CanvasHeader = nullptr;
+    BevelButton* op1bnClear = nullptr;
+    PushButton* op0bnSearch = nullptr;
+    StaticText* op1Text = nullptr;
+    ControlArray<RadioButton, 2> vt0rbList;
+    ControlArray<Listbox, 2> cl1lbVerbs;
+    ControlArray<Canvas, 2> cl1CanvasHeader;
+    ControlArray<BevelButton, 4> cl1bnMove;
+    ControlArray<StaticText, 2> cl1Text;
+    PushButton* cl1bnSave = nullptr;
+    PushButton* cl1bnCancel = nullptr;
+    StaticText* cl1lblName = nullptr;
+    PopupMenu* vt0pmCustomLists = nullptr;
+    PopupMenu* cn0pmCustomLists = nullptr;
+    ControlArray<RadioButton, 2> cn0rbList;
+    ControlArray<Canvas, 9> TopBtn;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // Creates the controls of batch k of the creation order.
+    void createBatch(int k);
+    Control* createOne(const ControlRow& row);
+    QWidget* resolveParent(const QString& name, int tabPanelIndex) const;
+    void assignMembers();
+    void finishKeyboardOrder();
+
+    std::vector<Control*> created_;
+    std::map<std::pair<QString, int>, Control*> registry_;
+    std::map<QString, QButtonGroup*> radioGroups_;
+    bool opened_ = false;
+};
+
+// The one main window, created on first use.
+WndMain* wndMain();
+
+// Destroys the main window (tests); the next wndMain() creates a new one.
+void DestroyMainWindow();
