@@ -154,8 +154,9 @@ TEST(VerbRecords, EnglishFieldsFitTheGlossRules)
         EXPECT_TRUE(words(r.f[9])[0].endsWith(QLatin1String("ing"))) << where(r);
         for (int k = 5; k <= 9; ++k) {
             for (QChar c : r.f[k]) {
-                EXPECT_TRUE(c.isLower() || c == u' ' || c == u',' || c == u'(' || c == u')' || c == u'\'' ||
-                            c == u'-')
+                // Plain letters only: the English search keys are typed through the key filter.
+                EXPECT_TRUE((c >= u'a' && c <= u'z') || c == u' ' || c == u',' || c == u'(' || c == u')' ||
+                            c == u'\'')
                     << where(r);
             }
         }
