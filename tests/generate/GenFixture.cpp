@@ -322,3 +322,52 @@ int AddMany(int n, Options o)
 }
 
 } // namespace FakeVerbs
+
+// Checks items 0 .. n - 1 of the activity just generated.
+void GenTest::CheckItems(int n)
+{
+    using namespace VerbTestData;
+    const SetupSelection& s = Sel();
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(testing::Message() << "item " << i);
+        const int v = Index[i];
+        ASSERT_TRUE(v >= 0 && v < VerbList::nVerbs);
+        ASSERT_TRUE(VerbList::InThis[v]);
+        ASSERT_FALSE(Answer[i].isEmpty());
+        ++items;
+        if (s.WordGames || s.Crosswords) {
+            for (int k = 0; k < i; ++k)
+                ASSERT_NE(Index[k], v);
+        }
+        if (s.WordGames)
+            ASSERT_LE(Answer[i].size(), MaxWordGameAnswer);
+        if (s.LinkVerbs) {
+            ASSERT_TRUE(LinkVerb[i] >= 0 && LinkVerb[i] <= 9);
+            ASSERT_TRUE(s.vt0cbLV(LinkVerb[i]).Value);
+            ASSERT_TRUE(Pronoun[i] >= 0 && Pronoun[i] <= 5);
+            ASSERT_TRUE(s.vt0cbPronoun(Pronoun[i]).Value);
+            ASSERT_FALSE(Preferences::NoShowVOS && Pronoun[i] == 4);
+            continue;
+        }
+        const int t = Tense[i];
+        ASSERT_TRUE(t >= 0 && t <= 16);
+        ASSERT_TRUE(s.vt0cbTense(t).Value);
+        if (t == 5 || t == 6 || t == 16) {
+            ASSERT_EQ(Pronoun[i], -1);
+        } else if (t == 15) {
+            ASSERT_TRUE(Pronoun[i] >= 0 && Pronoun[i] <= 4);
+            ASSERT_EQ(VerbList::ThirdPerson[v], 0);
+            ASSERT_FALSE(Preferences::NoShowVOS && Pronoun[i] == 3);
+            if (s.VerbTests)
+                ASSERT_TRUE(s.vt0cbPronoun(Pronoun[i] + 1).Value);
+            else
+                ASSERT_TRUE(Positive[i]);
+        } else {
+            ASSERT_TRUE(Pronoun[i] >= 0 && Pronoun[i] <= 5);
+            ASSERT_FALSE(Preferences::NoShowVOS && Pronoun[i] == 4);
+            if (s.VerbTests)
+                ASSERT_TRUE(s.vt0cbPronoun(Pronoun[i]).Value);
+        }
+    }
+}
+

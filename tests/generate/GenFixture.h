@@ -62,6 +62,12 @@ protected:
     // Draws from a generator with a fixed seed; the draws are recorded.
     void Seeded(unsigned seed, bool record = false);
 
+    // Checks items 0 .. n - 1 of the activity just generated against the
+    // selection: verb in the filter, tense ticked, person drawn by the rules,
+    // answer not empty; counts them in items.
+    void CheckItems(int n);
+    int items = 0;
+
     // Questions answer with this.
     bool replyToQuestions = true;
     std::vector<RecordedMessage> messages;

@@ -1,0 +1,102 @@
+// Every activity generated from the shipped verb list with the real puzzle
+// builders, as Start and "New test" / "New puzzle" run it.
+#include "GenFixture.h"
+
+#include "generate/xwords/XWords.h"
+
+using namespace VerbTestData;
+
+namespace {
+
+class RealTable : public GenTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        VerbList::ResetTable();
+        VerbList::BuildTable();
+        XWords::Init();
+    }
+    void SetUp() override
+    {
+        GenTest::SetUp();
+        // The fixture left a small hand-made table: build the shipped one again.
+        VerbList::ResetTable();
+        VerbList::BuildTable();
+        Seeded(4242);
+    }
+    // Start, then "New test" twice.
+    void StartAndRepeat(const char* name)
+    {
+        SCOPED_TRACE(name);
+        messages.clear();
+        ASSERT_TRUE(GetTestDataInit());
+        for (int round = 0; round < 3; ++round) {
+            messages.clear();
+            ASSERT_TRUE(GetTestDataMain());
+            EXPECT_TRUE(messages.empty());
+            if (Sel().Crosswords) {
+                ASSERT_GT(XWords::nClueLines, 0);
+                if (!Sel().vt0rbXWord(1).Value)
+                    EXPECT_EQ(XWords::ThisGrid, -1);
+            } else {
+                CheckItems(nVerbsInTest);
+            }
+        }
+    }
+};
+
+TEST_F(RealTable, EveryActivity)
+{
+    ASSERT_GE(VerbList::nVerbs, 700);
+    VerbTestMode();
+    TickTenses({ 0, 1, 7 });
+    StartAndRepeat("verb test");
+    Sel().vt0rbTest(0).Value = false;
+    Sel().vt0rbTest(1).Value = true;
+    TickTenses({ 8, 9, 15 });
+    StartAndRepeat("translation test");
+    LinkVerbMode();
+    for (int k = 0; k < 10; ++k)
+        Sel().vt0cbLV(k).Value = true;
+    StartAndRepeat("linked verbs");
+    for (int game = 0; game < 4; ++game) {
+        WordGameMode(game);
+        TickTenses({ 0, 2, 10, 16 });
+        StartAndRepeat("word game");
+    }
+    CrosswordMode(0);
+    TickTenses({ 0, 1, 3 });
+    StartAndRepeat("free format crossword");
+    CrosswordMode(1);
+    TickTenses({ 0, 1, 2, 3, 4 });
+    StartAndRepeat("standard crossword");
+    CrosswordMode(2);
+    StartAndRepeat("word search");
+    CrosswordMode(3);
+    Preferences::nSearchWords = 25;
+    StartAndRepeat("word search in all directions");
+    EXPECT_EQ(emptyDraws, 0);
+}
+
+TEST_F(RealTable, WordSearchAndFreeFormatItemsMatchTheirGrid)
+{
+    CrosswordMode(2);
+    TickTenses({ 0, 1, 2 });
+    ASSERT_TRUE(GetTestDataInit());
+    ASSERT_TRUE(GetTestDataMain());
+    for (int k = 0; k < XWords::nClueLines; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GE(Answer[k].size(), 3);
+        EXPECT_LE(Answer[k].size(), XWords::ThisGridSize);
+    }
+    CheckItems(XWords::nClueLines);
+
+    CrosswordMode(0);
+    TickTenses({ 0, 1, 2 });
+    ASSERT_TRUE(GetTestDataInit());
+    ASSERT_TRUE(GetTestDataMain());
+    EXPECT_GE(Answer[0].size(), 8);
+    EXPECT_EQ(emptyDraws, 0);
+}
+
+} // namespace
