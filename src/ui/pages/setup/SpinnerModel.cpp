@@ -1,0 +1,91 @@
+#include "ui/pages/setup/SpinnerModel.h"
+
+#include <cmath>
+
+namespace {
+
+void StepIn(int& value, bool up, int lo, int hi)
+{
+    if (up && value < hi)
+        ++value;
+    else if (!up && value > lo)
+        --value;
+}
+
+} // namespace
+
+SpinnerStep StepSpinner(int box, bool up, SpinnerValues v)
+{
+    SpinnerStep s;
+    switch (box) {
+    case 0:
+        StepIn(v.nFreeWords, up, 10, 20);
+        v.XWordIdx = 0;
+        s.radioOn = 0;
+        break;
+    case 1:
+        StepIn(v.GridSizeIdx, up, 1, 5);
+        v.XWordIdx = 1;
+        s.radioOn = 1;
+        break;
+    case 2:
+        StepIn(v.nSearchWords, up, 10, 25);
+        // One count serves both word searches: the all-directions choice stays.
+        if (v.XWordIdx != 3) {
+            v.XWordIdx = 2;
+            s.radioOn = 2;
+        }
+        break;
+    case 3:
+    case 4:
+        StepIn(v.MainFont, up, 14, v.FontMax);
+        s.textSizeStep = true;
+        break;
+    default:
+        break;
+    }
+    s.values = v;
+    return s;
+}
+
+QString SpinnerLabel(int box)
+{
+    switch (box) {
+    case 0:
+    case 2:
+        return QStringLiteral("# Words ");
+    case 1:
+        return QStringLiteral("Grid Size ");
+    default:
+        return QStringLiteral("Font Size ");
+    }
+}
+
+QString SpinnerValueText(int box, const SpinnerValues& v)
+{
+    switch (box) {
+    case 0:
+        return QStringLiteral(" %1  ").arg(v.nFreeWords);
+    case 1: {
+        const int side = 9 + 2 * v.GridSizeIdx;
+        return QStringLiteral(" %1 x %1 ").arg(side);
+    }
+    case 2:
+        return QStringLiteral(" %1  ").arg(v.nSearchWords);
+    default:
+        return QStringLiteral(" %1 ").arg(v.MainFont);
+    }
+}
+
+SpinnerDrawing PlanSpinnerDrawing(int w, int h, int arrowWidth, int textHeight, int valueWidth, int labelWidth)
+{
+    SpinnerDrawing d;
+    d.fieldLeft = w - arrowWidth - valueWidth;
+    d.fieldTop = 1;
+    d.fieldWidth = valueWidth + arrowWidth;
+    d.fieldHeight = h - 1;
+    d.baseline = int(std::lround(float(h - textHeight) / 2.0f + float(textHeight) - 3.0f));
+    d.valueLeft = d.fieldLeft;
+    d.labelLeft = w - arrowWidth - valueWidth - labelWidth;
+    return d;
+}
