@@ -1,16 +1,12 @@
-#include "engine/VerbList.h"
 #include "ui/AppInfo.h"
+#include "ui/layout/WndMain.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    VerbList::BuildTable();
-    QWidget w;
-    w.setWindowTitle(QString::fromUtf8(AppInfo::Title));
-    w.resize(800, 578);
-    w.show();
+    AppInfo::ApplyLook(app);
+    wndMain()->show();
     return app.exec();
 }

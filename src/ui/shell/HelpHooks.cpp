@@ -1,0 +1,31 @@
+#include "ui/shell/HelpHooks.h"
+
+namespace HelpHooks {
+
+namespace {
+std::function<void()>& Open()
+{
+    static std::function<void()> f;
+    return f;
+}
+std::function<void(int)>& Turn()
+{
+    static std::function<void(int)> f;
+    return f;
+}
+} // namespace
+
+void SetOpenHelp(std::function<void()> open) { Open() = std::move(open); }
+void SetTurnPage(std::function<void(int)> turn) { Turn() = std::move(turn); }
+
+void OpenHelp()
+{
+    if (Open()) Open()();
+}
+
+void TurnPage(int screen)
+{
+    if (Turn()) Turn()(screen);
+}
+
+} // namespace HelpHooks

@@ -1,0 +1,18 @@
+#pragma once
+// How the top bar and the screen switch reach the help windows, which are
+// built apart from the window shell: the help subsystem installs these when
+// it starts; until then the Help button does nothing and no help page turns.
+
+#include <functional>
+
+namespace HelpHooks {
+
+// The Help button was pressed (after any question about unsaved changes).
+void SetOpenHelp(std::function<void()> open);
+// Turns the docked help window to the help page of a screen.
+void SetTurnPage(std::function<void(int screen)> turn);
+
+void OpenHelp();
+void TurnPage(int screen);
+
+} // namespace HelpHooks

@@ -1,0 +1,51 @@
+// Keeping the window on the screen and fitting the text size to it.
+
+#include "ui/layout/WndMain.h"
+
+#include "settings/Preferences.h"
+#include "ui/shell/Graphics.h"
+#include "ui/shell/WindowFit.h"
+
+#include <QFontMetrics>
+
+void WndMain::CheckResize()
+{
+    const WindowFit::Geometry saved{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
+                                    Preferences::FormHeight};
+    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, Preferences::ScreenArea());
+    const QRect r(g.left, g.top, g.width, g.height);
+    if (geometry() != r) setGeometry(r);
+}
+
+void WndMain::Event_Resized()
+{
+    ResizeTop();
+    const QRect now = geometry();
+    Preferences::FormHeight = now.height();
+    Preferences::FormWidth = now.width();
+    Preferences::FormTop = now.top();
+    Preferences::FormLeft = now.left();
+    CheckResize();
+
+    const int preset = WindowFit::PresetIndex(Preferences::FormHeight, Preferences::FormWidth);
+    for (int i = 0; i < 3; ++i)
+        if (i != preset) op0rbScreen(i)->SetValue(false);
+    if (preset >= 0) op0rbScreen(preset)->SetValue(true);
+    for (int i = 0; i < 3; ++i) ovrb(i)->SetValue(op0rbScreen(i)->Value());
+
+    const int canvasWidth = width() / 2;
+    opFontCanvas->SetWidth(canvasWidth);
+    const QString sample = QString::fromLatin1(WindowFit::SampleLine);
+    FontMax = WindowFit::FontMax(
+        [&](int size) { return QFontMetrics(TextFont(size)).horizontalAdvance(sample); },
+        [](int size) { return QFontMetrics(TextFont(size)).height(); }, canvasWidth, Pages->Height());
+    Preferences::MainFont = WindowFit::FitMainFont(Preferences::MainFont, FontMax);
+    TopCanvas->SetTextSize(Preferences::MainFont);
+    HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
+
+    Pages->SetVisible(false);
+    UpdatePages();
+    if (ThisScreen == 9 || ThisScreen == 10 || ThisScreen == 11) CreateCWBack();
+    if (!FirstTime) Pages->SetVisible(true);
+    SetTheFocus();
+}

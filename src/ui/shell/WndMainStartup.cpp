@@ -1,0 +1,98 @@
+// Start-up, first activation and shutdown of the main window.
+
+#include "ui/layout/WndMain.h"
+
+#include "engine/VerbList.h"
+#include "generate/xwords/XWords.h"
+#include "settings/Preferences.h"
+#include "ui/shell/Graphics.h"
+#include "ui/shell/TextBoxes.h"
+
+#include <QCoreApplication>
+#include <QPalette>
+
+namespace {
+// Page of the page panel for each screen 0..20; screen 23 (the overview)
+// has page 13.
+constexpr int kScreenPages[21] = {0, 1, 2, 0, 1, 2, 3, 4, 0, 5, 5, 5, 0, 6, 7, 6, 6, 8, 9, 10, 11};
+constexpr int kAreaButtons[] = {0, 1, 2, 3, 4, 5, 6, 8};
+} // namespace
+
+void WndMain::Pages_Open()
+{
+    // The settings store reads the window's geometry when it saves, and
+    // shows its messages within the window.
+    Preferences::SetWindowGeometrySource([this] { return geometry(); });
+    Preferences::SetMessageParent(this);
+    TextBoxes::Watch(*this);
+
+    Preferences::ReadPreferences();
+    XWords::Init();
+    iPage.fill(0);
+    for (int s = 0; s <= 20; ++s) iPage[s] = kScreenPages[s];
+    iPage[23] = 13;
+    Preferences::RndNum.SeedFromSystem();
+}
+
+void WndMain::Event_Open()
+{
+    Pages->SetVisible(false);
+    CheckResize();
+    VerbList::InitVerbs();
+    VerbList::FillVerbs();
+    VerbList::Del3rdPerson();
+    VerbList::InitRegStrs();
+    for (int i : kAreaButtons) TopBtn(i)->SetVisible(false);
+    ResizeTop();
+}
+
+void WndMain::Event_Activate()
+{
+    if (!FirstTime) return;
+    ColorBox = FromQColor(palette().color(QPalette::Window));
+    VerbTests = true;
+    LinkVerbs = false;
+    Crosswords = false;
+    WordGames = false;
+    ReflexPronouns = {QStringLiteral("me "), QStringLiteral("te "), QStringLiteral("se "),
+                      QStringLiteral("nos "), QStringLiteral("os "), QStringLiteral("se ")};
+    if (Preferences::ShowOverview || Preferences::EnterOptions) {
+        TopCanvas->SetVisible(true);
+        OverviewNo = 0;
+        ThisScreen = 23;
+        Pages->SetValue(iPage[ThisScreen]);
+        FirstTime = false;
+    } else {
+        TopCanvas->SetVisible(false);
+        for (int i : kAreaButtons) TopBtn(i)->SetVisible(true);
+        Preferences::ProgramOK = true;
+        ThisScreen = 0;
+        Pages->SetValue(iPage[ThisScreen]);
+        FirstTime = false;
+    }
+}
+
+bool WndMain::Event_CancelClose(bool)
+{
+    if (ThisScreen == 18 && Preferences::CustomChanges) {
+        const QString cr(QChar(13));
+        const bool ok = Preferences::OKCancelMessage(
+            QStringLiteral("Confirmation : Exit program without saving changes ?"),
+            QStringLiteral("Press 'O.K.' to close the program without saving the changes.") + cr + cr
+                + QStringLiteral("Press 'Cancel' to cancel the exit request"),
+            true);
+        return !ok;
+    }
+    return false;
+}
+
+void WndMain::Event_Close()
+{
+    Preferences::WritePreferences();
+    QCoreApplication::quit();
+}
+
+void WndMain::AddMenuHandlers(QWidget*)
+{
+    // The window has no menus.
+}

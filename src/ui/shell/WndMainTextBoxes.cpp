@@ -1,0 +1,100 @@
+// The window's text boxes: the accent rewrite on every change, the
+// go-to-verb box's type-ahead, and the keys each box takes.
+
+#include "ui/layout/WndMain.h"
+
+#include "engine/VerbList.h"
+#include "generate/VerbTestData.h"
+#include "ui/shell/KeyFilter.h"
+#include "ui/shell/TextBoxes.h"
+#include "ui/shell/TextRewrite.h"
+
+#include <QGuiApplication>
+
+namespace {
+const char* const kRewriting = "quorelRewriting";
+const char* const kLastText = "quorelLastText";
+} // namespace
+
+void WndMain::vtEdit_TextChange(int index)
+{
+    if (index < 0 || index > 23) return;
+    EditField* box = vtEdit(index);
+    // Our own write of the rewritten text below comes back here.
+    if (box->property(kRewriting).toBool()) return;
+    const bool learner = TextBoxes::TakeLearnerChange(box);
+    const QString before = box->property(kLastText).toString();
+    const TextRewrite::Edit e =
+        TextRewrite::Rewrite(box->Text(), box->cursorPosition(), learner, before.startsWith(QLatin1Char(' ')));
+    if (e.changed) {
+        box->setProperty(kRewriting, true);
+        box->SetText(e.text);
+        box->setProperty(kRewriting, false);
+        box->setCursorPosition(e.caret);
+    }
+    box->setProperty(kLastText, box->Text());
+
+    using VerbTestData::AnsShow;
+    if (index <= 19) {
+        if (!AnsShow[0][index]) box->SetHelpTag(box->Text());
+    } else if (index == 20) {
+        const int n = VerbTestData::ShowTestNo;
+        if (n < 0 || n >= int(AnsShow[0].size()) || !AnsShow[0][n]) box->SetHelpTag(box->Text());
+        vt1CanvasAns->Refresh();
+    } else if (index == 22) {
+        const QString key = TextRewrite::TypeAheadKey(box->Text());
+        const int R = TextRewrite::TypeAheadRow(key, cn0lbVerbs->ListCount(), [](int r) {
+            const int v = r < int(VerbTestData::VerbsInCnList.size()) ? VerbTestData::VerbsInCnList[r] : -1;
+            return (v >= 0 && v < VerbList::MaxVerbs) ? VerbList::InfinNoAccent[v] : QString();
+        });
+        if (cn0lbVerbs->ListCount() > 0) {
+            cn0lbVerbs->SetListIndex(R);
+            cn0lbVerbs->SetScrollPosition(qMax(0, R - 3));
+        }
+        if (ConjMode != 0) {
+            ConjMode = 0;
+            ResetConj();
+            cn0Canvas->Refresh();
+        }
+    }
+}
+
+bool WndMain::vtEdit_MouseDown(int index, int, int)
+{
+    SelectedVTRow = index;
+    return false;
+}
+
+bool WndMain::vtEdit_KeyDown(int b, const QString& key)
+{
+    // The keypad's Enter checks an answer like Return.
+    const QString k = key == QString(QChar(3)) ? KeyFilter::Return : key;
+    const bool command = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+
+    if (VerbTests && command && b < 20 && k == QLatin1String("i")) {
+        const int v = VerbTestData::Index[b];
+        if (v >= 0 && v < VerbList::MaxVerbs) Show1[0][b] = VerbList::Infinitive[v];
+        vt2Canvas->Refresh();
+        return true;
+    }
+    if (b == 22) {
+        if (command && k == QLatin1String("x")) {
+            vtEdit(22)->SetText(QString());
+        } else if (k == KeyFilter::UpArrow) {
+            cn0lbVerbs->setFocus();
+            if (cn0lbVerbs->ListIndex() > 0) cn0lbVerbs->SetListIndex(cn0lbVerbs->ListIndex() - 1);
+        } else if (k == KeyFilter::DownArrow) {
+            cn0lbVerbs->setFocus();
+            if (cn0lbVerbs->ListIndex() < cn0lbVerbs->ListCount() - 1)
+                cn0lbVerbs->SetListIndex(cn0lbVerbs->ListIndex() + 1);
+        }
+    }
+    if (b == 23 && !cl1bnSave->Enabled()) cl1bnSave->SetEnabled(true);
+
+    if (!KeyFilter::Passes(k)) return true;
+    SelectedVTRow = b;
+    const bool isReturn = k == KeyFilter::Return;
+    if (isReturn && b < 20) TextBoxes::CheckGridRow(*this, b);
+    else if (isReturn && b == 20) TextBoxes::CheckOneAtATime(*this);
+    return isReturn;
+}

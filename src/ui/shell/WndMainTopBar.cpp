@@ -1,0 +1,120 @@
+// The top button bar, the page panel's place below it and the title band
+// that stands in for the bar during the first-run overview.
+
+#include "ui/layout/WndMain.h"
+
+#include "settings/Preferences.h"
+#include "ui/shell/Graphics.h"
+#include "ui/shell/HelpHooks.h"
+#include "ui/shell/Pictures.h"
+#include "ui/shell/TopBarLayout.h"
+
+void WndMain::ResizeTop()
+{
+    const TopBar::Layout l = TopBar::LayoutFor(width(), height());
+    for (int i = 0; i < TopBar::ButtonCount; ++i) {
+        if (!TopBar::ButtonFor(i)) continue;
+        const QRect& r = l.buttons[i];
+        TopBtn(i)->SetBounds(r.left(), r.top(), r.width(), r.height());
+        TopBtn(i)->SetTextSize(TopBar::CaptionSize);
+    }
+    Pages->SetBounds(l.pages.left(), l.pages.top(), l.pages.width(), l.pages.height());
+    TopCanvas->SetBounds(l.titleBand.left(), l.titleBand.top(), l.titleBand.width(), l.titleBand.height());
+}
+
+void WndMain::TopBtn_Paint(int index, Graphics& g)
+{
+    const TopBar::Button* b = TopBar::ButtonFor(index);
+    if (!b) return;
+    const int Wb = TopBtn(index)->Width();
+    const int Hb = TopBtn(index)->Height();
+    const bool active = index == ThisBtn;
+    if (active) {
+        g.SetForeColor(Color(0x0080FF));
+        g.FillRect(0, 0, Wb, Hb);
+        g.SetForeColor(Color(0x000080));
+        g.DrawRect(0, 0, Wb, Hb);
+        g.SetForeColor(Color(0xFFFFFF));
+        g.SetBold(true);
+    } else {
+        g.SetForeColor(Color(0xFFFFFF));
+        g.FillRect(0, 0, Wb, Hb);
+        g.SetForeColor(Color(0));
+        g.SetBold(false);
+        g.DrawLine(0, Hb - 1, Wb, Hb - 1);
+    }
+    const QPixmap& pic = TopBar::ButtonPicture(index, active);
+    g.DrawPicture(pic, TopBar::Centred(Wb, PictureWidth(pic)), 6);
+    g.SetTextSize(TopBar::CaptionSize);
+    const QString caption = QString::fromLatin1(b->caption);
+    g.DrawString(caption, TopBar::Centred(Wb, g.StringWidth(caption)), Hb - 8);
+}
+
+bool WndMain::TopBtn_MouseDown(int index, int, int)
+{
+    const TopBar::Button* b = TopBar::ButtonFor(index);
+    if (!b) return false;
+    if (ThisScreen == 18 && Preferences::CustomChanges) {
+        const QString cr(QChar(13));
+        const bool ok = Preferences::OKCancelMessage(
+            QStringLiteral("Confirmation : Move screen without saving changes ?"),
+            QStringLiteral("Press 'O.K.' to move to a different screen without saving the changes.") + cr + cr
+                + QStringLiteral("Press 'Cancel' to cancel the move screen request"),
+            true);
+        if (!ok) return false;
+    }
+    if (index == TopBar::HelpIndex) {
+        HelpHooks::OpenHelp();
+        return false;
+    }
+    const int old = ThisBtn;
+    ThisBtn = -1;
+    if (old >= 0) TopBtn(old)->Refresh();
+
+    switch (b->mode) {
+    case TopBar::Mode::VerbTests:
+        VerbTests = true; LinkVerbs = false; Crosswords = false; WordGames = false;
+        break;
+    case TopBar::Mode::LinkVerbs:
+        VerbTests = false; LinkVerbs = true; Crosswords = false; WordGames = false;
+        break;
+    case TopBar::Mode::Crosswords:
+        VerbTests = false; LinkVerbs = false; Crosswords = true; WordGames = false;
+        break;
+    case TopBar::Mode::WordGames:
+        VerbTests = false; LinkVerbs = false; Crosswords = false; WordGames = true;
+        break;
+    case TopBar::Mode::Unchanged:
+        break;
+    }
+    ThisBtn = index;
+    ThisScreen = b->screen;
+    Pages->SetValue(iPage[ThisScreen]);
+    TopBtn(index)->Refresh();
+    return false;
+}
+
+void WndMain::TopCanvas_Paint(Graphics& g)
+{
+    TopCanvas->SetBounds(Pages->Left(), 0, Pages->Width(), Pages->Top() + 1);
+    const int Wc = TopCanvas->Width();
+    const int Hc = TopCanvas->Height();
+    g.SetForeColor(Color(0xFFFBBA));
+    g.FillRect(0, 0, Wc, Hc);
+    g.SetForeColor(Color(0));
+    g.SetBold(false);
+    g.SetTextSize(Preferences::MainFont);
+    const int TH = g.TextHeight();
+    if (OverviewNo == 0) {
+        const QString title = QStringLiteral("Quorel Spanish verb program - Overview");
+        const double y0 = (Hc - TH) / 2.0;
+        g.DrawString(title, int((Wc - g.StringWidth(title)) / 2.0), int(y0 + TH - 2));
+    } else {
+        const QString one = QStringLiteral("Select all required parameters to be used throughout the program");
+        const QString two =
+            QStringLiteral("These parameters can be modified at any time in the 'Options' screen.");
+        const double y0 = (Hc - 2.0 * TH) / 3.0;
+        g.DrawString(one, int((Wc - g.StringWidth(one)) / 2.0), int(y0 + TH - 2));
+        g.DrawString(two, int((Wc - g.StringWidth(two)) / 2.0), int((y0 + TH) * 2 - 2));
+    }
+}

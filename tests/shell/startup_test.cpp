@@ -1,0 +1,175 @@
+// Starting the program, its first screen, and what closing it saves.
+
+#include "ShellFixture.h"
+
+#include "generate/xwords/XWords.h"
+
+#include <QCloseEvent>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+    ShellFixture f;
+private slots:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void firstRunOpensTheOverview();
+    void savedSettingsWithoutOverviewOpenTheSetupPage();
+    void savedSettingsWithOverviewStillAsk();
+    void laterActivationsChangeNothing();
+    void geometryComesBackOnScreen();
+    void closingTheListEditorWithUnsavedChanges();
+    void startScreens_data();
+    void startScreens();
+};
+
+void StartupTest::firstRunOpensTheOverview()
+{
+    QVERIFY(!f.settingsFileExists());
+    WndMain* w = ShellFixture::Start();
+    QVERIFY(w);
+    QCOMPARE(w->ThisScreen, 23);
+    QCOMPARE(w->Pages->Value(), 13);
+    QVERIFY(w->Pages->Visible());
+    QCOMPARE(w->OverviewNo, 0);
+    QVERIFY(w->TopCanvas->Visible());
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) QVERIFY(!w->TopBtn(i)->Visible());
+    QVERIFY(Preferences::EnterOptions);
+    QVERIFY(!Preferences::ProgramOK);
+    QVERIFY(!w->FirstTime);
+    QVERIFY(w->VerbTests && !w->LinkVerbs && !w->Crosswords && !w->WordGames);
+    QCOMPARE(w->ColorBox, Color(0xF2F2F2));
+    QCOMPARE(w->ReflexPronouns[3], QStringLiteral("nos "));
+    // The table is built and the screen table filled.
+    QVERIFY(VerbList::nVerbs > 700);
+    QCOMPARE(w->iPage[16], 6);
+    QCOMPARE(w->iPage[23], 13);
+    QCOMPARE(w->iPage[24], 0);
+    // Closing before the overview ends saves nothing: the next start asks again.
+    QVERIFY(w->close());
+    QVERIFY(!f.settingsFileExists());
+}
+
+void StartupTest::savedSettingsWithoutOverviewOpenTheSetupPage()
+{
+    f.writeSettings(false, 100, 80, 900, 628);
+    WndMain* w = ShellFixture::Start();
+    QVERIFY(w);
+    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->Pages->Value(), 0);
+    QVERIFY(w->Pages->Visible());
+    QVERIFY(!w->TopCanvas->Visible());
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) QVERIFY(w->TopBtn(i)->Visible());
+    QCOMPARE(w->ThisBtn, 0);
+    QVERIFY(Preferences::ProgramOK);
+    QVERIFY(!Preferences::EnterOptions);
+    QCOMPARE(w->geometry(), QRect(100, 80, 900, 628));
+    QVERIFY(w->op0rbScreen(1)->Value());
+    QVERIFY(w->ovrb(1)->Value());
+
+    // Closing writes the settings with the window's geometry as it is now.
+    w->setGeometry(120, 90, 1000, 678);
+    QCoreApplication::processEvents();
+    QVERIFY(w->close());
+    QVERIFY(f.settingsFileExists());
+    Preferences::FormLeft = Preferences::FormTop = Preferences::FormWidth = Preferences::FormHeight = 0;
+    Preferences::ReadPreferences();
+    QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
+             QRect(120, 90, 1000, 678));
+}
+
+void StartupTest::savedSettingsWithOverviewStillAsk()
+{
+    f.writeSettings(true, 100, 80, 800, 578);
+    WndMain* w = ShellFixture::Start();
+    QVERIFY(w);
+    QCOMPARE(w->ThisScreen, 23);
+    QVERIFY(!Preferences::EnterOptions);
+    QVERIFY(!Preferences::ProgramOK);
+}
+
+void StartupTest::laterActivationsChangeNothing()
+{
+    f.writeSettings(false, 100, 80, 800, 578);
+    WndMain* w = ShellFixture::Start();
+    QVERIFY(w);
+    w->TopBtn_MouseDown(4, 1, 1);  // Word Games
+    QCOMPARE(w->ThisScreen, 12);
+    w->Event_Activate();
+    QCOMPARE(w->ThisScreen, 12);
+    QCOMPARE(w->ThisBtn, 4);
+    QVERIFY(w->WordGames && !w->VerbTests);
+}
+
+void StartupTest::geometryComesBackOnScreen()
+{
+    // Saved while a second screen stood to the right; it is gone now.
+    f.writeSettings(false, 2500, 300, 1000, 678);
+    WndMain* w = ShellFixture::Start();
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), QRect(280, 300, 1000, 678));
+}
+
+void StartupTest::closingTheListEditorWithUnsavedChanges()
+{
+    f.writeSettings(false, 100, 80, 800, 578);
+    WndMain* w = ShellFixture::Start();
+    QVERIFY(w);
+    w->ThisScreen = 18;
+    Preferences::CustomChanges = true;
+    const QString file = Preferences::PreferencesFilePath();
+    QFile::remove(file);
+
+    f.answer = false;  // Cancel
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0],
+             QStringLiteral("Confirmation : Exit program without saving changes ?|Press 'O.K.' to close the "
+                            "program without saving the changes.\r\rPress 'Cancel' to cancel the exit request"));
+    QVERIFY(!QFile::exists(file));
+
+    f.answer = true;  // O.K.: the other settings are written
+    QVERIFY(w->close());
+    QCOMPARE(f.messages.size(), 2);
+    QVERIFY(QFile::exists(file));
+
+    // Without unsaved changes no question is asked.
+    f.tearDown();
+    f.setUp();
+    f.writeSettings(false, 100, 80, 800, 578);
+    w = ShellFixture::Start();
+    QVERIFY(w);
+    w->ThisScreen = 18;
+    Preferences::CustomChanges = false;
+    QVERIFY(w->close());
+    QVERIFY(f.messages.isEmpty());
+}
+
+void StartupTest::startScreens_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("overview");
+    QTest::newRow("800 overview") << 800 << 578 << true;
+    QTest::newRow("800 setup") << 800 << 578 << false;
+    QTest::newRow("1000 overview") << 1000 << 678 << true;
+    QTest::newRow("1000 setup") << 1000 << 678 << false;
+}
+
+void StartupTest::startScreens()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, overview);
+    f.writeSettings(overview, 50, 50, width, height);
+    WndMain* w = ShellFixture::Start();
+    QVERIFY(w);
+    QCOMPARE(w->size(), QSize(width, height));
+    QCOMPARE(w->Pages->Height(), height - 60);
+    QCOMPARE(w->TopCanvas->Height(), 61);
+    ShellFixture::Grab(w, QStringLiteral("start-%1x%2-%3").arg(width).arg(height).arg(overview ? "overview" : "setup"));
+}
+
+SHELL_TEST_MAIN(StartupTest)
+#include "startup_test.moc"
