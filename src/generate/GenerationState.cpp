@@ -40,7 +40,7 @@ GenerationState::~GenerationState() = default;
 
 namespace {
 
-// One list of every piece of state, walked in either direction.
+// Everything a generation writes, listed once and copied either way.
 template <typename D, typename Copy>
 void Each(D& d, Copy copy)
 {
