@@ -4,6 +4,8 @@
 
 #include "generate/xwords/XWords.h"
 
+#include <random>
+
 using namespace VerbTestData;
 
 namespace {
@@ -97,6 +99,47 @@ TEST_F(RealTable, WordSearchAndFreeFormatItemsMatchTheirGrid)
     ASSERT_TRUE(GetTestDataMain());
     EXPECT_GE(Answer[0].size(), 8);
     EXPECT_EQ(emptyDraws, 0);
+}
+
+TEST_F(RealTable, RandomSelectionsGiveSoundItems)
+{
+    std::mt19937 pick(5);
+    int generated = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int mode = static_cast<int>(pick() % 4);
+        if (mode == 0)
+            VerbTestMode();
+        else if (mode == 1)
+            LinkVerbMode();
+        else if (mode == 2)
+            WordGameMode(static_cast<int>(pick() % 4));
+        else
+            CrosswordMode(pick() % 2 ? 0 : 2 + static_cast<int>(pick() % 2));
+        for (int k = 0; k <= 16; ++k)
+            Sel().vt0cbTense(k).Value = mode != 1 && (k < 16 || mode >= 2) && pick() % 4 == 0;
+        for (int b = 0; b < 6; ++b)
+            Sel().vt0cbPronoun(b).Value = pick() % 2 == 0;
+        for (int k = 0; k < 12; ++k)
+            Sel().vt0cbVerbTypes(k).Value = pick() % 3 != 0;
+        for (int k = 0; k < 10; ++k)
+            Sel().vt0cbLV(k).Value = pick() % 3 == 0;
+        Preferences::NoShowVOS = pick() % 2 == 0;
+        messages.clear();
+        if (!GetTestDataInit())
+            continue;
+        messages.clear();
+        if (!GetTestDataMain()) {
+            EXPECT_EQ(messages.size(), 1u);
+            continue;
+        }
+        ++generated;
+        if (Sel().Crosswords)
+            CheckItems(Sel().vt0rbXWord(0).Value ? 0 : XWords::nClueLines);
+        else
+            CheckItems(nVerbsInTest);
+    }
+    EXPECT_EQ(emptyDraws, 0);
+    EXPECT_GT(generated, 100);
 }
 
 } // namespace
