@@ -1,12 +1,268 @@
+// The one-question-at-a-time test page: its refresh, its buttons, the letter
+// squares and the marks beside the answer box. The scoring itself is in
+// OneAtATime; the page's drawing in WndMainQuestionPaint.cpp.
+
 #include "ui/layout/WndMain.h"
 
-void WndMain::vt1Canvas_Paint(Graphics&) { }
-bool WndMain::vt1Canvas_MouseDown(int, int) { return false; }
-void WndMain::vt2Canvas_Paint(Graphics&) { }
-bool WndMain::vt2Canvas_MouseDown(int, int) { return false; }
-void WndMain::vt1CanvasAns_Paint(Graphics&) { }
-void WndMain::vt1bn_Action(int) { }
-void WndMain::vt1bnAdd_Action(int) { }
-void WndMain::vt2bn_Action(int) { }
-void WndMain::UpdateTest1Screen() { }
-void WndMain::UpdateTest2Screen() { }
+#include "engine/VerbList.h"
+#include "generate/VerbTestData.h"
+#include "settings/Preferences.h"
+#include "ui/pages/verbtests/LetterSquares.h"
+#include "ui/pages/verbtests/OneAtATime.h"
+#include "ui/shell/Graphics.h"
+#include "ui/shell/Pictures.h"
+#include "ui/shell/TextRewrite.h"
+
+#include <QImage>
+
+namespace {
+
+const QString kCheckAndContinue = QStringLiteral("Check and continue");
+const QString kShowNextVerb = QStringLiteral("Show next verb");
+
+int Px(double v) { return int(v); }
+
+bool ValidItem(int n) { return n >= 0 && n < VerbTestData::MaxScores; }
+
+// Puts text in the answer box, focuses it and sets the caret, limited to
+// the text the box ends up holding.
+void SetBox(EditField* box, const QString& text, int caret)
+{
+    box->SetText(text);
+    box->setFocus();
+    box->setCursorPosition(LetterSquares::ClampCaret(caret, box->Text()));
+}
+
+// The caret or, with text selected, the selection's start.
+int SelStart(const EditField* box)
+{
+    return box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+}
+
+// "Check and continue" and "Show next verb".
+void CheckAndContinue(WndMain& w)
+{
+    EditField* box = w.vtEdit(20);
+    switch (OneAtATime::CheckAndContinue(box->Text(), !w.VerbTests)) {
+    case OneAtATime::Step::Stayed:
+        w.vt1Canvas->Refresh();
+        w.vt1CanvasAns->Refresh();
+        break;
+    case OneAtATime::Step::Advanced:
+        w.vt1Canvas->SetVisible(false);
+        box->SetText(QString());
+        w.UpdateTest1Screen();
+        box->setFocus();
+        w.vt1Canvas->SetVisible(true);
+        w.vt1bn(4)->SetEnabled(true);
+        w.vt1CanvasAns->Refresh();
+        break;
+    case OneAtATime::Step::Finished:
+        Preferences::MsgResult = Preferences::OKCancelMessage(OneAtATime::FinalMessage(), QString(), false);
+        w.ThisScreen = 0;
+        w.Pages->SetValue(w.iPage[w.ThisScreen]);
+        break;
+    }
+}
+
+} // namespace
+
+void WndMain::UpdateTest1Screen()
+{
+    using namespace VerbTestData;
+    const bool linked = !VerbTests;
+    const int q = ShowTestNo;
+    const int c = ThisTest;
+    if (!ValidItem(q) || !ValidItem(c)) return;
+
+    // Measures at the main text size, as the page's canvas draws.
+    QImage surface(1, 1, QImage::Format_ARGB32);
+    Graphics g(&surface);
+    g.SetTextSize(Preferences::MainFont);
+
+    EditField* box = vtEdit(20);
+    box->SetTextSize(Preferences::MainFont);
+    vt1CanvasAns->SetWidth(linked ? 100 : 60);
+    for (int i = 0; i < 8; ++i) vt1bn(i)->SetTextSize(Preferences::MainFont);
+
+    if (q == c) {
+        // Back from a review: the text typed before it returns.
+        if (vt1bn(7)->Caption() == kShowNextVerb) {
+            box->SetText(Vt1ThisTyped);
+            box->setCursorPosition(box->Text().size());
+        }
+        box->SetReadOnly(false);
+    } else {
+        box->SetText(OneAtATime::FullAnswer(q, linked));
+        box->SetReadOnly(true);
+    }
+    if (q == 0) vt1bn(4)->SetEnabled(false);
+    vt1bn(7)->SetCaption(q == c ? kCheckAndContinue : kShowNextVerb);
+
+    const int height = g.TextHeight() + 8;
+    const int wide = Px(60 + g.StringWidth(vt1bn(4)->Caption()) + 8);
+    const int quit = Px(60 + g.StringWidth(vt1bn(7)->Caption()) + 8);
+    for (int i = 0; i < 8; ++i) {
+        vt1bn(i)->SetWidth(i < 6 ? wide : quit);
+        vt1bn(i)->SetHeight(height);
+    }
+
+    const bool current = q == c;
+    for (int i : {2, 3, 5}) vt1bn(i)->SetEnabled(current);
+    vt1bn(6)->SetEnabled(true);
+    vt1bn(7)->SetEnabled(true);
+
+    if (!linked) {
+        vt1bn(0)->SetEnabled(current);
+        vt1bn(1)->SetEnabled(current);
+        const QString stem = StemStr[q];
+        vt1bn(0)->SetVisible(!stem.isEmpty());
+        if (!stem.isEmpty()) vt1bn(0)->SetCaption(stem);
+        const int t = Tense[q];
+        const bool compound = t == 7 || (t >= 10 && t <= 14);
+        vt1bn(1)->SetVisible(compound);
+        const int v = Index[q];
+        if (compound && v >= 0 && v < int(VerbList::PastPart.size()))
+            vt1bn(1)->SetCaption(QStringLiteral(" ") + VerbList::PastPart[v]);
+        vt1bnAdd(0)->SetVisible(false);
+        vt1bnAdd(1)->SetVisible(false);
+    } else {
+        vt1bn(0)->SetVisible(false);
+        vt1bn(1)->SetVisible(false);
+        for (int i = 0; i < 2; ++i) {
+            vt1bnAdd(i)->SetVisible(true);
+            vt1bnAdd(i)->SetTextSize(Preferences::MainFont);
+            vt1bnAdd(i)->SetWidth(vt1bn(0)->Width());
+            vt1bnAdd(i)->SetHeight(vt1bn(0)->Height());
+            // Only the current question's answer can be added to: a reviewed
+            // question's box holds its stored answer.
+            vt1bnAdd(i)->SetEnabled(current);
+        }
+    }
+}
+
+void WndMain::vt1bn_Action(int index)
+{
+    const bool linked = !VerbTests;
+    EditField* box = vtEdit(20);
+    switch (index) {
+    case 0:
+    case 1: {
+        const auto e = OneAtATime::QuickAdd(box->Text(), SelStart(box), vt1bn(index)->Caption());
+        SetBox(box, e.text, e.caret);
+        break;
+    }
+    case 2: {
+        const QString text = OneAtATime::ShowAnswer(linked);
+        SetBox(box, text, text.size());
+        vt1Canvas->Refresh();
+        vt1CanvasAns->Refresh();
+        break;
+    }
+    case 3:
+        if (OneAtATime::CheckAnswer(box->Text(), linked)) {
+            vt1Canvas->Refresh();
+            vt1CanvasAns->Refresh();
+        }
+        break;
+    case 4: {
+        const bool reviewing = vt1bn(7)->Caption() == kShowNextVerb;
+        if (OneAtATime::ReviewLast(reviewing, box->Text(), Vt1ThisTyped)) {
+            vt1Canvas->SetVisible(false);
+            UpdateTest1Screen();
+            vt1Canvas->SetVisible(true);
+            vt1CanvasAns->Refresh();
+        }
+        break;
+    }
+    case 5:
+        SetBox(box, QString(), 0);
+        break;
+    case 6:
+        ThisScreen = linked ? 3 : 0;
+        Pages->SetValue(iPage[ThisScreen]);
+        break;
+    case 7:
+        ::CheckAndContinue(*this);
+        break;
+    default:
+        break;
+    }
+}
+
+void WndMain::vt1bnAdd_Action(int index)
+{
+    EditField* box = vtEdit(20);
+    if (box->ReadOnly()) return;
+    const auto e = index == 0 ? OneAtATime::AddFirstVerb(box->Text()) : OneAtATime::AddInfinitive(box->Text());
+    SetBox(box, e.text, e.caret);
+    vt1Canvas->Refresh();
+    vt1CanvasAns->Refresh();
+}
+
+bool WndMain::vt1Canvas_MouseDown(int x, int y)
+{
+    EditField* box = vtEdit(20);
+    if (box->ReadOnly()) return false;
+    LetterSquares::Edges e;
+    for (int i = 0; i <= LetterSquares::Columns; ++i) e.col[i] = ColStartPos[i];
+    for (int j = 0; j <= LetterSquares::Rows; ++j) e.row[j] = RowStartPos[j];
+    const int col = LetterSquares::HitColumn(e, x);
+    const int row = LetterSquares::HitRow(e, float(y));
+    if (col < 0 || row < 0) return false;
+
+    const QString before = box->Text();
+    const auto ins = LetterSquares::Insert(before, SelStart(box), LetterSquares::Letter(row, col));
+    // The box's typing rules apply to the new letter too (an apostrophe
+    // before a clicked e gives é), so the caret follows the rewritten text.
+    const auto r = TextRewrite::Rewrite(ins.text, ins.caret, false, before.startsWith(QLatin1Char(' ')));
+    const QString text = r.changed ? r.text : ins.text;
+    const int caret = r.changed ? r.caret : ins.caret;
+    SetBox(box, text, caret);
+    return false;
+}
+
+void WndMain::vt1CanvasAns_Paint(Graphics& g)
+{
+    using OneAtATime::Mark;
+    const int W = vt1CanvasAns->Width();
+    const int H = vt1CanvasAns->Height();
+    g.SetForeColor(Color(0xFFFFFF));
+    g.FillRect(0, 0, W, H);
+    g.SetForeColor(Color(0));
+    const int q = VerbTestData::ShowTestNo;
+    if (!ValidItem(q)) return;
+    const bool linked = !VerbTests;
+    const auto m = OneAtATime::MarksFor(q, vtEdit(20)->Text(), linked);
+    if (m.blank) return;
+
+    const int tickW = PictureWidth(VTCorrect());
+    auto picture = [](Mark mk) -> const QPixmap& { return mk == Mark::Tick ? VTCorrect() : VTWrong(); };
+    auto draw = [&](Mark mk, int left) {
+        const QPixmap& p = picture(mk);
+        g.DrawPicture(p, left, Px((H - PictureHeight(p)) / 2.0));
+        return PictureWidth(p);
+    };
+
+    int x = 0;
+    QString label;
+    int scoreSize = 0;
+    if (!linked) {
+        x = W - tickW;
+        draw(m.first, x);
+        label = QStringLiteral("score");
+        scoreSize = 26;
+    } else {
+        x = W - 2 * tickW;
+        int second = x + tickW;
+        if (m.first != Mark::None) second = x + draw(m.first, x);
+        if (m.second != Mark::None) draw(m.second, second);
+        label = QStringLiteral("  score  ");
+        scoreSize = 18;
+    }
+    g.SetTextSize(12);
+    const int w = g.StringWidth(label);
+    g.DrawString(label, x - w, 9);
+    g.SetTextSize(scoreSize);
+    g.DrawString(m.score, Px((x - w) + (w - g.StringWidth(m.score)) / 2.0), Px(H - (H - g.TextHeight()) / 2.0));
+}

@@ -1,0 +1,267 @@
+// The translation grid page: its refresh (column fitting, answer boxes and
+// buttons), its paint, its clicks and its buttons. The scoring and the
+// geometry are in TranslationGrid.
+
+#include "ui/layout/WndMain.h"
+
+#include "engine/VerbList.h"
+#include "generate/VerbTestData.h"
+#include "settings/Preferences.h"
+#include "ui/pages/verbtests/TranslationGrid.h"
+#include "ui/shell/CellGrid.h"
+#include "ui/shell/Graphics.h"
+#include "ui/shell/Pictures.h"
+
+#include <QImage>
+#include <QStringList>
+
+namespace TG = TranslationGrid;
+
+namespace {
+
+int Px(double v) { return int(v); }
+
+// Text measures on a surface of their own, at any text size.
+class Measurer {
+public:
+    Measurer() : surface_(1, 1, QImage::Format_ARGB32), g_(&surface_) {}
+    double Width(const QString& s, int size)
+    {
+        g_.SetTextSize(size);
+        return g_.StringWidth(s);
+    }
+    int Height(int size)
+    {
+        g_.SetTextSize(size);
+        return g_.TextHeight();
+    }
+    TG::Measure Function()
+    {
+        return [this](const QString& s, int size) { return Width(s, size); };
+    }
+
+private:
+    QImage surface_;
+    Graphics g_;
+};
+
+} // namespace
+
+void WndMain::UpdateTest2Screen()
+{
+    const bool linked = !VerbTests;
+    Measurer m;
+    const TG::Fit f = TG::FitColumns(TG::MakeSamples(linked), linked, Preferences::MainFont, Pages->Width(), width(),
+                                     m.Function());
+    for (int c = 0; c < TG::Columns; ++c) {
+        ColWidths[c] = f.colWidths[c];
+        Longest[c] = f.longest[c];
+    }
+    CalcFont = f.calcFont;
+
+    const int boxHeight = m.Height(Preferences::MainFont);
+    const Color stripe = vtEdit(1)->BackColor();
+    for (int r = 0; r < TG::Rows; ++r) {
+        EditField* box = vtEdit(r);
+        box->SetVisible(true);
+        box->SetWidth(ColWidths[6] - 6);
+        box->SetTextSize(CalcFont);
+        box->SetHeight(boxHeight);
+        if (r % 2 == 1) box->SetBackColor(stripe);
+    }
+
+    vt2bn(0)->SetVisible(!linked);
+    for (int i = 1; i < 6; ++i) vt2bn(i)->SetVisible(true);
+
+    const int S = TG::ButtonTextSize(TG::Instruction(linked), Preferences::MainFont, f.tableWidth, m.Function());
+    const int h = m.Height(S) + 6;
+    const int w0 = Px(m.Width(vt2bn(0)->Caption(), S) + 20 + 1);
+    const int w3 = Px(m.Width(vt2bn(3)->Caption(), S) + 20 + 1);
+    for (int i = 0; i < 6; ++i) {
+        vt2bn(i)->SetTextSize(S);
+        vt2bn(i)->SetHeight(h);
+        vt2bn(i)->SetWidth(i < 3 ? w0 : w3);
+    }
+}
+
+void WndMain::vt2Canvas_Paint(Graphics& g)
+{
+    using namespace VerbTestData;
+    const bool linked = !VerbTests;
+    const int HH = HeadHeight;
+
+    // 1. Frame.
+    vt2Canvas->SetBounds(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height());
+    const int W = vt2Canvas->Width();
+    const int H = vt2Canvas->Height();
+    const int cl = vt2Canvas->Left();
+    const int ct = vt2Canvas->Top();
+    g.SetForeColor(ColorBox);
+    g.FillRect(0, 0, W, H);
+    g.SetForeColor(Color(0));
+    nRows = TG::Rows;
+
+    // 2, 3. Vertical and horizontal layout.
+    std::array<int, TG::Columns> widths{};
+    for (int c = 0; c < TG::Columns; ++c) widths[c] = ColWidths[c];
+    const TG::Layout L = TG::ComputeLayout(W, H, HH, vt2bn(0)->Height(), widths, linked);
+
+    // 4. Answer boxes.
+    for (int r = 0; r < TG::Rows; ++r) {
+        EditField* box = vtEdit(r);
+        box->SetLeft(cl + L.colX[6] + 3);
+        box->SetTop(Px(ct + L.gridTop + HH + r * L.rowHeight + 1 + (L.rowHeight - box->Height()) / 2.0));
+    }
+
+    // 5. Click geometry.
+    for (int i = 0; i <= 10; ++i) {
+        ColStartPos[i] = -1;
+        ColEndPos[i] = -1;
+        RowStartPos[i] = -1;
+    }
+    nCols = 3;
+    for (int r = 0; r <= TG::Rows; ++r) RowStartPos[r] = L.rowStart[r];
+    for (int z = 0; z < 3; ++z) {
+        ColStartPos[z] = L.zoneStart[z];
+        ColEndPos[z] = L.zoneEnd[z];
+    }
+
+    // 6. Instruction line, as large as fits.
+    const QString instruction = TG::Instruction(linked);
+    int size = Preferences::MainFont + 26;
+    g.SetTextSize(size);
+    while (g.StringWidth(instruction + QStringLiteral("xxxx")) >= L.gridWidth && size >= 6) g.SetTextSize(--size);
+    DrawAll(g, 0, 0, instruction, Color(0xFFFBBA), 1, 1, L.blockTop, L.x0, HH, L.gridWidth);
+
+    // 7. Header row.
+    g.SetTextSize(CalcFont);
+    const QString total = TG::TotalText();
+    const QStringList headers = {QStringLiteral(" Spanish"),
+                                 linked ? QStringLiteral("English verb") : QStringLiteral("English"),
+                                 QStringLiteral("Tense"),
+                                 QStringLiteral("R"),
+                                 QStringLiteral("English translation"),
+                                 QStringLiteral(" Pronoun"),
+                                 QStringLiteral("Answer"),
+                                 total};
+    const QPixmap& arrow = ArrowDown();
+    const int arrowW = PictureWidth(arrow);
+    const int arrowH = PictureHeight(arrow);
+    auto header = [&](int k) {
+        const bool hasArrow = k == 0 || k == 5 || k == 7;
+        const int offset = hasArrow ? Px(arrowW / 2.0 + 1) : 0;
+        DrawAll(g, 0, offset, headers[k], Color(0x66CCFF), 1, 1, L.gridTop, L.colX[k], HH, ColWidths[k]);
+        if (hasArrow) {
+            const int x = Px(L.colX[k] + (ColWidths[k] - g.StringWidth(headers[k]) - arrowW) / 2.0);
+            const int y = Px(L.gridTop + 1 + (HH - arrowH) / 2.0);
+            g.DrawPicture(arrow, x, y);
+        }
+    };
+    if (!linked) {
+        header(0);
+        header(1);
+        header(2);
+    } else {
+        header(1);
+    }
+    for (int k = 3; k < TG::Columns; ++k) header(k);
+
+    // 8, 9. Body columns; the score column before the Spanish one, so a
+    // right answer shows its verb in the same paint.
+    auto column = [&](int k) {
+        QStringList cells;
+        for (int r = 0; r < TG::Rows; ++r) {
+            const int v = Index[r];
+            const bool valid = v >= 0 && v < int(VerbList::Infinitive.size());
+            switch (k) {
+            case 0: cells << Show1[0][r]; break;
+            case 1: cells << (valid ? VerbList::EngInfLong[v] : QStringLiteral(" ")); break;
+            case 2: cells << TenseStr[r]; break;
+            case 3: cells << ((valid && VerbList::Reflexive[v]) ? QStringLiteral("R") : QStringLiteral(" ")); break;
+            case 4: cells << EngTrans[r]; break;
+            case 5: cells << PronounStr[r]; break;
+            case 6: cells << QStringLiteral(" "); break;
+            default: cells << TG::ScoreCell(r, vtEdit(r)->Text(), linked); break;
+            }
+        }
+        DrawAll(g, 0, 0, cells.join(QLatin1Char('>')), CellGrid::Striped, 1, TG::Rows, L.gridTop + HH, L.colX[k],
+                TG::Rows * L.rowHeight, ColWidths[k]);
+    };
+    column(1);
+    if (!linked) column(2);
+    for (int k = 3; k < TG::Columns; ++k) column(k);
+    if (!linked) column(0);
+
+    // 10. Buttons.
+    const int pad = Px((L.buttonBand - vt2bn(0)->Height()) / 2.0);
+    std::array<int, 6> bw{};
+    for (int i = 0; i < 6; ++i) bw[i] = vt2bn(i)->Width();
+    const auto lefts = TG::ButtonLefts(bw, L.gridWidth, linked);
+    for (int i = linked ? 1 : 0; i < 6; ++i) {
+        vt2bn(i)->SetTop(ct + L.buttonTop + pad);
+        vt2bn(i)->SetLeft(lefts[i]);
+    }
+}
+
+bool WndMain::vt2Canvas_MouseDown(int x, int y)
+{
+    const bool linked = !VerbTests;
+    const TG::Hit h = TG::HitTest(ColStartPos.data(), ColEndPos.data(), qMin(nCols, 3), RowStartPos.data(),
+                                  qMin(nRows, TG::Rows), x, y);
+    if (h.zone < 0 || h.row < 0) return false;
+    const TG::Outcome o = TG::Click(h.zone, h.row, vtEdit(h.row)->Text(), linked);
+    if (o.fill) vtEdit(h.row)->SetText(o.fillText);
+    if (o.focusRow >= 0) {
+        EditField* next = vtEdit(o.focusRow);
+        next->setFocus();
+        next->setCursorPosition(next->Text().size());
+    }
+    if (o.handled) vt2Canvas->Refresh();
+    return false;
+}
+
+void WndMain::vt2bn_Action(int index)
+{
+    const bool linked = !VerbTests;
+    const int rows = qBound(0, nRows, TG::Rows);
+    switch (index) {
+    case 0:
+        TG::ShowVerbs(rows);
+        vt2Canvas->Refresh();
+        break;
+    case 1: {
+        const auto texts = TG::FillAll(rows, linked);
+        for (int r = 0; r < rows; ++r) {
+            vtEdit(r)->SetText(texts[r]);
+            vtEdit(r)->setCursorPosition(vtEdit(r)->Text().size());
+        }
+        vtEdit(0)->setFocus();
+        vt2Canvas->Refresh();
+        break;
+    }
+    case 2: {
+        std::array<QString, TG::Rows> texts;
+        for (int r = 0; r < rows; ++r) texts[r] = vtEdit(r)->Text();
+        TG::CheckAll(texts, rows, linked);
+        vt2Canvas->Refresh();
+        break;
+    }
+    case 3:
+        ThisScreen = linked ? 3 : 0;
+        Pages->SetValue(iPage[ThisScreen]);
+        break;
+    case 4:
+        if (!VerbTestData::GetTestDataMain()) return;
+        if (vt0rbTest(0)->Value())
+            ThisScreen = linked ? 4 : 1;
+        else if (vt0rbTest(1)->Value())
+            ThisScreen = linked ? 5 : 2;
+        Pages->SetValue(iPage[ThisScreen]);
+        break;
+    case 5:
+        PrintVT();
+        break;
+    default:
+        break;
+    }
+}
