@@ -1,0 +1,404 @@
+// The window's text boxes driven by real keys: the accent rewrite, the key
+// filter, pasting, the go-to-verb box, and Return checking test answers.
+
+#include "KeyModel.h"
+#include "ShellFixture.h"
+
+#include "generate/VerbTestData.h"
+#include "ui/shell/TextBoxes.h"
+
+#include <QClipboard>
+
+namespace {
+void Switch(WndMain* w, int screen)
+{
+    w->ThisScreen = screen;
+    w->Pages->SetValue(w->iPage[screen]);
+}
+
+int VerbIndex(const QString& infinitive)
+{
+    for (int v = 0; v < VerbList::nVerbs; ++v)
+        if (VerbList::Infinitive[v] == infinitive) return v;
+    return -1;
+}
+
+// Types one key of the key-sequence table into a widget.
+void TypeKey(QWidget* box, QChar k)
+{
+    switch (k.unicode()) {
+    case 8: QTest::keyClick(box, Qt::Key_Backspace); return;
+    case 28: QTest::keyClick(box, Qt::Key_Left); return;
+    case 29: QTest::keyClick(box, Qt::Key_Right); return;
+    case 30: QTest::keyClick(box, Qt::Key_Up); return;
+    case 31: QTest::keyClick(box, Qt::Key_Down); return;
+    case 127: QTest::keyClick(box, Qt::Key_Delete); return;
+    default: break;
+    }
+    const QString text(k);
+    const int key = (k >= QLatin1Char('a') && k <= QLatin1Char('z')) ? Qt::Key_A + (k.unicode() - 'a')
+                    : (k >= QLatin1Char('A') && k <= QLatin1Char('Z')) ? Qt::Key_A + (k.unicode() - 'A')
+                                                                       : Qt::Key_unknown;
+    const Qt::KeyboardModifiers mods = k.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(box, &press);
+    QApplication::sendEvent(box, &release);
+}
+
+void ResetItems()
+{
+    for (int i = 0; i < int(VerbTestData::Score.size()); ++i) {
+        VerbTestData::Score[i] = -1;
+        VerbTestData::Score2[i] = -1;
+        VerbTestData::TotalScore[i] = 0;
+        VerbTestData::AnsShow[0][i] = false;
+    }
+}
+} // namespace
+
+class TextBoxesTest : public QObject {
+    Q_OBJECT
+    ShellFixture f;
+    WndMain* w = nullptr;
+private slots:
+    void init()
+    {
+        f.setUp();
+        f.writeSettings(false, 100, 80, 900, 628);
+        w = ShellFixture::Start();
+        QVERIFY(w);
+    }
+    void cleanup() { f.tearDown(); }
+
+    void keySequences_data();
+    void keySequences();
+    void pasteGoesThroughTheRules();
+    void droppedKeysLeaveEverything();
+    void clickAndKeysRecordTheBox();
+    void helpTagFollowsTheAnswer();
+    void goToVerbTypeAhead();
+    void goToVerbArrowsAndClear();
+    void listNameEnablesSave();
+    void gridReturnHintsThenScores();
+    void gridCtrlIReveals();
+    void gridLinkedVerbsNeverHint();
+    void oneAtATimeCheck();
+    void oneAtATimeLinkedPartCredit();
+};
+
+void TextBoxesTest::keySequences_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    for (const KeyCase& c : kKeyCases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.initial) << QString::fromUtf8(c.keys)
+                              << QString::fromUtf8(c.text) << c.caret;
+}
+
+void TextBoxesTest::keySequences()
+{
+    QFETCH(QString, initial);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    Switch(w, 20);  // the verb search box adds nothing of its own
+    EditField* box = w->vtEdit(21);
+    box->SetText(initial);
+    box->setCursorPosition(0);
+    box->setFocus();
+    for (QChar k : keys) TypeKey(box, k);
+    QCOMPARE(box->Text(), text);
+    QCOMPARE(box->cursorPosition(), caret);
+}
+
+void TextBoxesTest::pasteGoesThroughTheRules()
+{
+    Switch(w, 18);
+    EditField* box = w->vtEdit(23);
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("  Espa'nol 2"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->Text(), QString::fromUtf8("spañol "));
+    // What the program writes keeps its leading space, and the learner then
+    // types in front of it.
+    Switch(w, 20);
+    EditField* search = w->vtEdit(21);
+    search->SetText(QStringLiteral(" comer"));
+    QCOMPARE(search->Text(), QStringLiteral(" comer"));
+    search->setCursorPosition(0);
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("quiero"));
+    QCOMPARE(search->Text(), QStringLiteral("quiero comer"));
+    // Code writes run the accent rule too.
+    search->SetText(QStringLiteral("ma'nana"));
+    QCOMPARE(search->Text(), QString::fromUtf8("mañana"));
+}
+
+void TextBoxesTest::droppedKeysLeaveEverything()
+{
+    Switch(w, 20);
+    EditField* box = w->vtEdit(21);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    w->SelectedVTRow = 5;
+    QTest::keyClick(box, '7');
+    QTest::keyClick(box, '?');
+    QCOMPARE(box->Text(), QStringLiteral("ab"));
+    QCOMPARE(w->SelectedVTRow, 5);
+    // Return in the search box is taken and does nothing more.
+    QCOMPARE(w->vtEdit_KeyDown(21, QStringLiteral("\r")), true);
+    QCOMPARE(w->ThisScreen, 20);
+    QCOMPARE(w->SelectedVTRow, 21);
+    // Tab passes: the box does not take it, the focus moves on.
+    QCOMPARE(w->vtEdit_KeyDown(21, QStringLiteral("\t")), false);
+}
+
+void TextBoxesTest::clickAndKeysRecordTheBox()
+{
+    Switch(w, 6);
+    QTest::mouseClick(w->vtEdit(22), Qt::LeftButton);
+    QCOMPARE(w->SelectedVTRow, 22);
+    Switch(w, 2);
+    QTest::mouseClick(w->vtEdit(6), Qt::LeftButton);
+    QCOMPARE(w->SelectedVTRow, 6);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->vtEdit(6)));
+}
+
+void TextBoxesTest::helpTagFollowsTheAnswer()
+{
+    ResetItems();
+    Switch(w, 2);
+    w->vtEdit(3)->setFocus();
+    QTest::keyClicks(w->vtEdit(3), QStringLiteral("com'i"));
+    QCOMPARE(w->vtEdit(3)->HelpTag(), QString::fromUtf8("comí"));
+    // Once the answer is shown, the tag keeps the learner's last text.
+    VerbTestData::AnsShow[0][3] = true;
+    w->vtEdit(3)->SetText(QStringLiteral("comieron"));
+    QCOMPARE(w->vtEdit(3)->HelpTag(), QString::fromUtf8("comí"));
+}
+
+void TextBoxesTest::goToVerbTypeAhead()
+{
+    Switch(w, 6);
+    const QStringList verbs = {"bailar", "buscar", "comer", "decidir", "decir", "dormir"};
+    w->cn0lbVerbs->DeleteAllRows();
+    for (int r = 0; r < verbs.size(); ++r) {
+        const int v = VerbIndex(verbs[r]);
+        QVERIFY2(v >= 0, qPrintable(verbs[r]));
+        VerbTestData::VerbsInCnList[r] = v;
+        w->cn0lbVerbs->AddRow(verbs[r]);
+    }
+    EditField* box = w->vtEdit(22);
+    box->SetText(QString());
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("de"));
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 3);
+    QTest::keyClick(box, 'x');
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 4);  // decir sorts last before "dex"
+    box->SetText(QStringLiteral("d e"));
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 3);
+    box->SetText(QStringLiteral("aa"));
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
+    // An open information box closes on any change.
+    w->ConjMode = 2;
+    box->SetText(QString());
+    QCOMPARE(w->ConjMode, 0);
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
+}
+
+void TextBoxesTest::goToVerbArrowsAndClear()
+{
+    Switch(w, 6);
+    w->cn0lbVerbs->DeleteAllRows();
+    for (int r = 0; r < 3; ++r) {
+        VerbTestData::VerbsInCnList[r] = r;
+        w->cn0lbVerbs->AddRow(VerbList::Infinitive[r]);
+    }
+    w->cn0lbVerbs->SetListIndex(-1);
+    EditField* box = w->vtEdit(22);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cn0lbVerbs));
+    QCOMPARE(box->Text(), QString());
+    QCOMPARE(w->vtEdit_KeyDown(22, QString(QChar(30))), true);  // up on the first row
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
+    w->vtEdit_KeyDown(22, QString(QChar(31)));
+    w->vtEdit_KeyDown(22, QString(QChar(31)));
+    w->vtEdit_KeyDown(22, QString(QChar(31)));  // down on the last row
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 2);
+    // Ctrl+x empties the box and is not consumed.
+    box->SetText(QStringLiteral("abc"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box->Text(), QString());
+}
+
+void TextBoxesTest::listNameEnablesSave()
+{
+    Switch(w, 18);
+    EditField* box = w->vtEdit(23);
+    box->setFocus();
+    for (auto key : {Qt::Key_7, Qt::Key_Return, Qt::Key_A}) {
+        w->cl1bnSave->SetEnabled(false);
+        Preferences::CustomChanges = false;
+        QTest::keyClick(box, key);
+        QVERIFY(w->cl1bnSave->Enabled());
+        QVERIFY(!Preferences::CustomChanges);
+    }
+    QCOMPARE(box->Text(), QStringLiteral("a"));
+}
+
+void TextBoxesTest::gridReturnHintsThenScores()
+{
+    ResetItems();
+    const int hablar = VerbIndex(QStringLiteral("hablar"));
+    QVERIFY(hablar >= 0);
+    Switch(w, 2);
+    for (int r = 0; r < 20; ++r) {
+        VerbTestData::Index[r] = hablar;
+        VerbTestData::Answer[r] = QStringLiteral("hablo");
+        w->Show1[0][r].clear();
+    }
+    EditField* row = w->vtEdit(4);
+    row->setFocus();
+    QTest::keyClicks(row, QStringLiteral("x"));
+    QTest::keyClick(row, Qt::Key_Return);
+    // Wrong first letter: the infinitive is shown, nothing scored, focus stays.
+    QCOMPARE(w->Show1[0][4], QStringLiteral("hablar"));
+    QCOMPARE(VerbTestData::Score[4], -1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(row));
+    QTest::keyClick(row, Qt::Key_Backspace);
+    QTest::keyClicks(row, QStringLiteral("hablo "));
+    QTest::keyClick(row, Qt::Key_Return);
+    QCOMPARE(VerbTestData::Score[4], 1);
+    QCOMPARE(VerbTestData::TotalScore[0], 1);
+    QCOMPARE(VerbTestData::TotalScore[1], 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->vtEdit(5)));
+    // A scored row is never scored again; Return only moves on.
+    row->setFocus();
+    QTest::keyClick(row, Qt::Key_Return);
+    QCOMPARE(VerbTestData::TotalScore[1], 1);
+    // Return on the last row goes round to the first; an empty row scores nothing.
+    w->vtEdit(19)->setFocus();
+    QTest::keyClick(w->vtEdit(19), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->vtEdit(0)));
+    QCOMPARE(VerbTestData::Score[19], -1);
+    // A wrong answer with the right first letter scores 0 at once.
+    QTest::keyClicks(w->vtEdit(0), QStringLiteral("habla"));
+    QTest::keyClick(w->vtEdit(0), Qt::Key_Return);
+    QCOMPARE(VerbTestData::Score[0], 0);
+    QCOMPARE(VerbTestData::TotalScore[1], 2);
+}
+
+void TextBoxesTest::gridCtrlIReveals()
+{
+    ResetItems();
+    const int comer = VerbIndex(QStringLiteral("comer"));
+    Switch(w, 2);
+    VerbTestData::Index[2] = comer;
+    VerbTestData::Answer[2] = QStringLiteral("como");
+    w->Show1[0][2].clear();
+    EditField* row = w->vtEdit(2);
+    row->setFocus();
+    w->SelectedVTRow = 9;
+    QTest::keyClick(row, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(w->Show1[0][2], QStringLiteral("comer"));
+    QCOMPARE(row->Text(), QString());
+    QCOMPARE(w->SelectedVTRow, 9);
+    // A revealed row gets no hint: a wrong first letter is scored at once.
+    QTest::keyClicks(row, QStringLiteral("x"));
+    QTest::keyClick(row, Qt::Key_Return);
+    QCOMPARE(VerbTestData::Score[2], 0);
+    // In the one-at-a-time box Ctrl+i is a plain "i".
+    QVERIFY(!w->vtEdit_KeyDown(20, QStringLiteral("i")));
+}
+
+void TextBoxesTest::gridLinkedVerbsNeverHint()
+{
+    ResetItems();
+    w->TopBtn_MouseDown(1, 0, 0);  // linked verbs
+    Switch(w, 5);
+    VerbTestData::Index[0] = VerbIndex(QStringLiteral("comer"));
+    VerbTestData::Answer[0] = QStringLiteral("quiero ");
+    VerbTestData::Infin[0] = QStringLiteral("comer");
+    w->Show1[0][0].clear();
+    w->vtEdit(0)->setFocus();
+    QTest::keyClicks(w->vtEdit(0), QStringLiteral("x"));
+    QTest::keyClick(w->vtEdit(0), Qt::Key_Return);
+    QCOMPARE(VerbTestData::Score[0], 0);
+    QCOMPARE(w->Show1[0][0], QString());
+    QTest::keyClicks(w->vtEdit(1), QStringLiteral("quiero comer"));
+    VerbTestData::Answer[1] = QStringLiteral("quiero ");
+    VerbTestData::Infin[1] = QStringLiteral("comer");
+    QTest::keyClick(w->vtEdit(1), Qt::Key_Return);
+    QCOMPARE(VerbTestData::Score[1], 1);
+}
+
+void TextBoxesTest::oneAtATimeCheck()
+{
+    ResetItems();
+    Switch(w, 1);
+    VerbTestData::nVerbsInTest = 2;
+    VerbTestData::ShowTestNo = 0;
+    VerbTestData::ThisTest = 0;
+    VerbTestData::Answer[0] = QStringLiteral("como");
+    VerbTestData::Answer[1] = QString::fromUtf8("comí");
+    EditField* box = w->vtEdit(20);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("comi"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(VerbTestData::Score[0], 0);
+    QCOMPARE(VerbTestData::ShowTestNo, 0);
+    QCOMPARE(box->Text(), QStringLiteral("comi"));
+    // Corrected, it moves on without a point.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, 'o');
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(VerbTestData::ShowTestNo, 1);
+    QCOMPARE(VerbTestData::ThisTest, 1);
+    QCOMPARE(VerbTestData::TotalScore[1], 0);
+    QVERIFY(w->vt1bn(4)->Enabled());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    // The last right answer shows the score and returns to the setup page.
+    box->SetText(QString());
+    QTest::keyClicks(box, QStringLiteral("com'i"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(VerbTestData::Score[1], 1);
+    QCOMPARE(f.messages, QStringList{QStringLiteral("Your score is 1 out of 20|")});
+    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->Pages->Value(), 0);
+}
+
+void TextBoxesTest::oneAtATimeLinkedPartCredit()
+{
+    ResetItems();
+    w->TopBtn_MouseDown(1, 0, 0);
+    Switch(w, 4);
+    VerbTestData::nVerbsInTest = 10;
+    VerbTestData::ShowTestNo = 0;
+    VerbTestData::ThisTest = 0;
+    VerbTestData::Answer[0] = QStringLiteral("quiero ");
+    VerbTestData::Infin[0] = QStringLiteral("comer");
+    EditField* box = w->vtEdit(20);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("quieres comer"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(VerbTestData::Score[0], 0);
+    QCOMPARE(VerbTestData::Score2[0], 1);
+    QCOMPARE(VerbTestData::TotalScore[0], 1);
+    // Later Returns on the question change neither score.
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(VerbTestData::TotalScore[0], 1);
+    // The "Check and continue" button runs the same check.
+    box->SetText(QStringLiteral("quiero comer"));
+    TextBoxes::CheckOneAtATime(*w);
+    QCOMPARE(VerbTestData::ShowTestNo, 1);
+    QCOMPARE(VerbTestData::TotalScore[1], 1);
+}
+
+SHELL_TEST_MAIN(TextBoxesTest)
+#include "textboxes_test.moc"
