@@ -1,0 +1,73 @@
+#include "SetupWnd.h"
+
+#include "settings/Preferences.h"
+#include "ui/AppInfo.h"
+
+#include <QApplication>
+#include <QtTest>
+
+namespace SetupTestSupport {
+
+SetupWnd* OpenWindow(QTemporaryDir& home, QStringList& messages)
+{
+    AppInfo::ApplyLook(*qApp);
+    Preferences::SetHomeFolder(home.path());
+    Preferences::SetScreenAreaSource([] { return QRect(0, 0, 2400, 2200); });
+    Preferences::SetMessageHook([&messages](const QString& m, const QString& e, bool) {
+        messages << (m + QStringLiteral(" / ") + e);
+        return true;
+    });
+    DestroyMainWindow();
+    auto* w = new SetupWnd;
+    Preferences::FormWidth = 800;
+    Preferences::FormHeight = 578;
+    w->resize(800, 578);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    w->activateWindow();
+    QApplication::processEvents();
+    // The settings file was missing: leave the overview behind.
+    Preferences::ProgramOK = true;
+    return w;
+}
+
+void Enter(SetupWnd* w, Mode mode)
+{
+    w->VerbTests = mode == Mode::VerbTests;
+    w->LinkVerbs = mode == Mode::LinkVerbs;
+    w->Crosswords = mode == Mode::Crosswords;
+    w->WordGames = mode == Mode::WordGames;
+    const int screens[4] = { 0, 3, 8, 12 };
+    w->ThisScreen = screens[int(mode)];
+    w->Pages->SetValue(w->iPage[std::size_t(w->ThisScreen)]);
+    QApplication::processEvents();
+}
+
+void ResizeTo(SetupWnd* w, int width, int height)
+{
+    w->resize(width, height);
+    QApplication::processEvents();
+    QTest::qWait(20);
+}
+
+void UsableSelection()
+{
+    Preferences::TenseGroups.fill(true);
+    Preferences::Tenses.fill(false);
+    Preferences::Tenses[0] = Preferences::Tenses[1] = Preferences::Tenses[3] = Preferences::Tenses[16] = true;
+    Preferences::Pronouns.fill(true);
+    Preferences::VerbTypes.fill(true);
+    Preferences::LinkVerbs.fill(false);
+    Preferences::LinkVerbs[0] = Preferences::LinkVerbs[1] = true;
+    Preferences::NoShowVOS = true;
+    Preferences::CustomListSelected = false;
+    Preferences::VerbTestIdx = 0;
+    Preferences::WordGameIdx = 0;
+    Preferences::XWordIdx = 0;
+    Preferences::GridSizeIdx = 1;
+    Preferences::nFreeWords = 12;
+    Preferences::nSearchWords = 12;
+}
+
+} // namespace SetupTestSupport
