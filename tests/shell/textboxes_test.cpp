@@ -5,7 +5,6 @@
 #include "ShellFixture.h"
 
 #include "generate/VerbTestData.h"
-#include "ui/shell/TextBoxes.h"
 
 #include <QClipboard>
 
@@ -395,7 +394,7 @@ void TextBoxesTest::oneAtATimeLinkedPartCredit()
     QCOMPARE(VerbTestData::TotalScore[0], 1);
     // The "Check and continue" button runs the same check.
     box->SetText(QStringLiteral("quiero comer"));
-    TextBoxes::CheckOneAtATime(*w);
+    w->vt1bn_Action(7);
     QCOMPARE(VerbTestData::ShowTestNo, 1);
     QCOMPARE(VerbTestData::TotalScore[1], 1);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
-#include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 
 #include <QLineEdit>
@@ -11,8 +10,6 @@ namespace TextBoxes {
 
 namespace {
 const char* const kLearner = "quorelLearnerChange";
-
-bool InItems(int n) { return n >= 0 && n < int(VerbTestData::Score.size()); }
 
 QString InfinitiveOf(int item)
 {
@@ -67,70 +64,6 @@ void CheckGridRow(WndMain& w, int r)
         w.vtEdit(r < 19 ? r + 1 : 0)->setFocus();
     }
     w.vt2Canvas->Refresh();
-}
-
-void CheckOneAtATime(WndMain& w)
-{
-    using namespace VerbTestData;
-    const int n = ShowTestNo;
-    if (!InItems(n) || !InItems(ThisTest)) return;
-    const QString T = w.vtEdit(20)->Text().trimmed();
-    const bool right = (w.VerbTests && T == Answer[n]) || (w.LinkVerbs && T == Answer[n] + Infin[n]);
-    if (right) {
-        if (Score[n] == -1) {
-            Score[n] = 1;
-            TotalScore[n] += 1;
-        }
-        if (w.LinkVerbs && Score2[n] == -1) {
-            Score2[n] = 1;
-            TotalScore[n] += 1;
-        }
-        if (n < nVerbsInTest - 1 && InItems(n + 1)) {
-            ShowTestNo = n + 1;
-            if (n == ThisTest) {
-                ThisTest = n + 1;
-                TotalScore[n + 1] = TotalScore[n];
-            }
-            w.vt1Canvas->SetVisible(false);
-            w.vtEdit(20)->SetText(QString());
-            w.UpdateTest1Screen();
-            w.vtEdit(20)->setFocus();
-            w.vt1Canvas->SetVisible(true);
-            w.vt1bn(4)->SetEnabled(true);
-        } else {
-            const int last = qBound(0, nVerbsInTest - 1, int(TotalScore.size()) - 1);
-            Preferences::MsgResult = Preferences::OKCancelMessage(
-                QStringLiteral("Your score is ") + QString::number(TotalScore[last]) + QStringLiteral(" out of 20"),
-                QString(), false);
-            w.ThisScreen = 0;
-            w.Pages->SetValue(w.iPage[0]);
-        }
-        return;
-    }
-    const int t = ThisTest;
-    if (w.VerbTests) {
-        if (Score[t] == -1) Score[t] = 0;
-    } else if (w.LinkVerbs) {
-        // Part credit: the first verb's form and the infinitive count apart.
-        if (Score[t] == -1) {
-            if (T.contains(Answer[n])) {
-                Score[t] = 1;
-                TotalScore[t] += 1;
-            } else {
-                Score[t] = 0;
-            }
-        }
-        if (Score2[t] == -1) {
-            if (T.contains(Infin[n])) {
-                Score2[t] = 1;
-                TotalScore[t] += 1;
-            } else {
-                Score2[t] = 0;
-            }
-        }
-    }
-    w.vt1Canvas->Refresh();
-    w.vt1CanvasAns->Refresh();
 }
 
 } // namespace TextBoxes

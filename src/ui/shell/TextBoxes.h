@@ -1,7 +1,6 @@
 #pragma once
-// The text boxes' work that other pages share: telling the learner's own
-// changes from the program's, and the one-at-a-time test's check, which the
-// page's "Check and continue" button runs as well as Return in its box.
+// The text boxes' own work: telling the learner's changes from the
+// program's, and Return in a row of the translation grid.
 
 class WndMain;
 class QLineEdit;
@@ -15,10 +14,6 @@ void Watch(WndMain& w);
 // Whether the change being handled came from the learner (typing, pasting,
 // composing); reading it clears it.
 bool TakeLearnerChange(QLineEdit* box);
-
-// Checks the answer in the one-at-a-time box, scores it and moves on to the
-// next question, or ends the test with its score.
-void CheckOneAtATime(WndMain& w);
 
 // Return in answer row r (0..19) of the translation grid.
 void CheckGridRow(WndMain& w, int r);

@@ -95,6 +95,7 @@ bool WndMain::vtEdit_KeyDown(int b, const QString& key)
     SelectedVTRow = b;
     const bool isReturn = k == KeyFilter::Return;
     if (isReturn && b < 20) TextBoxes::CheckGridRow(*this, b);
-    else if (isReturn && b == 20) TextBoxes::CheckOneAtATime(*this);
+    // Return in the one-at-a-time box is the page's "Check and continue".
+    else if (isReturn && b == 20) vt1bn_Action(7);
     return isReturn;
 }
