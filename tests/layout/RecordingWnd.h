@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 struct HandlerCall {
@@ -21,6 +22,8 @@ public:
     std::vector<HandlerCall> calls;
     bool mouseResult = false;
     bool keyResult = false;
+    // When set, decides each KeyDown result instead of keyResult.
+    std::function<bool(const QString&)> keyFilter;
 
     // The calls recorded, paints left out unless asked for.
     QStringList Names(bool withPaint = false) const
@@ -52,8 +55,8 @@ private:
 #define REC_PI(n) void n(int i, Graphics&) override { rec(#n, i); }
 #define REC_M(n) bool n(int, int) override { rec(#n, kNoIndex); return mouseResult; }
 #define REC_MI(n) bool n(int i, int, int) override { rec(#n, i); return mouseResult; }
-#define REC_K(n) bool n(const QString& k) override { rec(#n, kNoIndex, k); return keyResult; }
-#define REC_KI(n) bool n(int i, const QString& k) override { rec(#n, i, k); return keyResult; }
+#define REC_K(n) bool n(const QString& k) override { rec(#n, kNoIndex, k); return keyFilter ? keyFilter(k) : keyResult; }
+#define REC_KI(n) bool n(int i, const QString& k) override { rec(#n, i, k); return keyFilter ? keyFilter(k) : keyResult; }
 #define REC_XY(n) void n(int, int) override { rec(#n, kNoIndex); }
     REC_P(TopCanvas_Paint)
     REC_0(Pages_Open)

@@ -415,7 +415,10 @@ bool Canvas::event(QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
             && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // The key is the canvas's, whatever its handler answers: Tab
+            // never moves the focus away from a canvas that takes tabs.
             keyPressEvent(k);
+            k->accept();
             return true;
         }
     }
@@ -479,6 +482,8 @@ Listbox::Listbox(int index, QWidget* parent) : QTableWidget(parent), Control(thi
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWordWrap(false);
+    // Tab leaves the list instead of stepping through its cells.
+    setTabKeyNavigation(false);
     setColumnCount(2);
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
         if (Hooks.change)

@@ -167,7 +167,11 @@ public:
     void SetCaption(const QString& s) { if (text() != s) setText(s); }
     // The page's default button: Return that nothing else takes presses it.
     bool Default() const { return default_; }
-    void SetDefault(bool on) { default_ = on; }
+    void SetDefault(bool on)
+    {
+        default_ = on;
+        setDefault(on);   // drawn as the default button
+    }
     // Escape that nothing else takes presses it.
     bool Cancel() const { return cancel_; }
     void SetCancel(bool on) { cancel_ = on; }
