@@ -104,6 +104,7 @@ TEST_F(ShippedForms, ReflexiveCommandsKeepTheirStress)
         {"caerse", "cáete", "cáigase", "caigámonos", "caeos", "cáiganse"},
         {"reírse", "ríete", "ríase", "riámonos", "reíos", "ríanse"},
         {"detenerse", "detente", "deténgase", "detengámonos", "deteneos", "deténganse"},
+        {"avergonzarse", "avergüénzate", "avergüéncese", "avergoncémonos", "avergonzaos", "avergüéncense"},
     };
     for (const auto& r : rows) {
         const int v = verb(r[0]);

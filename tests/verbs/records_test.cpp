@@ -234,7 +234,8 @@ TEST(VerbRecords, EveryVerbTheRulesNameIsPresent)
 
 TEST(VerbRecords, VerbsTheRulesCannotConjugateAreLeftOut)
 {
-    const QStringList left{"mecer", "corromper", "reunir", "aislar", "rehusar", "ahumar", "avergonzar",
-                           "argüir"};
+    // The rules miss the written accent of reúno, aíslo, rehúso and ahúmo and
+    // the y of arguyo, so these verbs stay out of the list.
+    const QStringList left{"reunir", "aislar", "rehusar", "ahumar", "argüir"};
     for (const Record& r : records()) EXPECT_FALSE(left.contains(r.bare())) << where(r);
 }
