@@ -11,9 +11,10 @@
 #include "ui/pages/verbtests/OneAtATime.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
-#include "ui/shell/TextRewrite.h"
 
 #include <QImage>
+
+#include <algorithm>
 
 namespace {
 
@@ -214,11 +215,13 @@ bool WndMain::vt1Canvas_MouseDown(int x, int y)
     const QString before = box->Text();
     const auto ins = LetterSquares::Insert(before, SelStart(box), LetterSquares::Letter(row, col));
     // The box's typing rules apply to the new letter too (an apostrophe
-    // before a clicked e gives é), so the caret follows the rewritten text.
-    const auto r = TextRewrite::Rewrite(ins.text, ins.caret, false, before.startsWith(QLatin1Char(' ')));
-    const QString text = r.changed ? r.text : ins.text;
-    const int caret = r.changed ? r.caret : ins.caret;
-    SetBox(box, text, caret);
+    // before a clicked e gives é): a text that came out shorter lost its
+    // characters at the insertion, so the caret moves back by as many, and
+    // it never stands past the end.
+    box->SetText(ins.text);
+    const int shorter = int(ins.text.size() - box->Text().size());
+    box->setFocus();
+    box->setCursorPosition(LetterSquares::ClampCaret(ins.caret - qMax(0, shorter), box->Text()));
     return false;
 }
 
@@ -236,32 +239,26 @@ void WndMain::vt1CanvasAns_Paint(Graphics& g)
     const auto m = OneAtATime::MarksFor(q, vtEdit(20)->Text(), linked);
     if (m.blank) return;
 
-    const int tickW = PictureWidth(VTCorrect());
-    auto picture = [](Mark mk) -> const QPixmap& { return mk == Mark::Tick ? VTCorrect() : VTWrong(); };
-    auto draw = [&](Mark mk, int left) {
-        const QPixmap& p = picture(mk);
-        g.DrawPicture(p, left, Px((H - PictureHeight(p)) / 2.0));
-        return PictureWidth(p);
-    };
-
-    int x = 0;
-    QString label;
-    int scoreSize = 0;
-    if (!linked) {
-        x = W - tickW;
-        draw(m.first, x);
-        label = QStringLiteral("score");
-        scoreSize = 26;
-    } else {
-        x = W - 2 * tickW;
-        int second = x + tickW;
-        if (m.first != Mark::None) second = x + draw(m.first, x);
-        if (m.second != Mark::None) draw(m.second, second);
-        label = QStringLiteral("  score  ");
-        scoreSize = 18;
-    }
+    // The label's width decides how large the marks may be: the pictures
+    // shrink (never grow) so that label and marks share the canvas.
+    const QString label = linked ? QStringLiteral("  score  ") : QStringLiteral("score");
+    const int scoreSize = linked ? 18 : 26;
     g.SetTextSize(12);
     const int w = g.StringWidth(label);
+    const int nMarks = linked ? 2 : 1;
+    const int markW = std::max(1, std::min({PictureWidth(VTCorrect()), (W - w) / nMarks, H - 2}));
+    auto draw = [&](Mark mk, int left) {
+        const QPixmap& p = mk == Mark::Tick ? VTCorrect() : VTWrong();
+        g.DrawPicture(p, left, Px((H - markW) / 2.0), markW, markW);
+    };
+
+    const int x = W - nMarks * markW;
+    if (!linked) {
+        draw(m.first, x);
+    } else {
+        if (m.first != Mark::None) draw(m.first, x);
+        if (m.second != Mark::None) draw(m.second, x + markW);
+    }
     g.DrawString(label, x - w, 9);
     g.SetTextSize(scoreSize);
     g.DrawString(m.score, Px((x - w) + (w - g.StringWidth(m.score)) / 2.0), Px(H - (H - g.TextHeight()) / 2.0));
