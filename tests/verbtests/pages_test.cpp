@@ -1,0 +1,324 @@
+// The two verb test pages with tests made straight from a selection: the
+// one-question page's refresh, buttons, letter squares and marks, and the
+// translation grid's layout, clicks and buttons.
+
+#include "VtFixture.h"
+
+#include "ui/shell/Graphics.h"
+
+#include <QFontMetrics>
+
+using namespace VerbTestData;
+
+namespace {
+
+QPoint Centre(int x0, int x1, float y0, float y1)
+{
+    return QPoint((x0 + x1) / 2, int((y0 + y1) / 2));
+}
+
+} // namespace
+
+class PagesTest : public QObject {
+    Q_OBJECT
+    VtFixture f;
+
+    // The centre of letter square (row, column), from the edges the last
+    // paint stored.
+    QPoint square(int row, int col) const
+    {
+        return Centre(f.w->ColStartPos[col], f.w->ColStartPos[col + 1], f.w->RowStartPos[row],
+                      f.w->RowStartPos[row + 1]);
+    }
+
+    // The question shown becomes a Present perfect question of hablar.
+    void presentPerfectOfHablar()
+    {
+        const int v = VtFixture::Verb(QStringLiteral("hablar"));
+        QVERIFY(v >= 0);
+        const int q = ShowTestNo;
+        Index[q] = v;
+        Tense[q] = 7;
+        Pronoun[q] = 0;
+        StemStr[q].clear();
+        Answer[q] = QStringLiteral("he hablado");
+    }
+
+    void setFont(int size)
+    {
+        Preferences::MainFont = size;
+        f.w->HeadHeight = qMax(20, QFontMetrics(TextFont(size)).height() + 5);
+    }
+
+private slots:
+    void init() { QVERIFY(f.start()); }
+    void cleanup() { f.stop(); }
+
+    void questionRefresh()
+    {
+        QVERIFY(f.makeTest(false, false, {0, 1}));
+        QVERIFY(!f.w->vt1bn(4)->Enabled());
+        QCOMPARE(f.w->vt1bn(7)->Caption(), QStringLiteral("Check and continue"));
+        QVERIFY(!f.w->vtEdit(20)->ReadOnly());
+        QCOMPARE(f.w->vtEdit(20)->Text(), QString());
+        QCOMPARE(f.w->vt1CanvasAns->Width(), 60);
+        const QFontMetrics fm(TextFont(Preferences::MainFont));
+        QCOMPARE(f.w->vt1bn(7)->Width(), 60 + fm.horizontalAdvance(QStringLiteral("Check and continue")) + 8);
+        QCOMPARE(f.w->vt1bn(6)->Width(), f.w->vt1bn(7)->Width());
+        for (int i = 0; i < 6; ++i) QCOMPARE(f.w->vt1bn(i)->Width(), f.w->vt1bn(4)->Width());
+        QVERIFY(!f.w->vt1bnAdd(0)->Visible());
+
+        presentPerfectOfHablar();
+        f.w->UpdateTest1Screen();
+        QVERIFY(!f.w->vt1bn(0)->Visible());
+        QVERIFY(f.w->vt1bn(1)->Visible());
+        QCOMPARE(f.w->vt1bn(1)->Caption(), QStringLiteral(" hablado"));
+        VtFixture::paint();
+        // Quick add: " hablado" goes in at the caret.
+        EditField* box = f.w->vtEdit(20);
+        VtFixture::type(box, QStringLiteral("he"));
+        QTest::mouseClick(f.w->vt1bn(1), Qt::LeftButton);
+        QCOMPARE(box->Text(), QStringLiteral("he hablado"));
+        QCOMPARE(box->cursorPosition(), 10);
+        VtFixture::grab(f.w, QStringLiteral("one-question-present-perfect"));
+        QTest::mouseClick(f.w->vt1bn(3), Qt::LeftButton);
+        QCOMPARE(Score[0], 1);
+        QCOMPARE(TotalScore[0], 1);
+    }
+
+    void letterSquares()
+    {
+        QVERIFY(f.makeTest(false, false, {0}));
+        EditField* box = f.w->vtEdit(20);
+        QWidget* canvas = f.w->vt1Canvas;
+
+        // The edges the clicks are tested against are the lines drawn.
+        const QImage shot = canvas->grab().toImage();
+        const int y = int(f.w->RowStartPos[0] + 15);
+        for (int i = 0; i <= 7; ++i)
+            QCOMPARE(shot.pixelColor(f.w->ColStartPos[i], y), QColor(Qt::black));
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(shot.pixelColor(f.w->ColStartPos[i] + 1, y) != QColor(Qt::black));
+
+        VtFixture::click(canvas, square(4, 0).x(), square(4, 0).y());
+        QCOMPARE(box->Text(), QStringLiteral("á"));
+        QCOMPARE(box->cursorPosition(), 1);
+        QVERIFY(box->hasFocus());
+
+        box->SetText(QStringLiteral("abcde"));
+        box->setCursorPosition(2);
+        VtFixture::click(canvas, square(1, 6).x(), square(1, 6).y());   // n
+        QCOMPARE(box->Text(), QStringLiteral("abncde"));
+        QCOMPARE(box->cursorPosition(), 3);
+
+        VtFixture::click(canvas, square(3, 5).x(), square(3, 5).y());   // a blank
+        QCOMPARE(box->Text(), QStringLiteral("abn cde"));
+        QCOMPARE(box->cursorPosition(), 4);
+
+        // On the line between columns 2 and 3: column 3 (d).
+        box->SetText(QString());
+        VtFixture::click(canvas, f.w->ColStartPos[3], square(0, 3).y());
+        QCOMPARE(box->Text(), QStringLiteral("d"));
+
+        // An apostrophe typed before clicking e gives é; the caret stays
+        // inside the shorter text.
+        box->SetText(QString());
+        VtFixture::type(box, QStringLiteral("ab'"));
+        VtFixture::click(canvas, square(0, 4).x(), square(0, 4).y());
+        QCOMPARE(box->Text(), QStringLiteral("abé"));
+        QCOMPARE(box->cursorPosition(), 3);
+
+        // Outside the squares: nothing, the focus stays where it was.
+        f.w->vt1bn(6)->setFocus();
+        VtFixture::click(canvas, f.w->ColStartPos[0] - 20, square(0, 0).y());
+        VtFixture::click(canvas, square(0, 0).x(), int(f.w->RowStartPos[0]) - 5);
+        QCOMPARE(box->Text(), QStringLiteral("abé"));
+        QVERIFY(!box->hasFocus());
+
+        // Reviewing: the box is read-only and the squares type nothing.
+        box->SetText(Answer[0]);
+        QTest::mouseClick(f.w->vt1bn(7), Qt::LeftButton);
+        QCOMPARE(ShowTestNo, 1);
+        QTest::mouseClick(f.w->vt1bn(4), Qt::LeftButton);
+        QVERIFY(box->ReadOnly());
+        VtFixture::paint();
+        VtFixture::click(canvas, square(0, 0).x(), square(0, 0).y());
+        QCOMPARE(box->Text(), Answer[0]);
+    }
+
+    void reviewDisablesInputButtons()
+    {
+        QVERIFY(f.makeTest(true, false, {}));
+        QCOMPARE(nVerbsInTest, 10);
+        EditField* box = f.w->vtEdit(20);
+        QVERIFY(f.w->vt1bnAdd(0)->Visible() && f.w->vt1bnAdd(0)->Enabled());
+        QCOMPARE(f.w->vt1CanvasAns->Width(), 100);
+        box->SetText(Answer[0] + Infin[0]);
+        QTest::mouseClick(f.w->vt1bn(7), Qt::LeftButton);
+        VtFixture::type(box, QStringLiteral("hab"));
+        QTest::mouseClick(f.w->vt1bn(4), Qt::LeftButton);
+        QCOMPARE(ShowTestNo, 0);
+        QCOMPARE(box->Text(), Answer[0] + Infin[0]);
+        for (int i : {2, 3, 5}) QVERIFY(!f.w->vt1bn(i)->Enabled());
+        // The add buttons would change the reviewed answer: disabled too.
+        QVERIFY(!f.w->vt1bnAdd(0)->Enabled());
+        QVERIFY(!f.w->vt1bnAdd(1)->Enabled());
+        QTest::mouseClick(f.w->vt1bnAdd(0), Qt::LeftButton);
+        QCOMPARE(box->Text(), Answer[0] + Infin[0]);
+        QCOMPARE(f.w->vt1bn(7)->Width(),
+                 60 + QFontMetrics(TextFont(Preferences::MainFont)).horizontalAdvance(QStringLiteral("Show next verb")) + 8);
+        QTest::mouseClick(f.w->vt1bn(7), Qt::LeftButton);
+        QCOMPARE(ShowTestNo, 1);
+        QCOMPARE(box->Text(), QStringLiteral("hab"));
+        QCOMPARE(box->cursorPosition(), 3);
+        QVERIFY(f.w->vt1bnAdd(0)->Enabled() && f.w->vt1bnAdd(1)->Enabled());
+        QVERIFY(f.w->vt1bn(4)->Enabled());
+        QCOMPARE(TotalScore[1], 2);
+    }
+
+    void markCanvasShowsTheCheck()
+    {
+        QVERIFY(f.makeTest(false, false, {0}));
+        EditField* box = f.w->vtEdit(20);
+        auto whiteOnly = [this] {
+            const QImage img = f.w->vt1CanvasAns->grab().toImage();
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) != QColor(Qt::white)) return false;
+            return true;
+        };
+        VtFixture::type(box, QStringLiteral("zz"));
+        QVERIFY(whiteOnly());
+        QTest::mouseClick(f.w->vt1bn(3), Qt::LeftButton);
+        VtFixture::paint();
+        QVERIFY(!whiteOnly());
+        VtFixture::grab(f.w->vt1CanvasAns, QStringLiteral("mark-cross"));
+        // Show the answer: a tick, the score stays 0, the typed text is kept
+        // in the box's help tag.
+        QTest::mouseClick(f.w->vt1bn(2), Qt::LeftButton);
+        QCOMPARE(box->Text(), Answer[0]);
+        QCOMPARE(box->HelpTag(), QStringLiteral("zz"));
+        QCOMPARE(Score[0], 0);
+        QTest::mouseClick(f.w->vt1bn(5), Qt::LeftButton);
+        QCOMPARE(box->Text(), QString());
+        QTest::mouseClick(f.w->vt1bn(6), Qt::LeftButton);
+        QCOMPARE(f.w->ThisScreen, 0);
+    }
+
+    void gridLayoutAtSeveralSizes()
+    {
+        const QList<QSize> sizes = {QSize(800, 578), QSize(1000, 700), QSize(1280, 960)};
+        int shot = 0;
+        for (bool linked : {false, true})
+            for (const QSize& s : sizes)
+                for (int font : {14, 18}) {
+                    const QString where = QStringLiteral("%1x%2 font %3 linked %4")
+                                              .arg(s.width())
+                                              .arg(s.height())
+                                              .arg(font)
+                                              .arg(linked);
+                    f.w->resize(s);
+                    VtFixture::paint();
+                    setFont(font);
+                    QVERIFY2(f.makeTest(linked, true, {0, 1, 2}), qPrintable(where));
+                    QVERIFY2(f.w->CalcFont <= font && f.w->CalcFont >= 5, qPrintable(where));
+                    int sum = 0;
+                    for (int c = 0; c < 8; ++c)
+                        if (!linked || (c != 0 && c != 2)) sum += f.w->ColWidths[c];
+                    const int x0 = f.w->ColStartPos[0];
+                    QVERIFY2(sum <= f.w->width() && x0 >= 0, qPrintable(where));
+                    int colX6 = x0;
+                    for (int c = 0; c < 6; ++c) colX6 += f.w->ColWidths[c];
+                    const int ct = f.w->vt2Canvas->Top();
+                    for (int r = 0; r < 20; ++r) {
+                        EditField* box = f.w->vtEdit(r);
+                        QCOMPARE(box->Left(), colX6 + 3);
+                        QCOMPARE(box->Width(), f.w->ColWidths[6] - 6);
+                        const float mid = box->Top() - ct + box->Height() / 2.0f;
+                        QVERIFY2(mid >= f.w->RowStartPos[r] && mid <= f.w->RowStartPos[r + 1], qPrintable(where));
+                        QCOMPARE(box->BackColor(), r % 2 ? Color(0xD1FDFE) : Color(0xFFFFFF));
+                    }
+                    int right = -1;
+                    for (int i = linked ? 1 : 0; i < 6; ++i) {
+                        PushButton* b = f.w->vt2bn(i);
+                        QVERIFY2(b->Left() > right, qPrintable(where));
+                        QCOMPARE(b->Top(), f.w->vt2bn(5)->Top());
+                        right = b->Left() + b->Width();
+                        QVERIFY2(b->TextSize() <= font, qPrintable(where));
+                    }
+                    QVERIFY2(right <= f.w->width(), qPrintable(where));
+                    QVERIFY2(f.w->vt2bn(5)->Top() + f.w->vt2bn(5)->Height() <= f.w->height(), qPrintable(where));
+                    QCOMPARE(f.w->vt2bn(0)->Visible(), !linked);
+                    if (shot++ % 3 == 1) VtFixture::grab(f.w, QStringLiteral("grid-") + QString(where).replace(' ', '-'));
+                }
+    }
+
+    void gridClicks()
+    {
+        QVERIFY(f.makeTest(false, true, {0}));
+        QWidget* canvas = f.w->vt2Canvas;
+        const auto zoneX = [this](int z) { return (f.w->ColStartPos[z] + f.w->ColEndPos[z]) / 2; };
+        const auto rowY = [this](int r) { return int((f.w->RowStartPos[r] + f.w->RowStartPos[r + 1]) / 2); };
+
+        // The header row and the columns without an arrow do nothing.
+        VtFixture::click(canvas, zoneX(1), int(f.w->RowStartPos[0]) - 3);
+        VtFixture::click(canvas, f.w->ColEndPos[1] + 5, rowY(0));
+        QCOMPARE(TotalScore[1], 0);
+        QCOMPARE(f.w->Show1[0][0], QStringLiteral(" "));
+
+        // On the line between rows 3 and 4: row 4.
+        VtFixture::click(canvas, zoneX(0), int(f.w->RowStartPos[4]));
+        QCOMPARE(f.w->Show1[0][4], VerbList::Infinitive[Index[4]]);
+        QCOMPARE(f.w->Show1[0][3], QStringLiteral(" "));
+
+        // The pronoun of the last row fills it in and moves to the first box.
+        VtFixture::click(canvas, zoneX(1), rowY(19));
+        QCOMPARE(f.w->vtEdit(19)->Text(), Answer[19]);
+        QVERIFY(f.w->vtEdit(0)->hasFocus());
+        QCOMPARE(Score[19], 0);
+        QCOMPARE(TotalScore[1], 1);
+
+        // A typed answer checked in the score column.
+        VtFixture::type(f.w->vtEdit(2), VtFixture::Keys(Answer[2]));
+        VtFixture::click(canvas, zoneX(2), rowY(2));
+        QCOMPARE(Score[2], 1);
+        QCOMPARE(TotalScore[0], 1);
+        QCOMPARE(TotalScore[1], 2);
+        VtFixture::paint();
+
+        // Check all, Show verbs, New test.
+        VtFixture::type(f.w->vtEdit(5), QStringLiteral("   "));
+        QTest::mouseClick(f.w->vt2bn(2), Qt::LeftButton);
+        QCOMPARE(Score[5], -1);
+        QTest::mouseClick(f.w->vt2bn(0), Qt::LeftButton);
+        for (int r = 0; r < 20; ++r) QCOMPARE(f.w->Show1[0][r], VerbList::Infinitive[Index[r]]);
+        QCOMPARE(TotalScore[1], 2);
+        VtFixture::grab(f.w, QStringLiteral("grid-clicked"));
+        QTest::mouseClick(f.w->vt2bn(4), Qt::LeftButton);
+        VtFixture::paint();
+        QCOMPARE(f.w->ThisScreen, 2);
+        QCOMPARE(TotalScore[0], 0);
+        QCOMPARE(TotalScore[1], 0);
+        for (int r = 0; r < 20; ++r) {
+            QCOMPARE(f.w->vtEdit(r)->Text(), QString());
+            QCOMPARE(f.w->Show1[0][r], QStringLiteral(" "));
+        }
+        QVERIFY(f.w->vtEdit(0)->hasFocus());
+    }
+
+    void linkedGridButtons()
+    {
+        QVERIFY(f.makeTest(true, true, {}));
+        QTest::mouseClick(f.w->vt2bn(1), Qt::LeftButton);   // Fill all
+        for (int r = 0; r < 20; ++r) QCOMPARE(f.w->vtEdit(r)->Text(), Answer[r] + Infin[r]);
+        QCOMPARE(TotalScore[0], 0);
+        QCOMPARE(TotalScore[1], 20);
+        QTest::mouseClick(f.w->vt2bn(2), Qt::LeftButton);   // Check all: nothing left
+        QCOMPARE(TotalScore[1], 20);
+        QTest::mouseClick(f.w->vt2bn(3), Qt::LeftButton);
+        QCOMPARE(f.w->ThisScreen, 3);
+    }
+};
+
+VT_TEST_MAIN(PagesTest)
+#include "pages_test.moc"
