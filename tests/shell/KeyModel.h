@@ -39,6 +39,9 @@ inline const KeyCase kKeyCases[] = {
     {"accented letters typed directly", "", "\u00e1\u00f1\u00fc", "\u00e1\u00f1\u00fc", 3},
     {"program's leading space kept", " comer", "quiero", "quiero comer", 6},
     {"learner types after the program's space", " comer", "\x1d\x1d\x1d\x1d\x1d\x1ds", " comers", 7},
+    // A stored list name keeps its capitals when the learner adds to it.
+    {"program's capitals kept", "Mi Lista", "\x1d\x1d\x1d\x1d\x1d\x1d\x1d\x1ds", "Mi Listas", 9},
+    {"program's capitals kept, typing inside", "Mi Lista", "\x1d\x1d\x1dX1 'e", "Mi \u00e9Lista", 4},
 };
 
 struct ModelBox {
@@ -53,8 +56,7 @@ struct ModelBox {
     }
     void learnerChange(const QString& before, const QString& t, int p)
     {
-        const TextRewrite::Edit e =
-            TextRewrite::Rewrite(t, p, true, before.startsWith(QLatin1Char(' ')));
+        const TextRewrite::Edit e = TextRewrite::Rewrite(t, p, true, before);
         text = e.text;
         caret = e.caret;
     }

@@ -17,6 +17,7 @@ private slots:
     void pastedText_data();
     void pastedText();
     void programWritesKeepLeadingSpace();
+    void learnerChangesOnlyTheirPart();
     void keyFilter_data();
     void keyFilter();
     void keyStrings();
@@ -93,6 +94,30 @@ void TextRulesTest::programWritesKeepLeadingSpace()
     e = Rewrite(QStringLiteral("hablo"), 2, true);
     QCOMPARE(e.changed, false);
     QCOMPARE(e.caret, 2);
+}
+
+void TextRulesTest::learnerChangesOnlyTheirPart()
+{
+    // A name the program wrote keeps its capitals and digits around what the
+    // learner puts in; what the learner puts in is filtered.
+    const QString name = QStringLiteral("Mi Lista 2");
+    Edit e = Rewrite(QStringLiteral("Mi Lista 2s"), 11, true, name);
+    QCOMPARE(e.text, QStringLiteral("Mi Lista 2s"));
+    QCOMPARE(e.changed, false);
+    e = Rewrite(QStringLiteral("MiX9 Lista 2"), 4, true, name);  // pasted "X9" after "Mi"
+    QCOMPARE(e.text, name);
+    QCOMPARE(e.caret, 2);
+    e = Rewrite(QStringLiteral("Mi ma'nanaLista 2"), 10, true, name);
+    QCOMPARE(e.text, QString::fromUtf8("Mi mañanaLista 2"));
+    QCOMPARE(e.caret, 9);
+    // Deleting keeps everything else as it was.
+    e = Rewrite(QStringLiteral("Mi Lita 2"), 5, true, name);
+    QCOMPARE(e.text, QStringLiteral("Mi Lita 2"));
+    QCOMPARE(e.changed, false);
+    // The same letter typed twice: the new part is found all the same.
+    e = Rewrite(QStringLiteral("Lisssta"), 4, true, QStringLiteral("Lissta"));
+    QCOMPARE(e.text, QStringLiteral("Lisssta"));
+    QCOMPARE(e.caret, 4);
 }
 
 void TextRulesTest::keyFilter_data()

@@ -71,28 +71,45 @@ bool AllowedInText(QChar c)
     }
 }
 
-Edit Rewrite(const QString& text, int caret, bool learner, bool keepLeadingSpace)
+Edit Rewrite(const QString& text, int caret, bool learner, const QString& before)
 {
     QString cur = text;
     int P = qBound(0, caret, int(text.size()));
     if (learner) {
+        // Only what the change put in is looked at: the part of the text
+        // between what it kept at the start and at the end.
+        const qsizetype n = qMin(before.size(), text.size());
+        qsizetype head = 0;
+        while (head < n && before.at(head) == text.at(head)) ++head;
+        qsizetype tail = 0;
+        while (tail < n - head && before.at(before.size() - 1 - tail) == text.at(text.size() - 1 - tail)) ++tail;
+        const qsizetype end = text.size() - tail;  // the new part is [head, end)
         // Composed and pasted text arrives in any form: normalise it and keep
         // only what the keys could have typed.
-        QString left = cur.left(P).normalized(QString::NormalizationForm_C);
-        QString right = cur.mid(P).normalized(QString::NormalizationForm_C);
-        QString kept;
-        int keptCaret = 0;
-        for (QChar c : left)
-            if (AllowedInText(c)) { kept.append(c); ++keptCaret; }
-        for (QChar c : right)
-            if (AllowedInText(c)) kept.append(c);
-        cur = kept;
-        P = keptCaret;
+        QString part;
+        int caretInPart = -1;
+        for (qsizetype i = head; i <= end; ++i) {
+            if (i == P) caretInPart = int(part.size());
+            if (i == end) break;
+            part.append(text.at(i));
+        }
+        const QString beforeCaret = caretInPart >= 0 ? part.left(caretInPart) : QString();
+        auto keep = [](const QString& s) {
+            QString k;
+            for (QChar c : s.normalized(QString::NormalizationForm_C))
+                if (AllowedInText(c)) k.append(c);
+            return k;
+        };
+        const QString kept = keep(part);
+        cur = text.left(head) + kept + text.mid(end);
+        if (caretInPart >= 0) P = int(head) + int(keep(beforeCaret).size());
+        else if (P > end) P -= int(part.size() - kept.size());
     }
+    const bool dropLeading = learner && !before.startsWith(kSpace);
     // Each rewrite is itself a change of the text and is looked at again,
     // until a pass finds nothing to do.
     for (int pass = 0; pass < 8; ++pass) {
-        const Edit e = RewriteOnce(cur, P, learner && !keepLeadingSpace);
+        const Edit e = RewriteOnce(cur, P, dropLeading);
         if (!e.changed) break;
         cur = e.text;
         P = e.caret;

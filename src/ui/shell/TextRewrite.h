@@ -24,12 +24,13 @@ struct Edit {
 Edit RewriteOnce(const QString& T, int P, bool dropLeadingSpace);
 
 // Everything one change of a box's text leads to, rewrites of rewrites
-// included. learner: the learner typed, pasted or composed the change; their
-// text is normalised, loses characters no key could type (see AllowedInText)
-// and its leading spaces. Text written by the program keeps a leading space,
-// and so does the learner's text while it starts with the space the program
-// wrote (keepLeadingSpace: the text before the change started with a space).
-Edit Rewrite(const QString& text, int caret, bool learner, bool keepLeadingSpace = false);
+// included. learner: the learner typed, pasted or composed the change, and
+// before is the text the box held until then. What the learner put in is
+// normalised and loses the characters no key could type (see
+// AllowedInText); the text that was there stays as it was. The learner's
+// text loses its leading spaces, except while it still starts with a space
+// the program wrote. Text the program writes keeps its leading space.
+Edit Rewrite(const QString& text, int caret, bool learner, const QString& before = QString());
 
 // Characters the learner's text may hold: a-z, space, the apostrophe and the
 // double quote, á é í ó ú ñ ü and the dead-key marks ´ ˜ ¨.

@@ -25,7 +25,9 @@ void WndMain::Event_Resized()
     Preferences::FormWidth = now.width();
     Preferences::FormTop = now.top();
     Preferences::FormLeft = now.left();
-    CheckResize();
+    // A maximised or full-screen window is the window manager's to place:
+    // clamping it would fight the manager with resize after resize.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) CheckResize();
 
     const int preset = WindowFit::PresetIndex(Preferences::FormHeight, Preferences::FormWidth);
     for (int i = 0; i < 3; ++i)
