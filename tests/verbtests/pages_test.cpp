@@ -42,6 +42,9 @@ class PagesTest : public QObject {
         Pronoun[q] = 0;
         StemStr[q].clear();
         Answer[q] = QStringLiteral("he hablado");
+        Header[q] = QStringLiteral("Present perfect");
+        const QStringList haber = {"he", "has", "ha", "hemos", "habéis", "han"};
+        for (int p = 0; p < 6; ++p) VerbStrs[q][p] = haber[p] + QStringLiteral(" hablado");
     }
 
     void setFont(int size)
@@ -80,8 +83,8 @@ private slots:
         QTest::mouseClick(f.w->vt1bn(1), Qt::LeftButton);
         QCOMPARE(box->Text(), QStringLiteral("he hablado"));
         QCOMPARE(box->cursorPosition(), 10);
-        VtFixture::grab(f.w, QStringLiteral("one-question-present-perfect"));
         QTest::mouseClick(f.w->vt1bn(3), Qt::LeftButton);
+        VtFixture::grab(f.w, QStringLiteral("one-question-present-perfect"));
         QCOMPARE(Score[0], 1);
         QCOMPARE(TotalScore[0], 1);
     }
