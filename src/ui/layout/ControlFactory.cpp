@@ -11,14 +11,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#if __has_include("ui/shell/Graphics.h")
 #include "ui/shell/Graphics.h"
-#define QUOREL_HAVE_GRAPHICS 1
-#endif
-#if __has_include("ui/shell/Pictures.h")
 #include "ui/shell/Pictures.h"
-#define QUOREL_HAVE_PICTURES 1
-#endif
 
 namespace {
 
@@ -92,7 +86,6 @@ void Bind(WndMain* w, Control* c, const Binding& b)
     case Event::GotFocus: hk.gotFocus = plain; break;
     case Event::Open: hk.open = plain; break;
     case Event::Paint: {
-#ifdef QUOREL_HAVE_GRAPHICS
         QWidget* surface = c->Widget();
         if (auto h = std::get_if<bind::PaintFn>(&b.handler))
             hk.paint = [w, h = *h, surface] {
@@ -104,7 +97,6 @@ void Bind(WndMain* w, Control* c, const Binding& b)
                 Graphics g(surface);
                 (w->*h)(i, g);
             };
-#endif
         break;
     }
     case Event::MouseDown:
@@ -132,12 +124,7 @@ void Bind(WndMain* w, Control* c, const Binding& b)
 
 QPixmap MovePicture(RowPicture p)
 {
-#ifdef QUOREL_HAVE_PICTURES
     return p == RowPicture::ArrowRight ? ArrowRight() : ArrowLeft();
-#else
-    Q_UNUSED(p);
-    return QPixmap();
-#endif
 }
 
 template <class T>

@@ -1,0 +1,49 @@
+// Building the main window: every control created from its property block,
+// registered and bound.
+
+#include "ui/layout/ControlTable.h"
+#include "ui/layout/WndMain.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "bench_layout";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void BM_BuildWindow(benchmark::State& state)
+{
+    App();
+    for (auto _ : state) {
+        auto* w = new WndMain;
+        benchmark::DoNotOptimize(w);
+        delete w;
+    }
+}
+BENCHMARK(BM_BuildWindow)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeAndDecodeEveryBlock(benchmark::State& state)
+{
+    const std::vector<const ControlRow*> rows = AllRows();
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (const ControlRow* r : rows) {
+            const QByteArray block = RowBlock(*r);
+            bytes += DecodeBlock(block, r->kind)->size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_EncodeAndDecodeEveryBlock)->Unit(benchmark::kMicrosecond);
+
+} // namespace
