@@ -89,6 +89,34 @@ private slots:
         QCOMPARE(TotalScore[0], 1);
     }
 
+    void otherTableShapes()
+    {
+        // An imperative question for ustedes and a past participle question:
+        // the answer box stands in the last person row and the second row.
+        QVERIFY(f.makeTest(false, false, {0}));
+        const int v = VtFixture::Verb(QStringLiteral("hablar"));
+        Index[0] = v;
+        Tense[0] = 15;
+        Pronoun[0] = 4;
+        Header[0] = QStringLiteral("Imperative Positive");
+        const QStringList imp = {"habla", "hable", "hablemos", "hablad", "hablen"};
+        for (int i = 0; i < 5; ++i) VerbStrs[0][i] = imp[i];
+        StemStr[0] = QStringLiteral("habl");
+        f.go(1);
+        const int lastRowTop = f.w->vtEdit(20)->Top();
+        VtFixture::grab(f.w, QStringLiteral("one-question-imperative"));
+        Tense[0] = 6;
+        Pronoun[0] = -1;
+        Header[0] = QStringLiteral("Past / Present Participle");
+        VerbStrs[0][0] = QStringLiteral("hablando");
+        VerbStrs[0][1] = QStringLiteral("hablado");
+        StemStr[0].clear();
+        f.go(1);
+        QVERIFY(!f.w->vt1bn(0)->Visible() && !f.w->vt1bn(1)->Visible());
+        QVERIFY(f.w->vtEdit(20)->Top() != lastRowTop);
+        VtFixture::grab(f.w, QStringLiteral("one-question-participle"));
+    }
+
     void letterSquares()
     {
         QVERIFY(f.makeTest(false, false, {0}));
