@@ -5,10 +5,6 @@ void WndMain::op0cbTenseGroups_Action(int) { }
 void WndMain::op0cbNotVos_Action() { }
 void WndMain::op0rbScreen_Action(int) { }
 void WndMain::op0cbOverview_Action() { }
-void WndMain::ovCanvas_Paint(Graphics&) { }
-void WndMain::ovcb_Action(int) { }
-void WndMain::ovrb_Action(int) { }
-void WndMain::ovbnContinue_Action() { }
 void WndMain::op1Canvas_Paint(Graphics&) { }
 void WndMain::op1bnSearch_Action(int) { }
 void WndMain::op1bnReturn_Action() { }
@@ -16,6 +12,5 @@ void WndMain::op1CanvasHeader_Paint(Graphics&) { }
 void WndMain::op1bnClear_Action() { }
 void WndMain::op0bnSearch_Action() { }
 void WndMain::UpdateOPScreen() { }
-void WndMain::UpdateOVScreen() { }
 void WndMain::UpdateOP1Screen() { }
 void WndMain::RefillSearchList(bool) { }

@@ -1,0 +1,215 @@
+// The first-run overview (screen 23): step 0 explains the program, step 1
+// asks a new learner for the main settings; Continue moves on and finally
+// opens the verb-test setup page with the top bar.
+
+#include "ui/layout/WndMain.h"
+
+#include "settings/Preferences.h"
+#include "ui/pages/options/OverviewLayout.h"
+#include "ui/shell/Graphics.h"
+#include "ui/shell/TopBarLayout.h"
+#include "ui/shell/WindowFit.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// The setup page's widest step heading: the largest text size is the one at
+// which it still fits into half the window.
+const QString kHeading = QStringLiteral("Step 2 - Select the pronouns to be included in the test");
+
+int WidthAt(int size, const QString& s) { return QFontMetrics(TextFont(size)).horizontalAdvance(s); }
+int HeightAt(int size) { return QFontMetrics(TextFont(size)).height(); }
+
+QRect PageRect(const WndMain& w)
+{
+    return QRect(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height());
+}
+
+QSize SizeOf(const Control* c) { return QSize(c->Width(), c->Height()); }
+
+Overview::Step0Layout Step0For(const WndMain& w)
+{
+    const QRect page = PageRect(w);
+    return Overview::LayOutStep0(page.width(), page.height(), w.ovbnContinue->Height(), Preferences::MainFont,
+                                 WidthAt, HeightAt);
+}
+
+Overview::Step1Layout Step1For(const WndMain& w)
+{
+    Overview::Step1Input in;
+    in.page = PageRect(w);
+    in.th = HeightAt(Preferences::MainFont);
+    in.headHeight = w.HeadHeight;
+    in.stringWidth = [](const QString& s) { return WidthAt(Preferences::MainFont, s); };
+    for (int i = 0; i < 6; ++i) in.boxes[std::size_t(i)] = SizeOf(w.ovcb(i));
+    for (int i = 0; i < 3; ++i) in.radios[std::size_t(i)] = SizeOf(w.ovrb(i));
+    in.spinCanvas = SizeOf(w.SpinCanvas(4));
+    in.spinner = SizeOf(w.Spinner(4));
+    in.continueButton = SizeOf(w.ovbnContinue);
+    return Overview::LayOutStep1(in);
+}
+
+void Move(Control* c, QPoint p)
+{
+    c->SetLeft(p.x());
+    c->SetTop(p.y());
+}
+
+// Puts the canvas on the page and the step's controls where the drawing
+// expects them. Positions only change when they differ, so painting never
+// loops.
+void Place(WndMain& w, const Overview::Step0Layout* s0, const Overview::Step1Layout* s1)
+{
+    const QRect page = PageRect(w);
+    w.ovCanvas->SetBounds(page.left(), page.top(), page.width(), page.height());
+    if (s1) {
+        for (int i = 0; i < 6; ++i) Move(w.ovcb(i), s1->boxes[std::size_t(i)]);
+        for (int i = 0; i < 3; ++i) Move(w.ovrb(i), s1->radios[std::size_t(i)]);
+        Move(w.SpinCanvas(4), s1->spinCanvas);
+        Move(w.Spinner(4), s1->spinner);
+    }
+    if (w.ovbnContinue->Visible())
+        Move(w.ovbnContinue, Overview::ContinuePosition(page, SizeOf(w.ovbnContinue), s0 ? s0->top : 0));
+}
+
+void PlaceForStep(WndMain& w)
+{
+    if (w.OverviewNo == 0) {
+        const Overview::Step0Layout s0 = Step0For(w);
+        Place(w, &s0, nullptr);
+    } else {
+        const Overview::Step1Layout s1 = Step1For(w);
+        Place(w, nullptr, &s1);
+    }
+}
+
+void SizeToCaption(Control* c, const QString& caption, const QFontMetrics& fm, int extraW, int extraH)
+{
+    c->SetTextSize(Preferences::MainFont);
+    c->SetWidth(fm.horizontalAdvance(caption) + extraW);
+    c->SetHeight(fm.height() + extraH);
+}
+
+} // namespace
+
+void WndMain::UpdateOVScreen()
+{
+    FontMax = WindowFit::FontMax([](int size) { return WidthAt(size, kHeading); }, HeightAt,
+                                 opFontCanvas->Width(), Pages->Height());
+    if (FontMax < Preferences::MainFont) Preferences::MainFont = FontMax;
+    const QFontMetrics fm(TextFont(Preferences::MainFont));
+
+    ovbnContinue->SetVisible(true);
+    SizeToCaption(ovbnContinue, ovbnContinue->Caption(), fm, 60, 6);
+
+    const bool settings = OverviewNo == 1;
+    for (int i = 0; i < 6; ++i) {
+        CheckBox* b = ovcb(i);
+        b->SetVisible(settings);
+        if (!settings) continue;
+        if (i <= 3) b->SetValue(Preferences::TenseGroups[std::size_t(i)]);
+        else if (i == 4) b->SetValue(Preferences::NoShowVOS);
+        else b->SetValue(Preferences::ShowOverview);
+        SizeToCaption(b, b->Caption(), fm, 20, 2);
+    }
+    // Which size is chosen follows the window: the resize handling sets it.
+    for (int i = 0; i < 3; ++i) {
+        RadioButton* r = ovrb(i);
+        r->SetVisible(settings);
+        if (settings) SizeToCaption(r, r->Caption(), fm, 20, 2);
+    }
+    SpinCanvas(4)->SetVisible(ovcb(0)->Visible());
+    Spinner(4)->SetVisible(ovcb(0)->Visible());
+
+    if (!settings) {
+        PlaceForStep(*this);
+        return;
+    }
+    SpinCanvas(4)->SetWidth(Spinner(4)->Width() + fm.horizontalAdvance(QStringLiteral("  Font Size 22 ")));
+    SpinCanvas(4)->SetTextSize(Preferences::MainFont);
+    SpinCanvas(4)->Refresh();
+    PlaceForStep(*this);
+    ovCanvas->Refresh();
+}
+
+void WndMain::ovCanvas_Paint(Graphics& g)
+{
+    const QRect page = PageRect(*this);
+    const int W = page.width();
+    const int H = page.height();
+    g.SetForeColor(ColorBox);
+    g.FillRect(0, 0, W, H);
+    g.SetForeColor(Color(0));
+    g.DrawLine(0, 0, W, 0);
+    g.SetBold(false);
+    g.SetTextSize(Preferences::MainFont);
+
+    if (OverviewNo == 0) {
+        const Overview::Step0Layout l = Step0For(*this);
+        Place(*this, &l, nullptr);
+        // The lowered size is for this drawing only.
+        g.SetTextSize(l.size);
+        for (const auto& line : l.lines) g.DrawString(line.text, line.x, line.baseline);
+        return;
+    }
+
+    const Overview::Step1Layout l = Step1For(*this);
+    Place(*this, nullptr, &l);
+    g.SetForeColor(ColorBox);
+    for (const Overview::Panel& p : l.panels) g.FillRect(p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height());
+    g.SetForeColor(Color(0));
+    for (const Overview::Panel& p : l.panels) g.DrawRect(p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height());
+    for (const Overview::Panel& p : l.panels)
+        DrawAll(g, 0, 0, p.title, Color(0xFFFBBA), 1, 1, p.rect.y(), p.rect.x(), HeadHeight, p.rect.width() - 1);
+    g.SetForeColor(Color(0));
+    for (const QLine& s : l.separators) g.DrawLine(s.x1(), s.y1(), s.x2(), s.y2());
+    for (const auto& t : l.texts) g.DrawString(t.text, t.x, t.baseline);
+}
+
+void WndMain::ovcb_Action(int index)
+{
+    const bool v = ovcb(index)->Value();
+    if (index <= 3) {
+        // Ticking a group selects all its tenses; clearing it leaves them.
+        Preferences::TenseGroups[std::size_t(index)] = v;
+        for (int code : Overview::GroupTenseCodes()[std::size_t(index)]) Preferences::Tenses[std::size_t(code)] = true;
+    } else if (index == 4) {
+        Preferences::NoShowVOS = v;
+    } else {
+        Preferences::ShowOverview = v;
+    }
+}
+
+void WndMain::ovrb_Action(int index)
+{
+    resize(Overview::PresetSize(index));
+    ResizeTop();
+    ovCanvas->Refresh();
+}
+
+void WndMain::ovbnContinue_Action()
+{
+    if (OverviewNo == 0 && Preferences::EnterOptions) {
+        OverviewNo = 1;
+        TopCanvas->Refresh();
+        UpdateOVScreen();
+        ovCanvas->Refresh();
+        return;
+    }
+    if (OverviewNo == 1 && !ovcb(0)->Value() && !ovcb(1)->Value() && !ovcb(2)->Value() && !ovcb(3)->Value()) {
+        Preferences::MsgResult = Preferences::OKCancelModal(
+            QStringLiteral("There are no verb tenses selected"),
+            QStringLiteral("Please select one or more of the verb tense groups on the left of the screen, "
+                           "depending on your current level of expertise"),
+            false);
+        return;
+    }
+    // The overview is over: the program starts as it does when none is needed.
+    TopCanvas->SetVisible(false);
+    for (int i = 0; i < TopBar::ButtonCount; ++i)
+        if (TopBar::ButtonFor(i)) TopBtn(i)->SetVisible(true);
+    Preferences::ProgramOK = true;
+    ThisScreen = 0;
+    Pages->SetValue(iPage[std::size_t(ThisScreen)]);
+}
