@@ -15,6 +15,7 @@ struct HandlerCall {
     QString handler;
     int index;
     QString key;
+    bool contextual = false;   // a MouseDown for a contextual click
 };
 
 class RecordingWnd : public WndMain {
@@ -46,7 +47,7 @@ public:
 private:
     void rec(const char* name, int index, const QString& key = QString())
     {
-        calls.push_back({QString::fromLatin1(name), index, key});
+        calls.push_back({QString::fromLatin1(name), index, key, IsContextualClick()});
     }
 
 #define REC_0(n) void n() override { rec(#n, kNoIndex); }

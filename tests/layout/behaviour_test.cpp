@@ -22,6 +22,7 @@ private slots:
     void arrowKeysWalkARadioArray();
     void crosswordCanvasKeepsTheTabKey();
     void dragFollowsOnlyATakenPress();
+    void contextualClickIsToldApart();
     void keyDownTrueConsumesTheKey();
     void composedTextPassesTheKeyFilter();
     void editMouseDownTrueKeepsTheClickFromTheBox();
@@ -221,6 +222,21 @@ void BehaviourTest::dragFollowsOnlyATakenPress()
     QCOMPARE(gesture(), (QStringList{"cw1Canvas_MouseDown", "cw1Canvas_MouseDrag", "cw1Canvas_MouseDrag",
                                      "cw1Canvas_MouseUp"}));
     QVERIFY(!cv->Tracking());
+}
+
+void BehaviourTest::contextualClickIsToldApart()
+{
+    showPage(3);
+    w->calls.clear();
+    QTest::mouseClick(w->cn0Canvas, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(w->cn0Canvas, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(w->cn0Canvas, Qt::LeftButton, Qt::MetaModifier, QPoint(5, 5));
+    const std::vector<HandlerCall> got = w->NonPaint();
+    QCOMPARE(got.size(), std::size_t(3));
+    QVERIFY(got[0].contextual);
+    QVERIFY(!got[1].contextual);
+    QVERIFY(got[2].contextual);
+    QVERIFY(!IsContextualClick());
 }
 
 void BehaviourTest::keyDownTrueConsumesTheKey()

@@ -38,7 +38,22 @@ bool Ignored(const QByteArray& n)
         || n == "UseFocusRing";
 }
 
+bool contextualPress = false;
+
+// Marks the press a MouseDown handler is running for.
+class PressScope {
+public:
+    explicit PressScope(const QMouseEvent* e)
+    {
+        contextualPress = e->button() == Qt::RightButton
+            || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
+    }
+    ~PressScope() { contextualPress = false; }
+};
+
 } // namespace
+
+bool IsContextualClick() { return contextualPress; }
 
 QString KeyString(const QKeyEvent* e)
 {
@@ -434,6 +449,7 @@ void Canvas::paintEvent(QPaintEvent*)
 void Canvas::mousePressEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
+    PressScope scope(e);
     tracking_ = Hooks.mouseDown ? Hooks.mouseDown(p.x(), p.y()) : false;
     e->accept();
 }
@@ -758,6 +774,7 @@ void EditField::keyPressEvent(QKeyEvent* e)
 void EditField::mousePressEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
+    PressScope scope(e);
     if (Hooks.mouseDown && Hooks.mouseDown(p.x(), p.y())) {
         e->accept();
         return;

@@ -49,6 +49,10 @@ class QButtonGroup;
 // The key of a key press as the KeyDown handlers receive it.
 QString KeyString(const QKeyEvent* e);
 
+// True while a MouseDown handler runs for a contextual click: a press of the
+// secondary button, or of the primary one with the Meta key held.
+bool IsContextualClick();
+
 // What a control does with its events: filled in by the window's creation
 // when it binds the control's events to the window's handlers.
 struct ControlHooks {
