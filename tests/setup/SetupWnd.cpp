@@ -27,8 +27,12 @@ SetupWnd* OpenWindow(QTemporaryDir& home, QStringList& messages)
         return nullptr;
     w->activateWindow();
     QApplication::processEvents();
-    // The settings file was missing: leave the overview behind.
+    // The settings file was missing: leave the overview behind, as its last
+    // step does, with the top bar's buttons shown.
     Preferences::ProgramOK = true;
+    w->TopCanvas->SetVisible(false);
+    for (int i : { 0, 1, 2, 3, 4, 5, 6, 8 })
+        w->TopBtn(i)->SetVisible(true);
     return w;
 }
 
