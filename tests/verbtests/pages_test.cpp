@@ -223,6 +223,7 @@ private slots:
         QTest::mouseClick(f.w->vt1bn(3), Qt::LeftButton);
         VtFixture::paint();
         QVERIFY(!whiteOnly());
+        QVERIFY(box->hasFocus());
         VtFixture::grab(f.w->vt1CanvasAns, QStringLiteral("mark-cross"));
         // Show the answer: a tick, the score stays 0, the typed text is kept
         // in the box's help tag.
@@ -321,6 +322,7 @@ private slots:
         VtFixture::type(f.w->vtEdit(5), QStringLiteral("   "));
         QTest::mouseClick(f.w->vt2bn(2), Qt::LeftButton);
         QCOMPARE(Score[5], -1);
+        QVERIFY(f.w->vtEdit(5)->hasFocus());   // Check all leaves the focus where it was
         QTest::mouseClick(f.w->vt2bn(0), Qt::LeftButton);
         for (int r = 0; r < 20; ++r) QCOMPARE(f.w->Show1[0][r], VerbList::Infinitive[Index[r]]);
         QCOMPARE(TotalScore[1], 2);

@@ -43,6 +43,7 @@ private slots:
         for (int q = 0; q < 20; ++q) {
             QCOMPARE(ShowTestNo, q);
             QVERIFY(!box->ReadOnly());
+            QVERIFY(box->hasFocus());
             QCOMPARE(box->Text(), QString());
             if (q % 5 == 4) {
                 // A wrong answer first: it stays, scored 0.

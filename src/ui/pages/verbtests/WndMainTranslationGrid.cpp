@@ -78,6 +78,8 @@ void WndMain::UpdateTest2Screen()
     const int w0 = Px(m.Width(vt2bn(0)->Caption(), S) + 20 + 1);
     const int w3 = Px(m.Width(vt2bn(3)->Caption(), S) + 20 + 1);
     for (int i = 0; i < 6; ++i) {
+        // A click on a button leaves the keyboard in the answer box it was in.
+        vt2bn(i)->setFocusPolicy(Qt::TabFocus);
         vt2bn(i)->SetTextSize(S);
         vt2bn(i)->SetHeight(h);
         vt2bn(i)->SetWidth(i < 3 ? w0 : w3);

@@ -85,6 +85,10 @@ void WndMain::UpdateTest1Screen()
     box->SetTextSize(Preferences::MainFont);
     vt1CanvasAns->SetWidth(linked ? 100 : 60);
     for (int i = 0; i < 8; ++i) vt1bn(i)->SetTextSize(Preferences::MainFont);
+    // A click on a button leaves the keyboard in the answer box (Tab still
+    // reaches the buttons).
+    for (int i = 0; i < 8; ++i) vt1bn(i)->setFocusPolicy(Qt::TabFocus);
+    for (int i = 0; i < 2; ++i) vt1bnAdd(i)->setFocusPolicy(Qt::TabFocus);
 
     if (q == c) {
         // Back from a review: the text typed before it returns.
