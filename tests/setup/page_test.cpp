@@ -32,6 +32,7 @@ private slots:
     void startRefusesAMissingCustomList_data();
     void startRefusesAMissingCustomList();
     void startStopsWhenGenerationRefuses();
+    void startStopsWhenTheLearnerCancels();
     void wordSearchFollowsThePuzzleChoiceEveryTime();
     void testGroupDoesNotCoverTheCrosswordBoxes();
     void spinnerArrowsStepAndChooseThePuzzle();
@@ -389,6 +390,33 @@ void SetupPageTest::startStopsWhenGenerationRefuses()
     QVERIFY(w->calls.isEmpty());
     // Every choice is still on the page.
     QVERIFY(w->vt0cbPronoun(0)->Value());
+}
+
+void SetupPageTest::startStopsWhenTheLearnerCancels()
+{
+    // A custom list of three verbs: too few for a test, and the learner is asked.
+    Preferences::nCustomLists = 1;
+    Preferences::CustomListNames[0] = QStringLiteral("three");
+    Preferences::CustomLists[0].fill(false);
+    Preferences::CustomLists[0][0] = Preferences::CustomLists[0][1] = Preferences::CustomLists[0][2] = true;
+    Preferences::CustomListSelected = true;
+    Preferences::CustomListNo = 0;
+    QStringList asked;
+    Preferences::SetMessageHook([&asked](const QString& m, const QString&, bool cancel) {
+        asked << m;
+        return !cancel;
+    });
+    Enter(w, Mode::VerbTests);
+    QTest::mouseClick(w->vt0bnStart, Qt::LeftButton);
+    Preferences::SetMessageHook([this](const QString& m, const QString& e, bool) {
+        messages << (m + QStringLiteral(" / ") + e);
+        return true;
+    });
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].contains(QStringLiteral("Cancel")), qPrintable(asked[0]));
+    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->Pages->Value(), 0);
+    QVERIFY(w->vt0rbList(1)->Value());
 }
 
 void SetupPageTest::wordSearchFollowsThePuzzleChoiceEveryTime()
