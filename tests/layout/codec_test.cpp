@@ -32,6 +32,7 @@ private slots:
     void windowBlock();
     void roundTripOfEveryType();
     void everyRowBlockRoundTrips();
+    void rowDifferenceMustNameARecordOfItsKind();
     void malformedBlocks_data();
     void malformedBlocks();
 };
@@ -152,6 +153,23 @@ void CodecTest::everyRowBlockRoundTrips()
         ++rows;
     }
     QCOMPARE(rows, 295);
+}
+
+void CodecTest::rowDifferenceMustNameARecordOfItsKind()
+{
+    const ControlRow unknown{"probe", kNoIndex, Kind::PushButton, 1, 2, 3, 4, 1, 0, "x", {{"Value", true}}, {}};
+    QString error;
+    RowRecords(unknown, &error);
+    QVERIFY(error.contains(QStringLiteral("Value")));
+    const ControlRow wrongType{"probe", kNoIndex, Kind::PushButton, 1, 2, 3, 4, 1, 0, "x", {{"Default", 1}}, {}};
+    error.clear();
+    RowRecords(wrongType, &error);
+    QVERIFY(error.contains(QStringLiteral("wrong type")));
+    const ControlRow fine{"probe", kNoIndex, Kind::PushButton, 1, 2, 3, 4, 1, 0, "x", {{"Default", true}}, {}};
+    error.clear();
+    const PropertyList recs = RowRecords(fine, &error);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(int(recs.size()), 12 + 13);
 }
 
 void CodecTest::malformedBlocks_data()

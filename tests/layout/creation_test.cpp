@@ -25,6 +25,7 @@ private slots:
     void containersAndParents();
     void outOfOrderElementsKeepTheirIndex();
     void stateAfterCreation();
+    void oneWindowThroughTheAccessor();
 };
 
 void CreationTest::totalsByKind()
@@ -293,6 +294,17 @@ void CreationTest::stateAfterCreation()
             QCOMPARE(cv->AcceptTabs(), cv == w->cw1Canvas);
         }
     QVERIFY(w->ovbnContinue->Default());
+}
+
+void CreationTest::oneWindowThroughTheAccessor()
+{
+    WndMain* first = wndMain();
+    QCOMPARE(wndMain(), first);
+    QCOMPARE(first->vtEdit(21)->Name, QStringLiteral("vtEdit"));
+    DestroyMainWindow();
+    WndMain* second = wndMain();
+    QVERIFY(second);
+    QCOMPARE(int(second->AllControls().size()), 295);
 }
 
 QTEST_MAIN(CreationTest)
