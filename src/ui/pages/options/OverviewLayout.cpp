@@ -169,7 +169,8 @@ Step1Layout LayOutStep1(const Step1Input& in)
         const std::vector<QString>& names = GroupTenses()[std::size_t(grp)];
         const int n = int(names.size());
         const int R = I(Q + n * T + (n + 3) * double(s));
-        if (grp < 3) l.separators.push_back(QLine(l.X1, R, l.X1 + P, R));
+        // Both ends are drawn: the line stops on the panel's right frame.
+        if (grp < 3) l.separators.push_back(QLine(l.X1, R, l.X1 + P - 1, R));
         const QSize box = in.boxes[std::size_t(grp)];
         l.boxes[std::size_t(grp)] = QPoint(cL + l.X1 + k, I(cT + Q + (R - Q - box.height()) / 2.0));
         for (int j = 1; j <= n; ++j)
