@@ -169,6 +169,21 @@ void StartupTest::startScreens()
     QCOMPARE(w->Pages->Height(), height - 60);
     QCOMPARE(w->TopCanvas->Height(), 61);
     ShellFixture::Grab(w, QStringLiteral("start-%1x%2-%3").arg(width).arg(height).arg(overview ? "overview" : "setup"));
+    if (overview) {
+        // The band of the settings step holds two lines of dark text.
+        w->OverviewNo = 1;
+        const QImage band = w->TopCanvas->grab().toImage();
+        QCOMPARE(band.size(), QSize(width, 61));
+        QCOMPARE(band.pixel(2, 2) & 0xFFFFFF, 0xFFFBBAu);
+        int inkRows = 0;
+        for (int y = 0; y < band.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < band.width() && !ink; ++x) ink = qGray(band.pixel(x, y)) < 100;
+            if (ink) ++inkRows;
+        }
+        QVERIFY(inkRows > 12);
+        ShellFixture::Grab(w, QStringLiteral("start-%1x%2-settings-step").arg(width).arg(height));
+    }
 }
 
 SHELL_TEST_MAIN(StartupTest)
