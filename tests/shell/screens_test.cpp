@@ -68,6 +68,7 @@ private slots:
     void testScreensEmptyTheirBoxesAndTakeFocus();
     void resizeFitsTextAndPresets();
     void resizeRebuildsPuzzleBackground();
+    void resizeBeforeFirstActivationKeepsPagesHidden();
     void topBarPaint();
     void cellGridPrefixesOnlyOnGamePages();
     void tickRevealsInfinitive();
@@ -290,6 +291,23 @@ void ScreensTest::resizeRebuildsPuzzleBackground()
         QCoreApplication::processEvents();
         QCOMPARE(w->calls.contains(QStringLiteral("CWBack")), screen != 8);
     }
+}
+
+void ScreensTest::resizeBeforeFirstActivationKeepsPagesHidden()
+{
+    ShellFixture::FreshProcess();
+    auto* w = new CountingWnd();
+    w->Pages_Open();
+    w->Event_Open();
+    QVERIFY(!w->Pages->Visible());
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) QVERIFY(!w->TopBtn(i)->Visible());
+    w->calls.clear();
+    w->Event_Resized();
+    QCOMPARE(w->calls, QStringList{"Main0"});
+    QVERIFY(!w->Pages->Visible());
+    QVERIFY(w->FirstTime);
+    // The saved geometry was applied, clamped to the pretend screen.
+    QCOMPARE(w->geometry(), QRect(100, 80, 900, 628));
 }
 
 void ScreensTest::topBarPaint()
