@@ -19,6 +19,7 @@ private slots:
     void laterActivationsChangeNothing();
     void geometryComesBackOnScreen();
     void closingTheListEditorWithUnsavedChanges();
+    void settingsOutliveTheWindow();
     void startScreens_data();
     void startScreens();
 };
@@ -144,6 +145,20 @@ void StartupTest::closingTheListEditorWithUnsavedChanges()
     Preferences::CustomChanges = false;
     QVERIFY(w->close());
     QVERIFY(f.messages.isEmpty());
+}
+
+void StartupTest::settingsOutliveTheWindow()
+{
+    f.writeSettings(false, 100, 80, 800, 578);
+    QVERIFY(ShellFixture::Start());
+    DestroyMainWindow();
+    // With the window gone the settings keep their own geometry.
+    Preferences::ProgramOK = true;
+    Preferences::FormLeft = 7;
+    Preferences::WritePreferences();
+    Preferences::FormLeft = 0;
+    Preferences::ReadPreferences();
+    QCOMPARE(Preferences::FormLeft, 7);
 }
 
 void StartupTest::startScreens_data()

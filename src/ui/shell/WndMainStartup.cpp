@@ -24,6 +24,10 @@ void WndMain::Pages_Open()
     // shows its messages within the window.
     Preferences::SetWindowGeometrySource([this] { return geometry(); });
     Preferences::SetMessageParent(this);
+    connect(this, &QObject::destroyed, [] {
+        Preferences::SetWindowGeometrySource({});
+        Preferences::SetMessageParent(nullptr);
+    });
     TextBoxes::Watch(*this);
 
     Preferences::ReadPreferences();
