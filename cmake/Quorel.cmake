@@ -24,6 +24,10 @@ endfunction()
 
 # quorel_gtest(NAME <exe> DEPS <libs...>): one GoogleTest executable from every
 # .cpp in the calling folder.
+# Tests never see the learner's real home folder: settings written by a
+# window under test land in the build tree.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home)
+
 function(quorel_gtest)
   cmake_parse_arguments(QT "" "NAME" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -34,7 +38,7 @@ function(quorel_gtest)
   target_link_libraries(${QT_NAME} PRIVATE ${QT_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${QT_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(${QT_NAME}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/test-home"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -56,6 +60,6 @@ function(quorel_qtests)
     target_link_libraries(${_exe} PRIVATE ${QQ_DEPS} Qt6::Test)
     target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     add_test(NAME ${_exe} COMMAND ${_exe})
-    set_tests_properties(${_exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    set_tests_properties(${_exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/test-home" TIMEOUT 300)
   endforeach()
 endfunction()
