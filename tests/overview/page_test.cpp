@@ -114,6 +114,11 @@ void PageTest::fontSizeBox()
     QCOMPARE(w->FontMax, 18);
     Preferences::MainFont = 14;
     w->UpdateOVScreen();
+    // The box's own up arrow.
+    QTest::mouseClick(w->Spinner(4)->UpButton(), Qt::LeftButton);
+    OvFixture::Settle();
+    QCOMPARE(Preferences::MainFont, 15);
+    QCOMPARE(w->ovbnContinue->TextSize(), 15);
     for (int i = 0; i < 6; ++i) w->Spinner_Up(4);
     QCOMPARE(Preferences::MainFont, 18);   // stops at the limit
     QCOMPARE(w->ovcb(0)->TextSize(), 18);
