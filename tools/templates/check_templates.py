@@ -61,6 +61,10 @@ def main():
     if texts.get((0, 7)) != gridspec.FIXED[(0, 7)]:
         print("template 7 of size 0 is not the fixed one")
         bad += 1
+    distinct = len(set(texts.values()))
+    if distinct != 74:
+        print("%d different templates, want 74" % distinct)
+        bad += 1
     print("%d symmetric (want 73), %d with problems" % (symmetric, bad))
     return 1 if bad or symmetric != 73 else 0
 

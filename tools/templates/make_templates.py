@@ -40,16 +40,38 @@ class Problem:
         self.regions = 2 if (size_idx, t) in gridspec.TWO_REGIONS else 1
         n = self.n
         centre = (n - 1) // 2
-        self.p = centre % 2          # parity of the word rows and columns
+        # Parity of the word rows (across) and word columns (down). Under a
+        # half-turn an odd count needs a word on the centre line; even counts
+        # keep the words off the edges.
+        self.pr = 1 if self.target[0] % 2 == 0 else centre % 2
+        self.pc = 1 if self.target[1] % 2 == 0 else centre % 2
         # Without the lattice every cell may change (for counts the lattice
         # cannot reach).
         self.free = [(r, c) for r in range(n) for c in range(n)
-                     if not lattice or r % 2 == self.p or c % 2 == self.p]
+                     if not lattice or r % 2 == self.pr or c % 2 == self.pc]
+        self.cross_weight = 1.0
+
+    def length_cost(self, hlen, vlen, g):
+        """Words of 4, 10 and 11 letters: few forms have those lengths."""
+        cost = 0
+        n = self.n
+        for r in range(n):
+            for c in range(n):
+                if not g[r][c]:
+                    continue
+                if hlen[r][c] >= 3 and (c == 0 or not g[r][c - 1]):
+                    cost += LENGTH_COST.get(hlen[r][c], 0)
+                if vlen[r][c] >= 3 and (r == 0 or not g[r - 1][c]):
+                    cost += LENGTH_COST.get(vlen[r][c], 0)
+        return cost
+
+
+LENGTH_COST = {4: 1, 10: 1, 11: 2}
 
 
 def cost(pb, g):
     """(hard, soft) penalties of grid g (list of lists of bools)."""
-    n, p = pb.n, pb.p
+    n = pb.n
     hard = 0
     soft = 0
     hlen = [[0] * n for _ in range(n)]
@@ -98,6 +120,7 @@ def cost(pb, g):
                 r += 1
     white = 0
     checked_ends = 0
+    crossings = 0
     for r in range(n):
         for c in range(n):
             if g[r][c]:
@@ -106,6 +129,7 @@ def cost(pb, g):
                 if h < 3 and v < 3:
                     hard += 1
                 if h >= 3 and v >= 3:
+                    crossings += 1
                     # a crossing: is it the last cell of either word?
                     if c == n - 1 or not g[r][c + 1]:
                         checked_ends += 1
@@ -124,11 +148,13 @@ def cost(pb, g):
             hard += 1
         if not pb.symmetric and gridlib.half_turn_symmetric(g):
             hard += 1
-    soft = 3 * threes + checked_ends
+    # Every crossing is one more letter a later word must match: the fewer,
+    # the easier the fill. Lengths with few verb forms cost extra.
+    soft = 3 * threes + checked_ends + pb.cross_weight * crossings + pb.length_cost(hlen, vlen, g)
     return hard, soft
 
 
-def anneal(pb, rng, iters=40000):
+def anneal(pb, rng, iters=30000):
     n = pb.n
     g = [[False] * n for _ in range(n)]
     dens = 0.55 + 0.3 * rng.random()
@@ -145,7 +171,7 @@ def anneal(pb, rng, iters=40000):
             g[r][c] = False
     h, s = cost(pb, g)
     best = None
-    T0, T1 = 2.0, 0.05
+    T0, T1 = 3.0, 0.1
     for it in range(iters):
         T = T0 * (T1 / T0) ** (it / iters)
         r, c = pb.free[rng.randrange(len(pb.free))]
@@ -163,8 +189,6 @@ def anneal(pb, rng, iters=40000):
             h, s = h2, s2
             if h == 0 and (best is None or s < best[0]):
                 best = (s, [row[:] for row in g])
-                if s == 0:
-                    break
         else:
             for (a, b) in set(mates):
                 g[a][b] = not g[a][b]
@@ -175,10 +199,10 @@ def make_one(args):
     size_idx, t, seed, words_file, candidates = args
     pb = Problem(size_idx, t)
     rng = random.Random(seed * 1000 + size_idx * 100 + t)
-    words = testfill.load_words(words_file) if words_file else None
+    word_lists = [testfill.load_words(f) for f in words_file.split(",")] if words_file else []
     found = []
     tries = 0
-    while len(found) < candidates and tries < 60:
+    while len(found) < candidates and tries < 24:
         tries += 1
         if tries == 9 and not found:
             pb = Problem(size_idx, t, lattice=False)
@@ -190,7 +214,8 @@ def make_one(args):
         probs = gridlib.check(text, size_idx, pb.target, pb.max_len, (pb.lo, pb.hi), pb.regions == 2)
         if probs:
             continue
-        rate = testfill.success_rate(text, pb.n, words, rng, 20) if words else 0.0
+        rate = (sum(testfill.success_rate(text, pb.n, w, rng, 20) for w in word_lists) / len(word_lists)
+                if word_lists else 0.0)
         found.append((rate, -soft, text))
     if not found:
         return (size_idx, t, None, 0.0)
@@ -245,16 +270,18 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--only", action="append", default=[], help="SIZE:T to regenerate only these")
-    ap.add_argument("--words", help="word list for test fills (one word a line)")
+    ap.add_argument("--words", help="word lists for test fills, comma-separated (one word a line)")
     ap.add_argument("--candidates", type=int, default=1)
+    ap.add_argument("--keep-better", action="store_true",
+                    help="with --only and --words: replace a stored template only by a better-filling one")
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.join(here, "..", "..", "src", "generate", "xwords", "GridTemplates.cpp")
     ap.add_argument("--out", default=os.path.normpath(default_out))
     a = ap.parse_args()
 
-    texts = {}
-    if a.only and os.path.exists(a.out):
-        texts = read_cpp(a.out)
+    # Start from the stored set: a template not made again (or not found)
+    # keeps its stored text, and the file is rewritten after every template.
+    texts = read_cpp(a.out) if os.path.exists(a.out) else {}
     wanted = []
     for s in range(5):
         for t in range(15):
@@ -268,8 +295,33 @@ def main():
             if text is None:
                 print("size %d template %d: no grid found" % (s, t), file=sys.stderr)
                 continue
-            print("size %d template %d: done%s" % (s, t, (" (fill rate %.2f)" % rate) if a.words else ""))
+            if a.keep_better and a.words and (s, t) in texts:
+                rng = random.Random(a.seed)
+                lists = [testfill.load_words(f) for f in a.words.split(",")]
+                old = sum(testfill.success_rate(texts[(s, t)], gridspec.SIDES[s], w, rng, 40)
+                          for w in lists) / len(lists)
+                new = sum(testfill.success_rate(text, gridspec.SIDES[s], w, rng, 40)
+                          for w in lists) / len(lists)
+                print("size %d template %d: stored %.2f, new %.2f" % (s, t, old, new))
+                if new <= old:
+                    continue
+            print("size %d template %d: done%s" % (s, t, (" (fill rate %.2f)" % rate) if a.words else ""),
+                  flush=True)
             texts[(s, t)] = text
+            if all((x, y) in texts for x in range(5) for y in range(15)):
+                write_cpp(a.out, texts)
+    # No two slots may hold one grid (but the designated repeat): make a
+    # duplicate again from other seeds.
+    for (s, t) in sorted(texts):
+        if (s, t) in gridspec.FIXED or (s, t) in gridspec.DUPLICATES:
+            continue
+        seed = a.seed
+        while any(texts[k] == texts[(s, t)] for k in texts if k < (s, t) and k not in gridspec.DUPLICATES):
+            seed += 100
+            print("size %d template %d: same grid as an earlier one, again with seed %d" % (s, t, seed))
+            _, _, text, _ = make_one((s, t, seed, a.words, a.candidates))
+            if text is not None:
+                texts[(s, t)] = text
     for k, v in gridspec.FIXED.items():
         texts[k] = v
     for k, v in gridspec.DUPLICATES.items():
