@@ -173,17 +173,33 @@ void BM_Start(benchmark::State& state)
 }
 BENCHMARK(BM_Start)->ArgsProduct({{0, 2, 3, 4}, {0, 2, 4}})->Unit(benchmark::kMillisecond);
 
-// A Start that can only fail: one candidate per length, so every attempt
-// dead-ends (the worst case of 41 failing attempts).
+// The infinitive alone (which the setup page refuses for a standard
+// crossword): too few words, so all 41 attempts fail.
 void BM_StartAllFail(benchmark::State& state)
 {
-    Prepare(Selections[4]);
+    Prepare(Selections[1]);
     const int size = static_cast<int>(state.range(0));
-    for (auto _ : state) {
+    for (auto _ : state)
         benchmark::DoNotOptimize(Start(size));
-    }
 }
 BENCHMARK(BM_StartAllFail)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The costliest Start there can be: 3000 candidates of every length, no two
+// sharing a letter, so every crossing is a dead end and each of the 41
+// attempts runs to its 101st dead end, probing the whole list each time.
+void BM_StartWorstCase(benchmark::State& state)
+{
+    Prepare(Selections[1]);
+    for (int len = 3; len <= XWords::MaxWordLen; ++len)
+        XWords::nInList[len] = 0;
+    for (int len = 3; len <= XWords::MaxWordLen; ++len)
+        for (int i = 0; i < XWords::MaxListWords; ++i)
+            XWords::AddToXWordList(QString(len, QChar(0x4E00 + i)), 0, 16, 0);
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Start(size));
+}
+BENCHMARK(BM_StartWorstCase)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
