@@ -196,8 +196,8 @@ def anneal(pb, rng, iters=30000):
 
 
 def make_one(args):
-    size_idx, t, seed, words_file, candidates = args
-    pb = Problem(size_idx, t)
+    size_idx, t, seed, words_file, candidates, lattice = args
+    pb = Problem(size_idx, t, lattice=lattice)
     rng = random.Random(seed * 1000 + size_idx * 100 + t)
     word_lists = [testfill.load_words(f) for f in words_file.split(",")] if words_file else []
     found = []
@@ -272,6 +272,7 @@ def main():
     ap.add_argument("--only", action="append", default=[], help="SIZE:T to regenerate only these")
     ap.add_argument("--words", help="word lists for test fills, comma-separated (one word a line)")
     ap.add_argument("--candidates", type=int, default=1)
+    ap.add_argument("--no-lattice", action="store_true", help="let every cell change, not only lattice cells")
     ap.add_argument("--keep-better", action="store_true",
                     help="with --only and --words: replace a stored template only by a better-filling one")
     here = os.path.dirname(os.path.abspath(__file__))
@@ -289,7 +290,7 @@ def main():
                 continue
             if a.only and "%d:%d" % (s, t) not in a.only:
                 continue
-            wanted.append((s, t, a.seed, a.words, a.candidates))
+            wanted.append((s, t, a.seed, a.words, a.candidates, not a.no_lattice))
     with multiprocessing.Pool(max(1, (os.cpu_count() or 2) - 2)) as pool:
         for s, t, text, rate in pool.imap_unordered(make_one, wanted):
             if text is None:
@@ -319,7 +320,7 @@ def main():
         while any(texts[k] == texts[(s, t)] for k in texts if k < (s, t) and k not in gridspec.DUPLICATES):
             seed += 100
             print("size %d template %d: same grid as an earlier one, again with seed %d" % (s, t, seed))
-            _, _, text, _ = make_one((s, t, seed, a.words, a.candidates))
+            _, _, text, _ = make_one((s, t, seed, a.words, a.candidates, not a.no_lattice))
             if text is not None:
                 texts[(s, t)] = text
     for k, v in gridspec.FIXED.items():

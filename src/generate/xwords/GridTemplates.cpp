@@ -66,10 +66,10 @@ const std::array<std::array<const char*, NumTemplates>, NumSizes> GridTemplates 
         "W,W,W,W,W,B,W,B,W,B,W,B,W,B,B,B,B,W,B,B,W8A8,W,W,B,B,W9D14,B,B,B,B,W10D10,B,W,B,W11D11,B,W,B,W12A9,W"
         ",W,W,W,W,W,W,B,W,B,B,B,B,W,B,W,B,W,B,W,B,W13A12,W,W,W,W,B,W14A13,W,W,W,W,B,B,B,W,B,B,B,W,B,W,B",
         // size 0 (11x11), template 12
-        ",B,W1D3,B,W2D1,B,W3D5,B,W4D8,B,W5D10,B,W6A2,W,W,W,B,W7A7,W,W,W,W,W,B,W,B,W,B,W,B,W,B,W,B,W8A4,W,W,W,"
-        "W,W,B,W9A9,W,W,W,B,B,B,W,B,W,B,B,B,W,B,W10A6,W11D12,W,W,W,B,W12A11,W13D17,W,W,W,B,W,B,B,B,W14D16,B,W"
-        ",B,B,B,W15A13,W,W,W16D14,B,W17A18,W,W,W,W18D19,W,B,W,B,W,B,W,B,W,B,W,B,W19A15,W,W,W,W,W,B,W20A20,W,W"
-        ",W,B,W,B,W,B,W,B,W,B,W,B",
+        ",W1A1,W,W,W,W2D2,B,W3D4,B,B,B,W4D7,B,B,B,B,W,B,W5A6,W,W,W,W,B,W6D10,B,W7A3D8,W,W,W,B,B,B,W,W8A9,W,W,"
+        "W,W,B,W,B,B,B,W,B,W,B,W,B,W9A5,W,W10D12,W,B,W,B,W,B,W,B,B,B,W,B,W11D17,B,W12D19,B,W13A11,W,W14D14,W,"
+        "B,W,B,W,B,W,B,B,B,W,B,W15A16D15,W,W,W,W,W,B,B,B,W16A13,W,W,W,B,W,B,W17A18,W,W,W,W,B,W,B,B,B,B,W,B,B,"
+        "B,W,B,W18A20,W,W,W,W",
         // size 0 (11x11), template 13
         ",B,W1D4,B,W2D1,B,W3D5,B,W4D7,B,B,B,W5A3,W,W,W,W,W,B,W6A8,W,W,W,B,W,B,W,B,W,B,W,B,B,B,B,W,B,W,B,W7A6,"
         "W,W,W,W,B,B,B,B,W,B,W,B,B,B,B,B,W8A2,W,W,W,W,B,W9A10,W10D9,W,W,W,B,B,B,B,B,W11D13,B,W,B,B,B,B,W12A14"
