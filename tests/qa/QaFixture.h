@@ -1,0 +1,203 @@
+#pragma once
+// The real main window as a learner meets it: a fresh home folder, a pretend
+// screen, messages answered O.K. and kept, every Qt warning kept, and the
+// pictures of each screen reached saved under SCREENSHOT_DIR (or /tmp/shots-qa).
+
+#include "engine/VerbList.h"
+#include "settings/Preferences.h"
+#include "ui/AppInfo.h"
+#include "ui/layout/WndMain.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace QaWarnings {
+// Warnings and criticals printed while the window ran.
+inline QStringList& Seen()
+{
+    static QStringList seen;
+    return seen;
+}
+inline QtMessageHandler& Previous()
+{
+    static QtMessageHandler previous = nullptr;
+    return previous;
+}
+inline void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) Seen() << text;
+    if (Previous()) Previous()(type, context, text);
+}
+inline void Install() { Previous() = qInstallMessageHandler(Handler); }
+} // namespace QaWarnings
+
+struct QaFixture {
+    std::unique_ptr<QTemporaryDir> home;
+    QStringList messages;   // "message|explanation" of every message shown
+    QRect screen{0, 0, 1600, 1200};
+
+    void setUp()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        Preferences::SetHomeFolder(home->path());
+        Preferences::SetScreenAreaSource([this] { return screen; });
+        Preferences::SetMessageHook([this](const QString& m, const QString& e, bool) {
+            messages << m + QLatin1Char('|') + e;
+            return true;
+        });
+        messages.clear();
+        QaWarnings::Seen().clear();
+    }
+
+    void tearDown()
+    {
+        DestroyMainWindow();
+        Preferences::SetMessageHook({});
+        Preferences::SetWindowGeometrySource({});
+        Preferences::SetMessageParent(nullptr);
+        Preferences::SetHomeFolder(QString());
+        home.reset();
+    }
+
+    bool settingsFileExists() const { return QFile::exists(Preferences::PreferencesFilePath()); }
+
+    // A new run of the program, as a fresh process starts it.
+    static WndMain* Start()
+    {
+        DestroyMainWindow();
+        Preferences::ProgramOK = false;
+        Preferences::EnterOptions = false;
+        Preferences::CustomChanges = false;
+        Preferences::MainFont = 14;
+        VerbList::ResetTable();
+        WndMain* w = wndMain();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) return nullptr;
+        Settle();
+        return w;
+    }
+
+    // A first run taken through the overview with the given tense groups
+    // ticked; ends on the setup page.
+    static WndMain* FirstRun(std::initializer_list<int> groups)
+    {
+        WndMain* w = Start();
+        if (!w) return nullptr;
+        Click(w->ovbnContinue);
+        for (int g : groups) Click(w->ovcb(g));
+        Click(w->ovbnContinue);
+        return w;
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+
+    static void ResizeTo(WndMain* w, int width, int height)
+    {
+        w->resize(width, height);
+        Settle();
+    }
+
+    static void Click(QWidget* c)
+    {
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(8, c->height() / 2));
+        Settle();
+    }
+
+    static void Type(QWidget* box, const QString& keys)
+    {
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+        Settle();
+    }
+
+    static QString Dir()
+    {
+        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("/tmp/shots-qa"));
+        QDir().mkpath(dir);
+        return dir;
+    }
+
+    static void Grab(QWidget* w, const QString& name)
+    {
+        Settle();
+        w->grab().save(Dir() + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    // The window at 800 x 578 and at 1000 x 678, a picture of each; the
+    // window is left at its larger size.
+    static void GrabTwoSizes(WndMain* w, const QString& name)
+    {
+        ResizeTo(w, 800, 578);
+        Grab(w, name + QStringLiteral("-800"));
+        ResizeTo(w, 1000, 678);
+        Grab(w, name + QStringLiteral("-1000"));
+    }
+
+    // The width a button's style leaves for its caption.
+    static int TextRoom(QAbstractButton* b)
+    {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        if (qobject_cast<QCheckBox*>(b))
+            return b->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, b).width();
+        if (qobject_cast<QRadioButton*>(b))
+            return b->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, b).width();
+        return b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+    }
+
+    // What a learner would see as broken on the page shown: a visible control
+    // that reaches past the page, or a button whose caption does not fit it.
+    static QStringList LayoutFaults(WndMain* w)
+    {
+        QStringList faults;
+        QWidget* page = w->Pages->currentWidget();
+        if (!page) return faults;
+        const QRect area(QPoint(0, 0), page->size());
+        for (Control* c : w->AllControls()) {
+            QWidget* widget = dynamic_cast<QWidget*>(c);
+            if (!widget || !widget->isVisible() || !page->isAncestorOf(widget)) continue;
+            const QRect r(widget->mapTo(page, QPoint(0, 0)), widget->size());
+            const QString name = widget->objectName();
+            if (!area.contains(r))
+                faults << QStringLiteral("%1 at (%2,%3 %4x%5) outside the page %6x%7")
+                              .arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                              .arg(area.width()).arg(area.height());
+            if (auto* b = qobject_cast<QAbstractButton*>(widget); b && !b->text().isEmpty()) {
+                const int room = TextRoom(b);
+                const int need = b->fontMetrics().horizontalAdvance(b->text());
+                if (need > room)
+                    faults << QStringLiteral("%1 \"%2\" has %3 for its caption, needs %4")
+                                  .arg(name, b->text()).arg(room).arg(need);
+            }
+        }
+        return faults;
+    }
+};
+
+#define QA_TEST_MAIN(TestClass)                                                                              \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        AppInfo::ApplyLook(app);                                                                             \
+        app.setQuitOnLastWindowClosed(false);                                                                \
+        QaWarnings::Install();                                                                               \
+        TestClass t;                                                                                         \
+        return QTest::qExec(&t, argc, argv);                                                                 \
+    }

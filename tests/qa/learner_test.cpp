@@ -1,0 +1,379 @@
+// The program used as a learner uses it, from a first run to a restart:
+// the overview, every area of the top bar, Start for every kind of test,
+// game and puzzle, both verb tests played to the end, window and text sizes,
+// the vosotros option and the saved settings. Every screen reached is
+// pictured at two window sizes; nothing may crash or print a Qt warning.
+
+#include "QaFixture.h"
+
+#include "generate/VerbTestData.h"
+
+using namespace VerbTestData;
+
+class LearnerTest : public QObject {
+    Q_OBJECT
+    QaFixture f;
+
+    // Every visible box of the setup page ticked, so that Start has all it
+    // could want.
+    static void TickEverything(WndMain* w)
+    {
+        auto tick = [](CheckBox* b) {
+            if (b->isVisible() && b->isEnabled() && !b->Value()) QaFixture::Click(b);
+        };
+        for (int i = 0; i < 17; ++i) tick(w->vt0cbTense(i));
+        for (int i = 0; i < 6; ++i) tick(w->vt0cbPronoun(i));
+        for (int i = 0; i < 12; ++i) tick(w->vt0cbVerbTypes(i));
+        for (int i = 0; i < 10; ++i) tick(w->vt0cbLV(i));
+    }
+
+    static QString Keys(const QString& answer)
+    {
+        QString k;
+        for (QChar c : answer) {
+            switch (c.unicode()) {
+            case 0xE1: k += "'a"; break;
+            case 0xE9: k += "'e"; break;
+            case 0xED: k += "'i"; break;
+            case 0xF3: k += "'o"; break;
+            case 0xFA: k += "'u"; break;
+            case 0xF1: k += "'n"; break;
+            case 0xFC: k += "\"u"; break;
+            default: k += c;
+            }
+        }
+        return k;
+    }
+
+    void noWarnings()
+    {
+        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
+    }
+
+    void layoutSound(WndMain* w, const QString& where)
+    {
+        const QStringList faults = QaFixture::LayoutFaults(w);
+        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+    }
+
+private slots:
+    void init() { f.setUp(); }
+    void cleanup()
+    {
+        noWarnings();
+        f.tearDown();
+    }
+
+    void firstRunThroughTheOverview()
+    {
+        WndMain* w = QaFixture::Start();
+        QVERIFY(w);
+        QCOMPARE(w->ThisScreen, 23);
+        QaFixture::GrabTwoSizes(w, QStringLiteral("overview-step0"));
+        QaFixture::Click(w->ovbnContinue);
+        QCOMPARE(w->OverviewNo, 1);
+        QaFixture::ResizeTo(w, 800, 578);
+        layoutSound(w, QStringLiteral("settings step at 800x578"));
+        QaFixture::GrabTwoSizes(w, QStringLiteral("overview-step1"));
+        layoutSound(w, QStringLiteral("settings step at 1000x678"));
+        QaFixture::Click(w->ovcb(0));
+        QaFixture::Click(w->ovbnContinue);
+        QCOMPARE(w->ThisScreen, 0);
+        QVERIFY(f.messages.isEmpty());
+        QaFixture::GrabTwoSizes(w, QStringLiteral("setup-after-overview"));
+    }
+
+    void everyAreaOfTheTopBar()
+    {
+        WndMain* w = QaFixture::FirstRun({0, 1});
+        QVERIFY(w);
+        const int screens[9] = {0, 3, 6, 8, 12, 17, 19, -1, 0};
+        const char* names[9] = {"verbtests", "linked", "conjugate", "crosswords", "wordgames",
+                                "customlists", "options", "", "help"};
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) {
+            const int before = w->ThisScreen;
+            QaFixture::Click(w->TopBtn(i));
+            QCOMPARE(w->ThisScreen, i == 8 ? before : screens[i]);
+            QCOMPARE(w->ThisBtn, i == 8 ? 6 : i);
+            QaFixture::GrabTwoSizes(w, QStringLiteral("area-%1").arg(QLatin1String(names[i])));
+            if (w->ThisScreen == 0 || w->ThisScreen == 3 || w->ThisScreen == 8 || w->ThisScreen == 12)
+                layoutSound(w, QLatin1String(names[i]));
+        }
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void startEveryKind_data()
+    {
+        QTest::addColumn<int>("area");      // top-bar button
+        QTest::addColumn<int>("kind");      // test, game or puzzle radio button
+        QTest::addColumn<bool>("wide");     // every box ticked
+        QTest::addColumn<int>("screen");    // where Start leads
+        for (bool wide : {false, true}) {
+            const char* sel = wide ? "wide" : "default";
+            QTest::addRow("verb test one-at-a-time %s", sel) << 0 << 0 << wide << 1;
+            QTest::addRow("verb test grid %s", sel) << 0 << 1 << wide << 2;
+            QTest::addRow("linked one-at-a-time %s", sel) << 1 << 0 << wide << 4;
+            QTest::addRow("linked grid %s", sel) << 1 << 1 << wide << 5;
+            QTest::addRow("free crossword %s", sel) << 3 << 0 << wide << 9;
+            QTest::addRow("standard crossword %s", sel) << 3 << 1 << wide << 10;
+            QTest::addRow("word search forward %s", sel) << 3 << 2 << wide << 11;
+            QTest::addRow("word search any way %s", sel) << 3 << 3 << wide << 11;
+            QTest::addRow("scrambled words %s", sel) << 4 << 0 << wide << 13;
+            QTest::addRow("match words %s", sel) << 4 << 1 << wide << 14;
+            QTest::addRow("code words %s", sel) << 4 << 2 << wide << 15;
+            QTest::addRow("select letters %s", sel) << 4 << 3 << wide << 16;
+        }
+    }
+
+    void startEveryKind()
+    {
+        QFETCH(int, area);
+        QFETCH(int, kind);
+        QFETCH(bool, wide);
+        QFETCH(int, screen);
+        WndMain* w = QaFixture::FirstRun({0, 1, 2, 3});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(area));
+        QaFixture::ResizeTo(w, wide ? 1000 : 800, wide ? 678 : 578);
+        if (wide) TickEverything(w);
+        RadioButton* r = area == 3 ? w->vt0rbXWord(kind) : w->vt0rbTest(kind);
+        QVERIFY(r->isVisible());
+        QaFixture::Click(r);
+        QVERIFY(r->Value());
+        layoutSound(w, QStringLiteral("setup page"));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        QaFixture::Grab(w, QStringLiteral("setup-") + tag);
+        QaFixture::Click(w->vt0bnStart);
+        QVERIFY2(w->ThisScreen == screen, qPrintable(f.messages.join(QStringLiteral(" // "))));
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QStringLiteral(" // "))));
+        if (screen <= 5) {
+            QaFixture::Grab(w, QStringLiteral("started-") + tag);
+            layoutSound(w, QStringLiteral("test page"));
+        }
+    }
+
+    void oneAtATimePlayedToTheEnd()
+    {
+        WndMain* w = QaFixture::FirstRun({0, 1});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(0));
+        QaFixture::Click(w->vt0rbTest(0));
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 1);
+        EditField* box = w->vtEdit(20);
+        QaFixture::GrabTwoSizes(w, QStringLiteral("vt1-start"));
+        int expected = 0;
+        for (int q = 0; q < nVerbsInTest; ++q) {
+            QCOMPARE(ShowTestNo, q);
+            switch (q % 5) {
+            case 0:   // wrong, checked, then cleared and typed right
+                QaFixture::Type(box, QStringLiteral("zzz"));
+                QaFixture::Click(w->vt1bn(3));
+                if (q == 0) QaFixture::Grab(w, QStringLiteral("vt1-wrong"));
+                QaFixture::Click(w->vt1bn(5));
+                QCOMPARE(box->Text(), QString());
+                QaFixture::Type(box, Keys(Answer[q]));
+                QCOMPARE(box->Text(), Answer[q]);
+                QaFixture::Click(w->vt1bn(7));
+                break;
+            case 1:   // the answer shown
+                QaFixture::Click(w->vt1bn(2));
+                QCOMPARE(box->Text(), Answer[q]);
+                if (q == 1) QaFixture::Grab(w, QStringLiteral("vt1-shown"));
+                QaFixture::Click(w->vt1bn(7));
+                break;
+            default:  // right, with its accents typed
+                QaFixture::Type(box, Keys(Answer[q]));
+                QCOMPARE(box->Text(), Answer[q]);
+                if (q == 2) QaFixture::Grab(w, QStringLiteral("vt1-typed"));
+                QTest::keyClick(box, Qt::Key_Return);
+                QaFixture::Settle();
+                ++expected;
+                break;
+            }
+            if (q == 3) {
+                QaFixture::Click(w->vt1bn(4));
+                QCOMPARE(w->vt1bn(7)->Caption(), QStringLiteral("Show next verb"));
+                QaFixture::GrabTwoSizes(w, QStringLiteral("vt1-review"));
+                QaFixture::Click(w->vt1bn(7));
+                QCOMPARE(w->vt1bn(7)->Caption(), QStringLiteral("Check and continue"));
+            }
+        }
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages.first().startsWith(QStringLiteral("Your score is ")), qPrintable(f.messages.first()));
+        QCOMPARE(w->ThisScreen, 0);
+
+        // A second test, quit half way.
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 1);
+        QaFixture::Click(w->vt1bn(6));
+        QCOMPARE(w->ThisScreen, 0);
+    }
+
+    void linkedOneAtATime()
+    {
+        WndMain* w = QaFixture::FirstRun({0});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(1));
+        if (!w->vt0cbLV(0)->Value()) QaFixture::Click(w->vt0cbLV(0));
+        QaFixture::Click(w->vt0rbTest(0));
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 4);
+        QaFixture::GrabTwoSizes(w, QStringLiteral("lv1-start"));
+        EditField* box = w->vtEdit(20);
+        QaFixture::Click(w->vt1bnAdd(0));
+        QaFixture::Click(w->vt1bnAdd(1));
+        QaFixture::Grab(w, QStringLiteral("lv1-added"));
+        QaFixture::Click(w->vt1bn(5));
+        QaFixture::Click(w->vt1bn(0));
+        QVERIFY(!box->Text().isEmpty());
+        QaFixture::Click(w->vt1bn(6));
+        QCOMPARE(w->ThisScreen, 3);
+    }
+
+    void gridPlayedToTheEnd()
+    {
+        for (int area : {0, 1}) {
+            WndMain* w = QaFixture::FirstRun({0, 1});
+            QVERIFY(w);
+            QaFixture::Click(w->TopBtn(area));
+            if (area == 1 && !w->vt0cbLV(0)->Value()) QaFixture::Click(w->vt0cbLV(0));
+            QaFixture::Click(w->vt0rbTest(1));
+            QaFixture::Click(w->vt0bnStart);
+            QCOMPARE(w->ThisScreen, area == 0 ? 2 : 5);
+            const QString tag = area == 0 ? QStringLiteral("vt2") : QStringLiteral("lv2");
+            QaFixture::GrabTwoSizes(w, tag + QStringLiteral("-start"));
+            for (int r = 0; r < 20; ++r) {
+                const QString want = area == 0 ? Answer[r] : Answer[r] + Infin[r];
+                QaFixture::Type(w->vtEdit(r), r % 4 == 3 ? QStringLiteral("mal") : Keys(want));
+                QTest::keyClick(w->vtEdit(r), Qt::Key_Return);
+            }
+            QaFixture::Settle();
+            QaFixture::GrabTwoSizes(w, tag + QStringLiteral("-answered"));
+            if (area == 0) QaFixture::Click(w->vt2bn(0));
+            QaFixture::Click(w->vt2bn(2));
+            QaFixture::Click(w->vt2bn(1));
+            QaFixture::GrabTwoSizes(w, tag + QStringLiteral("-filled"));
+            QaFixture::Click(w->vt2bn(4));
+            QCOMPARE(w->ThisScreen, area == 0 ? 2 : 5);
+            QaFixture::Click(w->vt2bn(3));
+            QCOMPARE(w->ThisScreen, area == 0 ? 0 : 3);
+            QVERIFY(f.messages.isEmpty());
+            QVERIFY(w->close());
+        }
+    }
+
+    void windowAndTextSizes()
+    {
+        WndMain* w = QaFixture::FirstRun({0, 1, 2, 3});
+        QVERIFY(w);
+        const QSize sizes[] = {{800, 578}, {1000, 678}, {1400, 1000}, {800, 578}};
+        auto visit = [&](const QString& name) {
+            int n = 0;
+            for (QSize s : sizes) {
+                QaFixture::ResizeTo(w, s.width(), s.height());
+                QCOMPARE(w->size(), s);
+                layoutSound(w, QStringLiteral("%1 at %2x%3").arg(name).arg(s.width()).arg(s.height()));
+                QaFixture::Grab(w, QStringLiteral("size-%1-%2").arg(name).arg(n++));
+            }
+        };
+        for (int area : {0, 1, 3, 4}) {
+            QaFixture::Click(w->TopBtn(area));
+            visit(QStringLiteral("setup%1").arg(area));
+        }
+        QaFixture::Click(w->TopBtn(0));
+        QaFixture::Click(w->vt0rbTest(0));
+        QaFixture::Click(w->vt0bnStart);
+        visit(QStringLiteral("vt1"));
+        QaFixture::Click(w->vt1bn(6));
+        QaFixture::Click(w->vt0rbTest(1));
+        QaFixture::Click(w->vt0bnStart);
+        visit(QStringLiteral("vt2"));
+
+        // Text sizes 14..22 in the largest window, on each page.
+        QaFixture::ResizeTo(w, 1400, 1000);
+        QCOMPARE(w->FontMax, 22);
+        for (int screen : {0, 8, 12, 1, 2}) {
+            for (int size = 14; size <= 22; ++size) {
+                Preferences::MainFont = size;
+                if (screen == 0 || screen == 8 || screen == 12) {
+                    QaFixture::Click(w->TopBtn(screen == 0 ? 0 : screen == 8 ? 3 : 4));
+                } else {
+                    QaFixture::Click(w->TopBtn(0));
+                    QaFixture::Click(w->vt0rbTest(screen - 1));
+                    QaFixture::Click(w->vt0bnStart);
+                    QCOMPARE(w->ThisScreen, screen);
+                }
+                QCOMPARE(Preferences::MainFont, size);
+                layoutSound(w, QStringLiteral("screen %1 text %2").arg(screen).arg(size));
+                if (size % 4 == 2) QaFixture::Grab(w, QStringLiteral("text-%1-screen%2").arg(size).arg(screen));
+            }
+        }
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void vosotrosOnAndOff()
+    {
+        WndMain* w = QaFixture::FirstRun({0});
+        QVERIFY(w);
+        QVERIFY(Preferences::NoShowVOS);   // the first run's default
+        QaFixture::Click(w->TopBtn(0));
+        QVERIFY(!w->vt0cbPronoun(4)->Value());
+        QVERIFY(!w->vt0cbPronoun(4)->isEnabled());
+        QaFixture::Grab(w, QStringLiteral("vos-never"));
+        // A test never asks for vosotros.
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 1);
+        for (int q = 0; q < nVerbsInTest; ++q) QVERIFY(Tense[q] == 15 || Pronoun[q] != 4);
+        QaFixture::Click(w->vt1bn(6));
+
+        Preferences::NoShowVOS = false;
+        QaFixture::Click(w->TopBtn(0));
+        QVERIFY(w->vt0cbPronoun(4)->isEnabled());
+        QCOMPARE(w->vt0cbPronoun(4)->Value(), Preferences::Pronouns[4]);
+        if (!Preferences::Pronouns[4]) QaFixture::Click(w->vt0cbPronoun(4));
+        QVERIFY(w->vt0cbPronoun(4)->Value());
+        QVERIFY(Preferences::Pronouns[4]);
+        QaFixture::Grab(w, QStringLiteral("vos-shown"));
+
+        // Turned on again, the box shows unchecked, and the choice returns
+        // when it is turned off.
+        Preferences::NoShowVOS = true;
+        QaFixture::Click(w->TopBtn(0));
+        QVERIFY(!w->vt0cbPronoun(4)->Value());
+        QVERIFY(Preferences::Pronouns[4]);
+        Preferences::NoShowVOS = false;
+        QaFixture::Click(w->TopBtn(0));
+        QVERIFY(w->vt0cbPronoun(4)->Value());
+    }
+
+    void restartWithTheSavedSettings()
+    {
+        WndMain* w = QaFixture::FirstRun({1});
+        QVERIFY(w);
+        QaFixture::ResizeTo(w, 1000, 678);
+        QaFixture::Click(w->TopBtn(0));
+        QaFixture::Click(w->vt0rbTest(1));
+        const auto tenses = Preferences::Tenses;
+        QVERIFY(w->close());
+        QVERIFY(f.settingsFileExists());
+
+        Preferences::Tenses.fill(false);
+        Preferences::VerbTestIdx = 0;
+        w = QaFixture::Start();
+        QVERIFY(w);
+        // The overview is still shown at start: the learner kept it on.
+        QCOMPARE(w->ThisScreen, 23);
+        QaFixture::Click(w->ovbnContinue);
+        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->size(), QSize(1000, 678));
+        QCOMPARE(Preferences::Tenses, tenses);
+        QVERIFY(w->vt0rbTest(1)->Value());
+        QaFixture::Grab(w, QStringLiteral("restart-setup"));
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 2);
+    }
+};
+
+QA_TEST_MAIN(LearnerTest)
+#include "learner_test.moc"
