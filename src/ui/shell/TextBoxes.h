@@ -1,6 +1,7 @@
 #pragma once
 // The text boxes' own work: telling the learner's changes from the
-// program's, and Return in a row of the translation grid.
+// program's. What Return does in a test's answer box belongs to that test's
+// page (GridPage, OneAtATime).
 
 class WndMain;
 class QLineEdit;
@@ -14,8 +15,5 @@ void Watch(WndMain& w);
 // Whether the change being handled came from the learner (typing, pasting,
 // composing); reading it clears it.
 bool TakeLearnerChange(QLineEdit* box);
-
-// Return in answer row r (0..19) of the translation grid.
-void CheckGridRow(WndMain& w, int r);
 
 } // namespace TextBoxes

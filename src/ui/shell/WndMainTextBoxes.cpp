@@ -1,10 +1,13 @@
 // The window's text boxes: the accent rewrite on every change, the
-// go-to-verb box's type-ahead, and the keys each box takes.
+// go-to-verb box's type-ahead, and the keys each box takes. Return in a
+// test's answer box runs that test page's own check, the one its buttons
+// and clicks run.
 
 #include "ui/layout/WndMain.h"
 
 #include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
+#include "ui/pages/verbtests/GridPage.h"
 #include "ui/shell/KeyFilter.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/TextRewrite.h"
@@ -72,9 +75,7 @@ bool WndMain::vtEdit_KeyDown(int b, const QString& key)
     const bool command = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
 
     if (VerbTests && command && b < 20 && k == QLatin1String("i")) {
-        const int v = VerbTestData::Index[b];
-        if (v >= 0 && v < VerbList::MaxVerbs) Show1[0][b] = VerbList::Infinitive[v];
-        vt2Canvas->Refresh();
+        GridPage::RevealRow(*this, b);
         return true;
     }
     if (b == 22) {
@@ -94,7 +95,7 @@ bool WndMain::vtEdit_KeyDown(int b, const QString& key)
     if (!KeyFilter::Passes(k)) return true;
     SelectedVTRow = b;
     const bool isReturn = k == KeyFilter::Return;
-    if (isReturn && b < 20) TextBoxes::CheckGridRow(*this, b);
+    if (isReturn && b < 20) GridPage::ReturnInRow(*this, b);
     // Return in the one-at-a-time box is the page's "Check and continue".
     else if (isReturn && b == 20) vt1bn_Action(7);
     return isReturn;

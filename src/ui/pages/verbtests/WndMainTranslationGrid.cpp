@@ -1,12 +1,13 @@
 // The translation grid page: its refresh (column fitting, answer boxes and
-// buttons), its paint, its clicks and its buttons. The scoring and the
-// geometry are in TranslationGrid.
+// buttons), its paint, its clicks, Return in its boxes and its buttons. The
+// scoring and the geometry are in TranslationGrid.
 
 #include "ui/layout/WndMain.h"
 
 #include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
+#include "ui/pages/verbtests/GridPage.h"
 #include "ui/pages/verbtests/TranslationGrid.h"
 #include "ui/shell/CellGrid.h"
 #include "ui/shell/Graphics.h"
@@ -45,7 +46,36 @@ private:
     Graphics g_;
 };
 
+// What a click or Return asked for, done to the page: the same for both.
+void Apply(WndMain& w, int row, const TG::Outcome& o)
+{
+    if (o.fill) w.vtEdit(row)->SetText(o.fillText);
+    if (o.focusRow >= 0) {
+        EditField* next = w.vtEdit(o.focusRow);
+        next->setFocus();
+        next->setCursorPosition(next->Text().size());
+    }
+    if (o.handled) w.vt2Canvas->Refresh();
+}
+
 } // namespace
+
+namespace GridPage {
+
+void ReturnInRow(WndMain& w, int r)
+{
+    if (r < 0 || r >= TG::Rows) return;
+    Apply(w, r, TG::ReturnKey(r, w.vtEdit(r)->Text(), !w.VerbTests));
+}
+
+void RevealRow(WndMain& w, int r)
+{
+    if (r < 0 || r >= TG::Rows) return;
+    TG::Reveal(r);
+    w.vt2Canvas->Refresh();
+}
+
+} // namespace GridPage
 
 void WndMain::UpdateTest2Screen()
 {
@@ -211,14 +241,7 @@ bool WndMain::vt2Canvas_MouseDown(int x, int y)
     const TG::Hit h = TG::HitTest(ColStartPos.data(), ColEndPos.data(), qMin(nCols, 3), RowStartPos.data(),
                                   qMin(nRows, TG::Rows), x, y);
     if (h.zone < 0 || h.row < 0) return false;
-    const TG::Outcome o = TG::Click(h.zone, h.row, vtEdit(h.row)->Text(), linked);
-    if (o.fill) vtEdit(h.row)->SetText(o.fillText);
-    if (o.focusRow >= 0) {
-        EditField* next = vtEdit(o.focusRow);
-        next->setFocus();
-        next->setCursorPosition(next->Text().size());
-    }
-    if (o.handled) vt2Canvas->Refresh();
+    Apply(*this, h.row, TG::Click(h.zone, h.row, vtEdit(h.row)->Text(), linked));
     return false;
 }
 
