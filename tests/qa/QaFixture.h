@@ -187,6 +187,18 @@ struct QaFixture {
                                   .arg(name, b->text()).arg(room).arg(need);
             }
         }
+        // Two visible controls of the page, neither a canvas, on top of each other.
+        std::vector<std::pair<QString, QRect>> placed;
+        for (Control* c : w->AllControls()) {
+            QWidget* widget = dynamic_cast<QWidget*>(c);
+            if (!widget || !widget->isVisible() || !page->isAncestorOf(widget)) continue;
+            if (dynamic_cast<Canvas*>(c) || dynamic_cast<UpDownArrows*>(c)) continue;
+            placed.emplace_back(widget->objectName(), QRect(widget->mapTo(page, QPoint(0, 0)), widget->size()));
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            for (std::size_t j = i + 1; j < placed.size(); ++j)
+                if (placed[i].second.intersects(placed[j].second))
+                    faults << QStringLiteral("%1 overlaps %2").arg(placed[i].first, placed[j].first);
         return faults;
     }
 };

@@ -1,0 +1,123 @@
+// The less trodden paths a learner still finds: the letter squares, the
+// spinner boxes at their ends, custom lists when there are none, the largest
+// text size chosen on the first run, and closing in the middle of a test.
+
+#include "QaFixture.h"
+
+#include "generate/VerbTestData.h"
+
+using namespace VerbTestData;
+
+class CornersTest : public QObject {
+    Q_OBJECT
+    QaFixture f;
+
+private slots:
+    void init() { f.setUp(); }
+    void cleanup()
+    {
+        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
+        f.tearDown();
+    }
+
+    void letterSquaresTypeIntoTheAnswer()
+    {
+        WndMain* w = QaFixture::FirstRun({0});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(0));
+        QaFixture::Click(w->vt0rbTest(0));
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 1);
+        auto centre = [w](int row, int col) {
+            return QPoint((w->ColStartPos[col] + w->ColStartPos[col + 1]) / 2,
+                          int((w->RowStartPos[row] + w->RowStartPos[row + 1]) / 2));
+        };
+        // "h", "a", then "á" from the last row of squares.
+        for (auto [row, col] : {std::pair{1, 0}, std::pair{0, 0}, std::pair{4, 0}}) {
+            QTest::mouseClick(w->vt1Canvas, Qt::LeftButton, Qt::NoModifier, centre(row, col));
+            QaFixture::Settle();
+        }
+        QCOMPARE(w->vtEdit(20)->Text(), QStringLiteral("haá"));
+        QCOMPARE(w->vtEdit(20)->cursorPosition(), 3);
+        QaFixture::Grab(w, QStringLiteral("corner-letter-squares"));
+    }
+
+    void spinnersStopAtTheirEnds()
+    {
+        WndMain* w = QaFixture::FirstRun({0, 1});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(3));
+        for (int box = 0; box < 3; ++box) {
+            for (int i = 0; i < 40; ++i) QaFixture::Click(w->Spinner(box)->UpButton());
+            QaFixture::Grab(w, QStringLiteral("corner-spinner%1-top").arg(box));
+            for (int i = 0; i < 40; ++i) QaFixture::Click(w->Spinner(box)->DownButton());
+            QaFixture::Grab(w, QStringLiteral("corner-spinner%1-bottom").arg(box));
+        }
+        QVERIFY(Preferences::nFreeWords > 0);
+        QVERIFY(Preferences::nSearchWords > 0);
+        QVERIFY(Preferences::GridSizeIdx >= 0);
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void customListsWhenThereAreNone()
+    {
+        WndMain* w = QaFixture::FirstRun({0});
+        QVERIFY(w);
+        for (int area : {0, 1, 4}) {
+            f.messages.clear();
+            QaFixture::Click(w->TopBtn(area));
+            QaFixture::Click(w->vt0rbList(1));
+            QVERIFY(w->vt0rbList(1)->Value());
+            QaFixture::Grab(w, QStringLiteral("corner-no-lists-%1").arg(area));
+            const int before = w->ThisScreen;
+            QaFixture::Click(w->vt0bnStart);
+            QCOMPARE(w->ThisScreen, before);
+            QCOMPARE(f.messages.size(), 1);
+            QaFixture::Click(w->vt0rbList(0));
+        }
+    }
+
+    void largestTextChosenOnTheFirstRun()
+    {
+        WndMain* w = QaFixture::Start();
+        QVERIFY(w);
+        QaFixture::ResizeTo(w, 1400, 1000);
+        QaFixture::Click(w->ovbnContinue);
+        for (int i = 0; i < 12; ++i) QaFixture::Click(w->Spinner(4)->UpButton());
+        QCOMPARE(Preferences::MainFont, w->FontMax);
+        QCOMPARE(Preferences::MainFont, 22);
+        QaFixture::Grab(w, QStringLiteral("corner-overview-text22"));
+        QaFixture::Click(w->ovcb(0));
+        QaFixture::Click(w->ovbnContinue);
+        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(Preferences::MainFont, 22);
+        QaFixture::Grab(w, QStringLiteral("corner-setup-text22"));
+        // A smaller window lowers the text size to what fits.
+        QaFixture::ResizeTo(w, 800, 578);
+        QCOMPARE(Preferences::MainFont, 14);
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+        QaFixture::Grab(w, QStringLiteral("corner-setup-text-refitted"));
+    }
+
+    void closingInTheMiddleOfATest()
+    {
+        WndMain* w = QaFixture::FirstRun({0});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(1));
+        QaFixture::Click(w->vt0rbTest(1));
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 5);
+        QaFixture::Type(w->vtEdit(0), QStringLiteral("algo"));
+        QVERIFY(w->close());
+        QVERIFY(f.settingsFileExists());
+        w = QaFixture::Start();
+        QVERIFY(w);
+        QaFixture::Click(w->ovbnContinue);
+        QCOMPARE(w->ThisScreen, 0);
+        QVERIFY(w->vt0rbTest(1)->Value());
+        QaFixture::Grab(w, QStringLiteral("corner-after-restart"));
+    }
+};
+
+QA_TEST_MAIN(CornersTest)
+#include "corners_test.moc"
