@@ -117,6 +117,47 @@ private slots:
         QVERIFY(w->vt0rbTest(1)->Value());
         QaFixture::Grab(w, QStringLiteral("corner-after-restart"));
     }
+
+    void typedAnswersSurviveResizing()
+    {
+        WndMain* w = QaFixture::FirstRun({0, 1});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(0));
+        QaFixture::Click(w->vt0rbTest(0));
+        QaFixture::Click(w->vt0bnStart);
+        QaFixture::Type(w->vtEdit(20), QStringLiteral("ha"));
+        for (QSize s : {QSize(1400, 1000), QSize(800, 578)}) {
+            QaFixture::ResizeTo(w, s.width(), s.height());
+            QCOMPARE(w->vtEdit(20)->Text(), QStringLiteral("ha"));
+            QVERIFY(w->vtEdit(20)->hasFocus());
+        }
+        QaFixture::Click(w->vt1bn(6));
+        QaFixture::Click(w->vt0rbTest(1));
+        QaFixture::Click(w->vt0bnStart);
+        QaFixture::Type(w->vtEdit(3), QStringLiteral("algo"));
+        for (QSize s : {QSize(1400, 1000), QSize(800, 578)}) {
+            QaFixture::ResizeTo(w, s.width(), s.height());
+            QCOMPARE(w->vtEdit(3)->Text(), QStringLiteral("algo"));
+        }
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+    }
+
+    void windowLimits()
+    {
+        f.screen = QRect(0, 0, 2600, 2400);
+        WndMain* w = QaFixture::FirstRun({0});
+        QVERIFY(w);
+        QaFixture::ResizeTo(w, 600, 400);
+        QCOMPARE(w->size(), QSize(800, 578));
+        QaFixture::ResizeTo(w, 2400, 2300);
+        QCOMPARE(w->size(), QSize(2000, 2000));
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+        QaFixture::Grab(w, QStringLiteral("corner-largest-window"));
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 1);
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+        QaFixture::Grab(w, QStringLiteral("corner-largest-window-test"));
+    }
 };
 
 QA_TEST_MAIN(CornersTest)
