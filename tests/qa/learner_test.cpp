@@ -152,6 +152,26 @@ private slots:
         }
     }
 
+    // The narrowest first run: one tense group, the default verb types.
+    void startEveryKindFromTheSmallestFirstRun()
+    {
+        WndMain* w = QaFixture::FirstRun({0});
+        QVERIFY(w);
+        const int areas[] = {0, 0, 1, 1, 3, 3, 3, 3, 4, 4, 4, 4};
+        const int kinds[] = {0, 1, 0, 1, 0, 1, 2, 3, 0, 1, 2, 3};
+        const int screens[] = {1, 2, 4, 5, 9, 10, 11, 11, 13, 14, 15, 16};
+        for (int i = 0; i < 12; ++i) {
+            f.messages.clear();
+            QaFixture::Click(w->TopBtn(areas[i]));
+            RadioButton* r = areas[i] == 3 ? w->vt0rbXWord(kinds[i]) : w->vt0rbTest(kinds[i]);
+            QaFixture::Click(r);
+            QaFixture::Click(w->vt0bnStart);
+            QVERIFY2(w->ThisScreen == screens[i] && f.messages.isEmpty(),
+                     qPrintable(QStringLiteral("area %1 kind %2: screen %3 %4").arg(areas[i]).arg(kinds[i])
+                                    .arg(w->ThisScreen).arg(f.messages.join(QStringLiteral(" // ")))));
+        }
+    }
+
     void oneAtATimePlayedToTheEnd()
     {
         WndMain* w = QaFixture::FirstRun({0, 1});
