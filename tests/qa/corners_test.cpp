@@ -99,6 +99,53 @@ private slots:
         QaFixture::Grab(w, QStringLiteral("corner-setup-text-refitted"));
     }
 
+    void vosotrosAllowedOnTheFirstRun()
+    {
+        WndMain* w = QaFixture::Start();
+        QVERIFY(w);
+        QaFixture::Click(w->ovbnContinue);
+        QaFixture::Click(w->ovcb(0));
+        QaFixture::Click(w->ovcb(4));
+        QVERIFY(!Preferences::NoShowVOS);
+        QaFixture::Click(w->ovbnContinue);
+        QCOMPARE(w->ThisScreen, 0);
+        QVERIFY(w->vt0cbPronoun(4)->isEnabled());
+        QCOMPARE(w->vt0cbPronoun(4)->Value(), Preferences::Pronouns[4]);
+        if (!Preferences::Pronouns[4]) QaFixture::Click(w->vt0cbPronoun(4));
+        for (int p : {0, 1, 2, 3, 5}) if (w->vt0cbPronoun(p)->Value()) QaFixture::Click(w->vt0cbPronoun(p));
+        QaFixture::Click(w->vt0rbTest(1));
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 2);
+        // Only vosotros chosen: every row that has a person asks for it.
+        for (int r = 0; r < 20; ++r)
+            QVERIFY2(VerbTestData::Pronoun[r] < 0 || VerbTestData::Pronoun[r] == 4 || VerbTestData::Tense[r] == 15,
+                     qPrintable(QString::number(r)));
+        QaFixture::Grab(w, QStringLiteral("corner-vosotros-only"));
+    }
+
+    void chosenTextSizeKeptOverARestart()
+    {
+        WndMain* w = QaFixture::Start();
+        QVERIFY(w);
+        QaFixture::ResizeTo(w, 1400, 1000);
+        QaFixture::Click(w->ovbnContinue);
+        for (int i = 0; i < 4; ++i) QaFixture::Click(w->Spinner(4)->UpButton());
+        QCOMPARE(Preferences::MainFont, 20);
+        QaFixture::Click(w->ovcb(0));
+        QaFixture::Click(w->ovcb(5));   // no overview next time
+        QaFixture::Click(w->ovbnContinue);
+        QCOMPARE(w->ThisScreen, 0);
+        QVERIFY(w->close());
+
+        w = QaFixture::Start();
+        QVERIFY(w);
+        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->size(), QSize(1400, 1000));
+        QCOMPARE(Preferences::MainFont, 20);
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+        QaFixture::Grab(w, QStringLiteral("corner-restart-text20"));
+    }
+
     void closingInTheMiddleOfATest()
     {
         WndMain* w = QaFixture::FirstRun({0});
