@@ -123,6 +123,27 @@ private slots:
         QaFixture::Grab(w, QStringLiteral("corner-vosotros-only"));
     }
 
+    void sizePresetsFollowTheWindow()
+    {
+        WndMain* w = QaFixture::Start();
+        QVERIFY(w);
+        QaFixture::Click(w->ovbnContinue);
+        QaFixture::ResizeTo(w, 900, 628);
+        QVERIFY(!w->ovrb(0)->Value() && w->ovrb(1)->Value() && !w->ovrb(2)->Value());
+        QCOMPARE(w->TopBtn(1)->geometry(), QRect(100, 0, 100, 60));
+        QCOMPARE(w->TopBtn(8)->geometry(), QRect(800, 0, 101, 60));
+        QCOMPARE(w->Pages->geometry(), QRect(0, 60, 900, 568));
+        QCOMPARE(w->TopCanvas->geometry(), QRect(0, 0, 900, 61));
+        QaFixture::ResizeTo(w, 901, 628);
+        for (int i = 0; i < 3; ++i) QVERIFY(!w->ovrb(i)->Value());
+        QaFixture::Click(w->ovrb(0));
+        QCOMPARE(w->size(), QSize(800, 578));
+        QVERIFY(w->ovrb(0)->Value());
+        QaFixture::Click(w->ovrb(2));
+        QCOMPARE(w->size(), QSize(1000, 678));
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+    }
+
     void chosenTextSizeKeptOverARestart()
     {
         WndMain* w = QaFixture::Start();
