@@ -172,4 +172,68 @@ TEST_F(WordSearchTest, AFailedDrawAbandonsTheBuild)
     EXPECT_EQ(FillWordSearch(), -1);
 }
 
+// Every direction draws its start column and then its start row from exactly
+// the ranges in which the whole word lies inside the grid.
+TEST_F(WordSearchTest, StartRangesOfEveryDirection)
+{
+    struct Case {
+        int dir, colLo, colHi, rowLo, rowHi;
+    };
+    // Side 10, word of 4 letters: s - L = 6, L - 1 = 3.
+    const Case cases[] = {
+        {1, 0, 9, 0, 6}, {2, 0, 6, 0, 9}, {3, 0, 6, 3, 9}, {4, 0, 6, 0, 6},
+        {5, 0, 9, 3, 9}, {6, 3, 9, 0, 9}, {7, 3, 9, 3, 9}, {8, 3, 9, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        ThisGridSize = 10;
+        Words({"abcd"});
+        std::vector<std::pair<int, int>> bounds;
+        Preferences::RndNum.SetSource([&bounds, &c](int lo, int hi) {
+            bounds.emplace_back(lo, hi);
+            return bounds.size() == 1 ? c.dir : lo;
+        });
+        ASSERT_EQ(FillWordSearch(), 1);
+        ASSERT_GE(bounds.size(), 3u);
+        EXPECT_EQ(bounds[0], std::make_pair(1, 8));
+        EXPECT_EQ(bounds[1], std::make_pair(c.colLo, c.colHi));
+        EXPECT_EQ(bounds[2], std::make_pair(c.rowLo, c.rowHi));
+        // Then one filler draw per free cell, and nothing else.
+        ASSERT_EQ(bounds.size(), 3u + 100u - 4u);
+        for (std::size_t i = 3; i < bounds.size(); ++i)
+            EXPECT_EQ(bounds[i], std::make_pair(97, 122));
+        EXPECT_EQ(AnsDir[0], c.dir);
+        EXPECT_EQ(ClueToGridCol[0][0], c.colLo);
+        EXPECT_EQ(ClueToGridRow[0][0], c.rowLo);
+    }
+}
+
+// A word longer than the side has no start cell: each of its 51 tries draws
+// only its direction, never a start from an empty range, and the item ends
+// the puzzle after a fresh word before the 1st, 11th, .. 51st try.
+TEST_F(WordSearchTest, AWordLongerThanTheSideNeverDrawsAStart)
+{
+    ThisGridSize = 10;
+    VerbTestData::nVerbsInTest = 3;
+    int wordDraws = 0;
+    SetWordDraw([&wordDraws](int, int item) {
+        ++wordDraws;
+        VerbTestData::Answer[item] = QStringLiteral("abcdefghijk");
+        return true;
+    });
+    std::vector<std::pair<int, int>> bounds;
+    Preferences::RndNum.SetSource([&bounds](int lo, int hi) {
+        bounds.emplace_back(lo, hi);
+        return lo;
+    });
+    EXPECT_EQ(FillWordSearch(), 0);
+    EXPECT_EQ(wordDraws, 6);
+    ASSERT_EQ(bounds.size(), 51u + 100u);
+    for (std::size_t i = 0; i < 51; ++i)
+        EXPECT_EQ(bounds[i], std::make_pair(1, 8));
+    for (const auto& [lo, hi] : bounds)
+        EXPECT_LE(lo, hi);
+    EXPECT_EQ(ClueToGridCol[0][0], -1);
+}
+
 } // namespace

@@ -80,14 +80,18 @@ int FillWordSearch()
             const int d = rnd.InRange(1, forwardOnly ? 4 : 8);
             const int len = static_cast<int>(word.size());
             const Direction dir = Directions[d];
-            int cLo, cHi, rLo, rHi;
-            StartRange(dir.dc, s, len, cLo, cHi);
-            StartRange(dir.dr, s, len, rLo, rHi);
-            const int col = rnd.InRange(cLo, cHi);
-            const int row = rnd.InRange(rLo, rHi);
-
-            // A word longer than the side fits nowhere.
+            // A word longer than the side has no start cell at all: the try
+            // fails without drawing from an empty range.
             bool fits = len >= 1 && len <= s;
+            int col = 0;
+            int row = 0;
+            if (fits) {
+                int cLo, cHi, rLo, rHi;
+                StartRange(dir.dc, s, len, cLo, cHi);
+                StartRange(dir.dr, s, len, rLo, rHi);
+                col = rnd.InRange(cLo, cHi);
+                row = rnd.InRange(rLo, rHi);
+            }
             for (int k = 0; fits && k < len; ++k) {
                 const QString& cell = LetterActual[col + k * dir.dc][row + k * dir.dr];
                 if (!cell.isEmpty() && Fill::LetterCode(cell) != word[k])
