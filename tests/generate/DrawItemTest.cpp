@@ -240,6 +240,10 @@ TEST_F(DrawItem, ScrambledWordsKeepTheirSeparators)
     ASSERT_TRUE(GetNextWord(0));
     EXPECT_EQ(Answer[0], "he=comido");
     EXPECT_EQ(Scrambled[0], "eh=odimco");
+    // One draw per letter over the letters still left of its own word.
+    ASSERT_EQ(draws.size(), 11u);
+    EXPECT_EQ(Draws(draws.begin() + 1, draws.end()),
+              (Draws{ { 1, 1 }, { 1, 6 }, { 1, 2 }, { 1, 1 }, { 1, 6 }, { 1, 5 }, { 1, 4 }, { 1, 3 }, { 1, 2 }, { 1, 1 } }));
 }
 
 TEST_F(DrawItem, LongAnswersAreRefusedInWordGames)
@@ -290,6 +294,37 @@ TEST_F(DrawItem, WordSearchAnswersFitTheGrid)
     XWords::ThisGridSize = 14;
     EXPECT_TRUE(GetNextMinWord(13, 0));
     EXPECT_EQ(Tense[0], 14);
+}
+
+// A linked-verb item draws its position, then its first verb among the ticked
+// first-verb boxes, then its person among the ticked persons; it has no tense.
+TEST_F(DrawItem, DrawOrderOfALinkedVerbItem)
+{
+    const int comer = FakeVerbs::Add("comer", "eat", { .ending = 1 });
+    FakeVerbs::AddMany(2);
+    LinkVerbMode();
+    Sel().vt0cbLV(0).Value = false;
+    for (int k : { 2, 5, 9 })
+        Sel().vt0cbLV(k).Value = true;
+    TickPronouns({ 1, 3 });
+    SetUpTest();
+    LastTestIdx = 0;
+    Tense[0] = 11;
+    Script({ comer, 2, 2 });
+    ASSERT_TRUE(GetNextWord(0));
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[1], std::make_pair(1, 3));
+    EXPECT_EQ(draws[2], std::make_pair(1, 2));
+    EXPECT_EQ(Index[0], comer);
+    EXPECT_EQ(LinkVerb[0], 5);        // the second ticked first verb
+    EXPECT_EQ(Pronoun[0], 3);         // the second ticked person
+    EXPECT_EQ(Tense[0], 11);          // left as it was
+    EXPECT_EQ(Answer[0], QStringLiteral("tenemos que "));
+    EXPECT_EQ(Infin[0], QStringLiteral("comer"));
+    EXPECT_EQ(EngTrans[0], QStringLiteral("we have to eat"));
+    EXPECT_EQ(PronounStr[0], QStringLiteral("nosotros"));
+    EXPECT_EQ(Score[0], -1);
+    EXPECT_EQ(Score2[0], -1);
 }
 
 } // namespace
