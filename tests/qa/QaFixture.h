@@ -1,7 +1,7 @@
 #pragma once
 // The real main window as a learner meets it: a fresh home folder, a pretend
 // screen, messages answered O.K. and kept, every Qt warning kept, and the
-// pictures of each screen reached saved under SCREENSHOT_DIR (or /tmp/shots-qa).
+// pictures of each screen reached saved under SCREENSHOT_DIR when it is set.
 
 #include "engine/VerbList.h"
 #include "settings/Preferences.h"
@@ -126,17 +126,16 @@ struct QaFixture {
         Settle();
     }
 
-    static QString Dir()
-    {
-        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("/tmp/shots-qa"));
-        QDir().mkpath(dir);
-        return dir;
-    }
-
+    // Paints the window off screen, as a picture of it is taken; keeps the
+    // picture when SCREENSHOT_DIR names a folder.
     static void Grab(QWidget* w, const QString& name)
     {
         Settle();
-        w->grab().save(Dir() + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const QPixmap picture = w->grab();
+        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     // The window at 800 x 578 and at 1000 x 678, a picture of each; the

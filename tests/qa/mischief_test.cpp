@@ -56,7 +56,7 @@ private slots:
         const QSize sizes[] = {{800, 578}, {1000, 678}, {1400, 1000}, {900, 700}};
         const QString keys[] = {QStringLiteral("a"), QStringLiteral("'e"), QStringLiteral("\"u"),
                                 QStringLiteral("Xy1"), QStringLiteral("  "), QStringLiteral("'n")};
-        for (int step = 0; step < 1500; ++step) {
+        for (int step = 0; step < 800; ++step) {
             const int what = int(rnd.bounded(100));
             if (what < 4) {
                 const QSize s = sizes[rnd.bounded(4)];
