@@ -144,6 +144,24 @@ private slots:
         QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
     }
 
+    void aWindowSavedOffTheScreenComesBack()
+    {
+        WndMain* w = QaFixture::FirstRun({0});
+        QVERIFY(w);
+        QVERIFY(w->close());
+        // The learner's other monitor is gone: the saved place lies far off.
+        Preferences::ReadPreferences();
+        Preferences::FormLeft = 5000;
+        Preferences::FormTop = 3000;
+        Preferences::ProgramOK = true;
+        Preferences::WritePreferences();
+        w = QaFixture::Start();
+        QVERIFY(w);
+        const QRect frame = w->geometry();
+        QVERIFY2(f.screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                          .arg(frame.width()).arg(frame.height())));
+    }
+
     void chosenTextSizeKeptOverARestart()
     {
         WndMain* w = QaFixture::Start();
