@@ -70,6 +70,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->ThisScreen, 23);
         QaFixture::GrabTwoSizes(w, QStringLiteral("overview-step0"));
+        QaFixture::ResizeTo(w, 1400, 1000);
+        QaFixture::Grab(w, QStringLiteral("overview-step0-1400"));
         QaFixture::Click(w->ovbnContinue);
         QCOMPARE(w->OverviewNo, 1);
         QaFixture::ResizeTo(w, 800, 578);
