@@ -162,6 +162,36 @@ private slots:
                                                           .arg(frame.width()).arg(frame.height())));
     }
 
+    void theKeyboardAlone()
+    {
+        WndMain* w = QaFixture::FirstRun({0, 1});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(0));
+        // Space on a focused box ticks it as a click does.
+        CheckBox* present = w->vt0cbTense(0);
+        const bool before = Preferences::Tenses[0];
+        present->setFocus();
+        QTest::keyClick(present, Qt::Key_Space);
+        QaFixture::Settle();
+        QCOMPARE(present->Value(), !before);
+        QCOMPARE(Preferences::Tenses[0], !before);
+        QTest::keyClick(present, Qt::Key_Space);
+        QaFixture::Settle();
+        QCOMPARE(Preferences::Tenses[0], before);
+        // Arrow keys among the test radio buttons choose as a click does.
+        QaFixture::Click(w->vt0rbTest(0));
+        w->vt0rbTest(0)->setFocus();
+        QTest::keyClick(w->vt0rbTest(0), Qt::Key_Down);
+        QaFixture::Settle();
+        if (w->vt0rbTest(1)->Value()) QCOMPARE(Preferences::VerbTestIdx, 1);
+        // Space on Start starts the test, and the answer box takes the typing.
+        w->vt0bnStart->setFocus();
+        QTest::keyClick(w->vt0bnStart, Qt::Key_Space);
+        QaFixture::Settle();
+        QVERIFY(w->ThisScreen == 1 || w->ThisScreen == 2);
+        QVERIFY(QApplication::focusWidget() == w->vtEdit(w->ThisScreen == 1 ? 20 : 0));
+    }
+
     void chosenTextSizeKeptOverARestart()
     {
         WndMain* w = QaFixture::Start();
