@@ -192,6 +192,31 @@ private slots:
         QVERIFY(QApplication::focusWidget() == w->vtEdit(w->ThisScreen == 1 ? 20 : 0));
     }
 
+    void reviewingALinkedQuestionChangesNothing()
+    {
+        WndMain* w = QaFixture::FirstRun({0});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(1));
+        if (!w->vt0cbLV(0)->Value()) QaFixture::Click(w->vt0cbLV(0));
+        QaFixture::Click(w->vt0rbTest(0));
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 4);
+        QaFixture::Click(w->vt1bn(2));   // show the answer
+        const QString shown = w->vtEdit(20)->Text();
+        QaFixture::Click(w->vt1bn(7));
+        QaFixture::Click(w->vt1bn(4));   // review it
+        QCOMPARE(w->vtEdit(20)->Text(), shown);
+        for (int i = 0; i < 2; ++i) {
+            if (w->vt1bnAdd(i)->isEnabled()) QaFixture::Click(w->vt1bnAdd(i));
+        }
+        for (int i = 0; i < 8; ++i) {
+            if (i != 4 && i != 6 && i != 7 && w->vt1bn(i)->isVisible() && w->vt1bn(i)->isEnabled())
+                QaFixture::Click(w->vt1bn(i));
+        }
+        QCOMPARE(w->vtEdit(20)->Text(), shown);
+        QaFixture::Grab(w, QStringLiteral("corner-linked-review"));
+    }
+
     void chosenTextSizeKeptOverARestart()
     {
         WndMain* w = QaFixture::Start();
