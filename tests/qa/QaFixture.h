@@ -50,6 +50,7 @@ struct QaFixture {
     void setUp()
     {
         home = std::make_unique<QTemporaryDir>();
+        screen = QRect(0, 0, 1600, 1200);
         Preferences::SetHomeFolder(home->path());
         Preferences::SetScreenAreaSource([this] { return screen; });
         Preferences::SetMessageHook([this](const QString& m, const QString& e, bool) {

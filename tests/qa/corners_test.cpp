@@ -217,6 +217,46 @@ private slots:
         QaFixture::Grab(w, QStringLiteral("corner-linked-review"));
     }
 
+    void aSmallScreen()
+    {
+        f.screen = QRect(0, 0, 800, 600);
+        WndMain* w = QaFixture::Start();
+        QVERIFY(w);
+        QCOMPARE(w->size(), QSize(800, 578));
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+        // The window opened at its smallest size: the resize handling has
+        // still fitted the text and marked the size.
+        QCOMPARE(w->FontMax, 14);
+        QVERIFY(w->op0rbScreen(0)->Value());
+        QaFixture::Click(w->ovbnContinue);
+        QVERIFY(w->ovrb(0)->Value());
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+        QaFixture::Grab(w, QStringLiteral("corner-small-screen-settings"));
+        QaFixture::Click(w->ovrb(2));   // larger than the screen holds
+        QVERIFY(w->height() <= 600);
+        QaFixture::Click(w->ovcb(0));
+        QaFixture::Click(w->ovbnContinue);
+        QCOMPARE(w->ThisScreen, 0);
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+        QaFixture::Grab(w, QStringLiteral("corner-small-screen-setup"));
+    }
+
+    void restartAtTheSmallestSize()
+    {
+        WndMain* w = QaFixture::FirstRun({0});
+        QVERIFY(w);
+        QaFixture::ResizeTo(w, 800, 578);
+        QVERIFY(w->op0rbScreen(0)->Value());
+        QVERIFY(w->close());
+        w = QaFixture::Start();
+        QVERIFY(w);
+        QCOMPARE(w->size(), QSize(800, 578));
+        QCOMPARE(w->FontMax, 14);
+        QCOMPARE(Preferences::MainFont, 14);
+        QVERIFY(w->op0rbScreen(0)->Value() && w->ovrb(0)->Value());
+        QVERIFY(!w->op0rbScreen(1)->Value() && !w->op0rbScreen(2)->Value());
+    }
+
     void chosenTextSizeKeptOverARestart()
     {
         WndMain* w = QaFixture::Start();

@@ -7,6 +7,7 @@
 #include "settings/Preferences.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/TextBoxes.h"
+#include "ui/shell/WindowFit.h"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -41,6 +42,10 @@ void WndMain::Pages_Open()
 void WndMain::Event_Open()
 {
     Pages->SetVisible(false);
+    const WindowFit::Geometry target = WindowFit::ClampToScreen(
+        {Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight},
+        Preferences::ScreenArea());
+    const bool sizeKept = size() == QSize(target.width, target.height);
     CheckResize();
     VerbList::InitVerbs();
     VerbList::FillVerbs();
@@ -48,6 +53,10 @@ void WndMain::Event_Open()
     VerbList::InitRegStrs();
     for (int i : kAreaButtons) TopBtn(i)->SetVisible(false);
     ResizeTop();
+    // A saved size equal to the one the window was built with raises no
+    // resize, yet the text size, FontMax and the size buttons must follow
+    // the window all the same.
+    if (sizeKept) Event_Resized();
 }
 
 void WndMain::Event_Activate()
