@@ -257,6 +257,24 @@ private slots:
         QVERIFY(!w->op0rbScreen(1)->Value() && !w->op0rbScreen(2)->Value());
     }
 
+    void maximisedAndBack()
+    {
+        WndMain* w = QaFixture::FirstRun({0, 1});
+        QVERIFY(w);
+        QaFixture::ResizeTo(w, 1000, 678);
+        w->showMaximized();
+        QaFixture::Settle();
+        QVERIFY(w->isMaximized());
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+        QaFixture::Grab(w, QStringLiteral("corner-maximised"));
+        w->showNormal();
+        QaFixture::Settle();
+        QVERIFY(w->width() >= 800 && w->height() >= 578);
+        QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 1);
+    }
+
     void chosenTextSizeKeptOverARestart()
     {
         WndMain* w = QaFixture::Start();
