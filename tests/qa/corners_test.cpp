@@ -234,6 +234,9 @@ private slots:
         QaFixture::Grab(w, QStringLiteral("corner-small-screen-settings"));
         QaFixture::Click(w->ovrb(2));   // larger than the screen holds
         QVERIFY(w->height() <= 600);
+        // The buttons show the size the window has, not the one asked for.
+        QCOMPARE(w->size(), QSize(800, 578));
+        QVERIFY(w->ovrb(0)->Value() && !w->ovrb(2)->Value());
         QaFixture::Click(w->ovcb(0));
         QaFixture::Click(w->ovbnContinue);
         QCOMPARE(w->ThisScreen, 0);
