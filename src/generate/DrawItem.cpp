@@ -4,6 +4,7 @@
 
 #include "engine/VerbList.h"
 #include "generate/SetupSelection.h"
+#include "generate/TenseMark.h"
 #include "generate/xwords/XWords.h"
 #include "settings/Preferences.h"
 
@@ -207,20 +208,7 @@ bool CheckVerbOK(int item)
     using namespace VerbList;
     const SetupSelection& sel = CurrentSelection();
     const int v = Index[item];
-    auto summary = [&](int c) {
-        switch (Tense[item]) {
-        case 0: return PresentIrreg[v][6][c];
-        case 1: return PreteriteIrreg[v][6][c];
-        case 2: return ImperfectIrreg[v][6][c];
-        case 3: return FutureIrreg[v][6][c];
-        case 4: return ConditionalIrreg[v][6][c];
-        case 5: return PresentPartIrreg[v][c];
-        case 8: return PresentSubjIrreg[v][6][c];
-        case 9: return PastSubjIrreg[v][6][c];
-        case 15: return ImperativeIrreg[v][10][c];
-        default: return PastPartIrreg[v][c];
-        }
-    };
+    auto summary = [&](int c) { return TenseMark(v, Tense[item], c); };
     for (int c = 0; c <= 3; ++c) {
         if (!sel.vt0cbVerbTypes(6 + c).Value)
             continue;

@@ -3,6 +3,7 @@
 
 #include "engine/VerbList.h"
 #include "generate/SetupSelection.h"
+#include "generate/TenseMark.h"
 #include "settings/Preferences.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 
 namespace VerbTestData {
 
-namespace {
-
-// Change-mark summary of verb v in the tense of box k for category c (0..3).
 int TenseMark(int v, int k, int c)
 {
     using namespace VerbList;
@@ -29,6 +27,8 @@ int TenseMark(int v, int k, int c)
     default: return PastPartIrreg[v][c];
     }
 }
+
+namespace {
 
 bool OnCustomList(int v)
 {
