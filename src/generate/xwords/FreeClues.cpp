@@ -75,17 +75,9 @@ void FillFreeClues()
         }
     }
 
-    for (int d = 0; d < 2; ++d) {
-        for (int line = 0; line < MaxClueLines; ++line) {
-            CluesIdx[d][line] = -1;
-            ClueFilled[d][line] = false;
-        }
-    }
-
-    FillStartPosns();
+    StartClueNumbering();
 
     int lines[2] = {0, 0};
-    nClueLines = 0;
     for (int i = 0; i < side; ++i) {
         for (int j = 0; j < side; ++j) {
             for (int d = 0; d < 2; ++d) {

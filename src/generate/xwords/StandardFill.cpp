@@ -93,15 +93,8 @@ void SyncLetters(int n)
 
 void NumberItems(int n)
 {
-    for (int d = 0; d < 2; ++d) {
-        for (int line = 0; line < MaxClueLines; ++line) {
-            CluesIdx[d][line] = -1;
-            ClueFilled[d][line] = false;
-        }
-    }
-    FillStartPosns();
+    StartClueNumbering();
     int lines[2] = {0, 0};
-    nClueLines = 0;
     int item = 0;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {

@@ -62,4 +62,16 @@ void FillStartPosns()
     }
 }
 
+void StartClueNumbering()
+{
+    for (int d = 0; d < 2; ++d) {
+        for (int line = 0; line < MaxClueLines; ++line) {
+            CluesIdx[d][line] = -1;
+            ClueFilled[d][line] = false;
+        }
+    }
+    FillStartPosns();
+    nClueLines = 0;
+}
+
 } // namespace XWords

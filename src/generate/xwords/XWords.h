@@ -120,6 +120,9 @@ const char* TemplateText(int sizeIdx, int templateNo);
 // Word starts and lengths of the current grid, check frames cleared, the
 // selection on the first cell of the first across word.
 void FillStartPosns();
+// Empties the clue lines (no item, none filled) and runs FillStartPosns,
+// ready for a filled grid's words to be numbered.
+void StartClueNumbering();
 
 // Candidate words of the current selection, by length.
 void FillXWordList();
