@@ -1,6 +1,7 @@
 // The past subjunctive (-ra forms), built from the preterite's third person
 // plural: hablaron gives hablara, comieron comiera, fueron fuera. Every mark
 // of that preterite form carries over as 1 (texts PastSubjStem/Rule/Irr 1).
+#include "engine/SubjunctiveForms.h"
 #include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 
@@ -32,20 +33,9 @@ void CalcPastSubjTense(int v)
         }
     }
 
-    if (refl) {
-        for (int p = 0; p <= 5; ++p) {
-            if (!Text::StartsWith(forms[p], ReflexivePronoun[p])) forms[p] = ReflexivePronoun[p] + forms[p];
-        }
-    }
+    if (refl) AddReflexivePronouns(forms);
 
-    const QString& eng = EngInfShort[v];
-    auto& glosses = PastSubjEng[v];
-    glosses[0] = QStringLiteral(".. that I might ") + eng;
-    glosses[1] = QStringLiteral(".. that you might ") + eng;
-    glosses[2] = QStringLiteral(".. that ") + EngPronoun + QStringLiteral("might ") + eng;
-    glosses[3] = QStringLiteral(".. that we might ") + eng;
-    glosses[4] = QStringLiteral(".. that you (plural) might ") + eng;
-    glosses[5] = QStringLiteral(".. that they might ") + eng;
+    WriteThatGlosses(PastSubjEng[v], QStringLiteral("might"), EngInfShort[v]);
 
     FinishPersonMarks(v, marks);
 }

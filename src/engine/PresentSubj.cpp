@@ -2,6 +2,7 @@
 // the subjunctive endings, -car/-gar/-zar/-guar verbs change their spelling,
 // nosotros and vosotros undo a stem change or a moved accent, and six verbs
 // have forms of their own.
+#include "engine/SubjunctiveForms.h"
 #include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 
@@ -174,21 +175,10 @@ void CalcPresentSubjTense(int v)
     }
 
     // 13. Reflexive pronouns, once.
-    if (Reflexive[v]) {
-        for (int p = 0; p <= 5; ++p) {
-            if (!Text::StartsWith(forms[p], ReflexivePronoun[p])) forms[p] = ReflexivePronoun[p] + forms[p];
-        }
-    }
+    if (Reflexive[v]) AddReflexivePronouns(forms);
 
     // 14. English glosses.
-    const QString& eng = EngInfShort[v];
-    auto& glosses = PresentSubjEng[v];
-    glosses[0] = QStringLiteral(".. that I may ") + eng;
-    glosses[1] = QStringLiteral(".. that you may ") + eng;
-    glosses[2] = QStringLiteral(".. that ") + EngPronoun + QStringLiteral("may ") + eng;
-    glosses[3] = QStringLiteral(".. that we may ") + eng;
-    glosses[4] = QStringLiteral(".. that you (plural) may ") + eng;
-    glosses[5] = QStringLiteral(".. that they may ") + eng;
+    WriteThatGlosses(PresentSubjEng[v], QStringLiteral("may"), EngInfShort[v]);
 
     // 15-17.
     FinishPersonMarks(v, marks);
