@@ -7,6 +7,30 @@
 #include <QPixmap>
 #include <QStringList>
 
+namespace {
+
+// Saves the painter and sets it up for a smooth shape filled with c.
+void BeginSmoothFill(QPainter* p, const QColor& c)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, true);
+    p->setPen(Qt::NoPen);
+    p->setBrush(c);
+}
+
+// Saves the painter and sets it up for a smooth outline in c, width wide.
+void BeginSmoothOutline(QPainter* p, const QColor& c, int width)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(c);
+    pen.setWidthF(width);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+}
+
+} // namespace
+
 QFont TextFont(int pixelSize, bool bold)
 {
     QFont f(QString::fromLatin1(TextFamily));
@@ -122,10 +146,7 @@ void Graphics::DrawRect(int x, int y, int w, int h)
 void Graphics::FillRoundRect(int x, int y, int w, int h, int arcW, int arcH)
 {
     if (w <= 0 || h <= 0) return;
-    painter_->save();
-    painter_->setRenderHint(QPainter::Antialiasing, true);
-    painter_->setPen(Qt::NoPen);
-    painter_->setBrush(color_);
+    BeginSmoothFill(painter_, color_);
     painter_->drawRoundedRect(QRectF(x, y, w, h), arcW / 2.0, arcH / 2.0);
     painter_->restore();
 }
@@ -134,12 +155,7 @@ void Graphics::DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH)
 {
     if (w <= 0 || h <= 0) return;
     const double half = penWidth_ / 2.0;
-    painter_->save();
-    painter_->setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(color_);
-    pen.setWidthF(penWidth_);
-    painter_->setPen(pen);
-    painter_->setBrush(Qt::NoBrush);
+    BeginSmoothOutline(painter_, color_, penWidth_);
     painter_->drawRoundedRect(QRectF(x + half, y + half, w - penWidth_, h - penWidth_),
                               qMax(0.0, arcW / 2.0 - half), qMax(0.0, arcH / 2.0 - half));
     painter_->restore();
@@ -148,10 +164,7 @@ void Graphics::DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH)
 void Graphics::FillOval(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0) return;
-    painter_->save();
-    painter_->setRenderHint(QPainter::Antialiasing, true);
-    painter_->setPen(Qt::NoPen);
-    painter_->setBrush(color_);
+    BeginSmoothFill(painter_, color_);
     painter_->drawEllipse(QRectF(x, y, w, h));
     painter_->restore();
 }
@@ -160,12 +173,7 @@ void Graphics::DrawOval(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0) return;
     const double half = penWidth_ / 2.0;
-    painter_->save();
-    painter_->setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(color_);
-    pen.setWidthF(penWidth_);
-    painter_->setPen(pen);
-    painter_->setBrush(Qt::NoBrush);
+    BeginSmoothOutline(painter_, color_, penWidth_);
     painter_->drawEllipse(QRectF(x + half, y + half, w - penWidth_, h - penWidth_));
     painter_->restore();
 }
