@@ -8,14 +8,6 @@ namespace VerbList {
 
 namespace {
 
-// The stem with the last occurrence of `vowel` replaced.
-QString replaceLast(const QString& stem, const QString& vowel, const QString& with)
-{
-    const qsizetype at = stem.lastIndexOf(vowel);
-    if (at < 0) return stem;
-    return stem.left(at) + with + stem.mid(at + vowel.size());
-}
-
 bool endsInAny(const QString& inf, std::initializer_list<const char*> tails)
 {
     for (const char* t : tails) {
@@ -37,8 +29,8 @@ void CalcPresentPart(int v)
     const int code = StemChange[v];
     if ((Ending[v] == 2 || Ending[v] == 3) && code >= 1 && code <= 4) {
         marks[1] = code;
-        if (code == 1) stem = replaceLast(stem, QStringLiteral("o"), QStringLiteral("u"));
-        else stem = replaceLast(stem, QStringLiteral("e"), QStringLiteral("i"));
+        if (code == 1) stem = Text::ReplaceLast(stem, QStringLiteral("o"), QStringLiteral("u"));
+        else stem = Text::ReplaceLast(stem, QStringLiteral("e"), QStringLiteral("i"));
     }
 
     // 2. Regular ending; a reflexive verb takes the accented ending (-ándose).

@@ -10,14 +10,6 @@ namespace VerbList {
 
 namespace {
 
-// The last occurrence of `vowel` in `text` replaced; unchanged when absent.
-QString replaceLast(const QString& text, const QString& vowel, const QString& with)
-{
-    const qsizetype at = text.lastIndexOf(vowel);
-    if (at < 0) return text;
-    return text.left(at) + with + text.mid(at + vowel.size());
-}
-
 struct StemRevert {
     QString vowel;        // what the present put into the yo form
     QString replacement;  // what nosotros and vosotros have instead
@@ -144,7 +136,7 @@ void CalcPresentSubjTense(int v)
     if (change.vowel == QLatin1String("ue") && !pluralBase.contains(change.vowel)
         && pluralBase.contains(QStringLiteral("güe")))
         change.vowel = QStringLiteral("üe");
-    if (!change.vowel.isEmpty()) pluralBase = replaceLast(pluralBase, change.vowel, change.replacement);
+    if (!change.vowel.isEmpty()) pluralBase = Text::ReplaceLast(pluralBase, change.vowel, change.replacement);
 
     // 11. Regular endings.
     if (ending == 0) {

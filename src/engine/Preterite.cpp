@@ -39,8 +39,7 @@ void CalcPreteriteTense(int v)
         const QString repl = code == 1 ? u"u"_s : u"i"_s;
         marks[2][StemCol] = code;
         marks[5][StemCol] = code;
-        const qsizetype at = S.lastIndexOf(vowel);
-        if (at >= 0) T = Text::Left(S, int(at)) + repl + Text::DropLeft(S, int(at + 1));
+        T = Text::ReplaceLast(S, vowel, repl);
     }
 
     // 2. Regular endings.

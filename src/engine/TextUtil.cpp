@@ -48,6 +48,13 @@ bool StartsWith(const QString& s, const QString& head)
     return s.startsWith(head, Qt::CaseSensitive);
 }
 
+QString ReplaceLast(const QString& s, const QString& what, const QString& with)
+{
+    const qsizetype at = s.lastIndexOf(what);
+    if (at < 0) return s;
+    return s.left(at) + with + s.mid(at + what.size());
+}
+
 QString NoAccents(const QString& s)
 {
     QString r = s;

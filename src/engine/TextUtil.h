@@ -21,6 +21,9 @@ QString DropLeft(const QString& s, int n);
 bool EndsWith(const QString& s, const QString& tail);
 // True when the first characters of s equal head, letter for letter.
 bool StartsWith(const QString& s, const QString& head);
+// The last occurrence of `what` in s replaced by `with`; s unchanged when
+// `what` does not occur.
+QString ReplaceLast(const QString& s, const QString& what, const QString& with);
 // Replaces á é í ó ú ñ ü by a e i o u n u.
 QString NoAccents(const QString& s);
 // Normalised to NFC (every way text comes in).
