@@ -3,22 +3,13 @@
 // screen, messages answered O.K. and kept, every Qt warning kept, and the
 // pictures of each screen reached saved under SCREENSHOT_DIR when it is set.
 
-#include "engine/VerbList.h"
-#include "settings/Preferences.h"
-#include "ui/AppInfo.h"
-#include "ui/layout/WndMain.h"
+#include "../support/WindowTestEnv.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <QtTest>
 
 #include <memory>
 
@@ -42,50 +33,23 @@ inline void Handler(QtMsgType type, const QMessageLogContext& context, const QSt
 inline void Install() { Previous() = qInstallMessageHandler(Handler); }
 } // namespace QaWarnings
 
-struct QaFixture {
-    std::unique_ptr<QTemporaryDir> home;
-    QStringList messages;   // "message|explanation" of every message shown
-    QRect screen{0, 0, 1600, 1200};
-
+// The home folder, recorded messages and settings file come from
+// WindowTestEnv; the screen here is a large 1600 x 1200 one.
+struct QaFixture : WindowTestEnv {
     void setUp()
     {
-        home = std::make_unique<QTemporaryDir>();
         screen = QRect(0, 0, 1600, 1200);
-        Preferences::SetHomeFolder(home->path());
-        Preferences::SetScreenAreaSource([this] { return screen; });
-        Preferences::SetMessageHook([this](const QString& m, const QString& e, bool) {
-            messages << m + QLatin1Char('|') + e;
-            return true;
-        });
-        messages.clear();
+        WindowTestEnv::setUp();
         QaWarnings::Seen().clear();
     }
-
-    void tearDown()
-    {
-        DestroyMainWindow();
-        Preferences::SetMessageHook({});
-        Preferences::SetWindowGeometrySource({});
-        Preferences::SetMessageParent(nullptr);
-        Preferences::SetHomeFolder(QString());
-        home.reset();
-    }
-
-    bool settingsFileExists() const { return QFile::exists(Preferences::PreferencesFilePath()); }
 
     // A new run of the program, as a fresh process starts it.
     static WndMain* Start()
     {
         DestroyMainWindow();
-        Preferences::ProgramOK = false;
-        Preferences::EnterOptions = false;
-        Preferences::CustomChanges = false;
-        Preferences::MainFont = 14;
-        VerbList::ResetTable();
-        WndMain* w = wndMain();
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) return nullptr;
+        FreshProcess();
+        WndMain* w = OpenWindow();
+        if (!w) return nullptr;
         Settle();
         return w;
     }
@@ -132,11 +96,7 @@ struct QaFixture {
     static void Grab(QWidget* w, const QString& name)
     {
         Settle();
-        const QPixmap picture = w->grab();
-        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        SaveShot(w->grab(), name);
     }
 
     // The window at 800 x 578 and at 1000 x 678, a picture of each; the
@@ -203,13 +163,4 @@ struct QaFixture {
     }
 };
 
-#define QA_TEST_MAIN(TestClass)                                                                              \
-    int main(int argc, char** argv)                                                                          \
-    {                                                                                                        \
-        QApplication app(argc, argv);                                                                        \
-        AppInfo::ApplyLook(app);                                                                             \
-        app.setQuitOnLastWindowClosed(false);                                                                \
-        QaWarnings::Install();                                                                               \
-        TestClass t;                                                                                         \
-        return QTest::qExec(&t, argc, argv);                                                                 \
-    }
+#define QA_TEST_MAIN(TestClass) WINDOW_TEST_MAIN_WITH(TestClass, QaWarnings::Install())

@@ -27,24 +27,6 @@ class LearnerTest : public QObject {
         for (int i = 0; i < 10; ++i) tick(w->vt0cbLV(i));
     }
 
-    static QString Keys(const QString& answer)
-    {
-        QString k;
-        for (QChar c : answer) {
-            switch (c.unicode()) {
-            case 0xE1: k += "'a"; break;
-            case 0xE9: k += "'e"; break;
-            case 0xED: k += "'i"; break;
-            case 0xF3: k += "'o"; break;
-            case 0xFA: k += "'u"; break;
-            case 0xF1: k += "'n"; break;
-            case 0xFC: k += "\"u"; break;
-            default: k += c;
-            }
-        }
-        return k;
-    }
-
     void noWarnings()
     {
         QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
@@ -194,7 +176,7 @@ private slots:
                 if (q == 0) QaFixture::Grab(w, QStringLiteral("vt1-wrong"));
                 QaFixture::Click(w->vt1bn(5));
                 QCOMPARE(box->Text(), QString());
-                QaFixture::Type(box, Keys(Answer[q]));
+                QaFixture::Type(box, QaFixture::Keys(Answer[q]));
                 QCOMPARE(box->Text(), Answer[q]);
                 QaFixture::Click(w->vt1bn(7));
                 break;
@@ -205,7 +187,7 @@ private slots:
                 QaFixture::Click(w->vt1bn(7));
                 break;
             default:  // right, with its accents typed
-                QaFixture::Type(box, Keys(Answer[q]));
+                QaFixture::Type(box, QaFixture::Keys(Answer[q]));
                 QCOMPARE(box->Text(), Answer[q]);
                 if (q == 2) QaFixture::Grab(w, QStringLiteral("vt1-typed"));
                 QTest::keyClick(box, Qt::Key_Return);
@@ -267,7 +249,7 @@ private slots:
             QaFixture::GrabTwoSizes(w, tag + QStringLiteral("-start"));
             for (int r = 0; r < 20; ++r) {
                 const QString want = area == 0 ? Answer[r] : Answer[r] + Infin[r];
-                QaFixture::Type(w->vtEdit(r), r % 4 == 3 ? QStringLiteral("mal") : Keys(want));
+                QaFixture::Type(w->vtEdit(r), r % 4 == 3 ? QStringLiteral("mal") : QaFixture::Keys(want));
                 QTest::keyClick(w->vtEdit(r), Qt::Key_Return);
             }
             QaFixture::Settle();

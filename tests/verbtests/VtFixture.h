@@ -3,42 +3,27 @@
 // answered by a hook that records them, and helpers that drive the verb
 // test pages the way a learner does.
 
-#include "engine/VerbList.h"
+#include "../support/WindowTestEnv.h"
+
 #include "generate/SetupSelection.h"
 #include "generate/VerbTestData.h"
-#include "settings/Preferences.h"
-#include "ui/AppInfo.h"
-#include "ui/layout/WndMain.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <QtTest>
 
 #include <memory>
 
-struct VtFixture {
-    std::unique_ptr<QTemporaryDir> home;
-    QStringList messages;   // "message|explanation" of every message shown
+// The home folder, the 1280 x 1000 screen, the recorded messages and the
+// keys a learner types (Keys) come from WindowTestEnv.
+struct VtFixture : WindowTestEnv {
     WndMain* w = nullptr;
 
-    // Starts the window on a pretend 1280 x 1000 screen, with settings that
-    // skip the first-run overview, at the given window size.
+    // Starts the window on the pretend screen, with settings that skip the
+    // first-run overview, at the given window size.
     bool start(int width = 1000, int height = 700)
     {
-        messages.clear();
-        home = std::make_unique<QTemporaryDir>();
-        Preferences::SetHomeFolder(home->path());
-        Preferences::SetScreenAreaSource([] { return QRect(0, 0, 1280, 1000); });
-        Preferences::SetMessageHook([this](const QString& m, const QString& e, bool) {
-            messages << m + QLatin1Char('|') + e;
-            return true;
-        });
+        setUp();
         Preferences::ProgramOK = false;
         Preferences::MainFont = 14;
         VerbList::ResetTable();
-        Preferences::Init(QRect(0, 0, 1280, 1000));
+        Preferences::Init(screen);
         Preferences::ShowOverview = false;
         Preferences::TenseGroups = {true, true, true, true};
         Preferences::FormLeft = 20;
@@ -52,22 +37,14 @@ struct VtFixture {
         Preferences::MainFont = 14;
         VerbList::ResetTable();
 
-        w = wndMain();
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) return false;
-        QCoreApplication::processEvents();
-        return true;
+        w = OpenWindow();
+        return w != nullptr;
     }
 
     void stop()
     {
-        DestroyMainWindow();
+        tearDown();
         w = nullptr;
-        Preferences::SetMessageHook({});
-        Preferences::SetMessageParent(nullptr);
-        Preferences::SetHomeFolder(QString());
-        home.reset();
     }
 
     static int Verb(const QString& infinitive)
@@ -114,26 +91,6 @@ struct VtFixture {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 
-    // The keys a learner types for an answer: an apostrophe before a vowel
-    // or n for its accented form, a double quote before u for ü.
-    static QString Keys(const QString& answer)
-    {
-        QString k;
-        for (QChar c : answer) {
-            switch (c.unicode()) {
-            case 0xE1: k += "'a"; break;
-            case 0xE9: k += "'e"; break;
-            case 0xED: k += "'i"; break;
-            case 0xF3: k += "'o"; break;
-            case 0xFA: k += "'u"; break;
-            case 0xF1: k += "'n"; break;
-            case 0xFC: k += "\"u"; break;
-            default: k += c;
-            }
-        }
-        return k;
-    }
-
     static void type(QWidget* box, const QString& keys)
     {
         box->setFocus();
@@ -142,11 +99,9 @@ struct VtFixture {
 
     static void grab(QWidget* widget, const QString& name)
     {
-        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
+        if (ShotDir().isEmpty()) return;
         paint();
-        widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        SaveShot(widget, name);
     }
 
     // A point in the canvas's coordinates clicked as a learner does.
@@ -156,12 +111,4 @@ struct VtFixture {
     }
 };
 
-#define VT_TEST_MAIN(TestClass)                                                                              \
-    int main(int argc, char** argv)                                                                          \
-    {                                                                                                        \
-        QApplication app(argc, argv);                                                                        \
-        AppInfo::ApplyLook(app);                                                                             \
-        app.setQuitOnLastWindowClosed(false);                                                                \
-        TestClass t;                                                                                         \
-        return QTest::qExec(&t, argc, argv);                                                                 \
-    }
+#define VT_TEST_MAIN(TestClass) WINDOW_TEST_MAIN(TestClass)

@@ -1,0 +1,151 @@
+#pragma once
+// What every window test needs around the real main window: a temporary
+// home folder, a pretend screen, the message dialogs answered by a script
+// and recorded, the window started as a fresh process starts it, and
+// pictures kept under SCREENSHOT_DIR when it is set. Header-only, so that
+// each test folder includes it without building anything more.
+
+#include "engine/VerbList.h"
+#include "settings/Preferences.h"
+#include "ui/AppInfo.h"
+#include "ui/layout/WndMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+struct WindowTestEnv {
+    std::unique_ptr<QTemporaryDir> home;
+    QStringList messages;              // every message shown, "message|explanation"
+    bool answer = true;                // what the scripted dialogs answer
+    QRect screen{0, 0, 1280, 1000};    // the pretend screen's working area
+
+    // A fresh home folder, the pretend screen, the message hook; nothing
+    // recorded yet.
+    void setUp()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        Preferences::SetHomeFolder(home->path());
+        Preferences::SetScreenAreaSource([this] { return screen; });
+        Preferences::SetMessageHook([this](const QString& m, const QString& e, bool) {
+            messages << m + QLatin1Char('|') + e;
+            return answer;
+        });
+        messages.clear();
+        answer = true;
+    }
+
+    // The window gone and every hook taken back.
+    void tearDown()
+    {
+        DestroyMainWindow();
+        Preferences::SetMessageHook({});
+        Preferences::SetWindowGeometrySource({});
+        Preferences::SetMessageParent(nullptr);
+        Preferences::SetHomeFolder(QString());
+        home.reset();
+    }
+
+    bool settingsFileExists() const { return QFile::exists(Preferences::PreferencesFilePath()); }
+
+    // Module state as a fresh process has it.
+    static void FreshProcess()
+    {
+        Preferences::ProgramOK = false;
+        Preferences::EnterOptions = false;
+        Preferences::CustomChanges = false;
+        Preferences::MainFont = 14;
+        VerbList::ResetTable();
+    }
+
+    // Writes a settings file as a finished earlier run would have, with the
+    // window at the given place and size.
+    void writeSettings(bool showOverview, int left, int top, int width, int height)
+    {
+        FreshProcess();
+        Preferences::Init(screen);
+        Preferences::ShowOverview = showOverview;
+        Preferences::FormLeft = left;
+        Preferences::FormTop = top;
+        Preferences::FormWidth = width;
+        Preferences::FormHeight = height;
+        Preferences::SetWindowGeometrySource({});
+        Preferences::ProgramOK = true;
+        Preferences::WritePreferences();
+        Preferences::ProgramOK = false;
+    }
+
+    // Starts the program's window as main() does (after FreshProcess) and
+    // waits for its first activation; null when it never becomes active.
+    static WndMain* OpenWindow()
+    {
+        WndMain* w = wndMain();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) return nullptr;
+        QCoreApplication::processEvents();
+        return w;
+    }
+
+    // The keys a learner types for an answer: an apostrophe before a vowel
+    // or n for its accented form, a double quote before u for ü.
+    static QString Keys(const QString& answer)
+    {
+        QString k;
+        for (QChar c : answer) {
+            switch (c.unicode()) {
+            case 0xE1: k += "'a"; break;
+            case 0xE9: k += "'e"; break;
+            case 0xED: k += "'i"; break;
+            case 0xF3: k += "'o"; break;
+            case 0xFA: k += "'u"; break;
+            case 0xF1: k += "'n"; break;
+            case 0xFC: k += "\"u"; break;
+            default: k += c;
+            }
+        }
+        return k;
+    }
+
+    // The folder pictures go to; empty when none are wanted.
+    static QString ShotDir() { return qEnvironmentVariable("SCREENSHOT_DIR"); }
+
+    // Keeps a picture as <SCREENSHOT_DIR>/<name>.png when SCREENSHOT_DIR is set.
+    static void SaveShot(const QPixmap& picture, const QString& name)
+    {
+        const QString dir = ShotDir();
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    // A picture of the widget, taken (and pending events run first) only
+    // when SCREENSHOT_DIR is set.
+    static void SaveShot(QWidget* widget, const QString& name)
+    {
+        if (ShotDir().isEmpty()) return;
+        QCoreApplication::processEvents();
+        SaveShot(widget->grab(), name);
+    }
+};
+
+// A window test program's main(): the application with the program's look,
+// kept running while no window is open; Prepare runs before the tests.
+#define WINDOW_TEST_MAIN_WITH(TestClass, Prepare)                                                            \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        AppInfo::ApplyLook(app);                                                                             \
+        app.setQuitOnLastWindowClosed(false);                                                                \
+        Prepare;                                                                                             \
+        TestClass t;                                                                                         \
+        return QTest::qExec(&t, argc, argv);                                                                 \
+    }
+
+#define WINDOW_TEST_MAIN(TestClass) WINDOW_TEST_MAIN_WITH(TestClass, (void)0)
