@@ -36,6 +36,13 @@ SetupWnd* OpenWindow(QTemporaryDir& home, QStringList& messages)
     return w;
 }
 
+void CloseWindow()
+{
+    DestroyMainWindow();
+    Preferences::SetMessageHook({});
+    Preferences::SetScreenAreaSource({});
+}
+
 void Enter(SetupWnd* w, Mode mode)
 {
     w->VerbTests = mode == Mode::VerbTests;

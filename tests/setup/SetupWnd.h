@@ -27,6 +27,9 @@ enum class Mode { VerbTests, LinkVerbs, Crosswords, WordGames };
 // and past its first activation.
 SetupWnd* OpenWindow(QTemporaryDir& home, QStringList& messages);
 
+// The window destroyed and the message and screen hooks taken back.
+void CloseWindow();
+
 // What the top bar does for a mode: its flag, its screen, the page change.
 void Enter(SetupWnd* w, Mode mode);
 

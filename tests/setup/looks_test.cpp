@@ -42,9 +42,7 @@ void SetupLooksTest::initTestCase()
 
 void SetupLooksTest::cleanupTestCase()
 {
-    DestroyMainWindow();
-    Preferences::SetMessageHook({});
-    Preferences::SetScreenAreaSource({});
+    CloseWindow();
 }
 
 void SetupLooksTest::geometryOfTheFrame_data()

@@ -63,9 +63,7 @@ void SetupPageTest::init()
 
 void SetupPageTest::cleanupTestCase()
 {
-    DestroyMainWindow();
-    Preferences::SetMessageHook({});
-    Preferences::SetScreenAreaSource({});
+    CloseWindow();
 }
 
 void SetupPageTest::captionsAndSizesFollowTheModeAndTextSize_data()
