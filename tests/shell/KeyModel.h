@@ -7,6 +7,7 @@
 #include "ui/shell/TextRewrite.h"
 
 #include <QString>
+#include <QtTest>
 
 struct KeyCase {
     const char* name;
@@ -43,6 +44,19 @@ inline const KeyCase kKeyCases[] = {
     {"program's capitals kept", "Mi Lista", "\x1d\x1d\x1d\x1d\x1d\x1d\x1d\x1ds", "Mi Listas", 9},
     {"program's capitals kept, typing inside", "Mi Lista", "\x1d\x1d\x1dX1 'e", "Mi \u00e9Lista", 4},
 };
+
+// The key cases as a Qt Test data table: initial text, keys typed, the
+// text and caret they leave. The rules and the real text box read the same rows.
+inline void AddKeyCaseRows()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    for (const KeyCase& c : kKeyCases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.initial) << QString::fromUtf8(c.keys)
+                              << QString::fromUtf8(c.text) << c.caret;
+}
 
 struct ModelBox {
     QString text;

@@ -28,13 +28,7 @@ private slots:
 
 void TextRulesTest::keySequences_data()
 {
-    QTest::addColumn<QString>("initial");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("caret");
-    for (const KeyCase& c : kKeyCases)
-        QTest::newRow(c.name) << QString::fromUtf8(c.initial) << QString::fromUtf8(c.keys)
-                              << QString::fromUtf8(c.text) << c.caret;
+    AddKeyCaseRows();
 }
 
 void TextRulesTest::keySequences()
