@@ -253,6 +253,20 @@ void GenTest::CrosswordMode(int puzzle)
     s.WordSearch = puzzle >= 2;
 }
 
+int GenTest::RandomMode(std::mt19937& pick)
+{
+    const int mode = static_cast<int>(pick() % 4);
+    if (mode == 0)
+        VerbTestMode();
+    else if (mode == 1)
+        LinkVerbMode();
+    else if (mode == 2)
+        WordGameMode(static_cast<int>(pick() % 4));
+    else
+        CrosswordMode(pick() % 2 ? 0 : 2 + static_cast<int>(pick() % 2));
+    return mode;
+}
+
 void GenTest::TickTenses(std::initializer_list<int> codes, bool only)
 {
     if (only)

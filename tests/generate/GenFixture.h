@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,10 @@ protected:
     void LinkVerbMode();
     void WordGameMode(int game);
     void CrosswordMode(int puzzle);
+    // One of the four modes drawn from pick, its selection made as above
+    // (a random game or puzzle); returns 0 verb tests, 1 linked verbs,
+    // 2 word games, 3 crosswords.
+    int RandomMode(std::mt19937& pick);
     void TickTenses(std::initializer_list<int> codes, bool only = true);
     void TickPronouns(std::initializer_list<int> persons);
     void SetVerbTypes(std::initializer_list<int> ticked);

@@ -106,15 +106,7 @@ TEST_F(RealTable, RandomSelectionsGiveSoundItems)
     std::mt19937 pick(5);
     int generated = 0;
     for (int round = 0; round < 400; ++round) {
-        const int mode = static_cast<int>(pick() % 4);
-        if (mode == 0)
-            VerbTestMode();
-        else if (mode == 1)
-            LinkVerbMode();
-        else if (mode == 2)
-            WordGameMode(static_cast<int>(pick() % 4));
-        else
-            CrosswordMode(pick() % 2 ? 0 : 2 + static_cast<int>(pick() % 2));
+        const int mode = RandomMode(pick);
         for (int k = 0; k <= 16; ++k)
             Sel().vt0cbTense(k).Value = mode != 1 && (k < 16 || mode >= 2) && pick() % 4 == 0;
         for (int b = 0; b < 6; ++b)

@@ -114,15 +114,7 @@ TEST_F(Soak, RandomSelections)
     std::mt19937 pick(77);
     Seeded(31337);
     for (int round = 0; round < 2000; ++round) {
-        const int mode = static_cast<int>(pick() % 4);
-        if (mode == 0)
-            VerbTestMode();
-        else if (mode == 1)
-            LinkVerbMode();
-        else if (mode == 2)
-            WordGameMode(static_cast<int>(pick() % 4));
-        else
-            CrosswordMode(pick() % 2 ? 0 : 2 + static_cast<int>(pick() % 2));
+        const int mode = RandomMode(pick);
         // Half the rounds tick one to three tenses, where the corner cases are.
         const bool narrow = pick() % 2 == 0;
         for (int k = 0; k <= 16; ++k)
