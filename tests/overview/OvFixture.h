@@ -9,12 +9,7 @@
 struct OvFixture : WindowTestEnv {
     // A new run of the program: module state as a fresh process has it, the
     // window created, shown and past its first activation.
-    static WndMain* Start()
-    {
-        DestroyMainWindow();
-        FreshProcess();
-        return OpenWindow();
-    }
+    static WndMain* Start() { return Restart(); }
 
     static void Settle()
     {

@@ -46,9 +46,7 @@ struct QaFixture : WindowTestEnv {
     // A new run of the program, as a fresh process starts it.
     static WndMain* Start()
     {
-        DestroyMainWindow();
-        FreshProcess();
-        WndMain* w = OpenWindow();
+        WndMain* w = Restart();
         if (!w) return nullptr;
         Settle();
         return w;
@@ -63,6 +61,19 @@ struct QaFixture : WindowTestEnv {
         Click(w->ovbnContinue);
         for (int g : groups) Click(w->ovcb(g));
         Click(w->ovbnContinue);
+        return w;
+    }
+
+    // A first run with the first tense group, then a linked-verb test one
+    // question at a time started from the setup page.
+    static WndMain* StartLinkedOneAtATime()
+    {
+        WndMain* w = FirstRun({0});
+        if (!w) return nullptr;
+        Click(w->TopBtn(1));
+        if (!w->vt0cbLV(0)->Value()) Click(w->vt0cbLV(0));
+        Click(w->vt0rbTest(0));
+        Click(w->vt0bnStart);
         return w;
     }
 

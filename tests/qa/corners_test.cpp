@@ -194,12 +194,8 @@ private slots:
 
     void reviewingALinkedQuestionChangesNothing()
     {
-        WndMain* w = QaFixture::FirstRun({0});
+        WndMain* w = QaFixture::StartLinkedOneAtATime();
         QVERIFY(w);
-        QaFixture::Click(w->TopBtn(1));
-        if (!w->vt0cbLV(0)->Value()) QaFixture::Click(w->vt0cbLV(0));
-        QaFixture::Click(w->vt0rbTest(0));
-        QaFixture::Click(w->vt0bnStart);
         QCOMPARE(w->ThisScreen, 4);
         QaFixture::Click(w->vt1bn(2));   // show the answer
         const QString shown = w->vtEdit(20)->Text();

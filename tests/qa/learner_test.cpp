@@ -216,12 +216,8 @@ private slots:
 
     void linkedOneAtATime()
     {
-        WndMain* w = QaFixture::FirstRun({0});
+        WndMain* w = QaFixture::StartLinkedOneAtATime();
         QVERIFY(w);
-        QaFixture::Click(w->TopBtn(1));
-        if (!w->vt0cbLV(0)->Value()) QaFixture::Click(w->vt0cbLV(0));
-        QaFixture::Click(w->vt0rbTest(0));
-        QaFixture::Click(w->vt0bnStart);
         QCOMPARE(w->ThisScreen, 4);
         QaFixture::GrabTwoSizes(w, QStringLiteral("lv1-start"));
         EditField* box = w->vtEdit(20);

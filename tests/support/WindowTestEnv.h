@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 struct WindowTestEnv {
@@ -65,8 +66,9 @@ struct WindowTestEnv {
     }
 
     // Writes a settings file as a finished earlier run would have, with the
-    // window at the given place and size.
-    void writeSettings(bool showOverview, int left, int top, int width, int height)
+    // window at the given place and size; more sets any other setting.
+    void writeSettings(bool showOverview, int left, int top, int width, int height,
+                       const std::function<void()>& more = {})
     {
         FreshProcess();
         Preferences::Init(screen);
@@ -75,6 +77,7 @@ struct WindowTestEnv {
         Preferences::FormTop = top;
         Preferences::FormWidth = width;
         Preferences::FormHeight = height;
+        if (more) more();
         Preferences::SetWindowGeometrySource({});
         Preferences::ProgramOK = true;
         Preferences::WritePreferences();
@@ -91,6 +94,15 @@ struct WindowTestEnv {
         if (!QTest::qWaitForWindowActive(w)) return nullptr;
         QCoreApplication::processEvents();
         return w;
+    }
+
+    // A new run of the program after the last one closed: its window gone,
+    // module state fresh, the new window shown and active.
+    static WndMain* Restart()
+    {
+        DestroyMainWindow();
+        FreshProcess();
+        return OpenWindow();
     }
 
     // The keys a learner types for an answer: an apostrophe before a vowel

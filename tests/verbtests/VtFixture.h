@@ -20,22 +20,9 @@ struct VtFixture : WindowTestEnv {
     bool start(int width = 1000, int height = 700)
     {
         setUp();
-        Preferences::ProgramOK = false;
-        Preferences::MainFont = 14;
-        VerbList::ResetTable();
-        Preferences::Init(screen);
-        Preferences::ShowOverview = false;
-        Preferences::TenseGroups = {true, true, true, true};
-        Preferences::FormLeft = 20;
-        Preferences::FormTop = 40;
-        Preferences::FormWidth = width;
-        Preferences::FormHeight = height;
-        Preferences::SetWindowGeometrySource({});
-        Preferences::ProgramOK = true;
-        Preferences::WritePreferences();
-        Preferences::ProgramOK = false;
-        Preferences::MainFont = 14;
-        VerbList::ResetTable();
+        writeSettings(false, 20, 40, width, height,
+                      [] { Preferences::TenseGroups = {true, true, true, true}; });
+        FreshProcess();
 
         w = OpenWindow();
         return w != nullptr;
