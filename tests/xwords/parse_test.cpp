@@ -30,11 +30,12 @@ TEST(Templates, InitStoresEveryTemplateAndEndsOnTheLast)
 {
     Init();
     EXPECT_EQ(CrossGrid[0][7], QString::fromLatin1(WorkedExample));
-    EXPECT_EQ(CrossGrid[3][9], CrossGrid[3][4]);
     for (int s = 0; s < NumSizes; ++s) {
         EXPECT_TRUE(CrossGrid[s][15].isEmpty());
-        for (int t = 0; t < NumTemplates; ++t)
+        for (int t = 0; t < NumTemplates; ++t) {
             EXPECT_FALSE(CrossGrid[s][t].isEmpty());
+            EXPECT_EQ(CrossGrid[s][t], QString::fromLatin1(TemplateText(s, t))) << s << " " << t;
+        }
     }
     EXPECT_EQ(ThisGridSize, 19);
     // Template 14 of the largest size has 37 words.

@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, EveryTemplate, ::testing::ValuesIn(AllTemplates
                                     std::to_string(info.param.second);
                          });
 
-TEST(TemplateSet, SymmetryRegionsAndTheRepeatedTemplate)
+TEST(TemplateSet, SymmetryRegionsAndEveryGridDistinct)
 {
     int symmetric = 0, twoRegions = 0;
     std::set<std::string> distinct;
@@ -207,8 +207,7 @@ TEST(TemplateSet, SymmetryRegionsAndTheRepeatedTemplate)
         }
     EXPECT_EQ(symmetric, 73);
     EXPECT_EQ(twoRegions, 6);
-    EXPECT_STREQ(XWords::TemplateText(3, 9), XWords::TemplateText(3, 4));
-    EXPECT_EQ(distinct.size(), 74u);
+    EXPECT_EQ(distinct.size(), 75u);
 }
 
 } // namespace

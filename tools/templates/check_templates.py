@@ -55,15 +55,17 @@ def main():
                 if words:
                     line += ", fill rate %.2f" % testfill.success_rate(text, n, words, rng, a.attempts)
             print(line)
-    if texts.get((3, 9)) != texts.get((3, 4)):
-        print("template 9 of size 3 differs from template 4")
-        bad += 1
+    for k, v in gridspec.DUPLICATES.items():
+        if texts.get(k) != texts.get(v):
+            print("template %d of size %d differs from template %d" % (k[1], k[0], v[1]))
+            bad += 1
     if texts.get((0, 7)) != gridspec.FIXED[(0, 7)]:
         print("template 7 of size 0 is not the fixed one")
         bad += 1
     distinct = len(set(texts.values()))
-    if distinct != 74:
-        print("%d different templates, want 74" % distinct)
+    want = 75 - len(gridspec.DUPLICATES)
+    if distinct != want:
+        print("%d different templates, want %d" % (distinct, want))
         bad += 1
     print("%d symmetric (want 73), %d with problems" % (symmetric, bad))
     return 1 if bad or symmetric != 73 else 0

@@ -29,8 +29,9 @@ COUNTS = [
 TWO_REGIONS = {(0, 13), (1, 11), (2, 11), (3, 12), (4, 2), (4, 11)}
 # Templates that a half-turn changes.
 ASYMMETRIC = {(2, 0), (4, 4)}
-# Slot (3, 9) holds the same template as (3, 4).
-DUPLICATES = {(3, 9): (3, 4)}
+# Slots that hold another slot's template (the rules allow a repeat; there
+# is none: all 75 grids differ).
+DUPLICATES = {}
 
 # The one template given in full; kept exactly.
 FIXED = {
