@@ -6,7 +6,7 @@
 
 // The home folder, screen (1280 x 1000), recorded messages and settings
 // file come from WindowTestEnv.
-struct OvFixture : WindowTestEnv {
+struct OvFixture : WindowTestEnv, WindowDriver<OvFixture> {
     // A new run of the program: module state as a fresh process has it, the
     // window created, shown and past its first activation.
     static WndMain* Start() { return Restart(); }
@@ -15,18 +15,6 @@ struct OvFixture : WindowTestEnv {
     {
         QCoreApplication::processEvents();
         QTest::qWait(20);
-    }
-
-    static void ResizeTo(WndMain* w, int width, int height)
-    {
-        w->resize(width, height);
-        Settle();
-    }
-
-    static void Click(QWidget* c)
-    {
-        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(8, c->height() / 2));
-        Settle();
     }
 
     // Saves a picture of the window under SCREENSHOT_DIR when it is set.

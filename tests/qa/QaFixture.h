@@ -35,7 +35,7 @@ inline void Install() { Previous() = qInstallMessageHandler(Handler); }
 
 // The home folder, recorded messages and settings file come from
 // WindowTestEnv; the screen here is a large 1600 x 1200 one.
-struct QaFixture : WindowTestEnv {
+struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
     void setUp()
     {
         screen = QRect(0, 0, 1600, 1200);
@@ -81,25 +81,6 @@ struct QaFixture : WindowTestEnv {
     {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         QTest::qWait(10);
-    }
-
-    static void ResizeTo(WndMain* w, int width, int height)
-    {
-        w->resize(width, height);
-        Settle();
-    }
-
-    static void Click(QWidget* c)
-    {
-        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(8, c->height() / 2));
-        Settle();
-    }
-
-    static void Type(QWidget* box, const QString& keys)
-    {
-        box->setFocus();
-        QTest::keyClicks(box, keys);
-        Settle();
     }
 
     // Paints the window off screen, as a picture of it is taken; keeps the

@@ -147,6 +147,31 @@ struct WindowTestEnv {
     }
 };
 
+// A learner's hand on the window: each act is followed by the Settle of the
+// fixture (Derived::Settle), which lets the window catch up its own way.
+template <class Derived>
+struct WindowDriver {
+    static void ResizeTo(QWidget* w, int width, int height)
+    {
+        w->resize(width, height);
+        Derived::Settle();
+    }
+
+    // A left click 8 pixels in from the control's left edge, half way down.
+    static void Click(QWidget* c)
+    {
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(8, c->height() / 2));
+        Derived::Settle();
+    }
+
+    static void Type(QWidget* box, const QString& keys)
+    {
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+        Derived::Settle();
+    }
+};
+
 // A window test program's main(): the application with the program's look,
 // kept running while no window is open; Prepare runs before the tests.
 #define WINDOW_TEST_MAIN_WITH(TestClass, Prepare)                                                            \
