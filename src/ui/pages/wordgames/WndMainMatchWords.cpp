@@ -1,0 +1,151 @@
+// The match-words page: its refresh, paint, clicks and buttons. The layout
+// is WordGameLayout's, the rules MatchWords'.
+
+#include "ui/layout/WndMain.h"
+
+#include "generate/VerbTestData.h"
+#include "settings/Preferences.h"
+#include "ui/pages/wordgames/MatchWords.h"
+#include "ui/pages/wordgames/WordGamePage.h"
+
+namespace {
+
+namespace L = WordGameLayout;
+
+int BoardRows() { return std::clamp(VerbTestData::nVerbsInTest, 0, 16); }
+
+L::MatchInput MatchInputOf(const WndMain& w, int pageW, int pageH)
+{
+    const WordGamePage::Ruler ruler(Preferences::MainFont);
+    L::MatchInput in;
+    in.pageW = pageW;
+    in.pageH = pageH;
+    in.rows = BoardRows();
+    in.englishW = w.MaxLen[0];
+    in.wordW = w.MaxLen[1];
+    in.bn0W = w.wg2bn(0)->Width();
+    in.bn0H = w.wg2bn(0)->Height();
+    in.bn2W = w.wg2bn(2)->Width();
+    in.textH = ruler.Height();
+    in.instrW = ruler.Width(L::MatchInstructionLine1() + QStringLiteral("xxxxx"));
+    return in;
+}
+
+} // namespace
+
+void WndMain::UpdateWG2Screen()
+{
+    const int size = Preferences::MainFont;
+    const WordGamePage::Ruler ruler(size);
+    wg2Canvas->SetTextSize(size);
+    const int height = ruler.Height() + 6;
+    const int wide = ruler.Width(wg2bn(0)->Caption()) + 40;
+    const int narrow = ruler.Width(wg2bn(3)->Caption()) + 40;
+    for (int i = 0; i < 4; ++i) {
+        wg2bn(i)->SetTextSize(size);
+        wg2bn(i)->SetWidth(i < 2 ? wide : narrow);
+        wg2bn(i)->SetHeight(height);
+    }
+    MaxLen[0] = 0;
+    MaxLen[1] = 0;
+    for (int r = 0; r < BoardRows(); ++r) {
+        const auto k = std::size_t(r);
+        MaxLen[0] = std::max(MaxLen[0], ruler.Width(VerbTestData::EngTrans[k] + QStringLiteral("xxxx")));
+        MaxLen[1] = std::max(MaxLen[1], ruler.Width(VerbTestData::Answer[k] + QStringLiteral("xxxx")));
+    }
+    SelectedRow = 0;
+}
+
+void WndMain::wg2Canvas_Paint(Graphics& g)
+{
+    wg2Canvas->SetBounds(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height());
+    const int W = wg2Canvas->Width(), H = wg2Canvas->Height();
+    const int cl = wg2Canvas->Left(), ct = wg2Canvas->Top();
+    g.SetForeColor(ColorBox);
+    g.FillRect(0, 0, W, H);
+    g.SetForeColor(Color(0));
+    g.SetTextSize(Preferences::MainFont);
+
+    const int n = BoardRows();
+    const L::MatchPage m = L::LayOutMatch(MatchInputOf(*this, W, H));
+    ColStartPos = m.edges.colStart;
+    ColEndPos = m.edges.colEnd;
+    RowStartPos = m.edges.rowStart;
+    nRows = n;
+    if (n > 0) {
+        QString english, answers, spanish;
+        for (int r = 0; r < n; ++r) {
+            const auto k = std::size_t(r);
+            english += VerbTestData::EngTrans[k] + QLatin1Char('>');
+            GridColors[k] = r == SelectedRow ? 0xFFCC66 : 0xFFFFFF;
+        }
+        DrawAll(g, 0, 0, english, 0, 1, n, m.boardTop, m.edges.colStart[0], m.boardH, m.englishW);
+        for (int r = 0; r < n; ++r) {
+            const auto k = std::size_t(r);
+            answers += Show1[0][k] + QLatin1Char('>');
+            spanish += Show2[0][k] + QLatin1Char('>');
+            Color c = 0xFFFFFF;
+            if (CheckIt[0] && Show1[0][k] == VerbTestData::Answer[k])
+                c = 0x80FAB6;
+            else if (CheckIt[0] && Show1[0][k] != QLatin1String(" "))
+                c = 0xFF603A;
+            GridColors[k] = c;
+        }
+        DrawAll(g, 0, 0, answers, 0, 1, n, m.boardTop, m.edges.colStart[1], m.boardH, m.answerW);
+        DrawAll(g, 0, 0, spanish, 0xFFFFFF, 1, n, m.boardTop, m.edges.colStart[2], m.boardH, m.spanishW);
+
+        if (FromCol >= 0 && FromRow >= 0 && FromRow < n) {
+            const auto k = std::size_t(FromRow);
+            const bool answerCol = FromCol == MatchWords::AnswerCol;
+            DrawAll(g, 0, 0, answerCol ? Show1[0][k] : Show2[0][k], 0xFF8000, 1, 1, int(RowStartPos[k]),
+                    m.edges.colStart[answerCol ? 1 : 2], int(m.rowH), answerCol ? m.answerW : m.spanishW);
+        }
+        if (SelectedRow >= 0 && SelectedRow < n) WordGamePage::DrawDetailsRow(*this, g, SelectedRow, W, m.infoTop);
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        wg2bn(i)->SetLeft(cl + m.band.button[std::size_t(i)].x());
+        wg2bn(i)->SetTop(ct + m.band.button[std::size_t(i)].y());
+    }
+    WordGamePage::DrawInstructions(g, m.band, L::MatchInstructionLine1(), L::MatchInstructionLine2());
+}
+
+bool WndMain::wg2Canvas_MouseDown(int x, int y)
+{
+    const int col = WordGameRules::LastHit(x, 0, 2, [this](int c) { return ColStartPos[std::size_t(c)]; },
+                                           [this](int c) { return ColEndPos[std::size_t(c)]; });
+    const int rows = std::clamp(nRows, 0, 16);
+    const int row = WordGameRules::LastHit(double(y), 0, rows - 1,
+                                           [this](int r) { return double(RowStartPos[std::size_t(r)]); },
+                                           [this](int r) { return double(RowStartPos[std::size_t(r) + 1]); });
+    const MatchWords::Outcome o = MatchWords::Press(Boards(), VerbTestData::Answer, rows, col, row);
+    if (o.selectedRow >= 0) SelectedRow = o.selectedRow;
+    if (o.repaint) wg2Canvas->Refresh();
+    return false;
+}
+
+void WndMain::wg2bn_Action(int index)
+{
+    switch (index) {
+    case 0:
+        ThisScreen = 12;
+        Pages->SetValue(iPage[12]);
+        break;
+    case 1:
+        if (!VerbTestData::GetTestDataMain()) return;
+        ThisScreen = 14;
+        Pages->SetValue(iPage[14]);
+        wg2Canvas->Refresh();
+        break;
+    case 2:
+        MatchWords::Fill(Boards(), VerbTestData::Answer, BoardRows());
+        wg2Canvas->Refresh();
+        break;
+    case 3:
+        CheckIt[0] = true;
+        wg2Canvas->Refresh();
+        break;
+    default:
+        break;
+    }
+}

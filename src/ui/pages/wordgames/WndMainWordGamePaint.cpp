@@ -1,0 +1,223 @@
+// The six-word page's paint and clicks: the layout of WordGameLayout applied
+// to the canvas and the buttons, the boards drawn, and each press handed to
+// its game's rules with the edges this paint stored.
+
+#include "ui/layout/WndMain.h"
+
+#include "generate/VerbTestData.h"
+#include "settings/Preferences.h"
+#include "ui/pages/wordgames/CodeWords.h"
+#include "ui/pages/wordgames/ScrambledWords.h"
+#include "ui/pages/wordgames/SelectLetters.h"
+#include "ui/pages/wordgames/WordGamePage.h"
+#include "ui/shell/CellGrid.h"
+
+#include <vector>
+
+namespace {
+
+namespace L = WordGameLayout;
+using WordGameRules::At;
+
+constexpr Color White = 0xFFFFFF, Right = 0x80FAB6, Wrong = 0xFF603A, Chosen = 0xFF8000, Dark = 0x4C4C4C,
+                Clue = 0xFFCC66;
+
+// The edges a paint stored, written into the window's arrays.
+void StoreEdges(WndMain& w, const L::Edges& e)
+{
+    w.ColStartPos = e.colStart;
+    w.RowStartPos = e.rowStart;
+    w.RowEndPos = e.rowEnd;
+    w.nCols = e.nCols;
+    w.nRows = e.nRows;
+}
+
+void Place(Control* c, int left, int top, const QPoint& at)
+{
+    c->SetLeft(left + at.x());
+    c->SetTop(top + at.y());
+}
+
+// Answer row then source row of word i.
+void DrawWord(WndMain& w, Graphics& g, const L::SixWord& s, int i)
+{
+    using VerbTestData::Answer;
+    const bool select = w.ThisWordGame == L::Select;
+    const QString& answer = Answer[std::size_t(i)];
+    const int n = select ? std::clamp(w.MaxLen[0], 0, 31) : int(std::min<qsizetype>(answer.size(), 31));
+    if (n <= 0) return;
+    const auto& show1 = w.Show1[std::size_t(i)];
+    const auto& show2 = w.Show2[std::size_t(i)];
+
+    QString cells;
+    for (int j = 0; j < n; ++j) {
+        const QString& cell = show1[std::size_t(j)];
+        cells += (cell == QLatin1String("=") ? QStringLiteral(" ") : cell) + QLatin1Char('>');
+        Color fill = White;
+        if (select && At(answer, j) == QLatin1String("="))
+            fill = Dark;
+        else if (select && i == w.FromRow && j == w.FromCol)
+            fill = Chosen;
+        else if (w.CheckIt[std::size_t(i)] && cell == At(answer, j))
+            fill = Right;
+        else if (w.CheckIt[std::size_t(i)] && cell != QLatin1String(" "))
+            fill = Wrong;
+        w.GridColors[std::size_t(j)] = fill;
+    }
+    const int answerRow = select ? i : 2 * i;
+    const int sourceRow = select ? i + 6 : 2 * i + 1;
+    const L::Edges& e = s.wordEdges;
+    auto draw = [&](const QString& text, Color colour, int r) {
+        const int top = int(e.rowStart[std::size_t(r)]);
+        const int height = int(e.rowEnd[std::size_t(r)] - e.rowStart[std::size_t(r)]);
+        w.DrawAll(g, 0, 0, text, colour, n, 1, top, e.colStart[0], height, n * s.cellW);
+    };
+    draw(cells, 0, answerRow);
+
+    cells.clear();
+    for (int j = 0; j < n; ++j) {
+        const QString& cell = show2[std::size_t(j)];
+        Color fill = White;
+        QString text = cell;
+        if (select && i == w.FromRow - 6 && j == w.FromCol) {
+            fill = Chosen;
+        } else if (cell.endsWith(QLatin1Char('='))) {
+            text = cell.left(1) + QLatin1Char(' ');
+            fill = Dark;
+        }
+        cells += text + QLatin1Char('>');
+        w.GridColors[std::size_t(j)] = fill;
+    }
+    draw(cells, select ? 0 : White, sourceRow);
+}
+
+// The alphabet grid and the legend of code words.
+void DrawLegend(WndMain& w, Graphics& g, const L::SixWord& s)
+{
+    const L::Legend& lg = s.legend;
+    QString cells;
+    for (int c = 0; c < 7; ++c) {
+        for (int r = 0; r < 5; ++r) {
+            cells += w.Show3[std::size_t(r)][std::size_t(c)] + QLatin1Char('>');
+            w.GridColors[std::size_t(c * 5 + r)] = (r == w.FromRow && c == w.FromCol) ? Chosen : White;
+        }
+    }
+    w.DrawAll(g, 0, 0, cells, 0, 7, 5, lg.alphaTop, s.sideLeft, lg.alphaH, s.sideW);
+
+    const int R = lg.rows;
+    if (R <= 0) return;
+    const int nCodes = VerbTestData::nCodes;
+    auto letterColour = [&](int code) {
+        const QString& letter = w.Show4[std::size_t(code)];
+        const bool placed = letter != QLatin1String(" ");
+        if (w.CheckIt[0] && placed) return letter == VerbTestData::Scrambled[std::size_t(code)] ? Right : Wrong;
+        if (w.FromCol == CodeWords::LegendCol && w.FromRow == code) return Chosen;
+        return White;
+    };
+    // One colour per legend cell: a legend of up to 33 codes has 4 x 17.
+    std::vector<Color> colours;
+    colours.reserve(std::size_t(4 * R));
+    QStringList parts;
+    for (int half = 0; half < 2; ++half) {
+        for (int i = 1 + half * R; i <= R + half * R; ++i) {
+            parts << (i <= nCodes ? QString::number(i) : QStringLiteral(" "));
+            colours.push_back(White);
+        }
+        for (int i = 1 + half * R; i <= R + half * R; ++i) {
+            const bool shown = i <= nCodes && i < int(w.Show4.size());
+            parts << (shown ? w.Show4[std::size_t(i)] : QStringLiteral(" "));
+            colours.push_back(shown ? letterColour(i) : White);
+        }
+    }
+    CellGrid::Context ctx;
+    ctx.gamePrefixes = w.WordGames;
+    ctx.cellColor = [&colours](int i) { return i >= 0 && i < int(colours.size()) ? colours[std::size_t(i)] : White; };
+    CellGrid::Draw(g, ctx, 0, 0, parts.join(QLatin1Char('>')), 0, 4, R, lg.legendTop, lg.legendLeft, lg.legendH,
+                   lg.legendW);
+    g.SetForeColor(Color(0));
+    for (int x : lg.divider) g.DrawLine(x, lg.legendTop, x, lg.legendTop + lg.legendH);
+}
+
+} // namespace
+
+void WndMain::wg1Canvas_Paint(Graphics& g)
+{
+    // 1. Canvas.
+    wg1Canvas->SetBounds(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height());
+    const int W = wg1Canvas->Width(), H = wg1Canvas->Height();
+    const int cl = wg1Canvas->Left(), ct = wg1Canvas->Top();
+    g.SetForeColor(ColorBox);
+    g.FillRect(0, 0, W, H);
+    g.SetForeColor(Color(0));
+    g.SetTextSize(Preferences::MainFont);
+
+    // 2-10. Layout and edges.
+    L::SixWordInput in = WordGamePage::SixWordInput(*this);
+    in.pageW = W;
+    in.pageH = H;
+    const L::SixWord s = L::LayOutSixWord(in);
+    StoreEdges(*this, s.edges);
+
+    // 11. Frame, per-word buttons and English clue boxes.
+    if (ThisWordGame == L::Scrambled) {
+        g.DrawRect(s.boardLeft, s.boardTop, s.letterW + s.sideW, s.boardH);
+        g.DrawLine(s.sideLeft, s.boardTop, s.sideLeft, s.boardTop + s.boardH);
+        for (int i = 0; i < 6; ++i) {
+            const int y = int(s.boardTop + i * s.pitch);
+            g.DrawLine(s.boardLeft, y, s.boardLeft + s.letterW + s.sideW - 1, y);
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        Place(wg1bnShowEng(i), cl, ct, s.showEng[std::size_t(i)]);
+        if (ThisWordGame == L::Scrambled) {
+            Place(wg1bnClue(i), cl, ct, s.clue[std::size_t(i)]);
+            Place(wg1bnFill(i), cl, ct, s.fill[std::size_t(i)]);
+            Place(wg1bnCheck(i), cl, ct, s.check[std::size_t(i)]);
+        }
+        if (!wg1bnDetails(i)->Visible()) continue;
+        Place(wg1bnDetails(i), cl, ct, s.details[std::size_t(i)]);
+        const QRect& box = s.engBox[std::size_t(i)];
+        DrawAll(g, 1, 0, VerbTestData::EngTrans[std::size_t(i)], i == SelectedRow ? Clue : White, 1, 1, box.y(),
+                box.x(), box.height(), box.width());
+        wg1bnDetails(i)->SetEnabled(i != SelectedRow);
+    }
+
+    // 12. The six words.
+    for (int i = 0; i < 6; ++i) DrawWord(*this, g, s, i);
+
+    // 13. Code words: alphabet and legend (their edges replace the words').
+    if (ThisWordGame == L::Code) DrawLegend(*this, g, s);
+
+    // 14. Details of the selected word.
+    if (SelectedRow >= 0 && SelectedRow <= 5) WordGamePage::DrawDetailsRow(*this, g, SelectedRow, W, s.infoTop);
+
+    // 15. Buttons and instructions.
+    Place(wg1bn(0), cl, ct, s.band.button[0]);
+    Place(wg1bn(1), cl, ct, s.band.button[1]);
+    if (ThisWordGame != L::Scrambled) {
+        Place(wg1bn(2), cl, ct, s.band.button[2]);
+        Place(wg1bn(3), cl, ct, s.band.button[3]);
+    }
+    WordGamePage::DrawInstructions(g, s.band, L::InstructionLine1(ThisWordGame), L::InstructionLine2(ThisWordGame));
+}
+
+bool WndMain::wg1Canvas_MouseDown(int x, int y)
+{
+    using WordGameRules::HitColumn;
+    using WordGameRules::HitRow;
+    auto& answers = VerbTestData::Answer;
+    if (ThisWordGame == L::Scrambled) {
+        const int col = HitColumn(ColStartPos, nCols, x);
+        const int row = HitRow(RowStartPos, RowEndPos, 0, std::min(nRows, 12) - 1, y);
+        WordGamePage::Apply(*this, ScrambledWords::Click(Boards(), answers, row, col));
+    } else if (ThisWordGame == L::Code) {
+        const int nCodes = VerbTestData::nCodes;
+        const auto t = CodeWords::HitTest(ColStartPos, RowStartPos, L::LegendRows(nCodes), nCodes, x, y);
+        WordGamePage::Apply(*this, CodeWords::Press(Boards(), answers, nCodes, t));
+    } else {
+        const int row = HitRow(RowStartPos, RowEndPos, 0, 11, y);
+        const int col = row < 0 ? -1 : HitColumn(ColStartPos, std::min(nCols, MaxLen[0]), x);
+        WordGamePage::Apply(*this, SelectLetters::Press(Boards(), answers, row, col));
+    }
+    return false;
+}

@@ -1,0 +1,282 @@
+#include "ui/pages/wordgames/WordGameLayout.h"
+
+#include <algorithm>
+
+namespace WordGameLayout {
+
+namespace {
+
+// A fractional position to whole pixels: the fraction is dropped.
+int Px(double v) { return int(v); }
+
+// An integer quotient that is 0 for a divisor of 0.
+int Quot(int a, int b) { return b == 0 ? 0 : a / b; }
+
+} // namespace
+
+void Edges::Reset()
+{
+    for (int k = 0; k <= 30; ++k) {
+        colStart[k] = -1;
+        colEnd[k] = -1;
+        rowStart[k] = -1.0f;
+        rowEnd[k] = -1.0f;
+    }
+}
+
+Band ButtonBand(int pageW, int bandTop, int boxW, int bn0W, int bn0H, int bn2W, bool twoColumns, int textH)
+{
+    Band b;
+    const int boxLeft = twoColumns ? Px((pageW - bn0W - bn2W - 24 - boxW) / 2.0)
+                                   : Px((pageW - bn0W - boxW - 12) / 2.0);
+    const int buttonsLeft = boxLeft + boxW + 12;
+    const int bandH = 3 * bn0H;
+    double v = (bandH - 2 * bn0H) / 3.0;
+    int row1 = 0, row2 = 0;
+    if (v > 12) {
+        v = (bandH - 2 * bn0H - 12) / 2.0;
+        row1 = Px(bandTop + v);
+        row2 = row1 + bn0H + 12;
+    } else {
+        row1 = Px(bandTop + v);
+        row2 = Px(row1 + bn0H + v);
+    }
+    b.button[0] = QPoint(buttonsLeft, row1);
+    b.button[1] = QPoint(buttonsLeft, row2);
+    b.button[2] = QPoint(buttonsLeft + bn0W + 12, row1);
+    b.button[3] = QPoint(buttonsLeft + bn0W + 12, row2);
+    b.box = QRect(boxLeft, row1, boxW, row2 + bn0H - row1);
+    const double l = (b.box.height() - 2 * textH) / 3.0;
+    b.line1Base = Px(b.box.top() + l + textH);
+    b.line2Base = Px(b.box.top() + 2 * l + 2 * textH);
+    return b;
+}
+
+InfoBoxes DetailsRow(int pageW, const std::array<int, 3>& measured)
+{
+    InfoBoxes r;
+    r.width = measured;
+    const double spare = (pageW - measured[0] - measured[1] - measured[2] - 30) / 3.0;
+    if (spare > 0)
+        for (int& w : r.width) w = Px(w + std::min(spare, 200.0));
+    const double gap = (pageW - r.width[0] - r.width[1] - r.width[2]) / 4.0;
+    r.left[0] = Px(gap);
+    r.left[1] = Px(r.left[0] + r.width[0] + gap);
+    r.left[2] = Px(r.left[1] + r.width[1] + gap);
+    return r;
+}
+
+QString InstructionLine1(int game)
+{
+    switch (game) {
+    case Scrambled: return QStringLiteral("Unscramble the words by clicking the letters in the bottom row.");
+    case Code: return QStringLiteral("Click the alpha grid to select a letter.  Place it by clicking the");
+    default: return QStringLiteral("Select a letter in the bottom grid. Place it by clicking the");
+    }
+}
+
+QString InstructionLine2(int game)
+{
+    switch (game) {
+    case Scrambled: return QStringLiteral("Click the top row to return a letter.");
+    case Code: return QStringLiteral("bottom grid.  A number represents the same letter in all words.");
+    default: return QStringLiteral("top grid.  Letters always remain in the same column.");
+    }
+}
+
+namespace {
+
+void LayOutLegend(const SixWordInput& in, SixWord& s)
+{
+    Legend& g = s.legend;
+    const int T = s.boardTop, H = s.boardH;
+    g.alphaH = Px(3.0 * H / 8);
+    g.legendH = Px(H / 2.0);
+    const double gap = (H - g.alphaH - g.legendH) / 3.0;
+    g.alphaTop = Px(T + gap);
+    g.legendTop = Px(g.alphaTop + g.alphaH + gap);
+    g.rows = LegendRows(in.nCodes);
+
+    Edges& e = s.edges;
+    const double col = s.sideW / 7.0;
+    e.colStart[0] = s.sideLeft;
+    for (int c = 1; c <= 7; ++c) e.colStart[c] = Px(e.colStart[c - 1] + col);
+    e.rowStart[0] = float(g.alphaTop);
+    for (int r = 1; r <= 5; ++r) e.rowStart[r] = float(e.rowStart[r - 1] + g.alphaH / 5.0);
+
+    e.colStart[10] = e.colStart[1];
+    e.colStart[11] = Px(e.colStart[1] + 4 + (e.colStart[6] - e.colStart[1]) / 2.0);
+    e.colStart[12] = e.colStart[6];
+    e.rowStart[10] = float(g.legendTop);
+    for (int i = 1; i <= g.rows; ++i)
+        e.rowStart[10 + i] = float(e.rowStart[10 + i - 1] + double(g.legendH) / g.rows);
+
+    g.legendLeft = Px(s.sideLeft + col);
+    g.legendW = Px(s.sideW - 2 * col);
+    g.divider = {Px(s.sideLeft - 1 + s.sideW / 2.0), Px(s.sideLeft + s.sideW / 2.0),
+                 Px(s.sideLeft + 1 + s.sideW / 2.0)};
+}
+
+void PlaceWordControls(const SixWordInput& in, SixWord& s)
+{
+    const Edges& e = s.edges;
+    for (int i = 0; i < 6; ++i) {
+        switch (in.game) {
+        case Scrambled: {
+            const double b = (s.pitch - 2 * in.checkH) / 3.0;
+            const double bandTop = s.boardTop + i * s.pitch;
+            const int top = Px(bandTop + b);
+            const int rowTop = Px(bandTop + 2 * b + in.showEngH);
+            s.showEng[i] = QPoint(Px(s.sideLeft + (s.sideW - in.showEngW) / 2.0), top);
+            const int clueLeft = Px(s.sideLeft + (s.sideW - 3 * in.clueW) / 2.0);
+            s.clue[i] = QPoint(clueLeft, rowTop);
+            s.fill[i] = QPoint(clueLeft + in.clueW - 1, rowTop);
+            s.check[i] = QPoint(clueLeft + 2 * in.clueW - 2, rowTop);
+            s.details[i] = QPoint(s.sideLeft + s.sideW - in.detailsW - 1, top);
+            s.engBox[i] = QRect(s.sideLeft, top, s.sideW - 2, in.detailsH);
+            break;
+        }
+        case Code: {
+            const int top = Px(e.rowEnd[2 * i + 1]);
+            s.showEng[i] = QPoint(e.colStart[0], top);
+            s.details[i] = QPoint(e.colStart[0] + s.letterW - 10 - in.detailsW, top);
+            s.engBox[i] = QRect(e.colStart[0], top, s.letterW - 10, in.detailsH);
+            break;
+        }
+        default: {
+            const int top = Px(e.rowStart[i] + (e.rowEnd[i] - e.rowStart[i] - in.showEngH) / 2.0);
+            s.showEng[i] = QPoint(s.sideLeft, top);
+            s.details[i] = QPoint(s.sideLeft + s.sideW - in.detailsW, top);
+            s.engBox[i] = QRect(s.sideLeft, top, s.sideW, in.detailsH);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+SixWord LayOutSixWord(const SixWordInput& in)
+{
+    SixWord s;
+    const int L = in.maxLen0;
+
+    // Across: letter area, side column, stretch, placement.
+    s.letterW = 15 * L;
+    if (in.game == Scrambled)
+        s.sideW = std::max(4 * in.checkW, in.maxLen1 + in.detailsW);
+    else if (in.game == Code)
+        s.sideW = 3 * in.checkW;
+    else
+        s.sideW = in.maxLen1 + in.detailsW;
+    if (L > 0) {
+        const double e = (in.pageW - s.letterW - s.sideW - 20) / double(L);
+        if (e > 0) s.letterW = Px(s.letterW + L * std::min(e, 20.0));
+    }
+    if (in.game == Code)
+        s.letterW = std::max(s.letterW, in.maxLen1 + in.detailsW);
+    else if (in.game == Select)
+        s.letterW = 2 + Quot(s.letterW, L) * L;
+    if (in.game == Code) {
+        const double m = (in.pageW - s.letterW - s.sideW) / 3.0;
+        s.boardLeft = Px(m);
+        s.sideLeft = Px(s.boardLeft + s.letterW + m);
+    } else {
+        s.boardLeft = Px((in.pageW - s.letterW - s.sideW) / 2.0);
+        s.sideLeft = s.boardLeft + s.letterW;
+    }
+
+    // Down: details row, board, button band.
+    s.boardH = in.game == Code ? 6 * (in.showEngH + 2 * in.headHeight) : 6 * (2 * in.checkH + 12);
+    s.bandH = 3 * in.bn0H;
+    const double stretch = (in.pageH - 25 - s.boardH - s.bandH - 30) / 6.0;
+    if (stretch > 0) s.boardH = Px(s.boardH + 6 * std::min(stretch, 20.0));
+    const double gap = std::min((in.pageH - 25 - s.boardH - s.bandH) / 4.0, 40.0);
+    s.infoTop = Px((in.pageH - 25 - s.boardH - s.bandH - 2 * gap) / 2);
+    s.boardTop = Px(s.infoTop + 25 + gap);
+    s.bandTop = Px(s.boardTop + s.boardH + gap);
+
+    // Click rows and columns.
+    Edges& e = s.edges;
+    e.Reset();
+    e.nRows = 12;
+    if (in.game == Select) {
+        const int pitch = s.boardH / 12;
+        s.pitch = pitch;
+        for (int r = 0; r < 12; ++r) {
+            e.rowStart[r] = float(s.boardTop + r * pitch + (r >= 6 ? 6 : 0));
+            e.rowEnd[r] = e.rowStart[r] + float(pitch);
+        }
+    } else {
+        s.pitch = s.boardH / 6.0;
+        const bool code = in.game == Code;
+        const double unit = code ? (s.pitch - in.showEngH - 5) / 5.0 : (s.pitch - 10) / 2.0;
+        for (int i = 0; i < 6; ++i) {
+            const double top = s.boardTop + i * s.pitch + (code ? 0 : 5);
+            const double mid = top + (code ? 3 : 1) * unit;
+            e.rowStart[2 * i] = float(top);
+            e.rowEnd[2 * i] = float(mid);
+            e.rowStart[2 * i + 1] = float(mid);
+            e.rowEnd[2 * i + 1] = float(mid + (code ? 2 : 1) * unit);
+        }
+    }
+    s.cellW = in.game == Select ? Quot(s.letterW, L) : Quot(s.letterW - 10, L);
+    e.colStart[0] = in.game == Select ? s.boardLeft : s.boardLeft + 5;
+    e.nCols = L;
+    for (int k = 1; k <= L && k < int(e.colStart.size()); ++k) e.colStart[k] = e.colStart[k - 1] + s.cellW;
+
+    s.wordEdges = e;
+    PlaceWordControls(in, s);
+    if (in.game == Code) LayOutLegend(in, s);
+    s.band = ButtonBand(in.pageW, s.bandTop, in.instrW, in.bn0W, in.bn0H, in.bn2W, in.game != Scrambled, in.textH);
+    return s;
+}
+
+QString MatchInstructionLine1() { return QStringLiteral("Match the words by clicking a word and then clicking the"); }
+QString MatchInstructionLine2() { return QStringLiteral("space to move to.  Click the English for clue details."); }
+
+MatchPage LayOutMatch(const MatchInput& in)
+{
+    MatchPage m;
+    const int W = in.pageW, H = in.pageH, n = std::max(in.rows, 1);
+    m.englishW = in.englishW;
+    m.answerW = m.spanishW = in.wordW;
+    const double share = (W - m.englishW - m.answerW - m.spanishW - 30) / 3.0;
+    if (share > 0) {
+        const double s = std::min(share, 100.0);
+        m.englishW = Px(m.englishW + s);
+        m.answerW = Px(m.answerW + s);
+        m.spanishW = Px(m.spanishW + s);
+    }
+    const int columns = m.englishW + m.answerW + m.spanishW;
+    const double gap = std::min((W - columns) / 3.0, 20.0);
+    const int x0 = Px((W - columns - gap) / 2);
+    const int x1 = x0 + m.englishW;
+    const int x2 = Px(x1 + m.answerW + gap);
+
+    m.boardH = 20 * n;
+    const int B = 3 * in.bn0H;
+    const double rowShare = (H - 25 - m.boardH - B - 30) / double(n);
+    if (rowShare > 0) m.boardH = Px(m.boardH + n * std::min(rowShare, 10.0));
+    const double v = std::min((H - 25 - m.boardH - B) / 4.0, 40.0);
+    m.infoTop = Px((H - 25 - m.boardH - B - 2 * v) / 2);
+    m.boardTop = Px(m.infoTop + 25 + v);
+    m.bandTop = Px(m.boardTop + m.boardH + v);
+    m.rowH = m.boardH / double(n);
+
+    Edges& e = m.edges;
+    e.Reset();
+    e.nRows = n;
+    for (int k = 0; k <= n && k < int(e.rowStart.size()); ++k) e.rowStart[k] = float(m.boardTop + k * m.rowH);
+    e.colStart[0] = x0;
+    e.colEnd[0] = x1;
+    e.colStart[1] = x1;
+    e.colEnd[1] = x1 + m.answerW;
+    e.colStart[2] = x2;
+    e.colEnd[2] = x2 + m.spanishW;
+
+    m.band = ButtonBand(W, m.bandTop, in.instrW, in.bn0W, in.bn0H, in.bn2W, true, in.textH);
+    return m;
+}
+
+} // namespace WordGameLayout

@@ -1,0 +1,133 @@
+#pragma once
+// Where everything stands on the two word-game pages: the six-word page of
+// scrambled words, code words and select letters, and the match-words page.
+// Pure arithmetic from the page size, the text size's measures and the
+// button sizes, so the paint handlers, the click handlers' edges and the
+// tests all read the same numbers. Positions are relative to the canvas.
+
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+namespace WordGameLayout {
+
+// The games of the six-word page, as the window numbers them.
+enum Game { Scrambled = 0, Match = 1, Code = 2, Select = 3 };
+
+// Hit-test edges, shaped like the window's own arrays.
+struct Edges {
+    std::array<int, 51> colStart{};
+    std::array<float, 61> rowStart{};
+    std::array<float, 31> rowEnd{};
+    std::array<int, 31> colEnd{};
+    int nCols = 0;
+    int nRows = 0;
+    // Every entry 0..30 -1: the page's own edges are written over it.
+    void Reset();
+};
+
+// The instructions box and the page's push buttons below the board.
+struct Band {
+    QRect box;                    // the instructions box
+    std::array<QPoint, 4> button; // the page buttons 0..3 (2 and 3 only with two columns)
+    int line1Base = 0, line2Base = 0;  // baselines of the two instruction lines
+};
+
+// The box left of the buttons, then 12 pixels, the first button column and,
+// with twoColumns, 12 pixels and the second column, centred across the page;
+// two button rows in a band three buttons high.
+Band ButtonBand(int pageW, int bandTop, int boxW, int bn0W, int bn0H, int bn2W, bool twoColumns, int textH);
+
+// The three details boxes of the selected word across the page width: their
+// lefts and widths, from the widths their texts measure.
+struct InfoBoxes {
+    std::array<int, 3> left{};
+    std::array<int, 3> width{};
+};
+InfoBoxes DetailsRow(int pageW, const std::array<int, 3>& measured);
+
+// ---- The six-word page ----
+
+struct SixWordInput {
+    int game = Scrambled;
+    int pageW = 0, pageH = 0;
+    int maxLen0 = 0;              // letters of the longest answer
+    int maxLen1 = 0;              // pixels of the widest English clue with "xxxx"
+    int checkW = 80, checkH = 25; // the per-word Check button
+    int clueW = 80;               // the per-word Clue button (Fill is as wide)
+    int detailsW = 57, detailsH = 25;
+    int showEngW = 134, showEngH = 25;
+    int bn0W = 153, bn0H = 20;    // "Change options" / "New puzzle"
+    int bn2W = 80;                // "Fill" / "Check"
+    int headHeight = 20;
+    int textH = 16;
+    int instrW = 0;               // the first instruction line with "xxxxx"
+    int nCodes = 0;               // code words: codes in the legend
+};
+
+// The alphabet and legend grids of code words in the side column.
+struct Legend {
+    int alphaTop = 0, alphaH = 0;
+    int legendTop = 0, legendH = 0;
+    int legendLeft = 0, legendW = 0;
+    int rows = 0;                 // R: codes 1..R left, R + 1..2R right
+    std::array<int, 3> divider{}; // the three lines between the halves
+};
+
+struct SixWord {
+    int letterW = 0, sideW = 0;
+    int boardLeft = 0, sideLeft = 0;
+    int infoTop = 0;
+    int boardTop = 0, boardH = 0;
+    int bandTop = 0, bandH = 0;
+    double pitch = 0;             // height of a word band (a grid row in select letters)
+    int cellW = 0;
+    // The edges of the six words' rows and columns, and the edges the click
+    // handler reads: the same but in code words, where the alphabet and
+    // legend grids replace some of them.
+    Edges wordEdges;
+    Edges edges;
+    // Per-word controls and clue boxes (the box has the Details button's
+    // top and height).
+    std::array<QPoint, 6> showEng, details, clue, fill, check;
+    std::array<QRect, 6> engBox;
+    Band band;
+    Legend legend;                // code words only
+};
+
+SixWord LayOutSixWord(const SixWordInput& in);
+
+// Rows of a legend of n codes: half of them, rounded up.
+inline int LegendRows(int nCodes) { return nCodes > 0 ? (nCodes + 1) / 2 : 0; }
+
+// The first instruction line and the second of each game.
+QString InstructionLine1(int game);
+QString InstructionLine2(int game);
+
+// ---- The match-words page ----
+
+struct MatchInput {
+    int pageW = 0, pageH = 0;
+    int rows = 16;
+    int englishW = 0;             // measured English column
+    int wordW = 0;                // measured answer and Spanish columns
+    int bn0W = 153, bn0H = 20, bn2W = 80;
+    int textH = 16;
+    int instrW = 0;
+};
+
+struct MatchPage {
+    int englishW = 0, answerW = 0, spanishW = 0;  // after growing into spare room
+    int infoTop = 0, boardTop = 0, boardH = 0, bandTop = 0;
+    double rowH = 0;
+    Edges edges;                  // colStart/colEnd 0..2, rowStart 0..rows
+    Band band;
+};
+
+MatchPage LayOutMatch(const MatchInput& in);
+
+QString MatchInstructionLine1();
+QString MatchInstructionLine2();
+
+} // namespace WordGameLayout

@@ -1,0 +1,161 @@
+// Where the word-game pages put their cells, buttons and edges.
+
+#include "ui/pages/wordgames/WordGameLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace L = WordGameLayout;
+
+namespace {
+
+L::SixWordInput Input(int game, int w, int h, int letters = 10)
+{
+    L::SixWordInput in;
+    in.game = game;
+    in.pageW = w;
+    in.pageH = h;
+    in.maxLen0 = letters;
+    in.maxLen1 = 200;
+    in.checkW = 84, in.checkH = 20, in.clueW = 84;
+    in.detailsW = 94, in.detailsH = 22;
+    in.showEngW = 150, in.showEngH = 22;
+    in.bn0W = 150, in.bn0H = 22, in.bn2W = 84;
+    in.textH = 16;
+    in.instrW = 480;
+    in.nCodes = 20;
+    return in;
+}
+
+} // namespace
+
+TEST(SixWordLayout, LetterCellsStretchBy20AtMost)
+{
+    struct Case { const char* what; int pageW; int cellW; };
+    const Case cases[] = {
+        {"no room: 15 pixels a letter less the margin", 400, (150 - 10) / 10},
+        {"some room", 15 * 10 + 4 * 84 + 20 + 10 * 7, (150 + 70 - 10) / 10},
+        {"a very wide page", 3000, (150 + 200 - 10) / 10},
+    };
+    for (const Case& c : cases) {
+        const L::SixWord s = L::LayOutSixWord(Input(L::Scrambled, c.pageW, 600));
+        EXPECT_EQ(s.cellW, c.cellW) << c.what;
+        EXPECT_EQ(s.edges.colStart[10] - s.edges.colStart[0], 10 * c.cellW) << c.what;
+        EXPECT_EQ(s.sideLeft, s.boardLeft + s.letterW) << c.what;
+    }
+}
+
+TEST(SixWordLayout, ATallPageGrowsTheBoardBy120AndTheGapsTo40)
+{
+    const L::SixWord small = L::LayOutSixWord(Input(L::Scrambled, 900, 400));
+    const L::SixWord tall = L::LayOutSixWord(Input(L::Scrambled, 900, 2000));
+    EXPECT_EQ(small.boardH, 6 * (2 * 20 + 12));
+    EXPECT_EQ(tall.boardH, 6 * (2 * 20 + 12) + 120);
+    EXPECT_EQ(tall.boardTop - (tall.infoTop + 25), 40);
+    EXPECT_EQ(tall.bandTop - (tall.boardTop + tall.boardH), 40);
+    // The rest is shared above and below.
+    EXPECT_NEAR(tall.infoTop, 2000 - (tall.bandTop + tall.bandH), 2);
+}
+
+TEST(SixWordLayout, RowsOfEachGame)
+{
+    const L::SixWord sw = L::LayOutSixWord(Input(L::Scrambled, 900, 600));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(sw.edges.rowStart[2 * i + 1], sw.edges.rowEnd[2 * i]);
+        EXPECT_NEAR(sw.edges.rowStart[2 * i], sw.boardTop + i * sw.pitch + 5, 0.01);
+        EXPECT_NEAR(sw.edges.rowEnd[2 * i + 1], sw.boardTop + (i + 1) * sw.pitch - 5, 0.01);
+    }
+
+    const L::SixWord sl = L::LayOutSixWord(Input(L::Select, 900, 600, 7));
+    EXPECT_EQ(sl.pitch, double(int(sl.pitch)));
+    EXPECT_FLOAT_EQ(sl.edges.rowStart[6] - sl.edges.rowEnd[5], 6.0f);
+    EXPECT_EQ((sl.letterW - 2) % 7, 0);
+    EXPECT_EQ(sl.edges.colStart[0], sl.boardLeft);
+
+    const L::SixWord cw = L::LayOutSixWord(Input(L::Code, 900, 600));
+    const double unit = (cw.pitch - 22 - 5) / 5;
+    EXPECT_NEAR(cw.wordEdges.rowEnd[0] - cw.wordEdges.rowStart[0], 3 * unit, 0.01);
+    EXPECT_NEAR(cw.wordEdges.rowEnd[1] - cw.wordEdges.rowStart[1], 2 * unit, 0.01);
+    EXPECT_EQ(cw.showEng[0].y(), int(cw.wordEdges.rowEnd[1]));
+}
+
+TEST(SixWordLayout, UnusedEdgesAreMinusOne)
+{
+    const L::SixWord s = L::LayOutSixWord(Input(L::Scrambled, 900, 600, 8));
+    for (int k = 9; k <= 30; ++k) EXPECT_EQ(s.edges.colStart[k], -1) << k;
+    for (int k = 12; k <= 30; ++k) EXPECT_EQ(s.edges.rowStart[k], -1.0f) << k;
+    EXPECT_EQ(s.edges.nCols, 8);
+    EXPECT_EQ(s.edges.nRows, 12);
+}
+
+TEST(SixWordLayout, ALongClueWidensTheCodeWordsLetterArea)
+{
+    L::SixWordInput in = Input(L::Code, 900, 600, 4);
+    in.maxLen1 = 500;
+    const L::SixWord s = L::LayOutSixWord(in);
+    EXPECT_EQ(s.letterW, 500 + 94);
+    EXPECT_EQ(s.engBox[0].width(), 500 + 94 - 10);
+    EXPECT_EQ(s.details[0].x() + 94, s.wordEdges.colStart[0] + s.letterW - 10);
+    EXPECT_EQ(s.edges.colStart[0], s.sideLeft) << "the alphabet's edges replace the words'";
+}
+
+TEST(SixWordLayout, TheLegendFitsEveryCodeCount)
+{
+    for (int codes : {1, 2, 9, 30, 31, 33}) {
+        L::SixWordInput in = Input(L::Code, 1000, 700);
+        in.nCodes = codes;
+        const L::SixWord s = L::LayOutSixWord(in);
+        const int R = (codes + 1) / 2;
+        ASSERT_EQ(s.legend.rows, R);
+        EXPECT_NEAR(s.edges.rowStart[10 + R], s.legend.legendTop + s.legend.legendH, 0.01) << codes;
+        for (int i = 1; i <= R; ++i) EXPECT_GT(s.edges.rowStart[10 + i], s.edges.rowStart[9 + i]) << codes;
+        EXPECT_LT(s.edges.rowStart[5], s.legend.legendTop) << "the alphabet stands above the legend";
+        EXPECT_EQ(s.edges.colStart[11], int(s.edges.colStart[1] + 4 + (s.edges.colStart[6] - s.edges.colStart[1]) / 2.0));
+    }
+}
+
+TEST(SixWordLayout, ButtonsAndTheInstructionsAreCentredTogether)
+{
+    for (int h : {22, 40}) {
+        const L::Band b = L::ButtonBand(1000, 500, 480, 150, h, 84, true, 16);
+        EXPECT_EQ(b.button[0].x(), b.box.right() + 1 + 12);
+        EXPECT_EQ(b.button[2].x(), b.button[0].x() + 150 + 12);
+        const int left = b.box.left(), right = 1000 - (b.button[2].x() + 84);
+        EXPECT_NEAR(left, right, 1);
+        EXPECT_EQ(b.box.height(), b.button[1].y() + h - b.button[0].y());
+        if (h > 36) EXPECT_EQ(b.button[1].y() - (b.button[0].y() + h), 12);
+    }
+    const L::Band one = L::ButtonBand(1000, 500, 480, 150, 22, 84, false, 16);
+    EXPECT_NEAR(one.box.left(), 1000 - (one.button[0].x() + 150), 1);
+}
+
+TEST(DetailsRow, BoxesFillThePageAndGrowBy200AtMost)
+{
+    const L::InfoBoxes wide = L::DetailsRow(3000, {100, 100, 100});
+    for (int w : wide.width) EXPECT_EQ(w, 300);
+    const L::InfoBoxes tight = L::DetailsRow(300, {100, 100, 100});
+    EXPECT_EQ(tight.width[0], 100);
+    EXPECT_EQ(tight.left[0], 0);
+}
+
+TEST(MatchLayout, ColumnsAndRowsGrowIntoSpareRoom)
+{
+    L::MatchInput in;
+    in.pageW = 1200, in.pageH = 1000, in.englishW = 200, in.wordW = 150;
+    in.bn0H = 22, in.instrW = 450;
+    const L::MatchPage m = L::LayOutMatch(in);
+    EXPECT_EQ(m.englishW, 300);
+    EXPECT_EQ(m.answerW, 250);
+    EXPECT_EQ(m.edges.colStart[2] - m.edges.colEnd[1], 20);
+    EXPECT_EQ(m.edges.colEnd[0], m.edges.colStart[1]);
+    EXPECT_NEAR(m.edges.colStart[0], 1200 - m.edges.colEnd[2], 1);
+    EXPECT_DOUBLE_EQ(m.rowH, 30);
+    EXPECT_FLOAT_EQ(m.edges.rowStart[16], float(m.boardTop + m.boardH));
+    EXPECT_EQ(m.edges.rowStart[17], -1.0f);
+    EXPECT_EQ(m.edges.colStart[3], -1);
+
+    in.pageW = 500, in.pageH = 300;
+    const L::MatchPage small = L::LayOutMatch(in);
+    EXPECT_EQ(small.englishW, 200);
+    EXPECT_DOUBLE_EQ(small.rowH, 20);
+    EXPECT_LT(small.edges.colStart[2] - small.edges.colEnd[1], 10);
+}
