@@ -7,6 +7,7 @@
 
 #include "generate/GameBoards.h"
 #include "generate/VerbTestData.h"
+#include "ui/pages/wordgames/WordGameRules.h"
 
 struct WgFixture : WindowTestEnv {
     WndMain* w = nullptr;
@@ -80,10 +81,9 @@ struct WgFixture : WindowTestEnv {
     }
     QPoint code(int k) const
     {
-        const int R = (VerbTestData::nCodes + 1) / 2;
-        const bool left = k <= R;
-        const int row = left ? k - 1 : k - 1 - R;
-        const int x = left ? (w->ColStartPos[10] + w->ColStartPos[11]) / 2 : (w->ColStartPos[11] + w->ColStartPos[12]) / 2;
+        const int R = WordGameRules::LegendRows(VerbTestData::nCodes);
+        const int pair = (k - 1) / R, row = (k - 1) % R;
+        const int x = (w->ColStartPos[std::size_t(10 + pair)] + w->ColStartPos[std::size_t(11 + pair)]) / 2;
         return {x, int((w->RowStartPos[std::size_t(10 + row)] + w->RowStartPos[std::size_t(11 + row)]) / 2)};
     }
 

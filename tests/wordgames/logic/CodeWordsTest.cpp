@@ -201,9 +201,23 @@ TEST(CodeHitTest, PressesMeetTheCellsTheyLieOn)
         {"the blank last pair of an odd legend", 150, 75, 3, Target::None, -1, -1, 0},
     };
     for (const Case& c : cases) {
-        const Target t = CW::HitTest(e.col, e.row, 2, c.nCodes, c.x, c.y);
+        const Target t = CW::HitTest(e.col, e.row, c.nCodes, c.x, c.y);
         EXPECT_EQ(t.kind, c.kind) << c.what;
         if (t.kind == Target::Alphabet) EXPECT_EQ(std::make_pair(t.row, t.col), std::make_pair(c.row, c.col)) << c.what;
         if (t.kind == Target::Code) EXPECT_EQ(t.code, c.code) << c.what;
+    }
+}
+
+TEST(CodeHitTest, MoreThanThirtyCodesStandInThreePairs)
+{
+    Edges e;
+    e.col[11] = 130, e.col[12] = 147, e.col[13] = 160;   // thirds of 110..160, plus 4
+    for (int i = 0; i <= 11; ++i) e.row[std::size_t(10 + i)] = float(60 + 10 * i);
+    struct Case { int x, y, nCodes, code; };
+    const Case cases[] = {{115, 65, 31, 1}, {135, 65, 31, 12}, {150, 65, 31, 23}, {150, 165, 31, 0},
+                          {150, 165, 33, 33}, {150, 155, 32, 32}};
+    for (const Case& c : cases) {
+        const Target t = CW::HitTest(e.col, e.row, c.nCodes, c.x, c.y);
+        EXPECT_EQ(t.kind == Target::Code ? t.code : 0, c.code) << c.x << "," << c.y << " of " << c.nCodes;
     }
 }

@@ -104,12 +104,15 @@ TEST(SixWordLayout, TheLegendFitsEveryCodeCount)
         L::SixWordInput in = Input(L::Code, 1000, 700);
         in.nCodes = codes;
         const L::SixWord s = L::LayOutSixWord(in);
-        const int R = (codes + 1) / 2;
+        const int R = codes <= 30 ? (codes + 1) / 2 : (codes + 2) / 3;
         ASSERT_EQ(s.legend.rows, R);
+        ASSERT_EQ(s.legend.pairs, codes <= 30 ? 2 : 3);
+        EXPECT_EQ(s.edges.colStart[10 + s.legend.pairs], s.edges.colStart[6]) << codes;
         EXPECT_NEAR(s.edges.rowStart[10 + R], s.legend.legendTop + s.legend.legendH, 0.01) << codes;
         for (int i = 1; i <= R; ++i) EXPECT_GT(s.edges.rowStart[10 + i], s.edges.rowStart[9 + i]) << codes;
         EXPECT_LT(s.edges.rowStart[5], s.legend.legendTop) << "the alphabet stands above the legend";
-        EXPECT_EQ(s.edges.colStart[11], int(s.edges.colStart[1] + 4 + (s.edges.colStart[6] - s.edges.colStart[1]) / 2.0));
+        if (codes <= 30)
+            EXPECT_EQ(s.edges.colStart[11], int(s.edges.colStart[1] + 4 + (s.edges.colStart[6] - s.edges.colStart[1]) / 2.0));
     }
 }
 

@@ -22,9 +22,9 @@ struct Target {
 };
 
 // The press at (x, y) against the grids' edges of the last paint
-// (colStart 0..7 and 10..12, rowStart 0..5 and 10..10 + rows).
+// (colStart 0..7 and 10..10 + pairs, rowStart 0..5 and 10..10 + rows).
 template <class Cols, class Rows>
-Target HitTest(const Cols& colStart, const Rows& rowStart, int legendRows, int nCodes, int x, int y);
+Target HitTest(const Cols& colStart, const Rows& rowStart, int nCodes, int x, int y);
 
 // Every answer cell holds its answer's character (a space counting as
 // right where the answer has one).
@@ -43,10 +43,11 @@ void UpdateAnswers(GameBoards& b, const Answers& a, int nCodes);
 // ---- template definition ----
 
 template <class Cols, class Rows>
-Target HitTest(const Cols& colStart, const Rows& rowStart, int legendRows, int nCodes, int x, int y)
+Target HitTest(const Cols& colStart, const Rows& rowStart, int nCodes, int x, int y)
 {
     Target t;
-    const int R = legendRows;
+    const int R = WordGameRules::LegendRows(nCodes);
+    const int pairs = WordGameRules::LegendPairs(nCodes);
     const double Y = y;
     if (x < colStart[0] || x > colStart[7] || Y < rowStart[0] || Y > rowStart[10 + R]) return t;
     int alphaRow = WordGameRules::LastHit(Y, 0, 4, [&](int r) { return double(rowStart[r]); },
@@ -55,8 +56,8 @@ Target HitTest(const Cols& colStart, const Rows& rowStart, int legendRows, int n
                                                  [&](int i) { return double(rowStart[10 + i + 1]); });
     if (legendRow >= 0) {
         int code = 0;
-        if (colStart[10] <= x && x <= colStart[11]) code = legendRow + 1;
-        if (colStart[11] <= x && x <= colStart[12]) code = legendRow + 1 + R;
+        for (int p = 0; p < pairs; ++p)
+            if (colStart[10 + p] <= x && x <= colStart[11 + p]) code = legendRow + 1 + p * R;
         if (code > 0 && code <= nCodes) {
             t.kind = Target::Code;
             t.code = code;

@@ -114,16 +114,16 @@ void DrawLegend(WndMain& w, Graphics& g, const L::SixWord& s)
         if (w.FromCol == CodeWords::LegendCol && w.FromRow == code) return Chosen;
         return White;
     };
-    // One colour per legend cell: a legend of up to 33 codes has 4 x 17.
+    // One colour per legend cell, as many as the legend has.
     std::vector<Color> colours;
-    colours.reserve(std::size_t(4 * R));
+    colours.reserve(std::size_t(2 * lg.pairs * R));
     QStringList parts;
-    for (int half = 0; half < 2; ++half) {
-        for (int i = 1 + half * R; i <= R + half * R; ++i) {
+    for (int pair = 0; pair < lg.pairs; ++pair) {
+        for (int i = 1 + pair * R; i <= R + pair * R; ++i) {
             parts << (i <= nCodes ? QString::number(i) : QStringLiteral(" "));
             colours.push_back(White);
         }
-        for (int i = 1 + half * R; i <= R + half * R; ++i) {
+        for (int i = 1 + pair * R; i <= R + pair * R; ++i) {
             const bool shown = i <= nCodes && i < int(w.Show4.size());
             parts << (shown ? w.Show4[std::size_t(i)] : QStringLiteral(" "));
             colours.push_back(shown ? letterColour(i) : White);
@@ -132,10 +132,13 @@ void DrawLegend(WndMain& w, Graphics& g, const L::SixWord& s)
     CellGrid::Context ctx;
     ctx.gamePrefixes = w.WordGames;
     ctx.cellColor = [&colours](int i) { return i >= 0 && i < int(colours.size()) ? colours[std::size_t(i)] : White; };
-    CellGrid::Draw(g, ctx, 0, 0, parts.join(QLatin1Char('>')), 0, 4, R, lg.legendTop, lg.legendLeft, lg.legendH,
-                   lg.legendW);
+    CellGrid::Draw(g, ctx, 0, 0, parts.join(QLatin1Char('>')), 0, 2 * lg.pairs, R, lg.legendTop, lg.legendLeft,
+                   lg.legendH, lg.legendW);
     g.SetForeColor(Color(0));
-    for (int x : lg.divider) g.DrawLine(x, lg.legendTop, x, lg.legendTop + lg.legendH);
+    for (int p = 0; p + 1 < lg.pairs; ++p)
+        for (int dx : {-1, 0, 1})
+            g.DrawLine(lg.divider[std::size_t(p)] + dx, lg.legendTop, lg.divider[std::size_t(p)] + dx,
+                       lg.legendTop + lg.legendH);
 }
 
 } // namespace
@@ -212,7 +215,7 @@ bool WndMain::wg1Canvas_MouseDown(int x, int y)
         WordGamePage::Apply(*this, ScrambledWords::Click(Boards(), answers, row, col));
     } else if (ThisWordGame == L::Code) {
         const int nCodes = VerbTestData::nCodes;
-        const auto t = CodeWords::HitTest(ColStartPos, RowStartPos, L::LegendRows(nCodes), nCodes, x, y);
+        const auto t = CodeWords::HitTest(ColStartPos, RowStartPos, nCodes, x, y);
         WordGamePage::Apply(*this, CodeWords::Press(Boards(), answers, nCodes, t));
     } else {
         const int row = HitRow(RowStartPos, RowEndPos, 0, 11, y);

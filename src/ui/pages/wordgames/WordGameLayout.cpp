@@ -96,6 +96,7 @@ void LayOutLegend(const SixWordInput& in, SixWord& s)
     g.alphaTop = Px(T + gap);
     g.legendTop = Px(g.alphaTop + g.alphaH + gap);
     g.rows = LegendRows(in.nCodes);
+    g.pairs = LegendPairs(in.nCodes);
 
     Edges& e = s.edges;
     const double col = s.sideW / 7.0;
@@ -104,17 +105,18 @@ void LayOutLegend(const SixWordInput& in, SixWord& s)
     e.rowStart[0] = float(g.alphaTop);
     for (int r = 1; r <= 5; ++r) e.rowStart[r] = float(e.rowStart[r - 1] + g.alphaH / 5.0);
 
+    // A pair's left edge lies 4 pixels right of its divider.
     e.colStart[10] = e.colStart[1];
-    e.colStart[11] = Px(e.colStart[1] + 4 + (e.colStart[6] - e.colStart[1]) / 2.0);
-    e.colStart[12] = e.colStart[6];
+    for (int p = 1; p < g.pairs; ++p)
+        e.colStart[10 + p] = Px(e.colStart[1] + 4 + p * (e.colStart[6] - e.colStart[1]) / double(g.pairs));
+    e.colStart[10 + g.pairs] = e.colStart[6];
     e.rowStart[10] = float(g.legendTop);
     for (int i = 1; i <= g.rows; ++i)
         e.rowStart[10 + i] = float(e.rowStart[10 + i - 1] + double(g.legendH) / g.rows);
 
     g.legendLeft = Px(s.sideLeft + col);
     g.legendW = Px(s.sideW - 2 * col);
-    g.divider = {Px(s.sideLeft - 1 + s.sideW / 2.0), Px(s.sideLeft + s.sideW / 2.0),
-                 Px(s.sideLeft + 1 + s.sideW / 2.0)};
+    for (int p = 1; p < g.pairs; ++p) g.divider[std::size_t(p - 1)] = Px(s.sideLeft + col + p * 5 * col / g.pairs);
 }
 
 void PlaceWordControls(const SixWordInput& in, SixWord& s)

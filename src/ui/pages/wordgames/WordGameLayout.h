@@ -5,12 +5,17 @@
 // button sizes, so the paint handlers, the click handlers' edges and the
 // tests all read the same numbers. Positions are relative to the canvas.
 
+#include "ui/pages/wordgames/WordGameRules.h"
+
 #include <QRect>
 #include <QString>
 
 #include <array>
 
 namespace WordGameLayout {
+
+using WordGameRules::LegendPairs;
+using WordGameRules::LegendRows;
 
 // The games of the six-word page, as the window numbers them.
 enum Game { Scrambled = 0, Match = 1, Code = 2, Select = 3 };
@@ -71,8 +76,10 @@ struct Legend {
     int alphaTop = 0, alphaH = 0;
     int legendTop = 0, legendH = 0;
     int legendLeft = 0, legendW = 0;
-    int rows = 0;                 // R: codes 1..R left, R + 1..2R right
-    std::array<int, 3> divider{}; // the three lines between the halves
+    int rows = 0;                 // R: codes 1..R in the first pair, R + 1..2R in the next
+    int pairs = 2;                // code and letter column pairs side by side
+    // Each divider between two pairs is three lines: x - 1, x, x + 1.
+    std::array<int, 2> divider{};
 };
 
 struct SixWord {
@@ -97,9 +104,6 @@ struct SixWord {
 };
 
 SixWord LayOutSixWord(const SixWordInput& in);
-
-// Rows of a legend of n codes: half of them, rounded up.
-inline int LegendRows(int nCodes) { return nCodes > 0 ? (nCodes + 1) / 2 : 0; }
 
 // The first instruction line and the second of each game.
 QString InstructionLine1(int game);

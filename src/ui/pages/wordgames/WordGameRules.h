@@ -54,6 +54,16 @@ int HitRow(const Starts& rowStart, const Ends& rowEnd, int first, int last, int 
                    [&](int r) { return double(rowEnd[r]); });
 }
 
+// The code-words legend: pairs of columns (code, letter) side by side, two
+// pairs, or three once more than 30 codes would make two pairs too tall to
+// read; codes run down the first pair, then the next.
+inline int LegendPairs(int nCodes) { return nCodes > 30 ? 3 : 2; }
+inline int LegendRows(int nCodes)
+{
+    const int pairs = LegendPairs(nCodes);
+    return nCodes > 0 ? (nCodes + pairs - 1) / pairs : 0;
+}
+
 // What a move asks of the page after it changed the board.
 struct Outcome {
     bool repaint = false;

@@ -1,0 +1,203 @@
+// The word-game pages' buttons and refresh on the real window: New puzzle on
+// the page already shown, the page's Fill and Check, Change options, the
+// sizes of the buttons at two text sizes, a resize in the middle of a game,
+// and a code-words legend of every one of the 33 letters.
+
+#include "WgFixture.h"
+
+#include "ui/pages/wordgames/WordGameLayout.h"
+
+using namespace VerbTestData;
+
+class PagesTest : public QObject {
+    Q_OBJECT
+    WgFixture f;
+
+    GameBoards& b() { return Boards(); }
+
+    static bool All(const std::array<bool, 6>& a) { return std::all_of(a.begin(), a.end(), [](bool x) { return x; }); }
+
+private slots:
+    void init() { QVERIFY(f.start()); }
+    void cleanup() { f.stop(); }
+
+    void newPuzzleStaysInItsGameAndStartsAfresh()
+    {
+        const struct { int game, screen; } games[] = {{0, 13}, {2, 15}, {3, 16}, {1, 14}};
+        for (const auto& g : games) {
+            f.startGame(g.game, 5);
+            WndMain* w = f.w;
+            const QString before = Answer[0] + Answer[1] + Answer[2];
+            // Some play first, so the new board has something to undo.
+            if (g.game == 1) {
+                QTest::mouseClick(w->wg2bn(3), Qt::LeftButton);
+                QVERIFY(w->CheckIt[0]);
+            } else {
+                QTest::mouseClick(w->wg1bnShowEng(2), Qt::LeftButton);
+                QTest::mouseClick(w->wg1bn(3), Qt::LeftButton);   // hidden in scrambled words: no effect
+                w->CheckIt.fill(true);
+            }
+            Preferences::RndNum.Seed(99);
+            QTest::mouseClick(g.game == 1 ? static_cast<QWidget*>(w->wg2bn(1)) : w->wg1bn(1), Qt::LeftButton);
+            WgFixture::paint();
+            QCOMPARE(w->ThisScreen, g.screen);
+            QVERIFY2(Answer[0] + Answer[1] + Answer[2] != before, "a new board");
+            QVERIFY(std::none_of(w->CheckIt.begin(), w->CheckIt.end(), [](bool x) { return x; }));
+            QCOMPARE(w->FromRow, -1);
+            if (g.game == 1) {
+                QCOMPARE(w->SelectedRow, 0);
+                QCOMPARE(b().Show1[0][0], QStringLiteral(" "));
+            } else {
+                QCOMPARE(w->SelectedRow, -1);
+                for (int k = 0; k < 6; ++k) {
+                    QVERIFY(w->wg1bnShowEng(k)->isVisible());
+                    QVERIFY(!w->wg1bnDetails(k)->Visible());
+                }
+                // The page measured the new board.
+                int longest = 0;
+                for (int k = 0; k < 6; ++k) longest = std::max(longest, int(Answer[std::size_t(k)].size()));
+                QCOMPARE(w->MaxLen[0], longest);
+            }
+        }
+    }
+
+    void fillAndCheckOfCodeWords()
+    {
+        f.startGame(2);
+        WndMain* w = f.w;
+        // One letter placed wrong, then Check: that cell red, empty ones white.
+        const QString wrong = Scrambled[1] == "a" ? "b" : "a";
+        const QPoint letter = f.alphabet(wrong), code = f.code(1);
+        f.clickAt(letter.x(), letter.y());
+        f.clickAt(code.x(), code.y());
+        QTest::mouseClick(w->wg1bn(3), Qt::LeftButton);
+        WgFixture::paint();
+        QVERIFY(All(w->CheckIt));
+        QCOMPARE(f.pixel(code + QPoint(0, -6)).rgb() & 0xFFFFFF, 0xFF603Au);
+
+        QTest::mouseClick(w->wg1bn(2), Qt::LeftButton);
+        WgFixture::paint();
+        for (int c = 1; c <= nCodes; ++c) QCOMPARE(b().Show4[std::size_t(c)], Scrambled[std::size_t(c)]);
+        for (const auto& row : b().Show3)
+            for (const QString& cell : row) QVERIFY(cell.startsWith('-'));
+        for (int k = 0; k < 6; ++k) QVERIFY(w->wg1bnDetails(k)->isVisible() && !w->wg1bnShowEng(k)->Visible());
+        QCOMPARE(w->SelectedRow, 5);
+        QCOMPARE(f.pixel(code + QPoint(0, -6)).rgb() & 0xFFFFFF, 0x80FAB6u);
+        WgFixture::grab(w, QStringLiteral("code-filled"));
+        // Filled means solved: a press on a grid cell changes nothing.
+        f.clickAt(letter.x(), letter.y());
+        QCOMPARE(w->FromRow, -1);
+    }
+
+    void fillOfSelectLettersKeepsTheBottomGrid()
+    {
+        f.startGame(3);
+        WndMain* w = f.w;
+        const auto bottom = b().Show2;
+        QTest::mouseClick(w->wg1bn(2), Qt::LeftButton);
+        WgFixture::paint();
+        for (int k = 0; k < 6; ++k)
+            for (int c = 0; c < w->MaxLen[0]; ++c)
+                QCOMPARE(b().Show1[std::size_t(k)][std::size_t(c)], Answer[std::size_t(k)].mid(c, 1));
+        QCOMPARE(b().Show2, bottom);
+        QVERIFY(All(w->CheckIt));
+        WgFixture::grab(w, QStringLiteral("select-filled"));
+    }
+
+    void matchFillAndCheck()
+    {
+        f.startGame(1);
+        WndMain* w = f.w;
+        QTest::mouseClick(w->wg2bn(3), Qt::LeftButton);
+        WgFixture::paint();
+        QVERIFY(w->CheckIt[0]);
+        QCOMPARE(f.pixel(f.matchCell(1, 0) + QPoint(0, -6)).rgb() & 0xFFFFFF, 0xFFFFFFu);   // an empty cell stays white
+        QTest::mouseClick(w->wg2bn(2), Qt::LeftButton);
+        WgFixture::paint();
+        for (int r = 0; r < 16; ++r) QCOMPARE(b().Show1[0][std::size_t(r)], Answer[std::size_t(r)]);
+        QCOMPARE(f.pixel(f.matchCell(1, 15) + QPoint(0, -6)).rgb() & 0xFFFFFF, 0x80FAB6u);
+    }
+
+    void changeOptionsReturnsToTheSetupPage()
+    {
+        for (int game : {0, 1}) {
+            f.startGame(game);
+            QTest::mouseClick(game == 1 ? static_cast<QWidget*>(f.w->wg2bn(0)) : f.w->wg1bn(0), Qt::LeftButton);
+            WgFixture::paint();
+            QCOMPARE(f.w->ThisScreen, 12);
+            QVERIFY(f.w->vt0bnStart->isVisible());
+        }
+    }
+
+    void buttonsShareTheirWidthsAtEveryTextSize()
+    {
+        f.startGame(0);
+        WndMain* w = f.w;
+        for (int size : {14, 22}) {
+            f.w->resize(1400, 1000);
+            WgFixture::paint();
+            Preferences::MainFont = size;
+            for (int screen : {13, 15}) {
+                w->ThisScreen = screen;
+                w->Pages->SetValue(w->iPage[std::size_t(screen)]);
+                WgFixture::paint();
+                QCOMPARE(w->wg1bn(0)->Width(), w->wg1bn(1)->Width());
+                QCOMPARE(w->wg1bnClue(0)->Width(), w->wg1bnCheck(0)->Width());
+                QCOMPARE(w->wg1bnFill(3)->Width(), w->wg1bnCheck(3)->Width());
+                QVERIFY(w->wg1bn(0)->fontMetrics().horizontalAdvance("Change options") < w->wg1bn(0)->Width() - 20);
+            }
+            QCOMPARE(w->wg1bn(2)->Width(), w->wg1bn(3)->Width());
+        }
+    }
+
+    void aResizeKeepsTheGameAsItWas()
+    {
+        f.startGame(0);
+        WndMain* w = f.w;
+        QTest::mouseClick(w->wg1bnFill(2), Qt::LeftButton);
+        QTest::mouseClick(w->wg1bnCheck(4), Qt::LeftButton);
+        WgFixture::paint();
+        w->resize(800, 578);
+        WgFixture::paint();
+        QVERIFY(w->wg1bnDetails(2)->Visible());
+        QVERIFY(!w->wg1bnClue(2)->Visible());
+        QVERIFY(w->CheckIt[4]);
+        QCOMPARE(w->SelectedRow, 2);
+        WgFixture::grab(w, QStringLiteral("scrambled-800"));
+    }
+
+    void aLegendOfAllThirtyThreeLettersIsColouredToItsEnd()
+    {
+        f.startGame(2);
+        WndMain* w = f.w;
+        // 33 letters over six words.
+        const QStringList words = {"abcdef", "ghijkl", "mnopqr", "stuvwx", "yzáéíó", "úñü"};
+        for (int k = 0; k < 6; ++k) Answer[std::size_t(k)] = words[k];
+        FillCodeBoard();
+        QCOMPARE(nCodes, 33);
+        w->UpdateWG1Screen(true);
+        w->wg1Canvas->Refresh();
+        WgFixture::paint();
+        // Every code through the grids, right.
+        for (int c = 1; c <= nCodes; ++c) {
+            const QPoint letter = f.alphabet(Scrambled[std::size_t(c)]), code = f.code(c);
+            f.clickAt(letter.x(), letter.y());
+            f.clickAt(code.x(), code.y());
+        }
+        QVERIFY(All(w->CheckIt));
+        QVERIFY(w->wg1bnDetails(0)->isVisible());
+        WgFixture::grab(w, QStringLiteral("code-33"));
+        // The last codes are green like the first; three pairs of columns.
+        const QImage shot = w->wg1Canvas->grab().toImage();
+        QCOMPARE(WordGameRules::LegendRows(33), 11);
+        for (int c : {1, 11, 22, 30, 31, 32, 33}) {
+            const int pair = (c - 1) / 11, row = (c - 1) % 11;
+            const int x = w->ColStartPos[std::size_t(11 + pair)] - 7;
+            const int y = int(w->RowStartPos[std::size_t(10 + row)]) + 3;
+            QCOMPARE(shot.pixelColor(x, y).rgb() & 0xFFFFFF, 0x80FAB6u);
+        }
+    }
+};
+
+WINDOW_TEST_MAIN(PagesTest)
+#include "pages_test.moc"
