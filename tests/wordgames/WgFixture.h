@@ -4,10 +4,8 @@
 // paint stored.
 
 #include "../support/WindowTestEnv.h"
+#include "WgPlay.h"
 
-#include "generate/GameBoards.h"
-#include "generate/VerbTestData.h"
-#include "ui/pages/wordgames/WordGameRules.h"
 
 struct WgFixture : WindowTestEnv {
     WndMain* w = nullptr;
@@ -56,43 +54,13 @@ struct WgFixture : WindowTestEnv {
         paint();
     }
 
-    // The middle of click row r and letter column c of the six-word page.
-    QPoint cell(int r, int c) const
-    {
-        const int x = (w->ColStartPos[std::size_t(c)] + w->ColStartPos[std::size_t(c) + 1]) / 2;
-        const int y = int((w->RowStartPos[std::size_t(r)] + w->RowEndPos[std::size_t(r)]) / 2);
-        return {x, y};
-    }
-    void clickCell(int r, int c)
-    {
-        const QPoint p = cell(r, c);
-        clickAt(p.x(), p.y());
-    }
-
-    // Code words: the alphabet cell of a letter, and a legend code.
-    QPoint alphabet(const QString& letter) const
-    {
-        for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < 7; ++c)
-                if (w->Show3[std::size_t(r)][std::size_t(c)].right(1) == letter)
-                    return {(w->ColStartPos[std::size_t(c)] + w->ColStartPos[std::size_t(c) + 1]) / 2,
-                            int((w->RowStartPos[std::size_t(r)] + w->RowStartPos[std::size_t(r) + 1]) / 2)};
-        return {-1, -1};
-    }
-    QPoint code(int k) const
-    {
-        const int R = WordGameRules::LegendRows(VerbTestData::nCodes);
-        const int pair = (k - 1) / R, row = (k - 1) % R;
-        const int x = (w->ColStartPos[std::size_t(10 + pair)] + w->ColStartPos[std::size_t(11 + pair)]) / 2;
-        return {x, int((w->RowStartPos[std::size_t(10 + row)] + w->RowStartPos[std::size_t(11 + row)]) / 2)};
-    }
-
-    // Match words: the middle of a cell of column c (0..2), row r.
-    QPoint matchCell(int c, int r) const
-    {
-        return {(w->ColStartPos[std::size_t(c)] + w->ColEndPos[std::size_t(c)]) / 2,
-                int((w->RowStartPos[std::size_t(r)] + w->RowStartPos[std::size_t(r) + 1]) / 2)};
-    }
+    void click(const QPoint& p) { clickAt(p.x(), p.y()); }
+    QPoint cell(int r, int c) const { return WgPlay::Cell(w, r, c); }
+    void clickCell(int r, int c) { click(cell(r, c)); }
+    QPoint alphabet(const QString& letter) const { return WgPlay::Alphabet(w, letter); }
+    QPoint code(int k) const { return WgPlay::Code(w, k); }
+    QPoint matchCell(int c, int r) const { return WgPlay::MatchCell(w, c, r); }
+    auto clicker() { return [this](const QPoint& p) { click(p); }; }
 
     QColor pixel(const QPoint& p) const { return canvas()->grab().toImage().pixelColor(p); }
 

@@ -41,15 +41,7 @@ private slots:
                 QTest::mouseClick(w->wg1bnFill(5), Qt::LeftButton);
                 continue;
             }
-            const QString& ans = Answer[std::size_t(word)];
-            for (int i = 0; i < ans.size(); ++i) {
-                if (ScrambledWords::Blank(b(), word, i)) continue;
-                int tile = -1;
-                for (int k = 0; k < ans.size() && tile < 0; ++k)
-                    if (b().Show2[std::size_t(word)][std::size_t(k)] == "+" + ans.mid(i, 1)) tile = k;
-                QVERIFY(tile >= 0);
-                f.clickCell(2 * word + 1, tile);
-            }
+            QVERIFY(WgPlay::SolveScrambledWord(w, word, f.clicker()));
             QVERIFY(ScrambledWords::Solved(b(), Answer, word));
             QCOMPARE(w->SelectedRow, word);
             QVERIFY(w->wg1bnDetails(word)->isVisible());
@@ -119,22 +111,14 @@ private slots:
         WndMain* w = f.w;
         QCOMPARE(w->ThisScreen, 16);
         WgFixture::grab(w, QStringLiteral("select-start"));
-        const int L = w->MaxLen[0];
-        for (int r = 0; r < 6; ++r) {
-            for (int c = 0; c < L; ++c) {
-                const QString ch = Answer[std::size_t(r)].mid(c, 1);
-                if (ch == "=") continue;
-                int k = -1;
-                for (int s = 0; s < 6 && k < 0; ++s)
-                    if (b().Show2[std::size_t(s)][std::size_t(c)] == "+" + ch) k = s;
-                QVERIFY(k >= 0);
-                f.clickCell(6 + k, c);
-                QCOMPARE(w->FromRow, 6 + k);
-                f.clickCell(r, c);
-                QCOMPARE(b().Show1[std::size_t(r)][std::size_t(c)], ch);
-            }
-            if (r == 2) WgFixture::grab(w, QStringLiteral("select-half"));
-        }
+        // Each letter is selected, then placed in its column.
+        int presses = 0;
+        QVERIFY(WgPlay::SolveSelect(w, [&](const QPoint& p) {
+            f.click(p);
+            if (++presses % 2 == 1) QVERIFY(w->FromRow >= 6);
+            else QCOMPARE(w->FromRow, -1);
+            if (presses == 20) WgFixture::grab(w, QStringLiteral("select-half"));
+        }));
         for (int k = 0; k < 6; ++k) {
             QVERIFY(w->CheckIt[std::size_t(k)]);
             QVERIFY(w->wg1bnDetails(k)->isVisible());
@@ -154,18 +138,13 @@ private slots:
         QCOMPARE(nVerbsInTest, 16);
         QCOMPARE(w->SelectedRow, 0);
         WgFixture::grab(w, QStringLiteral("match-start"));
-        for (int r = 0; r < 16; ++r) {
-            int s = -1;
-            for (int k = 0; k < 16 && s < 0; ++k)
-                if (b().Show2[0][std::size_t(k)] == "+" + Answer[std::size_t(r)]) s = k;
-            QVERIFY(s >= 0);
-            const QPoint from = f.matchCell(2, s), to = f.matchCell(1, r);
-            f.clickAt(from.x(), from.y());
-            QCOMPARE(w->FromCol, 2);
-            f.clickAt(to.x(), to.y());
-            QCOMPARE(b().Show1[0][std::size_t(r)], Answer[std::size_t(r)]);
-            if (r == 7) WgFixture::grab(w, QStringLiteral("match-half"));
-        }
+        int presses = 0;
+        QVERIFY(WgPlay::SolveMatch(w, [&](const QPoint& p) {
+            f.click(p);
+            if (++presses % 2 == 1) QCOMPARE(w->FromCol, 2);
+            else QCOMPARE(b().Show1[0][std::size_t(presses / 2 - 1)], Answer[std::size_t(presses / 2 - 1)]);
+            if (presses == 16) WgFixture::grab(w, QStringLiteral("match-half"));
+        }));
         QVERIFY(w->CheckIt[0]);
         QCOMPARE(f.pixel(f.matchCell(1, 0) + QPoint(0, -6)).rgb() & 0xFFFFFF, 0x80FAB6u);
         const QPoint eng = f.matchCell(0, 4);
