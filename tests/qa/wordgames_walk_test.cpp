@@ -99,7 +99,10 @@ private slots:
         QVERIFY(w);
         QaFixture::ResizeTo(w, 1400, 1000);
         QCOMPARE(w->FontMax, 22);
+        // As the options page sets it: the next resize fits the header bands.
         Preferences::MainFont = 22;
+        QaFixture::ResizeTo(w, 1401, 1000);
+        QVERIFY(w->HeadHeight > 20);
         const char* names[] = {"scrambled", "match", "code", "select"};
         for (int game = 0; game < 4; ++game) {
             StartGame(w, game);
