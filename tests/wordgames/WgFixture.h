@@ -3,36 +3,12 @@
 // learner's clicks on the cells of the boards, found from the edges the last
 // paint stored.
 
-#include "../support/WindowTestEnv.h"
+#include "../verbtests/VtFixture.h"
 #include "WgPlay.h"
 
-
-struct WgFixture : WindowTestEnv {
-    WndMain* w = nullptr;
-
-    // The window on the pretend screen at the given size, the overview
-    // already seen, every tense group chosen.
-    bool start(int width = 1000, int height = 700)
-    {
-        setUp();
-        writeSettings(false, 20, 40, width, height,
-                      [] { Preferences::TenseGroups = {true, true, true, true}; });
-        FreshProcess();
-        w = OpenWindow();
-        return w != nullptr;
-    }
-
-    void stop()
-    {
-        tearDown();
-        w = nullptr;
-    }
-
-    static void paint()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
+// The window, its start and stop and the paint helper are the verb-test
+// pages' fixture's: settings that skip the overview, every tense group.
+struct WgFixture : VtFixture {
     // Word games from the top bar, the present tense and the game chosen
     // (0 scrambled, 1 match, 2 code words, 3 select letters), Start.
     void startGame(int game, quint32 seed = 17)
@@ -64,5 +40,4 @@ struct WgFixture : WindowTestEnv {
 
     QColor pixel(const QPoint& p) const { return canvas()->grab().toImage().pixelColor(p); }
 
-    static void grab(QWidget* widget, const QString& name) { SaveShot(widget, name); }
 };

@@ -83,7 +83,7 @@ private slots:
         for (int k = 0; k < 6; ++k) QVERIFY(w->wg1bnDetails(k)->isVisible() && !w->wg1bnShowEng(k)->Visible());
         QCOMPARE(w->SelectedRow, 5);
         QCOMPARE(f.pixel(code + QPoint(0, -6)).rgb() & 0xFFFFFF, 0x80FAB6u);
-        WgFixture::grab(w, QStringLiteral("code-filled"));
+        VtFixture::grab(w, QStringLiteral("code-filled"));
         // Filled means solved: a press on a grid cell changes nothing.
         f.clickAt(letter.x(), letter.y());
         QCOMPARE(w->FromRow, -1);
@@ -101,7 +101,7 @@ private slots:
                 QCOMPARE(b().Show1[std::size_t(k)][std::size_t(c)], Answer[std::size_t(k)].mid(c, 1));
         QCOMPARE(b().Show2, bottom);
         QVERIFY(All(w->CheckIt));
-        WgFixture::grab(w, QStringLiteral("select-filled"));
+        VtFixture::grab(w, QStringLiteral("select-filled"));
     }
 
     void matchFillAndCheck()
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(!w->wg1bnClue(2)->Visible());
         QVERIFY(w->CheckIt[4]);
         QCOMPARE(w->SelectedRow, 2);
-        WgFixture::grab(w, QStringLiteral("scrambled-800"));
+        VtFixture::grab(w, QStringLiteral("scrambled-800"));
     }
 
     void aLegendOfAllThirtyThreeLettersIsColouredToItsEnd()
@@ -186,7 +186,7 @@ private slots:
         }
         QVERIFY(All(w->CheckIt));
         QVERIFY(w->wg1bnDetails(0)->isVisible());
-        WgFixture::grab(w, QStringLiteral("code-33"));
+        VtFixture::grab(w, QStringLiteral("code-33"));
         // The last codes are green like the first; three pairs of columns.
         const QImage shot = w->wg1Canvas->grab().toImage();
         QCOMPARE(WordGameRules::LegendRows(33), 11);

@@ -28,7 +28,7 @@ private slots:
             QVERIFY(w->wg1bnClue(k)->isVisible() && w->wg1bnFill(k)->isVisible() && w->wg1bnCheck(k)->isVisible());
             QVERIFY(!w->wg1bnDetails(k)->Visible());
         }
-        WgFixture::grab(w, QStringLiteral("scrambled-start"));
+        VtFixture::grab(w, QStringLiteral("scrambled-start"));
 
         // Word 0 by clicks: for each cell the first available tile with its letter.
         for (int word = 0; word < 6; ++word) {
@@ -47,11 +47,11 @@ private slots:
             QVERIFY(w->wg1bnDetails(word)->isVisible());
             QVERIFY(!w->wg1bnDetails(word)->isEnabled());
             QVERIFY(!w->wg1bnClue(word)->Visible());
-            if (word == 1) WgFixture::grab(w, QStringLiteral("scrambled-two-solved"));
+            if (word == 1) VtFixture::grab(w, QStringLiteral("scrambled-two-solved"));
         }
         for (int k = 0; k < 6; ++k) QVERIFY(ScrambledWords::Solved(b(), Answer, k));
         QCOMPARE(w->SelectedRow, 5);
-        WgFixture::grab(w, QStringLiteral("scrambled-solved"));
+        VtFixture::grab(w, QStringLiteral("scrambled-solved"));
 
         // Details of an earlier word bring its details back.
         QTest::mouseClick(w->wg1bnDetails(2), Qt::LeftButton);
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(w->ThisScreen, 15);
         QVERIFY(w->wg1bn(2)->isVisible() && w->wg1bn(3)->isVisible());
         QVERIFY(!w->wg1bnClue(0)->Visible());
-        WgFixture::grab(w, QStringLiteral("code-start"));
+        VtFixture::grab(w, QStringLiteral("code-start"));
         for (int c = 1; c <= nCodes; ++c) {
             const QPoint letter = f.alphabet(Scrambled[std::size_t(c)]);
             f.clickAt(letter.x(), letter.y());
@@ -92,7 +92,7 @@ private slots:
             const QPoint target = f.code(c);
             f.clickAt(target.x(), target.y());
             QCOMPARE(b().Show4[std::size_t(c)], Scrambled[std::size_t(c)]);
-            if (c == nCodes / 2) WgFixture::grab(w, QStringLiteral("code-half"));
+            if (c == nCodes / 2) VtFixture::grab(w, QStringLiteral("code-half"));
         }
         for (int k = 0; k < 6; ++k) {
             QVERIFY(w->CheckIt[std::size_t(k)]);
@@ -100,7 +100,7 @@ private slots:
             for (int i = 0; i < Answer[std::size_t(k)].size(); ++i)
                 QCOMPARE(b().Show1[std::size_t(k)][std::size_t(i)], Answer[std::size_t(k)].mid(i, 1));
         }
-        WgFixture::grab(w, QStringLiteral("code-solved"));
+        VtFixture::grab(w, QStringLiteral("code-solved"));
         // A legend letter shows green.
         QCOMPARE(f.pixel(f.code(1) + QPoint(0, -6)).rgb() & 0xFFFFFF, 0x80FAB6u);
     }
@@ -110,20 +110,20 @@ private slots:
         f.startGame(3);
         WndMain* w = f.w;
         QCOMPARE(w->ThisScreen, 16);
-        WgFixture::grab(w, QStringLiteral("select-start"));
+        VtFixture::grab(w, QStringLiteral("select-start"));
         // Each letter is selected, then placed in its column.
         int presses = 0;
         QVERIFY(WgPlay::SolveSelect(w, [&](const QPoint& p) {
             f.click(p);
             if (++presses % 2 == 1) QVERIFY(w->FromRow >= 6);
             else QCOMPARE(w->FromRow, -1);
-            if (presses == 20) WgFixture::grab(w, QStringLiteral("select-half"));
+            if (presses == 20) VtFixture::grab(w, QStringLiteral("select-half"));
         }));
         for (int k = 0; k < 6; ++k) {
             QVERIFY(w->CheckIt[std::size_t(k)]);
             QVERIFY(w->wg1bnDetails(k)->isVisible());
         }
-        WgFixture::grab(w, QStringLiteral("select-solved"));
+        VtFixture::grab(w, QStringLiteral("select-solved"));
         // Solved: a letter cell takes no more clicks.
         const auto before = b().Show1;
         f.clickCell(0, 0);
@@ -137,20 +137,20 @@ private slots:
         QCOMPARE(w->ThisScreen, 14);
         QCOMPARE(nVerbsInTest, 16);
         QCOMPARE(w->SelectedRow, 0);
-        WgFixture::grab(w, QStringLiteral("match-start"));
+        VtFixture::grab(w, QStringLiteral("match-start"));
         int presses = 0;
         QVERIFY(WgPlay::SolveMatch(w, [&](const QPoint& p) {
             f.click(p);
             if (++presses % 2 == 1) QCOMPARE(w->FromCol, 2);
             else QCOMPARE(b().Show1[0][std::size_t(presses / 2 - 1)], Answer[std::size_t(presses / 2 - 1)]);
-            if (presses == 16) WgFixture::grab(w, QStringLiteral("match-half"));
+            if (presses == 16) VtFixture::grab(w, QStringLiteral("match-half"));
         }));
         QVERIFY(w->CheckIt[0]);
         QCOMPARE(f.pixel(f.matchCell(1, 0) + QPoint(0, -6)).rgb() & 0xFFFFFF, 0x80FAB6u);
         const QPoint eng = f.matchCell(0, 4);
         f.clickAt(eng.x(), eng.y());
         QCOMPARE(w->SelectedRow, 4);
-        WgFixture::grab(w, QStringLiteral("match-solved"));
+        VtFixture::grab(w, QStringLiteral("match-solved"));
     }
 };
 
