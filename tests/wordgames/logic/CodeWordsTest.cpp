@@ -130,8 +130,8 @@ TEST_F(CodeTest, AFullLegendIsCheckedAndASolvedBoardShowsEveryClue)
 {
     // Every code but the last right, the last wrong.
     for (int c = 1; c < nCodes(); ++c) Place(VerbTestData::Scrambled[std::size_t(c)], c);
-    auto o = Press(Alpha(QStringLiteral("z"))), o2 = Press(Code(nCodes()));
-    (void)o;
+    Press(Alpha(QStringLiteral("z")));
+    auto o2 = Press(Code(nCodes()));
     EXPECT_TRUE(std::all_of(b.CheckIt.begin(), b.CheckIt.end(), [](bool c) { return c; }));
     EXPECT_FALSE(o2.allFinished);
 

@@ -34,7 +34,8 @@ bool Solved(const GameBoards& b, const Answers& a);
 bool LegendFull(const GameBoards& b, int nCodes);
 
 // A press on the page: the selection and the legend change as the target
-// asks. `scrambled` holds the true letter of each code.
+// asks; after a legend change the answer rows follow it, and a full legend
+// turns on the right and wrong colours of every word.
 Outcome Press(GameBoards& b, const Answers& a, int nCodes, const Target& t);
 
 // The answer rows rewritten from the legend.
