@@ -18,6 +18,7 @@ private slots:
     void choicesAreKeptOverARestart();
     void sizePresetsResizeTheWindow();
     void textSizeBoxStepsThePage();
+    void textSizeKeptOverARestart();
     void controlsSizedToTheirCaptions();
     void pictures_data();
     void pictures();
@@ -183,6 +184,24 @@ void OptionsPageTest::textSizeBoxStepsThePage()
     OpFixture::Settle();
     QCOMPARE(Preferences::MainFont, 14);
     QCOMPARE(w->op0rbScreen(0)->TextSize(), 14);
+}
+
+void OptionsPageTest::textSizeKeptOverARestart()
+{
+    f.screen = QRect(0, 0, 1600, 1200);
+    WndMain* w = f.OpenOptions(1400, 1000);
+    QVERIFY(w);
+    for (int i = 0; i < 10 && Preferences::MainFont < 19; ++i)
+        QTest::mouseClick(w->Spinner(3)->UpButton(), Qt::LeftButton);
+    OpFixture::Settle();
+    QCOMPARE(Preferences::MainFont, 19);
+    QVERIFY(w->close());
+    w = OpFixture::Restart();
+    QVERIFY(w);
+    OpFixture::Settle();
+    QCOMPARE(Preferences::MainFont, 19);
+    OpFixture::Click(w->TopBtn(OpFixture::OptionsButton));
+    QCOMPARE(w->op0cbNotVos->TextSize(), 19);
 }
 
 void OptionsPageTest::controlsSizedToTheirCaptions()
