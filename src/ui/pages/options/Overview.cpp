@@ -6,6 +6,7 @@
 
 #include "settings/Preferences.h"
 #include "ui/pages/options/OverviewLayout.h"
+#include "ui/pages/options/PageControls.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
@@ -14,19 +15,16 @@
 
 namespace {
 
+using PageControls::MoveTo;
+using PageControls::PageRect;
+using PageControls::SizeOf;
+
 // The setup page's widest step heading: the largest text size is the one at
 // which it still fits into half the window.
 const QString kHeading = QStringLiteral("Step 2 - Select the pronouns to be included in the test");
 
 int WidthAt(int size, const QString& s) { return QFontMetrics(TextFont(size)).horizontalAdvance(s); }
 int HeightAt(int size) { return QFontMetrics(TextFont(size)).height(); }
-
-QRect PageRect(const WndMain& w)
-{
-    return QRect(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height());
-}
-
-QSize SizeOf(const Control* c) { return QSize(c->Width(), c->Height()); }
 
 Overview::Step0Layout Step0For(const WndMain& w)
 {
@@ -50,12 +48,6 @@ Overview::Step1Layout Step1For(const WndMain& w)
     return Overview::LayOutStep1(in);
 }
 
-void Move(Control* c, QPoint p)
-{
-    c->SetLeft(p.x());
-    c->SetTop(p.y());
-}
-
 // Puts the canvas on the page and the step's controls where the drawing
 // expects them. Positions only change when they differ, so painting never
 // loops.
@@ -64,13 +56,13 @@ void Place(WndMain& w, const Overview::Step0Layout* s0, const Overview::Step1Lay
     const QRect page = PageRect(w);
     w.ovCanvas->SetBounds(page.left(), page.top(), page.width(), page.height());
     if (s1) {
-        for (int i = 0; i < 6; ++i) Move(w.ovcb(i), s1->boxes[std::size_t(i)]);
-        for (int i = 0; i < 3; ++i) Move(w.ovrb(i), s1->radios[std::size_t(i)]);
-        Move(w.SpinCanvas(4), s1->spinCanvas);
-        Move(w.Spinner(4), s1->spinner);
+        for (int i = 0; i < 6; ++i) MoveTo(w.ovcb(i), s1->boxes[std::size_t(i)]);
+        for (int i = 0; i < 3; ++i) MoveTo(w.ovrb(i), s1->radios[std::size_t(i)]);
+        MoveTo(w.SpinCanvas(4), s1->spinCanvas);
+        MoveTo(w.Spinner(4), s1->spinner);
     }
     if (w.ovbnContinue->Visible())
-        Move(w.ovbnContinue, Overview::ContinuePosition(page, SizeOf(w.ovbnContinue), s0 ? s0->top : 0));
+        MoveTo(w.ovbnContinue, Overview::ContinuePosition(page, SizeOf(w.ovbnContinue), s0 ? s0->top : 0));
 }
 
 void PlaceForStep(WndMain& w)
@@ -86,9 +78,7 @@ void PlaceForStep(WndMain& w)
 
 void SizeToCaption(Control* c, const QString& caption, const QFontMetrics& fm, int extraW, int extraH)
 {
-    c->SetTextSize(Preferences::MainFont);
-    c->SetWidth(fm.horizontalAdvance(caption) + extraW);
-    c->SetHeight(fm.height() + extraH);
+    PageControls::SizeToCaption(c, caption, fm, Preferences::MainFont, extraW, extraH);
 }
 
 } // namespace
@@ -183,8 +173,7 @@ void WndMain::ovcb_Action(int index)
 
 void WndMain::ovrb_Action(int index)
 {
-    resize(Overview::PresetSize(index));
-    ResizeTop();
+    PageControls::ApplySizePreset(*this, index);
     ovCanvas->Refresh();
 }
 

@@ -83,40 +83,6 @@ Step0Layout LayOutStep0(int W, int H, int C, int mainFont, const WidthAt& width,
     return l;
 }
 
-const std::array<std::vector<QString>, 4>& GroupTenses()
-{
-    static const std::array<std::vector<QString>, 4> names = {{
-        {QStringLiteral("Present"), QStringLiteral("Preterite"), QStringLiteral("Imperfect")},
-        {QStringLiteral("Future"), QStringLiteral("Conditional"), QStringLiteral("Present participle"),
-         QStringLiteral("Past participle"), QStringLiteral("Present perfect")},
-        {QStringLiteral("Present subjunctive"), QStringLiteral("Past subjunctive")},
-        {QStringLiteral("Past perfect"), QStringLiteral("Future perfect"), QStringLiteral("Conditional perfect"),
-         QStringLiteral("Present perfect subjunctive"), QStringLiteral("Pluperfect subjunctive"),
-         QStringLiteral("Imperative")},
-    }};
-    return names;
-}
-
-const std::array<std::vector<int>, 4>& GroupTenseCodes()
-{
-    static const std::array<std::vector<int>, 4> codes = {{
-        {0, 1, 2},
-        {3, 4, 5, 6, 7},
-        {8, 9},
-        {10, 11, 12, 13, 14, 15},
-    }};
-    return codes;
-}
-
-QSize PresetSize(int index)
-{
-    switch (index) {
-    case 0: return {800, 578};
-    case 1: return {900, 628};
-    default: return {1000, 678};
-    }
-}
-
 QPoint ContinuePosition(const QRect& page, QSize button, int topOffset)
 {
     return {I(page.left() + (page.width() - button.width()) / 2.0),
@@ -128,8 +94,6 @@ Step1Layout LayOutStep1(const Step1Input& in)
     Step1Layout l;
     const int W = in.page.width();
     const int H = in.page.height();
-    const int cL = in.page.left();
-    const int cT = in.page.top();
     const int T = in.th;
     const int HH = in.headHeight;
     const int C = in.continueButton.height();
@@ -159,56 +123,27 @@ Step1Layout LayOutStep1(const Step1Input& in)
         {QRect(l.X2, l.Y2, P, l.L), QStringLiteral("Show overview screen on program startup")},
     }};
 
-    // Tense panel: four bands, one per group, the box centred in its band and
-    // the group's tenses listed beside it.
-    const float s = float((l.U - HH - 16.0 * T) / 28.0);
-    const int k = I((P - in.boxes[2].width() - in.stringWidth(QStringLiteral("Present perfect subjunctive"))) / 3.0);
-    const int tenseX = l.X1 + k + in.boxes[2].width() + k;
-    int Q = l.G + HH;
-    for (int grp = 0; grp < 4; ++grp) {
-        const std::vector<QString>& names = GroupTenses()[std::size_t(grp)];
-        const int n = int(names.size());
-        const int R = I(Q + n * T + (n + 3) * double(s));
-        // Both ends are drawn: the line stops on the panel's right frame.
-        if (grp < 3) l.separators.push_back(QLine(l.X1, R, l.X1 + P - 1, R));
-        const QSize box = in.boxes[std::size_t(grp)];
-        l.boxes[std::size_t(grp)] = QPoint(cL + l.X1 + k, I(cT + Q + (R - Q - box.height()) / 2.0));
-        for (int j = 1; j <= n; ++j)
-            l.texts.push_back({tenseX, I(Q + (j + 1) * double(s) + j * T), names[std::size_t(j - 1)]});
-        Q = R;
-    }
+    const SettingsPanels::Metrics m{in.page.topLeft(), T, HH, in.stringWidth};
+    const SettingsPanels::TensePanel tenses = SettingsPanels::LayOutTensePanel(
+        l.panels[0].rect, m, {in.boxes[0], in.boxes[1], in.boxes[2], in.boxes[3]});
+    l.separators = tenses.separators;
+    l.texts = tenses.texts;
+    for (int i = 0; i < 4; ++i) l.boxes[std::size_t(i)] = tenses.boxes[std::size_t(i)];
 
-    // Screen-size panel: the three presets in one column, centred by the
-    // first one's width, and a note below.
-    const float s2 = float((l.A - HH - 4.0 * in.radios[0].height()) / 8.0);
-    const int radioLeft = I(cL + l.X2 + (P - in.radios[0].width()) / 2.0);
-    int top = I(cT + l.G + HH + 2 * double(s2));
-    l.radios[0] = QPoint(radioLeft, top);
-    for (int i = 1; i < 3; ++i) {
-        top = I(top + in.radios[std::size_t(i - 1)].height() + double(s2));
-        l.radios[std::size_t(i)] = QPoint(radioLeft, top);
-    }
-    const QString sizeNote = QStringLiteral("Or resize the screen as required");
-    l.texts.push_back({I(l.X2 + (P - in.stringWidth(sizeNote)) / 2.0),
-                       I(top + in.radios[2].height() + 3 * double(s2) - cT), sizeNote});
+    const SettingsPanels::SizePanel sizes = SettingsPanels::LayOutSizePanel(
+        l.panels[2].rect, m, in.radios, QStringLiteral("Or resize the screen as required"));
+    l.radios = sizes.radios;
+    l.texts.push_back(sizes.note);
 
-    // Font-size panel: the spinner box and a note below it.
-    const float s3 = float((l.B - HH - in.spinCanvas.height()) / 3.0);
-    l.spinCanvas = QPoint(
-        I(cL + l.X2 + (P - in.spinner.width() - in.stringWidth(QStringLiteral(" Font Size   22"))) / 2.0),
-        I(cT + l.Yf + HH + double(s3)));
-    l.spinner = QPoint(l.spinCanvas.x() + in.spinCanvas.width() - in.spinner.width() - 3, l.spinCanvas.y() + 4);
-    const QString fontNote = QStringLiteral("More font sizes available for larger window sizes");
-    l.texts.push_back({I(l.X2 + (P - in.stringWidth(fontNote)) / 2.0),
-                       I(l.spinCanvas.y() + in.spinCanvas.height() + double(s3) - cT), fontNote});
+    const SettingsPanels::FontPanel font =
+        SettingsPanels::LayOutFontPanel(l.panels[3].rect, m, in.spinCanvas, in.spinner);
+    l.spinCanvas = font.spinCanvas;
+    l.spinner = font.spinner;
+    l.texts.push_back(font.note);
 
     // Vosotros and startup panels: one box each, centred below the band.
-    for (int i : {4, 5}) {
-        const QSize box = in.boxes[std::size_t(i)];
-        const int x = i == 4 ? l.X1 : l.X2;
-        l.boxes[std::size_t(i)] = QPoint(I(cL + x + (P - box.width()) / 2.0),
-                                         I(cT + l.Y2 + HH + (l.L - HH - box.height()) / 2.0));
-    }
+    l.boxes[4] = SettingsPanels::CentreBelowBand(l.panels[1].rect, m, in.boxes[4]);
+    l.boxes[5] = SettingsPanels::CentreBelowBand(l.panels[4].rect, m, in.boxes[5]);
     return l;
 }
 

@@ -5,6 +5,8 @@
 // controls' sizes. The page's paint replays the result; tests check it
 // against worked figures without a window.
 
+#include "ui/pages/options/SettingsPanels.h"
+
 #include <QLine>
 #include <QPoint>
 #include <QRect>
@@ -58,13 +60,11 @@ Step0Layout LayOutStep0(int W, int H, int C, int mainFont, const WidthAt& width,
 
 // ---- Step 1: the settings step ------------------------------------------------
 
-// The four tense groups: their tense names, in drawing order.
-const std::array<std::vector<QString>, 4>& GroupTenses();
-// The tense codes each group's check box selects.
-const std::array<std::vector<int>, 4>& GroupTenseCodes();
-
-// The window sizes of the three size presets (width x height).
-QSize PresetSize(int index);
+// The four tense groups (the tense codes are what each group's check box
+// selects) and the three window sizes, shared with the options page.
+using SettingsPanels::GroupTenseCodes;
+using SettingsPanels::GroupTenses;
+using SettingsPanels::PresetSize;
 
 // What step 1's layout depends on.
 struct Step1Input {
@@ -80,10 +80,7 @@ struct Step1Input {
     QSize continueButton;            // ovbnContinue
 };
 
-struct Panel {
-    QRect rect;      // canvas coordinates
-    QString title;
-};
+using Panel = SettingsPanels::Panel;
 
 struct Step1Layout {
     // The layout quantities.
@@ -94,7 +91,7 @@ struct Step1Layout {
     // Group separators across the tense panel (canvas coordinates).
     std::vector<QLine> separators;
     // Tense names and the two notes: left end and baseline, canvas coordinates.
-    struct Text { int x; int baseline; QString text; };
+    using Text = SettingsPanels::Text;
     std::vector<Text> texts;
     // Control positions, window coordinates.
     std::array<QPoint, 6> boxes{};

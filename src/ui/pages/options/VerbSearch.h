@@ -1,0 +1,25 @@
+#pragma once
+// Finding verbs by the beginning of a word: a Spanish search tests a verb's
+// infinitive, participles, imperative and the persons of the seven simple
+// tenses; an English one its English infinitive without "to". Plain
+// functions over the verb table, so the search page's button only fills its
+// list with what they return.
+
+#include <QString>
+#include <vector>
+
+namespace VerbSearch {
+
+// The key a search uses for the text in the search box: blanks at both ends
+// removed, normalised to NFC like every text the program compares.
+QString Key(const QString& boxText);
+
+// Whether verb v has a form that begins with the key (letter for letter:
+// accents and case count). Spanish forms skip the vosotros persons while
+// noShowVos is set. An empty key begins nothing.
+bool Matches(int v, const QString& key, bool spanish, bool noShowVos);
+
+// Every verb 0..nVerbs-1 that matches, in the verb table's order, each once.
+std::vector<int> Find(const QString& key, bool spanish, bool noShowVos);
+
+} // namespace VerbSearch
