@@ -13,7 +13,7 @@ EditorTexts Texts(int th)
 {
     EditorTexts t;
     t.th = th;
-    t.commonVerbs = 6 * th;
+    t.typeCaption = 7 * th;
     t.cancelCaption = 13 * th;
     t.selected = 5 * th;
     t.countSample = 11 * th;

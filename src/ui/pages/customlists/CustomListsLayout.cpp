@@ -58,7 +58,7 @@ ManagerLayout LayOutManager(const QRect& page, int headHeight, const ManagerSize
 EditorSizes EditorSizesFor(const EditorTexts& t, int pageHeight, int headHeight)
 {
     EditorSizes s;
-    s.checkBox = QSize(t.commonVerbs + 20, t.th + 2);
+    s.checkBox = QSize(t.typeCaption + 20, t.th + 2);
     // Return and Save grow with their text.
     s.button = QSize(t.cancelCaption + 60, t.th + 6);
     s.move = QSize(t.selected, t.arrowHeight + t.th + 6);

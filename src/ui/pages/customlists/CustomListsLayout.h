@@ -57,7 +57,7 @@ struct EditorSizes {
 // The widths the refresh measures, at the main text size.
 struct EditorTexts {
     int th = 0;              // text height
-    int commonVerbs = 0;     // " Common verbs"
+    int typeCaption = 0;     // the widest verb-type caption
     int cancelCaption = 0;   // "Return without saving changes"
     int selected = 0;        // "xSelectedx"
     int countSample = 0;     // "xxxVerbs to print : 700xxx"

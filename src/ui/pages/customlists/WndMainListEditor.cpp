@@ -143,7 +143,9 @@ void WndMain::UpdateCL1Screen()
 
     EditorTexts t;
     t.th = fm.height();
-    t.commonVerbs = width(cl1cbVerbTypes(3)->Caption());
+    // One width for all twelve boxes, so the column stands centred: that of
+    // the widest caption, so that none is cut.
+    for (int i = 0; i < 12; ++i) t.typeCaption = std::max(t.typeCaption, width(cl1cbVerbTypes(i)->Caption()));
     t.cancelCaption = width(cl1bnCancel->Caption());
     t.selected = width(QStringLiteral("xSelectedx"));
     t.countSample = width(QStringLiteral("xxxVerbs to print : 700xxx"));
