@@ -251,6 +251,36 @@ private slots:
         }
     }
 
+    void aSettingsFileWithFreeSlotsBetweenListsLosesNone()
+    {
+        WndMain* w = env.Open({"delta", "", "bravo", "   ", "alpha"});
+        QVERIFY(w);
+        QCOMPARE(nCustomLists, 3);
+        Env::Manager(w);
+        QCOMPARE(Env::Rows(w->cl0lbLists), (QStringList{"alpha", "bravo", "delta"}));
+        QCOMPARE(Env::ListVerbs(0), QList<int>{24});
+        QCOMPARE(Env::ListVerbs(2), QList<int>{20});
+        QCOMPARE(w->cl0lbLists->ListIndex(), CustomListNo);
+    }
+
+    void everyShownRowOfTheVerbListsTakesClicks()
+    {
+        WndMain* w = env.Open({"alpha"});
+        QVERIFY(w);
+        Env::Manager(w);
+        Env::Click(w->cl0bnTop(2));
+        for (int i = 0; i < 2; ++i) {
+            Listbox* box = w->cl1lbVerbs(i);
+            for (int row = 0; row < box->ListCount(); ++row) {
+                const QRect r = box->visualRect(box->model()->index(row, 0));
+                if (!box->viewport()->rect().contains(r.center())) break;
+                const QPoint p = box->viewport()->mapTo(w, r.center());
+                QVERIFY2(w->childAt(p) == box->viewport(), qPrintable(QStringLiteral("list %1 row %2 is covered by %3")
+                                                                          .arg(i).arg(row).arg(w->childAt(p)->objectName())));
+            }
+        }
+    }
+
     void aFullTableTakesNoNewList()
     {
         QStringList names;

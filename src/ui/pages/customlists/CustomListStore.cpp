@@ -115,6 +115,13 @@ int Sort(int follow)
     return followed;
 }
 
+bool IsCompact()
+{
+    for (int s = 0; s < CustomListSlots; ++s)
+        if (IsFree(CustomListNames[std::size_t(s)]) == (s < nCustomLists)) return false;
+    return true;
+}
+
 void Load(int slot, bool* chosen, int nVerbs)
 {
     const int n = ClampVerbs(nVerbs);

@@ -53,6 +53,9 @@ bool Delete(int slot);
 // `follow`, or -1 when `follow` held none.
 int Sort(int follow = -1);
 
+// True when the used slots are exactly 0..nCustomLists - 1.
+bool IsCompact();
+
 // Loads a list's verbs 0..nVerbs - 1 into `chosen` (cleared first);
 // slot -1 only clears.
 void Load(int slot, bool* chosen, int nVerbs);

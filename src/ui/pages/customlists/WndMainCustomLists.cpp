@@ -53,6 +53,9 @@ bool HasList(int row) { return row >= 0 && row < Preferences::nCustomLists; }
 void WndMain::UpdateCLScreen()
 {
     using namespace Preferences;
+    // Lists read from a settings file with a free slot among the used ones
+    // are closed up first, so that every list has its row.
+    if (!CustomListStore::IsCompact()) SortCustomLists();
     const int font = MainFont;
     const QFontMetrics fm(TextFont(font));
     const int n = nCustomLists;

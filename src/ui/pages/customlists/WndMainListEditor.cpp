@@ -188,6 +188,9 @@ void WndMain::UpdateCL1Screen()
     cl1lblName->SetTextSize(font);
     Resize(cl1lblName, s.label);
     nRows = s.nRows;
+    // The two header canvases have no part on this page; shown, they would
+    // lie over the left list's rows and take their clicks.
+    for (int i = 0; i < 2; ++i) cl1CanvasHeader(i)->SetVisible(false);
 
     CLFirstTime = false;
     ListIdx = 0;
