@@ -203,14 +203,9 @@ private slots:
                 QaFixture::Click(w->TopBtn(5));
                 continue;
             }
-            QWidget* page = w->Pages->currentWidget();
-            std::vector<QWidget*> live;
-            for (Control* c : w->AllControls()) {
-                auto* widget = dynamic_cast<QWidget*>(c);
-                if (widget && widget->isVisible() && widget->isEnabled() && page->isAncestorOf(widget))
-                    live.push_back(widget);
-            }
+            std::vector<QWidget*> live = QaFixture::LiveControls(w);
             if (what < 6) live.push_back(w->TopBtn(int(rnd.bounded(2)) ? 5 : 0));
+            if (live.empty()) continue;
             QWidget* target = live[rnd.bounded(int(live.size()))];
             if (auto* box = qobject_cast<QLineEdit*>(target)) {
                 if (rnd.bounded(4) == 0) box->clear();
@@ -224,11 +219,8 @@ private slots:
                     const Qt::KeyboardModifiers mods = rnd.bounded(3) == 0 ? Qt::ControlModifier : Qt::NoModifier;
                     QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, r.center());
                 }
-            } else if (qobject_cast<QAbstractButton*>(target)) {
-                QaFixture::Click(target);
             } else {
-                const QPoint p(int(rnd.bounded(qMax(1, target->width()))), int(rnd.bounded(qMax(1, target->height()))));
-                QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, p);
+                QaFixture::ClickAnywhere(target, rnd);
             }
             QCoreApplication::processEvents();
             QVERIFY2(ListsSound(), qPrintable(QStringLiteral("step %1").arg(step)));
