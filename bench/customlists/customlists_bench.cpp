@@ -49,15 +49,16 @@ WndMain* EditorWindow()
 void BM_MoveOneVerbBothListsRefilled(benchmark::State& state)
 {
     WndMain* w = EditorWindow();
+    bool in = true;
     for (auto _ : state) {
-        // In and out again, so every pass starts from the same lists.
-        w->cl1lbVerbs(0)->SetListIndex(0);
-        w->cl1bnMove_Action(0);
-        w->cl1lbVerbs(1)->SetListIndex(0);
-        w->cl1bnMove_Action(2);
+        // One verb in, the next pass the same verb out again, so the lists
+        // stay the same from pass to pass.
+        const int list = in ? 0 : 1;
+        w->cl1lbVerbs(list)->SetListIndex(0);
+        w->cl1bnMove_Action(in ? 0 : 2);
+        in = !in;
     }
     state.counters["rows"] = w->cl1lbVerbs(0)->ListCount() + w->cl1lbVerbs(1)->ListCount();
-    state.SetItemsProcessed(2 * state.iterations());   // moves
 }
 BENCHMARK(BM_MoveOneVerbBothListsRefilled)->Unit(benchmark::kMillisecond);
 
