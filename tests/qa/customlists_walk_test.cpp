@@ -103,7 +103,6 @@ class CustomListsWalkTest : public QObject {
         QVERIFY2(w->ThisScreen == screen, qPrintable(f.messages.join(QStringLiteral(" // "))));
         for (int i = 0; i < VerbTestData::nVerbsInTest; ++i) {
             const int v = VerbTestData::Index[std::size_t(i)];
-            if (area == 1) continue;   // a linked test's verbs are the linking verb's partners
             QVERIFY2(CustomLists[std::size_t(listRow)][std::size_t(v)], qPrintable(VerbList::Infinitive[std::size_t(v)]));
         }
     }
