@@ -89,7 +89,8 @@ class CustomListsWalkTest : public QObject {
         QaFixture::Click(w->cl1bnSave);
     }
 
-    // Practises the list named `name` from the setup page of a top-bar area.
+    // Practises the list in row listRow of the chooser from the setup page of
+    // a top-bar area; every drawn verb must be one of the list.
     void practise(WndMain* w, int area, int kind, int screen, int listRow)
     {
         f.messages.clear();
