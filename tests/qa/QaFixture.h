@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -99,6 +100,30 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
         Grab(w, name + QStringLiteral("-800"));
         ResizeTo(w, 1000, 678);
         Grab(w, name + QStringLiteral("-1000"));
+    }
+
+    // The controls of the page shown that a learner can reach: visible and enabled.
+    static std::vector<QWidget*> LiveControls(WndMain* w)
+    {
+        QWidget* page = w->Pages->currentWidget();
+        std::vector<QWidget*> live;
+        for (Control* c : w->AllControls()) {
+            auto* widget = dynamic_cast<QWidget*>(c);
+            if (page && widget && widget->isVisible() && widget->isEnabled() && page->isAncestorOf(widget))
+                live.push_back(widget);
+        }
+        return live;
+    }
+
+    // A button clicked as a learner clicks it; any other control at a random point.
+    static void ClickAnywhere(QWidget* target, QRandomGenerator& rnd)
+    {
+        if (qobject_cast<QAbstractButton*>(target)) {
+            Click(target);
+            return;
+        }
+        const QPoint p(int(rnd.bounded(qMax(1, target->width()))), int(rnd.bounded(qMax(1, target->height()))));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, p);
     }
 
     // The width a button's style leaves for its caption.

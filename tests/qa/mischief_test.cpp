@@ -74,13 +74,7 @@ private slots:
                 QaFixture::Click(w->TopBtn(0));
                 continue;
             }
-            QWidget* page = w->Pages->currentWidget();
-            std::vector<QWidget*> live;
-            for (Control* c : w->AllControls()) {
-                auto* widget = dynamic_cast<QWidget*>(c);
-                if (widget && widget->isVisible() && widget->isEnabled() && page->isAncestorOf(widget))
-                    live.push_back(widget);
-            }
+            std::vector<QWidget*> live = QaFixture::LiveControls(w);
             if (live.empty()) continue;
             QWidget* target = live[rnd.bounded(int(live.size()))];
             if (auto* box = qobject_cast<QLineEdit*>(target)) {
@@ -88,11 +82,8 @@ private slots:
                 if (rnd.bounded(3) == 0) QTest::keyClick(box, Qt::Key_Return);
             } else if (auto* arrows = dynamic_cast<UpDownArrows*>(target)) {
                 QaFixture::Click(rnd.bounded(2) ? arrows->UpButton() : arrows->DownButton());
-            } else if (qobject_cast<QAbstractButton*>(target)) {
-                QaFixture::Click(target);
             } else {
-                const QPoint p(int(rnd.bounded(qMax(1, target->width()))), int(rnd.bounded(qMax(1, target->height()))));
-                QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, p);
+                QaFixture::ClickAnywhere(target, rnd);
             }
             QCoreApplication::processEvents();
             if (step % 50 == 0) {

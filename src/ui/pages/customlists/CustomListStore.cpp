@@ -1,0 +1,133 @@
+#include "ui/pages/customlists/CustomListStore.h"
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace CustomListStore {
+
+using namespace Preferences;
+
+namespace {
+
+int ClampVerbs(int nVerbs) { return std::clamp(nVerbs, 0, CustomListWidth); }
+
+bool ValidSlot(int slot) { return slot >= 0 && slot < CustomListSlots; }
+
+} // namespace
+
+bool IsFree(const QString& name) { return name.trimmed().isEmpty(); }
+
+int CompareNames(const QString& a, const QString& b)
+{
+    return QString::compare(a.trimmed(), b.trimmed(), Qt::CaseSensitive);
+}
+
+bool HasRoom()
+{
+    return std::any_of(CustomListNames.begin(), CustomListNames.end(), [](const QString& n) { return IsFree(n); });
+}
+
+SaveError CheckSave(const QString& typedName, bool hasVerbs, int ownSlot)
+{
+    const QString name = typedName.trimmed();
+    if (name.isEmpty()) return SaveError::NoName;
+    const int n = std::clamp(nCustomLists, 0, CustomListSlots);
+    for (int k = 0; k < n; ++k) {
+        if (k == ownSlot || IsFree(CustomListNames[std::size_t(k)])) continue;
+        if (CompareNames(name, CustomListNames[std::size_t(k)]) == 0) return SaveError::DuplicateName;
+    }
+    if (!hasVerbs) return SaveError::NoVerbs;
+    if (!ValidSlot(ownSlot) && !HasRoom()) return SaveError::TooManyLists;
+    return SaveError::None;
+}
+
+Message MessageFor(SaveError e)
+{
+    switch (e) {
+    case SaveError::NoName:
+        return {QStringLiteral("Error - No list name"),
+                QStringLiteral("Please enter a name for your custom list in the box provided.")};
+    case SaveError::DuplicateName:
+        return {QStringLiteral("Error - Duplicate list name"), QStringLiteral("There is another list with this list name.")};
+    case SaveError::NoVerbs:
+        return {QStringLiteral("Error - No verbs entered"),
+                QStringLiteral("Please select the required verbs and add them to the list on the right hand side of the "
+                               "screen, using the arrows between the lists.")};
+    case SaveError::TooManyLists:
+        return {QStringLiteral("Error - Too many lists"),
+                QStringLiteral("There is no room for another custom list. Please delete a list first.")};
+    case SaveError::None:
+        break;
+    }
+    return {};
+}
+
+int Store(const QString& typedName, const bool* chosen, int nVerbs, int ownSlot)
+{
+    int slot = ownSlot;
+    if (!ValidSlot(slot)) {
+        // The first free slot; the sort that follows closes any gap.
+        const auto it = std::find_if(CustomListNames.begin(), CustomListNames.end(),
+                                     [](const QString& n) { return IsFree(n); });
+        if (it == CustomListNames.end()) return -1;
+        slot = int(it - CustomListNames.begin());
+    }
+    CustomListNames[std::size_t(slot)] = typedName.trimmed();
+    auto& flags = CustomLists[std::size_t(slot)];
+    flags.fill(false);
+    const int n = ClampVerbs(nVerbs);
+    for (int v = 0; v < n; ++v) flags[std::size_t(v)] = chosen[v];
+    return Sort(slot);
+}
+
+bool Delete(int slot)
+{
+    if (!ValidSlot(slot) || IsFree(CustomListNames[std::size_t(slot)])) return false;
+    CustomListNames[std::size_t(slot)].clear();
+    Sort();
+    return true;
+}
+
+int Sort(int follow)
+{
+    std::vector<int> used;
+    for (int s = 0; s < CustomListSlots; ++s)
+        if (!IsFree(CustomListNames[std::size_t(s)])) used.push_back(s);
+    std::stable_sort(used.begin(), used.end(), [](int a, int b) {
+        return CompareNames(CustomListNames[std::size_t(a)], CustomListNames[std::size_t(b)]) < 0;
+    });
+
+    // The flags are 101 x 711 bytes: keep the working copy off the stack.
+    auto names = std::make_unique<std::array<QString, CustomListSlots>>();
+    auto lists = std::make_unique<std::array<std::array<bool, CustomListWidth>, CustomListSlots>>();
+    int followed = -1;
+    for (std::size_t t = 0; t < used.size(); ++t) {
+        (*names)[t] = CustomListNames[std::size_t(used[t])];
+        (*lists)[t] = CustomLists[std::size_t(used[t])];
+        if (used[t] == follow) followed = int(t);
+    }
+    // Slots from used.size() on are left empty: name "" and no verb.
+    CustomListNames = *names;
+    CustomLists = *lists;
+    nCustomLists = int(used.size());
+    return followed;
+}
+
+bool IsCompact()
+{
+    for (int s = 0; s < CustomListSlots; ++s)
+        if (IsFree(CustomListNames[std::size_t(s)]) == (s < nCustomLists)) return false;
+    return true;
+}
+
+void Load(int slot, bool* chosen, int nVerbs)
+{
+    const int n = ClampVerbs(nVerbs);
+    for (int v = 0; v < n; ++v) chosen[v] = false;
+    if (!ValidSlot(slot)) return;
+    for (int v = 0; v < n; ++v) chosen[v] = CustomLists[std::size_t(slot)][std::size_t(v)];
+}
+
+} // namespace CustomListStore

@@ -1,0 +1,63 @@
+#pragma once
+// The learner's named verb lists as the two custom-list pages change them,
+// on the settings store's arrays and without any widget: the name rules,
+// the checks Save makes, storing, deleting and keeping the lists compact and
+// in name order.
+//
+// A slot whose name is blank after trimming is free, as the settings reader
+// counts it; every rule here uses that one test and one name comparison.
+
+#include "settings/Preferences.h"
+
+#include <QString>
+
+namespace CustomListStore {
+
+// True when a slot with this name holds no list.
+bool IsFree(const QString& name);
+
+// The one comparison of list names, for the duplicate check and the sort:
+// the trimmed names, exactly, character by character. <0, 0 or >0.
+int CompareNames(const QString& a, const QString& b);
+
+// Whether another list can be added (a slot is still free).
+bool HasRoom();
+
+// Why Save refuses, in the order the checks run.
+enum class SaveError { None, NoName, DuplicateName, NoVerbs, TooManyLists };
+
+// Checks a list about to be saved: its name as typed, whether it has verbs,
+// and the slot it was opened from (-1 for a new list). Reads the lists in
+// slots 0..nCustomLists - 1.
+SaveError CheckSave(const QString& typedName, bool hasVerbs, int ownSlot);
+
+// The message and explanation the learner sees for a refusal.
+struct Message {
+    QString message;
+    QString explanation;
+};
+Message MessageFor(SaveError e);
+
+// Stores a checked list: a new one (ownSlot -1) in the first free slot,
+// an edited one in its own slot; name trimmed; every verb flag of the slot
+// written from `chosen` for verbs 0..nVerbs - 1 (the rest cleared). Then
+// sorts. Returns the slot the list stands in after the sort.
+int Store(const QString& typedName, const bool* chosen, int nVerbs, int ownSlot);
+
+// Frees the slot and sorts. False when the slot holds no list.
+bool Delete(int slot);
+
+// Makes the lists compact and sorted by name: the used slots move, stably,
+// to 0..n - 1, every other slot is emptied (name and flags), and
+// nCustomLists becomes n. Returns the new slot of the list that stood in
+// `follow`, or -1 when `follow` held none.
+int Sort(int follow = -1);
+
+// True when the used slots are exactly 0..nCustomLists - 1.
+bool IsCompact();
+
+// Loads a list's verbs 0..nVerbs - 1 into `chosen` (cleared first);
+// slot -1 only clears.
+void Load(int slot, bool* chosen, int nVerbs);
+
+} // namespace CustomListStore

@@ -1,0 +1,252 @@
+// The list store on the settings arrays: Save's checks in their order,
+// storing, deleting, the sort that keeps the lists compact, the full table,
+// and lists that come back from the settings file.
+
+#include "ui/pages/customlists/CustomListStore.h"
+
+#include "settings/Preferences.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Preferences;
+using CustomListStore::SaveError;
+
+namespace {
+
+// Every list empty; each test puts in the lists it needs. A list is known
+// by its name and by one verb that only it holds.
+struct Lists : ::testing::Test {
+    void SetUp() override { Clear(); }
+    void TearDown() override { Clear(); }
+
+    static void Clear()
+    {
+        CustomListNames.fill(QString());
+        for (auto& l : CustomLists) l.fill(false);
+        nCustomLists = 0;
+        CustomListNo = 0;
+    }
+
+    // Fills slots 0.. in order with these names, slot s holding verb 10 + s.
+    static void Put(const std::vector<QString>& names)
+    {
+        for (std::size_t s = 0; s < names.size(); ++s) {
+            CustomListNames[s] = names[s];
+            CustomLists[s][10 + s] = true;
+        }
+        nCustomLists = 0;
+        for (const QString& n : CustomListNames)
+            if (!n.trimmed().isEmpty()) ++nCustomLists;
+    }
+
+    // The names of slots 0..n - 1 and the verbs (10 + former slot) each holds.
+    static std::vector<QString> Names()
+    {
+        return std::vector<QString>(CustomListNames.begin(), CustomListNames.begin() + nCustomLists);
+    }
+    static std::vector<int> Marks()
+    {
+        std::vector<int> marks;
+        for (int s = 0; s < nCustomLists; ++s) {
+            int mark = -1;
+            for (int v = 0; v < CustomListWidth; ++v)
+                if (CustomLists[s][v]) mark = v;
+            marks.push_back(mark);
+        }
+        return marks;
+    }
+    static void Fill(int count)
+    {
+        for (int s = 0; s < count; ++s) CustomListNames[s] = QStringLiteral("List %1").arg(s, 3, 10, QLatin1Char('0'));
+        nCustomLists = count;
+    }
+};
+
+} // namespace
+
+TEST_F(Lists, SaveChecksRunInOrderAndTheFirstFailureWins)
+{
+    struct Case {
+        const char* what;
+        QString name;
+        bool hasVerbs;
+        int ownSlot;
+        SaveError expected;
+    };
+    const std::vector<Case> cases = {
+        {"blank name and no verbs: only the name", "", false, -1, SaveError::NoName},
+        {"spaces only", "    ", true, -1, SaveError::NoName},
+        {"duplicate and no verbs: only the duplicate", "Bravo", false, -1, SaveError::DuplicateName},
+        {"duplicate after trimming", "  Bravo ", true, -1, SaveError::DuplicateName},
+        {"copy saved under the copied name", "Alpha", true, -1, SaveError::DuplicateName},
+        {"edited list under its own name", "Alpha", true, 0, SaveError::None},
+        {"edited list under another list's name", "Bravo", true, 0, SaveError::DuplicateName},
+        {"no verbs", "Delta", false, -1, SaveError::NoVerbs},
+        {"case differs: another name", "alpha", true, -1, SaveError::None},
+        {"accent differs: another name", QStringLiteral("Alphá"), true, -1, SaveError::None},
+        {"a new name", "Delta", true, -1, SaveError::None},
+    };
+    Put({"Alpha", "Bravo", "Charlie"});
+    for (const Case& c : cases)
+        EXPECT_EQ(CustomListStore::CheckSave(c.name, c.hasVerbs, c.ownSlot), c.expected) << c.what;
+}
+
+TEST_F(Lists, EveryRefusalHasItsMessage)
+{
+    for (SaveError e : {SaveError::NoName, SaveError::DuplicateName, SaveError::NoVerbs, SaveError::TooManyLists}) {
+        const CustomListStore::Message m = CustomListStore::MessageFor(e);
+        EXPECT_TRUE(m.message.startsWith(QStringLiteral("Error - "))) << m.message.toStdString();
+        EXPECT_FALSE(m.explanation.isEmpty());
+    }
+    EXPECT_EQ(CustomListStore::MessageFor(SaveError::TooManyLists).message, QStringLiteral("Error - Too many lists"));
+}
+
+TEST_F(Lists, ANewListIsStoredTrimmedSortedAndFollowed)
+{
+    Put({"Bravo", "Charlie"});
+    std::vector<bool> chosen(702, false);
+    chosen[3] = chosen[701] = true;
+    std::unique_ptr<bool[]> flags(new bool[702]);
+    for (int v = 0; v < 702; ++v) flags[v] = chosen[std::size_t(v)];
+
+    const int slot = CustomListStore::Store(QStringLiteral("  Alpha "), flags.get(), 702, -1);
+
+    EXPECT_EQ(slot, 0) << "the saved list is where the sort put it, not the slot it was stored in";
+    EXPECT_EQ(Names(), (std::vector<QString>{"Alpha", "Bravo", "Charlie"}));
+    EXPECT_TRUE(CustomLists[0][3]);
+    EXPECT_TRUE(CustomLists[0][701]) << "verbs past 700 belong to a list too";
+    EXPECT_EQ(Marks()[1], 10);
+    EXPECT_EQ(Marks()[2], 11);
+}
+
+TEST_F(Lists, AnEditedListKeepsItsSlotAndLosesItsOldVerbs)
+{
+    Put({"Alpha", "Bravo"});
+    CustomLists[1][500] = true;
+    bool flags[702] = {};
+    flags[7] = true;
+    const int slot = CustomListStore::Store(QStringLiteral("Aardvark"), flags, 702, 1);
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(Names(), (std::vector<QString>{"Aardvark", "Alpha"}));
+    EXPECT_TRUE(CustomLists[0][7]);
+    EXPECT_FALSE(CustomLists[0][11]);
+    EXPECT_FALSE(CustomLists[0][500]);
+    EXPECT_EQ(nCustomLists, 2);
+}
+
+TEST_F(Lists, SortKeepsEveryListOnceAndInNameOrder)
+{
+    struct Case {
+        const char* what;
+        std::vector<QString> before;
+        std::vector<QString> after;
+        std::vector<int> marks;   // 10 + the former slot of each list
+    };
+    const std::vector<Case> cases = {
+        {"three out of order", {"Charlie", "Alpha", "Bravo"}, {"Alpha", "Bravo", "Charlie"}, {11, 12, 10}},
+        {"a free slot between used ones", {"Bravo", "", "Alpha"}, {"Alpha", "Bravo"}, {12, 10}},
+        {"a name of spaces is a free slot", {"Bravo", "   ", "Alpha"}, {"Alpha", "Bravo"}, {12, 10}},
+        {"odd first characters are kept", {"\tTab", "Zed", "\x01" "One"}, {"\x01" "One", "\tTab", "Zed"}, {12, 10, 11}},
+        {"equal names keep their order", {"Same", "Other", "Same"}, {"Other", "Same", "Same"}, {11, 10, 12}},
+        {"upper case sorts before lower case", {"alpha", "Beta"}, {"Beta", "alpha"}, {11, 10}},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        Put(c.before);
+        CustomListStore::Sort();
+        EXPECT_EQ(Names(), c.after) << c.what;
+        EXPECT_EQ(Marks(), c.marks) << c.what;
+        for (int s = nCustomLists; s < CustomListSlots; ++s) {
+            EXPECT_TRUE(CustomListNames[s].isEmpty()) << c.what << " slot " << s;
+            EXPECT_FALSE(CustomLists[s][10] || CustomLists[s][11] || CustomLists[s][12]) << c.what << " slot " << s;
+        }
+    }
+}
+
+TEST_F(Lists, SortFollowsOneList)
+{
+    Put({"Charlie", "Alpha", "Bravo"});
+    EXPECT_EQ(CustomListStore::Sort(0), 2);
+    EXPECT_EQ(CustomListStore::Sort(1), 1);
+    EXPECT_EQ(CustomListStore::Sort(5), -1) << "a free slot has no list to follow";
+}
+
+TEST_F(Lists, DeleteMovesTheLaterListsUpWithTheirVerbs)
+{
+    Put({"Alpha", "Bravo", "Charlie", "Delta"});
+    EXPECT_TRUE(CustomListStore::Delete(1));
+    EXPECT_EQ(Names(), (std::vector<QString>{"Alpha", "Charlie", "Delta"}));
+    EXPECT_EQ(Marks(), (std::vector<int>{10, 12, 13}));
+    EXPECT_FALSE(CustomLists[3][13]);
+
+    Clear();
+    Put({"Only"});
+    EXPECT_TRUE(CustomListStore::Delete(0));
+    EXPECT_EQ(nCustomLists, 0);
+    EXPECT_FALSE(CustomListStore::Delete(0)) << "no list in a free slot";
+    EXPECT_FALSE(CustomListStore::Delete(-1));
+    EXPECT_FALSE(CustomListStore::Delete(CustomListSlots));
+}
+
+TEST_F(Lists, AFullTableTakesNoNewList)
+{
+    Fill(CustomListSlots);
+    EXPECT_FALSE(CustomListStore::HasRoom());
+    EXPECT_EQ(CustomListStore::CheckSave(QStringLiteral("One more"), true, -1), SaveError::TooManyLists);
+    EXPECT_EQ(CustomListStore::CheckSave(QStringLiteral("List 005"), true, 5), SaveError::None)
+        << "an edited list needs no new slot";
+    bool flags[702] = {};
+    flags[1] = true;
+    EXPECT_EQ(CustomListStore::Store(QStringLiteral("One more"), flags, 702, -1), -1);
+    EXPECT_EQ(nCustomLists, CustomListSlots);
+    EXPECT_EQ(CustomListNames[100], QStringLiteral("List 100")) << "nothing written past the table";
+
+    CustomListStore::Delete(3);
+    EXPECT_TRUE(CustomListStore::HasRoom());
+    EXPECT_EQ(CustomListStore::CheckSave(QStringLiteral("One more"), true, -1), SaveError::None);
+}
+
+TEST_F(Lists, LoadCopiesOneListOrClears)
+{
+    Put({"Alpha", "Bravo"});
+    CustomLists[1][701] = true;
+    bool chosen[702];
+    std::fill(std::begin(chosen), std::end(chosen), true);
+    CustomListStore::Load(1, chosen, 702);
+    std::vector<int> in;
+    for (int v = 0; v < 702; ++v)
+        if (chosen[v]) in.push_back(v);
+    EXPECT_EQ(in, (std::vector<int>{11, 701}));
+    CustomListStore::Load(-1, chosen, 702);
+    EXPECT_TRUE(std::none_of(std::begin(chosen), std::end(chosen), [](bool b) { return b; }));
+}
+
+TEST_F(Lists, SavedListsComeBackFromTheSettingsFile)
+{
+    QTemporaryDir home;
+    SetHomeFolder(home.path());
+    SetWindowGeometrySource({});
+    Put({"Bravo", "Alpha"});
+    bool flags[702] = {};
+    flags[0] = flags[700] = flags[701] = true;
+    CustomListNo = CustomListStore::Store(QStringLiteral("Charlie"), flags, 702, -1);
+    ProgramOK = true;
+    WritePreferences();
+    ProgramOK = false;
+
+    const auto names = CustomListNames;
+    const auto lists = CustomLists;
+    Clear();
+    ReadPreferences();
+    EXPECT_EQ(nCustomLists, 3);
+    EXPECT_EQ(CustomListNo, 2);
+    EXPECT_EQ(CustomListNames, names);
+    EXPECT_TRUE(CustomLists == lists);
+    EXPECT_TRUE(CustomLists[2][701]);
+    SetHomeFolder(QString());
+}
