@@ -13,6 +13,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QSignalBlocker>
 
 namespace {
@@ -52,6 +53,10 @@ void WndMain::FillVerbSelectBox()
         const QSignalBlocker block(cn0lbVerbs);
         cn0lbVerbs->SetVisible(false);
         cn0lbVerbs->DeleteAllRows();
+        // One text line a row, as the list's height counts them.
+        QHeaderView* rows = cn0lbVerbs->verticalHeader();
+        rows->setMinimumSectionSize(1);
+        rows->setDefaultSectionSize(QFontMetrics(TextFont(Preferences::MainFont)).height());
         const int n = qBound(0, VerbList::nVerbs, VerbList::MaxVerbs);
         for (int v = 0; v < n; ++v) VerbTestData::VerbsInCnList[std::size_t(v)] = -1;
         cn0lbVerbs->setRowCount(int(verbs.size()));

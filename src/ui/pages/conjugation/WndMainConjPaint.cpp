@@ -248,6 +248,10 @@ void WndMain::cn0Canvas_Paint(Graphics& g)
         return g.TextHeight();
     });
     g.SetTextSize(t.tableSize);
+    // "Print options" keeps inside its header cell when the rows are low.
+    const int fullHeight = cn0cbVerbTypes(7)->Height();
+    cn0bnPrint->SetHeight(qMin(fullHeight, l.rowHeight));
+    cn0bnPrint->SetTextSize(l.rowHeight < fullHeight ? t.tableSize : Preferences::MainFont);
 
     PaintBand1(*this, g, t);
     if (l.bandShown[2]) PaintBand2(*this, g, t);
@@ -274,8 +278,6 @@ void WndMain::DrawConj(Graphics& g, const QString& title, const QString& text, i
     g.SetUnderline(false);
     const ConjInfoBox::Explanation lines =
         ConjInfoBox::Lay(title, text, n, top, left, height, width, HeadHeight, g.TextHeight(), widthOf);
-    for (const ConjInfoBox::Placed& p : lines.lines) {
-        g.DrawString(p.text, p.x, p.baseline);
-        LastRow = p.baseline;
-    }
+    for (const ConjInfoBox::Placed& p : lines.lines) g.DrawString(p.text, p.x, p.baseline);
+    LastRow = lines.lastRow;
 }
