@@ -27,6 +27,11 @@ struct ConjFixture : WindowTestEnv, WindowDriver<ConjFixture> {
             Preferences::TenseGroups = o.groups;
             Preferences::NoShowVOS = o.noVos;
             Preferences::MainFont = o.font;
+            // No custom lists unless the test makes some.
+            Preferences::nCustomLists = 0;
+            Preferences::CustomListNames.fill(QString());
+            Preferences::CustomListNo = -1;
+            Preferences::CustomListSelected = false;
             if (o.more) o.more();
         });
         FreshProcess();
