@@ -6,7 +6,7 @@
 #include "RealTable.h"
 
 #include "ui/pages/conjugation/ConjClicks.h"
-#include "ui/pages/conjugation/ConjLayout.h"
+#include "PageInput.h"
 
 namespace {
 
@@ -19,20 +19,7 @@ class Clicks : public RealTable {
 protected:
     static ConjLayout Layout(int bandLayout, bool noVos, std::array<bool, 2> perfect = {true, true})
     {
-        ConjLayoutInput in;
-        in.W = 1000;
-        in.H = 900;
-        in.th = 17;
-        in.pronounWidth = 160;
-        in.headHeight = 22;
-        in.tenseGroups = {true, bandLayout >= 2, bandLayout == 3, false};
-        in.noVos = noVos;
-        for (auto& s : in.verbTypes) s = QSize(110, 19);
-        in.popup = QSize(300, 23);
-        in.clear = QSize(50, 22);
-        in.perfectLabel = QSize(140, 19);
-        in.show = {QSize(80, 19), QSize(80, 19)};
-        in.showVisible = bandLayout == 3;
+        ConjLayoutInput in = PageInput(1000, 900, bandLayout, noVos);
         in.showTicked = perfect;
         return LayOutConjPage(in);
     }

@@ -2,33 +2,13 @@
 // band tops, row heights, column widths and the hit rectangles the clicks
 // read.
 
-#include "ui/pages/conjugation/ConjLayout.h"
+#include "PageInput.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-ConjLayoutInput Input(int W, int H, int layout, bool noVos = true)
-{
-    ConjLayoutInput in;
-    in.canvasPos = QPoint(0, 60);
-    in.W = W;
-    in.H = H;
-    in.th = 17;
-    in.pronounWidth = 160;
-    in.subheadWidth = 190;
-    in.headHeight = 22;
-    in.tenseGroups = {true, layout >= 2, layout == 3, false};
-    in.noVos = noVos;
-    for (auto& s : in.verbTypes) s = QSize(110, 19);
-    in.listRadios = {QSize(19, 20), QSize(16, 20)};
-    in.popup = QSize(300, 23);
-    in.clear = QSize(50, 22);
-    in.perfectLabel = QSize(140, 19);
-    in.show = {QSize(80, 19), QSize(80, 19)};
-    in.showVisible = layout == 3;
-    return in;
-}
+ConjLayoutInput Input(int W, int H, int layout, bool noVos = true) { return PageInput(W, H, layout, noVos); }
 
 TEST(ConjLayout, PageColumnsAtTheWorkedWidths)
 {
