@@ -89,12 +89,20 @@ int BandLayout(const std::array<bool, 4>& tenseGroups);
 
 ConjLayout LayOutConjPage(const ConjLayoutInput& in);
 
+// The largest text size from mainFont down for which fits(size) holds,
+// but not below 5.
+template <class Fits>
+int FitTextSize(int mainFont, Fits fits)
+{
+    int size = mainFont;
+    while (!fits(size) && size >= 6) --size;
+    return size;
+}
+
 // The table's text size: from mainFont down while the text is higher than
 // a row, but not below 5.
 template <class TextHeightAt>
 int FitTableTextSize(int mainFont, int rowHeight, TextHeightAt textHeightAt)
 {
-    int size = mainFont;
-    while (textHeightAt(size) > rowHeight && size >= 6) --size;
-    return size;
+    return FitTextSize(mainFont, [&](int size) { return textHeightAt(size) <= rowHeight; });
 }

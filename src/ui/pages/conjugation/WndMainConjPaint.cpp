@@ -151,38 +151,54 @@ int WidestCell(const Graphics& g, const QString& cells)
     return widest;
 }
 
+int WidestLine(const Graphics& g, const QString& text)
+{
+    int widest = 0;
+    for (const QString& s : text.split(QLatin1Char('*'))) widest = qMax(widest, g.StringWidth(s));
+    return widest;
+}
+
+// The box is read on its own: its text takes the main text size, or less
+// where the box is too small for it, whatever the table's rows need.
+int BoxTextSize(WndMain& w, Graphics& g, const QRect& box)
+{
+    const int W = box.width(), H = box.height();
+    const int n = qMax(1, w.nConj);
+    const int c = w.cn0bnClose->Height();
+    return FitTextSize(Preferences::MainFont, [&](int size) {
+        g.SetTextSize(size);
+        const int th = g.TextHeight();
+        if (w.ConjMode == 1) return WidestLine(g, w.ConjMsg[0]) <= W - 8 && (n + 1) * th <= H - w.HeadHeight;
+        if (n == 1) return g.StringWidth(w.ConjMsg[1] + QStringLiteral(" : ") + w.ConjMsg[2]) <= W - 8;
+        return th <= (H - c) / n && WidestCell(g, w.ConjMsg[1]) + WidestCell(g, w.ConjMsg[2]) + 16 <= W;
+    });
+}
+
 void PaintInfoBox(WndMain& w, Graphics& g, Table& t)
 {
     const QRect box = t.l.filterBox;
     const int X = box.x(), Y = box.y(), W = box.width(), H = box.height();
     w.cn0bnClose->SetBounds(w.cn0Canvas->Left() + X + 1, w.cn0Canvas->Top() + Y + 1, w.cn0bnClose->Width(),
                             w.cn0bnClose->Height());
+    g.SetTextSize(BoxTextSize(w, g, box));
     if (w.ConjMode == 1) {
-        // A rule's lines keep inside the box: smaller text where one is too wide.
-        const QStringList lines = w.ConjMsg[0].split(QLatin1Char('*'));
-        while (g.TextSize() > 5) {
-            int widest = 0;
-            for (const QString& s : lines) widest = qMax(widest, g.StringWidth(s));
-            if (widest <= W - 8) break;
-            g.SetTextSize(g.TextSize() - 1);
-        }
         w.DrawConj(g, w.TenseMsg, w.ConjMsg[0], w.nConj, Y, X, H, W);
-        g.SetTextSize(t.tableSize);
-        return;
+    } else {
+        const int c = w.cn0bnClose->Height();
+        w.DrawAll(g, 0, 0, w.ConjMsg[0], kTitleBox, 1, 1, Y, X, c + 1, W - 1);
+        const int n = qMax(1, w.nConj);
+        if (n == 1) {
+            w.DrawAll(g, 0, 0, w.ConjMsg[1] + QStringLiteral(" : ") + w.ConjMsg[2], t.clicked[0], 1, 1, Y + c + 1,
+                      X, H - c, W);
+        } else {
+            const int E = ConjInfoBox::EnglishWidth(W, g.StringWidth(w.ConjMsg[3]), WidestCell(g, w.ConjMsg[1]));
+            for (int i = 0; i <= 5; ++i) w.GridColors[std::size_t(i)] = t.clicked[std::size_t(i + 1)];
+            w.DrawAll(g, 0, 0, w.ConjMsg[1], 0, 1, n, Y + c + 1, X, H - c, W - E);
+            for (int i = 0; i <= 5; ++i) w.GridColors[std::size_t(i)] = kWhite;
+            w.DrawAll(g, 0, 0, w.ConjMsg[2], 0, 1, n, Y + c + 1, X + W - E - 1, H - c, E);
+        }
     }
-    const int c = w.cn0bnClose->Height();
-    w.DrawAll(g, 0, 0, w.ConjMsg[0], kTitleBox, 1, 1, Y, X, c + 1, W - 1);
-    const int n = qMax(1, w.nConj);
-    if (n == 1) {
-        w.DrawAll(g, 0, 0, w.ConjMsg[1] + QStringLiteral(" : ") + w.ConjMsg[2], t.clicked[0], 1, 1, Y + c + 1, X,
-                  H - c, W);
-        return;
-    }
-    const int E = ConjInfoBox::EnglishWidth(W, g.StringWidth(w.ConjMsg[3]), WidestCell(g, w.ConjMsg[1]));
-    for (int i = 0; i <= 5; ++i) w.GridColors[std::size_t(i)] = t.clicked[std::size_t(i + 1)];
-    w.DrawAll(g, 0, 0, w.ConjMsg[1], 0, 1, n, Y + c + 1, X, H - c, W - E);
-    for (int i = 0; i <= 5; ++i) w.GridColors[std::size_t(i)] = kWhite;
-    w.DrawAll(g, 0, 0, w.ConjMsg[2], 0, 1, n, Y + c + 1, X + W - E - 1, H - c, E);
+    g.SetTextSize(t.tableSize);
 }
 
 void PaintFilterBox(WndMain& w, Graphics& g, const ConjLayout& l, int th)
