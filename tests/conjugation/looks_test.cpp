@@ -5,6 +5,8 @@
 
 #include "ConjFixture.h"
 
+#include "../qa/QaFixture.h"
+
 class LooksTest : public QObject {
     Q_OBJECT
     ConjFixture f;
@@ -49,10 +51,14 @@ private slots:
             ConjFixture::Click(w->cn0cbShow(1));
         }
         f.shot(name);
+        QStringList faults = QaFixture::LayoutFaults(w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         const QPoint p = f.cell(1, layout == 3 ? 5 : 3, 1, 1);
         f.press(p.x(), p.y());
         QCOMPARE(w->ConjMode, 1);
         f.shot(name + QStringLiteral("-rule"));
+        faults = QaFixture::LayoutFaults(w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         f.press(p.x(), p.y(), true);
         QCOMPARE(w->ConjMode, 2);
         f.shot(name + QStringLiteral("-list"));
