@@ -43,6 +43,12 @@ void DrawColumn(WndMain& w, Graphics& g, Table& t, const CC::Column& c, int numb
     w.DrawAll(g, 0, 0, c.cells, 0, 1, c.rows, top, left, h * c.rows, width);
 }
 
+// A simple tense's column of the verb shown.
+void DrawSimple(WndMain& w, Graphics& g, Table& t, CC::Simple tense, int top, int left, int width)
+{
+    DrawColumn(w, g, t, CC::SimpleColumn(tense, w.cn0Idx, Preferences::NoShowVOS), int(tense), top, left, width);
+}
+
 void DrawPronouns(WndMain& w, Graphics& g, const Table& t, int bandTop)
 {
     const int R = t.l.rowsPerBand;
@@ -62,45 +68,43 @@ void PaintBand1(WndMain& w, Graphics& g, Table& t)
 {
     const ConjLayout& l = t.l;
     const int v = w.cn0Idx;
-    const bool noVos = Preferences::NoShowVOS;
     const int T = l.bandTop[1];
     const int L = l.tableLeft + l.colWidths[0];
     const int C1 = l.colWidths[1];
     DrawPronouns(w, g, t, T);
-    DrawColumn(w, g, t, CC::SimpleColumn(CC::Simple::Present, v, noVos), 0, T, L, C1);
-    DrawColumn(w, g, t, CC::SimpleColumn(CC::Simple::Preterite, v, noVos), 1, T, L + C1, C1);
+    DrawSimple(w, g, t, CC::Simple::Present, T, L, C1);
+    DrawSimple(w, g, t, CC::Simple::Preterite, T, L + C1, C1);
     if (v >= 0) ShrinkFor(g, QLatin1Char(' ') + VerbList::Imperfect[v][3], C1);
-    DrawColumn(w, g, t, CC::SimpleColumn(CC::Simple::Imperfect, v, noVos), 2, T, L + 2 * C1, C1);
+    DrawSimple(w, g, t, CC::Simple::Imperfect, T, L + 2 * C1, C1);
     g.SetTextSize(t.tableSize);
     if (l.bandLayout != 3) return;
     const int h = l.rowHeight;
     w.DrawAll(g, 0, 0, QStringLiteral("Imperative"), kTitleBox, 1, 1, T, L + 3 * C1, h, 2 * C1);
-    DrawColumn(w, g, t, CC::SimpleColumn(CC::Simple::ImperativePos, v, noVos), 3, T + h, L + 3 * C1, C1);
+    DrawSimple(w, g, t, CC::Simple::ImperativePos, T + h, L + 3 * C1, C1);
     if (v >= 0) ShrinkFor(g, VerbList::Imperative[v][7], C1);
-    DrawColumn(w, g, t, CC::SimpleColumn(CC::Simple::ImperativeNeg, v, noVos), 4, T + h, L + 4 * C1, C1);
+    DrawSimple(w, g, t, CC::Simple::ImperativeNeg, T + h, L + 4 * C1, C1);
     g.SetTextSize(t.tableSize);
 }
 
 void PaintBand2(WndMain& w, Graphics& g, Table& t)
 {
     const ConjLayout& l = t.l;
-    const int v = w.cn0Idx;
-    const bool noVos = Preferences::NoShowVOS;
     const int T = l.bandTop[2];
     const int L = l.tableLeft + l.colWidths[0];
     const int W = l.bandLayout == 2 ? l.colWidths[1] : l.colWidths[2];
     DrawPronouns(w, g, t, T);
-    DrawColumn(w, g, t, CC::SimpleColumn(CC::Simple::Future, v, noVos), 5, T, L, W);
-    DrawColumn(w, g, t, CC::SimpleColumn(CC::Simple::Conditional, v, noVos), 6, T, L + W, W);
+    DrawSimple(w, g, t, CC::Simple::Future, T, L, W);
+    DrawSimple(w, g, t, CC::Simple::Conditional, T, L + W, W);
     if (l.bandLayout == 2) {
         DrawColumn(w, g, t,
-                   CC::CompoundColumn(QStringLiteral("Present perfect"), CC::Aux::Present, v, noVos, w.ReflexPronouns),
+                   CC::CompoundColumn(QStringLiteral("Present perfect"), CC::Aux::Present, w.cn0Idx,
+                                      Preferences::NoShowVOS, w.ReflexPronouns),
                    -1, T, L + 2 * l.colWidths[1], l.colWidths[1]);
         return;
     }
     const int C2 = l.colWidths[2];
-    DrawColumn(w, g, t, CC::SimpleColumn(CC::Simple::PresentSubj, v, noVos), 7, T, L + 2 * C2, C2);
-    DrawColumn(w, g, t, CC::SimpleColumn(CC::Simple::PastSubj, v, noVos), 8, T, L + 3 * C2, C2);
+    DrawSimple(w, g, t, CC::Simple::PresentSubj, T, L + 2 * C2, C2);
+    DrawSimple(w, g, t, CC::Simple::PastSubj, T, L + 3 * C2, C2);
 }
 
 void PaintCompoundBand(WndMain& w, Graphics& g, Table& t, int band)
