@@ -1,0 +1,94 @@
+#include "ui/pages/conjugation/ConjPage.h"
+
+#include "settings/Preferences.h"
+#include "ui/layout/WndMain.h"
+#include "ui/shell/Graphics.h"
+
+#include <QFontMetrics>
+
+namespace ConjPage {
+
+namespace {
+QSize SizeOf(const Control* c) { return QSize(c->Width(), c->Height()); }
+} // namespace
+
+State& PageState()
+{
+    static State s;
+    return s;
+}
+
+ConjLayout Compute(const WndMain& w)
+{
+    const QFontMetrics fm(TextFont(Preferences::MainFont));
+    ConjLayoutInput in;
+    in.canvasPos = QPoint(w.Pages->Left(), w.Pages->Top());
+    in.W = w.Pages->Width();
+    in.H = w.Pages->Height();
+    in.th = fm.height();
+    in.pronounWidth = fm.horizontalAdvance(QStringLiteral("   ellos/as, ustedes   "));
+    in.subheadWidth = fm.horizontalAdvance(QStringLiteral("or select from custom lists"));
+    in.headHeight = w.HeadHeight;
+    in.tenseGroups = Preferences::TenseGroups;
+    in.noVos = Preferences::NoShowVOS;
+    in.filterBox = w.ConjMode == 0;
+    for (int i = 0; i < 8; ++i) in.verbTypes[std::size_t(i)] = SizeOf(w.cn0cbVerbTypes(i));
+    for (int i = 0; i < 2; ++i) {
+        in.listRadios[std::size_t(i)] = SizeOf(w.cn0rbList(i));
+        in.show[std::size_t(i)] = SizeOf(w.cn0cbShow(i));
+        in.showTicked[std::size_t(i)] = w.cn0cbShow(i)->Value();
+    }
+    in.popup = SizeOf(w.cn0pmCustomLists);
+    in.clear = SizeOf(w.cn0bnClear);
+    in.perfectLabel = SizeOf(w.cn0lbPerfect);
+    in.showVisible = w.cn0cbShow(0)->Visible();
+    return LayOutConjPage(in);
+}
+
+ConjLayout Place(WndMain& w)
+{
+    w.cn0Canvas->SetBounds(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height());
+    const ConjLayout l = Compute(w);
+
+    w.cn0lbVerbs->SetBounds(l.list.x(), l.list.y(), l.list.width(), l.list.height());
+    EditField* edit = w.vtEdit(22);
+    edit->SetBounds(l.edit.x(), l.edit.y(), l.editWidth, edit->Height());
+    w.cn0bnClear->SetBounds(l.clear.x(), l.clear.y(), w.cn0bnClear->Width(), w.cn0bnClear->Height());
+
+    if (w.ConjMode == 0) {
+        for (int i = 0; i < 8; ++i) {
+            CheckBox* b = w.cn0cbVerbTypes(i);
+            b->SetBounds(l.verbTypes[std::size_t(i)].x(), l.verbTypes[std::size_t(i)].y(), b->Width(), b->Height());
+        }
+        for (int i = 0; i < 2; ++i) {
+            RadioButton* r = w.cn0rbList(i);
+            r->SetBounds(l.listRadios[std::size_t(i)].x(), l.listRadios[std::size_t(i)].y(), r->Width(), r->Height());
+        }
+        PopupMenu* pm = w.cn0pmCustomLists;
+        pm->SetBounds(l.popup.x(), l.popup.y(), pm->Width(), pm->Height());
+    }
+    if (w.cn0cbShow(0)->Visible()) {
+        StaticText* label = w.cn0lbPerfect;
+        label->SetBounds(l.perfectLabel.x(), l.perfectLabel.y(), label->Width(), label->Height());
+        for (int i = 0; i < 2; ++i) {
+            CheckBox* b = w.cn0cbShow(i);
+            b->SetBounds(l.show[std::size_t(i)].x(), l.show[std::size_t(i)].y(), b->Width(), b->Height());
+        }
+    }
+
+    w.ColWidths[0] = l.colWidths[0];
+    w.ColWidths[1] = l.colWidths[1];
+    w.ColWidths[2] = l.colWidths[2];
+    w.ColWidths[3] = l.colWidths[3];
+    for (int e = 1; e <= 6; ++e) {
+        w.ColStartPos[std::size_t(e)] = l.colStart[std::size_t(e)];
+        w.ColEndPos[std::size_t(e)] = l.colEnd[std::size_t(e)];
+        w.RowStartPos[std::size_t(e)] = float(l.rowStart[std::size_t(e)]);
+        w.RowEndPos[std::size_t(e)] = float(l.rowEnd[std::size_t(e)]);
+    }
+
+    w.cn0bnPrint->SetBounds(l.print.x(), l.print.y(), l.printWidth, w.cn0bnPrint->Height());
+    return l;
+}
+
+} // namespace ConjPage

@@ -1,0 +1,28 @@
+#pragma once
+// The conjugation page's placing and its own state: the layout for the
+// window's current state, putting every control where it goes, and what the
+// verb list was last built from.
+
+#include "ui/pages/conjugation/ConjChooser.h"
+#include "ui/pages/conjugation/ConjLayout.h"
+
+class WndMain;
+
+namespace ConjPage {
+
+struct State {
+    const void* builtFor = nullptr;  // the list last built (a window of its own)
+    ConjChooser::Basis basis;      // what it was built from
+    bool refilling = false;        // the refresh is replacing the pop-up's rows
+};
+State& PageState();
+
+// The page's layout from the page panel's rectangle, the main text size,
+// the settings and the controls' current sizes.
+ConjLayout Compute(const WndMain& w);
+
+// Fits the canvas to the page panel, moves the controls the layout places
+// and stores the column widths and hit rectangles; returns the layout.
+ConjLayout Place(WndMain& w);
+
+} // namespace ConjPage

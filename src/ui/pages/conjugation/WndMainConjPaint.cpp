@@ -1,0 +1,303 @@
+// The conjugation page's paint: the page laid out and its controls placed
+// (ConjPage), the verb title, the filter box, the legend, the tense bands,
+// the participle row and the information box; and the explanation box
+// itself (DrawConj).
+
+#include "ui/layout/WndMain.h"
+
+#include "engine/VerbList.h"
+#include "settings/Preferences.h"
+#include "ui/pages/conjugation/ConjColumns.h"
+#include "ui/pages/conjugation/ConjInfoBox.h"
+#include "ui/pages/conjugation/ConjPage.h"
+#include "ui/shell/Graphics.h"
+
+#include <QStringList>
+
+namespace CC = ConjColumns;
+
+namespace {
+
+constexpr Color kFrame = 0x999999;
+constexpr Color kBand = 0xFFFBBA;
+constexpr Color kTitleBox = 0x66CCFF;
+constexpr Color kWhite = 0xFFFFFF;
+
+using Clicked = std::array<Color, 7>;
+
+// One paint's view of the table.
+struct Table {
+    ConjLayout l;
+    int tableSize = 14;
+    Clicked clicked{};
+};
+
+// Draws a column with its fills; a column of the clicked tense lends its
+// form rows' fills to the information box's list.
+void DrawColumn(WndMain& w, Graphics& g, Table& t, const CC::Column& c, int number, int top, int left, int width)
+{
+    for (int r = 0; r < 7; ++r) w.GridColors[std::size_t(r)] = c.fills[std::size_t(r)];
+    if (number >= 0 && number == w.ThisTenseIdx)
+        for (int r = 1; r < c.rows; ++r) t.clicked[std::size_t(r)] = c.fills[std::size_t(r)];
+    const int h = t.l.rowHeight;
+    w.DrawAll(g, 0, 0, c.cells, 0, 1, c.rows, top, left, h * c.rows, width);
+}
+
+// A simple tense's column of the verb shown.
+void DrawSimple(WndMain& w, Graphics& g, Table& t, CC::Simple tense, int top, int left, int width)
+{
+    DrawColumn(w, g, t, CC::SimpleColumn(tense, w.cn0Idx, Preferences::NoShowVOS), int(tense), top, left, width);
+}
+
+void DrawPronouns(WndMain& w, Graphics& g, const Table& t, int bandTop)
+{
+    const int R = t.l.rowsPerBand;
+    const int h = t.l.rowHeight;
+    w.DrawAll(g, 0, 0, CC::PronounCells(Preferences::NoShowVOS), kTitleBox, 1, R - 1, bandTop + h, t.l.tableLeft,
+              h * (R - 1), t.l.colWidths[0]);
+}
+
+// Up to two points smaller while the sample is wider than a column.
+void ShrinkFor(Graphics& g, const QString& sample, int columnWidth)
+{
+    for (int i = 0; i < 2; ++i)
+        if (columnWidth < g.StringWidth(sample)) g.SetTextSize(g.TextSize() - 1);
+}
+
+void PaintBand1(WndMain& w, Graphics& g, Table& t)
+{
+    const ConjLayout& l = t.l;
+    const int v = w.cn0Idx;
+    const int T = l.bandTop[1];
+    const int L = l.tableLeft + l.colWidths[0];
+    const int C1 = l.colWidths[1];
+    DrawPronouns(w, g, t, T);
+    DrawSimple(w, g, t, CC::Simple::Present, T, L, C1);
+    DrawSimple(w, g, t, CC::Simple::Preterite, T, L + C1, C1);
+    if (v >= 0) ShrinkFor(g, QLatin1Char(' ') + VerbList::Imperfect[v][3], C1);
+    DrawSimple(w, g, t, CC::Simple::Imperfect, T, L + 2 * C1, C1);
+    g.SetTextSize(t.tableSize);
+    if (l.bandLayout != 3) return;
+    const int h = l.rowHeight;
+    w.DrawAll(g, 0, 0, QStringLiteral("Imperative"), kTitleBox, 1, 1, T, L + 3 * C1, h, 2 * C1);
+    DrawSimple(w, g, t, CC::Simple::ImperativePos, T + h, L + 3 * C1, C1);
+    if (v >= 0) ShrinkFor(g, VerbList::Imperative[v][7], C1);
+    DrawSimple(w, g, t, CC::Simple::ImperativeNeg, T + h, L + 4 * C1, C1);
+    g.SetTextSize(t.tableSize);
+}
+
+void PaintBand2(WndMain& w, Graphics& g, Table& t)
+{
+    const ConjLayout& l = t.l;
+    const int T = l.bandTop[2];
+    const int L = l.tableLeft + l.colWidths[0];
+    const int W = l.bandLayout == 2 ? l.colWidths[1] : l.colWidths[2];
+    DrawPronouns(w, g, t, T);
+    DrawSimple(w, g, t, CC::Simple::Future, T, L, W);
+    DrawSimple(w, g, t, CC::Simple::Conditional, T, L + W, W);
+    if (l.bandLayout == 2) {
+        DrawColumn(w, g, t,
+                   CC::CompoundColumn(QStringLiteral("Present perfect"), CC::Aux::Present, w.cn0Idx,
+                                      Preferences::NoShowVOS, w.ReflexPronouns),
+                   -1, T, L + 2 * l.colWidths[1], l.colWidths[1]);
+        return;
+    }
+    const int C2 = l.colWidths[2];
+    DrawSimple(w, g, t, CC::Simple::PresentSubj, T, L + 2 * C2, C2);
+    DrawSimple(w, g, t, CC::Simple::PastSubj, T, L + 3 * C2, C2);
+}
+
+void PaintCompoundBand(WndMain& w, Graphics& g, Table& t, int band)
+{
+    struct Col { const char* header; CC::Aux aux; };
+    static const Col band3[] = {{"Present perfect", CC::Aux::Present}, {"Past perfect", CC::Aux::Imperfect},
+                                {"Future perfect", CC::Aux::Future}};
+    static const Col band4[] = {{"Conditional perfect", CC::Aux::Conditional},
+                                {"Present perfect subjunctive", CC::Aux::PresentSubj},
+                                {"Pluperfect subjunctive", CC::Aux::PastSubj}};
+    const Col* cols = band == 3 ? band3 : band4;
+    const ConjLayout& l = t.l;
+    const int T = l.bandTop[std::size_t(band)];
+    DrawPronouns(w, g, t, T);
+    for (int k = 0; k < 3; ++k) {
+        const CC::Column c = CC::CompoundColumn(QString::fromUtf8(cols[k].header), cols[k].aux, w.cn0Idx,
+                                                Preferences::NoShowVOS, w.ReflexPronouns);
+        DrawColumn(w, g, t, c, -1, T, l.tableLeft + l.colWidths[0] + k * l.colWidths[3], l.colWidths[3]);
+    }
+}
+
+void PaintParticiples(WndMain& w, Graphics& g, Table& t)
+{
+    const ConjLayout& l = t.l;
+    const int v = w.cn0Idx;
+    const int P = l.partTop;
+    const int h = l.rowHeight;
+    const int C2 = l.colWidths[2];
+    const int L = l.tableLeft + l.colWidths[0];
+    w.DrawAll(g, 0, 0, QStringLiteral("Present participle"), kTitleBox, 1, 1, P, L, h, C2);
+    if (v >= 0) {
+        w.GridColors[0] = CC::PresentPartFill(v);
+        if (w.ThisTenseIdx == 9) t.clicked[0] = w.GridColors[0];
+        w.DrawAll(g, 0, 0, VerbList::PresentPart[v], 0, 1, 1, P, L + C2, h, C2);
+    }
+    w.DrawAll(g, 0, 0, QStringLiteral("Past participle"), kTitleBox, 1, 1, P, L + 2 * C2, h, C2);
+    if (v >= 0) {
+        w.GridColors[0] = CC::PastPartFill(v);
+        if (w.ThisTenseIdx == 10) t.clicked[0] = w.GridColors[0];
+        w.DrawAll(g, 0, 0, VerbList::PastPart[v], 0, 1, 1, P, L + 3 * C2, h, C2);
+    }
+}
+
+int WidestCell(const Graphics& g, const QString& cells)
+{
+    int widest = 0;
+    for (const QString& c : cells.split(QLatin1Char('>'))) widest = qMax(widest, g.StringWidth(c));
+    return widest;
+}
+
+int WidestLine(const Graphics& g, const QString& text)
+{
+    int widest = 0;
+    for (const QString& s : text.split(QLatin1Char('*'))) widest = qMax(widest, g.StringWidth(s));
+    return widest;
+}
+
+// The box is read on its own: its text takes the main text size, or less
+// where the box is too small for it, whatever the table's rows need.
+int BoxTextSize(WndMain& w, Graphics& g, const QRect& box)
+{
+    const int W = box.width(), H = box.height();
+    const int n = qMax(1, w.nConj);
+    const int c = w.cn0bnClose->Height();
+    return FitTextSize(Preferences::MainFont, [&](int size) {
+        g.SetTextSize(size);
+        const int th = g.TextHeight();
+        if (w.ConjMode == 1) return WidestLine(g, w.ConjMsg[0]) <= W - 8 && (n + 1) * th <= H - w.HeadHeight;
+        if (n == 1) return g.StringWidth(w.ConjMsg[1] + QStringLiteral(" : ") + w.ConjMsg[2]) <= W - 8;
+        return th <= (H - c) / n && WidestCell(g, w.ConjMsg[1]) + WidestCell(g, w.ConjMsg[2]) + 16 <= W;
+    });
+}
+
+void PaintInfoBox(WndMain& w, Graphics& g, Table& t)
+{
+    const QRect box = t.l.filterBox;
+    const int X = box.x(), Y = box.y(), W = box.width(), H = box.height();
+    w.cn0bnClose->SetBounds(w.cn0Canvas->Left() + X + 1, w.cn0Canvas->Top() + Y + 1, w.cn0bnClose->Width(),
+                            w.cn0bnClose->Height());
+    g.SetTextSize(BoxTextSize(w, g, box));
+    if (w.ConjMode == 1) {
+        w.DrawConj(g, w.TenseMsg, w.ConjMsg[0], w.nConj, Y, X, H, W);
+    } else {
+        const int c = w.cn0bnClose->Height();
+        w.DrawAll(g, 0, 0, w.ConjMsg[0], kTitleBox, 1, 1, Y, X, c + 1, W - 1);
+        const int n = qMax(1, w.nConj);
+        if (n == 1) {
+            w.DrawAll(g, 0, 0, w.ConjMsg[1] + QStringLiteral(" : ") + w.ConjMsg[2], t.clicked[0], 1, 1, Y + c + 1,
+                      X, H - c, W);
+        } else {
+            const int E = ConjInfoBox::EnglishWidth(W, g.StringWidth(w.ConjMsg[3]), WidestCell(g, w.ConjMsg[1]));
+            for (int i = 0; i <= 5; ++i) w.GridColors[std::size_t(i)] = t.clicked[std::size_t(i + 1)];
+            w.DrawAll(g, 0, 0, w.ConjMsg[1], 0, 1, n, Y + c + 1, X, H - c, W - E);
+            for (int i = 0; i <= 5; ++i) w.GridColors[std::size_t(i)] = kWhite;
+            w.DrawAll(g, 0, 0, w.ConjMsg[2], 0, 1, n, Y + c + 1, X + W - E - 1, H - c, E);
+        }
+    }
+    g.SetTextSize(t.tableSize);
+}
+
+void PaintFilterBox(WndMain& w, Graphics& g, const ConjLayout& l, int th)
+{
+    const QRect f = l.filterBox;
+    w.DrawBox(g, f.x(), f.y(), f.width(), f.height(), kFrame, w.ColorBox,
+              QStringLiteral("Select the verb types to show"), w.HeadHeight);
+    g.SetForeColor(kFrame);
+    for (const QRect& r : l.frames) g.DrawRoundRect(r.x(), r.y(), r.width(), r.height(), 20, 20);
+    const int b = l.subheadTop;
+    const int x1 = l.midLeft + 1;
+    const int x2 = l.midLeft + 1 + l.midWidth - 2;
+    g.SetForeColor(kBand);
+    g.FillRect(x1, b, l.midWidth - 2, th);
+    g.SetForeColor(Color(0));
+    g.DrawLine(x1, b, x2, b);
+    g.DrawLine(x1, b + th, x2, b + th);
+    g.DrawString(QStringLiteral("or select from custom lists"), l.subheadText.x(), l.subheadText.y());
+}
+
+} // namespace
+
+void WndMain::cn0Canvas_Paint(Graphics& g)
+{
+    Table t;
+    t.l = ConjPage::Place(*this);
+    const ConjLayout& l = t.l;
+    g.SetForeColor(ColorBox);
+    g.FillRect(0, 0, cn0Canvas->Width(), cn0Canvas->Height());
+    g.SetForeColor(Color(0));
+    g.SetTextSize(Preferences::MainFont);
+    const int th = g.TextHeight();
+
+    // Verb title.
+    const int v = cn0Idx;
+    const QString title = (v >= 0 && v < VerbList::MaxVerbs)
+                              ? VerbList::Infinitive[v] + QStringLiteral(" : ") + VerbList::EngInfLong[v]
+                              : QStringLiteral(" ");
+    const QRect tb = l.titleBox;
+    DrawBox(g, tb.x(), tb.y(), tb.width(), tb.height(), 0, kTitleBox, QString(), 0);
+    g.SetForeColor(Color(0));
+    g.DrawString(title, int(l.midLeft + (l.midWidth - g.StringWidth(title)) / 2.0),
+                 int(tb.y() + th - 4 + (HeadHeight - th) / 2.0));
+
+    if (ConjMode == 0) PaintFilterBox(*this, g, l, th);
+
+    // Legend, and the perfect box under it.
+    static const Color legend[] = {0xE6E6E6, CC::Regular, CC::StemFill, CC::RuleFill, CC::StemRuleFill,
+                                   CC::IrregularFill};
+    for (int i = 0; i < 6; ++i) GridColors[std::size_t(i)] = legend[i];
+    DrawAll(g, 0, 0, QStringLiteral("Verb legend>Regular>Stem change>Rules change>Stem + Rule>Irregular"), 0, 1, 6,
+            l.legend.y(), l.legend.x(), l.legend.height(), l.legend.width());
+    if (cn0cbShow(0)->Visible()) {
+        const QRect p = l.perfectBox;
+        DrawBox(g, p.x(), p.y(), p.width(), p.height(), kFrame, ColorBox, QString(), 0);
+    }
+
+    for (int i = 0; i <= 6; ++i) GridColors[std::size_t(i)] = kWhite;
+    t.clicked.fill(kWhite);
+
+    t.tableSize = FitTableTextSize(Preferences::MainFont, l.rowHeight, [&g](int size) {
+        g.SetTextSize(size);
+        return g.TextHeight();
+    });
+    g.SetTextSize(t.tableSize);
+    // "Print options" keeps inside its header cell when the rows are low.
+    const int fullHeight = cn0cbVerbTypes(7)->Height();
+    cn0bnPrint->SetHeight(qMin(fullHeight, l.rowHeight));
+    cn0bnPrint->SetTextSize(l.rowHeight < fullHeight ? t.tableSize : Preferences::MainFont);
+
+    PaintBand1(*this, g, t);
+    if (l.bandShown[2]) PaintBand2(*this, g, t);
+    if (l.bandShown[3]) PaintCompoundBand(*this, g, t, 3);
+    if (l.bandShown[4]) PaintCompoundBand(*this, g, t, 4);
+    if (l.bandLayout != 1) PaintParticiples(*this, g, t);
+    if (ConjMode == 1 || ConjMode == 2) PaintInfoBox(*this, g, t);
+}
+
+void WndMain::DrawConj(Graphics& g, const QString& title, const QString& text, int n, int top, int left,
+                       int height, int width)
+{
+    g.SetForeColor(Color(0xFFFFFF));
+    g.FillRect(left, top, width, height);
+    g.SetForeColor(Color(0));
+    g.DrawRect(left, top, width, height);
+    const auto widthOf = [&g](const QString& s) { return g.StringWidth(s); };
+    g.SetBold(true);
+    g.SetUnderline(true);
+    const ConjInfoBox::Explanation e =
+        ConjInfoBox::Lay(title, text, n, top, left, height, width, HeadHeight, g.TextHeight(), widthOf);
+    g.DrawString(e.title.text, e.title.x, e.title.baseline);
+    g.SetBold(false);
+    g.SetUnderline(false);
+    const ConjInfoBox::Explanation lines =
+        ConjInfoBox::Lay(title, text, n, top, left, height, width, HeadHeight, g.TextHeight(), widthOf);
+    for (const ConjInfoBox::Placed& p : lines.lines) g.DrawString(p.text, p.x, p.baseline);
+    LastRow = lines.lastRow;
+}

@@ -1,0 +1,236 @@
+// Presses on the table: one table of clicks over the tenses, header and
+// person rows, the imperative rows, left and right, with and without
+// vosotros, checking the box each opens; then the hit-test's edges, the
+// presses that need a verb, and the rule texts' line counts.
+
+#include "RealTable.h"
+
+#include "ui/pages/conjugation/ConjClicks.h"
+#include "PageInput.h"
+
+namespace {
+
+using ConjClicks::Click;
+using ConjClicks::Input;
+using ConjClicks::Result;
+using namespace VerbList;
+
+class Clicks : public RealTable {
+protected:
+    static ConjLayout Layout(int bandLayout, bool noVos, std::array<bool, 2> perfect = {true, true})
+    {
+        ConjLayoutInput in = PageInput(1000, 900, bandLayout, noVos);
+        in.showTicked = perfect;
+        return LayOutConjPage(in);
+    }
+
+    static Input At(const ConjLayout& l, int x, int y, int bandLayout, bool noVos, int verb, bool right)
+    {
+        Input in;
+        for (std::size_t e = 1; e <= 6; ++e) {
+            in.colStart[e] = l.colStart[e];
+            in.colEnd[e] = l.colEnd[e];
+            in.rowStart[e] = float(l.rowStart[e]);
+            in.rowEnd[e] = float(l.rowEnd[e]);
+        }
+        in.x = x;
+        in.y = y;
+        in.right = right;
+        in.verb = verb;
+        in.noVos = noVos;
+        in.tenseGroups = {true, bandLayout >= 2, bandLayout == 3, false};
+        in.reflexPronouns = {QStringLiteral("me "), QStringLiteral("te "), QStringLiteral("se "),
+                             QStringLiteral("nos "), QStringLiteral("os "), QStringLiteral("se ")};
+        return in;
+    }
+
+    // The middle of column k of `count` in band b, on row r (0 the header).
+    static Result Press(int bandLayout, bool noVos, int verb, int band, int count, int k, int r, bool right = false)
+    {
+        const ConjLayout l = Layout(bandLayout, noVos);
+        const int w = (l.colEnd[1] - l.colStart[1]) / count;
+        return Click(At(l, l.colStart[1] + (k - 1) * w + w / 2, l.rowStart[band] + r * l.rowHeight + l.rowHeight / 2,
+                        bandLayout, noVos, verb, right));
+    }
+
+    static QString Body(const QString& ruleText) { return ruleText.mid(1); }
+    static int Lines(const QString& ruleText) { return ruleText.at(0).digitValue(); }
+};
+
+TEST_F(Clicks, TableOfLeftClicks)
+{
+    const int tener = Verb("tener"), hacer = Verb("hacer");
+    struct Case {
+        const char* what;
+        int layout; bool noVos; int verb; int band, count, k, row;
+        QString title; int tense; QString text;
+    };
+    const Case cases[] = {
+        {"present header", 1, true, tener, 1, 3, 1, 0, "Present tense", 0, PresentStr[2]},
+        {"present header vos", 1, false, tener, 1, 3, 1, 0, "Present tense", 0, PresentStr[1]},
+        {"present yo irregular", 1, true, tener, 1, 3, 1, 1, "Present tense", 0,
+         PresentIrr[PresentIrreg[tener][0][3]]},
+        {"present tu stem", 2, true, tener, 1, 3, 1, 2, "Present tense", 0, PresentStem[PresentIrreg[tener][1][1]]},
+        {"ellos row is person 5", 2, true, tener, 1, 3, 1, 5, "Present tense", 0,
+         PresentStem[PresentIrreg[tener][5][1]]},
+        {"preterite irregular with vosotros", 1, false, tener, 1, 3, 2, 1, "Preterite tense", 1,
+         PretIrrVos[PreteriteIrreg[tener][0][3]]},
+        {"preterite irregular without", 1, true, tener, 1, 3, 2, 1, "Preterite tense", 1,
+         PretIrrNoVos[PreteriteIrreg[tener][0][3]]},
+        {"imperfect regular", 1, true, tener, 1, 3, 3, 1, "Imperfect tense", 2, ImperfStr[2]},
+        {"imperative yo row as header", 3, true, tener, 1, 5, 4, 1, "Imperative Positive", 3, ImpertvStr[2]},
+        {"imperative negative header vos", 3, false, tener, 1, 5, 5, 0, "Imperative negative", 4, ImpertvStr[3]},
+        // Irregular forms keep their own text whatever the vosotros setting.
+        {"imperative haz irregular", 3, true, hacer, 1, 5, 4, 2, "Imperative Positive", 3,
+         ImpertvIrr[ImperativeIrreg[hacer][0][3]]},
+        {"future irregular", 2, true, tener, 2, 3, 1, 1, "Future tense", 5, FutCondIrr[FutureIrreg[tener][0][3]]},
+        {"conditional header", 3, true, tener, 2, 4, 2, 0, "Conditional tense", 6, ConditionalStr[2]},
+        {"present perfect in band 2", 2, true, tener, 2, 3, 3, 3, "Present perfect", -1, PerfectStr[1]},
+        {"present subjunctive irregular", 3, true, tener, 2, 4, 3, 1, "Present Subjunctive", 7,
+         PresSubjIrr[PresentSubjIrreg[tener][0][3]]},
+        {"past subjunctive header", 3, true, tener, 2, 4, 4, 0, "Past Subjunctive", 8, PastSubjStr[2]},
+        {"band 3 past perfect", 3, true, tener, 3, 3, 2, 4, "Past Perfect", -1, PerfectStr[2]},
+        {"band 4 header", 3, false, tener, 4, 3, 1, 0, "Conditional Perfect", -1, PerfectStr[4]},
+        {"band 4 pluperfect", 3, true, tener, 4, 3, 3, 2, "Pluperfect Subjunctive", -1, PerfectStr[6]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = Press(c.layout, c.noVos, c.verb, c.band, c.count, c.k, c.row);
+        ASSERT_TRUE(r.taken);
+        EXPECT_EQ(r.mode, 1);
+        EXPECT_EQ(r.tenseMsg, c.title);
+        EXPECT_EQ(r.tenseIdx, c.tense);
+        EXPECT_EQ(r.msg[0], Body(c.text));
+        EXPECT_EQ(r.nConj, Lines(c.text));
+    }
+}
+
+TEST_F(Clicks, TableOfRightClicks)
+{
+    const int tener = Verb("tener"), lev = Verb("levantarse");
+    const int H = HaberIdx;
+    struct Case {
+        const char* what;
+        int layout; bool noVos; int verb; int band, count, k, row;
+        QString title; int tense; QString spanish; QString englishFirst; QString sample; int n;
+    };
+    const Case cases[] = {
+        {"present", 1, true, tener, 1, 3, 1, 0, "Present tense", 0, "tengo>tienes>tiene>tenemos>tienen",
+         PresentEng[tener][0], PresentEng[tener][4], 5},
+        {"present vos", 1, false, tener, 1, 3, 1, 3, "Present tense", 0, "tengo>tienes>tiene>tenemos>tenéis>tienen",
+         PresentEng[tener][0], PresentEng[tener][4], 6},
+        {"positive imperative", 3, true, tener, 1, 5, 4, 2, "Imperative Positive", 3, "ten>tenga>tengamos>tengan",
+         ImperativeEng[tener], "Let's " + ImperativeEng[tener], 4},
+        {"negative imperative vos", 3, false, tener, 1, 5, 5, 0, "Imperative negative", 4,
+         "no tengas>no tenga>no tengamos>no tengáis>no tengan", "Don't " + ImperativeEng[tener],
+         "Let's not " + ImperativeEng[tener], 5},
+        {"reflexive past perfect", 3, true, lev, 3, 3, 2, 1, "Past Perfect", -1,
+         "me había levantado>te habías levantado>se había levantado>nos habíamos levantado>se habían levantado",
+         PreteriteEng[H][0] + " " + EngPastPart[lev], PreteriteEng[H][4] + " " + EngPastPart[lev], 5},
+        {"future", 2, true, tener, 2, 3, 1, 4, "Future tense", 5, "tendré>tendrás>tendrá>tendremos>tendrán",
+         FutureEng[tener][0], FutureEng[tener][4], 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = Press(c.layout, c.noVos, c.verb, c.band, c.count, c.k, c.row, true);
+        ASSERT_TRUE(r.taken);
+        EXPECT_EQ(r.mode, 2);
+        EXPECT_EQ(r.tenseMsg, c.title);
+        EXPECT_EQ(r.msg[0], c.title);
+        EXPECT_EQ(r.tenseIdx, c.tense);
+        EXPECT_EQ(r.msg[1], c.spanish);
+        EXPECT_EQ(r.msg[2].split('>').size(), c.n);
+        EXPECT_EQ(r.msg[2].split('>').first(), c.englishFirst);
+        EXPECT_EQ(r.msg[3], c.sample + "xxx");
+        EXPECT_EQ(r.nConj, c.n);
+    }
+    // The nosotros entries of the imperatives.
+    EXPECT_EQ(Press(3, true, tener, 1, 5, 4, 0, true).msg[2].split('>')[2], "Let's " + ImperativeEng[tener]);
+    EXPECT_EQ(Press(3, true, tener, 1, 5, 5, 0, true).msg[2].split('>')[2], "Let's not " + ImperativeEng[tener]);
+}
+
+TEST_F(Clicks, ParticiplesByCellAndButton)
+{
+    const int hacer = Verb("hacer");
+    for (bool noVos : {true, false}) {
+        const ConjLayout l = Layout(2, noVos);
+        const int y = l.partTop + l.rowHeight / 2;
+        const int c2 = l.colWidths[2];
+        const int x0 = l.colStart[5];
+        // Name cell: the general text; form cell: hecho's irregular text, with or without vosotros.
+        Result name = Click(At(l, x0 + 2 * c2 + 3, y, 2, noVos, hacer, false));
+        EXPECT_EQ(name.tenseMsg, "Past Participle");
+        EXPECT_EQ(name.tenseIdx, 10);
+        EXPECT_EQ(name.msg[0], Body(PastPartStr));
+        Result form = Click(At(l, x0 + 3 * c2 + 3, y, 2, noVos, hacer, false));
+        EXPECT_EQ(form.msg[0], Body(PastPartIrr[1]));
+        EXPECT_EQ(form.nConj, Lines(PastPartIrr[1]));
+        Result list = Click(At(l, x0 + 2 * c2 + 3, y, 2, noVos, hacer, true));
+        EXPECT_EQ(list.mode, 2);
+        EXPECT_EQ(list.nConj, 1);
+        EXPECT_EQ(list.msg[1], "hecho");
+        EXPECT_EQ(list.msg[2], EngPastPart[hacer]);
+        EXPECT_EQ(list.msg[3], "xxx");
+        // The boundary between the two participles belongs to the past one.
+        EXPECT_EQ(Click(At(l, l.colEnd[5], y, 2, noVos, hacer, false)).tenseIdx, 10);
+        EXPECT_EQ(Click(At(l, l.colStart[5], y, 2, noVos, hacer, true)).tenseMsg, "Present Participle");
+        EXPECT_FALSE(Click(At(l, l.colEnd[6], y, 2, noVos, hacer, false)).taken);
+    }
+}
+
+TEST_F(Clicks, StemAndRuleTogetherGiveTheTextPair)
+{
+    // The first present form with both a stem and a rule change.
+    int v = -1, p = -1;
+    for (int i = 0; i < nVerbs && v < 0; ++i)
+        for (int q = 0; q < 6 && v < 0; ++q)
+            if (PresentIrreg[i][q][1] > 0 && PresentIrreg[i][q][2] > 0) v = i, p = q;
+    ASSERT_GE(v, 0);
+    const QString stem = PresentStem[PresentIrreg[v][p][1]];
+    const QString rule = PresentRule[PresentIrreg[v][p][2]];
+    const Result r = Press(1, false, v, 1, 3, 1, p + 1);
+    EXPECT_EQ(r.msg[0], Body(stem) + "*_______*" + Body(rule));
+    EXPECT_EQ(r.nConj, Lines(stem) + Lines(rule) + 1);
+}
+
+TEST_F(Clicks, EdgesOfTheHitTest)
+{
+    const ConjLayout l = Layout(1, true);
+    const int y = l.rowStart[1] + 2;
+    const int tener = Verb("tener");
+    EXPECT_TRUE(Click(At(l, l.colStart[1], y, 1, true, tener, false)).taken);
+    EXPECT_FALSE(Click(At(l, l.colStart[1] - 1, y, 1, true, tener, false)).taken);   // pronoun column
+    EXPECT_FALSE(Click(At(l, l.colEnd[1] + 1, y, 1, true, tener, false)).taken);
+    EXPECT_FALSE(Click(At(l, l.colStart[1] + 5, l.rowEnd[1], 1, true, tener, false)).taken);
+    EXPECT_TRUE(Click(At(l, l.colStart[1] + 5, l.rowEnd[1] - 1, 1, true, tener, false)).taken);
+    // The remainder right of the third column answers nothing.
+    const int w = (l.colEnd[1] - l.colStart[1]) / 3;
+    if (l.colStart[1] + 3 * w < l.colEnd[1])
+        EXPECT_FALSE(Click(At(l, l.colEnd[1], y, 1, true, tener, false)).taken);
+    // A column's left edge belongs to it.
+    EXPECT_EQ(Click(At(l, l.colStart[1] + w, y, 1, true, tener, false)).tenseIdx, 1);
+}
+
+TEST_F(Clicks, WithoutAVerbOnlyTheRulesThatNeedNoneAnswer)
+{
+    EXPECT_FALSE(Press(3, true, -1, 1, 5, 1, 0, true).taken);
+    EXPECT_FALSE(Press(3, true, -1, 1, 5, 1, 2).taken);
+    EXPECT_FALSE(Press(3, true, -1, 1, 5, 4, 3).taken);
+    EXPECT_FALSE(Press(3, true, -1, 3, 3, 1, 2, true).taken);
+    EXPECT_EQ(Press(3, true, -1, 1, 5, 1, 0).msg[0], Body(PresentStr[2]));
+    EXPECT_EQ(Press(3, true, -1, 1, 5, 4, 1).msg[0], Body(ImpertvStr[2]));
+    EXPECT_EQ(Press(3, true, -1, 4, 3, 2, 3).msg[0], Body(PerfectStr[5]));
+}
+
+TEST(ConjExplain, LineCountIsTheLeadingDigitAndAtLeastOne)
+{
+    EXPECT_EQ(ConjClicks::Explain("2one*two").lines, 2);
+    EXPECT_EQ(ConjClicks::Explain("2one*two").text, "one*two");
+    EXPECT_EQ(ConjClicks::Explain("one line").lines, 1);
+    EXPECT_EQ(ConjClicks::Explain("one line").text, "ne line");
+    EXPECT_EQ(ConjClicks::Explain(QString()).lines, 1);
+    EXPECT_EQ(ConjClicks::ExplainPair("1a", "2b*c").text, "a*_______*b*c");
+    EXPECT_EQ(ConjClicks::ExplainPair("1a", "2b*c").lines, 4);
+}
+
+} // namespace

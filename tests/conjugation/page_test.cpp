@@ -1,0 +1,294 @@
+// The conjugation page in the real window: the verb list and its filters,
+// custom lists, the go-to box and the keys of the list, the information box
+// opened by clicks and closed by Close, a new verb, typing and a resize,
+// the Group boxes, and the refresh's rebuild of the list.
+
+#include "ConjFixture.h"
+
+#include "ui/pages/conjugation/ConjPage.h"
+#include "ui/shell/Graphics.h"
+
+#include <QAbstractItemModel>
+#include <QImage>
+#include <QSignalSpy>
+
+class PageTest : public QObject {
+    Q_OBJECT
+    ConjFixture f;
+
+    static bool FiltersShown(WndMain* w)
+    {
+        bool all = true;
+        for (int i = 0; i < 8; ++i) all = all && w->cn0cbVerbTypes(i)->Visible();
+        return all && w->cn0pmCustomLists->Visible() && w->cn0rbList(0)->Visible() && w->cn0rbList(1)->Visible()
+               && !w->cn0bnClose->Visible();
+    }
+    static bool FiltersHidden(WndMain* w)
+    {
+        bool none = true;
+        for (int i = 0; i < 8; ++i) none = none && !w->cn0cbVerbTypes(i)->Visible();
+        return none && !w->cn0pmCustomLists->Visible() && !w->cn0rbList(0)->Visible()
+               && !w->cn0rbList(1)->Visible() && w->cn0bnClose->Visible();
+    }
+
+    static ConjFixture::Options Custom(int lists, int listNo, bool selected)
+    {
+        ConjFixture::Options o;
+        o.more = [=] {
+            Preferences::nCustomLists = lists;
+            for (int i = 0; i < lists; ++i) {
+                Preferences::CustomListNames[std::size_t(i)] = QStringLiteral("List %1").arg(i + 1);
+                Preferences::CustomLists[std::size_t(i)].fill(false);
+                for (int v = i; v < 30; v += 3) Preferences::CustomLists[std::size_t(i)][std::size_t(v)] = true;
+            }
+            Preferences::CustomListNo = listNo;
+            Preferences::CustomListSelected = selected;
+        };
+        return o;
+    }
+
+private slots:
+    void cleanup() { f.stop(); }
+
+    void enteringListsEveryTickedVerbInTableOrder()
+    {
+        ConjFixture::Options o;
+        o.more = [] { Preferences::VerbTypes.fill(true); };
+        QVERIFY(f.start(o));
+        WndMain* w = f.w;
+        QCOMPARE(w->cn0lbVerbs->ListCount(), VerbList::nVerbs);
+        QCOMPARE(w->cn0lbVerbs->Cell(0, 0), VerbList::Infinitive[0]);
+        QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
+        QCOMPARE(w->cn0Idx, 0);
+        QCOMPARE(VerbTestData::VerbsInCnList[std::size_t(VerbList::nVerbs - 1)], VerbList::nVerbs - 1);
+        QVERIFY(FiltersShown(w));
+        QVERIFY(w->cn0lbVerbs->hasFocus() || !w->isActiveWindow());
+
+        // Unticking both kinds empties the list, and no verb is shown.
+        ConjFixture::Click(w->cn0cbVerbTypes(6));
+        ConjFixture::Click(w->cn0cbVerbTypes(7));
+        QVERIFY(!Preferences::VerbTypes[10] && !Preferences::VerbTypes[11]);
+        QCOMPARE(w->cn0lbVerbs->ListCount(), 0);
+        QCOMPARE(w->cn0Idx, -1);
+        QCOMPARE(VerbTestData::VerbsInCnList[0], -1);
+        // A header still explains its tense; a form has no verb to explain.
+        const QPoint header = f.cell(1, 3, 1, 0);
+        f.press(header.x(), header.y() + 0, false);
+        QCOMPARE(w->ConjMode, 1);
+        ConjFixture::Click(w->cn0bnClose);
+        const QPoint form = f.cell(1, 3, 1, 2);
+        f.press(form.x(), form.y());
+        QCOMPARE(w->ConjMode, 0);
+        f.press(form.x(), form.y(), true);
+        QCOMPARE(w->ConjMode, 0);
+    }
+
+    void theRefreshRebuildsTheListOnce()
+    {
+        QVERIFY(f.start(Custom(2, 1, false)));
+        WndMain* w = f.w;
+        QSignalSpy rebuilt(w->cn0lbVerbs->model(), &QAbstractItemModel::rowsInserted);
+        ConjFixture::Click(w->TopBtn(0));
+        ConjFixture::Click(w->TopBtn(2));
+        QCOMPARE(rebuilt.count(), 1);
+        // The custom-list mode chosen elsewhere brings one more rebuild.
+        ConjFixture::Click(w->TopBtn(0));
+        Preferences::CustomListSelected = true;
+        rebuilt.clear();
+        ConjFixture::Click(w->TopBtn(2));
+        QCOMPARE(rebuilt.count(), 2);
+        QVERIFY(w->cn0rbList(1)->Value());
+        QCOMPARE(w->cn0lbVerbs->ListCount(), 10);   // verbs 1, 4, .. 28 of list 2
+        QCOMPARE(w->cn0lbVerbs->Cell(0, 0), VerbList::Infinitive[1]);
+    }
+
+    void customListsInThePopUp_data()
+    {
+        QTest::addColumn<int>("lists");
+        QTest::addColumn<int>("listNo");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("two lists, second chosen") << 2 << 1 << 1;
+        QTest::newRow("none chosen") << 2 << -1 << 0;
+        QTest::newRow("beyond the lists") << 2 << 5 << 0;
+        // Without lists nothing is chosen, so Start's check still refuses.
+        QTest::newRow("no lists") << 0 << -1 << -1;
+        QTest::newRow("no lists, stale number") << 0 << 3 << -1;
+    }
+    void customListsInThePopUp()
+    {
+        QFETCH(int, lists);
+        QFETCH(int, listNo);
+        QFETCH(int, expected);
+        QVERIFY(f.start(Custom(lists, listNo, false)));
+        WndMain* w = f.w;
+        QCOMPARE(w->cn0pmCustomLists->ListCount(), lists);
+        QCOMPARE(Preferences::CustomListNo, expected);
+        QCOMPARE(w->cn0pmCustomLists->ListIndex(), expected);
+        if (lists > 0) QCOMPARE(w->cn0pmCustomLists->List(1), QStringLiteral("List 2"));
+        QVERIFY(!w->cn0pmCustomLists->Enabled());
+        QVERIFY(w->cn0rbList(0)->Value());
+
+        // Choosing custom lists: the boxes keep their ticks but are disabled.
+        ConjFixture::Click(w->cn0rbList(1));
+        QVERIFY(Preferences::CustomListSelected);
+        QVERIFY(w->cn0pmCustomLists->Enabled());
+        for (int i = 0; i < 8; ++i) QVERIFY(!w->cn0cbVerbTypes(i)->Enabled());
+        QCOMPARE(w->cn0lbVerbs->ListCount(), expected < 0 ? 0 : 10);
+        QCOMPARE(w->cn0Idx, expected < 0 ? -1 : expected);
+        ConjFixture::Click(w->cn0rbList(0));
+        QVERIFY(!Preferences::CustomListSelected);
+        QVERIFY(w->cn0cbVerbTypes(0)->Enabled());
+    }
+
+    void choosingAnotherListInThePopUp()
+    {
+        QVERIFY(f.start(Custom(3, 0, true)));
+        WndMain* w = f.w;
+        QCOMPARE(w->cn0Idx, 0);
+        w->cn0pmCustomLists->SetListIndex(2);
+        ConjFixture::Settle();
+        QCOMPARE(Preferences::CustomListNo, 2);
+        QCOMPARE(w->cn0Idx, 2);
+        QCOMPARE(w->cn0lbVerbs->ListCount(), 10);
+    }
+
+    void lettersTypedInTheListGoToTheBox()
+    {
+        ConjFixture::Options o;
+        o.more = [] { Preferences::VerbTypes.fill(true); };
+        QVERIFY(f.start(o));
+        WndMain* w = f.w;
+        w->cn0lbVerbs->setFocus();
+        QTest::keyClicks(w->cn0lbVerbs, QStringLiteral("hab"));
+        ConjFixture::Settle();
+        QCOMPARE(w->vtEdit(22)->Text(), QStringLiteral("hab"));
+        QVERIFY(w->cn0Idx >= 0);
+        QVERIFY(VerbList::Infinitive[w->cn0Idx].startsWith(QStringLiteral("hab")));
+        const int row = w->cn0lbVerbs->ListIndex();
+        QCOMPARE(w->cn0lbVerbs->ScrollPosition(), qMax(0, row - 3));
+
+        // The arrow keys stay with the list.
+        w->cn0lbVerbs->setFocus();
+        QTest::keyClick(w->cn0lbVerbs, Qt::Key_Down);
+        ConjFixture::Settle();
+        QCOMPARE(w->cn0lbVerbs->ListIndex(), row + 1);
+
+        // Ctrl+x in the list empties the box and goes back to the first row.
+        w->cn0lbVerbs->setFocus();
+        QTest::keyClick(w->cn0lbVerbs, Qt::Key_X, Qt::ControlModifier);
+        ConjFixture::Settle();
+        QCOMPARE(w->vtEdit(22)->Text(), QString());
+        QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
+
+        // Clear with an empty box still takes the list back to its first row.
+        w->cn0lbVerbs->SetListIndex(40);
+        ConjFixture::Click(w->cn0bnClear);
+        QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
+        QCOMPARE(w->cn0Idx, VerbTestData::VerbsInCnList[0]);
+
+        // A rebuild re-applies the box's text to the new list.
+        w->vtEdit(22)->SetText(QStringLiteral("vol"));
+        ConjFixture::Click(w->cn0cbVerbTypes(4));
+        QVERIFY(VerbList::Infinitive[w->cn0Idx].startsWith(QStringLiteral("vol"))
+                || VerbList::Infinitive[w->cn0Idx] < QStringLiteral("vol"));
+    }
+
+    void theInformationBoxOpensAndCloses()
+    {
+        ConjFixture::Options o;
+        o.groups = {true, true, true, false};
+        QVERIFY(f.start(o));
+        WndMain* w = f.w;
+        QVERIFY(f.show(ConjFixture::Verb(QStringLiteral("tener"))));
+        const QPoint yo = f.cell(1, 5, 1, 1);
+        f.press(yo.x(), yo.y());
+        QCOMPARE(w->ConjMode, 1);
+        QCOMPARE(w->TenseMsg, QStringLiteral("Present tense"));
+        QVERIFY(FiltersHidden(w));
+        ConjFixture::Settle();
+        const QRect box = ConjPage::Compute(*w).filterBox;
+        QCOMPARE(w->cn0bnClose->Left(), w->cn0Canvas->Left() + box.x() + 1);
+        QCOMPARE(w->cn0bnClose->Top(), w->cn0Canvas->Top() + box.y() + 1);
+        ConjFixture::Click(w->cn0bnClose);
+        QCOMPARE(w->ConjMode, 0);
+        QVERIFY(FiltersShown(w));
+
+        // A right click lists the forms, each on its cell's colour.
+        f.press(yo.x(), yo.y(), true);
+        QCOMPARE(w->ConjMode, 2);
+        QCOMPARE(w->ConjMsg[1], QStringLiteral("tengo>tienes>tiene>tenemos>tienen"));
+        QImage shot = w->cn0Canvas->grab().toImage();
+        const int c = w->cn0bnClose->Height();
+        const int rowH = (box.height() - c) / w->nConj;
+        const auto fill = [&](int row) {
+            return shot.pixelColor(box.x() + 3, box.y() + c + 1 + row * rowH + rowH / 2).rgb() & 0xFFFFFF;
+        };
+        QCOMPARE(fill(0), QRgb(0xFF8E7B));   // tengo, irregular
+        QCOMPARE(fill(1), QRgb(0xFFCC66));   // tienes, stem change
+        QCOMPARE(fill(3), QRgb(0xFFFFFF));   // tenemos, regular
+
+        // Another verb, typing in the box and a resize each close it.
+        f.press(yo.x(), yo.y());
+        QVERIFY(f.show(ConjFixture::Verb(QStringLiteral("hablar"))));
+        QCOMPARE(w->ConjMode, 0);
+        QVERIFY(FiltersShown(w));
+        f.press(yo.x(), yo.y());
+        ConjFixture::Type(w->vtEdit(22), QStringLiteral("h"));
+        QCOMPARE(w->ConjMode, 0);
+        f.press(yo.x(), yo.y());
+        ConjFixture::ResizeTo(w, 1100, 760);
+        QCOMPARE(w->ConjMode, 0);
+        QVERIFY(FiltersShown(w));
+    }
+
+    void groupBoxesShowThePerfectBands()
+    {
+        ConjFixture::Options o;
+        o.groups = {true, false, false, true};
+        QVERIFY(f.start(o));
+        WndMain* w = f.w;
+        QVERIFY(w->cn0cbShow(0)->Visible() && w->cn0lbPerfect->Visible());
+        QCOMPARE(w->RowStartPos[3], 0.f);
+        ConjFixture::Click(w->cn0cbShow(1));
+        ConjFixture::Settle();
+        QCOMPARE(w->RowStartPos[3], 0.f);
+        QVERIFY(w->RowStartPos[4] > w->RowStartPos[2]);
+        ConjFixture::Click(w->cn0cbShow(0));
+        ConjFixture::Settle();
+        QVERIFY(w->RowStartPos[3] > w->RowStartPos[2]);
+        QVERIFY(w->RowStartPos[4] > w->RowStartPos[3]);
+
+        // Without the perfect groups the boxes go, with their ticks kept.
+        ConjFixture::Click(w->TopBtn(6));
+        Preferences::TenseGroups = {true, true, false, false};
+        ConjFixture::Click(w->TopBtn(2));
+        QVERIFY(!w->cn0cbShow(0)->Visible() && !w->cn0lbPerfect->Visible());
+        QCOMPARE(w->RowStartPos[4], 0.f);
+        QVERIFY(w->cn0cbShow(0)->Value());
+    }
+
+    void theRefreshEmptiesThePrintChoiceAndSizesTheControls()
+    {
+        ConjFixture::Options o;
+        o.font = 18;
+        o.width = 1500;
+        o.height = 1100;
+        f.screen = QRect(0, 0, 1600, 1200);
+        QVERIFY(f.start(o));
+        WndMain* w = f.w;
+        VerbList::InThis2[3] = true;
+        ConjFixture::Click(w->TopBtn(0));
+        ConjFixture::Click(w->TopBtn(2));
+        QVERIFY(!VerbList::InThis2[3]);
+        QCOMPARE(Preferences::MainFont, 18);
+        const int th = QFontMetrics(TextFont(18)).height();
+        QCOMPARE(w->vtEdit(22)->Height(), th + 5);
+        QCOMPARE(w->cn0cbVerbTypes(3)->Height(), th + 2);
+        QCOMPARE(w->cn0pmCustomLists->Height(), th + 6);
+        QCOMPARE(w->cn0pmCustomLists->TextSize(), 18);
+        QCOMPARE(w->cn0bnClose->Height(), th + 2);
+    }
+};
+
+WINDOW_TEST_MAIN(PageTest)
+#include "page_test.moc"
