@@ -1,0 +1,216 @@
+// The conjugation tables printed from the print-selection page: one tense
+// for 28 verbs a page, group A (Present, Preterite, Imperfect) for 7, and
+// group B (every simple tense, both imperatives, the participles) for 3.
+
+#include "ui/layout/WndMain.h"
+
+#include "engine/VerbList.h"
+#include "print/ConjugationSheet.h"
+#include "print/PrintJob.h"
+#include "settings/Preferences.h"
+
+namespace {
+constexpr Color Grey = 0x999999;
+constexpr Color White = 0xFFFFFF;
+const QString Sample = QStringLiteral(" nos preocupabamos ");
+const QString SampleB = QStringLiteral(" no nos preocupemos ");
+
+// The verbs to print, in table order.
+std::vector<int> ChosenVerbs()
+{
+    std::vector<int> verbs;
+    for (int v = 0; v < VerbList::nVerbs && v < VerbList::MaxVerbs; ++v)
+        if (VerbList::InThis2[v]) verbs.push_back(v);
+    return verbs;
+}
+
+QString VerbHeader(int v)
+{
+    return VerbList::Infinitive[v] + QStringLiteral(" : to ") + VerbList::EngInfShort[v];
+}
+} // namespace
+
+void WndMain::GetPrintData(int verb, int printKind)
+{
+    const QStringList forms = ConjugationSheet::Forms(verb, printKind);
+    for (int i = 0; i < forms.size() && i < int(PrintData.size()); ++i) PrintData[i] = forms[i];
+}
+
+// Grey for the first `grey` cells of the next table, white for the rest.
+static void SetTableColors(std::array<Color, 61>& colors, int grey)
+{
+    for (int i = 0; i < int(colors.size()); ++i) colors[i] = i < grey ? Grey : White;
+}
+
+void WndMain::PrintCJ1()
+{
+    const std::vector<int> verbs = ChosenVerbs();
+    if (verbs.empty()) return;
+    const int tense = (Preferences::PrintIdx >= 0 && Preferences::PrintIdx <= 6) ? Preferences::PrintIdx : 0;
+    PrintJob job;
+    if (!job.Begin(QStringLiteral("Conjugation tables"))) return;
+    Graphics& g = job.G();
+    const int W = job.W(), H = job.H();
+    const bool vos = !Preferences::NoShowVOS;
+
+    g.SetTextSize(16);
+    const int T16 = g.TextHeight();
+    const auto u = ConjugationSheet::OneTense(W, H, T16, vos);
+    const int body = PrintJobs::FitSize(16, [&](int s) {
+        g.SetTextSize(s);
+        return g.TextHeight() < u.rowH && g.StringWidth(Sample) < u.colW;
+    });
+    g.SetTextSize(body);
+    const int bandStep = (u.rows + 1) * u.rowH;
+
+    int c = -1, y = 0;
+    for (int v : verbs) {
+        g.SetBold(false);
+        ++c;
+        if (c > 4) {
+            y += bandStep;
+            if (H < y + bandStep) {
+                PrintJobs::DrawConjugationFooter(g, W, H);
+                g.SetTextSize(body);
+                if (!job.NewPage()) return;
+                y = 0;
+            }
+            c = 0;
+        }
+        if (y == 0) {
+            g.SetBold(false);
+            g.SetTextSize(16);
+            PrintJobs::DrawCentred(g, W, ConjugationSheet::TenseTitle(tense), T16);
+            y = 2 * T16;
+            g.SetTextSize(body);
+        }
+        if (c == 0) {
+            DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(vos), White, 1, u.rows - 2, y + 2 * u.rowH, 0,
+                    (u.rows - 2) * u.rowH, u.colW);
+            c = 1;
+        }
+        GetPrintData(v, tense);
+        const QString head = VerbList::Infinitive[v] + QLatin1Char('>') + QStringLiteral("to ")
+                             + VerbList::EngInfShort[v];
+        SetTableColors(GridColors, 2);
+        DrawAll(g, 0, 0, ConjugationSheet::FormColumn(head, PrintData, 6, 4, vos), 0, 1, u.rows, y, c * u.colW,
+                u.rows * u.rowH, u.colW);
+    }
+    PrintJobs::DrawConjugationFooter(g, W, H);
+    job.End();
+}
+
+void WndMain::PrintCJ2()
+{
+    const std::vector<int> verbs = ChosenVerbs();
+    if (verbs.empty()) return;
+    PrintJob job;
+    if (!job.Begin(QStringLiteral("Conjugation tables"))) return;
+    Graphics& g = job.G();
+    const int W = job.W(), H = job.H();
+    const bool vos = !Preferences::NoShowVOS;
+    const auto u = ConjugationSheet::GroupA(W, H, vos);
+    const int t = u.rows, rv = u.rowH, w = u.colW;
+    const int body = PrintJobs::FitSize(16, [&](int s) {
+        g.SetTextSize(s);
+        return g.TextHeight() < rv && g.StringWidth(Sample) < w;
+    });
+    g.SetTextSize(body);
+    const int step = (t + 1) * rv;
+    static const std::array<const char*, 3> labels = {"Present", "Preterite", "Imperfect"};
+
+    int y = 0;
+    for (std::size_t k = 0; k < verbs.size(); ++k) {
+        const int v = verbs[k];
+        g.SetBold(false);
+        DrawAll(g, 0, 0, VerbHeader(v), Grey, 1, 1, y, w, rv, 3 * w);
+        DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(vos), White, 1, t - 2, y + 2 * rv, 0, (t - 2) * rv, w);
+        for (int kind = 0; kind <= 2; ++kind) {
+            GetPrintData(v, kind);
+            SetTableColors(GridColors, 1);
+            DrawAll(g, 0, 0, ConjugationSheet::FormColumn(QString::fromLatin1(labels[kind]), PrintData, 6, 4, vos),
+                    0, 1, t - 1, y + rv, (kind + 1) * w, (t - 1) * rv, w);
+        }
+        y += step;
+        if (k + 1 < verbs.size() && H < y + step) {
+            PrintJobs::DrawConjugationFooter(g, W, H);
+            g.SetTextSize(body);
+            if (!job.NewPage()) return;
+            y = 0;
+        }
+    }
+    PrintJobs::DrawConjugationFooter(g, W, H);
+    job.End();
+}
+
+void WndMain::PrintCJ3()
+{
+    const std::vector<int> verbs = ChosenVerbs();
+    if (verbs.empty()) return;
+    PrintJob job;
+    if (!job.Begin(QStringLiteral("Conjugation tables"))) return;
+    Graphics& g = job.G();
+    const int W = job.W(), H = job.H();
+    const bool vos = !Preferences::NoShowVOS;
+    const auto u = ConjugationSheet::GroupB(W, H, vos);
+    const int M = u.rows, N = u.rowH, O = u.narrow, P = u.wide;
+    const int body = PrintJobs::FitSize(16, [&](int s) {
+        g.SetTextSize(s);
+        return g.TextHeight() < N && g.StringWidth(SampleB) < O;
+    });
+    g.SetTextSize(body);
+    const int step = (2 * M + 5) * N;
+    const QString pronouns = ConjugationSheet::PronounColumn(vos);
+
+    // One form column of verb v: label, then print kind `kind`.
+    auto column = [&](int v, int kind, const char* label, int x, int width, int top, int rows) {
+        GetPrintData(v, kind);
+        const bool imperative = kind == 7 || kind == 8;
+        SetTableColors(GridColors, 1);
+        DrawAll(g, 0, 0,
+                ConjugationSheet::FormColumn(QString::fromLatin1(label), PrintData, imperative ? 5 : 6,
+                                             imperative ? 3 : 4, vos),
+                0, 1, rows, top, x, rows * N, width);
+    };
+
+    int y = 0;
+    for (std::size_t k = 0; k < verbs.size(); ++k) {
+        const int v = verbs[k];
+        g.SetBold(false);
+        const int band1 = int(y + 1.5 * N);
+        const int imp = int(y + 2.5 * N);
+        const int band2 = y + (M + 2) * N;
+        const int partRow = int(y + (2 * M + 2.5) * N);
+
+        DrawAll(g, 0, 0, VerbHeader(v), Grey, 1, 1, y, O, N, 5 * O);
+        DrawAll(g, 0, 0, pronouns, White, 1, M - 1, imp, 0, (M - 1) * N, O);
+        column(v, 0, "Present", O, O, band1, M);
+        column(v, 1, "Preterite", 2 * O, O, band1, M);
+        column(v, 2, "Imperfect", 3 * O, O, band1, M);
+        DrawAll(g, 0, 0, QStringLiteral("Imperative"), Grey, 1, 1, band1, 4 * O, N, 2 * O);
+        column(v, 7, "Positive", 4 * O, O, imp, M - 1);
+        column(v, 8, "Negative", 5 * O, O, imp, M - 1);
+        DrawAll(g, 0, 0, pronouns, White, 1, M - 1, y + (M + 3) * N, 0, (M - 1) * N, O);
+        column(v, 3, "Future", O, P, band2, M);
+        column(v, 4, "Conditional", O + P, P, band2, M);
+        column(v, 5, "Present Subj.", O + 2 * P, P, band2, M);
+        column(v, 6, "Past Subjunctive", O + 3 * P, 5 * O - 3 * P, band2, M);
+        GetPrintData(v, ConjugationSheet::Participles);
+        SetTableColors(GridColors, 0);
+        GridColors[0] = Grey;
+        GridColors[2] = Grey;
+        DrawAll(g, 0, 0, QStringLiteral("Present Participle>") + PrintData[0] + QStringLiteral(">Past Participle"),
+                0, 3, 1, partRow, O, N, 3 * P);
+        DrawAll(g, 0, 0, PrintData[1], White, 1, 1, partRow, O + 3 * P, N, 5 * O - 3 * P);
+
+        y += step;
+        if (k + 1 < verbs.size() && H < y + step) {
+            PrintJobs::DrawConjugationFooter(g, W, H);
+            g.SetTextSize(body);
+            if (!job.NewPage()) return;
+            y = 0;
+        }
+    }
+    PrintJobs::DrawConjugationFooter(g, W, H);
+    job.End();
+}
