@@ -9,6 +9,8 @@
 #include "print/PrintJob.h"
 #include "settings/Preferences.h"
 
+#include <functional>
+
 namespace {
 constexpr Color Grey = 0x999999;
 constexpr Color White = 0xFFFFFF;
@@ -27,6 +29,52 @@ std::vector<int> ChosenVerbs()
 QString VerbHeader(int v)
 {
     return VerbList::Infinitive[v] + QStringLiteral(" : to ") + VerbList::EngInfShort[v];
+}
+
+// The body size: from 16 down until a line fits the row height and the
+// sample fits the column width.
+int FitBody(Graphics& g, int rowH, const QString& sample, int colW)
+{
+    const int body = PrintJobs::FitSize(16, [&](int s) {
+        g.SetTextSize(s);
+        return g.TextHeight() < rowH && g.StringWidth(sample) < colW;
+    });
+    g.SetTextSize(body);
+    return body;
+}
+
+// Finishes the page with its footer and begins the next at the body size;
+// False when the printer refused (the job is then over).
+bool BreakPage(PrintJob& job, int body)
+{
+    PrintJobs::DrawConjugationFooter(job.G(), job.W(), job.H());
+    job.G().SetTextSize(body);
+    return job.NewPage();
+}
+
+// The footer of the last page, and the job to the printer.
+void Finish(PrintJob& job)
+{
+    PrintJobs::DrawConjugationFooter(job.G(), job.W(), job.H());
+    job.End();
+}
+
+// One block per verb, `step` apart; a new page when another block follows
+// and would reach below the page.
+void PrintBlocks(PrintJob& job, const std::vector<int>& verbs, int body, int step,
+                 const std::function<void(int v, int y)>& block)
+{
+    int y = 0;
+    for (std::size_t k = 0; k < verbs.size(); ++k) {
+        job.G().SetBold(false);
+        block(verbs[k], y);
+        y += step;
+        if (k + 1 < verbs.size() && job.H() < y + step) {
+            if (!BreakPage(job, body)) return;
+            y = 0;
+        }
+    }
+    Finish(job);
 }
 } // namespace
 
@@ -56,11 +104,7 @@ void WndMain::PrintCJ1()
     g.SetTextSize(16);
     const int T16 = g.TextHeight();
     const auto u = ConjugationSheet::OneTense(W, H, T16, vos);
-    const int body = PrintJobs::FitSize(16, [&](int s) {
-        g.SetTextSize(s);
-        return g.TextHeight() < u.rowH && g.StringWidth(Sample) < u.colW;
-    });
-    g.SetTextSize(body);
+    const int body = FitBody(g, u.rowH, Sample, u.colW);
     const int bandStep = (u.rows + 1) * u.rowH;
 
     int c = -1, y = 0;
@@ -70,9 +114,7 @@ void WndMain::PrintCJ1()
         if (c > 4) {
             y += bandStep;
             if (H < y + bandStep) {
-                PrintJobs::DrawConjugationFooter(g, W, H);
-                g.SetTextSize(body);
-                if (!job.NewPage()) return;
+                if (!BreakPage(job, body)) return;
                 y = 0;
             }
             c = 0;
@@ -96,8 +138,7 @@ void WndMain::PrintCJ1()
         DrawAll(g, 0, 0, ConjugationSheet::FormColumn(head, PrintData, 6, 4, vos), 0, 1, u.rows, y, c * u.colW,
                 u.rows * u.rowH, u.colW);
     }
-    PrintJobs::DrawConjugationFooter(g, W, H);
-    job.End();
+    Finish(job);
 }
 
 void WndMain::PrintCJ2()
@@ -111,18 +152,10 @@ void WndMain::PrintCJ2()
     const bool vos = !Preferences::NoShowVOS;
     const auto u = ConjugationSheet::GroupA(W, H, vos);
     const int t = u.rows, rv = u.rowH, w = u.colW;
-    const int body = PrintJobs::FitSize(16, [&](int s) {
-        g.SetTextSize(s);
-        return g.TextHeight() < rv && g.StringWidth(Sample) < w;
-    });
-    g.SetTextSize(body);
-    const int step = (t + 1) * rv;
+    const int body = FitBody(g, rv, Sample, w);
     static const std::array<const char*, 3> labels = {"Present", "Preterite", "Imperfect"};
 
-    int y = 0;
-    for (std::size_t k = 0; k < verbs.size(); ++k) {
-        const int v = verbs[k];
-        g.SetBold(false);
+    PrintBlocks(job, verbs, body, (t + 1) * rv, [&](int v, int y) {
         DrawAll(g, 0, 0, VerbHeader(v), Grey, 1, 1, y, w, rv, 3 * w);
         DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(vos), White, 1, t - 2, y + 2 * rv, 0, (t - 2) * rv, w);
         for (int kind = 0; kind <= 2; ++kind) {
@@ -131,16 +164,7 @@ void WndMain::PrintCJ2()
             DrawAll(g, 0, 0, ConjugationSheet::FormColumn(QString::fromLatin1(labels[kind]), PrintData, 6, 4, vos),
                     0, 1, t - 1, y + rv, (kind + 1) * w, (t - 1) * rv, w);
         }
-        y += step;
-        if (k + 1 < verbs.size() && H < y + step) {
-            PrintJobs::DrawConjugationFooter(g, W, H);
-            g.SetTextSize(body);
-            if (!job.NewPage()) return;
-            y = 0;
-        }
-    }
-    PrintJobs::DrawConjugationFooter(g, W, H);
-    job.End();
+    });
 }
 
 void WndMain::PrintCJ3()
@@ -154,12 +178,7 @@ void WndMain::PrintCJ3()
     const bool vos = !Preferences::NoShowVOS;
     const auto u = ConjugationSheet::GroupB(W, H, vos);
     const int M = u.rows, N = u.rowH, O = u.narrow, P = u.wide;
-    const int body = PrintJobs::FitSize(16, [&](int s) {
-        g.SetTextSize(s);
-        return g.TextHeight() < N && g.StringWidth(SampleB) < O;
-    });
-    g.SetTextSize(body);
-    const int step = (2 * M + 5) * N;
+    const int body = FitBody(g, N, SampleB, O);
     const QString pronouns = ConjugationSheet::PronounColumn(vos);
 
     // One form column of verb v: label, then print kind `kind`.
@@ -173,10 +192,7 @@ void WndMain::PrintCJ3()
                 0, 1, rows, top, x, rows * N, width);
     };
 
-    int y = 0;
-    for (std::size_t k = 0; k < verbs.size(); ++k) {
-        const int v = verbs[k];
-        g.SetBold(false);
+    PrintBlocks(job, verbs, body, (2 * M + 5) * N, [&](int v, int y) {
         const int band1 = int(y + 1.5 * N);
         const int imp = int(y + 2.5 * N);
         const int band2 = y + (M + 2) * N;
@@ -202,15 +218,5 @@ void WndMain::PrintCJ3()
         DrawAll(g, 0, 0, QStringLiteral("Present Participle>") + PrintData[0] + QStringLiteral(">Past Participle"),
                 0, 3, 1, partRow, O, N, 3 * P);
         DrawAll(g, 0, 0, PrintData[1], White, 1, 1, partRow, O + 3 * P, N, 5 * O - 3 * P);
-
-        y += step;
-        if (k + 1 < verbs.size() && H < y + step) {
-            PrintJobs::DrawConjugationFooter(g, W, H);
-            g.SetTextSize(body);
-            if (!job.NewPage()) return;
-            y = 0;
-        }
-    }
-    PrintJobs::DrawConjugationFooter(g, W, H);
-    job.End();
+    });
 }

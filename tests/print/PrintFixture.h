@@ -3,15 +3,13 @@
 // replaced by a chooser that picks A4 with 10 mm margins and a file of the
 // test's own, or cancels; poppler's tools read the file back.
 
+#include "../support/PdfOutput.h"
 #include "../support/WindowTestEnv.h"
 
 #include "print/PrintJob.h"
 
 #include <QMarginsF>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
-#include <QProcess>
 
 struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
     QTemporaryDir out;
@@ -37,10 +35,8 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         PrintJobs::SetChooser([this](QPrinter& p) {
             ++jobs;
             if (cancel) return false;
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(file);
-            p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+            PdfOutput::ToFile(p, file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                   QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
             return true;
         });
         return w;
@@ -60,47 +56,16 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         return file;
     }
 
-    static QString Run(const QString& tool, const QStringList& args)
+    static int VerbIndex(const char* infinitive)
     {
-        QProcess p;
-        p.start(tool, args);
-        if (!p.waitForFinished(60000)) return QString();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
-    static int Pages(const QString& pdf)
-    {
-        const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
-        for (const QString& line : info.split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+        for (int v = 0; v < VerbList::nVerbs; ++v)
+            if (VerbList::Infinitive[v] == QString::fromUtf8(infinitive)) return v;
         return -1;
     }
 
-    // The text of the whole file, or of page n (1-based).
-    static QString Text(const QString& pdf, int page = 0)
-    {
-        QStringList args;
-        if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-        args << pdf << QStringLiteral("-");
-        // The font joins "fl" and "fi" into one glyph; read them as letters.
-        return Run(QStringLiteral("pdftotext"), args)
-            .replace(QChar(0xFB02), QStringLiteral("fl"))
-            .replace(QChar(0xFB01), QStringLiteral("fi"));
-    }
-
-    static bool HasBoldFont(const QString& pdf)
-    {
-        return Run(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("Bold"));
-    }
-
-    // Page 1 as a PNG beside the PDF when SCREENSHOT_DIR is set.
-    static void Picture(const QString& pdf, const QString& name)
-    {
-        const QString dir = ShotDir();
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), pdf, dir + QLatin1Char('/') + name});
-    }
+    static int Pages(const QString& pdf) { return PdfOutput::Pages(pdf); }
+    static QString Text(const QString& pdf, int page = 0) { return PdfOutput::Text(pdf, page); }
+    static bool HasBoldFont(const QString& pdf) { return PdfOutput::HasBoldFont(pdf); }
+    // Page 1 as a picture when SCREENSHOT_DIR is set.
+    static void Picture(const QString& pdf, const QString& name) { PdfOutput::Picture(pdf, ShotDir(), name); }
 };

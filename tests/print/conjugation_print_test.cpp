@@ -11,13 +11,6 @@ class ConjugationPrintTest : public QObject {
     PrintFixture f;
     WndMain* w = nullptr;
 
-    static int VerbIndex(const char* infinitive)
-    {
-        for (int v = 0; v < VerbList::nVerbs; ++v)
-            if (VerbList::Infinitive[v] == QString::fromUtf8(infinitive)) return v;
-        return -1;
-    }
-
     // The print-selection page with every verb type ticked and nothing chosen.
     void openPage()
     {
@@ -43,7 +36,7 @@ class ConjugationPrintTest : public QObject {
         Listbox* lb = w->cn1lbVerbs(0);
         lb->SetListIndex(-1);
         for (const char* name : verbs) {
-            const int v = VerbIndex(name);
+            const int v = PrintFixture::VerbIndex(name);
             for (int r = 0; r < lb->ListCount(); ++r)
                 if (lb->RowTag(r).toInt() == v) lb->SetSelected(r, true);
         }
@@ -199,7 +192,7 @@ private slots:
 
     void printDataKeepsEntriesBeyondAKind()
     {
-        const int v = VerbIndex("hablar");
+        const int v = PrintFixture::VerbIndex("hablar");
         w->GetPrintData(v, 0);
         const QString sixth = w->PrintData[5];
         w->GetPrintData(v, 7);

@@ -13,17 +13,10 @@ class WorksheetPrintTest : public QObject {
     PrintFixture f;
     WndMain* w = nullptr;
 
-    static int VerbIndex(const char* infinitive)
-    {
-        for (int v = 0; v < VerbList::nVerbs; ++v)
-            if (VerbList::Infinitive[v] == QString::fromUtf8(infinitive)) return v;
-        return -1;
-    }
-
     // Twenty items of a verb test on real verbs; item 6 is reflexive.
     void verbTest()
     {
-        const int hablar = VerbIndex("hablar"), levantarse = VerbIndex("levantarse");
+        const int hablar = PrintFixture::VerbIndex("hablar"), levantarse = PrintFixture::VerbIndex("levantarse");
         QVERIFY(hablar >= 0 && levantarse >= 0);
         for (int i = 0; i <= 19; ++i) {
             Index[i] = i == 6 ? levantarse : hablar;

@@ -6,14 +6,13 @@
 
 #include "QaFixture.h"
 
+#include "../support/PdfOutput.h"
+
 #include "print/ConjugationSheet.h"
 #include "print/PrintJob.h"
 
 #include <QMarginsF>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
-#include <QProcess>
 #include <QRandomGenerator>
 
 class PrintWalkTest : public QObject {
@@ -22,16 +21,6 @@ class PrintWalkTest : public QObject {
     QTemporaryDir out;
     QString file;
     bool cancel = false;
-
-    static int Pages(const QString& pdf)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {pdf});
-        p.waitForFinished(60000);
-        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-        return -1;
-    }
 
     void noWarnings()
     {
@@ -65,10 +54,8 @@ private slots:
         cancel = false;
         PrintJobs::SetChooser([this](QPrinter& p) {
             if (cancel) return false;
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(file);
-            p.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                        QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+            PdfOutput::ToFile(p, file, QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                                   QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
             return true;
         });
     }
@@ -93,7 +80,7 @@ private slots:
             QVERIFY(w->nVerbsToPrint > 0);
             file = out.filePath(QStringLiteral("walk-%1.pdf").arg(tense));
             QaFixture::Click(w->cn1bnPrint);
-            QCOMPARE(Pages(file), ConjugationSheet::PageCount(w->nVerbsToPrint, tense));
+            QCOMPARE(PdfOutput::Pages(file), ConjugationSheet::PageCount(w->nVerbsToPrint, tense));
             QaFixture::Click(w->cn1bnMove(3));
             QCOMPARE(w->nVerbsToPrint, 0);
         }
@@ -169,7 +156,7 @@ private slots:
         QCOMPARE(w->ThisScreen, 2);
         file = out.filePath(QStringLiteral("walk-worksheet.pdf"));
         QaFixture::Click(w->vt2bn(5));
-        QCOMPARE(Pages(file), 1);
+        QCOMPARE(PdfOutput::Pages(file), 1);
         QCOMPARE(w->ThisScreen, 2);
     }
 };
