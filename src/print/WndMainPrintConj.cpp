@@ -26,6 +26,14 @@ std::vector<int> ChosenVerbs()
     return verbs;
 }
 
+// The verbs to print and the job begun for them; False when there are none
+// or the learner cancelled.
+bool BeginJob(PrintJob& job, std::vector<int>& verbs)
+{
+    verbs = ChosenVerbs();
+    return !verbs.empty() && job.Begin(QStringLiteral("Conjugation tables"));
+}
+
 QString VerbHeader(int v)
 {
     return VerbList::Infinitive[v] + QStringLiteral(" : to ") + VerbList::EngInfShort[v];
@@ -92,11 +100,10 @@ static void SetTableColors(std::array<Color, 61>& colors, int grey)
 
 void WndMain::PrintCJ1()
 {
-    const std::vector<int> verbs = ChosenVerbs();
-    if (verbs.empty()) return;
     const int tense = (Preferences::PrintIdx >= 0 && Preferences::PrintIdx <= 6) ? Preferences::PrintIdx : 0;
     PrintJob job;
-    if (!job.Begin(QStringLiteral("Conjugation tables"))) return;
+    std::vector<int> verbs;
+    if (!BeginJob(job, verbs)) return;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
     const bool vos = !Preferences::NoShowVOS;
@@ -143,10 +150,9 @@ void WndMain::PrintCJ1()
 
 void WndMain::PrintCJ2()
 {
-    const std::vector<int> verbs = ChosenVerbs();
-    if (verbs.empty()) return;
     PrintJob job;
-    if (!job.Begin(QStringLiteral("Conjugation tables"))) return;
+    std::vector<int> verbs;
+    if (!BeginJob(job, verbs)) return;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
     const bool vos = !Preferences::NoShowVOS;
@@ -169,10 +175,9 @@ void WndMain::PrintCJ2()
 
 void WndMain::PrintCJ3()
 {
-    const std::vector<int> verbs = ChosenVerbs();
-    if (verbs.empty()) return;
     PrintJob job;
-    if (!job.Begin(QStringLiteral("Conjugation tables"))) return;
+    std::vector<int> verbs;
+    if (!BeginJob(job, verbs)) return;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
     const bool vos = !Preferences::NoShowVOS;

@@ -16,6 +16,7 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
     int jobs = 0;           // jobs the chooser was asked for
     bool cancel = false;    // the learner cancels the dialog
     QString file;           // where the next job goes
+    QPageLayout layout;     // the page of the next job
 
     static void Settle()
     {
@@ -29,14 +30,15 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         setUp();
         jobs = 0;
         cancel = false;
+        layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
         writeSettings(false, 20, 20, 1000, 700, more);
         FreshProcess();
         WndMain* w = OpenWindow();
         PrintJobs::SetChooser([this](QPrinter& p) {
             ++jobs;
             if (cancel) return false;
-            PdfOutput::ToFile(p, file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                   QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+            PdfOutput::ToFile(p, file, layout);
             return true;
         });
         return w;
