@@ -195,8 +195,11 @@ void WndMain::cn1bnMove_Action(int index)
         if (v >= 0 && v < VerbList::MaxVerbs) VerbList::InThis2[v] = chosen;
     });
     ListIdx = TwoListModel::ListAfterMove(index);
-    if (index == 1) cn1lbVerbs(1)->SetListIndex(-1);
-    if (index == 3) cn1lbVerbs(0)->SetListIndex(-1);
+    // "All" starts the list that keeps the selection at its first row.
+    if (index == 1 || index == 3) {
+        Listbox* keep = cn1lbVerbs(ListIdx);
+        keep->SetListIndex(keep->ListCount() > 0 ? 0 : -1);
+    }
     FillPrintList();
 }
 

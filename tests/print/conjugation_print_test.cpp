@@ -6,6 +6,8 @@
 
 #include "print/ConjugationSheet.h"
 
+#include <QImage>
+
 class ConjugationPrintTest : public QObject {
     Q_OBJECT
     PrintFixture f;
@@ -157,6 +159,30 @@ private slots:
         w->GridColors.fill(0x123456);   // what another page might leave behind
         const QString b = PrintFixture::Text(print(QStringLiteral("twice-b")));
         QCOMPARE(a, b);
+    }
+
+    // Header and label cells print grey and form cells white, whatever
+    // colours the last painted screen left in the shared cell colours.
+    void tableColoursAreTheirOwn()
+    {
+        PrintFixture::Click(w->cn1rbTense(8));
+        choose({"hablar"});
+        w->GridColors.fill(0xFF0000);
+        const QString pdf = print(QStringLiteral("colours"));
+        QTemporaryDir pics;
+        PdfOutput::Picture(pdf, pics.path(), QStringLiteral("page"));
+        QImage page(pics.filePath(QStringLiteral("page-1.png")));
+        QVERIFY(!page.isNull());
+        page = page.convertToFormat(QImage::Format_RGB32);
+        int red = 0, grey = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb c = page.pixel(x, y);
+                red += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+                grey += c == qRgb(0x99, 0x99, 0x99);
+            }
+        QCOMPARE(red, 0);
+        QVERIFY(grey > 1000);
     }
 
     void cancelPrintsAndChangesNothing()
