@@ -8,6 +8,8 @@
 
 #include "../support/PdfOutput.h"
 
+#include "generate/VerbTestData.h"
+#include "generate/xwords/XWords.h"
 #include "print/ConjugationSheet.h"
 #include "print/PrintJob.h"
 
@@ -145,6 +147,44 @@ private slots:
             if (step % 50 == 0) layoutSound(w);
         }
         QaFixture::Grab(w, QStringLiteral("print-select-random"));
+    }
+
+    // Each kind of puzzle started from the setup page, printed as a puzzle
+    // and as answers; the puzzle on the screen stays as it was.
+    void everyPuzzlePrinted_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("free format crossword") << 0;
+        QTest::newRow("standard crossword") << 1;
+        QTest::newRow("word search") << 2;
+    }
+    void everyPuzzlePrinted()
+    {
+        QFETCH(int, kind);
+        WndMain* w = QaFixture::FirstRun({0, 1});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(3));
+        QaFixture::Click(w->vt0rbXWord(kind));
+        QaFixture::Click(w->vt0bnStart);
+        QVERIFY(w->ThisScreen >= 9 && w->ThisScreen <= 11);
+        QVERIFY(XWords::nClueLines > 0);
+        const auto typed = XWords::LetterTyped;
+        const auto found = XWords::ShowClue;
+        const int row = w->SelectedRow, col = w->SelectedCol;
+        const QString firstClue = VerbTestData::EngTrans[XWords::CluesIdx[0][0]];
+        for (bool answers : {false, true}) {
+            file = out.filePath(QStringLiteral("walk-puzzle-%1-%2.pdf").arg(kind).arg(answers));
+            w->PrintCW(answers);
+            PdfOutput::Picture(file, QaFixture::ShotDir(), QStringLiteral("print-puzzle-%1-%2").arg(kind).arg(answers));
+            QCOMPARE(PdfOutput::Pages(file), 1);
+            const QString text = PdfOutput::Text(file);
+            QCOMPARE(text.contains(firstClue), !answers);
+            QVERIFY(text.contains(QStringLiteral("Quorel Spanish - Quorel Software")));
+            QVERIFY(XWords::LetterTyped == typed);
+            QVERIFY(XWords::ShowClue == found);
+            QCOMPARE(w->SelectedRow, row);
+            QCOMPARE(w->SelectedCol, col);
+        }
     }
 
     void translationWorksheet()
