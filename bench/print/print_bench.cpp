@@ -61,6 +61,19 @@ void BM_PrintAllVerbsGroupB(benchmark::State& state) { PrintAll(state, 8); }
 void BM_PrintAllVerbsGroupA(benchmark::State& state) { PrintAll(state, 7); }
 void BM_PrintAllVerbsOneTense(benchmark::State& state) { PrintAll(state, 0); }
 
+// One refill of the print-selection page's two lists after a move: every
+// verb passes the filter, half of them chosen.
+void BM_FillPrintList(benchmark::State& state)
+{
+    WndMain* w = Window();
+    Preferences::VerbTypes.fill(true);
+    w->cn0bnPrint_Action();
+    for (int v = 0; v < VerbList::nVerbs; ++v) VerbList::InThis2[v] = v % 2 == 0;
+    for (auto _ : state) w->FillPrintList();
+    state.counters["rows"] = w->cn1lbVerbs(0)->ListCount() + w->cn1lbVerbs(1)->ListCount();
+}
+
+BENCHMARK(BM_FillPrintList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintAllVerbsGroupB)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PrintAllVerbsGroupA)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PrintAllVerbsOneTense)->Unit(benchmark::kMillisecond)->Iterations(3);
