@@ -91,6 +91,7 @@ private slots:
         QCOMPARE(announcedPages(), ConjugationSheet::PageCount(verbs, layout));
         const QString pdf = print(QStringLiteral("pages-%1-%2").arg(layout).arg(verbs));
         QCOMPARE(PrintFixture::Pages(pdf), announcedPages());
+        QVERIFY(!QApplication::overrideCursor());   // the wait cursor is gone again
         // The footer on every page, the one-tense title on every page of its layout.
         const QString text = PrintFixture::Text(pdf);
         QCOMPARE(int(text.count(QStringLiteral("Printed by Quorel Software"))), announcedPages());
@@ -214,6 +215,7 @@ private slots:
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(f.messages[0].startsWith(QStringLiteral("Printing failed|")));
         QCOMPARE(w->nVerbsToPrint, 2);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void printDataKeepsEntriesBeyondAKind()
