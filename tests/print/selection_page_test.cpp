@@ -199,13 +199,14 @@ private slots:
         PrintFixture::Click(w->cn1bnMove(0));
         struct Size { int w, h, font; const char* name; };
         for (const Size& s : {Size{800, 578, 14, "print-page-800"}, Size{1400, 1000, 14, "print-page-large"},
-                              Size{1400, 1000, 22, "print-page-text22"}}) {
+                              Size{1400, 1000, 22, "print-page-text22"}, Size{800, 578, 22, "print-page-800-text22"}}) {
             Preferences::MainFont = s.font;
             w->TopCanvas->SetTextSize(s.font);
             PrintFixture::ResizeTo(w, s.w, s.h);
             w->UpdatePages();
             WindowTestEnv::SaveShot(w, QString::fromLatin1(s.name));
-            // Every control stays inside the page.
+            // Every control stays inside the page (a small window with the
+            // largest text may crowd its boxes, but nothing leaves the page).
             const QRect page(w->Pages->Left(), w->Pages->Top(), w->Pages->Width(), w->Pages->Height());
             for (Control* c : {static_cast<Control*>(w->cn1lbVerbs(0)), static_cast<Control*>(w->cn1lbVerbs(1)),
                                static_cast<Control*>(w->cn1bnPrint), static_cast<Control*>(w->cn1rbTense(8)),
