@@ -26,13 +26,14 @@ std::vector<int> ChosenVerbs()
     return verbs;
 }
 
-// The verbs to print and the job begun for them; False when there are none
-// or the learner cancelled.
-bool BeginJob(PrintJob& job, std::vector<int>& verbs)
-{
-    verbs = ChosenVerbs();
-    return !verbs.empty() && job.Begin(QStringLiteral("Conjugation tables"));
-}
+// A conjugation job on the verbs to print, with or without vosotros.
+struct ConjugationJob {
+    PrintJob job;
+    std::vector<int> verbs = ChosenVerbs();
+    bool vos = !Preferences::NoShowVOS;
+    // False when there is no verb or the learner cancelled.
+    bool Begin() { return !verbs.empty() && job.Begin(QStringLiteral("Conjugation tables")); }
+};
 
 QString VerbHeader(int v)
 {
@@ -101,21 +102,20 @@ static void SetTableColors(std::array<Color, 61>& colors, int grey)
 void WndMain::PrintCJ1()
 {
     const int tense = (Preferences::PrintIdx >= 0 && Preferences::PrintIdx <= 6) ? Preferences::PrintIdx : 0;
-    PrintJob job;
-    std::vector<int> verbs;
-    if (!BeginJob(job, verbs)) return;
+    ConjugationJob cj;
+    if (!cj.Begin()) return;
+    PrintJob& job = cj.job;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
-    const bool vos = !Preferences::NoShowVOS;
 
     g.SetTextSize(16);
     const int T16 = g.TextHeight();
-    const auto u = ConjugationSheet::OneTense(W, H, T16, vos);
+    const auto u = ConjugationSheet::OneTense(W, H, T16, cj.vos);
     const int body = FitBody(g, u.rowH, Sample, u.colW);
     const int bandStep = (u.rows + 1) * u.rowH;
 
     int c = -1, y = 0;
-    for (int v : verbs) {
+    for (int v : cj.verbs) {
         g.SetBold(false);
         ++c;
         if (c > 4) {
@@ -134,7 +134,7 @@ void WndMain::PrintCJ1()
             g.SetTextSize(body);
         }
         if (c == 0) {
-            DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(vos), White, 1, u.rows - 2, y + 2 * u.rowH, 0,
+            DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(cj.vos), White, 1, u.rows - 2, y + 2 * u.rowH, 0,
                     (u.rows - 2) * u.rowH, u.colW);
             c = 1;
         }
@@ -142,7 +142,7 @@ void WndMain::PrintCJ1()
         const QString head = VerbList::Infinitive[v] + QLatin1Char('>') + QStringLiteral("to ")
                              + VerbList::EngInfShort[v];
         SetTableColors(GridColors, 2);
-        DrawAll(g, 0, 0, ConjugationSheet::FormColumn(head, PrintData, 6, 4, vos), 0, 1, u.rows, y, c * u.colW,
+        DrawAll(g, 0, 0, ConjugationSheet::FormColumn(head, PrintData, 6, 4, cj.vos), 0, 1, u.rows, y, c * u.colW,
                 u.rows * u.rowH, u.colW);
     }
     Finish(job);
@@ -150,24 +150,23 @@ void WndMain::PrintCJ1()
 
 void WndMain::PrintCJ2()
 {
-    PrintJob job;
-    std::vector<int> verbs;
-    if (!BeginJob(job, verbs)) return;
+    ConjugationJob cj;
+    if (!cj.Begin()) return;
+    PrintJob& job = cj.job;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
-    const bool vos = !Preferences::NoShowVOS;
-    const auto u = ConjugationSheet::GroupA(W, H, vos);
+    const auto u = ConjugationSheet::GroupA(W, H, cj.vos);
     const int t = u.rows, rv = u.rowH, w = u.colW;
     const int body = FitBody(g, rv, Sample, w);
     static const std::array<const char*, 3> labels = {"Present", "Preterite", "Imperfect"};
 
-    PrintBlocks(job, verbs, body, (t + 1) * rv, [&](int v, int y) {
+    PrintBlocks(job, cj.verbs, body, (t + 1) * rv, [&](int v, int y) {
         DrawAll(g, 0, 0, VerbHeader(v), Grey, 1, 1, y, w, rv, 3 * w);
-        DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(vos), White, 1, t - 2, y + 2 * rv, 0, (t - 2) * rv, w);
+        DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(cj.vos), White, 1, t - 2, y + 2 * rv, 0, (t - 2) * rv, w);
         for (int kind = 0; kind <= 2; ++kind) {
             GetPrintData(v, kind);
             SetTableColors(GridColors, 1);
-            DrawAll(g, 0, 0, ConjugationSheet::FormColumn(QString::fromLatin1(labels[kind]), PrintData, 6, 4, vos),
+            DrawAll(g, 0, 0, ConjugationSheet::FormColumn(QString::fromLatin1(labels[kind]), PrintData, 6, 4, cj.vos),
                     0, 1, t - 1, y + rv, (kind + 1) * w, (t - 1) * rv, w);
         }
     });
@@ -175,16 +174,15 @@ void WndMain::PrintCJ2()
 
 void WndMain::PrintCJ3()
 {
-    PrintJob job;
-    std::vector<int> verbs;
-    if (!BeginJob(job, verbs)) return;
+    ConjugationJob cj;
+    if (!cj.Begin()) return;
+    PrintJob& job = cj.job;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
-    const bool vos = !Preferences::NoShowVOS;
-    const auto u = ConjugationSheet::GroupB(W, H, vos);
+    const auto u = ConjugationSheet::GroupB(W, H, cj.vos);
     const int M = u.rows, N = u.rowH, O = u.narrow, P = u.wide;
     const int body = FitBody(g, N, SampleB, O);
-    const QString pronouns = ConjugationSheet::PronounColumn(vos);
+    const QString pronouns = ConjugationSheet::PronounColumn(cj.vos);
 
     // One form column of verb v: label, then print kind `kind`.
     auto column = [&](int v, int kind, const char* label, int x, int width, int top, int rows) {
@@ -193,11 +191,11 @@ void WndMain::PrintCJ3()
         SetTableColors(GridColors, 1);
         DrawAll(g, 0, 0,
                 ConjugationSheet::FormColumn(QString::fromLatin1(label), PrintData, imperative ? 5 : 6,
-                                             imperative ? 3 : 4, vos),
+                                             imperative ? 3 : 4, cj.vos),
                 0, 1, rows, top, x, rows * N, width);
     };
 
-    PrintBlocks(job, verbs, body, (2 * M + 5) * N, [&](int v, int y) {
+    PrintBlocks(job, cj.verbs, body, (2 * M + 5) * N, [&](int v, int y) {
         const int band1 = int(y + 1.5 * N);
         const int imp = int(y + 2.5 * N);
         const int band2 = y + (M + 2) * N;
