@@ -1,0 +1,92 @@
+// The largest print jobs, every verb of the table into a PDF file: the
+// all-tenses layout (three verbs a page) and the one-tense layout (28 a
+// page). Pages per second are reported. Run offscreen.
+
+#include "engine/VerbList.h"
+#include "print/ConjugationSheet.h"
+#include "print/PrintJob.h"
+#include "settings/Preferences.h"
+#include "ui/AppInfo.h"
+#include "ui/layout/WndMain.h"
+
+#include <QApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+WndMain* Window()
+{
+    static WndMain* w = [] {
+        Preferences::SetHomeFolder(Folder().path());
+        Preferences::SetScreenAreaSource([] { return QRect(0, 0, 1280, 800); });
+        WndMain* win = wndMain();
+        win->show();
+        QCoreApplication::processEvents();
+        PrintJobs::SetChooser([](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(Folder().filePath(QStringLiteral("bench.pdf")));
+            p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+            return true;
+        });
+        return win;
+    }();
+    return w;
+}
+
+void PrintAll(benchmark::State& state, int printIdx)
+{
+    WndMain* w = Window();
+    for (int v = 0; v < VerbList::nVerbs; ++v) VerbList::InThis2[v] = true;
+    Preferences::PrintIdx = printIdx;
+    for (auto _ : state) w->cn1bnPrint_Action();
+    const int pages = ConjugationSheet::PageCount(VerbList::nVerbs, printIdx);
+    state.counters["pages"] = pages;
+    state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void BM_PrintAllVerbsGroupB(benchmark::State& state) { PrintAll(state, 8); }
+void BM_PrintAllVerbsGroupA(benchmark::State& state) { PrintAll(state, 7); }
+void BM_PrintAllVerbsOneTense(benchmark::State& state) { PrintAll(state, 0); }
+
+// One refill of the print-selection page's two lists after a move: every
+// verb passes the filter, half of them chosen.
+void BM_FillPrintList(benchmark::State& state)
+{
+    WndMain* w = Window();
+    Preferences::VerbTypes.fill(true);
+    w->cn0bnPrint_Action();
+    for (int v = 0; v < VerbList::nVerbs; ++v) VerbList::InThis2[v] = v % 2 == 0;
+    for (auto _ : state) w->FillPrintList();
+    state.counters["rows"] = w->cn1lbVerbs(0)->ListCount() + w->cn1lbVerbs(1)->ListCount();
+}
+
+BENCHMARK(BM_FillPrintList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintAllVerbsGroupB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintAllVerbsGroupA)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintAllVerbsOneTense)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    AppInfo::ApplyLook(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

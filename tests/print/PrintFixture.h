@@ -1,0 +1,73 @@
+#pragma once
+// Printing through the real window into a PDF file: the print dialog is
+// replaced by a chooser that picks A4 with 10 mm margins and a file of the
+// test's own, or cancels; poppler's tools read the file back.
+
+#include "../support/PdfOutput.h"
+#include "../support/WindowTestEnv.h"
+
+#include "print/PrintJob.h"
+
+#include <QMarginsF>
+#include <QPageSize>
+
+struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
+    QTemporaryDir out;
+    int jobs = 0;           // jobs the chooser was asked for
+    bool cancel = false;    // the learner cancels the dialog
+    QString file;           // where the next job goes
+    QPageLayout layout;     // the page of the next job
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    // A fresh home, the window open on a settings file of an earlier run,
+    // and the chooser in place of the dialog.
+    WndMain* open(const std::function<void()>& more = {})
+    {
+        setUp();
+        jobs = 0;
+        cancel = false;
+        layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+        writeSettings(false, 20, 20, 1000, 700, more);
+        FreshProcess();
+        WndMain* w = OpenWindow();
+        PrintJobs::SetChooser([this](QPrinter& p) {
+            ++jobs;
+            if (cancel) return false;
+            PdfOutput::ToFile(p, file, layout);
+            return true;
+        });
+        return w;
+    }
+
+    void close()
+    {
+        PrintJobs::SetChooser({});
+        tearDown();
+    }
+
+    // The file of the next job, named for the test; any old one removed.
+    QString next(const QString& name)
+    {
+        file = out.filePath(name + QStringLiteral(".pdf"));
+        QFile::remove(file);
+        return file;
+    }
+
+    static int VerbIndex(const char* infinitive)
+    {
+        for (int v = 0; v < VerbList::nVerbs; ++v)
+            if (VerbList::Infinitive[v] == QString::fromUtf8(infinitive)) return v;
+        return -1;
+    }
+
+    static int Pages(const QString& pdf) { return PdfOutput::Pages(pdf); }
+    static QString Text(const QString& pdf, int page = 0) { return PdfOutput::Text(pdf, page); }
+    static bool HasBoldFont(const QString& pdf) { return PdfOutput::HasBoldFont(pdf); }
+    // Page 1 as a picture when SCREENSHOT_DIR is set.
+    static void Picture(const QString& pdf, const QString& name) { PdfOutput::Picture(pdf, ShotDir(), name); }
+};
