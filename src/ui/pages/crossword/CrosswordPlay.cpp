@@ -46,25 +46,25 @@ QString Complete(const QString& mark, const QString& key)
 
 bool White(int c, int r) { return InGrid(c, r) && GridColor[c][r] == 0; }
 
-// The cells of the word through the selected cell in the typing direction,
-// first to last; none when no cell is selected.
-std::vector<std::pair<int, int>> SelectedWord()
+// The cells of the word of direction d (0 across, 1 down) through a cell,
+// first to last; none when the cell lies in no such word.
+std::vector<std::pair<int, int>> WordCells(int d, int col, int row)
 {
     std::vector<std::pair<int, int>> cells;
-    if (!HasSelectedCell()) return cells;
-    const CrosswordSelection& s = Selection();
-    if (s.SelectedAcross) {
-        const int a = StartColPosn[s.SelectedCol][s.SelectedRow];
-        if (a < 0) return cells;
-        for (int c = a; c < a + nCharsAns[0][a][s.SelectedRow] && c < Side(); ++c)
-            cells.emplace_back(c, s.SelectedRow);
-    } else {
-        const int b = StartRowPosn[s.SelectedCol][s.SelectedRow];
-        if (b < 0) return cells;
-        for (int r = b; r < b + nCharsAns[1][s.SelectedCol][b] && r < Side(); ++r)
-            cells.emplace_back(s.SelectedCol, r);
-    }
+    if (!InGrid(col, row)) return cells;
+    const int start = d == 0 ? StartColPosn[col][row] : StartRowPosn[col][row];
+    if (start < 0) return cells;
+    const int length = d == 0 ? nCharsAns[0][start][row] : nCharsAns[1][col][start];
+    for (int k = start; k < start + length && k < Side(); ++k)
+        cells.emplace_back(d == 0 ? k : col, d == 0 ? row : k);
     return cells;
+}
+
+// The word through the selected cell in the typing direction.
+std::vector<std::pair<int, int>> SelectedWord()
+{
+    const CrosswordSelection& s = Selection();
+    return WordCells(s.SelectedAcross ? 0 : 1, s.SelectedCol, s.SelectedRow);
 }
 
 bool Entered(const QString& s) { return !s.isEmpty() && !IsMark(s); }
@@ -86,22 +86,14 @@ bool HasSelectedCell() { return InGrid(Selection().SelectedCol, Selection().Sele
 
 void CheckClueAt(int col, int row)
 {
-    if (!InGrid(col, row)) return;
-    const int s = StartColPosn[col][row];
-    if (s >= 0) {
-        bool filled = true;
-        for (int c = s; c < s + nCharsAns[0][s][row] && c < Side(); ++c)
-            filled = filled && Entered(LetterTyped[c][row]);
-        const int line = ClueNoIdx[0][s][row];
-        if (line >= 0 && line < MaxClueLines) ClueFilled[0][line] = filled;
-    }
-    const int t = StartRowPosn[col][row];
-    if (t >= 0) {
-        bool filled = true;
-        for (int r = t; r < t + nCharsAns[1][col][t] && r < Side(); ++r)
-            filled = filled && Entered(LetterTyped[col][r]);
-        const int line = ClueNoIdx[1][col][t];
-        if (line >= 0 && line < MaxClueLines) ClueFilled[1][line] = filled;
+    for (int d = 0; d < 2; ++d) {
+        const auto cells = WordCells(d, col, row);
+        if (cells.empty()) continue;
+        const bool filled = std::all_of(cells.begin(), cells.end(),
+                                        [](const auto& cell) { return Entered(LetterTyped[cell.first][cell.second]); });
+        const auto [c0, r0] = cells.front();
+        const int line = ClueNoIdx[d][c0][r0];
+        if (line >= 0 && line < MaxClueLines) ClueFilled[d][line] = filled;
     }
 }
 
@@ -279,14 +271,9 @@ void Button(int index)
 
 int SelectedWordLine()
 {
-    if (!HasSelectedCell()) return -1;
-    const CrosswordSelection& s = Selection();
-    if (s.SelectedAcross) {
-        const int a = StartColPosn[s.SelectedCol][s.SelectedRow];
-        return a >= 0 ? ClueNoIdx[0][a][s.SelectedRow] : -1;
-    }
-    const int b = StartRowPosn[s.SelectedCol][s.SelectedRow];
-    return b >= 0 ? ClueNoIdx[1][s.SelectedCol][b] : -1;
+    const auto cells = SelectedWord();
+    if (cells.empty()) return -1;
+    return ClueNoIdx[Selection().SelectedAcross ? 0 : 1][cells.front().first][cells.front().second];
 }
 
 } // namespace CrosswordPlay
