@@ -6,6 +6,8 @@
 
 #include <QFontMetrics>
 
+#include <cmath>
+
 
 namespace PuzzlePage {
 
@@ -30,7 +32,10 @@ PuzzleLayout::Edges Edges(const WndMain& w)
 
 void ClearWhite(QImage& picture, const QRect& rect)
 {
-    const QRect r = rect.intersected(picture.rect());
+    const qreal dpr = picture.devicePixelRatio();
+    const QRect scaled(int(rect.x() * dpr), int(rect.y() * dpr), int(std::ceil(rect.width() * dpr)),
+                       int(std::ceil(rect.height() * dpr)));
+    const QRect r = scaled.intersected(picture.rect());
     if (r.isEmpty()) return;
     const QRgb white = qRgb(255, 255, 255);
     for (int y = r.top(); y <= r.bottom(); ++y) {

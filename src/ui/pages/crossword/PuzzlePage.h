@@ -30,7 +30,8 @@ PuzzleLayout::Measure Measurer();
 // The hit-test edges the page's layout stored in the window.
 PuzzleLayout::Edges Edges(const WndMain& w);
 
-// Every white pixel of the picture inside rect becomes transparent.
+// Every white pixel of the picture inside rect (in the picture's logical
+// pixels) becomes transparent.
 void ClearWhite(QImage& picture, const QRect& rect);
 
 } // namespace PuzzlePage

@@ -126,7 +126,10 @@ void WndMain::CreateCWBack()
     // A new picture, white made transparent.
     QImage& back = Page().back;
     CWBackG.reset();
-    back = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
+    // Drawn at the screen's own pixel density, so text stays crisp there.
+    const qreal dpr = std::max<qreal>(1.0, cw1Canvas->devicePixelRatioF());
+    back = QImage(int(W * dpr), int(H * dpr), QImage::Format_ARGB32_Premultiplied);
+    back.setDevicePixelRatio(dpr);
     back.fill(Qt::transparent);
     CWBackG = std::make_shared<Graphics>(&back);
     Graphics& g = *CWBackG;
@@ -155,7 +158,6 @@ void WndMain::CreateCWBack()
 
     // The instruction band at the button text size.
     g.SetTextSize(cw1bn(2)->TextSize());
-    GridColors[0] = 0xFFFBBA;
     DrawAll(g, 0, 0,
             crossword ? PuzzleLayout::CrosswordInstruction() : PuzzleLayout::WordSearchInstruction(), 0xFFFBBA,
             1, 1, CWTop[1], 5, HeadHeight, W - 10);
@@ -172,5 +174,5 @@ void WndMain::CreateCWBack()
         const NeutralPlay neutral(WordSearch);
         DrawGrid(g, CWTop[2], CWLeft[1], CWWidth[1], true);
     }
-    PuzzlePage::ClearWhite(back, back.rect());
+    PuzzlePage::ClearWhite(back, QRect(0, 0, W, H));
 }
