@@ -4,8 +4,6 @@
 
 #include "CwFixture.h"
 
-#include "ui/pages/crossword/PuzzlePage.h"
-
 using namespace XWords;
 
 class PuzzlePageTest : public QObject, public CwFixture {
@@ -190,7 +188,7 @@ private slots:
         Settle();
         Click(w->cw1bn(5));   // Clear removes the hint
         const QPoint p = cellCentre(c0, r0) + QPoint(-3, -3);
-        const QColor inPicture = PuzzlePage::Page().back.pixelColor(p);
+        const QColor inPicture = w->CWBack.pixelColor(p);
         QVERIFY2(inPicture.alpha() == 0 || inPicture.rgb() != QColor(0xFF, 0xFB, 0xBA).rgb(),
                  "the hint shade stays out of the background picture");
         const QImage page = w->cw1Canvas->grab().toImage();

@@ -11,12 +11,6 @@
 
 namespace PuzzlePage {
 
-State& Page()
-{
-    static State state;
-    return state;
-}
-
 int TextWidth(const QString& text, int size) { return QFontMetrics(TextFont(size)).horizontalAdvance(text); }
 int TextHeight(int size) { return QFontMetrics(TextFont(size)).height(); }
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the puzzle page keeps for itself beside the window's properties: the
-// background picture the page is painted from, and small helpers the
-// page's files share.
+// Small helpers the puzzle page's files share: text metrics, the hit-test
+// edges stored in the window, and the background picture's transparency.
 
 #include "ui/pages/crossword/PuzzleLayout.h"
 
@@ -13,15 +12,6 @@ class WndMain;
 
 namespace PuzzlePage {
 
-struct State {
-    // The page's background: instruction band, list headers and the whole
-    // grid, with the clue lists drawn in at every paint. Pixels left white
-    // are made transparent, so the live grid and the page colour show
-    // through.
-    QImage back;
-};
-State& Page();
-
 // String width and text height at a text size, as the page measures them.
 int TextWidth(const QString& text, int size);
 int TextHeight(int size);
@@ -30,6 +20,8 @@ PuzzleLayout::Measure Measurer();
 // The hit-test edges the page's layout stored in the window.
 PuzzleLayout::Edges Edges(const WndMain& w);
 
+// The page's background picture (the window's CWBack) leaves its white
+// pixels transparent, so the live grid and the page colour show through.
 // Every white pixel of the picture inside rect (in the picture's logical
 // pixels) becomes transparent.
 void ClearWhite(QImage& picture, const QRect& rect);

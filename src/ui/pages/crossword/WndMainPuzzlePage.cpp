@@ -124,7 +124,7 @@ void WndMain::CreateCWBack()
     const int lines = std::clamp(XWords::nClueLines, 0, XWords::MaxClueLines);
 
     // A new picture, white made transparent.
-    QImage& back = Page().back;
+    QImage& back = CWBack;
     CWBackG.reset();
     // Drawn at the screen's own pixel density, so text stays crisp there.
     const qreal dpr = std::max<qreal>(1.0, cw1Canvas->devicePixelRatioF());

@@ -50,7 +50,7 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
     g.SetForeColor(Color(0));
     g.SetTextSize(Preferences::MainFont);
 
-    QImage& back = PuzzlePage::Page().back;
+    QImage& back = CWBack;
     if (!CWBackG || back.isNull()) return;   // no puzzle laid out yet
     Graphics& bg = *CWBackG;
     const int N = std::clamp(ThisGridSize, 1, MaxSearchSide);
