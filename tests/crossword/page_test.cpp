@@ -209,6 +209,28 @@ private slots:
         QVERIFY(w->vt0rbXWord(2)->Value());
     }
 
+    void freeCrosswordWithoutWords()
+    {
+        // A free crossword in which no word was placed: no clue lines, no
+        // selected cell. The page shows the headings and bare details;
+        // presses, keys and buttons find nothing to act on.
+        QVERIFY(startPuzzle(0));
+        for (auto& list : CluesIdx) list.fill(-1);
+        for (auto& column : GridColor) column.fill(1);
+        nClueLines = 0;
+        w->SelectedCol = w->SelectedRow = -1;
+        w->UpdateCWScreen();
+        w->CreateCWBack();
+        w->cw1Canvas->repaint();
+        press({w->CWLeft[3] + 5, w->CWTop[2] + w->HeadHeight + 5});
+        press(cellCentre(0, 0));
+        keys("ab'");
+        for (int b = 0; b < 9; ++b) Click(w->cw1bn1(b));
+        QCOMPARE(w->SelectedCol, -1);
+        QCOMPARE(w->SelectedClueRow, 0);
+        shot("cw-free-no-words");
+    }
+
     void smallWindowAndLargestText()
     {
         ResizeTo(w, 800, 578);

@@ -89,6 +89,15 @@ TEST(PuzzleLayoutTest, WordSearchSharesTheSpareWidthTwoThreeOne)
     EXPECT_EQ(g.nCols, 19);
 }
 
+TEST(PuzzleLayoutTest, ShortOrNoCluesLeaveRoomForTheHeadings)
+{
+    Input in = Page(1000, 600, 11, 3, false);
+    in.maxText = {QStringLiteral("to be"), QString()};
+    const Geometry g = Compute(in, Fixed);
+    EXPECT_GE(g.width[3], Fixed("Across Cluesxx", g.clueFont));
+    EXPECT_GE(g.width[5], Fixed("Down Cluesxx", g.clueFont));
+}
+
 TEST(PuzzleLayoutTest, NoClueLinesGivesOnlyTheListTop)
 {
     const Geometry g = Compute(Page(1000, 600, 19, 0, false), Fixed);

@@ -64,9 +64,10 @@ Geometry Compute(const Input& in, const Measure& width)
     if (!in.wordSearch) {
         columns = 5;
         g.width[2] = w("44x");
-        g.width[3] = w(in.maxText[0] + "xx");
+        // A list of short clues (or none) still has room for its heading.
+        g.width[3] = std::max(w(in.maxText[0] + "xx"), w(QStringLiteral("Across Cluesxx")));
         g.width[4] = w("44x");
-        g.width[5] = w(in.maxText[1] + "xx");
+        g.width[5] = std::max(w(in.maxText[1] + "xx"), w(QStringLiteral("Down Cluesxx")));
         double e = (W - g.width[1] - g.width[2] - g.width[3] - g.width[4] - g.width[5] - 30) / 10.0;
         if (e > 0) {
             e = std::min(e, 10.0);
