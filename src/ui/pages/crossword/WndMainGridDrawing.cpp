@@ -4,22 +4,15 @@
 #include "ui/layout/WndMain.h"
 
 #include "generate/xwords/XWords.h"
+#include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/shell/Graphics.h"
 
 #include <algorithm>
 
 using namespace XWords;
+using namespace PuzzlePage;
 
 namespace {
-
-constexpr Color kBlack = 0x000000;
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kRun = 0x00FFFF;
-constexpr Color kHint = 0xFFFBBA;
-constexpr Color kSelected = 0xFF8000;
-constexpr Color kWord = 0xFFCC66;
-constexpr Color kRight = 0x00E031;
-constexpr Color kWrong = 0xFF2E00;
 
 // Letters: the first size from the entry size up at which "XXX" is wider
 // than the cell. Numbers: the first size from the entry size down at which
@@ -78,27 +71,27 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
             const int y = top + row * c;
             if (black(col, row)) {
                 if (!full) continue;
-                g.SetForeColor(kBlack);
+                g.SetForeColor(Colour::Black);
                 g.FillRect(x, y, c + 1, c + 1);
-                g.SetForeColor(kWhite);
+                g.SetForeColor(Colour::White);
                 if (col > 0 && black(col - 1, row)) g.DrawLine(x, y, x, y + c);
                 if (row > 0 && black(col, row - 1)) g.DrawLine(x, y, x + c, y);
                 continue;
             }
-            Color fill = kWhite;
+            Color fill = Colour::White;
             if (WordSearch) {
-                if (LetterTyped[col][row] == QLatin1String("+")) fill = kRun;
-                else if (LetterTyped[col][row] == QLatin1String("*")) fill = kHint;
+                if (LetterTyped[col][row] == QLatin1String("+")) fill = Colour::Run;
+                else if (LetterTyped[col][row] == QLatin1String("*")) fill = Colour::Band;
             } else if (selection && col == sc && row == sr) {
-                fill = kSelected;
+                fill = Colour::Selected;
             } else if (inSelectedWord(col, row)) {
-                fill = kWord;
+                fill = Colour::Chosen;
             }
             g.SetForeColor(fill);
             g.FillRect(x, y, c + 1, c + 1);
             if (WordSearch && !full) continue;
 
-            g.SetForeColor(kBlack);
+            g.SetForeColor(Colour::Black);
             const QString letter = WordSearch ? LetterActual[col][row] : LetterTyped[col][row];
             const int inset = WordSearch ? 1 : 2;
             g.DrawString(letter, int(x + inset + (c - g.StringWidth(letter)) / 2.0),
@@ -109,7 +102,7 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
     }
 
     if (!WordSearch) {
-        g.SetForeColor(kBlack);
+        g.SetForeColor(Colour::Black);
         g.SetTextSize(numberSize);
         for (int row = 0; row < crossN; ++row)
             for (int col = 0; col < crossN; ++col)
@@ -121,7 +114,7 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
             for (int col = 0; col < crossN; ++col) {
                 const QString typed = LetterTyped[col][row].trimmed();
                 if (black(col, row) || !CheckMode[col][row] || typed.isEmpty()) continue;
-                g.SetForeColor(typed == LetterActual[col][row] ? kRight : kWrong);
+                g.SetForeColor(typed == LetterActual[col][row] ? Colour::Right : Colour::Wrong);
                 g.DrawRect(left + col * c, top + row * c, c + 1, c + 1);
             }
         }
@@ -130,7 +123,7 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
     g.SetPenWidth(1);
     g.SetTextSize(s0);
     g.SetBold(false);
-    g.SetForeColor(kBlack);
+    g.SetForeColor(Colour::Black);
     g.DrawRect(left, top, side + 1, side + 1);
 }
 
@@ -142,7 +135,7 @@ void WndMain::DrawWordSearch(Graphics& g, int top, int left, int cellSize)
     const int c = int(double(side) / n);
     const int h = int(c / 2.0);
     const int e = c - 2;
-    g.SetForeColor(kWrong);
+    g.SetForeColor(Colour::Wrong);
     for (int i = 0; i < nClueLines && i < MaxClueLines; ++i) {
         if (!ShowClue[i]) continue;
         const int x1 = left + c * ClueToGridCol[0][i];

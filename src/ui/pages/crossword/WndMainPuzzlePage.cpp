@@ -159,7 +159,7 @@ void WndMain::CreateCWBack()
     // The instruction band at the button text size.
     g.SetTextSize(cw1bn(2)->TextSize());
     DrawAll(g, 0, 0,
-            crossword ? PuzzleLayout::CrosswordInstruction() : PuzzleLayout::WordSearchInstruction(), 0xFFFBBA,
+            crossword ? PuzzleLayout::CrosswordInstruction() : PuzzleLayout::WordSearchInstruction(), Colour::Band,
             1, 1, CWTop[1], 5, HeadHeight, W - 10);
 
     g.SetTextSize(CWClueFont);
@@ -167,7 +167,7 @@ void WndMain::CreateCWBack()
         const std::array<QString, 4> heads = {QStringLiteral(" "), QStringLiteral("Across Clues"),
                                               QStringLiteral(" "), QStringLiteral("Down Clues")};
         for (int k = 0; k < 4; ++k)
-            DrawAll(g, 0, 0, heads[std::size_t(k)], 0x66CCFF, 1, 1, CWTop[2], CWLeft[std::size_t(k + 2)],
+            DrawAll(g, 0, 0, heads[std::size_t(k)], Colour::Heading, 1, 1, CWTop[2], CWLeft[std::size_t(k + 2)],
                     HeadHeight, CWWidth[std::size_t(k + 2)]);
     }
     {

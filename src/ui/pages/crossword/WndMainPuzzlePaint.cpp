@@ -14,14 +14,9 @@
 #include <algorithm>
 
 using namespace XWords;
+using namespace PuzzlePage;
 
 namespace {
-
-constexpr Color kPlain = 0xF0F0F0;
-constexpr Color kDone = 0x999999;
-constexpr Color kChosen = 0xFFCC66;
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kBand = 0xFFFBBA;
 
 bool ValidItem(int k) { return k >= 0 && k < int(VerbTestData::EngTrans.size()); }
 
@@ -47,7 +42,7 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
     const int height = cw1Canvas->Height();
     g.SetForeColor(ColorBox);
     g.FillRect(0, 0, width, height);
-    g.SetForeColor(Color(0));
+    g.SetForeColor(Colour::Black);
     g.SetTextSize(Preferences::MainFont);
 
     QImage& back = CWBack;
@@ -71,9 +66,9 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
             const int h = CWHeight[2] - HeadHeight;
             for (int d = 0; d < 2; ++d) {
                 for (int i = 0; i < lines; ++i)
-                    GridColors[std::size_t(i)] = (SelectedClueCol == d && SelectedClueRow == i) ? kChosen
-                                               : ClueFilled[d][i]                               ? kDone
-                                                                                                : kPlain;
+                    GridColors[std::size_t(i)] = (SelectedClueCol == d && SelectedClueRow == i) ? Colour::Chosen
+                                               : ClueFilled[d][i]                               ? Colour::Done
+                                                                                                : Colour::Plain;
                 const auto number = [&](int i) {
                     const int k = CluesIdx[d][i];
                     return ValidItem(k) ? QString::number(VerbTestData::ClueNo[k]) : QStringLiteral(" ");
@@ -90,7 +85,7 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
         DrawGrid(g, CWTop[2], CWLeft[1], CWWidth[1], false);
     } else {
         if (lines > 0) {
-            for (int i = 0; i < lines; ++i) GridColors[std::size_t(i)] = ShowClue[i] ? kDone : kWhite;
+            for (int i = 0; i < lines; ++i) GridColors[std::size_t(i)] = ShowClue[i] ? Colour::Done : Colour::White;
             column(2, [&](int i) {
                 const int k = CluesIdx[0][i];
                 return ValidItem(k) && ShowSpanish[i] ? VerbTestData::Answer[k] : QStringLiteral(" ");
@@ -100,7 +95,7 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
                 return ValidItem(k) ? VerbTestData::EngTrans[k] : QStringLiteral(" ");
             }, CWTop[2], CWHeight[2]);
             for (int i = 0; i < lines; ++i)
-                GridColors[std::size_t(i)] = (SelectedClueCol == 2 && SelectedClueRow == i) ? kChosen : kWhite;
+                GridColors[std::size_t(i)] = (SelectedClueCol == 2 && SelectedClueRow == i) ? Colour::Chosen : Colour::White;
             column(4, [](int) { return QStringLiteral(" "); }, CWTop[2], CWHeight[2]);
             PuzzlePage::ClearWhite(back, listArea);
         }
@@ -110,10 +105,10 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
             const int i = SelectedClueRow;
             const int k = CluesIdx[0][i];
             const int y = int(edge(N + 1 + i));
-            DrawAll(g, 0, 0, ValidItem(k) ? VerbTestData::EngTrans[k] : QStringLiteral(" "), kChosen, 1, 1, y,
+            DrawAll(g, 0, 0, ValidItem(k) ? VerbTestData::EngTrans[k] : QStringLiteral(" "), Colour::Chosen, 1, 1, y,
                     CWLeft[3], L, CWWidth[3]);
             if (SelectedClueCol == 2) {
-                g.SetForeColor(kBand);
+                g.SetForeColor(Colour::Band);
                 g.FillRect(CWLeft[4] + 1, int(edge(N + 1 + i) + 1), CWWidth[4] - 2, L - 2);
             }
         }
@@ -122,7 +117,7 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
 
     // The verb details of the selected word.
     g.SetPenWidth(1);
-    g.SetForeColor(Color(0));
+    g.SetForeColor(Colour::Black);
     g.SetTextSize(Preferences::MainFont);
     int item = -1;
     if (SelectedClueRow >= 0 && SelectedClueRow < MaxClueLines) {
@@ -143,7 +138,7 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
     const int x3 = int(x2 + wj[1] + gap);
     const std::array<int, 3> xs = {x1, x2, x3};
     for (int j = 0; j < 3; ++j)
-        DrawAll(g, 0, 0, texts[std::size_t(j)], kChosen, 1, 1, CWTop[3], xs[std::size_t(j)], CWHeight[3],
+        DrawAll(g, 0, 0, texts[std::size_t(j)], Colour::Chosen, 1, 1, CWTop[3], xs[std::size_t(j)], CWHeight[3],
                 wj[std::size_t(j)]);
 
     // The rows of the button band.
@@ -182,9 +177,9 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
         cw1bn(3)->SetLeft(l2);
         const int xb = int(l2 + cw1bn(2)->Width() + gp - left);
         const int hbox = cw1bn(1)->Top() + cw1bn(1)->Height() - cw1bn(0)->Top();
-        g.SetForeColor(kBand);
+        g.SetForeColor(Colour::Band);
         g.FillRect(xb, y1, wb, hbox);
-        g.SetForeColor(Color(0));
+        g.SetForeColor(Colour::Black);
         g.DrawRect(xb, y1, wb, hbox);
         const int th = g.TextHeight();
         const double t = ((cw1bn(5)->Top() + cw1bn(5)->Height() - cw1bn(4)->Top()) - 2 * th) / 3.0;
@@ -214,9 +209,9 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
     cw1bn(3)->SetLeft(left + x[5]);
     const int H = cw1bn(1)->Top() + cw1bn(1)->Height() - cw1bn(0)->Top() + 1;
     g.SetTextSize(cw1bn(2)->TextSize());
-    g.SetForeColor(kBand);
+    g.SetForeColor(Colour::Band);
     for (int group = 1; group <= 3; ++group) g.FillRect(x[std::size_t(group)] - 1, y1, 3 * bw, H);
-    g.SetForeColor(Color(0));
+    g.SetForeColor(Colour::Black);
     for (int group = 1; group <= 3; ++group) g.DrawRect(x[std::size_t(group)] - 1, y1, 3 * bw, H);
     for (int i = 0; i < 9; ++i) cw1bn1(i)->SetTop(top + y1 + H - cw1bn1(i)->Height() - 1);
     const std::array<QString, 3> labels = {QStringLiteral("Clear"), QStringLiteral("Fill"), QStringLiteral("Check")};
