@@ -23,6 +23,7 @@
 #include "generate/GameBoards.h"
 #include "generate/xwords/XWords.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -247,7 +248,7 @@ public:
     int CWClueFont = 0;
     std::array<int, 6> CWWidth{};
     std::array<int, 6> CWLeft{};
-    QPixmap CWBack;
+    QImage CWBack;
     std::shared_ptr<Graphics> CWBackG;
     int MidX = 0;
     int MidY = 0;

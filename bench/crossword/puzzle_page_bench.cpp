@@ -1,0 +1,162 @@
+// The puzzle page at the largest window: a paint of a 19 x 19 standard
+// crossword with both clue lists, one key from the handler to the repaint,
+// one word-search drag step from the move to the repaint, and the rebuild
+// of the background after a resize. Run offscreen.
+
+#include "engine/VerbList.h"
+#include "generate/xwords/XWords.h"
+#include "settings/Preferences.h"
+#include "ui/AppInfo.h"
+#include "ui/layout/WndMain.h"
+#include "ui/shell/Graphics.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QRect kScreen(0, 0, 1600, 1200);
+
+// The window open on the setup page at the largest size, every tense
+// chosen, then Start for the puzzle kind (0 free, 1 standard, 2 and 3 word
+// search).
+WndMain* OpenOn(int kind)
+{
+    DestroyMainWindow();
+    Preferences::ProgramOK = false;
+    Preferences::Init(kScreen);
+    Preferences::ShowOverview = false;
+    Preferences::TenseGroups = {true, true, true, true};
+    Preferences::GridSizeIdx = 5;
+    Preferences::SetWindowGeometrySource({});
+    Preferences::ProgramOK = true;
+    Preferences::WritePreferences();
+    Preferences::ProgramOK = false;
+    Preferences::MainFont = 14;
+    VerbList::ResetTable();
+    WndMain* w = wndMain();
+    w->show();
+    w->activateWindow();
+    QElapsedTimer guard;
+    guard.start();
+    while (w->FirstTime && guard.elapsed() < 5000) QCoreApplication::processEvents();
+    w->resize(1600, 1150);
+    QCoreApplication::processEvents();
+    w->VerbTests = w->LinkVerbs = w->WordGames = false;
+    w->Crosswords = true;
+    w->ThisScreen = 8;
+    w->Pages->SetValue(w->iPage[8]);
+    for (int t = 0; t < 17; ++t)
+        if (w->vt0cbTense(t)->Visible()) w->vt0cbTense(t)->SetValue(true);
+    w->vt0rbXWord(kind)->SetValue(true);
+    Preferences::RndNum.Seed(5);
+    w->vt0bnStart_Action();
+    QCoreApplication::processEvents();
+    if (w->ThisScreen < 9) {
+        std::fprintf(stderr, "no puzzle was built\n");
+        std::abort();
+    }
+    return w;
+}
+
+void Paint(WndMain* w, QImage& surface)
+{
+    Graphics g(&surface);
+    w->cw1Canvas_Paint(g);
+}
+
+QImage Surface(WndMain* w)
+{
+    QImage img(w->Pages->Width(), w->Pages->Height(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    return img;
+}
+
+void BM_PaintCrossword19(benchmark::State& state)
+{
+    WndMain* w = OpenOn(1);
+    w->cw1bn1_Action(5);   // every letter in, every cell checked
+    QImage img = Surface(w);
+    for (auto _ : state) Paint(w, img);
+    state.counters["side"] = XWords::ThisGridSize;
+    state.counters["lines"] = XWords::nClueLines;
+}
+BENCHMARK(BM_PaintCrossword19)->Unit(benchmark::kMillisecond);
+
+void BM_KeyToRepaint(benchmark::State& state)
+{
+    WndMain* w = OpenOn(1);
+    QImage img = Surface(w);
+    const QString back(QChar(8));
+    bool forward = true;
+    for (auto _ : state) {
+        w->cw1Canvas_KeyDown(forward ? QStringLiteral("a") : back);
+        forward = !forward;
+        Paint(w, img);
+    }
+}
+BENCHMARK(BM_KeyToRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_WordSearchDragStep(benchmark::State& state)
+{
+    WndMain* w = OpenOn(3);
+    QImage img = Surface(w);
+    const int n = XWords::ThisGridSize;
+    const int c = w->ColStartPos[1] - w->ColStartPos[0];
+    const int x0 = w->ColStartPos[0] + c / 2;
+    const int y0 = int(w->RowStartPos[0]) + c / 2;
+    w->cw1Canvas_MouseDown(x0, y0);
+    int k = 1;
+    for (auto _ : state) {
+        // Along the row, down the column and down the diagonal in turn.
+        const int d = (k % (n - 1)) + 1;
+        const int kind = k % 3;
+        w->cw1Canvas_MouseDrag(x0 + (kind != 1 ? d * c : 0), y0 + (kind != 0 ? d * c : 0));
+        Paint(w, img);
+        ++k;
+    }
+    state.counters["side"] = n;
+}
+BENCHMARK(BM_WordSearchDragStep)->Unit(benchmark::kMillisecond);
+
+void BM_BackgroundRebuild(benchmark::State& state)
+{
+    WndMain* w = OpenOn(1);
+    for (auto _ : state) {
+        w->UpdateCWScreen();
+        w->CreateCWBack();
+    }
+}
+BENCHMARK(BM_BackgroundRebuild)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AppInfo::ApplyLook(app);
+    app.setQuitOnLastWindowClosed(false);
+    QTemporaryDir home;
+    Preferences::SetHomeFolder(home.path());
+    Preferences::SetScreenAreaSource([] { return kScreen; });
+    Preferences::SetMessageHook([](const QString& m, const QString&, bool) {
+        std::fprintf(stderr, "%s\n", qPrintable(m));
+        return true;
+    });
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DestroyMainWindow();
+    Preferences::SetHomeFolder(QString());
+    return 0;
+}

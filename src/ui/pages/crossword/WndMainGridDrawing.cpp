@@ -1,0 +1,185 @@
+// The puzzle grid and the outlines of found words, drawn on any surface: the
+// page's background picture, the page itself and the printed page.
+
+#include "ui/layout/WndMain.h"
+
+#include "generate/xwords/XWords.h"
+#include "ui/pages/crossword/PuzzlePage.h"
+#include "ui/shell/Graphics.h"
+
+#include <algorithm>
+
+using namespace XWords;
+using namespace PuzzlePage;
+
+namespace {
+
+// Letters: the first size from the entry size up at which "XXX" is wider
+// than the cell. Numbers: the first size from the entry size down at which
+// "22" is narrower than 5/12 of the cell, never below 1.
+int LetterSize(Graphics& g, int s0, int c)
+{
+    int size = s0;
+    g.SetTextSize(size);
+    while (g.StringWidth(QStringLiteral("XXX")) <= c && size < 4 * c + 8) g.SetTextSize(++size);
+    return size;
+}
+
+int NumberSize(Graphics& g, int s0, int c)
+{
+    int size = s0;
+    g.SetTextSize(size);
+    while (g.StringWidth(QStringLiteral("22")) >= 5.0 * c / 12.0 && size > 1) g.SetTextSize(--size);
+    return size;
+}
+
+} // namespace
+
+void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printing)
+{
+    // cellSize is the grid's side; printing is the full flag (black cells,
+    // word-search letters and lines), set for the background and the page.
+    const int side = cellSize;
+    const bool full = printing;
+    const int n = std::clamp(ThisGridSize, 0, MaxSearchSide);
+    if (n <= 0) return;
+    const int c = int(double(side) / n);
+    const int s0 = g.TextSize();
+    const int letterSize = LetterSize(g, s0, c);
+    g.SetTextSize(s0);
+    const int numberSize = NumberSize(g, s0, c);
+    g.SetTextSize(letterSize);
+
+    const int crossN = std::min(n, MaxCrossSide);
+    const int sc = SelectedCol;
+    const int sr = SelectedRow;
+    const bool selection = !WordSearch && sc >= 0 && sr >= 0 && sc < crossN && sr < crossN;
+    auto black = [&](int col, int row) { return !WordSearch && GridColor[col][row] == 1; };
+    auto inSelectedWord = [&](int col, int row) {
+        if (!selection) return false;
+        if (SelectedAcross) {
+            const int a = StartColPosn[sc][row];
+            return row == sr && a >= 0 && a <= col && col <= a + nCharsAns[0][a][row] - 1;
+        }
+        const int b = StartRowPosn[sc][sr];
+        return col == sc && b >= 0 && b <= row && row <= b + nCharsAns[1][col][b] - 1;
+    };
+
+    for (int row = 0; row < n; ++row) {
+        for (int col = 0; col < n; ++col) {
+            const int x = left + col * c;
+            const int y = top + row * c;
+            if (black(col, row)) {
+                if (!full) continue;
+                g.SetForeColor(Colour::Black);
+                g.FillRect(x, y, c + 1, c + 1);
+                g.SetForeColor(Colour::White);
+                if (col > 0 && black(col - 1, row)) g.DrawLine(x, y, x, y + c);
+                if (row > 0 && black(col, row - 1)) g.DrawLine(x, y, x + c, y);
+                continue;
+            }
+            Color fill = Colour::White;
+            if (WordSearch) {
+                if (LetterTyped[col][row] == QLatin1String("+")) fill = Colour::Run;
+                else if (LetterTyped[col][row] == QLatin1String("*")) fill = Colour::Band;
+            } else if (selection && col == sc && row == sr) {
+                fill = Colour::Selected;
+            } else if (inSelectedWord(col, row)) {
+                fill = Colour::Chosen;
+            }
+            g.SetForeColor(fill);
+            g.FillRect(x, y, c + 1, c + 1);
+            if (WordSearch && !full) continue;
+
+            g.SetForeColor(Colour::Black);
+            const QString letter = WordSearch ? LetterActual[col][row] : LetterTyped[col][row];
+            const int inset = WordSearch ? 1 : 2;
+            g.DrawString(letter, int(x + inset + (c - g.StringWidth(letter)) / 2.0),
+                         int(y + c - (c - g.TextHeight()) / 2.0 - 2));
+            if (col > 0 && !black(col - 1, row)) g.DrawLine(x, y, x, y + c);
+            if (row > 0 && !black(col, row - 1)) g.DrawLine(x, y, x + c, y);
+        }
+    }
+
+    if (!WordSearch) {
+        g.SetForeColor(Colour::Black);
+        g.SetTextSize(numberSize);
+        for (int row = 0; row < crossN; ++row)
+            for (int col = 0; col < crossN; ++col)
+                if (!black(col, row) && ClueNo[col][row] > 0)
+                    g.DrawString(QStringLiteral(" ") + QString::number(ClueNo[col][row]), left + col * c,
+                                 top + row * c + g.TextHeight());
+        g.SetPenWidth(3);
+        for (int row = 0; row < crossN; ++row) {
+            for (int col = 0; col < crossN; ++col) {
+                const QString typed = LetterTyped[col][row].trimmed();
+                if (black(col, row) || !CheckMode[col][row] || typed.isEmpty()) continue;
+                g.SetForeColor(typed == LetterActual[col][row] ? Colour::Right : Colour::Wrong);
+                g.DrawRect(left + col * c, top + row * c, c + 1, c + 1);
+            }
+        }
+    }
+
+    g.SetPenWidth(1);
+    g.SetTextSize(s0);
+    g.SetBold(false);
+    g.SetForeColor(Colour::Black);
+    g.DrawRect(left, top, side + 1, side + 1);
+}
+
+void WndMain::DrawWordSearch(Graphics& g, int top, int left, int cellSize)
+{
+    const int side = cellSize;
+    const int n = std::clamp(ThisGridSize, 0, MaxSearchSide);
+    if (n <= 0) return;
+    const int c = int(double(side) / n);
+    const int h = int(c / 2.0);
+    const int e = c - 2;
+    g.SetForeColor(Colour::Wrong);
+    for (int i = 0; i < nClueLines && i < MaxClueLines; ++i) {
+        if (!ShowClue[i]) continue;
+        const int x1 = left + c * ClueToGridCol[0][i];
+        const int y1 = top + c * ClueToGridRow[0][i];
+        const int x2 = left + c * ClueToGridCol[1][i];
+        const int y2 = top + c * ClueToGridRow[1][i];
+        const int dir = AnsDir[i];
+        if (dir == 1 || dir == 2 || dir == 5 || dir == 6) {
+            g.SetPenWidth(2);
+            switch (dir) {
+            case 1: g.DrawRoundRect(x1 + 1, y1 + 1, c - 1, y2 + c - y1 - 1, 20, 20); break;
+            case 2: g.DrawRoundRect(x1 + 1, y1 + 1, x2 + c - x1 - 1, c - 1, 20, 20); break;
+            case 5: g.DrawRoundRect(x2 + 1, y2 + 1, c - 1, y1 + c - y2 - 1, 20, 20); break;
+            default: g.DrawRoundRect(x2 + 1, y2 + 1, x1 + c - x2 - 1, c - 1, 20, 20); break;
+            }
+            continue;
+        }
+        std::array<std::pair<int, int>, 6> v;
+        switch (dir) {
+        case 3:
+            v = {{{x1 + 1, y1 + h}, {x2 + h, y2 + 1}, {x2 + e, y2 + 1}, {x2 + e, y2 + h}, {x1 + h, y1 + e},
+                  {x1 + 1, y1 + e}}};
+            break;
+        case 4:
+            v = {{{x1 + 1, y1 + h}, {x1 + 1, y1 + 1}, {x1 + h, y1 + 1}, {x2 + e, y2 + h}, {x2 + e, y2 + e},
+                  {x2 + h, y2 + e}}};
+            break;
+        case 7:
+            v = {{{x1 + e, y1 + e}, {x1 + h, y1 + e}, {x2 + 1, y2 + h}, {x2 + 1, y2 + 1}, {x2 + h, y2 + 1},
+                  {x1 + e, y1 + h}}};
+            break;
+        case 8:
+            v = {{{x1 + e, y1 + 1}, {x1 + e, y1 + h}, {x2 + h, y2 + e}, {x2 + 1, y2 + e}, {x2 + 1, y2 + h},
+                  {x1 + h, y1 + 1}}};
+            break;
+        default:
+            continue;   // no direction: no outline
+        }
+        g.SetPenWidth(3);
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            const auto& [ax, ay] = v[k];
+            const auto& [bx, by] = v[(k + 1) % v.size()];
+            g.DrawLine(ax, ay, bx, by);
+        }
+    }
+    g.SetPenWidth(1);
+}

@@ -1,0 +1,160 @@
+// The puzzle page's presses, drags, keys and buttons: each changes the
+// puzzle tables or the selection and asks for a repaint.
+
+#include "ui/layout/WndMain.h"
+
+#include "generate/VerbTestData.h"
+#include "generate/xwords/XWords.h"
+#include "settings/Preferences.h"
+#include "ui/pages/crossword/CrosswordPlay.h"
+#include "ui/pages/crossword/PuzzlePage.h"
+#include "ui/pages/crossword/WordSearchPlay.h"
+
+#include <cmath>
+
+using namespace XWords;
+
+bool WndMain::cw1Canvas_MouseDown(int x, int y)
+{
+    const PuzzleLayout::Edges e = PuzzlePage::Edges(*this);
+    const int N = ThisGridSize;
+    if (N <= 0) {
+        cw1Canvas->setFocus();
+        return false;
+    }
+    if (PuzzleLayout::InGrid(e, x, y)) {
+        const int col = PuzzleLayout::CellColumn(e, x);
+        const int row = PuzzleLayout::CellRow(e, y);
+        if (WordSearch) {
+            WordSearchPlay::Press(col, row);
+            FinalCol = -1;
+            FinalRow = -1;
+            MidX = int(ColStartPos[std::size_t(col)] + (ColStartPos[1] - ColStartPos[0]) / 2.0);
+            MidY = int(RowStartPos[std::size_t(row)] + (RowStartPos[1] - RowStartPos[0]) / 2.0);
+            cw1Canvas->Refresh();
+            return true;
+        }
+        if (col >= MaxCrossSide || row >= MaxCrossSide || GridColor[col][row] == 1) return false;
+        if (col == SelectedCol && row == SelectedRow) {
+            SelectedAcross = !SelectedAcross;
+        } else {
+            SelectedCol = col;
+            SelectedRow = row;
+            SelectedAcross = true;
+        }
+        if (SelectedAcross && StartColPosn[col][row] < 0) SelectedAcross = false;
+        if (!SelectedAcross && StartRowPosn[col][row] < 0) SelectedAcross = true;
+        if (SelectedAcross) {
+            SelectedClueCol = 0;
+            const int s = StartColPosn[col][row];
+            SelectedClueRow = s >= 0 ? ClueNoIdx[0][s][row] : 0;
+        } else {
+            SelectedClueCol = 1;
+            const int t = StartRowPosn[col][row];
+            SelectedClueRow = t >= 0 ? ClueNoIdx[1][col][t] : 0;
+        }
+        cw1Canvas->Refresh();
+        cw1Canvas->setFocus();
+        return false;
+    }
+
+    const PuzzleLayout::ClueHit hit = PuzzleLayout::ClueAt(e, std::clamp(nClueLines, 0, MaxClueLines), x, y);
+    const bool inLists = e.col[std::size_t(N + 1)] <= x && x <= e.col[std::size_t(std::clamp(nCols, 0, 50))]
+                      && e.row[std::size_t(N + 1)] <= y && y <= e.row[std::size_t(std::clamp(nRows, 0, 60))];
+    if (hit.column < 0) {
+        // Past the last line counts as an empty line; elsewhere the press
+        // only gives the canvas the focus.
+        if (!inLists) cw1Canvas->setFocus();
+        return false;
+    }
+    const int column = hit.column;
+    const int line = hit.line;
+    if (!WordSearch || column < 2) {
+        const int list = WordSearch ? 0 : column;
+        if (CluesIdx[list][line] < 0) return false;
+    }
+    SelectedClueCol = column;
+    SelectedClueRow = line;
+    if (!WordSearch) {
+        SelectedAcross = column == 0;
+        SelectedCol = ClueToGridCol[column][line];
+        SelectedRow = ClueToGridRow[column][line];
+    } else if (column == 0) {
+        ShowSpanish[line] = true;
+    } else if (column == 2) {
+        WordSearchPlay::ShowHint(line, [](int lo, int hi) { return Preferences::RndNum.InRange(lo, hi); });
+    }
+    cw1Canvas->Refresh();
+    cw1Canvas->setFocus();
+    return false;
+}
+
+void WndMain::cw1Canvas_MouseDrag(int x, int y)
+{
+    if (!WordSearch || SelectedRow < 0) return;
+    const PuzzleLayout::Edges e = PuzzlePage::Edges(*this);
+    const auto kind = WordSearchPlay::DragKind(std::abs(x - MidX), std::abs(y - MidY));
+    const WordSearchPlay::Cell end =
+        WordSearchPlay::Drag(kind, PuzzleLayout::CellColumn(e, x), PuzzleLayout::CellRow(e, y));
+    FinalCol = end.col;
+    FinalRow = end.row;
+    cw1Canvas->Refresh();
+}
+
+void WndMain::cw1Canvas_MouseUp(int, int)
+{
+    if (!WordSearch) return;
+    WordSearchPlay::Release({FinalCol, FinalRow});
+    FinalCol = -1;
+    FinalRow = -1;
+    cw1Canvas->Refresh();
+}
+
+bool WndMain::cw1Canvas_KeyDown(const QString& key)
+{
+    // The word search takes no typing.
+    if (WordSearch) return false;
+    const CrosswordPlay::KeyResult r = CrosswordPlay::TypeKey(key);
+    if (r.repaint) cw1Canvas->Refresh();
+    return r.consumed;
+}
+
+void WndMain::CheckClue() { CrosswordPlay::CheckClue(); }
+void WndMain::CheckCW() { CrosswordPlay::CheckCW(); }
+
+void WndMain::cw1bn1_Action(int index)
+{
+    CrosswordPlay::Button(index);
+    cw1Canvas->Refresh();
+}
+
+void WndMain::cw1bn_Action(int index)
+{
+    switch (index) {
+    case 0:
+        ThisScreen = 8;
+        Pages->SetValue(iPage[8]);
+        break;
+    case 1: {
+        const bool ok = VerbTestData::GetTestDataMain();
+        if (ok) ThisScreen = vt0rbXWord(0)->Value() ? 9 : vt0rbXWord(1)->Value() ? 10 : 11;
+        else ThisScreen = 8;
+        Pages->SetValue(iPage[std::size_t(ThisScreen)]);
+        if (Crosswords) CreateCWBack();
+        cw1Canvas->Refresh();
+        break;
+    }
+    case 2:
+    case 3:
+        PrintCW(index == 3);
+        cw1Canvas->Refresh();
+        break;
+    case 4:
+    case 5:
+        WordSearchPlay::MarkAll(index == 4);
+        cw1Canvas->Refresh();
+        break;
+    default:
+        break;
+    }
+}

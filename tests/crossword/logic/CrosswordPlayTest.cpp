@@ -1,0 +1,295 @@
+// Typing, the clue steps and the clear, fill and check buttons on a small
+// hand-made crossword.
+
+#include "GridFixture.h"
+
+#include "ui/pages/crossword/CrosswordPlay.h"
+
+using namespace XWords;
+using CrosswordPlay::KeyResult;
+using CrosswordPlay::TypeKey;
+
+namespace {
+
+// Across: 0 abc, 1 fgh, 2 ijk, 3 nop. Down: 0 aeim, 1 cfknq, 2 dhlpr.
+const QStringList kGrid = {"abc#d", "e#fgh", "ijk#l", "m#nop", "##q#r"};
+
+const QString BS(QChar(8));
+const QString TAB(QChar(9));
+const QString DEL(QChar(127));
+
+class CrosswordPlayTest : public GridTest {
+protected:
+    void SetUp() override { Crossword(kGrid); }
+
+    static KeyResult Type(const QString& keys)
+    {
+        KeyResult last;
+        for (QChar k : keys) last = TypeKey(QString(k));
+        return last;
+    }
+    static void Select(int c, int r, bool across)
+    {
+        Selection().SelectedCol = c;
+        Selection().SelectedRow = r;
+        Selection().SelectedAcross = across;
+        Selection().SelectedClueCol = across ? 0 : 1;
+        Selection().SelectedClueRow = CrosswordPlay::SelectedWordLine();
+    }
+};
+
+TEST_F(CrosswordPlayTest, AccentMarksCompleteAsInTheTextBoxes)
+{
+    struct Case {
+        const char* mark;
+        const char* key;
+        QString stored;     // what the first cell holds afterwards
+        KeyResult result;   // of the second key
+    };
+    const Case cases[] = {
+        {"'", "a", QStringLiteral("á"), {true, true}},  {"'", "e", QStringLiteral("é"), {true, true}},
+        {"'", "n", QStringLiteral("ñ"), {true, true}},  {"\"", "u", QStringLiteral("ü"), {true, true}},
+        {"\"", "a", QStringLiteral("\""), {false, false}}, {"'", "b", QStringLiteral("'"), {false, false}},
+        {"'", "'", QStringLiteral("'"), {false, false}},  {"'", "\t", QStringLiteral("'"), {false, false}},
+    };
+    for (const Case& c : cases) {
+        Crossword(kGrid);
+        SCOPED_TRACE(std::string(c.mark) + c.key);
+        EXPECT_EQ(TypeKey(QString::fromUtf8(c.mark)), (KeyResult{false, false}));
+        EXPECT_EQ(Sel(), std::make_pair(0, 0)) << "a mark keeps the selection";
+        EXPECT_EQ(TypeKey(QString::fromUtf8(c.key)), c.result);
+        EXPECT_EQ(Typed(0, 0), c.stored);
+        EXPECT_EQ(Sel(), c.result.consumed ? std::make_pair(1, 0) : std::make_pair(0, 0));
+    }
+}
+
+TEST_F(CrosswordPlayTest, KeysThatAreNotTakenChangeNothing)
+{
+    EXPECT_EQ(TypeKey("7"), (KeyResult{true, false}));
+    EXPECT_EQ(TypeKey(QString(QChar(29))), (KeyResult{true, false}));   // right arrow
+    EXPECT_EQ(TypeKey(QString(QChar(13))), (KeyResult{true, false}));   // Return
+    EXPECT_EQ(TypeKey(" "), (KeyResult{true, false}));
+    EXPECT_EQ(Typed(0, 0), QString());
+    EXPECT_EQ(Sel(), std::make_pair(0, 0));
+
+    Select(3, 0, true);   // a black cell
+    EXPECT_EQ(TypeKey("a"), (KeyResult{false, false}));
+    EXPECT_EQ(TypeKey("7"), (KeyResult{false, false}));
+
+    // No cell selected (a word search, or a grid without an across word):
+    // the key is left alone and nothing is written anywhere.
+    Selection().SelectedCol = -1;
+    Selection().SelectedRow = -1;
+    EXPECT_EQ(TypeKey("a"), (KeyResult{false, false}));
+    EXPECT_EQ(TypeKey(BS), (KeyResult{false, false}));
+}
+
+TEST_F(CrosswordPlayTest, TypingEveryWordWalksTheCluesAndFillingTheGridChecksIt)
+{
+    EXPECT_EQ(Type("abc"), (KeyResult{true, true}));
+    EXPECT_EQ(Sel(), std::make_pair(2, 1));
+    EXPECT_TRUE(ClueFilled[0][0]);
+    Type("fghijk");
+    Type("nop");
+    // The last across clue leads to the first down clue, typing downwards.
+    EXPECT_EQ(Sel(), std::make_pair(0, 0));
+    EXPECT_FALSE(Selection().SelectedAcross);
+    EXPECT_EQ(Selection().SelectedClueCol, 1);
+    EXPECT_EQ(Selection().SelectedClueRow, 0);
+    Type("aeimcfknq");
+    EXPECT_EQ(Sel(), std::make_pair(4, 0));
+    EXPECT_FALSE(CheckModeOn);
+    Type("dhlpr");
+    // The letter of the last empty cell checks the whole grid; the last down
+    // clue leads back to the first across clue.
+    EXPECT_TRUE(CheckModeOn);
+    EXPECT_TRUE(CheckMode[3][0]) << "black cells too";
+    EXPECT_EQ(Sel(), std::make_pair(0, 0));
+    EXPECT_TRUE(Selection().SelectedAcross);
+    for (int d = 0; d < 2; ++d)
+        for (int line = 0; line < (d == 0 ? 4 : 3); ++line) EXPECT_TRUE(ClueFilled[d][line]) << d << line;
+
+    // Typing over a full grid ends check mode and puts it straight back;
+    // Backspace leaves it on.
+    Type("x");
+    EXPECT_TRUE(CheckModeOn);
+    EXPECT_EQ(TypeKey(BS), (KeyResult{false, true}));
+    EXPECT_TRUE(CheckModeOn);
+    // A mark ends it and asks for a repaint only because it was on.
+    Select(0, 0, true);
+    EXPECT_EQ(TypeKey("'"), (KeyResult{false, true}));
+    EXPECT_FALSE(CheckModeOn);
+    EXPECT_FALSE(ClueFilled[0][0]) << "a pending mark is not a letter for the clue";
+}
+
+TEST_F(CrosswordPlayTest, PendingMarkCountsForTheFullGridButNotForItsClue)
+{
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r)
+            if (GridColor[c][r] == 0) LetterTyped[c][r] = LetterActual[c][r];
+    Select(1, 0, true);
+    TypeKey("'");
+    CrosswordPlay::CheckCW();
+    EXPECT_TRUE(CheckModeOn);
+    EXPECT_FALSE(ClueFilled[0][0]);
+}
+
+TEST_F(CrosswordPlayTest, BackspaceEmptiesAndStepsBackWithinTheWord)
+{
+    Type("ab");
+    EXPECT_EQ(TypeKey(BS), (KeyResult{false, true}));
+    EXPECT_EQ(Typed(2, 0), QString());
+    EXPECT_EQ(Sel(), std::make_pair(1, 0));
+    TypeKey(BS);
+    TypeKey(BS);
+    EXPECT_EQ(Typed(0, 0), QString());
+    EXPECT_EQ(Sel(), std::make_pair(0, 0)) << "the first cell of a word keeps the selection";
+
+    // A pending mark is emptied as well.
+    TypeKey("'");
+    TypeKey(BS);
+    EXPECT_EQ(Typed(0, 0), QString());
+
+    // Down: back up the column, not across a black cell.
+    Select(2, 3, false);
+    TypeKey(BS);
+    EXPECT_EQ(Sel(), std::make_pair(2, 2));
+}
+
+TEST_F(CrosswordPlayTest, BackspaceUnshadesTheCrossingWordOfTheEmptiedCell)
+{
+    // Down word "cfknq" complete, typed across through "fgh".
+    for (int r = 0; r < 5; ++r) LetterTyped[2][r] = LetterActual[2][r];
+    Select(2, 1, false);
+    CrosswordPlay::CheckClue();
+    ASSERT_TRUE(ClueFilled[1][1]);
+    // Emptying (2,2) moves the selection to (2,1): both the down word and
+    // the across word "ijk" through the emptied cell are recomputed.
+    LetterTyped[0][2] = "i";
+    LetterTyped[1][2] = "j";
+    Select(2, 2, false);
+    CrosswordPlay::CheckClue();
+    ASSERT_TRUE(ClueFilled[0][2]);
+    TypeKey(BS);
+    EXPECT_FALSE(ClueFilled[1][1]);
+    EXPECT_FALSE(ClueFilled[0][2]) << "the across word through the emptied cell keeps no stale shade";
+}
+
+TEST_F(CrosswordPlayTest, TabAndDeleteMoveOnWithoutWritingCharacters)
+{
+    Type("a");
+    EXPECT_EQ(TypeKey(TAB), (KeyResult{true, true}));
+    EXPECT_EQ(Typed(1, 0), QString()) << "Tab leaves the cell as it was";
+    EXPECT_EQ(Sel(), std::make_pair(2, 1));
+
+    Select(0, 0, true);
+    EXPECT_EQ(TypeKey(DEL), (KeyResult{true, true}));
+    EXPECT_EQ(Typed(0, 0), QString()) << "forward delete empties, never stores a control character";
+    EXPECT_EQ(Sel(), std::make_pair(1, 0));
+}
+
+TEST_F(CrosswordPlayTest, NextClueWithOneListEmptyGoesRoundTheSameList)
+{
+    // A one-word free crossword: "sol" across, no down word.
+    Crossword({"sol", "###", "###"});
+    ASSERT_EQ(CluesIdx[1][0], -1);
+    Type("sol");
+    EXPECT_EQ(Sel(), std::make_pair(0, 0));
+    EXPECT_TRUE(Selection().SelectedAcross);
+    EXPECT_EQ(Selection().SelectedClueCol, 0);
+    EXPECT_EQ(Selection().SelectedClueRow, 0);
+    EXPECT_TRUE(CheckModeOn);
+}
+
+TEST_F(CrosswordPlayTest, ClearButtons)
+{
+    Type("abc");
+    CrosswordPlay::Button(8);   // check all
+    ASSERT_TRUE(CheckModeOn);
+    Select(1, 0, true);
+    CrosswordPlay::Button(0);   // clear letter: ends check mode everywhere
+    EXPECT_EQ(Typed(1, 0), QString());
+    EXPECT_FALSE(CheckModeOn);
+    EXPECT_FALSE(CheckMode[0][0]);
+    EXPECT_FALSE(ClueFilled[0][0]);
+
+    // Clear word recomputes every word it crosses: the full down word
+    // "aeim" through (0,0) loses its shade even though the selection is
+    // elsewhere in the across word.
+    for (int r = 0; r < 4; ++r) LetterTyped[0][r] = LetterActual[0][r];
+    LetterTyped[1][0] = "b";
+    Select(0, 0, false);
+    CrosswordPlay::CheckClue();
+    ASSERT_TRUE(ClueFilled[1][0]);
+    Select(2, 0, true);
+    CrosswordPlay::Button(1);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Typed(c, 0), QString());
+    EXPECT_FALSE(ClueFilled[1][0]);
+    EXPECT_EQ(Typed(0, 1), "e") << "only the word is cleared";
+
+    CrosswordPlay::Button(2);   // clear all
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(Typed(c, r), QString());
+    EXPECT_FALSE(ClueFilled[1][0]);
+}
+
+TEST_F(CrosswordPlayTest, FillButtons)
+{
+    // Fill letter on the last cell of a word steps to the next clue.
+    Select(2, 0, true);
+    CrosswordPlay::Button(3);
+    EXPECT_EQ(Typed(2, 0), "c");
+    EXPECT_EQ(Sel(), std::make_pair(2, 1));
+
+    // Fill word on the last across clue: the first down clue, downwards;
+    // the crossing down word through a filled cell is recomputed.
+    for (int r = 0; r < 5; ++r)
+        if (r != 3) LetterTyped[2][r] = LetterActual[2][r];
+    Select(3, 3, true);
+    CrosswordPlay::Button(4);
+    EXPECT_EQ(Typed(2, 3), "n");
+    EXPECT_EQ(Typed(4, 3), "p");
+    EXPECT_TRUE(ClueFilled[0][3]);
+    EXPECT_TRUE(ClueFilled[1][1]) << "the down word completed by the fill is shaded";
+    EXPECT_EQ(Sel(), std::make_pair(0, 0));
+    EXPECT_FALSE(Selection().SelectedAcross);
+
+    CrosswordPlay::Button(5);   // fill all: every cell right and checked
+    EXPECT_TRUE(CheckModeOn);
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r) {
+            EXPECT_EQ(Typed(c, r), LetterActual[c][r]);
+            EXPECT_TRUE(CheckMode[c][r]);
+        }
+    EXPECT_TRUE(ClueFilled[0][2]);
+}
+
+TEST_F(CrosswordPlayTest, CheckButtonsMarkOnlyTheirScope)
+{
+    Select(2, 1, true);
+    CrosswordPlay::Button(7);   // check word "fgh"
+    EXPECT_TRUE(CheckMode[2][1] && CheckMode[3][1] && CheckMode[4][1]);
+    EXPECT_FALSE(CheckMode[2][0]) << "the crossing word stays unmarked";
+    EXPECT_TRUE(CheckModeOn);
+    XWords::ClearCheckMode();
+    CrosswordPlay::Button(6);   // check letter
+    EXPECT_TRUE(CheckMode[2][1]);
+    EXPECT_FALSE(CheckMode[3][1]);
+    // The next letter typed ends check mode.
+    TypeKey("f");
+    EXPECT_FALSE(CheckModeOn);
+}
+
+TEST_F(CrosswordPlayTest, ButtonsWithoutASelectedCellTouchNoCell)
+{
+    Selection().SelectedCol = -1;
+    Selection().SelectedRow = -1;
+    for (int b = 0; b < 9; ++b)
+        if (b % 3 != 2) CrosswordPlay::Button(b);
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(Typed(c, r), QString());
+    CrosswordPlay::Button(5);   // the whole grid needs no selection
+    EXPECT_EQ(Typed(4, 4), "r");
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// The puzzle page played through the real window: crosswords filled by
+// typing (accents included), checked and cleared; word searches found by
+// dragging; presses on edges; a resize that keeps the selection.
+
+#include "CwFixture.h"
+
+using namespace XWords;
+
+class PuzzlePageTest : public QObject, public CwFixture {
+    Q_OBJECT
+
+    // Types every clue's answer in turn, as the selection steps on from
+    // clue to clue, and checks the whole grid then holds the answers.
+    void typeEveryWord()
+    {
+        const int across = Lines(0);
+        const int down = Lines(1);
+        QVERIFY(across > 0);
+        QCOMPARE(w->SelectedCol, ClueToGridCol[0][0]);
+        for (int d = 0; d < 2; ++d)
+            for (int line = 0; line < (d == 0 ? across : down); ++line) {
+                QCOMPARE(w->SelectedClueCol, d);
+                QCOMPARE(w->SelectedClueRow, line);
+                keys(Keys(Answer(d, line)));
+            }
+        for (int c = 0; c < ThisGridSize; ++c)
+            for (int r = 0; r < ThisGridSize; ++r)
+                if (GridColor[c][r] == 0) QCOMPARE(LetterTyped[c][r], LetterActual[c][r]);
+        QVERIFY(CheckModeOn);
+        for (int d = 0; d < 2; ++d)
+            for (int line = 0; line < (d == 0 ? across : down); ++line) QVERIFY(ClueFilled[d][line]);
+    }
+
+    bool anyAccent() const
+    {
+        for (int c = 0; c < ThisGridSize; ++c)
+            for (int r = 0; r < ThisGridSize; ++r)
+                if (Keys(LetterActual[c][r]).size() > 1) return true;
+        return false;
+    }
+
+private slots:
+    void init() { QVERIFY(start()); }
+    void cleanup() { stop(); }
+
+    void standardCrosswordTypedCheckedAndCleared()
+    {
+        QVERIFY(startPuzzle(1));
+        QVERIFY(w->cw1Canvas->hasFocus() || QGuiApplication::focusObject() == w->cw1Canvas);
+        shot("cw-standard-new");
+        typeEveryWord();
+        shot("cw-standard-full");
+        Click(w->cw1bn1(2));   // Clear all
+        for (int c = 0; c < ThisGridSize; ++c)
+            for (int r = 0; r < ThisGridSize; ++r) QCOMPARE(LetterTyped[c][r], QString());
+        QVERIFY(!CheckModeOn);
+        QVERIFY(!ClueFilled[0][0]);
+    }
+
+    void freeCrosswordWithAccents()
+    {
+        // A seed whose puzzle holds an accented letter.
+        bool found = false;
+        for (unsigned seed = 1; seed < 40 && !found; ++seed) {
+            QVERIFY(startPuzzle(0, seed));
+            found = anyAccent();
+        }
+        QVERIFY(found);
+        typeEveryWord();
+        // Check all: every frame green, i.e. every entry equals its answer.
+        Click(w->cw1bn1(8));
+        QVERIFY(CheckModeOn);
+        Click(w->cw1bn1(0));   // Clear letter ends check mode for the grid
+        QVERIFY(!CheckModeOn);
+        shot("cw-free-cleared-letter");
+    }
+
+    void clicksSelectCellsAndClues()
+    {
+        QVERIFY(startPuzzle(1));
+        const int n = ThisGridSize;
+        // A press on the grid's right edge line counts for the last column.
+        int row = -1;
+        for (int r = 0; r < n && row < 0; ++r)
+            if (GridColor[n - 1][r] == 0) row = r;
+        QVERIFY(row >= 0);
+        press({w->ColStartPos[std::size_t(n)], cellCentre(0, row).y()});
+        QCOMPARE(w->SelectedCol, n - 1);
+        QCOMPARE(w->SelectedRow, row);
+        // The bottom edge line counts for the last row.
+        int col = -1;
+        for (int c = 0; c < n && col < 0; ++c)
+            if (GridColor[c][n - 1] == 0) col = c;
+        press({cellCentre(col, 0).x(), int(w->RowStartPos[std::size_t(n)])});
+        QCOMPARE(w->SelectedRow, n - 1);
+
+        // A down clue line selects its word, typing downwards.
+        press(cluePoint(1, 1));
+        QCOMPARE(w->SelectedClueCol, 1);
+        QCOMPARE(w->SelectedClueRow, 1);
+        QVERIFY(!w->SelectedAcross);
+        QCOMPARE(w->SelectedCol, ClueToGridCol[1][1]);
+        // The boundary of the two lists counts for the down list.
+        press({w->ColStartPos[std::size_t(n + 2)], cluePoint(0, 0).y()});
+        QCOMPARE(w->SelectedClueCol, 1);
+        QCOMPARE(w->SelectedClueRow, 0);
+
+        // A press on the header band, or below the last line, changes nothing.
+        const int before = w->SelectedClueRow;
+        press({cluePoint(0, 0).x(), int(w->RowStartPos[std::size_t(n + 1)]) - 3});
+        press({cluePoint(0, 0).x(), int(std::ceil(w->RowStartPos[std::size_t(w->nRows)])) + 1});
+        QCOMPARE(w->SelectedClueCol, 1);
+        QCOMPARE(w->SelectedClueRow, before);
+        // A down line without a clue is ignored.
+        if (Lines(1) < nClueLines) {
+            press(cluePoint(1, nClueLines - 1));
+            QCOMPARE(w->SelectedClueCol, 1);
+            QCOMPARE(w->SelectedClueRow, before);
+        }
+
+        // Pressing a crossing cell again flips the direction.
+        press(cellCentre(ClueToGridCol[1][0], ClueToGridRow[1][0]));
+        const bool first = w->SelectedAcross;
+        press(cellCentre(ClueToGridCol[1][0], ClueToGridRow[1][0]));
+        if (StartColPosn[w->SelectedCol][w->SelectedRow] >= 0) QCOMPARE(w->SelectedAcross, !first);
+    }
+
+    void resizeKeepsTheSelectedClue()
+    {
+        QVERIFY(startPuzzle(1));
+        press(cluePoint(1, 2));
+        const int col = w->SelectedCol;
+        const int row = w->SelectedRow;
+        ResizeTo(w, 1200, 820);
+        Settle();
+        QCOMPARE(w->SelectedCol, col);
+        QCOMPARE(w->SelectedRow, row);
+        QCOMPARE(w->SelectedClueCol, 1);
+        QCOMPARE(w->SelectedClueRow, 2);
+        QVERIFY(!w->SelectedAcross);
+        shot("cw-standard-resized-down-clue");
+    }
+
+    void wordSearchesFoundByDragging_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("forward only") << 2;
+        QTest::newRow("all directions") << 3;
+    }
+    void wordSearchesFoundByDragging()
+    {
+        QFETCH(int, kind);
+        QVERIFY(startPuzzle(kind));
+        QVERIFY(nClueLines > 0);
+        // Keys on the word search do nothing.
+        keys("abc'");
+        for (int c = 0; c < ThisGridSize; ++c)
+            for (int r = 0; r < ThisGridSize; ++r) QCOMPARE(LetterTyped[c][r], QString());
+        for (int i = 0; i < nClueLines; ++i) {
+            const QPoint a = cellCentre(ClueToGridCol[0][i], ClueToGridRow[0][i]);
+            const QPoint b = cellCentre(ClueToGridCol[1][i], ClueToGridRow[1][i]);
+            // Words are found from either end.
+            if (i % 2) drag(b, a);
+            else drag(a, b);
+            QVERIFY2(ShowClue[i], qPrintable(QStringLiteral("word %1").arg(i)));
+            QVERIFY(ShowSpanish[i]);
+            QCOMPARE(w->SelectedRow, -1);
+            if (i == 1) shot(QStringLiteral("ws-%1-two-found").arg(kind));
+        }
+        Click(w->cw1bn(5));   // Clear
+        for (int i = 0; i < nClueLines; ++i) QVERIFY(!ShowClue[i] && !ShowSpanish[i]);
+        QCOMPARE(w->SelectedClueRow, -1);
+        Click(w->cw1bn(4));   // Fill
+        for (int i = 0; i < nClueLines; ++i) QVERIFY(ShowClue[i]);
+        shot(QStringLiteral("ws-%1-filled").arg(kind));
+    }
+
+    void wordSearchHintIsNotBakedIntoTheBackground()
+    {
+        QVERIFY(startPuzzle(3));
+        press(cluePoint(2, 0));   // hint column, line 0
+        QCOMPARE(w->SelectedClueCol, 2);
+        const int c0 = ClueToGridCol[0][0];
+        const int r0 = ClueToGridRow[0][0];
+        QCOMPARE(LetterTyped[c0][r0], QStringLiteral("*"));
+        shot("ws-hint");
+        ResizeTo(w, 1100, 760);
+        Settle();
+        Click(w->cw1bn(5));   // Clear removes the hint
+        const QPoint p = cellCentre(c0, r0) + QPoint(-3, -3);
+        const QColor inPicture = w->CWBack.pixelColor(p);
+        QVERIFY2(inPicture.alpha() == 0 || inPicture.rgb() != QColor(0xFF, 0xFB, 0xBA).rgb(),
+                 "the hint shade stays out of the background picture");
+        const QImage page = w->cw1Canvas->grab().toImage();
+        QVERIFY(page.pixelColor(p) != QColor(0xFF, 0xFB, 0xBA));
+    }
+
+    void buttonsLeaveAndRebuild()
+    {
+        QVERIFY(startPuzzle(2));
+        drag(cellCentre(ClueToGridCol[0][0], ClueToGridRow[0][0]),
+             cellCentre(ClueToGridCol[1][0], ClueToGridRow[1][0]));
+        QVERIFY(ShowClue[0]);
+        Click(w->cw1bn(1));   // New puzzle: same kind, nothing found
+        QCOMPARE(w->ThisScreen, 11);
+        for (int i = 0; i < nClueLines; ++i) QVERIFY(!ShowClue[i]);
+        Click(w->cw1bn(0));   // Change options
+        QCOMPARE(w->ThisScreen, 8);
+        QVERIFY(w->vt0rbXWord(2)->Value());
+    }
+
+    void freeCrosswordWithoutWords()
+    {
+        // A free crossword in which no word was placed: no clue lines, no
+        // selected cell. The page shows the headings and bare details;
+        // presses, keys and buttons find nothing to act on.
+        QVERIFY(startPuzzle(0));
+        for (auto& list : CluesIdx) list.fill(-1);
+        for (auto& column : GridColor) column.fill(1);
+        nClueLines = 0;
+        w->SelectedCol = w->SelectedRow = -1;
+        w->UpdateCWScreen();
+        w->CreateCWBack();
+        w->cw1Canvas->repaint();
+        press({w->CWLeft[3] + 5, w->CWTop[2] + w->HeadHeight + 5});
+        press(cellCentre(0, 0));
+        keys("ab'");
+        for (int b = 0; b < 9; ++b) Click(w->cw1bn1(b));
+        QCOMPARE(w->SelectedCol, -1);
+        QCOMPARE(w->SelectedClueRow, 0);
+        shot("cw-free-no-words");
+    }
+
+    void smallWindowAndLargestText()
+    {
+        ResizeTo(w, 800, 578);
+        QVERIFY(startPuzzle(1));
+        shot("cw-standard-800");
+        QVERIFY(startPuzzle(3));
+        shot("ws-all-800");
+        ResizeTo(w, 1590, 1150);
+        Preferences::MainFont = 22;
+        w->Event_Resized();
+        Settle();
+        QVERIFY(startPuzzle(1));
+        shot("cw-standard-large-22");
+        QVERIFY(startPuzzle(0));
+        shot("cw-free-large-22");
+        QVERIFY(startPuzzle(3));
+        shot("ws-all-large-22");
+        // The grid and lists stay inside the page.
+        QVERIFY(w->ColStartPos[0] >= 0);
+        QVERIFY(w->CWLeft[4] + w->CWWidth[4] <= w->Pages->Width());
+    }
+};
+
+CW_TEST_MAIN(PuzzlePageTest)
+#include "page_test.moc"
