@@ -18,6 +18,14 @@ namespace {
 
 XServer* server = nullptr;
 
+// The program timed: this build's, or another build named by
+// QUOREL_LAUNCH_PROGRAM (to compare two builds against the same floor).
+QByteArray Program()
+{
+    const QByteArray other = qgetenv("QUOREL_LAUNCH_PROGRAM");
+    return other.isEmpty() ? QByteArray(QUOREL_PROGRAM) : other;
+}
+
 // Milliseconds from starting the process to its window mapped; -1 when it
 // never mapped one.
 double LaunchToMapped(const char* program, const QString& home)
@@ -50,28 +58,29 @@ double Median(std::vector<double> v)
 
 void BM_LaunchToWindowMapped(benchmark::State& state)
 {
-    std::vector<double> program, floor;
+    const QByteArray program = Program();
+    std::vector<double> programMs, floor;
     int n = 0;
     for (auto _ : state) {
         QTemporaryDir home;
         // Alternate which one goes first, so neither always meets a cold cache.
         double a = 0, b = 0;
         if (n++ % 2 == 0) {
-            a = LaunchToMapped(QUOREL_PROGRAM, home.path());
+            a = LaunchToMapped(program.constData(), home.path());
             b = LaunchToMapped(FLOOR_PROGRAM, home.path());
         } else {
             b = LaunchToMapped(FLOOR_PROGRAM, home.path());
-            a = LaunchToMapped(QUOREL_PROGRAM, home.path());
+            a = LaunchToMapped(program.constData(), home.path());
         }
         if (a < 0 || b < 0) {
             state.SkipWithError("a window was never mapped");
             break;
         }
-        program.push_back(a);
+        programMs.push_back(a);
         floor.push_back(b);
         state.SetIterationTime(a / 1000.0);
     }
-    const double pm = Median(program), fm = Median(floor);
+    const double pm = Median(programMs), fm = Median(floor);
     state.counters["program_ms"] = pm;
     state.counters["floor_ms"] = fm;
     state.counters["ratio"] = fm > 0 ? pm / fm : 0;
