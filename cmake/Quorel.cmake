@@ -63,3 +63,12 @@ function(quorel_qtests)
     set_tests_properties(${_exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/test-home" TIMEOUT 300)
   endforeach()
 endfunction()
+
+# quorel_find_xcb(): the X protocol client library (XCB_FOUND, PkgConfig::XCB)
+# for the tests and benchmarks that run the program on a private X server.
+macro(quorel_find_xcb)
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(XCB IMPORTED_TARGET xcb)
+  endif()
+endmacro()

@@ -7,6 +7,7 @@
 #include "settings/Preferences.h"
 #include "ui/AppInfo.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/TableReady.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,6 +74,8 @@ WndMain* StartOnce(QPixmap& shot)
         std::fprintf(stderr, "the window was never activated\n");
         std::abort();
     }
+    // Ready for the learner's first act: the verb table built too.
+    TableReady::Ensure();
     shot = w->grab();
     return w;
 }

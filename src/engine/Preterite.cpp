@@ -110,6 +110,12 @@ void CalcPreteriteTense(int v)
         if (inf.endsWith(u"hacer"_s)) third = P + u"hizo"_s;
         else if (inf.endsWith(u"facer"_s)) third = P + u"fizo"_s;
         forms = {U + u"e"_s, U + u"iste"_s, third, U + u"imos"_s, U + u"isteis"_s, U + u"ieron"_s};
+        // A vowel before the silent h of hacer (rehacer): the stressed i of
+        // the two short forms stands in hiatus with it and takes the accent.
+        if (inf.endsWith(u"hacer"_s) && !P.isEmpty() && u"aeiou"_s.contains(P.back())) {
+            forms[0] = P + u"híce"_s;
+            forms[2] = P + u"hízo"_s;
+        }
         for (int p = 0; p < 6; ++p) marks[p][IrrCol] = 1;
     }
 

@@ -10,6 +10,9 @@ const char* const Title = "Quorel Spanish";
 
 void ApplyLook(QApplication& app)
 {
+    // Every window without a title of its own (the message dialogs) is
+    // named for the program, never for its executable.
+    app.setApplicationDisplayName(QString::fromLatin1(Title));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QPalette p;

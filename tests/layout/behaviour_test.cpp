@@ -194,6 +194,13 @@ void BehaviourTest::crosswordCanvasKeepsTheTabKey()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cw1Canvas));
     QCOMPARE(w->Names(), QStringList{"cw1Canvas_KeyDown"});
     QCOMPARE(w->calls.back().key, QString(QChar(9)));
+    // Capitals (Shift or Caps Lock) reach the canvas as small letters.
+    w->calls.clear();
+    QTest::keyClick(w->cw1Canvas, Qt::Key_A, Qt::ShiftModifier);
+    QTest::keyClicks(w->cw1Canvas, QString::fromUtf8("Ñ"));
+    QCOMPARE(w->calls.size(), std::size_t(2));
+    QCOMPARE(w->calls[0].key, QStringLiteral("a"));
+    QCOMPARE(w->calls[1].key, QString::fromUtf8("ñ"));
     // The word-game canvases take no focus.
     QCOMPARE(w->wg1Canvas->focusPolicy(), Qt::NoFocus);
     QCOMPARE(w->wg2Canvas->focusPolicy(), Qt::NoFocus);
@@ -260,6 +267,16 @@ void BehaviourTest::keyDownTrueConsumesTheKey()
     QCOMPARE(w->calls[0].key, QString(QChar(28)));
     QCOMPARE(w->calls[1].key, QString(QChar(13)));
     QCOMPARE(w->calls[2].key, QStringLiteral("x"));
+    // Capitals: the handler and the box both get the small letter.
+    box->SetText(QString());
+    w->calls.clear();
+    QTest::keyClicks(box, QString::fromUtf8("HÉ"));
+    QStringList keys;
+    for (const HandlerCall& c : w->calls)
+        if (c.handler == QLatin1String("vtEdit_KeyDown")) keys << c.key;
+    QCOMPARE(keys, (QStringList{QStringLiteral("h"), QString::fromUtf8("é")}));
+    QCOMPARE(box->Text(), QString::fromUtf8("hé"));
+    box->SetText(QString());
     // A consumed Tab stays in the box; one let through moves on.
     w->keyFilter = [](const QString& k) { return k == QString(QChar(9)); };
     QTest::keyClick(box, Qt::Key_Tab);
@@ -277,9 +294,9 @@ void BehaviourTest::composedTextPassesTheKeyFilter()
     box->setFocus();
     w->keyFilter = [](const QString& k) { return k == QStringLiteral("7"); };
     QInputMethodEvent ime;
-    ime.setCommitString(QStringLiteral("a7ñ7"));
+    ime.setCommitString(QString::fromUtf8("a7Ñ7B"));
     QApplication::sendEvent(box, &ime);
-    QCOMPARE(box->Text(), QStringLiteral("añ"));
+    QCOMPARE(box->Text(), QString::fromUtf8("añb"));
 }
 
 void BehaviourTest::editMouseDownTrueKeepsTheClickFromTheBox()

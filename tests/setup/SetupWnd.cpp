@@ -2,6 +2,7 @@
 
 #include "settings/Preferences.h"
 #include "ui/AppInfo.h"
+#include "ui/shell/TableReady.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -27,6 +28,7 @@ SetupWnd* OpenWindow(QTemporaryDir& home, QStringList& messages)
         return nullptr;
     w->activateWindow();
     QApplication::processEvents();
+    TableReady::Ensure();
     // The settings file was missing: leave the overview behind, as its last
     // step does, with the top bar's buttons shown.
     Preferences::ProgramOK = true;

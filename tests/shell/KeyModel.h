@@ -34,7 +34,9 @@ inline const KeyCase kKeyCases[] = {
     {"space before a space", "", "x y\x1c\x1c ", "x y", 2},
     {"caret steps over a space", "", "x' b\x1c\x1c" "a", "x\u00e1 b", 3},
     {"digits and punctuation dropped", "", "a1?b.", "ab", 2},
-    {"capitals dropped", "", "Ab", "b", 1},
+    {"capitals folded to small letters", "", "Ab", "ab", 2},
+    {"capital accented letters folded", "", "\u00d1\u00c1\u00dc", "\u00f1\u00e1\u00fc", 3},
+    {"capital after an apostrophe accents", "", "'A'N", "\u00e1\u00f1", 2},
     {"backspace and delete", "", "abc\b\x1c\x7f", "a", 1},
     {"up and down dropped", "", "a\x1e\x1f" "b", "ab", 2},
     {"accented letters typed directly", "", "\u00e1\u00f1\u00fc", "\u00e1\u00f1\u00fc", 3},
@@ -42,7 +44,7 @@ inline const KeyCase kKeyCases[] = {
     {"learner types after the program's space", " comer", "\x1d\x1d\x1d\x1d\x1d\x1ds", " comers", 7},
     // A stored list name keeps its capitals when the learner adds to it.
     {"program's capitals kept", "Mi Lista", "\x1d\x1d\x1d\x1d\x1d\x1d\x1d\x1ds", "Mi Listas", 9},
-    {"program's capitals kept, typing inside", "Mi Lista", "\x1d\x1d\x1dX1 'e", "Mi \u00e9Lista", 4},
+    {"program's capitals kept, typing inside", "Mi Lista", "\x1d\x1d\x1d" "1? 'e", "Mi \u00e9Lista", 4},
 };
 
 // The key cases as a Qt Test data table: initial text, keys typed, the
@@ -74,8 +76,10 @@ struct ModelBox {
         text = e.text;
         caret = e.caret;
     }
-    void key(const QString& k)
+    void key(QString k)
     {
+        // The window's key path: capitals folded, then the filter.
+        k = KeyFilter::FoldCapitals(k);
         if (!KeyFilter::Passes(k)) return;
         const ushort u = k.at(0).unicode();
         const QString before = text;

@@ -42,6 +42,7 @@ CountingWnd* StartCounting()
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w)) return nullptr;
     QCoreApplication::processEvents();
+    TableReady::Ensure();
     return w;
 }
 

@@ -17,6 +17,10 @@ private slots:
     void savedSettingsWithoutOverviewOpenTheSetupPage();
     void savedSettingsWithOverviewStillAsk();
     void laterActivationsChangeNothing();
+    void firstPageShowsBeforeAnyActivation_data();
+    void firstPageShowsBeforeAnyActivation();
+    void readersWaitForTheTable_data();
+    void readersWaitForTheTable();
     void geometryComesBackOnScreen();
     void closingTheListEditorWithUnsavedChanges();
     void settingsOutliveTheWindow();
@@ -100,6 +104,66 @@ void StartupTest::laterActivationsChangeNothing()
     QCOMPARE(w->ThisScreen, 12);
     QCOMPARE(w->ThisBtn, 4);
     QVERIFY(w->WordGames && !w->VerbTests);
+}
+
+void StartupTest::firstPageShowsBeforeAnyActivation_data()
+{
+    QTest::addColumn<bool>("settingsFile");
+    QTest::addColumn<int>("screen");
+    QTest::newRow("first run: overview") << false << 23;
+    QTest::newRow("saved settings: setup page") << true << 0;
+}
+
+void StartupTest::firstPageShowsBeforeAnyActivation()
+{
+    QFETCH(bool, settingsFile);
+    QFETCH(int, screen);
+    if (settingsFile) f.writeSettings(false, 100, 80, 800, 578);
+    ShellFixture::FreshProcess();
+    // Shown, and nothing more: no window manager activates it.
+    WndMain* w = wndMain();
+    w->show();
+    QVERIFY(!w->isActiveWindow());
+    QCOMPARE(w->ThisScreen, screen);
+    QCOMPARE(w->Pages->Value(), w->iPage[screen]);
+    QVERIFY(w->Pages->Visible());
+    QVERIFY(!w->FirstTime);
+    QCOMPARE(Preferences::ProgramOK, settingsFile);
+    // The verb table comes after the first paint, without any act.
+    QVERIFY(!TableReady::IsReady());
+    QTRY_VERIFY(TableReady::IsReady());
+    QVERIFY(VerbList::nVerbs > 700);
+    QCOMPARE(VerbList::Infinitive[0], QStringLiteral("ser"));
+}
+
+void StartupTest::readersWaitForTheTable_data()
+{
+    QTest::addColumn<QString>("act");
+    QTest::newRow("page change") << "page";
+    QTest::newRow("click on the setup page") << "click";
+    QTest::newRow("top bar button") << "topbar";
+}
+
+void StartupTest::readersWaitForTheTable()
+{
+    QFETCH(QString, act);
+    f.writeSettings(false, 100, 80, 800, 578);
+    ShellFixture::FreshProcess();
+    WndMain* w = wndMain();
+    w->show();
+    QVERIFY(!TableReady::IsReady());
+    // Whatever the learner does first finds the table built.
+    if (act == QLatin1String("page")) {
+        w->ThisScreen = 6;
+        w->Pages->SetValue(w->iPage[6]);
+    } else if (act == QLatin1String("click")) {
+        QTest::mouseClick(w->vt0cbTense(0), Qt::LeftButton);
+    } else {
+        w->TopBtn(4)->Hooks.mouseDown(1, 1);
+    }
+    QVERIFY(TableReady::IsReady());
+    QVERIFY(VerbList::nVerbs > 700);
+    QVERIFY(!VerbList::Present[0][0].isEmpty());
 }
 
 void StartupTest::geometryComesBackOnScreen()

@@ -114,7 +114,8 @@ void TextBoxesTest::pasteGoesThroughTheRules()
     box->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("  Espa'nol 2"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box->Text(), QString::fromUtf8("spañol "));
+    // Capitals fold to small letters; digits go.
+    QCOMPARE(box->Text(), QString::fromUtf8("español "));
     // What the program writes keeps its leading space, and the learner then
     // types in front of it.
     Switch(w, 20);

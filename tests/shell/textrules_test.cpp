@@ -53,7 +53,7 @@ void TextRulesTest::pastedText_data()
     QTest::newRow("accent sequence") << "ma'nana" << 7 << QString::fromUtf8("mañana") << 6;
     QTest::newRow("two leading spaces") << "  hablo" << 7 << "hablo" << 5;
     QTest::newRow("inner double spaces") << "yo   hablo" << 10 << "yo hablo" << 8;
-    QTest::newRow("digits and capitals") << "Yo 2 hablo" << 10 << "o hablo" << 7;
+    QTest::newRow("digits dropped, capitals folded") << "Yo 2 HABLÓ" << 10 << QString::fromUtf8("yo habló") << 8;
     // Composed input in decomposed form arrives as the precomposed letter.
     QTest::newRow("decomposed") << QString::fromUtf8("come\u0301") << 5 << QString::fromUtf8("comé") << 4;
     QTest::newRow("tab and newline") << "ir\ta\nb" << 6 << "irab" << 4;
@@ -98,7 +98,7 @@ void TextRulesTest::learnerChangesOnlyTheirPart()
     Edit e = Rewrite(QStringLiteral("Mi Lista 2s"), 11, true, name);
     QCOMPARE(e.text, QStringLiteral("Mi Lista 2s"));
     QCOMPARE(e.changed, false);
-    e = Rewrite(QStringLiteral("MiX9 Lista 2"), 4, true, name);  // pasted "X9" after "Mi"
+    e = Rewrite(QStringLiteral("Mi9? Lista 2"), 4, true, name);  // pasted "9?" after "Mi"
     QCOMPARE(e.text, name);
     QCOMPARE(e.caret, 2);
     e = Rewrite(QStringLiteral("Mi ma'nanaLista 2"), 10, true, name);
@@ -147,7 +147,10 @@ void TextRulesTest::keyStrings()
     // Ctrl+I would otherwise arrive as a Tab character.
     QCOMPARE(KeyString(Qt::Key_I, Qt::ControlModifier, QStringLiteral("\t")), QStringLiteral("i"));
     QCOMPARE(KeyString(Qt::Key_X, Qt::ControlModifier, QString(QChar(24))), QStringLiteral("x"));
-    QCOMPARE(KeyString(Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A")), QStringLiteral("A"));
+    // Shift or Caps Lock: capitals reach the filter as small letters.
+    QCOMPARE(KeyString(Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A")), QStringLiteral("a"));
+    QCOMPARE(KeyString(Qt::Key_N, Qt::NoModifier, QString::fromUtf8("Ñ")), QString::fromUtf8("ñ"));
+    QCOMPARE(KeyString(Qt::Key_U, Qt::NoModifier, QString::fromUtf8("Ü")), QString::fromUtf8("ü"));
     QCOMPARE(KeyString(Qt::Key_Shift, Qt::ShiftModifier, QString()), QString());
     QCOMPARE(KeyString(Qt::Key_Home, Qt::NoModifier, QString()), QString());
 }

@@ -9,6 +9,7 @@
 #include "settings/Preferences.h"
 #include "ui/AppInfo.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/TableReady.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,7 +86,8 @@ struct WindowTestEnv {
     }
 
     // Starts the program's window as main() does (after FreshProcess) and
-    // waits for its first activation; null when it never becomes active.
+    // waits for its first activation, the verb table built; null when it
+    // never becomes active.
     static WndMain* OpenWindow()
     {
         WndMain* w = wndMain();
@@ -93,6 +95,9 @@ struct WindowTestEnv {
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w)) return nullptr;
         QCoreApplication::processEvents();
+        // The verb table follows the first paint: have it ready, as a
+        // learner's first act would.
+        TableReady::Ensure();
         return w;
     }
 

@@ -4,6 +4,8 @@
 #include "engine/VerbList.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,38 @@ TEST_F(ShippedForms, RecordsGiveTheRightForms)
         EXPECT_EQ(PresentPart[v], QString::fromUtf8(f.gerund)) << f.inf;
         EXPECT_EQ(PastPart[v], QString::fromUtf8(f.pastPart)) << f.inf;
     }
+}
+
+// A vowel, a silent h, then i or u: the two vowels stand apart, and a
+// stressed i or u takes the accent (rehíce, prohíbo).
+TEST_F(ShippedForms, StressedVowelAfterSilentHTakesTheAccent)
+{
+    const int v = verb("rehacer");
+    ASSERT_GE(v, 0);
+    QStringList pret;
+    for (const QString& f : Preterite[v]) pret << f;
+    EXPECT_EQ(pret.join(','), QString::fromUtf8("rehíce,rehiciste,rehízo,rehicimos,rehicisteis,rehicieron"));
+    EXPECT_EQ(Preterite[verb("deshacer")][0], QStringLiteral("deshice"));  // no hiatus after s
+    EXPECT_EQ(Preterite[verb("hacer")][2], QStringLiteral("hizo"));
+
+    // Over the whole list: an unaccented i or u after vowel + h, followed by
+    // one last syllable ending in a vowel, n or s, would carry the stress
+    // without its accent (the fault "rehice", "prohibo" would show).
+    const QRegularExpression unmarked(QString::fromUtf8("[aeiouáéíóú]h[iu][^aeiouáéíóúü ]+[aeiou][ns]?$"));
+    QStringList faults;
+    auto look = [&](int w, const QString& form) {
+        for (const QString& word : form.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (unmarked.match(word).hasMatch()) faults << Infinitive[w] + QStringLiteral(": ") + word;
+    };
+    for (int w = 0; w < nVerbs; ++w) {
+        for (const auto* tense : {&Present[w], &Preterite[w], &Imperfect[w], &Future[w], &Conditional[w],
+                                  &PresentSubj[w], &PastSubj[w]})
+            for (const QString& f : *tense) look(w, f);
+        for (const QString& f : Imperative[w]) look(w, f);
+        look(w, PresentPart[w]);
+        look(w, PastPart[w]);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(ShippedForms, ReflexiveCommandsKeepTheirStress)

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gridlib  # noqa: E402
-import gridspec  # noqa: E402
+import gridrules  # noqa: E402
 import make_templates  # noqa: E402
 import testfill  # noqa: E402
 
@@ -38,9 +38,9 @@ def main():
                 print("size %d template %d: missing" % (s, t))
                 bad += 1
                 continue
-            n = gridspec.SIDES[s]
-            probs = gridlib.check(text, s, gridspec.COUNTS[s][t], gridspec.MAX_LEN[s],
-                                  gridspec.WHITE_RANGE[s], (s, t) in gridspec.TWO_REGIONS)
+            n = gridrules.SIDES[s]
+            probs = gridlib.check(text, s, gridrules.COUNTS[s][t], gridrules.MAX_LEN[s],
+                                  gridrules.WHITE_RANGE[s], (s, t) in gridrules.TWO_REGIONS)
             g = gridlib.grid_of(text, n) if not probs else None
             line = "size %d template %2d: " % (s, t)
             if probs:
@@ -55,15 +55,15 @@ def main():
                 if words:
                     line += ", fill rate %.2f" % testfill.success_rate(text, n, words, rng, a.attempts)
             print(line)
-    for k, v in gridspec.DUPLICATES.items():
+    for k, v in gridrules.DUPLICATES.items():
         if texts.get(k) != texts.get(v):
             print("template %d of size %d differs from template %d" % (k[1], k[0], v[1]))
             bad += 1
-    if texts.get((0, 7)) != gridspec.FIXED[(0, 7)]:
+    if texts.get((0, 7)) != gridrules.FIXED[(0, 7)]:
         print("template 7 of size 0 is not the fixed one")
         bad += 1
     distinct = len(set(texts.values()))
-    want = 75 - len(gridspec.DUPLICATES)
+    want = 75 - len(gridrules.DUPLICATES)
     if distinct != want:
         print("%d different templates, want %d" % (distinct, want))
         bad += 1

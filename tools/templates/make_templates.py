@@ -24,7 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gridlib  # noqa: E402
-import gridspec  # noqa: E402
+import gridrules  # noqa: E402
 import testfill  # noqa: E402
 
 
@@ -32,12 +32,12 @@ class Problem:
     def __init__(self, size_idx, t, lattice=True):
         self.size_idx = size_idx
         self.t = t
-        self.n = gridspec.SIDES[size_idx]
-        self.max_len = gridspec.MAX_LEN[size_idx]
-        self.lo, self.hi = gridspec.WHITE_RANGE[size_idx]
-        self.target = gridspec.COUNTS[size_idx][t]
-        self.symmetric = (size_idx, t) not in gridspec.ASYMMETRIC
-        self.regions = 2 if (size_idx, t) in gridspec.TWO_REGIONS else 1
+        self.n = gridrules.SIDES[size_idx]
+        self.max_len = gridrules.MAX_LEN[size_idx]
+        self.lo, self.hi = gridrules.WHITE_RANGE[size_idx]
+        self.target = gridrules.COUNTS[size_idx][t]
+        self.symmetric = (size_idx, t) not in gridrules.ASYMMETRIC
+        self.regions = 2 if (size_idx, t) in gridrules.TWO_REGIONS else 1
         n = self.n
         centre = (n - 1) // 2
         # Parity of the word rows (across) and word columns (down). Under a
@@ -239,7 +239,7 @@ def write_cpp(path, texts):
         lines.append("    {{")
         for t in range(15):
             text = texts[(s, t)]
-            lines.append("        // size %d (%dx%d), template %d" % (s, gridspec.SIDES[s], gridspec.SIDES[s], t))
+            lines.append("        // size %d (%dx%d), template %d" % (s, gridrules.SIDES[s], gridrules.SIDES[s], t))
             chunk = 100
             parts = [text[i:i + chunk] for i in range(0, len(text), chunk)]
             for k, part in enumerate(parts):
@@ -286,7 +286,7 @@ def main():
     wanted = []
     for s in range(5):
         for t in range(15):
-            if (s, t) in gridspec.FIXED or (s, t) in gridspec.DUPLICATES:
+            if (s, t) in gridrules.FIXED or (s, t) in gridrules.DUPLICATES:
                 continue
             if a.only and "%d:%d" % (s, t) not in a.only:
                 continue
@@ -299,9 +299,9 @@ def main():
             if a.keep_better and a.words and (s, t) in texts:
                 rng = random.Random(a.seed)
                 lists = [testfill.load_words(f) for f in a.words.split(",")]
-                old = sum(testfill.success_rate(texts[(s, t)], gridspec.SIDES[s], w, rng, 40)
+                old = sum(testfill.success_rate(texts[(s, t)], gridrules.SIDES[s], w, rng, 40)
                           for w in lists) / len(lists)
-                new = sum(testfill.success_rate(text, gridspec.SIDES[s], w, rng, 40)
+                new = sum(testfill.success_rate(text, gridrules.SIDES[s], w, rng, 40)
                           for w in lists) / len(lists)
                 print("size %d template %d: stored %.2f, new %.2f" % (s, t, old, new))
                 if new <= old:
@@ -314,18 +314,18 @@ def main():
     # No two slots may hold one grid (but the designated repeat): make a
     # duplicate again from other seeds.
     for (s, t) in sorted(texts):
-        if (s, t) in gridspec.FIXED or (s, t) in gridspec.DUPLICATES:
+        if (s, t) in gridrules.FIXED or (s, t) in gridrules.DUPLICATES:
             continue
         seed = a.seed
-        while any(texts[k] == texts[(s, t)] for k in texts if k < (s, t) and k not in gridspec.DUPLICATES):
+        while any(texts[k] == texts[(s, t)] for k in texts if k < (s, t) and k not in gridrules.DUPLICATES):
             seed += 100
             print("size %d template %d: same grid as an earlier one, again with seed %d" % (s, t, seed))
             _, _, text, _ = make_one((s, t, seed, a.words, a.candidates, not a.no_lattice))
             if text is not None:
                 texts[(s, t)] = text
-    for k, v in gridspec.FIXED.items():
+    for k, v in gridrules.FIXED.items():
         texts[k] = v
-    for k, v in gridspec.DUPLICATES.items():
+    for k, v in gridrules.DUPLICATES.items():
         if v in texts:
             texts[k] = texts[v]
     missing = [(s, t) for s in range(5) for t in range(15) if (s, t) not in texts]

@@ -1,5 +1,7 @@
 #include "ui/layout/ControlSupport.h"
 
+#include "ui/shell/KeyFilter.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -104,7 +106,8 @@ QString KeyString(const QKeyEvent* e)
     }
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return QString(QChar('a' + (e->key() - Qt::Key_A)));
-    return e->text();
+    // Caps Lock or Shift: the small letter, so no handler drops a capital.
+    return KeyFilter::FoldCapitals(e->text());
 }
 
 // --- Control -----------------------------------------------------------------

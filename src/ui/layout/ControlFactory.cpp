@@ -13,6 +13,7 @@
 
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/TableReady.h"
 
 namespace {
 
@@ -71,11 +72,22 @@ void Bind(WndMain* w, Control* c, const Binding& b)
 {
     const int i = c->Index;
     ControlHooks& hk = c->Hooks;
+    // Every handler of a learner's act may read the verb table: it waits
+    // for the table first. Paints, the page panel's open and its change
+    // (which passes the gate itself, after the first page) do not.
+    const bool gated = b.event != Event::Paint && b.event != Event::Open
+                       && !(b.event == Event::Change && c->ControlKind() == Kind::PagePanel);
     std::function<void()> plain;
     if (auto h = std::get_if<bind::Plain>(&b.handler))
-        plain = [w, h = *h] { (w->*h)(); };
+        plain = [w, h = *h, gated] {
+            if (gated) TableReady::Ensure();
+            (w->*h)();
+        };
     else if (auto h = std::get_if<bind::PlainIdx>(&b.handler))
-        plain = [w, h = *h, i] { (w->*h)(i); };
+        plain = [w, h = *h, i, gated] {
+            if (gated) TableReady::Ensure();
+            (w->*h)(i);
+        };
 
     switch (b.event) {
     case Event::Action: hk.action = plain; break;
@@ -101,23 +113,41 @@ void Bind(WndMain* w, Control* c, const Binding& b)
     }
     case Event::MouseDown:
         if (auto h = std::get_if<bind::MouseFn>(&b.handler))
-            hk.mouseDown = [w, h = *h](int x, int y) { return (w->*h)(x, y); };
+            hk.mouseDown = [w, h = *h](int x, int y) {
+                TableReady::Ensure();
+                return (w->*h)(x, y);
+            };
         else if (auto h = std::get_if<bind::MouseIdx>(&b.handler))
-            hk.mouseDown = [w, h = *h, i](int x, int y) { return (w->*h)(i, x, y); };
+            hk.mouseDown = [w, h = *h, i](int x, int y) {
+                TableReady::Ensure();
+                return (w->*h)(i, x, y);
+            };
         break;
     case Event::KeyDown:
         if (auto h = std::get_if<bind::KeyFn>(&b.handler))
-            hk.keyDown = [w, h = *h](const QString& k) { return (w->*h)(k); };
+            hk.keyDown = [w, h = *h](const QString& k) {
+                TableReady::Ensure();
+                return (w->*h)(k);
+            };
         else if (auto h = std::get_if<bind::KeyIdx>(&b.handler))
-            hk.keyDown = [w, h = *h, i](const QString& k) { return (w->*h)(i, k); };
+            hk.keyDown = [w, h = *h, i](const QString& k) {
+                TableReady::Ensure();
+                return (w->*h)(i, k);
+            };
         break;
     case Event::MouseUp:
         if (auto h = std::get_if<bind::PointFn>(&b.handler))
-            hk.mouseUp = [w, h = *h](int x, int y) { (w->*h)(x, y); };
+            hk.mouseUp = [w, h = *h](int x, int y) {
+                TableReady::Ensure();
+                (w->*h)(x, y);
+            };
         break;
     case Event::MouseDrag:
         if (auto h = std::get_if<bind::PointFn>(&b.handler))
-            hk.mouseDrag = [w, h = *h](int x, int y) { (w->*h)(x, y); };
+            hk.mouseDrag = [w, h = *h](int x, int y) {
+                TableReady::Ensure();
+                (w->*h)(x, y);
+            };
         break;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "ui/layout/CommonSettings.h"
 
+#include <QHash>
+
 bool Binding::TakesIndex() const
 {
     return std::holds_alternative<bind::PlainIdx>(handler) || std::holds_alternative<bind::PaintIdx>(handler)
@@ -20,10 +22,15 @@ std::vector<const ControlRow*> AllRows()
 
 const ControlRow* FindRow(const QString& name, int index)
 {
-    for (const ControlRow* r : AllRows())
-        if (r->index == index && name == QLatin1String(r->name))
-            return r;
-    return nullptr;
+    // The tables never change: one index over them, built on first use,
+    // instead of a scan of every row per look-up.
+    static const QHash<std::pair<QString, int>, const ControlRow*> byKey = [] {
+        QHash<std::pair<QString, int>, const ControlRow*> h;
+        for (const ControlRow* r : AllRows())
+            h.insert({QString::fromUtf8(r->name), r->index}, r);
+        return h;
+    }();
+    return byKey.value({name, index}, nullptr);
 }
 
 PropertyList RowRecords(const ControlRow& row, QString* error)

@@ -1,4 +1,5 @@
 #include "ui/layout/ControlSupport.h"
+#include "ui/shell/KeyFilter.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -83,6 +84,14 @@ void EditField::keyPressEvent(QKeyEvent* e)
 {
     if (OfferKey(Hooks, e))
         return;
+    // The key handler saw the small letter: the box shows that letter too.
+    const QString folded = KeyFilter::FoldCapitals(e->text());
+    if (Hooks.keyDown && folded != e->text()) {
+        QKeyEvent small(e->type(), e->key(), e->modifiers(), folded, e->isAutoRepeat(), e->count());
+        QLineEdit::keyPressEvent(&small);
+        e->setAccepted(small.isAccepted());
+        return;
+    }
     QLineEdit::keyPressEvent(e);
 }
 
@@ -103,9 +112,10 @@ void EditField::inputMethodEvent(QInputMethodEvent* e)
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    // Committed text passes the same key handler as typed keys.
+    // Committed text passes the same key handler as typed keys, capitals
+    // folded to small letters as they are for keys.
     QString accepted;
-    for (const QChar ch : e->commitString())
+    for (const QChar ch : KeyFilter::FoldCapitals(e->commitString()))
         if (!Hooks.keyDown(QString(ch)))
             accepted += ch;
     QInputMethodEvent filtered(e->preeditString(), e->attributes());

@@ -133,6 +133,10 @@ void WndMain::showEvent(QShowEvent* e)
         // The page panel opens before the window.
         Pages->RaiseOpen();
         Event_Open();
+        // The first page shows with the window, whether or not a window
+        // manager ever activates it: the activate handler's first run, which
+        // chooses that page, comes here.
+        Event_Activate();
     }
 }
 

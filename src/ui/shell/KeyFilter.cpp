@@ -2,6 +2,19 @@
 
 namespace KeyFilter {
 
+QString FoldCapitals(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out)
+        if (ch.isUpper()) {
+            const QChar low = ch.toLower();
+            // Only one-to-one folds: a capital whose small form is another
+            // length (none in Spanish) stays as typed.
+            if (low != ch) ch = low;
+        }
+    return out;
+}
+
 QString KeyString(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     switch (qtKey) {
@@ -20,7 +33,7 @@ QString KeyString(int qtKey, Qt::KeyboardModifiers modifiers, const QString& tex
     if ((modifiers & Qt::ControlModifier) && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return QString(QChar(char16_t('a' + (qtKey - Qt::Key_A))));
     if (text.isEmpty()) return QString();
-    return text.left(1).normalized(QString::NormalizationForm_C);
+    return FoldCapitals(text.left(1).normalized(QString::NormalizationForm_C));
 }
 
 bool Passes(const QString& k)

@@ -10,7 +10,12 @@
 
 namespace KeyFilter {
 
-// The one-character string for a key press; "" for a key with no character
+// Capital letters folded to small ones (A-Z and the capital accented
+// letters), so Caps Lock or Shift never loses a typed letter: the stored
+// answers and names are all small letters. Other characters stay.
+QString FoldCapitals(const QString& text);
+
+// The one-character string for a key press, capitals folded; "" for a key with no character
 // and no editing meaning (Shift, Home, F1...).
 QString KeyString(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 

@@ -1,4 +1,5 @@
 #include "ui/shell/TextRewrite.h"
+#include "ui/shell/KeyFilter.h"
 
 namespace TextRewrite {
 
@@ -84,8 +85,9 @@ Edit Rewrite(const QString& text, int caret, bool learner, const QString& before
         qsizetype tail = 0;
         while (tail < n - head && before.at(before.size() - 1 - tail) == text.at(text.size() - 1 - tail)) ++tail;
         const qsizetype end = text.size() - tail;  // the new part is [head, end)
-        // Composed and pasted text arrives in any form: normalise it and keep
-        // only what the keys could have typed.
+        // Composed and pasted text arrives in any form: normalise it, fold
+        // capitals as typed keys are folded, and keep only what the keys
+        // could have typed.
         QString part;
         int caretInPart = -1;
         for (qsizetype i = head; i <= end; ++i) {
@@ -96,7 +98,7 @@ Edit Rewrite(const QString& text, int caret, bool learner, const QString& before
         const QString beforeCaret = caretInPart >= 0 ? part.left(caretInPart) : QString();
         auto keep = [](const QString& s) {
             QString k;
-            for (QChar c : s.normalized(QString::NormalizationForm_C))
+            for (QChar c : KeyFilter::FoldCapitals(s.normalized(QString::NormalizationForm_C)))
                 if (AllowedInText(c)) k.append(c);
             return k;
         };

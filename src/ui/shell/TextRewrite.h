@@ -26,7 +26,7 @@ Edit RewriteOnce(const QString& T, int P, bool dropLeadingSpace);
 // Everything one change of a box's text leads to, rewrites of rewrites
 // included. learner: the learner typed, pasted or composed the change, and
 // before is the text the box held until then. What the learner put in is
-// normalised and loses the characters no key could type (see
+// normalised, its capitals folded, and loses the characters no key could type (see
 // AllowedInText); the text that was there stays as it was. The learner's
 // text loses its leading spaces, except while it still starts with a space
 // the program wrote. Text the program writes keeps its leading space.

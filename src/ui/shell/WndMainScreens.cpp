@@ -4,9 +4,12 @@
 #include "ui/layout/WndMain.h"
 
 #include "ui/shell/HelpHooks.h"
+#include "ui/shell/TableReady.h"
 
 void WndMain::Pages_Change()
 {
+    // Every page after the first may read the verb table.
+    if (!FirstTime) TableReady::Ensure();
     Pages->SetVisible(false);
     UpdatePages();
     Pages->SetVisible(true);

@@ -2,10 +2,9 @@
 
 #include "ui/layout/WndMain.h"
 
-#include "engine/VerbList.h"
-#include "generate/xwords/XWords.h"
 #include "settings/Preferences.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/TableReady.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/WindowFit.h"
 
@@ -17,6 +16,8 @@ namespace {
 // has page 13.
 constexpr int kScreenPages[21] = {0, 1, 2, 0, 1, 2, 3, 4, 0, 5, 5, 5, 0, 6, 7, 6, 6, 8, 9, 10, 11};
 constexpr int kAreaButtons[] = {0, 1, 2, 3, 4, 5, 6, 8};
+// Set once the first activation has placed the keyboard focus.
+const char* const kFocusGiven = "quorelFocusGiven";
 } // namespace
 
 void WndMain::Pages_Open()
@@ -32,7 +33,8 @@ void WndMain::Pages_Open()
     TextBoxes::Watch(*this);
 
     Preferences::ReadPreferences();
-    XWords::Init();
+    // The crossword grid templates are built with the verb table, once the
+    // first page is on the screen (see TableReady).
     iPage.fill(0);
     for (int s = 0; s <= 20; ++s) iPage[s] = kScreenPages[s];
     iPage[23] = 13;
@@ -47,10 +49,9 @@ void WndMain::Event_Open()
         Preferences::ScreenArea());
     const bool sizeKept = size() == QSize(target.width, target.height);
     CheckResize();
-    VerbList::InitVerbs();
-    VerbList::FillVerbs();
-    VerbList::Del3rdPerson();
-    VerbList::InitRegStrs();
+    // The verb table: built right after the window's first paint, and at
+    // once by anything that reads it before then.
+    TableReady::BuildAfterFirstPaint(this);
     for (int i : kAreaButtons) TopBtn(i)->SetVisible(false);
     ResizeTop();
     // A saved size equal to the one the window was built with raises no
@@ -61,7 +62,15 @@ void WndMain::Event_Open()
 
 void WndMain::Event_Activate()
 {
-    if (!FirstTime) return;
+    if (!FirstTime) {
+        // The first page came with the window; once the window is active,
+        // the keyboard focus goes where that page wants it.
+        if (isActiveWindow() && !property(kFocusGiven).toBool()) {
+            setProperty(kFocusGiven, true);
+            SetTheFocus();
+        }
+        return;
+    }
     ColorBox = FromQColor(palette().color(QPalette::Window));
     VerbTests = true;
     LinkVerbs = false;

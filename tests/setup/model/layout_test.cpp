@@ -351,8 +351,9 @@ TEST(SetupLayoutPuzzles, RadiosSpinnersAndDescriptions)
     EXPECT_EQ(xl, f.x2 + std::max(ind, 10));
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(LeftOf(l, SetupCtl::XWordRadio, i), xl);
-    EXPECT_EQ(TopOf(l, SetupCtl::SpinCanvas, 0), TopOf(l, SetupCtl::XWordRadio, 0));
-    EXPECT_EQ(TopOf(l, SetupCtl::SpinCanvas, 1), TopOf(l, SetupCtl::XWordRadio, 1));
+    // Each spinner shares the centre line of the radio button beside it.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(TopOf(l, SetupCtl::SpinCanvas, i) + 30 / 2.0, TopOf(l, SetupCtl::XWordRadio, i) + (Th + 2) / 2.0, 1.0);
     EXPECT_EQ(LeftOf(l, SetupCtl::SpinCanvas, 2), LeftOf(l, SetupCtl::SpinCanvas, 0));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(TopOf(l, SetupCtl::Spinner, i), TopOf(l, SetupCtl::SpinCanvas, i) + 4);

@@ -131,17 +131,22 @@ TEST(Spinners, LabelsAndValueTexts)
 
 TEST(Spinners, FieldEndsAtTheRightEdgeAndTheLabelBeforeIt)
 {
-    // Canvas 200 x 30, arrows 15 wide, text height 17.
+    // Canvas 200 x 30, arrows 15 wide and 3 in from the edge, text height 17:
+    // the value ends where the arrows begin.
     const SpinnerDrawing narrow = PlanSpinnerDrawing(200, 30, 15, 17, 40, 70);
-    EXPECT_EQ(narrow.fieldLeft, 145);
-    EXPECT_EQ(narrow.fieldWidth, 55);
+    EXPECT_EQ(narrow.fieldLeft, 142);
+    EXPECT_EQ(narrow.fieldWidth, 58);
     EXPECT_EQ(narrow.fieldLeft + narrow.fieldWidth, 200);
+    EXPECT_EQ(narrow.valueLeft + 40, 200 - 15 - ArrowInset);
     EXPECT_EQ(narrow.fieldTop, 1);
     EXPECT_EQ(narrow.fieldHeight, 29);
-    EXPECT_EQ(narrow.valueLeft, 145);
-    EXPECT_EQ(narrow.labelLeft, 75);
+    EXPECT_EQ(narrow.valueLeft, 142);
+    EXPECT_EQ(narrow.labelLeft, 72);
     EXPECT_EQ(narrow.baseline, 21);   // (30 - 17) / 2 + 17 - 3 = 20.5
     const SpinnerDrawing wide = PlanSpinnerDrawing(200, 30, 15, 17, 80, 70);
     EXPECT_EQ(wide.fieldLeft + wide.fieldWidth, 200);
     EXPECT_EQ(wide.labelLeft, narrow.labelLeft - 40);
+    // At large text the canvas grows with its text; at small text it keeps 30.
+    EXPECT_EQ(SpinnerCanvasHeight(17), 30);
+    EXPECT_EQ(SpinnerCanvasHeight(26), 36);
 }

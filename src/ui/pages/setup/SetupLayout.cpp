@@ -1,4 +1,5 @@
 #include "ui/pages/setup/SetupLayout.h"
+#include "ui/pages/setup/SpinnerModel.h"
 
 #include <QStringList>
 #include <cmath>
@@ -289,6 +290,16 @@ void VerbTypesAndLists(Builder& b)
     b.Box(f.x2 + 4, R(float(popupTop) - u - float(b.cT)), f.w2 - 8, R(float(in.popup.height()) + 3.0f * u));
 }
 
+// A spinner's arrows: at the right end of their canvas, centred in its
+// height.
+void PlaceArrows(Builder& b, int i, int canvasLeft, int canvasTop)
+{
+    const QSize sc = b.in.spinCanvas[std::size_t(i)];
+    const QSize arrows = b.in.spinner[std::size_t(i)];
+    b.Place(SetupCtl::Spinner, i, canvasLeft + sc.width() - arrows.width() - ArrowInset,
+            canvasTop + R(float(sc.height() - arrows.height()) / 2.0f));
+}
+
 void Puzzles(Builder& b)
 {
     const SetupLayoutInput& in = b.in;
@@ -320,10 +331,12 @@ void Puzzles(Builder& b)
         b.Box(f.x2 + 4, R(float(f.y1 + hh + 4 * (i + 1)) + float(i) * r), f.w2 - 8, R(r));
         const int top = R(float(b.cT + f.y1 + hh + 4 * (i + 1)) + float(i) * r + (r - float(xw[0].height())) / 2.0f);
         b.Place(SetupCtl::XWordRadio, i, b.cL + f.x2 + ind, top);
+        // The spinner beside the radio button shares its centre line.
         const QSize sc = in.spinCanvas[std::size_t(i)];
         const int scLeft = b.cL + f.x2 + f.w2 - sc.width() - ind;
-        b.Place(SetupCtl::SpinCanvas, i, scLeft, top);
-        b.Place(SetupCtl::Spinner, i, scLeft + sc.width() - in.spinner[std::size_t(i)].width() - 3, top + 4);
+        const int scTop = top + R(float(xw[0].height() - sc.height()) / 2.0f);
+        b.Place(SetupCtl::SpinCanvas, i, scLeft, scTop);
+        PlaceArrows(b, i, scLeft, scTop);
     }
     const int ys = R(float(f.y1 + hh + 16) + 2.0f * r);
     const int hs = R(2.0f * r + 4.0f);
@@ -340,7 +353,7 @@ void Puzzles(Builder& b)
     const int sc2Left = b.Left(SetupCtl::SpinCanvas, 0);
     const int sc2Top = R(float(b.cT + ys) + float(hs) / 2.0f - float(sc2.height()) / 2.0f);
     b.Place(SetupCtl::SpinCanvas, 2, sc2Left, sc2Top);
-    b.Place(SetupCtl::Spinner, 2, sc2Left + sc2.width() - in.spinner[2].width() - 3, sc2Top + 4);
+    PlaceArrows(b, 2, sc2Left, sc2Top);
 
     b.Box(f.x2, f.y2, f.w2, f.h2, QStringLiteral("Step 4 - Start the puzzle"));
     b.Place(SetupCtl::Start, 0, R(float(b.cL + f.x2) + float(f.w2 - in.start.width()) / 2.0f),

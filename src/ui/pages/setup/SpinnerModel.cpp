@@ -1,5 +1,7 @@
 #include "ui/pages/setup/SpinnerModel.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -77,15 +79,21 @@ QString SpinnerValueText(int box, const SpinnerValues& v)
     }
 }
 
+int SpinnerCanvasHeight(int textHeight)
+{
+    return std::max(30, textHeight + 10);
+}
+
 SpinnerDrawing PlanSpinnerDrawing(int w, int h, int arrowWidth, int textHeight, int valueWidth, int labelWidth)
 {
     SpinnerDrawing d;
-    d.fieldLeft = w - arrowWidth - valueWidth;
+    const int arrows = arrowWidth + ArrowInset;
+    d.fieldLeft = w - arrows - valueWidth;
     d.fieldTop = 1;
-    d.fieldWidth = valueWidth + arrowWidth;
+    d.fieldWidth = valueWidth + arrows;
     d.fieldHeight = h - 1;
     d.baseline = int(std::lround(float(h - textHeight) / 2.0f + float(textHeight) - 3.0f));
     d.valueLeft = d.fieldLeft;
-    d.labelLeft = w - arrowWidth - valueWidth - labelWidth;
+    d.labelLeft = w - arrows - valueWidth - labelWidth;
     return d;
 }

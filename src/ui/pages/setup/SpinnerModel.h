@@ -29,9 +29,18 @@ SpinnerStep StepSpinner(int box, bool up, SpinnerValues v);
 QString SpinnerLabel(int box);
 QString SpinnerValueText(int box, const SpinnerValues& v);
 
+// The arrows stand this far in from the canvas's right edge, vertically
+// centred in it.
+constexpr int ArrowInset = 3;
+
+// A spinner canvas's height: 30, or the text height and a margin when the
+// text is larger.
+int SpinnerCanvasHeight(int textHeight);
+
 // Where a box draws, for a canvas of width w and height h whose arrows are
-// arrowWidth wide: the white value field, the value text's and the label's
-// left ends and their common baseline.
+// arrowWidth wide: the white value field (up to the right edge, taking the
+// arrows), the value text's left end (the value ends where the arrows
+// begin), the label's left end and their common baseline.
 struct SpinnerDrawing {
     int fieldLeft = 0, fieldTop = 1, fieldWidth = 0, fieldHeight = 0;
     int valueLeft = 0, labelLeft = 0, baseline = 0;

@@ -9,6 +9,7 @@
 #include "ui/pages/setup/SetupLayout.h"
 #include "ui/pages/setup/SetupModel.h"
 #include "ui/pages/setup/SetupPage.h"
+#include "ui/pages/setup/SpinnerModel.h"
 #include "ui/shell/Graphics.h"
 
 #include <QFontMetrics>
@@ -133,6 +134,8 @@ void WndMain::UpdateMainScreen()
         if (p.spinnersVisible) {
             SpinCanvas(i)->SetWidth(Spinner(i)->Width()
                                     + fm.horizontalAdvance(QString::fromLatin1(SetupTexts::SpinnerMeasure)));
+            // Its base height, or its text and a margin at large text.
+            SpinCanvas(i)->SetHeight(SpinnerCanvasHeight(th));
             SpinCanvas(i)->SetTextSize(font);
         }
     }

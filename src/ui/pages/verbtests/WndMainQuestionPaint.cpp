@@ -12,6 +12,7 @@
 #include "ui/pages/verbtests/LetterSquares.h"
 #include "ui/pages/verbtests/OneAtATime.h"
 #include "ui/pages/verbtests/QuestionTable.h"
+#include "ui/pages/verbtests/RightColumn.h"
 #include "ui/shell/Graphics.h"
 
 #include <QtGlobal>
@@ -223,15 +224,15 @@ void WndMain::vt1Canvas_Paint(Graphics& g)
 
     // 7. The right column: score, letter squares, accent legend, quit box.
     g.SetForeColor(Color(0));
-    const int fixed = 60 + 155 + HH + 135 + 85;
-    const int rg = qMin(50, Px((H - fixed) / 5.0));
-    const int RT = Px((H - fixed - 3 * rg) / 2.0);
-    const int LT = RT + 60 + rg;
-    const int AT2 = LT + 155 + HH + rg;
-    const int QB = AT2 + 135 + rg;
+    PushButton* b6 = vt1bn(6);
+    const RightColumn::Layout rc = RightColumn::For(H, HH, th, b6->Height(), LetterSquares::Height);
+    const int RT = rc.scoreTop;
+    const int LT = rc.squaresTop;
+    const int AT2 = rc.legendTop;
+    const int QB = rc.quitTop;
 
     DrawAll(g, 0, 0, QStringLiteral("Current score"), kBand, 1, 1, RT, RX, HH, RW);
-    DrawAll(g, 0, 0, OneAtATime::ScoreText(n, linked), kWhite, 1, 1, RT + HH, RX, 60 - HH, RW);
+    DrawAll(g, 0, 0, OneAtATime::ScoreText(n, linked), kWhite, 1, 1, RT + HH, RX, rc.scoreHeight - HH, RW);
 
     DrawAll(g, 0, 0, QStringLiteral("Use keyboard - or letters below"), kBand, 1, 1, LT, RX, HH, RW);
     DrawAll(g, 0, 0, LetterSquares::Cells(), kWhite, LetterSquares::Columns, LetterSquares::Rows, LT + HH, RX,
@@ -243,20 +244,18 @@ void WndMain::vt1Canvas_Paint(Graphics& g)
     DrawAll(g, 0, 0, QStringLiteral("Typing accents"), kBand, 1, 1, AT2, RX, HH, RW);
     const int q = Px(RW / 8.0);
     const int lt = AT2 + HH;
-    const int lh = 135 - HH;
+    const int lh = rc.legendRows;
     DrawAll(g, 0, 0, QStringLiteral("á>é>í>ó"), kWhite, 1, 4, lt, RX, lh, q);
     DrawAll(g, 0, 0, QStringLiteral("type ' a>type ' e>type ' i>type ' o"), kWhite, 1, 4, lt, RX + q, lh, 3 * q);
     DrawAll(g, 0, 0, QStringLiteral("ú>ñ> >ü"), kWhite, 1, 4, lt, RX + 4 * q, lh, q);
     DrawAll(g, 0, 0, QStringLiteral("type ' u>type ' n> >type \" u"), kWhite, 1, 4, lt, RX + 5 * q, lh, RW - 5 * q);
 
     g.SetForeColor(ColorBox);
-    g.FillRoundRect(RX, QB, RW, 85, 20, 20);
+    g.FillRoundRect(RX, QB, RW, rc.quitHeight, 20, 20);
     g.SetForeColor(Color(0));
-    g.DrawRoundRect(RX, QB, RW, 85, 20, 20);
-    PushButton* b6 = vt1bn(6);
-    const int t6 = Px((85 - 2 * b6->Height()) / 3.0);
-    b6->SetTop(ct + QB + t6);
+    g.DrawRoundRect(RX, QB, RW, rc.quitHeight, 20, 20);
+    b6->SetTop(ct + rc.firstButtonTop);
     b6->SetLeft(Px(RX + (RW - b6->Width()) / 2.0));
-    vt1bn(7)->SetTop(b6->Top() + b6->Height() + t6);
+    vt1bn(7)->SetTop(ct + rc.secondButtonTop);
     vt1bn(7)->SetLeft(b6->Left());
 }

@@ -1,0 +1,242 @@
+#pragma once
+// A private X server for running the real program as a learner's desktop
+// would: Xvfb on a display number it picks itself (so parallel tests and
+// other users of X never collide), optionally a window manager on it, and
+// what a test needs to watch the program's windows through the X protocol:
+// the moment a top-level window is mapped, finding a window by its title,
+// reading its pixels, and asking it to close as a window's close box does.
+// Header-only; the user links xcb and Qt Core.
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QString>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class XServer {
+public:
+    // True when the X server program is installed.
+    static bool Available() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
+    static bool WindowManagerAvailable()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
+    }
+
+    ~XServer() { Stop(); }
+
+    // Starts Xvfb with one screen of the given size and connects to it;
+    // false when it does not come up within a few seconds.
+    bool Start(int width = 1280, int height = 1024)
+    {
+        xvfb_.setProgram(QStringLiteral("Xvfb"));
+        // -displayfd: the server takes the first free display and writes
+        // its number once it accepts connections.
+        xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
+        xvfb_.setStandardErrorFile(QProcess::nullDevice());
+        xvfb_.start();
+        if (!xvfb_.waitForStarted(5000)) return false;
+        QByteArray number;
+        QElapsedTimer t;
+        t.start();
+        while (!number.contains('\n') && t.elapsed() < 10000) {
+            if (!xvfb_.waitForReadyRead(200) && xvfb_.state() != QProcess::Running) return false;
+            number += xvfb_.readAllStandardOutput();
+        }
+        if (!number.contains('\n')) return false;
+        display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        conn_ = xcb_connect(display_.toLatin1().constData(), nullptr);
+        if (!conn_ || xcb_connection_has_error(conn_)) return false;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
+        // Top-level windows report their mapping to the root window.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(conn_);
+        return true;
+    }
+
+    // Starts the window manager on the display and waits until it manages
+    // the screen.
+    bool StartWindowManager()
+    {
+        wm_.setProgram(QStringLiteral("openbox"));
+        wm_.setArguments({});
+        wm_.setProcessEnvironment(Environment());
+        wm_.setStandardOutputFile(QProcess::nullDevice());
+        wm_.setStandardErrorFile(QProcess::nullDevice());
+        wm_.start();
+        if (!wm_.waitForStarted(5000)) return false;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000) {
+            if (RootRedirected()) return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    void Stop()
+    {
+        for (QProcess* p : {&wm_, &xvfb_}) {
+            if (p->state() == QProcess::NotRunning) continue;
+            p->terminate();
+            if (!p->waitForFinished(3000)) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
+        }
+        if (conn_) xcb_disconnect(conn_);
+        conn_ = nullptr;
+    }
+
+    const QString& Display() const { return display_; }
+
+    // The environment a program started on this display gets: the caller's,
+    // the display, the X platform of Qt.
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return env;
+    }
+
+    // Drops the events already queued (windows of earlier runs).
+    void Drain()
+    {
+        xcb_flush(conn_);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) std::free(e);
+    }
+
+    // Waits for a top-level window to be mapped; the elapsed time of the
+    // given timer when it was, nothing after timeoutMs.
+    std::optional<qint64> WaitForMap(const QElapsedTimer& since, int timeoutMs)
+    {
+        while (since.elapsed() < timeoutMs) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+                const bool mapped = (e->response_type & 0x7F) == XCB_MAP_NOTIFY;
+                std::free(e);
+                if (mapped) return since.elapsed();
+            }
+            pollfd p{xcb_get_file_descriptor(conn_), POLLIN, 0};
+            ::poll(&p, 1, 20);
+        }
+        return std::nullopt;
+    }
+
+    // The viewable window whose title is `title`, searched through the whole
+    // tree (a window manager puts its frame in between); 0 when none.
+    xcb_window_t FindWindow(const QString& title) { return find(root_, title.toUtf8()); }
+
+    struct Image {
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> pixels;  // 0xRRGGBB, row by row
+        int Gray(int x, int y) const
+        {
+            const uint32_t p = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+            return int(((p >> 16) & 0xFF) * 11 + ((p >> 8) & 0xFF) * 16 + (p & 0xFF) * 5) / 32;
+        }
+    };
+
+    // The window's pixels as they are on the screen now.
+    std::optional<Image> Grab(xcb_window_t w)
+    {
+        auto geo = reply(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr));
+        if (!geo) return std::nullopt;
+        auto img = reply(xcb_get_image_reply(
+            conn_, xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, geo->width, geo->height, ~0u), nullptr));
+        if (!img) return std::nullopt;
+        Image out;
+        out.width = geo->width;
+        out.height = geo->height;
+        const int bytes = xcb_get_image_data_length(img.get());
+        const uint8_t* data = xcb_get_image_data(img.get());
+        // A 24-bit screen sends 32 bits a pixel, rows without padding.
+        if (bytes < out.width * out.height * 4) return std::nullopt;
+        out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
+        for (std::size_t i = 0; i < out.pixels.size(); ++i) {
+            const uint8_t* p = data + i * 4;
+            out.pixels[i] = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+        }
+        return out;
+    }
+
+    // What a window's close box does: the window manager's delete request.
+    void RequestClose(xcb_window_t w)
+    {
+        xcb_client_message_event_t ev{};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = atom("WM_PROTOCOLS");
+        ev.data.data32[0] = atom("WM_DELETE_WINDOW");
+        ev.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(conn_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
+        xcb_flush(conn_);
+    }
+
+    // The window's title as the window manager reads it (UTF-8 name).
+    QString Title(xcb_window_t w) { return QString::fromUtf8(property(w, atom("_NET_WM_NAME"))); }
+
+private:
+    template <class T>
+    static std::unique_ptr<T, decltype(&std::free)> reply(T* r)
+    {
+        return {r, &std::free};
+    }
+
+    xcb_atom_t atom(const char* name)
+    {
+        auto r = reply(xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, uint16_t(strlen(name)), name), nullptr));
+        return r ? r->atom : XCB_ATOM_NONE;
+    }
+
+    QByteArray property(xcb_window_t w, xcb_atom_t prop)
+    {
+        auto r = reply(xcb_get_property_reply(
+            conn_, xcb_get_property(conn_, 0, w, prop, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
+        if (!r) return {};
+        return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
+                          xcb_get_property_value_length(r.get()));
+    }
+
+    bool RootRedirected()
+    {
+        // A window manager announces itself on the root window.
+        return !property(root_, atom("_NET_SUPPORTING_WM_CHECK")).isEmpty();
+    }
+
+    xcb_window_t find(xcb_window_t w, const QByteArray& title)
+    {
+        auto attrs = reply(xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
+        if (w != root_ && (!attrs || attrs->map_state != XCB_MAP_STATE_VIEWABLE)) return 0;
+        if (w != root_ && property(w, atom("_NET_WM_NAME")) == title) return w;
+        auto tree = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, w), nullptr));
+        if (!tree) return 0;
+        const xcb_window_t* kids = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            if (xcb_window_t found = find(kids[i], title)) return found;
+        return 0;
+    }
+
+    QProcess xvfb_;
+    QProcess wm_;
+    QString display_;
+    xcb_connection_t* conn_ = nullptr;
+    xcb_window_t root_ = 0;
+};

@@ -1,0 +1,80 @@
+// The one-question page at small and large text: every button and the
+// score beside the answer at least as tall as their text, no two buttons
+// touching, the Quit box's buttons inside the page.
+
+#include "VtFixture.h"
+
+#include "ui/shell/Graphics.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// Two rectangles in the window's coordinates that touch or overlap.
+bool Touch(const QRect& a, const QRect& b)
+{
+    return a.adjusted(-1, -1, 1, 1).intersects(b);
+}
+
+QRect InWindow(QWidget* w, QWidget* top)
+{
+    return QRect(w->mapTo(top, QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+class LargeTextTest : public QObject {
+    Q_OBJECT
+    VtFixture f;
+
+private slots:
+    void init() { QVERIFY(f.start(1280, 960));
+        f.screen = QRect(0, 0, 1920, 1200); }
+    void cleanup() { f.stop(); }
+
+    void oneQuestionPage_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<bool>("linked");
+        // The smallest window keeps text 14; a large one takes text 22.
+        for (bool linked : {false, true}) {
+            const char* kind = linked ? "linked" : "verb test";
+            QTest::addRow("800 x 578, text 14, %s", kind) << QSize(800, 578) << 14 << linked;
+            QTest::addRow("1600 x 1000, text 22, %s", kind) << QSize(1600, 1000) << 22 << linked;
+        }
+    }
+
+    void oneQuestionPage()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, font);
+        QFETCH(bool, linked);
+        f.w->resize(size);
+        VtFixture::paint();
+        Preferences::MainFont = font;
+        f.w->Event_Resized();
+        QVERIFY2(Preferences::MainFont == font, qPrintable(QStringLiteral("size %1 x %2, FontMax %3").arg(f.w->width()).arg(f.w->height()).arg(f.w->FontMax)));
+        QVERIFY(f.makeTest(linked, false, {0, 1, 7}));
+        VtFixture::paint();
+        const int text = QFontMetrics(TextFont(font)).height();
+        QList<QWidget*> buttons;
+        for (int i = 0; i < 8; ++i)
+            if (f.w->vt1bn(i)->Visible()) buttons << f.w->vt1bn(i);
+        for (int i = 0; i < 2; ++i)
+            if (f.w->vt1bnAdd(i)->Visible()) buttons << f.w->vt1bnAdd(i);
+        for (QWidget* b : buttons) QVERIFY2(b->height() >= text + 4, qPrintable(b->objectName()));
+        for (int i = 0; i < buttons.size(); ++i)
+            for (int j = i + 1; j < buttons.size(); ++j)
+                QVERIFY2(!Touch(InWindow(buttons[i], f.w), InWindow(buttons[j], f.w)),
+                         qPrintable(buttons[i]->objectName() + QStringLiteral(" touches ") + buttons[j]->objectName()));
+        QWidget* score = f.w->vt1CanvasAns;
+        QVERIFY(score->height() >= text + 4);
+        QWidget* last = f.w->vt1bn(7);
+        QVERIFY(InWindow(last, f.w).bottom() < f.w->height());
+        VtFixture::grab(f.w, QStringLiteral("large-text-one-question-%1-%2").arg(font).arg(linked ? "linked" : "vt"));
+    }
+};
+
+VT_TEST_MAIN(LargeTextTest)
+#include "large_text_test.moc"
