@@ -1,0 +1,58 @@
+#include "help/HelpWindows.h"
+
+#include "help/HelpPlacement.h"
+#include "help/WndHints.h"
+#include "help/WndHintsSmall.h"
+#include "settings/Preferences.h"
+#include "ui/layout/WndMain.h"
+#include "ui/shell/HelpHooks.h"
+
+#include <QGuiApplication>
+
+namespace HelpWindows {
+
+namespace {
+bool PlatformPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+} // namespace
+
+void Install()
+{
+    HelpHooks::SetOpenHelp(&OpenHelp);
+    HelpHooks::SetTurnPage([](int screen) { wndHints()->GetHints(screen); });
+}
+
+void OpenHelp()
+{
+    WndMain* m = wndMain();
+    const bool helpOpen = (HintsExist() && wndHints()->isVisible()) || SmallHintsShown();
+    if (!helpOpen) {
+        m->OldHeight = m->height();
+        m->OldTop = m->geometry().top();
+    }
+    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea());
+
+    if (plan.kind == HelpPlacement::Kind::Small) {
+        WndHintsSmall* small = wndHintsSmall();
+        small->setGeometry(plan.help);
+        small->show();
+        small->raise();
+        if (PlatformPlacesWindows()) small->activateWindow();
+        wndHints()->hide();
+        return;
+    }
+
+    WndHints* pane = wndHints();
+    pane->setGeometry(plan.help);
+    if (m->geometry() != plan.main) m->setGeometry(plan.main);
+    // The main window's height as it really is now, should it refuse the plan.
+    const QRect g = m->geometry();
+    pane->setGeometry(g.left(), g.top() + g.height(), g.width(), plan.pane);
+    pane->show();
+    pane->raise();
+    pane->GetHints(m->ThisScreen);
+}
+
+} // namespace HelpWindows
