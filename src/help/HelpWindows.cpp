@@ -7,16 +7,8 @@
 #include "ui/layout/WndMain.h"
 #include "ui/shell/HelpHooks.h"
 
-#include <QGuiApplication>
 
 namespace HelpWindows {
-
-namespace {
-bool PlatformPlacesWindows()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-} // namespace
 
 void Install()
 {
@@ -39,7 +31,6 @@ void OpenHelp()
         small->setGeometry(plan.help);
         small->show();
         small->raise();
-        if (PlatformPlacesWindows()) small->activateWindow();
         wndHints()->hide();
         return;
     }

@@ -19,16 +19,14 @@
 namespace {
 const QColor kPage(0xF2, 0xF2, 0xF2);
 const QColor kHead(0xF0, 0xF0, 0xF0);
-
-bool PlatformPlacesWindows()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 } // namespace
 
 HintsWindow::HintsWindow(bool small)
-    : QWidget(wndMain(), small ? Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               : Qt::Tool | Qt::FramelessWindowHint),
+    // Neither window takes the keyboard: typing stays in the main window
+    // while help shows, and a click on a help button does not pull the
+    // learner away from the answer box.
+    : QWidget(wndMain(), Qt::Tool | Qt::WindowDoesNotAcceptFocus
+                             | (small ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint)),
       small_(small)
 {
     setWindowTitle(QStringLiteral("Hints"));
@@ -216,9 +214,6 @@ void HintsWindow::followActivation()
         if (now) Event_Activate();
         else Event_Deactivate();
     }
-    // A click in help hands the keyboard back to the main window.
-    if (now && focus == own && PlatformPlacesWindows())
-        QMetaObject::invokeMethod(wndMain(), [] { wndMain()->activateWindow(); }, Qt::QueuedConnection);
 }
 
 void RestoreMainWindow()

@@ -8,8 +8,8 @@
 // or the main window has the keyboard, as a pane belongs to its window; it
 // becomes active when help opens or the program comes back to the front, and
 // inactive when help closes or the learner turns to another program or a
-// message. When the learner clicks in it, the keyboard goes back to the main
-// window, so typing carries on there.
+// message. Help never takes the keyboard, so typing carries on in the main
+// window while help shows.
 
 #include "help/HelpModel.h"
 
