@@ -22,9 +22,8 @@ const QColor kHead(0xF0, 0xF0, 0xF0);
 } // namespace
 
 HintsWindow::HintsWindow(bool small)
-    // Neither window takes the keyboard: typing stays in the main window
-    // while help shows, and a click on a help button does not pull the
-    // learner away from the answer box.
+    // Neither window takes the keyboard: typing carries on in the main
+    // window while help shows.
     : QWidget(wndMain(), Qt::Tool | Qt::WindowDoesNotAcceptFocus
                              | (small ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint)),
       small_(small)

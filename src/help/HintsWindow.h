@@ -9,7 +9,8 @@
 // becomes active when help opens or the program comes back to the front, and
 // inactive when help closes or the learner turns to another program or a
 // message. Help never takes the keyboard, so typing carries on in the main
-// window while help shows.
+// window while help shows, and a page turned to in help stays until help
+// becomes active again.
 
 #include "help/HelpModel.h"
 
