@@ -30,7 +30,6 @@ void OpenHelp()
         WndHintsSmall* small = wndHintsSmall();
         small->setGeometry(plan.help);
         small->show();
-        small->raise();
         wndHints()->hide();
         return;
     }
@@ -42,7 +41,6 @@ void OpenHelp()
     const QRect g = m->geometry();
     pane->setGeometry(g.left(), g.top() + g.height(), g.width(), plan.pane);
     pane->show();
-    pane->raise();
     pane->GetHints(m->ThisScreen);
 }
 
