@@ -29,6 +29,7 @@ HintsWindow::HintsWindow(bool small)
       small_(small)
 {
     setWindowTitle(QStringLiteral("Hints"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     QPalette p = palette();
@@ -213,6 +214,10 @@ void HintsWindow::followActivation()
         if (now) Event_Activate();
         else Event_Deactivate();
     }
+    // Where the platform gives help the keyboard all the same, hand it back.
+    // Some platforms let no program move activation between its windows.
+    if (focus == own && !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        wndMain()->activateWindow();
 }
 
 void RestoreMainWindow()
