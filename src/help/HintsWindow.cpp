@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -124,9 +125,23 @@ void HintsWindow::ShowHints(const HelpModel::PageModel& model)
     edHead->setText(model.ThisCaption);
     edHints->setPlainText(QString());
     edHints->setPlainText(HelpModel::HintsText(model));
+    fitHead();
     edHints->show();
     edHints->verticalScrollBar()->setValue(0);
     edHints->viewport()->update();
+}
+
+void HintsWindow::fitHead()
+{
+    // A caption wider than its field is drawn smaller until it fits, so
+    // that the learner always reads the whole of it.
+    QFont f = edHead->font();
+    int size = QApplication::font().pixelSize();
+    const int room = edHead->width() - 6;
+    f.setPixelSize(size);
+    while (size > 8 && QFontMetrics(f).horizontalAdvance(edHead->text()) > room) f.setPixelSize(--size);
+    if (edHead->font() != f) edHead->setFont(f);
+    edHead->setCursorPosition(0);
 }
 
 void HintsWindow::Event_Deactivate()
@@ -175,6 +190,7 @@ void HintsWindow::Event_Resized()
     place(bnClose, r.close);
     place(bnAccent, r.accent);
     place(edHead, r.head);
+    fitHead();
     edHead->update();
     edHints->viewport()->update();
 }

@@ -73,6 +73,7 @@ protected:
 
 private:
     void followActivation();
+    void fitHead();
     const bool small_;
     bool active_ = false;
 };

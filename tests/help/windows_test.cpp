@@ -249,7 +249,14 @@ private slots:
             for (QAbstractButton* b : {static_cast<QAbstractButton*>(pane->bnClose),
                                        static_cast<QAbstractButton*>(pane->bnAccent)})
                 QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width());
-            QVERIFY(pane->edHead->fontMetrics().horizontalAdvance(pane->edHead->text()) <= pane->edHead->width());
+            // Every caption is read whole, made smaller where it would not fit.
+            for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23}) {
+                pane->GetHints(page);
+                QVERIFY2(pane->edHead->fontMetrics().horizontalAdvance(pane->edHead->text())
+                             <= pane->edHead->width() - 6,
+                         qPrintable(pane->edHead->text()));
+            }
+            pane->GetHints(8);
             f.saveWithPane(QString::fromLatin1(l.name));
             f.tearDown();
         }
