@@ -19,6 +19,26 @@ namespace {
     "layout, or the Compose key followed by ' and the letter for á, é, í, ó, ú, ~ and n for ñ, or \" and u " \
     "for ü."
 
+// The end of both one-question-at-a-time pages.
+#define ONE_AT_A_TIME_END                                                                                    \
+    "Press 'Review last test verb' at any time to look back at your earlier answers.", " ",                \
+        "Press 'Quit this test' to stop the test at any time.", " ",                                         \
+        "Press 'Check and continue' to update the score and go on to the next question when your answer is " \
+        "right.",                                                                                            \
+        "When it is wrong you stay on the question: correct your answer, or press 'Show the answer',",       \
+        "before going on.", " "
+// The word games' 'Show English' and 'Details' buttons.
+#define SHOW_ENGLISH_AND_DETAILS                                                                             \
+    "'Show English' reveals the word in English. Complete information on the selected word",                 \
+        "(the full English infinitive, the tense and the pronoun) stands at the top of the screen;",         \
+        "'Details' next to an English clue switches that information to its word."
+// The code words' and select letters' 'New game' and 'Fill' buttons, with
+// the blank lines ("") after each.
+#define NEW_GAME_AND_FILL                                                                                    \
+    "Press 'Change options' to return to the main screen, or 'New game' to create a new game with the same " \
+    "options.",                                                                                              \
+        "", "'Fill' fills in all the answers of the game.", ""
+
 const std::map<int, Page>& Pages()
 {
     static const std::map<int, Page> pages{
@@ -68,14 +88,7 @@ const std::map<int, Page>& Pages()
               "Pressing the 'Return' key",
               "performs 'Check and continue'.",
               " ",
-              "Press 'Review last test verb' at any time to look back at your earlier answers.",
-              " ",
-              "Press 'Quit this test' to stop the test at any time.",
-              " ",
-              "Press 'Check and continue' to update the score and go on to the next question when your answer is right.",
-              "When it is wrong you stay on the question: correct your answer, or press 'Show the answer',",
-              "before going on.",
-              " ",
+              ONE_AT_A_TIME_END,
           }}},
         {2,
          {"Quorel Spanish - Verb Tests - Translate",
@@ -154,14 +167,7 @@ const std::map<int, Page>& Pages()
               "Pressing the 'Enter' key also checks your answer,",
               "and goes on to the next question when the answer is right.",
               " ",
-              "Press 'Review last test verb' at any time to look back at your earlier answers.",
-              " ",
-              "Press 'Quit this test' to stop the test at any time.",
-              " ",
-              "Press 'Check and continue' to update the score and go on to the next question when your answer is right.",
-              "When it is wrong you stay on the question: correct your answer, or press 'Show the answer',",
-              "before going on.",
-              " ",
+              ONE_AT_A_TIME_END,
           }}},
         {5,
          {"Quorel Spanish - Linked Verb - Translate",
@@ -370,9 +376,7 @@ const std::map<int, Page>& Pages()
               " ",
               "When a word is filled in correctly its English is shown and the buttons of that word are removed.",
               " ",
-              "'Show English' reveals the word in English. Complete information on the selected word",
-              "(the full English infinitive, the tense and the pronoun) stands at the top of the screen;",
-              "'Details' next to an English clue switches that information to its word.",
+              SHOW_ENGLISH_AND_DETAILS,
               " ",
               "'Clue' highlights in red any letters that are filled in wrongly.",
               "When no letter is filled in, or all the letters filled in are right,",
@@ -423,14 +427,9 @@ const std::map<int, Page>& Pages()
               "",
               "Placing a letter in the legend fills in every occurrence of it in the answers on the left of the screen.",
               "",
-              "'Show English' reveals the word in English. Complete information on the selected word",
-              "(the full English infinitive, the tense and the pronoun) stands at the top of the screen;",
-              "'Details' next to an English clue switches that information to its word.",
+              SHOW_ENGLISH_AND_DETAILS,
               "",
-              "Press 'Change options' to return to the main screen, or 'New game' to create a new game with the same options.",
-              "",
-              "'Fill' fills in all the answers of the game.",
-              "",
+              NEW_GAME_AND_FILL,
               "'Check' highlights the wrong letters of the legend and the answers in red and the right ones in green.",
               "The program checks a completed puzzle automatically, fills in its English clues and highlights its letters in the same way.",
               " ",
@@ -447,14 +446,9 @@ const std::map<int, Page>& Pages()
               "A letter in the answer grid can be moved only to another position in the same column;",
               "click a wrong letter and then anywhere in the same column of the bottom grid to move it back.",
               "",
-              "'Show English' reveals the word in English. Complete information on the selected word",
-              "(the full English infinitive, the tense and the pronoun) stands at the top of the screen;",
-              "'Details' next to an English clue switches that information to its word.",
+              SHOW_ENGLISH_AND_DETAILS,
               "",
-              "Press 'Change options' to return to the main screen, or 'New game' to create a new game with the same options.",
-              "",
-              "'Fill' fills in all the answers of the game.",
-              "",
+              NEW_GAME_AND_FILL,
               "'Check' highlights the wrong letters of the answer grid in red and the right ones in green.",
               "The program checks a completed puzzle automatically, in the same colours.",
               " ",

@@ -15,6 +15,7 @@
 #include "help/HelpModel.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -77,6 +78,15 @@ private:
     const bool small_;
     bool active_ = false;
 };
+
+// The one instance of a help window class: null until it is made, and again
+// once the main window that owns it is gone.
+template <class Window>
+QPointer<Window>& HelpInstance()
+{
+    static QPointer<Window> instance;
+    return instance;
+}
 
 // Gives the main window its saved height and then its saved top.
 void RestoreMainWindow();

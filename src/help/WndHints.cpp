@@ -4,7 +4,6 @@
 #include "ui/layout/WndMain.h"
 
 #include <QApplication>
-#include <QPointer>
 
 WndHints::WndHints() : HintsWindow(false), canvasFont(QApplication::font())
 {
@@ -73,21 +72,14 @@ void WndHints::followMainWindow()
     if (geometry() != g) setGeometry(g);
 }
 
-namespace {
-QPointer<WndHints>& Instance()
-{
-    static QPointer<WndHints> instance;
-    return instance;
-}
-} // namespace
-
 WndHints* wndHints()
 {
-    if (!Instance()) Instance() = new WndHints;
-    return Instance();
+    QPointer<WndHints>& instance = HelpInstance<WndHints>();
+    if (!instance) instance = new WndHints;
+    return instance;
 }
 
 bool HintsExist()
 {
-    return !Instance().isNull();
+    return !HelpInstance<WndHints>().isNull();
 }

@@ -5,7 +5,6 @@
 #include "ui/layout/WndMain.h"
 
 #include <QApplication>
-#include <QPointer>
 
 WndHintsSmall::WndHintsSmall() : HintsWindow(true)
 {
@@ -63,22 +62,16 @@ void WndHintsSmall::bnAccent_Action()
     ShowHints();
 }
 
-namespace {
-QPointer<WndHintsSmall>& Instance()
-{
-    static QPointer<WndHintsSmall> instance;
-    return instance;
-}
-} // namespace
-
 WndHintsSmall* wndHintsSmall()
 {
     // Created hidden: the Help button places it before it first shows.
-    if (!Instance()) Instance() = new WndHintsSmall;
-    return Instance();
+    QPointer<WndHintsSmall>& instance = HelpInstance<WndHintsSmall>();
+    if (!instance) instance = new WndHintsSmall;
+    return instance;
 }
 
 bool SmallHintsShown()
 {
-    return Instance() && Instance()->isVisible();
+    const QPointer<WndHintsSmall>& instance = HelpInstance<WndHintsSmall>();
+    return instance && instance->isVisible();
 }
