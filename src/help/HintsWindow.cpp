@@ -221,9 +221,13 @@ void HintsWindow::hideEvent(QHideEvent* e)
 
 void HintsWindow::followActivation()
 {
+    // The main window is this window's parent; without one there is
+    // nothing to follow.
+    QWidget* mainWindow = parentWidget();
+    if (!mainWindow) return;
     const QWindow* focus = QGuiApplication::focusWindow();
     const QWindow* own = windowHandle();
-    const QWindow* main = wndMain()->windowHandle();
+    const QWindow* main = mainWindow->windowHandle();
     const bool now = isVisible() && focus && (focus == own || focus == main);
     if (now != active_) {
         active_ = now;
@@ -233,7 +237,7 @@ void HintsWindow::followActivation()
     // Where the platform gives help the keyboard all the same, hand it back.
     // Some platforms let no program move activation between its windows.
     if (focus == own && !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        wndMain()->activateWindow();
+        mainWindow->activateWindow();
 }
 
 void RestoreMainWindow()
