@@ -36,7 +36,7 @@ void OpenHelp()
 
     WndHints* pane = wndHints();
     pane->setGeometry(plan.help);
-    if (m->geometry() != plan.main) m->setGeometry(plan.main);
+    SetMainHeightThenTop(plan.main.height(), plan.main.top());
     // The main window's height as it really is now, should it refuse the plan.
     const QRect g = m->geometry();
     pane->setGeometry(g.left(), g.top() + g.height(), g.width(), plan.pane);

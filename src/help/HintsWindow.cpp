@@ -240,13 +240,19 @@ void HintsWindow::followActivation()
         mainWindow->activateWindow();
 }
 
-void RestoreMainWindow()
+void SetMainHeightThenTop(int height, int top)
 {
     WndMain* m = wndMain();
     QRect g = m->geometry();
-    g.setHeight(m->OldHeight);
-    m->setGeometry(g);
+    g.setHeight(height);
+    if (g != m->geometry()) m->setGeometry(g);
     g = m->geometry();
-    g.moveTop(m->OldTop);
-    m->setGeometry(g);
+    g.moveTop(top);
+    if (g != m->geometry()) m->setGeometry(g);
+}
+
+void RestoreMainWindow()
+{
+    WndMain* m = wndMain();
+    SetMainHeightThenTop(m->OldHeight, m->OldTop);
 }

@@ -88,5 +88,8 @@ QPointer<Window>& HelpInstance()
     return instance;
 }
 
+// Sets the main window's height, then its top (two steps, as a window
+// manager takes them most reliably).
+void SetMainHeightThenTop(int height, int top);
 // Gives the main window its saved height and then its saved top.
 void RestoreMainWindow();
