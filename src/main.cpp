@@ -1,3 +1,4 @@
+#include "help/HelpWindows.h"
 #include "ui/AppInfo.h"
 #include "ui/layout/WndMain.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     AppInfo::ApplyLook(app);
+    HelpWindows::Install();
     wndMain()->show();
     return app.exec();
 }

@@ -1,0 +1,95 @@
+#pragma once
+// What the two help windows share: a row of buttons ("Prev", "Close help",
+// the page caption, "Typing accents", "Next") above a read-only text field
+// that holds the page, the layout of that row, the laying out of a page into
+// the two fields, and the window's activation.
+//
+// Activation: a help window counts as active while it is shown and either it
+// or the main window has the keyboard, as a pane belongs to its window; it
+// becomes active when help opens or the program comes back to the front, and
+// inactive when help closes or the learner turns to another program or a
+// message. Help never takes the keyboard, so typing carries on in the main
+// window while help shows, and a page turned to in help stays until help
+// becomes active again.
+
+#include "help/HelpModel.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+class HintsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Controls, created in the window's own order.
+    QPlainTextEdit* edHints = nullptr;
+    QLineEdit* edHead = nullptr;
+    QPushButton* bnClose = nullptr;
+    QPushButton* bnAccent = nullptr;
+    std::array<QToolButton*, 2> bnPrevNext{}; // 0 "Prev", 1 "Next"
+    QWidget* HintsCanvas = nullptr;           // never shown; its font measures the captions
+
+    // Turns this window to help page `page` and shows it.
+    virtual void GetHints(int page) = 0;
+    // Lays the page model out into edHead and edHints.
+    void ShowHints(const HelpModel::PageModel& model);
+
+    // The window's events; public so that tests can raise them.
+    virtual void Event_Activate() = 0;
+    virtual void Event_Deactivate();
+    virtual void Event_Close();
+    virtual void Event_Resized();
+    virtual void bnPrevNext_Action(int index) = 0;
+    virtual void bnAccent_Action() = 0;
+    virtual void bnClose_Action();
+
+    // True while the window counts as active (see above).
+    bool IsActive() const { return active_; }
+
+protected:
+    explicit HintsWindow(bool small);
+
+    // Creates one control of the row; the windows call these in their own order.
+    void CreateHints();
+    void CreateHead(bool focusRing);
+    void CreateClose();
+    void CreateAccent();
+    void CreatePrevNext(int index);
+    void CreateCanvas();
+
+    // The font whose size measures the button captions.
+    virtual QFont MeasureFont() const = 0;
+
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void followActivation();
+    void fitHead();
+    const bool small_;
+    bool active_ = false;
+};
+
+// The one instance of a help window class: null until it is made, and again
+// once the main window that owns it is gone.
+template <class Window>
+QPointer<Window>& HelpInstance()
+{
+    static QPointer<Window> instance;
+    return instance;
+}
+
+// Sets the main window's height, then its top (two steps, as a window
+// manager takes them most reliably).
+void SetMainHeightThenTop(int height, int top);
+// Gives the main window its saved height and then its saved top.
+void RestoreMainWindow();

@@ -1,0 +1,77 @@
+#include "help/WndHintsSmall.h"
+
+#include "help/WndHints.h"
+#include "settings/Preferences.h"
+#include "ui/layout/WndMain.h"
+
+#include <QApplication>
+
+WndHintsSmall::WndHintsSmall() : HintsWindow(true)
+{
+    resize(658, 356);
+    CreateHints();
+    CreateHead(true);
+    CreateAccent();
+    CreatePrevNext(1);
+    CreatePrevNext(0);
+    CreateCanvas();
+    CreateClose();
+}
+
+QFont WndHintsSmall::MeasureFont() const
+{
+    return QApplication::font();
+}
+
+void WndHintsSmall::GetHints(int page)
+{
+    WndHints* docked = wndHints();
+    docked->model.ThisHintsIdx = page;
+    docked->GetHintText();
+    ShowHints();
+}
+
+void WndHintsSmall::ShowHints()
+{
+    HintsWindow::ShowHints(wndHints()->model);
+}
+
+void WndHintsSmall::Event_Activate()
+{
+    WndMain* m = wndMain();
+    m->HintsShowing = true;
+    wndHints()->canvasFont.setPixelSize(Preferences::MainFont);
+    GetHints(m->ThisScreen);
+    m->SetTheFocus();
+}
+
+void WndHintsSmall::bnPrevNext_Action(int index)
+{
+    WndHints* docked = wndHints();
+    int& i = docked->model.ThisHintsIdx;
+    i = index == 1 ? HelpModel::NextPage(i) : HelpModel::PrevPage(i);
+    docked->GetHintText();
+    ShowHints();
+}
+
+void WndHintsSmall::bnAccent_Action()
+{
+    WndHints* docked = wndHints();
+    docked->model.ThisHintsIdx = HelpModel::AccentsPage;
+    docked->GetHintText();
+    ShowHints();
+}
+
+WndHintsSmall* wndHintsSmall()
+{
+    // Created hidden: the Help button places it before it first shows.
+    QPointer<WndHintsSmall>& instance = HelpInstance<WndHintsSmall>();
+    if (!instance) instance = new WndHintsSmall;
+    return instance;
+}
+
+bool SmallHintsShown()
+{
+    const QPointer<WndHintsSmall>& instance = HelpInstance<WndHintsSmall>();
+    return instance && instance->isVisible();
+}

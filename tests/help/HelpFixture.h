@@ -1,0 +1,85 @@
+#pragma once
+// The real main window with the help windows installed as the program
+// installs them, started on the setup page on a pretend screen of a chosen
+// size; the Help button pressed as a learner presses it.
+
+#include "../support/WindowTestEnv.h"
+
+#include "help/HelpModel.h"
+#include "help/HelpWindows.h"
+#include "help/WndHints.h"
+#include "help/WndHintsSmall.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+struct HelpFixture : WindowTestEnv, WindowDriver<HelpFixture> {
+    WndMain* w = nullptr;
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    // The program started with its window at (left, top) of size width x
+    // height, on a screen whose available area is `area`.
+    WndMain* start(const QRect& area, int left, int top, int width, int height)
+    {
+        screen = area;
+        setUp();
+        writeSettings(false, left, top, width, height, [] { Preferences::TenseGroups = {true, false, false, false}; });
+        w = Restart();
+        Settle();
+        return w;
+    }
+
+    void pressHelp() { Click(w->TopBtn(8)); }
+
+    // The top-bar button of an area and the screen it opens.
+    void openArea(int button) { Click(w->TopBtn(button)); }
+
+    static void ClickButton(QAbstractButton* b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() / 2, b->height() / 2));
+        Settle();
+    }
+
+    // The text a help window should show for page `index`.
+    static HelpModel::PageModel Page(int index)
+    {
+        HelpModel::PageModel m;
+        m.ThisHintsIdx = index;
+        HelpModel::GetHintText(m);
+        return m;
+    }
+
+    static QString Caption(int index) { return Page(index).ThisCaption; }
+
+    // True when the window shows page `index`: its caption and its text.
+    static bool Shows(HintsWindow* h, int index)
+    {
+        const HelpModel::PageModel m = Page(index);
+        return h->edHead->text() == m.ThisCaption && h->edHints->toPlainText() == HelpModel::HintsText(m);
+    }
+
+    // A picture of the main window with the docked pane under it.
+    void saveWithPane(const QString& name)
+    {
+        if (ShotDir().isEmpty()) return;
+        Settle();
+        const QPixmap top = w->grab();
+        const QPixmap pane = wndHints()->isVisible() ? wndHints()->grab() : QPixmap();
+        QPixmap both(top.width(), top.height() + pane.height());
+        both.fill(Qt::black);
+        QPainter p(&both);
+        p.drawPixmap(0, 0, top);
+        if (!pane.isNull()) p.drawPixmap(0, top.height(), pane);
+        p.end();
+        SaveShot(both, name);
+    }
+};
+
+#define HELP_TEST_MAIN(TestClass) WINDOW_TEST_MAIN_WITH(TestClass, HelpWindows::Install())

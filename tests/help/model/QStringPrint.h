@@ -1,0 +1,11 @@
+#pragma once
+// Failure messages show a QString as its text.
+
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

@@ -1,0 +1,267 @@
+// The docked help pane and the small help window, opened by the Help button
+// of the real main window: placement, the page of each screen, paging,
+// activation and closing, with the main window's height given back.
+
+#include "HelpFixture.h"
+
+#include <QScrollBar>
+
+class HelpWindowsTest : public QObject {
+    Q_OBJECT
+    HelpFixture f;
+
+private slots:
+    void cleanup() { f.tearDown(); }
+
+    void dockedPaneOpensUnderTheWindowAndFollowsTheScreen()
+    {
+        WndMain* w = f.start(QRect(0, 0, 1280, 1000), 100, 50, 1000, 678);
+        QVERIFY(w);
+        const QRect before = w->geometry();
+        f.pressHelp();
+        WndHints* pane = wndHints();
+        QVERIFY(pane->isVisible());
+        QVERIFY(!SmallHintsShown());
+        QCOMPARE(w->geometry(), before);
+        QCOMPARE(pane->geometry(), QRect(before.left(), before.bottom() + 1, before.width(), 200));
+        QVERIFY(w->HintsShowing);
+        QVERIFY(HelpFixture::Shows(pane, 0));
+        QCOMPARE(pane->edHints->verticalScrollBar()->value(), 0);
+        f.saveWithPane(QStringLiteral("help-docked-1000"));
+
+        // Paging and the accents page.
+        HelpFixture::ClickButton(pane->bnPrevNext[1]);
+        HelpFixture::ClickButton(pane->bnPrevNext[1]);
+        QVERIFY(HelpFixture::Shows(pane, 2));
+        HelpFixture::ClickButton(pane->bnAccent);
+        QVERIFY(HelpFixture::Shows(pane, 23));
+        HelpFixture::ClickButton(pane->bnPrevNext[1]);
+        QVERIFY(HelpFixture::Shows(pane, 0));
+        HelpFixture::ClickButton(pane->bnPrevNext[0]);
+        HelpFixture::ClickButton(pane->bnPrevNext[0]);
+        QVERIFY(HelpFixture::Shows(pane, 20));
+
+        // A screen change while help is active turns the pane at once.
+        f.openArea(2);
+        QCOMPARE(w->ThisScreen, 6);
+        QVERIFY(HelpFixture::Shows(pane, 6));
+        f.openArea(3);
+        QVERIFY(HelpFixture::Shows(pane, 8));
+        HelpFixture::ClickButton(pane->bnPrevNext[1]);
+        QVERIFY(HelpFixture::Shows(pane, 9));
+        HelpFixture::ClickButton(pane->bnPrevNext[1]);
+        QVERIFY(HelpFixture::Shows(pane, 11));
+        HelpFixture::ClickButton(pane->bnPrevNext[0]);
+        QCOMPARE(pane->model.ThisHintsIdx, 10);
+        QVERIFY(HelpFixture::Shows(pane, 9));
+
+        // A new activation shows the current screen's page again; while
+        // inactive, screen changes leave the page alone.
+        pane->Event_Activate();
+        QVERIFY(HelpFixture::Shows(pane, 8));
+        pane->Event_Deactivate();
+        QVERIFY(!w->HintsShowing);
+        f.openArea(6);
+        QVERIFY(HelpFixture::Shows(pane, 8));
+        pane->Event_Activate();
+        QVERIFY(HelpFixture::Shows(pane, 19));
+
+        // The pane stays under the window when the window moves.
+        w->move(w->pos() + QPoint(20, -10));
+        HelpFixture::Settle();
+        QCOMPARE(pane->geometry().topLeft(), QPoint(w->geometry().left(), w->geometry().bottom() + 1));
+
+        HelpFixture::ClickButton(pane->bnClose);
+        QVERIFY(!pane->isVisible());
+        QVERIFY(!w->HintsShowing);
+        QCOMPARE(w->height(), before.height());
+        QCOMPARE(w->geometry().top(), before.top());
+    }
+
+    void shortenedWindowGetsItsHeightBackAfterASecondPress()
+    {
+        WndMain* w = f.start(QRect(0, 0, 1280, 900), 10, 30, 900, 778);
+        QVERIFY(w);
+        const QRect before = w->geometry();
+        QCOMPARE(before.height(), 778);
+        f.pressHelp();
+        QCOMPARE(w->height(), 667);
+        QCOMPARE(wndHints()->height(), 200);
+        // Pressed again while help is open: the height to give back is the
+        // one before help, not the shortened one.
+        f.pressHelp();
+        QCOMPARE(w->height(), 667);
+        QVERIFY(HelpFixture::Shows(wndHints(), 0));
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QCOMPARE(w->geometry(), before);
+
+        // Once closed, the next press saves afresh: the window moved since.
+        w->setGeometry(QRect(10, 40, 900, 600));
+        HelpFixture::Settle();
+        f.pressHelp();
+        QCOMPARE(w->OldHeight, 600);
+        QCOMPARE(w->OldTop, 40);
+        QCOMPARE(w->height(), 600);
+        QCOMPARE(w->geometry().top(), 40); // 40 + 600 + 22 + 200 + 11 fits in 900
+        // Moved while open: closing still gives the height and top of the press.
+        w->setGeometry(QRect(30, 20, 900, 600));
+        HelpFixture::Settle();
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QCOMPARE(w->geometry(), QRect(30, 40, 900, 600));
+    }
+
+    void paneOf150OnAMiddleScreen()
+    {
+        WndMain* w = f.start(QRect(0, 0, 1280, 800), 0, 0, 900, 678);
+        QVERIFY(w);
+        f.pressHelp();
+        QCOMPARE(wndHints()->height(), 150);
+        QCOMPARE(w->height(), 617);
+        QVERIFY(!SmallHintsShown());
+        f.saveWithPane(QStringLiteral("help-docked-150"));
+    }
+
+    void smallWindowOnAShortScreen()
+    {
+        // A panel of 30 pixels along the top of a 790-pixel screen.
+        WndMain* w = f.start(QRect(0, 30, 1280, 760), 100, 40, 900, 578);
+        QVERIFY(w);
+        const QRect before = w->geometry();
+        f.pressHelp();
+        QVERIFY(SmallHintsShown());
+        WndHintsSmall* small = wndHintsSmall();
+        QCOMPARE(small->geometry(), QRect(105, 30 + 760 - 200, 890, 200));
+        QVERIFY(HintsExist());
+        QVERIFY(!wndHints()->isVisible());
+        QCOMPARE(w->geometry(), before);
+        QVERIFY(w->HintsShowing);
+        QVERIFY(HelpFixture::Shows(small, 0));
+        HelpFixture::SaveShot(small, QStringLiteral("help-small"));
+
+        // The small window steps the docked window's page model and leaves
+        // the docked window's own fields alone.
+        const QString dockedHead = wndHints()->edHead->text();
+        const QString dockedText = wndHints()->edHints->toPlainText();
+        HelpFixture::ClickButton(small->bnPrevNext[0]);
+        QVERIFY(HelpFixture::Shows(small, 23));
+        QCOMPARE(wndHints()->model.ThisHintsIdx, 23);
+        HelpFixture::ClickButton(small->bnPrevNext[0]);
+        QVERIFY(HelpFixture::Shows(small, 20));
+        HelpFixture::ClickButton(small->bnAccent);
+        QVERIFY(HelpFixture::Shows(small, 23));
+        QCOMPARE(wndHints()->edHead->text(), dockedHead);
+        QCOMPARE(wndHints()->edHints->toPlainText(), dockedText);
+
+        // A screen change turns the shared page model but not the small
+        // window's text; "Next" then steps from the new screen.
+        f.openArea(4);
+        QCOMPARE(w->ThisScreen, 12);
+        QVERIFY(HelpFixture::Shows(small, 23));
+        QCOMPARE(wndHints()->model.ThisHintsIdx, 12);
+        HelpFixture::ClickButton(small->bnPrevNext[1]);
+        QVERIFY(HelpFixture::Shows(small, 13));
+        small->Event_Activate();
+        QVERIFY(HelpFixture::Shows(small, 12));
+
+        // Button widths do not follow the main text size; the text does.
+        const int closeWidth = small->bnClose->width();
+        Preferences::MainFont = 22;
+        small->resize(small->width() - 40, small->height());
+        HelpFixture::Settle();
+        QCOMPARE(small->bnClose->width(), closeWidth);
+        QCOMPARE(small->edHints->font().pixelSize(), 22);
+        QCOMPARE(small->bnPrevNext[1]->geometry().right(), small->width() - 1);
+        HelpFixture::SaveShot(small, QStringLiteral("help-small-text22"));
+        // The small window's activation sets the docked window's measuring size.
+        small->Event_Activate();
+        QCOMPARE(wndHints()->canvasFont.pixelSize(), 22);
+
+        HelpFixture::ClickButton(small->bnClose);
+        QVERIFY(!SmallHintsShown());
+        QVERIFY(!w->HintsShowing);
+        QCOMPARE(w->geometry(), before);
+    }
+
+    void helpOnEveryScreenShowsThatScreensPage()
+    {
+        for (const bool shortScreen : {false, true}) {
+            WndMain* w = shortScreen ? f.start(QRect(0, 0, 1280, 760), 0, 0, 900, 578)
+                                     : f.start(QRect(0, 0, 1280, 1000), 0, 0, 1000, 678);
+            QVERIFY(w);
+            // The areas of the top bar, opened as a learner opens them.
+            const int areas[][2] = {{0, 0}, {1, 3}, {2, 6}, {3, 8}, {4, 12}, {5, 17}, {6, 19}};
+            for (const auto& a : areas) {
+                f.openArea(a[0]);
+                QCOMPARE(w->ThisScreen, a[1]);
+                f.pressHelp();
+                HintsWindow* h = shortScreen ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
+                h->Event_Activate();
+                QVERIFY2(HelpFixture::Shows(h, a[1]), qPrintable(QString::number(a[1])));
+            }
+            // Every other screen, as the pages inside the areas reach them.
+            for (int s = 0; s <= 20; ++s) {
+                w->ThisScreen = s;
+                f.pressHelp();
+                HintsWindow* h = shortScreen ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
+                h->Event_Activate();
+                QCOMPARE(h->edHead->text(), HelpFixture::Caption(s == 10 ? 9 : s));
+            }
+            QCOMPARE(w->height(), shortScreen ? 578 : 678);
+            f.tearDown();
+        }
+    }
+
+    void nothingInHelpIsReadAsMarkup()
+    {
+        QVERIFY(f.start(QRect(0, 0, 1280, 1000), 0, 0, 1000, 678));
+        f.pressHelp();
+        HelpModel::PageModel m;
+        m.ThisCaption = QStringLiteral("<b>Caption</b> & <i>more</i>");
+        m.Lines[1] = QStringLiteral("1 < 2 and <b>this</b> is not bold");
+        m.nRows = 1;
+        wndHints()->HintsWindow::ShowHints(m);
+        QCOMPARE(wndHints()->edHead->text(), m.ThisCaption);
+        QCOMPARE(wndHints()->edHints->toPlainText(), m.Lines[1] + QLatin1Char(' '));
+    }
+
+    void looksRightAtEverySizeAndTextSize()
+    {
+        struct Look { const char* name; QRect area; QSize window; int font; };
+        for (const Look& l : {Look{"help-800", QRect(0, 0, 1280, 1000), QSize(800, 578), 14},
+                              Look{"help-large", QRect(0, 0, 1600, 1200), QSize(1400, 900), 16},
+                              Look{"help-text22", QRect(0, 0, 1600, 1200), QSize(1400, 900), 22}}) {
+            WndMain* w = f.start(l.area, 0, 0, l.window.width(), l.window.height());
+            QVERIFY(w);
+            Preferences::MainFont = l.font;
+            f.openArea(3);
+            f.pressHelp();
+            WndHints* pane = wndHints();
+            pane->Event_Activate();
+            pane->resize(pane->width(), pane->height()); // no change: the layout keeps
+            QCOMPARE(pane->edHints->font().pixelSize(), l.font);
+            // The row: paging buttons at the edges, nothing overlapping.
+            QCOMPARE(pane->bnPrevNext[0]->x(), 0);
+            QCOMPARE(pane->bnPrevNext[1]->geometry().right(), pane->width() - 1);
+            const QList<QWidget*> row{pane->bnPrevNext[0], pane->bnClose, pane->edHead, pane->bnAccent,
+                                      pane->bnPrevNext[1]};
+            for (int i = 0; i + 1 < row.size(); ++i)
+                QVERIFY(row[i]->geometry().right() < row[i + 1]->geometry().left());
+            for (QAbstractButton* b : {static_cast<QAbstractButton*>(pane->bnClose),
+                                       static_cast<QAbstractButton*>(pane->bnAccent)})
+                QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width());
+            // Every caption is read whole, made smaller where it would not fit.
+            for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23}) {
+                pane->GetHints(page);
+                QVERIFY2(pane->edHead->fontMetrics().horizontalAdvance(pane->edHead->text())
+                             <= pane->edHead->width() - 6,
+                         qPrintable(pane->edHead->text()));
+            }
+            pane->GetHints(8);
+            f.saveWithPane(QString::fromLatin1(l.name));
+            f.tearDown();
+        }
+    }
+};
+
+HELP_TEST_MAIN(HelpWindowsTest)
+#include "windows_test.moc"

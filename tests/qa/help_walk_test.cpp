@@ -1,0 +1,256 @@
+// A learner using help: the Help button on every area and after every kind
+// of Start, each help window paged all the way round both ways, the accents
+// page, closing; typing on in the test while help shows; and a long seeded
+// run of random acts on the help windows and the window beside them, on a
+// tall screen (docked pane) and a short one (small window). Nothing may
+// crash or print a Qt warning, and help must always show a whole page.
+
+#include "QaFixture.h"
+
+#include "help/HelpModel.h"
+#include "help/HelpWindows.h"
+#include "help/WndHints.h"
+#include "help/WndHintsSmall.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QToolButton>
+
+namespace {
+
+HelpModel::PageModel Page(int index)
+{
+    HelpModel::PageModel m;
+    m.ThisHintsIdx = index;
+    HelpModel::GetHintText(m);
+    return m;
+}
+
+// The help window in use: the small one when it is shown, else the pane.
+HintsWindow* Shown()
+{
+    if (SmallHintsShown()) return wndHintsSmall();
+    if (HintsExist() && wndHints()->isVisible()) return wndHints();
+    return nullptr;
+}
+
+void Press(QAbstractButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() / 2, b->height() / 2));
+    QaFixture::Settle();
+}
+
+// The main window with the pane below it, as one picture.
+void GrabWithHelp(WndMain* w, const QString& name)
+{
+    if (QaFixture::ShotDir().isEmpty()) return;
+    QaFixture::Settle();
+    const QPixmap top = w->grab();
+    HintsWindow* h = Shown();
+    const QPixmap help = h ? h->grab() : QPixmap();
+    QPixmap both(std::max(top.width(), help.width()), top.height() + help.height());
+    both.fill(Qt::black);
+    QPainter p(&both);
+    p.drawPixmap(0, 0, top);
+    if (!help.isNull()) p.drawPixmap(0, top.height(), help);
+    p.end();
+    QaFixture::SaveShot(both, name);
+}
+
+} // namespace
+
+class HelpWalkTest : public QObject {
+    Q_OBJECT
+    QaFixture f;
+
+    // The window shows page `index` whole: its caption and all its text.
+    static QString Mismatch(HintsWindow* h, int index)
+    {
+        const HelpModel::PageModel m = Page(index);
+        if (h->edHead->text() != m.ThisCaption)
+            return QStringLiteral("caption \"%1\" for page %2").arg(h->edHead->text()).arg(index);
+        if (h->edHints->toPlainText() != HelpModel::HintsText(m))
+            return QStringLiteral("text of another page for page %1").arg(index);
+        return QString();
+    }
+
+    // Every page forwards and back, the accents page, then "Close help".
+    void walkAllPages(WndMain* w, const QString& where)
+    {
+        HintsWindow* h = Shown();
+        QVERIFY2(h, qPrintable(where));
+        int& idx = wndHints()->model.ThisHintsIdx;
+        QList<int> forwards, backwards;
+        for (int k = 0; k < 21; ++k) {
+            Press(h->bnPrevNext[1]);
+            forwards << idx;
+            const QString bad = Mismatch(h, idx);
+            QVERIFY2(bad.isEmpty(), qPrintable(where + QStringLiteral(": ") + bad));
+        }
+        for (int k = 0; k < 21; ++k) {
+            Press(h->bnPrevNext[0]);
+            backwards << idx;
+            const QString bad = Mismatch(h, idx);
+            QVERIFY2(bad.isEmpty(), qPrintable(where + QStringLiteral(": ") + bad));
+        }
+        // Round once each way: every page met once.
+        QCOMPARE(QSet<int>(forwards.begin(), forwards.end()).size(), 21);
+        QCOMPARE(QSet<int>(backwards.begin(), backwards.end()).size(), 21);
+        Press(h->bnAccent);
+        QVERIFY(Mismatch(h, 23).isEmpty());
+        Press(h->bnClose);
+        QVERIFY2(!Shown(), qPrintable(where));
+        QVERIFY(!w->HintsShowing);
+    }
+
+private slots:
+    void init() { f.setUp(); }
+    void cleanup()
+    {
+        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
+        f.tearDown();
+    }
+
+    void helpOnEveryAreaPagedRoundAndClosed()
+    {
+        for (const bool shortScreen : {false, true}) {
+            f.screen = shortScreen ? QRect(0, 0, 1280, 760) : QRect(0, 0, 1600, 1200);
+            WndMain* w = QaFixture::FirstRun({0, 1});
+            QVERIFY(w);
+            const int areas[][2] = {{0, 0}, {1, 3}, {2, 6}, {3, 8}, {4, 12}, {5, 17}, {6, 19}};
+            for (const auto& a : areas) {
+                QaFixture::Click(w->TopBtn(a[0]));
+                QCOMPARE(w->ThisScreen, a[1]);
+                const QRect before = w->geometry();
+                QaFixture::Click(w->TopBtn(8));
+                HintsWindow* h = Shown();
+                QVERIFY(h);
+                QCOMPARE(h == wndHintsSmall() && SmallHintsShown(), shortScreen);
+                h->Event_Activate();
+                const QString bad = Mismatch(h, a[1]);
+                QVERIFY2(bad.isEmpty(), qPrintable(bad));
+                GrabWithHelp(w, QStringLiteral("help-%1-screen%2").arg(shortScreen ? "small" : "docked").arg(a[1]));
+                walkAllPages(w, QStringLiteral("screen %1").arg(a[1]));
+                QCOMPARE(w->geometry(), before);
+            }
+            f.tearDown();
+            f.setUp();
+        }
+    }
+
+    void helpAfterEveryStart_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("screen");
+        QTest::addRow("verb test one-at-a-time") << 0 << 0 << 1;
+        QTest::addRow("verb test grid") << 0 << 1 << 2;
+        QTest::addRow("linked one-at-a-time") << 1 << 0 << 4;
+        QTest::addRow("linked grid") << 1 << 1 << 5;
+        QTest::addRow("free crossword") << 3 << 0 << 9;
+        QTest::addRow("standard crossword") << 3 << 1 << 10;
+        QTest::addRow("word search") << 3 << 2 << 11;
+        QTest::addRow("scrambled words") << 4 << 0 << 13;
+        QTest::addRow("match words") << 4 << 1 << 14;
+        QTest::addRow("code words") << 4 << 2 << 15;
+        QTest::addRow("select letters") << 4 << 3 << 16;
+    }
+
+    void helpAfterEveryStart()
+    {
+        QFETCH(int, area);
+        QFETCH(int, kind);
+        QFETCH(int, screen);
+        WndMain* w = QaFixture::FirstRun({0, 1, 2, 3});
+        QVERIFY(w);
+        QaFixture::Click(w->TopBtn(area));
+        if (area == 1 && !w->vt0cbLV(0)->Value()) QaFixture::Click(w->vt0cbLV(0));
+        QaFixture::Click(area == 3 ? w->vt0rbXWord(kind) : w->vt0rbTest(kind));
+        QaFixture::Click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, screen);
+        QaFixture::Click(w->TopBtn(8));
+        HintsWindow* h = Shown();
+        QVERIFY(h);
+        QVERIFY(w->HintsShowing);
+        const QString bad = Mismatch(h, screen == 10 ? 9 : screen);
+        QVERIFY2(bad.isEmpty(), qPrintable(bad));
+        QaFixture::ResizeTo(w, 800, 578);
+        GrabWithHelp(w, QStringLiteral("help-started-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        // Typing carries on in the test while help shows.
+        if (screen == 1 || screen == 4) {
+            QVERIFY(w->vtEdit(20)->hasFocus());
+            QTest::keyClicks(w->vtEdit(20), QStringLiteral("'a"));
+            QaFixture::Settle();
+            QCOMPARE(w->vtEdit(20)->Text(), QString::fromUtf8("á"));
+        }
+        walkAllPages(w, QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    void aLongRunOfRandomActs()
+    {
+        for (const bool shortScreen : {false, true}) {
+            f.screen = shortScreen ? QRect(0, 30, 1280, 760) : QRect(0, 0, 1600, 1200);
+            WndMain* w = QaFixture::FirstRun({0});
+            QVERIFY(w);
+            QRandomGenerator rng(shortScreen ? 2024 : 7);
+            for (int step = 0; step < 300; ++step) {
+                HintsWindow* h = Shown();
+                const int act = int(rng.bounded(10));
+                const QString what = QStringLiteral("step %1 act %2").arg(step).arg(act);
+                switch (act) {
+                case 0: case 1: QaFixture::Click(w->TopBtn(8)); break;
+                case 2: if (h) Press(h->bnPrevNext[1]); break;
+                case 3: if (h) Press(h->bnPrevNext[0]); break;
+                case 4: if (h) Press(h->bnAccent); break;
+                case 5: if (h && rng.bounded(3) == 0) Press(h->bnClose); break;
+                case 6: QaFixture::Click(w->TopBtn(int(rng.bounded(7)))); break;
+                case 7: if (h) { h->Event_Deactivate(); h->Event_Activate(); } break;
+                case 8:
+                    QaFixture::ResizeTo(w, 800 + int(rng.bounded(400)), 578 + int(rng.bounded(200)));
+                    break;
+                case 9:
+                    if (h) h->resize(64 + int(rng.bounded(1200)), 64 + int(rng.bounded(300)));
+                    QaFixture::Settle();
+                    break;
+                }
+                h = Shown();
+                if (!h) {
+                    QVERIFY2(!w->HintsShowing, qPrintable(what));
+                    continue;
+                }
+                const int idx = wndHints()->model.ThisHintsIdx;
+                QVERIFY2((idx >= 0 && idx <= 20) || idx == 23, qPrintable(what));
+                QVERIFY2(!h->edHead->text().isEmpty() && h->edHead->text() != QStringLiteral("Header"),
+                         qPrintable(what));
+                QVERIFY2(h->edHead->geometry().width() >= 0, qPrintable(what));
+                if (h == wndHints()) {
+                    const QString bad = Mismatch(h, idx);
+                    QVERIFY2(bad.isEmpty(), qPrintable(what + QStringLiteral(": ") + bad));
+                    QCOMPARE(h->geometry().top(), w->geometry().bottom() + 1);
+                    QCOMPARE(h->geometry().left(), w->geometry().left());
+                }
+                QCOMPARE(h->bnPrevNext[1]->geometry().right(), h->width() - 1);
+            }
+            if (HintsWindow* h = Shown()) Press(h->bnClose);
+            QVERIFY(!Shown());
+            f.tearDown();
+            f.setUp();
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    AppInfo::ApplyLook(app);
+    app.setQuitOnLastWindowClosed(false);
+    QaWarnings::Install();
+    HelpWindows::Install();
+    HelpWalkTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "help_walk_test.moc"
