@@ -6,7 +6,7 @@
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 #include "ui/pages/customlists/CustomListStore.h"
-#include "ui/pages/customlists/VerbListPair.h"
+#include "ui/pages/verblists/VerbListPair.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

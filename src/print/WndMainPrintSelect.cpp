@@ -4,39 +4,20 @@
 
 #include "ui/layout/WndMain.h"
 
-#include "engine/VerbList.h"
 #include "print/ConjugationSheet.h"
 #include "print/PrintSelectLayout.h"
-#include "print/TwoListModel.h"
 #include "settings/Preferences.h"
+#include "ui/pages/verblists/VerbListBoxes.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
 
 #include <QFontMetrics>
-#include <QHeaderView>
 
 namespace {
 
-// The rows of a list box: its verbs by tag, and which are selected.
-void ReadRows(const Listbox* lb, std::vector<int>& verbs, std::vector<bool>& selected)
+VerbListBoxes::Boxes PrintLists(const WndMain& w)
 {
-    for (int r = 0; r < lb->ListCount(); ++r) {
-        verbs.push_back(lb->RowTag(r).toInt());
-        selected.push_back(lb->Selected(r));
-    }
-}
-
-void AddVerbRow(Listbox* lb, int v)
-{
-    lb->AddRow(QStringList{VerbList::Infinitive[v], QStringLiteral("to ") + VerbList::EngInfShort[v]});
-    lb->SetRowTag(lb->ListCount() - 1, v);
-}
-
-void ResetList(Listbox* lb)
-{
-    lb->SetListIndex(-1);
-    lb->SetScrollPosition(0);
-    lb->SetVisible(true);
+    return {{w.cn1lbVerbs(0), w.cn1lbVerbs(1)}, {w.cn1bnMove(0), w.cn1bnMove(1), w.cn1bnMove(2), w.cn1bnMove(3)}};
 }
 
 } // namespace
@@ -85,15 +66,9 @@ void WndMain::UpdateCNPrintScreen()
         cn1bnMove(i)->SetHeight(s.move.height());
     }
     nRows = s.listRows;
+    const VerbListBoxes::Boxes lists = PrintLists(*this);
+    VerbListBoxes::SizeLists(lists, font, s.rowHeight, s.colSpanish, s.colEnglish, s.list.width(), s.list.height());
     for (int i = 0; i <= 1; ++i) {
-        Listbox* lb = cn1lbVerbs(i);
-        lb->SetTextSize(font);
-        lb->verticalHeader()->setMinimumSectionSize(1);
-        lb->verticalHeader()->setDefaultSectionSize(s.rowHeight);
-        lb->setColumnWidth(0, s.colSpanish);
-        lb->setColumnWidth(1, s.colEnglish);
-        lb->SetWidth(s.list.width());
-        lb->SetHeight(s.list.height());
         cn1Text(i)->SetTextSize(font);
         cn1Text(i)->SetWidth(s.countText.width());
         cn1Text(i)->SetHeight(s.countText.height());
@@ -103,54 +78,20 @@ void WndMain::UpdateCNPrintScreen()
     CNFirstTime = false;
     ListIdx = 0;
     FillPrintList();
-    for (int i = 0; i <= 1; ++i) ResetList(cn1lbVerbs(i));
-    cn1lbVerbs(0)->SetListIndex(cn1lbVerbs(0)->ListCount() > 0 ? 0 : -1);
-    cn1lbVerbs(0)->setFocus();
+    VerbListBoxes::ResetLists(lists);
+    VerbListBoxes::StartAtFirstRow(lists);
     cn1Canvas->Refresh();
 }
 
 void WndMain::FillPrintList()
 {
     if (CNFirstTime) return;
-    const int listIdx = (ListIdx == 1) ? 1 : 0;
-    const int remembered = cn1lbVerbs(listIdx)->ListIndex();
-
-    for (int i = 0; i <= 1; ++i) {
-        cn1lbVerbs(i)->SetVisible(false);
-        cn1lbVerbs(i)->DeleteAllRows();
-    }
-    const int n = qBound(0, VerbList::nVerbs, VerbList::MaxVerbs);
-    for (int v = 0; v < n; ++v) VerbList::InThis[v] = false;
-    const TwoListModel::Lists lists = TwoListModel::Build(
-        n, [](int v) { return VerbList::InThis2[v]; },
-        [](int v) {
-            const bool passes = TwoListModel::Passes(Preferences::VerbTypes, TwoListModel::TraitsOf(v));
-            VerbList::InThis[v] = passes;
-            return passes;
-        });
-    // The filter marks every verb it admits, chosen or not.
-    for (int v : lists.chosen)
-        VerbList::InThis[v] = TwoListModel::Passes(Preferences::VerbTypes, TwoListModel::TraitsOf(v));
-    for (int v : lists.chosen) AddVerbRow(cn1lbVerbs(1), v);
-    for (int v : lists.choose) AddVerbRow(cn1lbVerbs(0), v);
-    nVerbsToPrint = int(lists.chosen.size());
-    const int c = int(lists.choose.size());
-
-    for (int i = 0; i <= 1; ++i) ResetList(cn1lbVerbs(i));
-    cn1Text(0)->SetText(QStringLiteral("Verbs to choose : ") + QString::number(c));
+    const VerbListPair::Rows rows = VerbListBoxes::Refill(PrintLists(*this), ListIdx, Preferences::VerbTypes);
+    nVerbsToPrint = int(rows.right.size());
+    cn1Text(0)->SetText(QStringLiteral("Verbs to choose : ") + QString::number(rows.left.size()));
     cn1Text(1)->SetText(QStringLiteral("Verbs to print : ") + QString::number(nVerbsToPrint));
-    cn1bnMove(0)->SetEnabled(c > 0);
-    cn1bnMove(1)->SetEnabled(c > 0);
-    cn1bnMove(2)->SetEnabled(false);
-    cn1bnMove(3)->SetEnabled(nVerbsToPrint > 0);
     cn1bnPrint->SetEnabled(nVerbsToPrint > 0);
     cn1bnPrint->SetCaption(ConjugationSheet::PrintCaption(nVerbsToPrint, Preferences::PrintIdx));
-
-    ListIdx = TwoListModel::ListAfterRefill(listIdx, nVerbsToPrint);
-    Listbox* keep = cn1lbVerbs(ListIdx);
-    keep->SetListIndex(TwoListModel::RowAfterRefill(remembered, keep->ListCount()));
-    if (keep->hasFocus()) cn1lbVerbs_GotFocus(ListIdx);
-    else keep->setFocus();
 }
 
 void WndMain::cn0bnPrint_Action()
@@ -176,30 +117,13 @@ void WndMain::cn1cbVerbTypes_Action(int index)
 
 void WndMain::cn1lbVerbs_GotFocus(int index)
 {
-    if (index == 0) {
-        if (cn1lbVerbs(0)->ListCount() > 0) cn1bnMove(0)->SetEnabled(true);
-        cn1bnMove(2)->SetEnabled(false);
-    } else if (index == 1) {
-        if (cn1lbVerbs(1)->ListCount() > 0) cn1bnMove(2)->SetEnabled(true);
-        cn1bnMove(0)->SetEnabled(false);
-    }
+    VerbListBoxes::ShowSelectedButtons(PrintLists(*this), index);
 }
 
 void WndMain::cn1bnMove_Action(int index)
 {
     if (index < 0 || index > 3) return;
-    std::vector<int> verbs;
-    std::vector<bool> selected;
-    ReadRows(cn1lbVerbs(TwoListModel::SourceList(index)), verbs, selected);
-    TwoListModel::Move(index, verbs, selected, [](int v, bool chosen) {
-        if (v >= 0 && v < VerbList::MaxVerbs) VerbList::InThis2[v] = chosen;
-    });
-    ListIdx = TwoListModel::ListAfterMove(index);
-    // "All" starts the list that keeps the selection at its first row.
-    if (index == 1 || index == 3) {
-        Listbox* keep = cn1lbVerbs(ListIdx);
-        keep->SetListIndex(keep->ListCount() > 0 ? 0 : -1);
-    }
+    ListIdx = VerbListBoxes::ApplyMove(PrintLists(*this), index);
     FillPrintList();
 }
 

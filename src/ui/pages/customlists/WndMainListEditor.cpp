@@ -1,7 +1,8 @@
 // The custom-list editor (screen 18): the verb-type filter, the verbs to
 // choose and the verbs of the list with the four move buttons between them,
 // and the name row with Return and Save. The list rules live in
-// VerbListPair and CustomListStore; here they meet the widgets.
+// VerbListBoxes (shared with the print-selection page) and CustomListStore;
+// here they meet the page.
 
 #include "ui/layout/WndMain.h"
 
@@ -9,12 +10,11 @@
 #include "settings/Preferences.h"
 #include "ui/pages/customlists/CustomListStore.h"
 #include "ui/pages/customlists/CustomListsLayout.h"
-#include "ui/pages/customlists/VerbListPair.h"
+#include "ui/pages/verblists/VerbListBoxes.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
 
 #include <QFontMetrics>
-#include <QHeaderView>
 
 namespace {
 
@@ -72,63 +72,15 @@ EditorLayout PlaceEditor(WndMain& w)
     return l;
 }
 
-// The verbs each list shows, read from the rows' tags.
-VerbListPair::Rows ShownRows(const WndMain& w)
+VerbListBoxes::Boxes EditorLists(const WndMain& w)
 {
-    VerbListPair::Rows r;
-    for (int i = 0; i < 2; ++i) {
-        const Listbox* box = w.cl1lbVerbs(i);
-        std::vector<int>& verbs = i == 0 ? r.left : r.right;
-        verbs.reserve(std::size_t(box->ListCount()));
-        for (int row = 0; row < box->ListCount(); ++row) verbs.push_back(box->RowTag(row).toInt());
-    }
-    return r;
-}
-
-std::vector<int> SelectedRows(const Listbox* box)
-{
-    std::vector<int> rows;
-    for (int row = 0; row < box->ListCount(); ++row)
-        if (box->Selected(row)) rows.push_back(row);
-    return rows;
-}
-
-// Fills a list box with one row per verb: the infinitive, "to " and the
-// English, the verb's index as the row's tag.
-void FillRows(Listbox* box, const std::vector<int>& verbs)
-{
-    box->DeleteAllRows();
-    box->setRowCount(int(verbs.size()));
-    const QString to = QStringLiteral("to ");
-    for (int row = 0; row < int(verbs.size()); ++row) {
-        const auto v = std::size_t(verbs[std::size_t(row)]);
-        box->SetCell(row, 0, VerbList::Infinitive[v]);
-        box->SetCell(row, 1, to + VerbList::EngInfShort[v]);
-        box->SetRowTag(row, int(v));
-    }
-}
-
-void ApplySelectedButtons(WndMain& w, int list)
-{
-    const VerbListPair::SelectedButtons b = VerbListPair::ButtonsFor(list, ShownRows(w));
-    if (list == 0 && b.in) w.cl1bnMove(0)->SetEnabled(true);
-    if (list == 1 && b.out) w.cl1bnMove(2)->SetEnabled(true);
-    const int other = list == 0 ? 2 : 0;
-    w.cl1bnMove(other)->SetEnabled(false);
-    w.cl1bnMove(other)->Refresh();
+    return {{w.cl1lbVerbs(0), w.cl1lbVerbs(1)}, {w.cl1bnMove(0), w.cl1bnMove(1), w.cl1bnMove(2), w.cl1bnMove(3)}};
 }
 
 void GoToManager(WndMain& w)
 {
     w.ThisScreen = 17;
     w.Pages->SetValue(w.iPage[17]);
-}
-
-VerbListPair::VerbTypes CurrentTypes()
-{
-    VerbListPair::VerbTypes t{};
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = Preferences::VerbTypes[i];
-    return t;
 }
 
 } // namespace
@@ -172,14 +124,9 @@ void WndMain::UpdateCL1Screen()
         cl1bnMove(i)->SetTextSize(font);
         Resize(cl1bnMove(i), s.move);
     }
+    const VerbListBoxes::Boxes lists = EditorLists(*this);
+    VerbListBoxes::SizeLists(lists, font, s.rowHeight, s.columns[0], s.columns[1], s.list.width(), s.list.height());
     for (int i = 0; i < 2; ++i) {
-        Listbox* box = cl1lbVerbs(i);
-        box->SetTextSize(font);
-        box->verticalHeader()->setMinimumSectionSize(1);
-        box->verticalHeader()->setDefaultSectionSize(s.rowHeight);
-        box->setColumnWidth(0, s.columns[0]);
-        box->setColumnWidth(1, s.columns[1]);
-        Resize(box, s.list);
         cl1Text(i)->SetTextSize(font);
         Resize(cl1Text(i), s.count);
     }
@@ -195,14 +142,8 @@ void WndMain::UpdateCL1Screen()
     CLFirstTime = false;
     ListIdx = 0;
     FillCustomList();
-    for (int i = 0; i < 2; ++i) {
-        cl1lbVerbs(i)->SetListIndex(-1);
-        cl1lbVerbs(i)->SetScrollPosition(0);
-        cl1lbVerbs(i)->SetVisible(true);
-    }
-    if (cl1lbVerbs(0)->ListCount() > 0) cl1lbVerbs(0)->SetListIndex(0);
-    cl1lbVerbs(0)->setFocus();
-    ApplySelectedButtons(*this, 0);
+    VerbListBoxes::ResetLists(lists);
+    VerbListBoxes::StartAtFirstRow(lists);
 
     PlaceEditor(*this);
     cl1Canvas->Refresh();
@@ -211,38 +152,10 @@ void WndMain::UpdateCL1Screen()
 void WndMain::FillCustomList()
 {
     if (CLFirstTime) return;
-    const int active = ListIdx == 1 ? 1 : 0;
-    const int r0 = cl1lbVerbs(active)->ListIndex();
-    for (int i = 0; i < 2; ++i) cl1lbVerbs(i)->SetVisible(false);
-
-    const int n = std::clamp(VerbList::nVerbs, 0, VerbList::MaxVerbs);
-    const VerbListPair::Rows rows =
-        VerbListPair::Split(n, VerbList::InThis2.data(), CurrentTypes(), VerbList::InThis.data());
-    FillRows(cl1lbVerbs(0), rows.left);
-    FillRows(cl1lbVerbs(1), rows.right);
+    const VerbListPair::Rows rows = VerbListBoxes::Refill(EditorLists(*this), ListIdx, Preferences::VerbTypes);
     nVerbsToPrint = int(rows.right.size());
-    const int nLeft = int(rows.left.size());
-
-    for (int i = 0; i < 2; ++i) {
-        cl1lbVerbs(i)->SetListIndex(-1);
-        cl1lbVerbs(i)->SetScrollPosition(0);
-        cl1lbVerbs(i)->SetVisible(true);
-    }
-    cl1Text(0)->SetText(QStringLiteral("Verbs to choose : ") + QString::number(nLeft));
+    cl1Text(0)->SetText(QStringLiteral("Verbs to choose : ") + QString::number(rows.left.size()));
     cl1Text(1)->SetText(QStringLiteral("Verbs in list : ") + QString::number(nVerbsToPrint));
-    cl1bnMove(0)->SetEnabled(nLeft > 0);
-    cl1bnMove(1)->SetEnabled(nLeft > 0);
-    cl1bnMove(2)->SetEnabled(false);
-    cl1bnMove(2)->Refresh();
-    cl1bnMove(3)->SetEnabled(nVerbsToPrint > 0);
-
-    ListIdx = VerbListPair::ActiveList(ListIdx, rows);
-    Listbox* box = cl1lbVerbs(ListIdx);
-    box->SetListIndex(VerbListPair::RowAfterRefill(r0, box->ListCount()));
-    box->setFocus();
-    // The focus may already be in this list, and then no focus event comes:
-    // the "Selected" buttons follow the active list here.
-    ApplySelectedButtons(*this, ListIdx);
 }
 
 void WndMain::SortCustomLists()
@@ -278,22 +191,13 @@ void WndMain::cl1cbVerbTypes_Action(int index)
 
 void WndMain::cl1lbVerbs_GotFocus(int index)
 {
-    if (index < 0 || index > 1) return;
-    ApplySelectedButtons(*this, index);
+    VerbListBoxes::ShowSelectedButtons(EditorLists(*this), index);
 }
 
 void WndMain::cl1bnMove_Action(int index)
 {
     if (index < 0 || index > 3) return;
-    const VerbListPair::Rows rows = ShownRows(*this);
-    const VerbListPair::MoveResult m =
-        VerbListPair::Apply(VerbListPair::Move(index), rows, SelectedRows(cl1lbVerbs(0)), SelectedRows(cl1lbVerbs(1)),
-                            VerbList::InThis2.data());
-    ListIdx = m.listIdx;
-    if (m.selectRow >= 0) {
-        Listbox* box = cl1lbVerbs(ListIdx);
-        box->SetListIndex(m.selectRow < box->ListCount() ? m.selectRow : -1);
-    }
+    ListIdx = VerbListBoxes::ApplyMove(EditorLists(*this), index);
     FillCustomList();
     Preferences::CustomChanges = true;
     cl1bnSave->SetEnabled(true);

@@ -2,9 +2,9 @@
 // Two lists of verbs side by side, without widgets: on the left the verbs
 // that pass the verb-type filter and are not chosen, on the right the chosen
 // verbs, both in verb-index order; the four moves between them, and which
-// list and row keep the selection after a refill. A page with a verb-type
-// filter, two lists and move buttons keeps its rules here and only copies
-// the rows into its list boxes.
+// list and row keep the selection after a refill. The print-selection page
+// (verbs to print) and the custom-list editor (verbs of the list) share
+// these rules; VerbListBoxes copies the rows into their list boxes.
 
 #include <array>
 #include <vector>
@@ -77,5 +77,10 @@ struct SelectedButtons {
     bool out = false;   // button 2, from the right list
 };
 SelectedButtons ButtonsFor(int activeList, const Rows& rows);
+
+// The four move buttons as a refill leaves them: both "into" buttons while
+// the left list has rows, "Selected" out disabled (the focused list turns it
+// on), "All" out while the right list has rows.
+std::array<bool, 4> MoveButtonsAfterRefill(const Rows& rows);
 
 } // namespace VerbListPair

@@ -1,4 +1,4 @@
-#include "ui/pages/customlists/VerbListPair.h"
+#include "ui/pages/verblists/VerbListPair.h"
 
 #include "engine/VerbList.h"
 
@@ -107,6 +107,12 @@ SelectedButtons ButtonsFor(int activeList, const Rows& rows)
 {
     if (activeList == 1) return {false, !rows.right.empty()};
     return {!rows.left.empty(), false};
+}
+
+std::array<bool, 4> MoveButtonsAfterRefill(const Rows& rows)
+{
+    const bool left = !rows.left.empty();
+    return {left, left, false, !rows.right.empty()};
 }
 
 } // namespace VerbListPair
