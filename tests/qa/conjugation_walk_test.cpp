@@ -3,7 +3,7 @@
 // pressed with both buttons, and a long seeded run of random acts. Nothing
 // may crash or print a Qt warning, and the page must stay laid out.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "generate/VerbTestData.h"
 
@@ -29,11 +29,7 @@ class ConjugationWalkTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void everyControlOfThePage()
     {

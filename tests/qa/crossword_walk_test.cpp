@@ -4,7 +4,7 @@
 // drags, keys and buttons on the page, at two window sizes. Nothing may
 // crash, print a Qt warning or lay a control outside the page.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "generate/xwords/XWords.h"
 
@@ -15,11 +15,6 @@ using namespace XWords;
 class CrosswordWalkTest : public QObject {
     Q_OBJECT
     QaFixture f;
-
-    void noWarnings()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-    }
 
     // The page's faults, less the one pixel column that neighbouring
     // Letter / Word / All buttons share by design.
@@ -107,11 +102,7 @@ class CrosswordWalkTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        noWarnings();
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void crosswordsTypedFullAndChecked_data()
     {

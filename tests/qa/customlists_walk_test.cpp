@@ -5,7 +5,7 @@
 // acts on both pages. Nothing may print a Qt warning, and the lists must
 // stay compact, sorted and within the table.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "generate/VerbTestData.h"
 #include "ui/pages/customlists/CustomListStore.h"
@@ -17,11 +17,6 @@ using namespace Preferences;
 class CustomListsWalkTest : public QObject {
     Q_OBJECT
     QaFixture f;
-
-    void noWarnings()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-    }
 
     // The page's layout faults, less the one-pixel overlap of the move
     // buttons, which is how they are meant to stand.
@@ -110,11 +105,7 @@ class CustomListsWalkTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        noWarnings();
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void everyButtonUsedToItsEnd()
     {

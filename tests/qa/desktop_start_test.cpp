@@ -2,7 +2,7 @@
 // finished starting, typing with Caps Lock on through a whole test, and the
 // pages at the largest text size. Nothing may crash or print a Qt warning.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "generate/VerbTestData.h"
 
@@ -11,11 +11,6 @@ using namespace VerbTestData;
 class DesktopStartTest : public QObject {
     Q_OBJECT
     QaFixture f;
-
-    void noWarnings()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-    }
 
     void layoutSound(WndMain* w, const QString& where)
     {
@@ -34,11 +29,7 @@ class DesktopStartTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        noWarnings();
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     // Start pressed the moment the window appears, before anything else
     // has run: the test starts with real verbs.
