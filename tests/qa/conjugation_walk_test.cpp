@@ -13,10 +13,9 @@ class ConjugationWalkTest : public QObject {
     Q_OBJECT
     QaFixture f;
 
-    void layoutSound(WndMain* w, const QString& where)
+    static void layoutSound(WndMain* w, const QString& where)
     {
-        const QStringList faults = QaFixture::LayoutFaults(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+        QaWalk::LayoutSound(QaFixture::LayoutFaults(w), where);
     }
 
     static void PressEverywhere(WndMain* w, Qt::MouseButton button, int step)

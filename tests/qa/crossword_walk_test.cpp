@@ -18,21 +18,9 @@ class CrosswordWalkTest : public QObject {
 
     // The page's faults, less the one pixel column that neighbouring
     // Letter / Word / All buttons share by design.
-    static QStringList Faults(WndMain* w)
-    {
-        QStringList faults;
-        for (const QString& f : QaFixture::LayoutFaults(w)) {
-            const bool neighbours = f.startsWith(QStringLiteral("cw1bn1")) && f.contains(QStringLiteral("overlaps cw1bn1"));
-            if (!neighbours) faults << f;
-        }
-        return faults;
-    }
+    static QStringList Faults(WndMain* w) { return QaWalk::FaultsBesides(w, QStringLiteral("cw1bn1")); }
 
-    void layoutSound(WndMain* w, const QString& where)
-    {
-        const QStringList faults = Faults(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
-    }
+    static void layoutSound(WndMain* w, const QString& where) { QaWalk::LayoutSound(Faults(w), where); }
 
     static WndMain* Puzzle(int kind)
     {

@@ -20,20 +20,9 @@ class CustomListsWalkTest : public QObject {
 
     // The page's layout faults, less the one-pixel overlap of the move
     // buttons, which is how they are meant to stand.
-    static QStringList Faults(WndMain* w)
-    {
-        QStringList faults;
-        for (const QString& s : QaFixture::LayoutFaults(w))
-            if (!(s.startsWith(QLatin1String("cl1bnMove")) && s.contains(QLatin1String("overlaps cl1bnMove"))))
-                faults << s;
-        return faults;
-    }
+    static QStringList Faults(WndMain* w) { return QaWalk::FaultsBesides(w, QStringLiteral("cl1bnMove")); }
 
-    void layoutSound(WndMain* w, const QString& where)
-    {
-        const QStringList faults = Faults(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
-    }
+    static void layoutSound(WndMain* w, const QString& where) { QaWalk::LayoutSound(Faults(w), where); }
 
     // The lists as the pages promise them: slots 0..n - 1 named, in name
     // order, every other slot free.

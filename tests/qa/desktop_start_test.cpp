@@ -12,10 +12,9 @@ class DesktopStartTest : public QObject {
     Q_OBJECT
     QaFixture f;
 
-    void layoutSound(WndMain* w, const QString& where)
+    static void layoutSound(WndMain* w, const QString& where)
     {
-        const QStringList faults = QaFixture::LayoutFaults(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+        QaWalk::LayoutSound(QaFixture::LayoutFaults(w), where);
     }
 
     // The window at the largest text size a 1600 x 1100 window takes.

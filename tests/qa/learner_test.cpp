@@ -27,10 +27,9 @@ class LearnerTest : public QObject {
         for (int i = 0; i < 10; ++i) tick(w->vt0cbLV(i));
     }
 
-    void layoutSound(WndMain* w, const QString& where)
+    static void layoutSound(WndMain* w, const QString& where)
     {
-        const QStringList faults = QaFixture::LayoutFaults(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+        QaWalk::LayoutSound(QaFixture::LayoutFaults(w), where);
     }
 
 private slots:
