@@ -3,51 +3,24 @@
 // control, the verb table built, the first activation choosing the page,
 // and that page painted. Run offscreen, so no desktop is needed.
 
-#include "engine/VerbList.h"
-#include "settings/Preferences.h"
-#include "ui/AppInfo.h"
-#include "ui/layout/WndMain.h"
+#include "support/BenchApp.h"
 #include "ui/shell/TableReady.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
 // A desktop of common size, whatever the offscreen screen says.
 const QRect kScreen(0, 0, 1280, 800);
 
-// Module state as a fresh process has it.
-void FreshProcess()
-{
-    Preferences::ProgramOK = false;
-    Preferences::EnterOptions = false;
-    Preferences::CustomChanges = false;
-    Preferences::MainFont = 14;
-    VerbList::ResetTable();
-}
-
 // A settings file as an earlier run leaves it, with the major and minor
 // tenses chosen; without the overview the program opens on the practice
 // setup page.
-void WriteSettings(bool showOverview)
+void WriteSettings()
 {
-    FreshProcess();
-    Preferences::Init(kScreen);
-    Preferences::ShowOverview = showOverview;
-    Preferences::TenseGroups = {true, true, false, false};
-    Preferences::SetWindowGeometrySource({});
-    Preferences::ProgramOK = true;
-    Preferences::WritePreferences();
-    Preferences::ProgramOK = false;
+    BenchApp::WriteEarlierRun(kScreen, [] { Preferences::TenseGroups = {true, true, false, false}; });
 }
 
 // Where a picture of the first page goes when SCREENSHOT_DIR is set.
@@ -62,18 +35,8 @@ void SaveShot(const QPixmap& shot, const char* name)
 // One whole start, up to the first page painted; returns the window.
 WndMain* StartOnce(QPixmap& shot)
 {
-    FreshProcess();
-    WndMain* w = wndMain();
-    w->show();
-    w->activateWindow();
-    // The first activation picks and refreshes the first page.
-    QElapsedTimer guard;
-    guard.start();
-    while (w->FirstTime && guard.elapsed() < 5000) QCoreApplication::processEvents();
-    if (w->FirstTime) {
-        std::fprintf(stderr, "the window was never activated\n");
-        std::abort();
-    }
+    BenchApp::FreshProcess();
+    WndMain* w = BenchApp::StartWindow();
     // Ready for the learner's first act: the verb table built too.
     TableReady::Ensure();
     shot = w->grab();
@@ -100,7 +63,7 @@ void BM_StartToSetupPage(benchmark::State& state)
 {
     QTemporaryDir home;
     Preferences::SetHomeFolder(home.path());
-    WriteSettings(false);
+    WriteSettings();
     TimeStarts(state, "bench-start-setup");
     Preferences::SetHomeFolder(QString());
 }
@@ -120,19 +83,6 @@ BENCHMARK(BM_FirstRunToOverview)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // No desktop needed: the platform is chosen before the application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppInfo::ApplyLook(app);
-    app.setQuitOnLastWindowClosed(false);
-    Preferences::SetScreenAreaSource([] { return kScreen; });
-    // Messages would wait for a click; a start shows none, and any that
-    // came would be answered at once.
-    Preferences::SetMessageHook([](const QString&, const QString&, bool) { return true; });
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // A start shows no message; any that came would be answered at once.
+    return BenchApp::Main(argc, argv, {.screen = [] { return kScreen; }});
 }

@@ -3,18 +3,7 @@
 // (list rebuilt), a press on the table, and a resize sweep from 800 to
 // 2000 pixels wide. Run offscreen, so no desktop is needed.
 
-#include "engine/VerbList.h"
-#include "settings/Preferences.h"
-#include "ui/AppInfo.h"
-#include "ui/layout/WndMain.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
+#include "support/BenchApp.h"
 
 namespace {
 
@@ -26,33 +15,18 @@ WndMain* Window()
     if (w) return w;
     static QTemporaryDir home;
     Preferences::SetHomeFolder(home.path());
-    Preferences::Init(kScreen);
-    Preferences::ShowOverview = false;
-    Preferences::TenseGroups = {true, true, true, true};
-    Preferences::NoShowVOS = false;
-    Preferences::VerbTypes.fill(true);   // all 702 verbs listed
-    Preferences::MainFont = 22;
-    Preferences::FormLeft = 0;
-    Preferences::FormTop = 40;
-    Preferences::FormWidth = 2000;
-    Preferences::FormHeight = 1250;
-    Preferences::SetWindowGeometrySource({});
-    Preferences::ProgramOK = true;
-    Preferences::WritePreferences();
-    Preferences::ProgramOK = false;
-    Preferences::MainFont = 14;
-    VerbList::ResetTable();
+    BenchApp::WriteEarlierRun(kScreen, [] {
+        Preferences::TenseGroups = {true, true, true, true};
+        Preferences::NoShowVOS = false;
+        Preferences::VerbTypes.fill(true);   // all 702 verbs listed
+        Preferences::MainFont = 22;
+        Preferences::FormLeft = 0;
+        Preferences::FormTop = 40;
+        Preferences::FormWidth = 2000;
+        Preferences::FormHeight = 1250;
+    });
 
-    w = wndMain();
-    w->show();
-    w->activateWindow();
-    QElapsedTimer guard;
-    guard.start();
-    while (w->FirstTime && guard.elapsed() < 5000) QCoreApplication::processEvents();
-    if (w->FirstTime) {
-        std::fprintf(stderr, "the window was never activated\n");
-        std::abort();
-    }
+    w = BenchApp::StartWindow();
     w->ThisScreen = 6;
     w->Pages->SetValue(w->iPage[6]);
     QCoreApplication::processEvents();
@@ -142,16 +116,5 @@ BENCHMARK(BM_ResizeSweep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppInfo::ApplyLook(app);
-    app.setQuitOnLastWindowClosed(false);
-    Preferences::SetScreenAreaSource([] { return kScreen; });
-    Preferences::SetMessageHook([](const QString&, const QString&, bool) { return true; });
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchApp::Main(argc, argv, {.screen = [] { return kScreen; }});
 }

@@ -3,22 +3,11 @@
 // one word-search drag step from the move to the repaint, and the rebuild
 // of the background after a resize. Run offscreen.
 
-#include "engine/VerbList.h"
 #include "generate/xwords/XWords.h"
-#include "settings/Preferences.h"
-#include "ui/AppInfo.h"
-#include "ui/layout/WndMain.h"
+#include "support/BenchApp.h"
 #include "ui/shell/Graphics.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -30,23 +19,11 @@ const QRect kScreen(0, 0, 1600, 1200);
 WndMain* OpenOn(int kind)
 {
     DestroyMainWindow();
-    Preferences::ProgramOK = false;
-    Preferences::Init(kScreen);
-    Preferences::ShowOverview = false;
-    Preferences::TenseGroups = {true, true, true, true};
-    Preferences::GridSizeIdx = 5;
-    Preferences::SetWindowGeometrySource({});
-    Preferences::ProgramOK = true;
-    Preferences::WritePreferences();
-    Preferences::ProgramOK = false;
-    Preferences::MainFont = 14;
-    VerbList::ResetTable();
-    WndMain* w = wndMain();
-    w->show();
-    w->activateWindow();
-    QElapsedTimer guard;
-    guard.start();
-    while (w->FirstTime && guard.elapsed() < 5000) QCoreApplication::processEvents();
+    BenchApp::WriteEarlierRun(kScreen, [] {
+        Preferences::TenseGroups = {true, true, true, true};
+        Preferences::GridSizeIdx = 5;
+    });
+    WndMain* w = BenchApp::StartWindow();
     w->resize(1600, 1150);
     QCoreApplication::processEvents();
     w->VerbTests = w->LinkVerbs = w->WordGames = false;
@@ -140,23 +117,10 @@ BENCHMARK(BM_BackgroundRebuild)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppInfo::ApplyLook(app);
-    app.setQuitOnLastWindowClosed(false);
-    QTemporaryDir home;
-    Preferences::SetHomeFolder(home.path());
-    Preferences::SetScreenAreaSource([] { return kScreen; });
-    Preferences::SetMessageHook([](const QString& m, const QString&, bool) {
-        std::fprintf(stderr, "%s\n", qPrintable(m));
-        return true;
-    });
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DestroyMainWindow();
-    Preferences::SetHomeFolder(QString());
-    return 0;
+    // A message here means no puzzle could be built: it is printed.
+    return BenchApp::Main(argc, argv,
+                          {.screen = [] { return kScreen; },
+                           .messages = BenchApp::Messages::AnswerAndPrint,
+                           .ownHome = true,
+                           .closeWindowAtEnd = true});
 }

@@ -3,27 +3,19 @@
 // it without widgets, and sorting a full table of lists.
 
 #include "engine/VerbList.h"
+#include "support/BenchApp.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 #include "ui/pages/customlists/CustomListStore.h"
 #include "ui/pages/verblists/VerbListPair.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_customlists";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& App() { return BenchApp::LazyApp("bench_customlists"); }
 
 // The window on the list editor with a new list and every verb type ticked.
 WndMain* EditorWindow()

@@ -3,27 +3,16 @@
 // page, and a press of "Next" until the following page shows. Closing again
 // is left out of the opening figure. Each should stay well under 50 ms.
 
-#include "engine/VerbList.h"
 #include "help/HelpWindows.h"
 #include "help/WndHints.h"
 #include "help/WndHintsSmall.h"
-#include "settings/Preferences.h"
-#include "ui/AppInfo.h"
-#include "ui/layout/WndMain.h"
+#include "support/BenchApp.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -32,30 +21,8 @@ QRect gScreen(0, 0, 1280, 1000);
 // The program on its setup page, settings from an earlier run.
 WndMain* StartWindow()
 {
-    Preferences::ProgramOK = false;
-    Preferences::EnterOptions = false;
-    Preferences::MainFont = 14;
-    VerbList::ResetTable();
-    Preferences::Init(gScreen);
-    Preferences::ShowOverview = false;
-    Preferences::TenseGroups = {true, true, false, false};
-    Preferences::SetWindowGeometrySource({});
-    Preferences::ProgramOK = true;
-    Preferences::WritePreferences();
-    Preferences::ProgramOK = false;
-    VerbList::ResetTable();
-
-    WndMain* w = wndMain();
-    w->show();
-    w->activateWindow();
-    QElapsedTimer guard;
-    guard.start();
-    while (w->FirstTime && guard.elapsed() < 5000) QCoreApplication::processEvents();
-    if (w->FirstTime) {
-        std::fprintf(stderr, "the window was never activated\n");
-        std::abort();
-    }
-    return w;
+    BenchApp::WriteEarlierRun(gScreen, [] { Preferences::TenseGroups = {true, true, false, false}; });
+    return BenchApp::StartWindow();
 }
 
 void Click(QWidget* c)
@@ -121,17 +88,5 @@ BENCHMARK(BM_TurnPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppInfo::ApplyLook(app);
-    app.setQuitOnLastWindowClosed(false);
-    HelpWindows::Install();
-    Preferences::SetScreenAreaSource([] { return gScreen; });
-    Preferences::SetMessageHook([](const QString&, const QString&, bool) { return true; });
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchApp::Main(argc, argv, {.screen = [] { return gScreen; }, .prepare = &HelpWindows::Install});
 }

@@ -1,25 +1,16 @@
 // Building the main window: every control created from its property block,
 // registered and bound.
 
+#include "support/BenchApp.h"
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/WndMain.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_layout";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& App() { return BenchApp::LazyApp("bench_layout"); }
 
 void BM_BuildWindow(benchmark::State& state)
 {

@@ -4,11 +4,11 @@
 // tested), a short one, and "no", which lists nearly every verb.
 
 #include "engine/VerbList.h"
+#include "support/BenchApp.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 #include "ui/pages/options/VerbSearch.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -28,11 +28,7 @@ void Table()
 
 WndMain& Window()
 {
-    static int argc = 1;
-    static char name[] = "bench_options";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    BenchApp::LazyApp("bench_options");
     static QTemporaryDir home;
     Preferences::SetHomeFolder(home.path());
     Table();

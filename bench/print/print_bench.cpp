@@ -2,21 +2,14 @@
 // all-tenses layout (three verbs a page) and the one-tense layout (28 a
 // page). Pages per second are reported. Run offscreen.
 
-#include "engine/VerbList.h"
 #include "print/ConjugationSheet.h"
 #include "print/PrintJob.h"
-#include "settings/Preferences.h"
-#include "ui/AppInfo.h"
-#include "ui/layout/WndMain.h"
+#include "support/BenchApp.h"
 
-#include <QApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -82,11 +75,6 @@ BENCHMARK(BM_PrintAllVerbsOneTense)->Unit(benchmark::kMillisecond)->Iterations(3
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QApplication app(argc, argv);
-    AppInfo::ApplyLook(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The window's screen and home folder are set where it is made.
+    return BenchApp::Main(argc, argv, {.messages = BenchApp::Messages::Leave, .keepRunningWithoutWindows = false});
 }

@@ -2,19 +2,12 @@
 // and one move (a click on the board, its handler and the repaint that
 // follows). Run offscreen, so no desktop is needed.
 
-#include "engine/VerbList.h"
 #include "generate/GameBoards.h"
 #include "generate/VerbTestData.h"
-#include "settings/Preferences.h"
-#include "ui/AppInfo.h"
-#include "ui/layout/WndMain.h"
+#include "support/BenchApp.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -30,9 +23,7 @@ void Settle()
 WndMain* OpenOnGame(int game)
 {
     DestroyMainWindow();
-    Preferences::ProgramOK = false;
-    Preferences::MainFont = 14;
-    VerbList::ResetTable();
+    BenchApp::FreshProcess();
     Preferences::Init(kScreen);
     Preferences::ShowOverview = false;
     Preferences::TenseGroups = {true, true, true, true};
@@ -109,19 +100,6 @@ BENCHMARK(BM_OneMove)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppInfo::ApplyLook(app);
-    app.setQuitOnLastWindowClosed(false);
-    QTemporaryDir home;
-    Preferences::SetHomeFolder(home.path());
-    Preferences::SetScreenAreaSource([] { return kScreen; });
-    Preferences::SetMessageHook([](const QString&, const QString&, bool) { return true; });
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DestroyMainWindow();
-    return 0;
+    return BenchApp::Main(argc, argv,
+                          {.screen = [] { return kScreen; }, .ownHome = true, .closeWindowAtEnd = true});
 }

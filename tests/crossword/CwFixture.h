@@ -3,30 +3,18 @@
 // overview, the crossword area chosen in the top bar, a puzzle kind chosen
 // and started with a fixed seed; and a learner's hand on the puzzle canvas.
 
-#include "../support/WindowTestEnv.h"
+#include "../support/AllTensesWindow.h"
 
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
 #include "settings/Preferences.h"
 
-struct CwFixture : WindowTestEnv, WindowDriver<CwFixture> {
-    WndMain* w = nullptr;
-
-    bool start(int width = 1000, int height = 700)
-    {
-        setUp();
-        writeSettings(false, 20, 40, width, height,
-                      [] { Preferences::TenseGroups = {true, true, true, true}; });
-        FreshProcess();
-        w = OpenWindow();
-        return w != nullptr;
-    }
-
+struct CwFixture : AllTensesWindow, WindowDriver<CwFixture> {
+    // The seed the puzzles were started with goes back to the system's.
     void stop()
     {
         Preferences::RndNum.SeedFromSystem();
-        tearDown();
-        w = nullptr;
+        AllTensesWindow::stop();
     }
 
     static void Settle()

@@ -3,7 +3,7 @@
 // pressed with both buttons, and a long seeded run of random acts. Nothing
 // may crash or print a Qt warning, and the page must stay laid out.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "generate/VerbTestData.h"
 
@@ -13,10 +13,9 @@ class ConjugationWalkTest : public QObject {
     Q_OBJECT
     QaFixture f;
 
-    void layoutSound(WndMain* w, const QString& where)
+    static void layoutSound(WndMain* w, const QString& where)
     {
-        const QStringList faults = QaFixture::LayoutFaults(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+        QaWalk::LayoutSound(QaFixture::LayoutFaults(w), where);
     }
 
     static void PressEverywhere(WndMain* w, Qt::MouseButton button, int step)
@@ -29,11 +28,7 @@ class ConjugationWalkTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void everyControlOfThePage()
     {

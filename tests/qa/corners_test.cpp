@@ -2,7 +2,7 @@
 // spinner boxes at their ends, custom lists when there are none, the largest
 // text size chosen on the first run, and closing in the middle of a test.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "generate/VerbTestData.h"
 
@@ -14,11 +14,7 @@ class CornersTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void letterSquaresTypeIntoTheAnswer()
     {

@@ -4,7 +4,7 @@
 // drags, keys and buttons on the page, at two window sizes. Nothing may
 // crash, print a Qt warning or lay a control outside the page.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "generate/xwords/XWords.h"
 
@@ -16,28 +16,11 @@ class CrosswordWalkTest : public QObject {
     Q_OBJECT
     QaFixture f;
 
-    void noWarnings()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-    }
-
     // The page's faults, less the one pixel column that neighbouring
     // Letter / Word / All buttons share by design.
-    static QStringList Faults(WndMain* w)
-    {
-        QStringList faults;
-        for (const QString& f : QaFixture::LayoutFaults(w)) {
-            const bool neighbours = f.startsWith(QStringLiteral("cw1bn1")) && f.contains(QStringLiteral("overlaps cw1bn1"));
-            if (!neighbours) faults << f;
-        }
-        return faults;
-    }
+    static QStringList Faults(WndMain* w) { return QaWalk::FaultsBesides(w, QStringLiteral("cw1bn1")); }
 
-    void layoutSound(WndMain* w, const QString& where)
-    {
-        const QStringList faults = Faults(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
-    }
+    static void layoutSound(WndMain* w, const QString& where) { QaWalk::LayoutSound(Faults(w), where); }
 
     static WndMain* Puzzle(int kind)
     {
@@ -107,11 +90,7 @@ class CrosswordWalkTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        noWarnings();
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void crosswordsTypedFullAndChecked_data()
     {

@@ -5,7 +5,7 @@
 // acts on both pages. Nothing may print a Qt warning, and the lists must
 // stay compact, sorted and within the table.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "generate/VerbTestData.h"
 #include "ui/pages/customlists/CustomListStore.h"
@@ -18,27 +18,11 @@ class CustomListsWalkTest : public QObject {
     Q_OBJECT
     QaFixture f;
 
-    void noWarnings()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-    }
-
     // The page's layout faults, less the one-pixel overlap of the move
     // buttons, which is how they are meant to stand.
-    static QStringList Faults(WndMain* w)
-    {
-        QStringList faults;
-        for (const QString& s : QaFixture::LayoutFaults(w))
-            if (!(s.startsWith(QLatin1String("cl1bnMove")) && s.contains(QLatin1String("overlaps cl1bnMove"))))
-                faults << s;
-        return faults;
-    }
+    static QStringList Faults(WndMain* w) { return QaWalk::FaultsBesides(w, QStringLiteral("cl1bnMove")); }
 
-    void layoutSound(WndMain* w, const QString& where)
-    {
-        const QStringList faults = Faults(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
-    }
+    static void layoutSound(WndMain* w, const QString& where) { QaWalk::LayoutSound(Faults(w), where); }
 
     // The lists as the pages promise them: slots 0..n - 1 named, in name
     // order, every other slot free.
@@ -110,11 +94,7 @@ class CustomListsWalkTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        noWarnings();
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void everyButtonUsedToItsEnd()
     {

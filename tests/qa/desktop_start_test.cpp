@@ -2,7 +2,7 @@
 // finished starting, typing with Caps Lock on through a whole test, and the
 // pages at the largest text size. Nothing may crash or print a Qt warning.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "generate/VerbTestData.h"
 
@@ -12,15 +12,9 @@ class DesktopStartTest : public QObject {
     Q_OBJECT
     QaFixture f;
 
-    void noWarnings()
+    static void layoutSound(WndMain* w, const QString& where)
     {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-    }
-
-    void layoutSound(WndMain* w, const QString& where)
-    {
-        const QStringList faults = QaFixture::LayoutFaults(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+        QaWalk::LayoutSound(QaFixture::LayoutFaults(w), where);
     }
 
     // The window at the largest text size a 1600 x 1100 window takes.
@@ -34,11 +28,7 @@ class DesktopStartTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        noWarnings();
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     // Start pressed the moment the window appears, before anything else
     // has run: the test starts with real verbs.

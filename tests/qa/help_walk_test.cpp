@@ -5,7 +5,7 @@
 // tall screen (docked pane) and a short one (small window). Nothing may
 // crash or print a Qt warning, and help must always show a whole page.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "help/HelpModel.h"
 #include "help/HelpWindows.h"
@@ -108,11 +108,7 @@ class HelpWalkTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void helpOnEveryAreaPagedRoundAndClosed()
     {

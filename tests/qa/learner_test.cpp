@@ -4,7 +4,7 @@
 // the vosotros option and the saved settings. Every screen reached is
 // pictured at two window sizes; nothing may crash or print a Qt warning.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "generate/VerbTestData.h"
 
@@ -27,24 +27,14 @@ class LearnerTest : public QObject {
         for (int i = 0; i < 10; ++i) tick(w->vt0cbLV(i));
     }
 
-    void noWarnings()
+    static void layoutSound(WndMain* w, const QString& where)
     {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-    }
-
-    void layoutSound(WndMain* w, const QString& where)
-    {
-        const QStringList faults = QaFixture::LayoutFaults(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+        QaWalk::LayoutSound(QaFixture::LayoutFaults(w), where);
     }
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        noWarnings();
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void firstRunThroughTheOverview()
     {

@@ -3,7 +3,7 @@
 // Nothing may crash, assert or print a Qt warning, and the page in view
 // must stay laid out.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include <QAbstractButton>
 #include <QRandomGenerator>
@@ -22,11 +22,7 @@ class MischiefTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void everyPointOfTheTestCanvases()
     {

@@ -3,7 +3,7 @@
 // out, a search of each kind used to its end, and a seeded run of random
 // acts on both pages. Nothing may print a Qt warning.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include <QHeaderView>
 #include <QRandomGenerator>
@@ -28,11 +28,7 @@ class OptionsWalkTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void everyOptionUsed()
     {

@@ -4,7 +4,7 @@
 // to PDF files (and once cancelled), and back to the conjugation page.
 // No Qt warning may be printed on the way.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "../support/PdfOutput.h"
 
@@ -23,11 +23,6 @@ class PrintWalkTest : public QObject {
     QTemporaryDir out;
     QString file;
     bool cancel = false;
-
-    void noWarnings()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-    }
 
     void layoutSound(WndMain* w)
     {
@@ -63,7 +58,7 @@ private slots:
     }
     void cleanup()
     {
-        noWarnings();
+        QaWalk::NoWarnings();
         PrintJobs::SetChooser({});
         f.tearDown();
     }

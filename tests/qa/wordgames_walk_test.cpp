@@ -3,7 +3,7 @@
 // and a long seeded run of clicks, buttons and resizes on the word-game
 // pages. No Qt warning, and the page in view stays laid out.
 
-#include "QaFixture.h"
+#include "QaWalk.h"
 
 #include "../wordgames/WgPlay.h"
 
@@ -68,11 +68,7 @@ class WordGamesWalkTest : public QObject {
 
 private slots:
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        QVERIFY2(QaWarnings::Seen().isEmpty(), qPrintable(QaWarnings::Seen().join(QStringLiteral("\n"))));
-        f.tearDown();
-    }
+    void cleanup() { QaWalk::Cleanup(f); }
 
     void everyGamePlayedToItsEnd()
     {

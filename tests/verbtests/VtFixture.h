@@ -3,7 +3,7 @@
 // answered by a hook that records them, and helpers that drive the verb
 // test pages the way a learner does.
 
-#include "../support/WindowTestEnv.h"
+#include "../support/AllTensesWindow.h"
 
 #include "generate/SetupSelection.h"
 #include "generate/VerbTestData.h"
@@ -11,29 +11,9 @@
 #include <memory>
 
 // The home folder, the 1280 x 1000 screen, the recorded messages and the
-// keys a learner types (Keys) come from WindowTestEnv.
-struct VtFixture : WindowTestEnv {
-    WndMain* w = nullptr;
-
-    // Starts the window on the pretend screen, with settings that skip the
-    // first-run overview, at the given window size.
-    bool start(int width = 1000, int height = 700)
-    {
-        setUp();
-        writeSettings(false, 20, 40, width, height,
-                      [] { Preferences::TenseGroups = {true, true, true, true}; });
-        FreshProcess();
-
-        w = OpenWindow();
-        return w != nullptr;
-    }
-
-    void stop()
-    {
-        tearDown();
-        w = nullptr;
-    }
-
+// keys a learner types (Keys) come from WindowTestEnv; start() and stop()
+// from AllTensesWindow.
+struct VtFixture : AllTensesWindow {
     static int Verb(const QString& infinitive)
     {
         for (int v = 0; v < VerbList::nVerbs; ++v)
