@@ -28,6 +28,7 @@ private slots:
     void openedFromTheOptionsPage();
     void searchesSpanishAndEnglish();
     void returnAndClearSearchNothing();
+    void typingGoesOnAfterASearch();
     void textAndRowsStayWhenComingBack();
     void vosotrosFollowsTheOption();
     void listShowsRowsAtEverySize();
@@ -128,6 +129,24 @@ void SearchPageTest::returnAndClearSearchNothing()
     // Keys outside the box's letters are ignored.
     OpFixture::Type(w->vtEdit(21), QStringLiteral("t3v!"));
     QCOMPARE(w->vtEdit(21)->Text(), QStringLiteral("tv"));
+}
+
+// A learner searches, then refines the key: after either search button the
+// keys go to the search box again, also after Clear, with no click on the box.
+void SearchPageTest::typingGoesOnAfterASearch()
+{
+    WndMain* w = f.OpenSearch();
+    QVERIFY(w);
+    for (int button : {0, 1}) {
+        w->vtEdit(21)->SetText(QStringLiteral("co"));
+        OpFixture::Click(w->op1bnSearch(button));
+        QVERIFY(w->op1List->ListCount() > 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->vtEdit(21)));
+        OpFixture::Click(w->op1bnClear);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hab"));
+        OpFixture::Settle();
+        QCOMPARE(w->vtEdit(21)->Text(), QStringLiteral("hab"));
+    }
 }
 
 void SearchPageTest::textAndRowsStayWhenComingBack()

@@ -112,7 +112,13 @@ void WndMain::op1CanvasHeader_Paint(Graphics& g)
         g.DrawString(t.text, t.x, t.baseline);
 }
 
-void WndMain::op1bnSearch_Action(int index) { RefillSearchList(index == 0); }
+void WndMain::op1bnSearch_Action(int index)
+{
+    RefillSearchList(index == 0);
+    // The pressed button took the focus; the learner's next keys refine the
+    // key, so they belong in the search box again.
+    vtEdit(21)->setFocus();
+}
 
 void WndMain::RefillSearchList(bool spanish)
 {
