@@ -2,10 +2,13 @@
 // Cancel, plain text with carriage returns as line breaks.
 #include "settings/Preferences.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace Preferences {
 
@@ -29,6 +32,23 @@ QString withLineBreaks(QString text)
     return text;
 }
 
+// A short title over a one-sentence explanation would otherwise squeeze the
+// explanation into a narrow column: an explanation whose lines fit a
+// readable measure keeps them whole; a longer one wraps at that measure.
+void roomForExplanation(QLabel* label)
+{
+    if (!label) return;
+    constexpr int kMeasure = 440;
+    const QFontMetrics fm(label->font());
+    int widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    if (widest <= kMeasure)
+        label->setWordWrap(false);
+    else
+        label->setMinimumWidth(kMeasure);
+}
+
 bool showMessage(QWidget* parent, Qt::WindowModality modality, const QString& message,
                  const QString& explanation, bool showCancel)
 {
@@ -44,8 +64,10 @@ bool showMessage(QWidget* parent, Qt::WindowModality modality, const QString& me
         box.setInformativeText(withLineBreaks(explanation));
         // The explanation's label guesses its format; a "<" in a message
         // must never turn it into markup.
-        if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
             info->setTextFormat(Qt::PlainText);
+            roomForExplanation(info);
+        }
     }
     QPushButton* ok = box.addButton(QStringLiteral("O.K."), QMessageBox::AcceptRole);
     QPushButton* cancel = showCancel ? box.addButton(QMessageBox::Cancel) : nullptr;

@@ -149,6 +149,36 @@ private slots:
         QCOMPARE(infoFormat, Qt::PlainText);
     }
 
+    // A short message over a one-sentence explanation keeps the sentence on
+    // one line; a long explanation still wraps at a readable width.
+    void shortMessageKeepsItsExplanationOnOneLine_data()
+    {
+        QTest::addColumn<QString>("explanation");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("one sentence") << QStringLiteral("Please enter a name for this list.") << true;
+        QTest::newRow("paragraph") << QStringLiteral("There is no room for another custom list. Please delete a list "
+                                                     "first, then save this list again under its name.")
+                                   << false;
+    }
+    void shortMessageKeepsItsExplanationOnOneLine()
+    {
+        QFETCH(QString, explanation);
+        QFETCH(bool, oneLine);
+        int needed = 0, width = 0;
+        whenShown([&](QMessageBox* box) {
+            QLabel* info = label(box, "qt_msgbox_informativelabel");
+            needed = info->fontMetrics().horizontalAdvance(explanation);
+            width = info->contentsRect().width();
+            saveShot(box, QStringLiteral("message_short_title"));
+            box->buttons().first()->click();
+        });
+        OKCancelModal(QStringLiteral("Error - No list name"), explanation, false);
+        if (oneLine)
+            QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px for %2 px of text").arg(width).arg(needed)));
+        else
+            QVERIFY(width < needed && width >= 400 && width <= 460);
+    }
+
     void emptyExplanationShowsTheMessageAlone()
     {
         bool infoShown = true;
