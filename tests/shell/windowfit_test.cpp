@@ -90,6 +90,9 @@ void WindowFitTest::fontMax()
     // Every size is tried: a size that fails does not end the search.
     auto bumpy = [](int s) { return s == 15 ? 10000 : s * 10; };
     QCOMPARE(WindowFit::FontMax(bumpy, height, 1000, 10000), 22);
+    QCOMPARE(WindowFit::FontMax(width, bumpy, 1000, 10000), 22);
+    auto tallAbove16 = [](int s) { return s > 16 ? 1000 : s + 3; };
+    QCOMPARE(WindowFit::FontMax(width, tallAbove16, 1000, 10000), 16);
 }
 
 void WindowFitTest::fitMainFont_data()

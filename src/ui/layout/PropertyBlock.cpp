@@ -2,7 +2,10 @@
 
 #include "ui/layout/CommonSettings.h"
 
+#include <QHash>
 #include <QStringDecoder>
+
+#include <array>
 
 const char* KindName(Kind k)
 {
@@ -42,25 +45,50 @@ const char* EventName(Event e)
     return "?";
 }
 
-std::optional<PropType> PropertyType(Kind kind, const QByteArray& name)
+namespace {
+
+constexpr std::size_t kKindCount = std::size_t(Kind::UpDownArrows) + 1;
+
+// Every property of one kind with its type, looked up by name.
+using TypeIndex = QHash<QByteArray, PropType>;
+
+TypeIndex BuildTypeIndex(Kind kind)
 {
+    TypeIndex types;
     if (kind == Kind::Window) {
         for (const PropRecord& r : WindowRecords())
-            if (r.name == name)
-                return r.value.Type();
-        return std::nullopt;
+            types.insert(r.name, r.value.Type());
+        return types;
     }
-    if (name == "Name")
-        return PropType::String;
-    if (name == "Index" || name == "Left" || name == "Top" || name == "Width" || name == "Height"
-        || name == "TabPanelIndex" || name == "TabIndex")
-        return PropType::Int32;
-    if (name == "LockLeft" || name == "LockTop" || name == "LockRight" || name == "LockBottom")
-        return PropType::Boolean;
+    types.insert("Name", PropType::String);
+    for (const char* n : {"Index", "Left", "Top", "Width", "Height", "TabPanelIndex", "TabIndex"})
+        types.insert(n, PropType::Int32);
+    for (const char* n : {"LockLeft", "LockTop", "LockRight", "LockBottom"})
+        types.insert(n, PropType::Boolean);
     for (const PropRecord& r : CommonRecords(kind))
-        if (r.name == name)
-            return r.value.Type();
-    return std::nullopt;
+        types.insert(r.name, r.value.Type());
+    return types;
+}
+
+} // namespace
+
+std::optional<PropType> PropertyType(Kind kind, const QByteArray& name)
+{
+    // The kinds and their records never change: one index per kind, built
+    // on first use, instead of a scan of the kind's records per look-up.
+    static const std::array<TypeIndex, kKindCount> byKind = [] {
+        std::array<TypeIndex, kKindCount> all;
+        for (std::size_t k = 0; k < all.size(); ++k)
+            all[k] = BuildTypeIndex(Kind(k));
+        return all;
+    }();
+    const std::size_t k = std::size_t(kind);
+    if (k >= byKind.size())
+        return std::nullopt;
+    const auto it = byKind[k].constFind(name);
+    if (it == byKind[k].cend())
+        return std::nullopt;
+    return *it;
 }
 
 namespace {

@@ -41,12 +41,14 @@ int PresetWidth(int index) { return (index >= 0 && index < 3) ? kPresetWidth[ind
 int FontMax(const std::function<int(int)>& sampleWidth, const std::function<int(int)>& textHeight,
             int canvasWidth, int pagesHeight)
 {
-    int best = SmallestFont;
-    for (int size = SmallestFont; size <= LargestFont; ++size) {
-        if (sampleWidth(size) < canvasWidth && (textHeight(size) + 6) * 23 + 20 < pagesHeight)
-            best = size;
+    // Largest first, so the first size that passes is the answer. The
+    // height is asked first: it needs only the font's metrics, while the
+    // sample's width lays out the whole line at that size.
+    for (int size = LargestFont; size > SmallestFont; --size) {
+        if ((textHeight(size) + 6) * 23 + 20 < pagesHeight && sampleWidth(size) < canvasWidth)
+            return size;
     }
-    return best;
+    return SmallestFont;
 }
 
 int FitMainFont(int mainFont, int fontMax)

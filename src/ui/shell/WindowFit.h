@@ -42,8 +42,9 @@ int PresetWidth(int index);
 
 // The largest text size from 14 to 22 whose sample line is narrower than
 // canvasWidth and whose 23 rows of (text height + 6) plus 20 fit below
-// pagesHeight; 14 when none does. Sizes are all tried: a size that fails
-// does not stop a larger one from passing.
+// pagesHeight; 14 when none does. A size that fails does not stop a
+// larger or a smaller one from passing. The sample's width is measured only
+// for sizes whose height fits.
 int FontMax(const std::function<int(int size)>& sampleWidth,
             const std::function<int(int size)>& textHeight,
             int canvasWidth, int pagesHeight);
