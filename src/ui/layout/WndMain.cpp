@@ -2,6 +2,7 @@
 
 #include "ui/layout/CommonSettings.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -151,8 +152,16 @@ void WndMain::resizeEvent(QResizeEvent* e)
 void WndMain::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        Event_Activate();
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // A window manager may hand the keyboard to this window while a question
+    // blocks it (a click on the blocked window): give it back to the question,
+    // so Return and Escape still answer it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this && modal->isVisible()) {
+        modal->activateWindow();
+        return;
+    }
+    Event_Activate();
 }
 
 void WndMain::closeEvent(QCloseEvent* e)
