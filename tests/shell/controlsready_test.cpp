@@ -113,6 +113,15 @@ QStringList Members(WndMain* w)
     return out;
 }
 
+// The window as main() builds it, not shown yet.
+WndMain* BuildDeferred()
+{
+    ControlsReady::DeferHiddenPages(true);
+    WndMain* w = wndMain();
+    ControlsReady::DeferHiddenPages(false);
+    return w;
+}
+
 // Settings for a start: none (first run, the overview), or a finished run's
 // at a size and text size.
 void Prepare(ShellFixture& f, const QString& start)
@@ -130,9 +139,7 @@ void Prepare(ShellFixture& f, const QString& start)
 void ControlsReadyTest::startPagesOnlyBeforeTheGate()
 {
     ShellFixture::FreshProcess();
-    ControlsReady::DeferHiddenPages(true);
-    WndMain* w = wndMain();
-    ControlsReady::DeferHiddenPages(false);
+    WndMain* w = BuildDeferred();
     QVERIFY(!ControlsReady::IsReady());
     // The window, the setup page, the options page and the overview.
     QVERIFY(w->TopCanvas && w->Pages && w->TopBtn(8));
@@ -204,9 +211,7 @@ void ControlsReadyTest::firstActsBeforeTheGate()
     QFETCH(QString, act);
     if (!firstRun) f.writeSettings(false, 100, 80, 800, 578);
     ShellFixture::FreshProcess();
-    ControlsReady::DeferHiddenPages(true);
-    WndMain* w = wndMain();
-    ControlsReady::DeferHiddenPages(false);
+    WndMain* w = BuildDeferred();
     w->show();
     // Shown, its first page up, the rest not created yet.
     QCOMPARE(w->ThisScreen, firstRun ? 23 : 0);
@@ -231,9 +236,7 @@ void ControlsReadyTest::firstActsBeforeTheGate()
 void ControlsReadyTest::theRestFollowsTheFirstPaint()
 {
     ShellFixture::FreshProcess();
-    ControlsReady::DeferHiddenPages(true);
-    WndMain* w = wndMain();
-    ControlsReady::DeferHiddenPages(false);
+    WndMain* w = BuildDeferred();
     w->show();
     QVERIFY(!ControlsReady::IsReady());
     QTRY_VERIFY(ControlsReady::IsReady());
