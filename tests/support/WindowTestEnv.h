@@ -9,6 +9,7 @@
 #include "settings/Preferences.h"
 #include "ui/AppInfo.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/ControlsReady.h"
 #include "ui/shell/TableReady.h"
 
 #include <QApplication>
@@ -86,17 +87,21 @@ struct WindowTestEnv {
     }
 
     // Starts the program's window as main() does (after FreshProcess) and
-    // waits for its first activation, the verb table built; null when it
-    // never becomes active.
-    static WndMain* OpenWindow()
+    // waits for its first activation, the verb table built and every control
+    // created; null when it never becomes active. deferHidden false builds
+    // the window all at once instead.
+    static WndMain* OpenWindow(bool deferHidden = true)
     {
+        ControlsReady::DeferHiddenPages(deferHidden);
         WndMain* w = wndMain();
+        ControlsReady::DeferHiddenPages(false);
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w)) return nullptr;
         QCoreApplication::processEvents();
-        // The verb table follows the first paint: have it ready, as a
-        // learner's first act would.
+        // The other pages' controls and the verb table follow the first
+        // paint: have them ready, as a learner's first act would.
+        ControlsReady::Ensure();
         TableReady::Ensure();
         return w;
     }

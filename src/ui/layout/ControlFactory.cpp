@@ -13,7 +13,9 @@
 
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/ControlsReady.h"
 #include "ui/shell/TableReady.h"
+#include "ui/shell/TextBoxes.h"
 
 namespace {
 
@@ -68,24 +70,31 @@ bool KindRaises(Kind k, Event e)
     return false;
 }
 
+// Every control a handler may reach exists, and the verb table is built.
+void Ready()
+{
+    ControlsReady::Ensure();
+    TableReady::Ensure();
+}
+
 void Bind(WndMain* w, Control* c, const Binding& b)
 {
     const int i = c->Index;
     ControlHooks& hk = c->Hooks;
-    // Every handler of a learner's act may read the verb table: it waits
-    // for the table first. Paints, the page panel's open and its change
-    // (which passes the gate itself, after the first page) do not.
+    // Every handler of a learner's act may reach any control and read the
+    // verb table: it waits for both first. Paints, the page panel's open and
+    // its change (which passes the gates itself, after the first page) do not.
     const bool gated = b.event != Event::Paint && b.event != Event::Open
                        && !(b.event == Event::Change && c->ControlKind() == Kind::PagePanel);
     std::function<void()> plain;
     if (auto h = std::get_if<bind::Plain>(&b.handler))
         plain = [w, h = *h, gated] {
-            if (gated) TableReady::Ensure();
+            if (gated) Ready();
             (w->*h)();
         };
     else if (auto h = std::get_if<bind::PlainIdx>(&b.handler))
         plain = [w, h = *h, i, gated] {
-            if (gated) TableReady::Ensure();
+            if (gated) Ready();
             (w->*h)(i);
         };
 
@@ -114,38 +123,38 @@ void Bind(WndMain* w, Control* c, const Binding& b)
     case Event::MouseDown:
         if (auto h = std::get_if<bind::MouseFn>(&b.handler))
             hk.mouseDown = [w, h = *h](int x, int y) {
-                TableReady::Ensure();
+                Ready();
                 return (w->*h)(x, y);
             };
         else if (auto h = std::get_if<bind::MouseIdx>(&b.handler))
             hk.mouseDown = [w, h = *h, i](int x, int y) {
-                TableReady::Ensure();
+                Ready();
                 return (w->*h)(i, x, y);
             };
         break;
     case Event::KeyDown:
         if (auto h = std::get_if<bind::KeyFn>(&b.handler))
             hk.keyDown = [w, h = *h](const QString& k) {
-                TableReady::Ensure();
+                Ready();
                 return (w->*h)(k);
             };
         else if (auto h = std::get_if<bind::KeyIdx>(&b.handler))
             hk.keyDown = [w, h = *h, i](const QString& k) {
-                TableReady::Ensure();
+                Ready();
                 return (w->*h)(i, k);
             };
         break;
     case Event::MouseUp:
         if (auto h = std::get_if<bind::PointFn>(&b.handler))
             hk.mouseUp = [w, h = *h](int x, int y) {
-                TableReady::Ensure();
+                Ready();
                 (w->*h)(x, y);
             };
         break;
     case Event::MouseDrag:
         if (auto h = std::get_if<bind::PointFn>(&b.handler))
             hk.mouseDrag = [w, h = *h](int x, int y) {
-                TableReady::Ensure();
+                Ready();
                 (w->*h)(x, y);
             };
         break;
@@ -157,10 +166,17 @@ QPixmap MovePicture(RowPicture p)
     return p == RowPicture::ArrowRight ? ArrowRight() : ArrowLeft();
 }
 
+// While only the start-up pages are built, the members of the other pages
+// stay empty.
+bool partialWindow = false;
+
 template <class T>
 T* Get(const WndMain* w, const char* name, int index = kNoIndex)
 {
-    T* t = dynamic_cast<T*>(w->FindControl(QString::fromLatin1(name), index));
+    Control* c = w->FindControl(QString::fromLatin1(name), index);
+    if (!c && partialWindow)
+        return nullptr;
+    T* t = dynamic_cast<T*>(c);
     if (!t)
         Fail(QStringLiteral("no control %1 (%2) of the expected kind").arg(QLatin1String(name)).arg(index));
     return t;
@@ -171,6 +187,32 @@ void Fill(const WndMain* w, ControlArray<T, N>& array, const char* name)
 {
     for (int i = 0; i < N; ++i)
         array.Set(i, Get<T>(w, name, i));
+}
+
+// The pages a window shows while it opens: the setup page (0) and the
+// overview (13), which the first activation chooses between, and the options
+// page (10), whose screen-size buttons and font canvas the open and resize
+// handling sets. The window's own controls (TopCanvas, Pages, TopBtn) come
+// with them.
+bool OnStartPage(const ControlRow& row)
+{
+    const int page = row.tabPanelIndex - 1;
+    return row.tabPanelIndex == 0 || page == 0 || page == 10 || page == 13;
+}
+
+// Each control's place in the creation order.
+int CreationPosition(const QString& name, int index)
+{
+    static const std::map<std::pair<QString, int>, int> positions = [] {
+        std::map<std::pair<QString, int>, int> m;
+        int n = 0;
+        for (const std::vector<RowKey>& batch : CreationBatches())
+            for (const RowKey& key : batch)
+                m.emplace(std::make_pair(QString::fromLatin1(key.name), key.index), n++);
+        return m;
+    }();
+    const auto it = positions.find({name, index});
+    return it == positions.end() ? int(positions.size()) : it->second;
 }
 
 } // namespace
@@ -249,14 +291,67 @@ Control* WndMain::createOne(const ControlRow& row)
     return c;
 }
 
-void WndMain::createBatch(int k)
+void WndMain::createBatch(int k, Pass pass)
 {
     for (const RowKey& key : CreationBatches().at(std::size_t(k))) {
-        const ControlRow* row = FindRow(QString::fromLatin1(key.name), key.index);
+        const QString name = QString::fromLatin1(key.name);
+        const ControlRow* row = FindRow(name, key.index);
         if (!row)
             Fail(QStringLiteral("no row for %1 (%2)").arg(QLatin1String(key.name)).arg(key.index));
+        if (pass == Pass::StartPages && !OnStartPage(*row))
+            continue;
+        if (pass == Pass::Rest && FindControl(name, key.index))
+            continue;
         createOne(*row);
     }
+}
+
+void WndMain::createDeferred()
+{
+    // The table places controls in window coordinates of the window as
+    // designed: the page panel stands where it stood when the first controls
+    // were placed while the rest are, whatever the open handling made of it.
+    QWidget* panel = Pages->Widget();
+    const QRect panelNow = panel->geometry();
+    if (const ControlRow* row = FindRow(QStringLiteral("Pages"), kNoIndex))
+        panel->setGeometry(row->left, row->top, row->width, row->height);
+    pass_ = Pass::Rest;
+    for (int k = 0; k < int(CreationBatches().size()); ++k)
+        createBatch(k, Pass::Rest);
+    pass_ = Pass::All;
+    panel->setGeometry(panelNow);
+
+    // The window as if every control had been created in one pass: the list
+    // of controls in creation order, and the keyboard's chain, which the late
+    // controls joined at its end, put back in that order before the pages'
+    // own orders are set again.
+    std::stable_sort(created_.begin(), created_.end(), [](const Control* a, const Control* b) {
+        return CreationPosition(a->Name, a->Index) < CreationPosition(b->Name, b->Index);
+    });
+    QWidget* previous = nullptr;
+    for (Control* c : created_) {
+        QWidget* w = c->Widget();
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    finishCreation();
+    // The open handling watched the text boxes that existed then.
+    if (opened_)
+        TextBoxes::Watch(*this);
+}
+
+void WndMain::finishCreation()
+{
+    partialWindow = pass_ == Pass::StartPages;
+    assignMembers();
+    partialWindow = false;
+    finishKeyboardOrder();
+    // The search results stay above the header canvas that encloses them.
+    if (op1List)
+        op1List->raise();
 }
 
 void WndMain::assignMembers()

@@ -1,6 +1,7 @@
 #include "ui/layout/WndMain.h"
 
 #include "ui/layout/CommonSettings.h"
+#include "ui/shell/ControlsReady.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -44,6 +45,8 @@ WndMain::WndMain()
 
 WndMain::~WndMain()
 {
+    if (pass_ == Pass::StartPages)
+        ControlsReady::Pending({});
     if (theWindow == this)
         theWindow = nullptr;
 }
@@ -97,6 +100,9 @@ void WndMain::Layout()
 
 void WndMain::CreateControls()
 {
+    // A program that shows the window at once leaves the pages not shown at
+    // start for after the first paint (see ControlsReady).
+    pass_ = ControlsReady::Deferring() ? Pass::StartPages : Pass::All;
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();
@@ -104,19 +110,18 @@ void WndMain::CreateControls()
     _CreateControls4();
     _CreateControls5();
     _CreateControls6();
-    assignMembers();
-    finishKeyboardOrder();
-    // The search results stay above the header canvas that encloses them.
-    op1List->raise();
+    finishCreation();
+    if (pass_ == Pass::StartPages)
+        ControlsReady::Pending([this] { createDeferred(); });
 }
 
-void WndMain::_CreateControls0() { createBatch(0); }
-void WndMain::_CreateControls1() { createBatch(1); }
-void WndMain::_CreateControls2() { createBatch(2); }
-void WndMain::_CreateControls3() { createBatch(3); }
-void WndMain::_CreateControls4() { createBatch(4); }
-void WndMain::_CreateControls5() { createBatch(5); }
-void WndMain::_CreateControls6() { createBatch(6); }
+void WndMain::_CreateControls0() { createBatch(0, pass_); }
+void WndMain::_CreateControls1() { createBatch(1, pass_); }
+void WndMain::_CreateControls2() { createBatch(2, pass_); }
+void WndMain::_CreateControls3() { createBatch(3, pass_); }
+void WndMain::_CreateControls4() { createBatch(4, pass_); }
+void WndMain::_CreateControls5() { createBatch(5, pass_); }
+void WndMain::_CreateControls6() { createBatch(6, pass_); }
 
 Control* WndMain::FindControl(const QString& name, int index) const
 {
@@ -180,6 +185,8 @@ void WndMain::keyPressEvent(QKeyEvent* e)
     // Escape its cancel button.
     const bool ret = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     const bool esc = e->key() == Qt::Key_Escape;
+    if (ret || esc)
+        ControlsReady::Ensure();
     if ((ret || esc) && Pages) {
         QWidget* page = Pages->currentWidget();
         for (Control* c : created_) {

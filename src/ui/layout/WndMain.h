@@ -366,8 +366,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Which controls a pass over the creation order creates: all of them,
+    // those of the pages shown at start, or the ones not created yet.
+    enum class Pass { All, StartPages, Rest };
     // Creates the controls of batch k of the creation order.
-    void createBatch(int k);
+    void createBatch(int k, Pass pass = Pass::All);
+    // Creates the controls left for after the first paint and finishes the
+    // window as if they had been created with the rest.
+    void createDeferred();
+    void finishCreation();
     Control* createOne(const ControlRow& row);
     QWidget* resolveParent(const QString& name, int tabPanelIndex) const;
     void assignMembers();
@@ -377,6 +384,7 @@ private:
     std::map<std::pair<QString, int>, Control*> registry_;
     std::map<QString, QButtonGroup*> radioGroups_;
     bool opened_ = false;
+    Pass pass_ = Pass::All;
 };
 
 // The one main window, created on first use.

@@ -3,36 +3,13 @@
 #include "engine/VerbList.h"
 #include "generate/xwords/XWords.h"
 
-#include <QEvent>
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
+#include "ui/shell/AfterFirstPaint.h"
 
 namespace TableReady {
 namespace {
 
 enum class State { Idle, Wanted, Building, Ready };
 State state = State::Idle;
-
-// Runs the build once after the watched window's first paint has gone out.
-class FirstPaintWatch : public QObject {
-public:
-    explicit FirstPaintWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // After this paint is flushed to the screen, not within it.
-            QTimer::singleShot(0, this, [this] {
-                Ensure();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-};
 
 // How long an open window that is never painted (minimised, on a screen
 // that is off) waits before the table is built all the same.
@@ -43,8 +20,7 @@ constexpr int kUnpaintedDelayMs = 400;
 void BuildAfterFirstPaint(QWidget* window)
 {
     state = State::Wanted;
-    auto* watch = new FirstPaintWatch(window);
-    QTimer::singleShot(kUnpaintedDelayMs, watch, [] { Ensure(); });
+    RunAfterFirstPaint(window, kUnpaintedDelayMs, [] { Ensure(); });
 }
 
 void Ensure()

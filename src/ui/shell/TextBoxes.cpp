@@ -14,7 +14,8 @@ void Watch(WndMain& w)
 {
     for (int i = 0; i < 24; ++i) {
         QLineEdit* box = w.vtEdit(i);
-        if (box->property("quorelWatched").toBool()) continue;
+        // A box of a page not created yet is watched once it is.
+        if (!box || box->property("quorelWatched").toBool()) continue;
         box->setProperty("quorelWatched", true);
         // The learner's edits announce themselves just before the change.
         QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(kLearner, true); });

@@ -4,12 +4,17 @@
 #include "ui/layout/WndMain.h"
 
 #include "ui/shell/HelpHooks.h"
+#include "ui/shell/ControlsReady.h"
 #include "ui/shell/TableReady.h"
 
 void WndMain::Pages_Change()
 {
-    // Every page after the first may read the verb table.
-    if (!FirstTime) TableReady::Ensure();
+    // Every page after the first may reach any control and read the verb
+    // table.
+    if (!FirstTime) {
+        ControlsReady::Ensure();
+        TableReady::Ensure();
+    }
     Pages->SetVisible(false);
     UpdatePages();
     Pages->SetVisible(true);

@@ -4,6 +4,7 @@
 
 #include "settings/Preferences.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/ControlsReady.h"
 #include "ui/shell/TableReady.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/WindowFit.h"
@@ -52,6 +53,9 @@ void WndMain::Event_Open()
     // The verb table: built right after the window's first paint, and at
     // once by anything that reads it before then.
     TableReady::BuildAfterFirstPaint(this);
+    // So are the controls of the pages not shown at start, if the window
+    // left them for later.
+    ControlsReady::CreateAfterFirstPaint(this);
     for (int i : kAreaButtons) TopBtn(i)->SetVisible(false);
     ResizeTop();
     // A saved size equal to the one the window was built with raises no

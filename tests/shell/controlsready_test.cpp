@@ -1,0 +1,249 @@
+// The window that creates its hidden pages after the first paint: once the
+// rest is created it is the window built all at once, control for control,
+// in the same stacking and keyboard order; and nothing a learner does first
+// finds a control missing.
+
+#include "ShellFixture.h"
+
+#include "ui/shell/ControlsReady.h"
+
+#include <QAbstractButton>
+#include <QMetaProperty>
+
+class ControlsReadyTest : public QObject {
+    Q_OBJECT
+    ShellFixture f;
+private slots:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void startPagesOnlyBeforeTheGate();
+    void sameWindowAsBuiltAllAtOnce_data();
+    void sameWindowAsBuiltAllAtOnce();
+    void firstActsBeforeTheGate_data();
+    void firstActsBeforeTheGate();
+    void theRestFollowsTheFirstPaint();
+};
+
+namespace {
+
+// A widget's place among its parent's widgets, which is its stacking order.
+int Place(const QWidget* w)
+{
+    const QObject* parent = w->parent();
+    if (!parent) return -1;
+    int place = 0;
+    for (const QObject* o : parent->children()) {
+        if (o == w) return place;
+        if (o->isWidgetType()) ++place;
+    }
+    return -1;
+}
+
+// A widget as the snapshot names it: its own name, or its nearest named
+// ancestor's with its class and place among that ancestor's children.
+QString Label(const QWidget* w)
+{
+    if (!w) return QStringLiteral("-");
+    if (!w->objectName().isEmpty()) return w->objectName();
+    const QWidget* named = w->parentWidget();
+    while (named && named->objectName().isEmpty()) named = named->parentWidget();
+    const int place = Place(w);
+    return QStringLiteral("%1/%2#%3").arg(named ? named->objectName() : QStringLiteral("?"),
+                                          QLatin1String(w->metaObject()->className()))
+        .arg(place);
+}
+
+QString Text(const QVariant& v)
+{
+    if (v.canConvert<QString>()) return v.toString();
+    if (v.canConvert<QRect>()) {
+        const QRect r = v.toRect();
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    if (v.canConvert<QSize>()) return QStringLiteral("%1x%2").arg(v.toSize().width()).arg(v.toSize().height());
+    return QLatin1String(v.typeName());
+}
+
+// Every control of the window with everything Qt knows of it (each of its
+// widget's properties, its own dynamic properties, its place among its
+// parent's widgets), then the order in which Tab visits the widgets that
+// take the focus from it (the keyboard's chain from the window round to it
+// again).
+QStringList Snapshot(WndMain* w)
+{
+    QStringList out;
+    for (Control* c : w->AllControls()) {
+        QWidget* widget = c->Widget();
+        QString line = QStringLiteral("%1(%2) kind %3 parent %4 place %5 tab %6/%7 visible %8")
+                           .arg(c->Name)
+                           .arg(c->Index)
+                           .arg(int(c->ControlKind()))
+                           .arg(Label(widget->parentWidget()))
+                           .arg(Place(widget))
+                           .arg(c->TabPanelIndex)
+                           .arg(c->TabIndex)
+                           .arg(widget->isVisible());
+        const QMetaObject* mo = widget->metaObject();
+        for (int i = 0; i < mo->propertyCount(); ++i) {
+            const QMetaProperty p = mo->property(i);
+            line += QStringLiteral(" %1=%2").arg(QLatin1String(p.name()), Text(p.read(widget)));
+        }
+        for (const QByteArray& name : widget->dynamicPropertyNames())
+            line += QStringLiteral(" %1=%2").arg(QString::fromLatin1(name), Text(widget->property(name)));
+        out << line;
+    }
+    QStringList chain;
+    QWidget* next = w->nextInFocusChain();
+    for (int guard = 0; next && next != w && guard < 5000; ++guard, next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus) chain << Label(next);
+    out << QStringLiteral("tab order ") + chain.join(QLatin1Char(' '));
+    out << QStringLiteral("focus ") + Label(QApplication::focusWidget());
+    return out;
+}
+
+// The window's members that point at controls, as names (the pages' code
+// reaches controls only through these).
+QStringList Members(WndMain* w)
+{
+    QStringList out;
+    for (Control* c : w->AllControls()) out << Label(c->Widget());
+    out << Label(w->vtEdit(21)) << Label(w->op1List) << Label(w->cn1Text(1)) << Label(w->cl1bnMove(3))
+        << Label(w->TopBtn(8)) << Label(w->wg2bn(3));
+    return out;
+}
+
+// The window as main() builds it, not shown yet.
+WndMain* BuildDeferred()
+{
+    ControlsReady::DeferHiddenPages(true);
+    WndMain* w = wndMain();
+    ControlsReady::DeferHiddenPages(false);
+    return w;
+}
+
+// Settings for a start: none (first run, the overview), or a finished run's
+// at a size and text size.
+void Prepare(ShellFixture& f, const QString& start)
+{
+    if (start == QLatin1String("setup"))
+        f.writeSettings(false, 100, 80, 800, 578);
+    else if (start == QLatin1String("large"))
+        f.writeSettings(false, 10, 10, 1200, 900, [] { Preferences::MainFont = 22; });
+    else if (start == QLatin1String("overview again"))
+        f.writeSettings(true, 100, 80, 900, 628);
+}
+
+} // namespace
+
+void ControlsReadyTest::startPagesOnlyBeforeTheGate()
+{
+    ShellFixture::FreshProcess();
+    WndMain* w = BuildDeferred();
+    QVERIFY(!ControlsReady::IsReady());
+    // The window, the setup page, the options page and the overview.
+    QVERIFY(w->TopCanvas && w->Pages && w->TopBtn(8));
+    QVERIFY(w->vt0bnStart && w->vt0cbTense(16) && w->Spinner(2));
+    QVERIFY(w->op0rbScreen(2) && w->opFontCanvas && w->Spinner(3));
+    QVERIFY(w->ovbnContinue && w->ovrb(2) && w->Spinner(4));
+    // Not the others.
+    QVERIFY(!w->vtEdit(0) && !w->cn1Canvas && !w->op1List && !w->cl1bnSave && !w->wg2bn(3));
+    QVERIFY(int(w->AllControls().size()) < 295);
+
+    ControlsReady::Ensure();
+    QVERIFY(ControlsReady::IsReady());
+    QCOMPARE(int(w->AllControls().size()), 295);
+    QVERIFY(w->vtEdit(23) && w->cn1Canvas && w->op1List && w->cl1bnSave && w->wg2bn(3));
+    // Once is enough.
+    ControlsReady::Ensure();
+    QCOMPARE(int(w->AllControls().size()), 295);
+}
+
+void ControlsReadyTest::sameWindowAsBuiltAllAtOnce_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("first run") << "first run";
+    QTest::newRow("setup page") << "setup";
+    QTest::newRow("large window, text size 22") << "large";
+    QTest::newRow("overview with settings") << "overview again";
+}
+
+void ControlsReadyTest::sameWindowAsBuiltAllAtOnce()
+{
+    QFETCH(QString, start);
+    QStringList snapshots[2];
+    QStringList members[2];
+    QImage pictures[2];
+    for (int deferred = 0; deferred < 2; ++deferred) {
+        f.tearDown();
+        f.setUp();
+        Prepare(f, start);
+        ShellFixture::FreshProcess();
+        WndMain* w = ShellFixture::OpenWindow(deferred == 1);
+        QVERIFY(w);
+        QVERIFY(ControlsReady::IsReady());
+        QCoreApplication::processEvents();
+        QCOMPARE(int(w->AllControls().size()), 295);
+        snapshots[deferred] = Snapshot(w);
+        members[deferred] = Members(w);
+        pictures[deferred] = w->grab().toImage();
+        ShellFixture::Grab(w, QStringLiteral("controlsready-%1-%2").arg(start).arg(deferred));
+    }
+    QCOMPARE(snapshots[1].size(), snapshots[0].size());
+    for (int i = 0; i < snapshots[0].size(); ++i) QCOMPARE(snapshots[1][i], snapshots[0][i]);
+    QCOMPARE(members[1], members[0]);
+    QVERIFY(pictures[1] == pictures[0]);
+}
+
+void ControlsReadyTest::firstActsBeforeTheGate_data()
+{
+    QTest::addColumn<bool>("firstRun");
+    QTest::addColumn<QString>("act");
+    QTest::newRow("Return continues the overview") << true << "return";
+    QTest::newRow("top bar button") << false << "topbar";
+    QTest::newRow("page change") << false << "page";
+    QTest::newRow("click on the setup page") << false << "click";
+}
+
+void ControlsReadyTest::firstActsBeforeTheGate()
+{
+    QFETCH(bool, firstRun);
+    QFETCH(QString, act);
+    if (!firstRun) f.writeSettings(false, 100, 80, 800, 578);
+    ShellFixture::FreshProcess();
+    WndMain* w = BuildDeferred();
+    w->show();
+    // Shown, its first page up, the rest not created yet.
+    QCOMPARE(w->ThisScreen, firstRun ? 23 : 0);
+    QVERIFY(!ControlsReady::IsReady());
+    if (act == QLatin1String("return")) {
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY(w->ThisScreen != 23 || w->OverviewNo != 0);
+    } else if (act == QLatin1String("topbar")) {
+        w->TopBtn(4)->Hooks.mouseDown(1, 1);
+        QVERIFY(w->ThisScreen != 0);
+    } else if (act == QLatin1String("page")) {
+        w->ThisScreen = 6;
+        w->Pages->SetValue(w->iPage[6]);
+        QVERIFY(w->cn0lbVerbs->ListCount() > 0);
+    } else {
+        QTest::mouseClick(w->vt0cbTense(0), Qt::LeftButton);
+    }
+    QVERIFY(ControlsReady::IsReady());
+    QCOMPARE(int(w->AllControls().size()), 295);
+}
+
+void ControlsReadyTest::theRestFollowsTheFirstPaint()
+{
+    ShellFixture::FreshProcess();
+    WndMain* w = BuildDeferred();
+    w->show();
+    QVERIFY(!ControlsReady::IsReady());
+    QTRY_VERIFY(ControlsReady::IsReady());
+    QCOMPARE(int(w->AllControls().size()), 295);
+    // The late text boxes are watched like the early ones.
+    QVERIFY(w->vtEdit(0)->property("quorelWatched").toBool());
+}
+
+SHELL_TEST_MAIN(ControlsReadyTest)
+#include "controlsready_test.moc"
