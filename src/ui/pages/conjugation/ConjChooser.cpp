@@ -1,8 +1,8 @@
 #include "ui/pages/conjugation/ConjChooser.h"
 
-#include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 #include "settings/Preferences.h"
+#include "ui/shell/TextRewrite.h"
 
 namespace ConjChooser {
 
@@ -44,15 +44,7 @@ std::vector<int> ListedVerbs(const Basis& b)
 
 int TargetRow(const QString& text, int rowCount, const std::function<QString(int)>& rowInfinitive)
 {
-    int target = -1;
-    if (!text.isEmpty()) {
-        for (int r = rowCount - 1; r >= 0; --r)
-            if (Text::StartsWith(rowInfinitive(r), text)) target = r;
-        if (target < 0)
-            for (int r = 0; r < rowCount; ++r)
-                if (rowInfinitive(r) < text) target = r;
-    }
-    return target < 0 ? 0 : target;
+    return TextRewrite::TypeAheadRow(text, rowCount, rowInfinitive);
 }
 
 } // namespace ConjChooser
