@@ -4,11 +4,12 @@
 
 #include "ui/layout/WndMain.h"
 
-#include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
 #include "settings/Preferences.h"
 #include "ui/pages/crossword/PuzzlePage.h"
+#include "ui/pages/wordgames/WordGameLayout.h"
+#include "ui/pages/wordgames/WordGamePage.h"
 #include "ui/shell/Graphics.h"
 
 #include <algorithm>
@@ -23,14 +24,8 @@ bool ValidItem(int k) { return k >= 0 && k < int(VerbTestData::EngTrans.size());
 // The three texts of the details band for item k (-1: the bare labels).
 std::array<QString, 3> Details(int k)
 {
-    std::array<QString, 3> t = {QStringLiteral("English infinitive : "), QStringLiteral("Tense : "),
-                                QStringLiteral("Pronoun : ")};
-    if (!ValidItem(k)) return t;
-    const int v = VerbTestData::Index[k];
-    if (v >= 0 && v < int(VerbList::EngInfLong.size())) t[0] += VerbList::EngInfLong[v];
-    t[1] += VerbTestData::TenseStr[k];
-    t[2] += VerbTestData::PronounStr[k];
-    return t;
+    if (ValidItem(k)) return WordGamePage::DetailsTexts(k);
+    return {QStringLiteral("English infinitive : "), QStringLiteral("Tense : "), QStringLiteral("Pronoun : ")};
 }
 
 } // namespace
@@ -125,21 +120,13 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
         else if (SelectedClueCol == 0 || SelectedClueCol == 1) item = CluesIdx[SelectedClueCol][SelectedClueRow];
     }
     const std::array<QString, 3> texts = Details(item);
-    std::array<int, 3> wj{};
-    for (int j = 0; j < 3; ++j) wj[std::size_t(j)] = g.StringWidth(texts[std::size_t(j)] + QStringLiteral("xxxx"));
-    double e = (width - wj[0] - wj[1] - wj[2] - 30) / 3.0;
-    if (e > 0) {
-        e = std::min(e, 200.0);
-        for (int& w : wj) w = int(w + e);
-    }
-    const double gap = (width - wj[0] - wj[1] - wj[2]) / 4.0;
-    const int x1 = int(gap);
-    const int x2 = int(x1 + wj[0] + gap);
-    const int x3 = int(x2 + wj[1] + gap);
-    const std::array<int, 3> xs = {x1, x2, x3};
+    std::array<int, 3> measured{};
     for (int j = 0; j < 3; ++j)
-        DrawAll(g, 0, 0, texts[std::size_t(j)], Colour::Chosen, 1, 1, CWTop[3], xs[std::size_t(j)], CWHeight[3],
-                wj[std::size_t(j)]);
+        measured[std::size_t(j)] = g.StringWidth(texts[std::size_t(j)] + QStringLiteral("xxxx"));
+    const WordGameLayout::InfoBoxes boxes = WordGameLayout::DetailsRow(width, measured);
+    for (int j = 0; j < 3; ++j)
+        DrawAll(g, 0, 0, texts[std::size_t(j)], Colour::Chosen, 1, 1, CWTop[3], boxes.left[std::size_t(j)],
+                CWHeight[3], boxes.width[std::size_t(j)]);
 
     // The rows of the button band.
     const int h = cw1bn(0)->Height();
