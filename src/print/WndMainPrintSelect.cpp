@@ -33,7 +33,7 @@ void WndMain::UpdateCNPrintScreen()
     in.th = T;
     in.headHeight = HeadHeight;
     in.pagesHeight = Pages->Height();
-    in.arrowHeight = ArrowLeft().isNull() ? 0 : int(ArrowLeft().height() / ArrowLeft().devicePixelRatio());
+    in.arrowHeight = PictureHeight(ArrowLeft());
     in.width = [&fm](const QString& s) { return double(fm.horizontalAdvance(s)); };
     for (int i = 0; i <= 11; ++i) in.typeCaptions[i] = cn1cbVerbTypes(i)->Caption();
     for (int i = 0; i <= 8; ++i) in.tenseCaptions[i] = cn1rbTense(i)->Caption();
