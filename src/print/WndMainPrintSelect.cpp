@@ -33,7 +33,7 @@ void WndMain::UpdateCNPrintScreen()
     in.th = T;
     in.headHeight = HeadHeight;
     in.pagesHeight = Pages->Height();
-    in.arrowHeight = ArrowLeft().isNull() ? 0 : int(ArrowLeft().height() / ArrowLeft().devicePixelRatio());
+    in.arrowHeight = PictureHeight(ArrowLeft());
     in.width = [&fm](const QString& s) { return double(fm.horizontalAdvance(s)); };
     for (int i = 0; i <= 11; ++i) in.typeCaptions[i] = cn1cbVerbTypes(i)->Caption();
     for (int i = 0; i <= 8; ++i) in.tenseCaptions[i] = cn1rbTense(i)->Caption();
@@ -144,9 +144,8 @@ void WndMain::cn1bnPrint_Action()
 void WndMain::cn1Canvas_Paint(Graphics& g)
 {
     const QRect page(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height());
-    if (cn1Canvas->Left() != page.left() || cn1Canvas->Top() != page.top() || cn1Canvas->Width() != page.width()
-        || cn1Canvas->Height() != page.height())
-        cn1Canvas->SetBounds(page.left(), page.top(), page.width(), page.height());
+    // Controls move only when their place changes, so painting never loops.
+    cn1Canvas->SetBounds(page.left(), page.top(), page.width(), page.height());
     g.SetForeColor(ColorBox);
     g.FillRect(0, 0, page.width(), page.height());
     g.SetForeColor(Color(0));
@@ -171,10 +170,7 @@ void WndMain::cn1Canvas_Paint(Graphics& g)
     for (const auto& b : p.boxes)
         DrawBox(g, b.x, b.y, b.w, b.h, 0x4C4C4C, b.filled ? ColorBox : Color(0), b.title,
                 b.title.isEmpty() ? 0 : HeadHeight);
-    auto place = [](Control* c, const QPoint& at) {
-        if (c->Left() != at.x()) c->SetLeft(at.x());
-        if (c->Top() != at.y()) c->SetTop(at.y());
-    };
+    auto place = [](Control* c, const QPoint& at) { c->SetBounds(at.x(), at.y(), c->Width(), c->Height()); };
     for (int i = 0; i <= 11; ++i) place(cn1cbVerbTypes(i), p.verbTypes[i]);
     for (int i = 0; i <= 1; ++i) {
         place(cn1lbVerbs(i), p.lists[i]);

@@ -37,12 +37,9 @@ ManagerLayout PlaceManager(WndMain& w)
 {
     const ManagerLayout l = LayOutManager(PageRect(w), w.HeadHeight, CurrentSizes(w));
     w.cl0Canvas->SetBounds(l.canvas.x(), l.canvas.y(), l.canvas.width(), l.canvas.height());
-    for (int i = 0; i < 4; ++i) {
-        w.cl0bnTop(i)->SetLeft(l.buttons[std::size_t(i)].x());
-        w.cl0bnTop(i)->SetTop(l.buttons[std::size_t(i)].y());
-    }
-    w.cl0lbLists->SetLeft(l.list.x());
-    w.cl0lbLists->SetTop(l.list.y());
+    auto move = [](Control* c, QPoint p) { c->SetBounds(p.x(), p.y(), c->Width(), c->Height()); };
+    for (int i = 0; i < 4; ++i) move(w.cl0bnTop(i), l.buttons[std::size_t(i)]);
+    move(w.cl0lbLists, l.list);
     return l;
 }
 

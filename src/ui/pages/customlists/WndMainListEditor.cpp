@@ -24,11 +24,7 @@ QRect PageRect(const WndMain& w) { return QRect(w.Pages->Left(), w.Pages->Top(),
 
 QSize SizeOf(const Control* c) { return QSize(c->Width(), c->Height()); }
 
-void Move(Control* c, QPoint p)
-{
-    c->SetLeft(p.x());
-    c->SetTop(p.y());
-}
+void Move(Control* c, QPoint p) { c->SetBounds(p.x(), p.y(), c->Width(), c->Height()); }
 
 void Resize(Control* c, QSize s)
 {
