@@ -46,16 +46,13 @@ void WndHints::Event_Activate()
 
 void WndHints::bnPrevNext_Action(int index)
 {
-    model.ThisHintsIdx = index == 1 ? HelpModel::NextPage(model.ThisHintsIdx) : HelpModel::PrevPage(model.ThisHintsIdx);
-    GetHintText();
-    ShowHints();
+    const int page = model.ThisHintsIdx;
+    GetHints(index == 1 ? HelpModel::NextPage(page) : HelpModel::PrevPage(page));
 }
 
 void WndHints::bnAccent_Action()
 {
-    model.ThisHintsIdx = HelpModel::AccentsPage;
-    GetHintText();
-    ShowHints();
+    GetHints(HelpModel::AccentsPage);
 }
 
 bool WndHints::eventFilter(QObject* watched, QEvent* e)

@@ -47,19 +47,13 @@ void WndHintsSmall::Event_Activate()
 
 void WndHintsSmall::bnPrevNext_Action(int index)
 {
-    WndHints* docked = wndHints();
-    int& i = docked->model.ThisHintsIdx;
-    i = index == 1 ? HelpModel::NextPage(i) : HelpModel::PrevPage(i);
-    docked->GetHintText();
-    ShowHints();
+    const int page = wndHints()->model.ThisHintsIdx;
+    GetHints(index == 1 ? HelpModel::NextPage(page) : HelpModel::PrevPage(page));
 }
 
 void WndHintsSmall::bnAccent_Action()
 {
-    WndHints* docked = wndHints();
-    docked->model.ThisHintsIdx = HelpModel::AccentsPage;
-    docked->GetHintText();
-    ShowHints();
+    GetHints(HelpModel::AccentsPage);
 }
 
 WndHintsSmall* wndHintsSmall()

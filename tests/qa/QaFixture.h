@@ -147,11 +147,14 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
         QWidget* page = w->Pages->currentWidget();
         if (!page) return faults;
         const QRect area(QPoint(0, 0), page->size());
+        // The visible controls of the page, neither a canvas, for the overlaps below.
+        std::vector<std::pair<QString, QRect>> placed;
         for (Control* c : w->AllControls()) {
             QWidget* widget = dynamic_cast<QWidget*>(c);
             if (!widget || !widget->isVisible() || !page->isAncestorOf(widget)) continue;
             const QRect r(widget->mapTo(page, QPoint(0, 0)), widget->size());
             const QString name = widget->objectName();
+            if (!dynamic_cast<Canvas*>(c) && !dynamic_cast<UpDownArrows*>(c)) placed.emplace_back(name, r);
             if (!area.contains(r))
                 faults << QStringLiteral("%1 at (%2,%3 %4x%5) outside the page %6x%7")
                               .arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
@@ -164,14 +167,7 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
                                   .arg(name, b->text()).arg(room).arg(need);
             }
         }
-        // Two visible controls of the page, neither a canvas, on top of each other.
-        std::vector<std::pair<QString, QRect>> placed;
-        for (Control* c : w->AllControls()) {
-            QWidget* widget = dynamic_cast<QWidget*>(c);
-            if (!widget || !widget->isVisible() || !page->isAncestorOf(widget)) continue;
-            if (dynamic_cast<Canvas*>(c) || dynamic_cast<UpDownArrows*>(c)) continue;
-            placed.emplace_back(widget->objectName(), QRect(widget->mapTo(page, QPoint(0, 0)), widget->size()));
-        }
+        // Two of them on top of each other.
         for (std::size_t i = 0; i < placed.size(); ++i)
             for (std::size_t j = i + 1; j < placed.size(); ++j)
                 if (placed[i].second.intersects(placed[j].second))

@@ -140,7 +140,7 @@ public:
 
     // The viewable window whose title is `title`, searched through the whole
     // tree (a window manager puts its frame in between); 0 when none.
-    xcb_window_t FindWindow(const QString& title) { return find(root_, title.toUtf8()); }
+    xcb_window_t FindWindow(const QString& title) { return find(root_, atom("_NET_WM_NAME"), title.toUtf8()); }
 
     struct Image {
         int width = 0;
@@ -221,16 +221,17 @@ private:
         return !property(root_, atom("_NET_SUPPORTING_WM_CHECK")).isEmpty();
     }
 
-    xcb_window_t find(xcb_window_t w, const QByteArray& title)
+    // The name atom is looked up once by the caller, not at every window.
+    xcb_window_t find(xcb_window_t w, xcb_atom_t name, const QByteArray& title)
     {
         auto attrs = reply(xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
         if (w != root_ && (!attrs || attrs->map_state != XCB_MAP_STATE_VIEWABLE)) return 0;
-        if (w != root_ && property(w, atom("_NET_WM_NAME")) == title) return w;
+        if (w != root_ && property(w, name) == title) return w;
         auto tree = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, w), nullptr));
         if (!tree) return 0;
         const xcb_window_t* kids = xcb_query_tree_children(tree.get());
         for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
-            if (xcb_window_t found = find(kids[i], title)) return found;
+            if (xcb_window_t found = find(kids[i], name, title)) return found;
         return 0;
     }
 
