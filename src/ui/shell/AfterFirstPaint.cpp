@@ -6,6 +6,10 @@
 
 namespace {
 
+// How long a window that is never painted waits before the work runs all
+// the same.
+constexpr int kUnpaintedDelayMs = 400;
+
 // Runs the work once, after the watched window's first paint or when the
 // delay has passed, whichever comes first.
 class FirstPaintWatch : public QObject {
@@ -41,8 +45,8 @@ private:
 
 } // namespace
 
-void RunAfterFirstPaint(QWidget* window, int unpaintedDelayMs, std::function<void()> work)
+void RunAfterFirstPaint(QWidget* window, std::function<void()> work)
 {
     auto* watch = new FirstPaintWatch(window, std::move(work));
-    QTimer::singleShot(unpaintedDelayMs, watch, [watch] { watch->RunOnce(); });
+    QTimer::singleShot(kUnpaintedDelayMs, watch, [watch] { watch->RunOnce(); });
 }

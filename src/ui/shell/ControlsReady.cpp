@@ -9,10 +9,6 @@ bool deferring = false;
 std::function<void()> pending;
 bool building = false;
 
-// How long a window that is never painted waits before the rest of its
-// controls are created all the same.
-constexpr int kUnpaintedDelayMs = 400;
-
 } // namespace
 
 void DeferHiddenPages(bool on)
@@ -32,7 +28,7 @@ void Pending(std::function<void()> finish)
 
 void CreateAfterFirstPaint(QWidget* window)
 {
-    if (pending) RunAfterFirstPaint(window, kUnpaintedDelayMs, [] { Ensure(); });
+    if (pending) RunAfterFirstPaint(window, [] { Ensure(); });
 }
 
 void Ensure()

@@ -5,13 +5,9 @@ namespace KeyFilter {
 QString FoldCapitals(const QString& text)
 {
     QString out = text;
+    // A QChar folds to one QChar: the text keeps its length.
     for (QChar& ch : out)
-        if (ch.isUpper()) {
-            const QChar low = ch.toLower();
-            // Only one-to-one folds: a capital whose small form is another
-            // length (none in Spanish) stays as typed.
-            if (low != ch) ch = low;
-        }
+        if (ch.isUpper()) ch = ch.toLower();
     return out;
 }
 

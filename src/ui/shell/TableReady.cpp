@@ -11,16 +11,12 @@ namespace {
 enum class State { Idle, Wanted, Building, Ready };
 State state = State::Idle;
 
-// How long an open window that is never painted (minimised, on a screen
-// that is off) waits before the table is built all the same.
-constexpr int kUnpaintedDelayMs = 400;
-
 } // namespace
 
 void BuildAfterFirstPaint(QWidget* window)
 {
     state = State::Wanted;
-    RunAfterFirstPaint(window, kUnpaintedDelayMs, [] { Ensure(); });
+    RunAfterFirstPaint(window, [] { Ensure(); });
 }
 
 void Ensure()
