@@ -103,6 +103,9 @@ public:
     }
 
     const QString& Display() const { return display_; }
+    // The connection the watching is done on, and the screen's root window.
+    xcb_connection_t* Connection() const { return conn_; }
+    xcb_window_t Root() const { return root_; }
 
     // The environment a program started on this display gets: the caller's,
     // the display, the X platform of Qt.
