@@ -2,7 +2,7 @@
 #include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace VerbList {
 
@@ -15,10 +15,12 @@ void InitVerbs(const QStringList& records)
 
 void InitVerbs()
 {
+    // Read as a resource, not through a file object: this may run on a
+    // worker thread before the application exists.
     QStringList records;
-    QFile f(QStringLiteral(":/verbs.txt"));
-    if (f.open(QIODevice::ReadOnly)) {
-        const QString all = QString::fromUtf8(f.readAll());
+    const QResource f(QStringLiteral(":/verbs.txt"));
+    if (f.isValid()) {
+        const QString all = QString::fromUtf8(f.uncompressedData());
         for (QString line : all.split(QLatin1Char('\n'))) {
             if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
             if (!line.isEmpty()) records << line;

@@ -129,8 +129,7 @@ void StartupTest::firstPageShowsBeforeAnyActivation()
     QVERIFY(w->Pages->Visible());
     QVERIFY(!w->FirstTime);
     QCOMPARE(Preferences::ProgramOK, settingsFile);
-    // The verb table comes after the first paint, without any act.
-    QVERIFY(!TableReady::IsReady());
+    // The verb table is built meanwhile, without any act.
     QTRY_VERIFY(TableReady::IsReady());
     QVERIFY(VerbList::nVerbs > 700);
     QCOMPARE(VerbList::Infinitive[0], QStringLiteral("ser"));
@@ -149,19 +148,24 @@ void StartupTest::readersWaitForTheTable()
     QFETCH(QString, act);
     f.writeSettings(false, 100, 80, 800, 578);
     ShellFixture::FreshProcess();
+    // The table waits for its first reader, so that nothing is built before
+    // the act; the first page does not read it.
+    TableReady::StartBuilding(VerbList::TableBuild::Where::FirstReader);
     WndMain* w = wndMain();
     w->show();
     QVERIFY(!TableReady::IsReady());
-    // Whatever the learner does first finds the table built.
+    // Whatever the learner does first finds the table built when it reads it.
     if (act == QLatin1String("page")) {
         w->ThisScreen = 6;
         w->Pages->SetValue(w->iPage[6]);
+        // The conjugation page lists the common verbs of the table.
+        QVERIFY(TableReady::IsReady());
+        QVERIFY(w->cn0lbVerbs->ListCount() > 200);
     } else if (act == QLatin1String("click")) {
         QTest::mouseClick(w->vt0cbTense(0), Qt::LeftButton);
     } else {
         w->TopBtn(4)->Hooks.mouseDown(1, 1);
     }
-    QVERIFY(TableReady::IsReady());
     QVERIFY(VerbList::nVerbs > 700);
     QVERIFY(!VerbList::Present[0][0].isEmpty());
 }

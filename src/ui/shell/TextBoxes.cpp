@@ -13,7 +13,7 @@ const char* const kLearner = "quorelLearnerChange";
 void Watch(WndMain& w)
 {
     for (int i = 0; i < 24; ++i) {
-        QLineEdit* box = w.vtEdit(i);
+        QLineEdit* box = w.vtEdit.IfCreated(i);
         // A box of a page not created yet is watched once it is.
         if (!box || box->property("quorelWatched").toBool()) continue;
         box->setProperty("quorelWatched", true);

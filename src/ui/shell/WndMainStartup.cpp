@@ -34,8 +34,9 @@ void WndMain::Pages_Open()
     TextBoxes::Watch(*this);
 
     Preferences::ReadPreferences();
-    // The crossword grid templates are built with the verb table, once the
-    // first page is on the screen (see TableReady).
+    // The verb table and the crossword grid templates are built on a worker
+    // thread meanwhile (see TableReady).
+    TableReady::StartBuilding();
     iPage.fill(0);
     for (int s = 0; s <= 20; ++s) iPage[s] = kScreenPages[s];
     iPage[23] = 13;
@@ -50,11 +51,8 @@ void WndMain::Event_Open()
         Preferences::ScreenArea());
     const bool sizeKept = size() == QSize(target.width, target.height);
     CheckResize();
-    // The verb table: built right after the window's first paint, and at
-    // once by anything that reads it before then.
-    TableReady::BuildAfterFirstPaint(this);
-    // So are the controls of the pages not shown at start, if the window
-    // left them for later.
+    // The controls of the pages not shown at start, if the window left them
+    // for later: right after the window's first paint, a page at a time.
     ControlsReady::CreateAfterFirstPaint(this);
     for (int i : kAreaButtons) TopBtn(i)->SetVisible(false);
     ResizeTop();

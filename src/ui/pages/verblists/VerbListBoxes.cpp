@@ -76,7 +76,7 @@ VerbListPair::Rows Refill(const Boxes& b, int& listIdx, const VerbListPair::Verb
     const int r0 = b.lists[listIdx == 1 ? 1 : 0]->ListIndex();
     for (Listbox* box : b.lists) box->SetVisible(false);
 
-    const int n = std::clamp(VerbList::nVerbs, 0, VerbList::MaxVerbs);
+    const int n = std::clamp(int(VerbList::nVerbs), 0, VerbList::MaxVerbs);
     const VerbListPair::Rows rows = VerbListPair::Split(n, VerbList::InThis2.data(), types, VerbList::InThis.data());
     FillRows(b.lists[0], rows.left);
     FillRows(b.lists[1], rows.right);
