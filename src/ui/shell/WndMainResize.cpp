@@ -4,6 +4,7 @@
 
 #include "settings/Preferences.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/TextSizes.h"
 #include "ui/shell/WindowFit.h"
 
 #include <QFontMetrics>
@@ -38,9 +39,8 @@ void WndMain::Event_Resized()
     const int canvasWidth = width() / 2;
     opFontCanvas->SetWidth(canvasWidth);
     const QString sample = QString::fromLatin1(WindowFit::SampleLine);
-    FontMax = WindowFit::FontMax(
-        [&](int size) { return QFontMetrics(TextFont(size)).horizontalAdvance(sample); },
-        [](int size) { return QFontMetrics(TextFont(size)).height(); }, canvasWidth, Pages->Height());
+    FontMax = WindowFit::FontMax([&](int size) { return TextSizes::Width(size, sample); }, TextSizes::Height,
+                                 canvasWidth, Pages->Height());
     Preferences::MainFont = WindowFit::FitMainFont(Preferences::MainFont, FontMax);
     TopCanvas->SetTextSize(Preferences::MainFont);
     HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
