@@ -34,13 +34,18 @@ void Create(const std::vector<int>& pages)
     building = false;
 }
 
-// Creates the next page waiting and comes back for the one after it once
-// the events that came in meanwhile are handled.
-void CreateNextPage(QPointer<QWidget> window)
+// Creates the waiting pages one per turn of the event loop. A timer, not a
+// queued call: the event loop runs its timers only when no input waits, so
+// a click that comes in meanwhile is answered before the next page.
+void CreatePageByPage(QWidget* window)
 {
-    if (!window || waiting.empty()) return;
-    Create({waiting.front()});
-    if (!waiting.empty()) QTimer::singleShot(0, window.data(), [window] { CreateNextPage(window); });
+    auto* timer = new QTimer(window);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        if (!waiting.empty()) Create({waiting.front()});
+        if (waiting.empty()) timer->deleteLater();
+    });
+    timer->start();
 }
 
 } // namespace
@@ -69,7 +74,9 @@ void Pending(std::vector<int> pages, std::function<void(const std::vector<int>& 
 void CreateAfterFirstPaint(QWidget* window)
 {
     if (waiting.empty()) return;
-    RunAfterFirstPaint(window, [w = QPointer<QWidget>(window)] { CreateNextPage(w); });
+    RunAfterFirstPaint(window, [w = QPointer<QWidget>(window)] {
+        if (w) CreatePageByPage(w);
+    });
 }
 
 void Ensure()
