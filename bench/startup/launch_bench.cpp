@@ -87,10 +87,17 @@ struct Runs {
     std::vector<double> mapped, idle;
 };
 
-void Record(Runs& runs, const LaunchWatch::Result& r)
+// The programs each iteration launches, in an order that turns round from
+// one iteration to the next, so that none always meets a cold or a warm
+// cache: this build (or the one QUOREL_LAUNCH_PROGRAM names), the floor
+// window, and the build QUOREL_LAUNCH_BASELINE names, if any (to compare
+// two builds on the same machine at the same time).
+std::vector<QString> Programs()
 {
-    runs.mapped.push_back(r.mapped);
-    runs.idle.push_back(r.idle);
+    std::vector<QString> out = {Program(), kFloor};
+    const QByteArray baseline = qgetenv("QUOREL_LAUNCH_BASELINE");
+    if (!baseline.isEmpty()) out.push_back(QString::fromUtf8(baseline));
+    return out;
 }
 
 void BM_LaunchToMappedAndIdle(benchmark::State& state)
@@ -100,36 +107,38 @@ void BM_LaunchToMappedAndIdle(benchmark::State& state)
         state.SkipWithError("the X server lacks DAMAGE or XTEST");
         return;
     }
-    const QString program = Program();
-    Runs prog, floor;
-    int n = 0;
+    const std::vector<QString> programs = Programs();
+    std::vector<Runs> runs(programs.size());
+    std::size_t n = 0;
     for (auto _ : state) {
-        QTemporaryDir home;
-        // Alternate which one goes first, so neither always meets a cold cache.
-        LaunchWatch::Result a, b;
-        if (n++ % 2 == 0) {
-            a = watch.Run(program, home.path(), kPointer.x(), kPointer.y());
-            b = watch.Run(kFloor, home.path(), kPointer.x(), kPointer.y());
-        } else {
-            b = watch.Run(kFloor, home.path(), kPointer.x(), kPointer.y());
-            a = watch.Run(program, home.path(), kPointer.x(), kPointer.y());
+        LaunchWatch::Result mine;
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t which = (n + k) % programs.size();
+            // A fresh home folder each time: every launch is a first run.
+            QTemporaryDir fresh;
+            const LaunchWatch::Result r = watch.Run(programs[which], fresh.path(), kPointer.x(), kPointer.y());
+            if (r.mapped < 0 || r.idle < 0) {
+                state.SkipWithError("a window was never mapped or never fell idle");
+                return;
+            }
+            runs[which].mapped.push_back(r.mapped);
+            runs[which].idle.push_back(r.idle);
+            if (which == 0) mine = r;
         }
-        if (a.mapped < 0 || b.mapped < 0 || a.idle < 0 || b.idle < 0) {
-            state.SkipWithError("a window was never mapped or never fell idle");
-            break;
-        }
-        Record(prog, a);
-        Record(floor, b);
-        state.SetIterationTime(a.mapped / 1000.0);
+        ++n;
+        state.SetIterationTime(mine.mapped / 1000.0);
     }
-    const double pm = Median(prog.mapped), fm = Median(floor.mapped);
-    const double pi = Median(prog.idle), fi = Median(floor.idle);
-    state.counters["program_ms"] = pm;
-    state.counters["floor_ms"] = fm;
-    state.counters["ratio"] = fm > 0 ? pm / fm : 0;
-    state.counters["program_idle_ms"] = pi;
-    state.counters["floor_idle_ms"] = fi;
-    state.counters["idle_ratio"] = fi > 0 ? pi / fi : 0;
+    const double fm = Median(runs[1].mapped), fi = Median(runs[1].idle);
+    const char* names[] = {"program", "floor", "baseline"};
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+        const double m = Median(runs[k].mapped), i = Median(runs[k].idle);
+        state.counters[std::string(names[k]) + "_ms"] = m;
+        state.counters[std::string(names[k]) + "_idle_ms"] = i;
+        if (k == 1) continue;
+        const std::string ratio = k == 0 ? "" : std::string(names[k]) + "_";
+        state.counters[ratio + "ratio"] = fm > 0 ? m / fm : 0;
+        state.counters[ratio + "idle_ratio"] = fi > 0 ? i / fi : 0;
+    }
 }
 BENCHMARK(BM_LaunchToMappedAndIdle)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
@@ -148,24 +157,38 @@ void BM_ClickAtFirstPaintAnswered(benchmark::State& state)
         state.SkipWithError("the X server lacks DAMAGE or XTEST");
         return;
     }
-    const QString program = Program();
+    // This build and the baseline, if any: the floor window has no button.
+    std::vector<QString> programs = Programs();
+    programs.erase(programs.begin() + 1);
     QTemporaryDir home;
     WriteSettings(home.path());
-    std::vector<double> answered, firstPaint;
+    std::vector<std::vector<double>> answered(programs.size()), firstPaint(programs.size());
+    std::size_t n = 0;
     for (auto _ : state) {
-        const LaunchWatch::Result r = watch.Run(program, home.path(), kPointer.x(), kPointer.y(),
-                                                ConjugateButton(), answered.empty());
-        if (r.answer) SaveShot(*r.answer, "launch-click-answer");
-        if (r.answered < 0) {
-            state.SkipWithError("the click was never answered");
-            break;
+        double mine = 0;
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t which = (n + k) % programs.size();
+            const bool shot = which == 0 && answered[0].empty();
+            const LaunchWatch::Result r =
+                watch.Run(programs[which], home.path(), kPointer.x(), kPointer.y(), ConjugateButton(), shot);
+            if (r.answer) SaveShot(*r.answer, "launch-click-answer");
+            if (r.answered < 0) {
+                state.SkipWithError("the click was never answered");
+                return;
+            }
+            answered[which].push_back(r.answered);
+            firstPaint[which].push_back(r.firstPaint);
+            if (which == 0) mine = r.answered;
         }
-        answered.push_back(r.answered);
-        firstPaint.push_back(r.firstPaint);
-        state.SetIterationTime(r.answered / 1000.0);
+        ++n;
+        state.SetIterationTime(mine / 1000.0);
     }
-    state.counters["answer_ms"] = Median(answered);
-    state.counters["first_paint_ms"] = Median(firstPaint);
+    state.counters["answer_ms"] = Median(answered[0]);
+    state.counters["first_paint_ms"] = Median(firstPaint[0]);
+    if (programs.size() > 1) {
+        state.counters["baseline_answer_ms"] = Median(answered[1]);
+        state.counters["baseline_first_paint_ms"] = Median(firstPaint[1]);
+    }
 }
 BENCHMARK(BM_ClickAtFirstPaintAnswered)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
