@@ -1,6 +1,7 @@
 #include "print/PrintJob.h"
 
 #include "settings/Preferences.h"
+#include "ui/shell/GraphicsTrace.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -106,6 +107,7 @@ bool PrintJob::NewPage()
         fail(QStringLiteral("A new page could not be started."));
         return false;
     }
+    if (GraphicsTrace* t = GraphicsTraces::Current()) t->NewPage(g_.get());
     return true;
 }
 
