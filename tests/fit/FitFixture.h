@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 
+#include <map>
 #include <memory>
 
 namespace Fit {
@@ -56,8 +57,9 @@ struct FitFixture : WindowTestEnv, WindowDriver<FitFixture> {
     }
 
     // The window at this size and text size, settings as an earlier run left
-    // them; more sets any other setting before the file is written.
-    bool start(const Fit::Config& c, const std::function<void()>& more = {})
+    // them; more sets any other setting before the file is written. With
+    // overview the first-run overview is still to be taken.
+    bool start(const Fit::Config& c, const std::function<void()>& more = {}, bool overview = false)
     {
         config = c;
         faults.clear();
@@ -66,7 +68,7 @@ struct FitFixture : WindowTestEnv, WindowDriver<FitFixture> {
         setUp();
         recorder = std::make_unique<TextFit::Recorder>();
         recorder->SetJudging(false);
-        writeSettings(false, 0, 24, c.width, c.height, [&c, &more] {
+        writeSettings(overview, 0, 24, c.width, c.height, [&c, &more] {
             Preferences::TenseGroups = {true, true, true, true};
             Preferences::NoShowVOS = c.noVos;
             Preferences::MainFont = c.font;
@@ -123,7 +125,14 @@ struct FitFixture : WindowTestEnv, WindowDriver<FitFixture> {
             else open << f;
         }
         if (excused > 0) qInfo("%d faults of known, not yet mended kinds excused", excused);
-        for (const QString& f : open) qWarning("%s", qPrintable(f));
+        // The first few of each case and surface, and how many more.
+        std::map<QString, int> seen;
+        for (const QString& f : open) {
+            const int n = ++seen[f.section(QLatin1Char(':'), 0, 0)];
+            if (n <= 3) qWarning("%s", qPrintable(f));
+        }
+        for (const auto& [where, n] : seen)
+            if (n > 3) qWarning("%s: %d more", qPrintable(where), n - 3);
         QVERIFY2(cases > 0, "nothing was judged");
         QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit their boxes (listed above)")
                                             .arg(open.size())));

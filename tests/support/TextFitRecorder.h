@@ -10,6 +10,7 @@
 // text that needs more room than its control gives it.
 // Header-only.
 
+#include "ui/layout/Controls.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/GraphicsTrace.h"
 
@@ -167,7 +168,12 @@ public:
         ++o.page;
     }
 
-    void Rule(const Graphics* g, const QRect& pixels) override { session(g).surface.rules.push_back(pixels); }
+    // Only fine rules make boxes: thicker ones mark things on a page
+    // (a found word's ring, a checked cell) over what is already boxed.
+    void Rule(const Graphics* g, const QRect& pixels, int penWidth) override
+    {
+        if (penWidth == 1) session(g).surface.rules.push_back(pixels);
+    }
 
     void Text(const Graphics* g, const TracedText& t) override { session(g).surface.texts.push_back(t); }
 
@@ -264,9 +270,29 @@ inline QStringList ControlFaults(QWidget* page, const QString& where)
     auto size = [](int needW, int needH, const QRect& room) {
         return QStringLiteral("needs %1x%2, has %3x%4").arg(needW).arg(needH).arg(room.width()).arg(room.height());
     };
+    auto isControl = [](const QWidget* w) {
+        return w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+    };
     for (QWidget* w : page->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
+        if (!isControl(w)) continue;
+        // A control cut by the edge of what holds it, or lying over a
+        // neighbour's text (controls that share an edge overlap by a pixel;
+        // canvases lie under the controls by design).
+        const QWidget* parent = w->parentWidget();
+        const bool canvas = dynamic_cast<const Canvas*>(w) != nullptr;
+        if (parent && !parent->rect().adjusted(-Slack, -Slack, Slack, Slack).contains(w->geometry()))
+            fault(w, QString(), QStringLiteral("at %1,%2 %3x%4 reaches past %5 (%6x%7)")
+                                    .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                    .arg(parent->objectName()).arg(parent->width()).arg(parent->height()));
+        if (parent && !canvas)
+            for (const QObject* o : parent->children()) {
+                const auto* other = qobject_cast<const QWidget*>(o);
+                if (!other || other == w || !isControl(other) || dynamic_cast<const Canvas*>(other)) continue;
+                if (other->objectName() >= w->objectName()) continue;   // each pair once
+                const QRect both = w->geometry().intersected(other->geometry());
+                if (both.width() > Slack && both.height() > Slack)
+                    fault(w, QString(), QStringLiteral("lies over %1").arg(other->objectName()));
+            }
         const QFontMetrics fm = w->fontMetrics();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (b->text().isEmpty()) continue;
@@ -282,14 +308,16 @@ inline QStringList ControlFaults(QWidget* page, const QString& where)
             if (need.width() > room.width() + Slack || need.height() > room.height() + Slack)
                 fault(w, l->text(), size(need.width(), need.height(), room));
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            // The line the box keeps for its text: its contents less one
-            // pixel of margin above and below.
+            // The box shows its text centred in its contents less a pixel
+            // above and below, cut at its contents' edges.
             QStyleOptionFrame o;
             o.initFrom(e);
             o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
-            const QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).adjusted(0, 1, 0, -1);
-            if (fm.height() > room.height() + Slack)
-                fault(w, e->text(), size(fm.horizontalAdvance(e->text()), fm.height(), room));
+            const QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+            const int needH = qMax(fm.height(), fm.boundingRect(e->text()).height());
+            const int top = room.y() + 1 + (room.height() - 2 - needH + 1) / 2;
+            const int cut = qMax(0, room.top() - top) + qMax(0, top + needH - 1 - room.bottom());
+            if (cut > Slack) fault(w, e->text(), size(fm.horizontalAdvance(e->text()), needH, room));
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             QStyleOptionComboBox o;
             o.initFrom(c);
@@ -299,13 +327,12 @@ inline QStringList ControlFaults(QWidget* page, const QString& where)
             if (needW > room.width() + Slack || fm.height() > room.height() + Slack)
                 fault(w, c->currentText(), size(needW, fm.height(), room));
         } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
-            const QRect view = t->viewport()->rect();
+            // Every row, shown or scrolled away: each is the same height.
             for (int r = 0; r < t->rowCount(); ++r)
                 for (int k = 0; k < t->columnCount(); ++k) {
                     const QTableWidgetItem* item = t->item(r, k);
-                    if (!item || item->text().isEmpty()) continue;
-                    const QRect cell = t->visualItemRect(item);
-                    if (!cell.intersects(view)) continue;
+                    if (!item || item->text().isEmpty() || t->isColumnHidden(k)) continue;
+                    const QRect cell(0, 0, t->columnWidth(k), t->rowHeight(r));
                     const QFontMetrics ifm(item->data(Qt::FontRole).isValid() ? item->font() : t->font());
                     // The view's own margin on each side of a cell's text.
                     const int margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;

@@ -4,6 +4,8 @@
 
 #include "VtFixture.h"
 
+#include "../support/TextFitRecorder.h"
+
 #include "ui/shell/Graphics.h"
 
 #include <QFontMetrics>
@@ -73,6 +75,36 @@ private slots:
         QWidget* last = f.w->vt1bn(7);
         QVERIFY(InWindow(last, f.w).bottom() < f.w->height());
         VtFixture::grab(f.w, QStringLiteral("large-text-one-question-%1-%2").arg(font).arg(linked ? "linked" : "vt"));
+    }
+
+    // The translation grid's instruction line grows to fill a wide page but
+    // stays within its band's height; the grid's texts fit their cells.
+    void translationGridTexts_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<bool>("linked");
+        for (bool linked : {false, true}) {
+            const char* kind = linked ? "linked" : "verb test";
+            QTest::addRow("800 x 578, text 14, %s", kind) << QSize(800, 578) << 14 << linked;
+            QTest::addRow("1920 x 1080, text 22, %s", kind) << QSize(1920, 1080) << 22 << linked;
+        }
+    }
+    void translationGridTexts()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, font);
+        QFETCH(bool, linked);
+        f.w->resize(size);
+        VtFixture::paint();
+        Preferences::MainFont = font;
+        f.w->Event_Resized();
+        QVERIFY(f.makeTest(linked, true, {0, 1, 7}));
+        VtFixture::paint();
+        TextFit::Recorder recorder;
+        f.w->vt2Canvas->grab();
+        QVERIFY(recorder.TextsJudged() > 20);
+        QVERIFY2(recorder.Faults().isEmpty(), qPrintable(recorder.Faults().join(QLatin1Char('\n'))));
     }
 };
 

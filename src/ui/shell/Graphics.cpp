@@ -37,15 +37,21 @@ void BeginSmoothOutline(QPainter* p, const QColor& c, int width)
     p->setBrush(Qt::NoBrush);
 }
 
-// Tells the watcher of the four sides of a frame t wide round (x, y, w, h).
-void TraceFrame(const Graphics* g, int x, int y, int w, int h, int t)
+// Tells the watcher of the four sides of a frame t wide round (x, y, w, h),
+// each without the rounded corners of arcW x arcH (0 for square ones).
+void TraceFrame(const Graphics* g, int x, int y, int w, int h, int t, int arcW = 0, int arcH = 0)
 {
     GraphicsTrace* watcher = Watcher();
     if (!watcher) return;
-    watcher->Rule(g, QRect(x, y, w, t));
-    watcher->Rule(g, QRect(x, y + h - t, w, t));
-    watcher->Rule(g, QRect(x, y, t, h));
-    watcher->Rule(g, QRect(x + w - t, y, t, h));
+    const int rx = arcW / 2, ry = arcH / 2;
+    if (w > 2 * rx) {
+        watcher->Rule(g, QRect(x + rx, y, w - 2 * rx, t), t);
+        watcher->Rule(g, QRect(x + rx, y + h - t, w - 2 * rx, t), t);
+    }
+    if (h > 2 * ry) {
+        watcher->Rule(g, QRect(x, y + ry, t, h - 2 * ry), t);
+        watcher->Rule(g, QRect(x + w - t, y + ry, t, h - 2 * ry), t);
+    }
 }
 
 } // namespace
@@ -192,7 +198,7 @@ void Graphics::DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH)
     painter_->drawRoundedRect(QRectF(x + half, y + half, w - penWidth_, h - penWidth_),
                               qMax(0.0, arcW / 2.0 - half), qMax(0.0, arcH / 2.0 - half));
     painter_->restore();
-    TraceFrame(this, x, y, w, h, qMin(penWidth_, qMin(w, h)));
+    TraceFrame(this, x, y, w, h, qMin(penWidth_, qMin(w, h)), arcW, arcH);
 }
 
 void Graphics::FillOval(int x, int y, int w, int h)
@@ -217,7 +223,8 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2)
     if (GraphicsTrace* t = Watcher(); t && (x1 == x2 || y1 == y2)) {
         const int before = penWidth_ / 2;
         t->Rule(this, QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2)))
-                          .adjusted(-before, -before, penWidth_ - 1 - before, penWidth_ - 1 - before));
+                          .adjusted(-before, -before, penWidth_ - 1 - before, penWidth_ - 1 - before),
+                 penWidth_);
     }
     if (penWidth_ == 1) {
         // Exact pixels, both ends included.

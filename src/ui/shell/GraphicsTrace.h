@@ -35,8 +35,9 @@ public:
     virtual void Closed(const Graphics* g) = 0;
     // The printer moved on to a fresh page of the same surface.
     virtual void NewPage(const Graphics* g) = 0;
-    // Pixels covered by a straight line or a frame's side.
-    virtual void Rule(const Graphics* g, const QRect& pixels) = 0;
+    // Pixels covered by a straight line or the straight part of a frame's
+    // side, drawn with a pen this wide.
+    virtual void Rule(const Graphics* g, const QRect& pixels, int penWidth) = 0;
     virtual void Text(const Graphics* g, const TracedText& t) = 0;
     // A picture drawn into target; the picture may itself be a surface.
     virtual void Picture(const Graphics* g, const QPaintDevice* picture, const QRect& target) = 0;
