@@ -90,8 +90,35 @@ class ConjugationFitTest : public QObject {
         FitFixture::Settle();
     }
 
+    // The verb list's text is the main text size, each row one line of it.
+    void verbListAtTheTextSize(const QString& where)
+    {
+        const Listbox* list = f.w->cn0lbVerbs;
+        const int th = QFontMetrics(TextFont(Preferences::MainFont)).height();
+        QVERIFY2(list->font().pixelSize() == Preferences::MainFont, qPrintable(where));
+        QVERIFY2(list->ListCount() > 0 && list->rowHeight(0) >= th, qPrintable(where));
+    }
+
 private slots:
     void cleanup() { f.stop(); }
+
+    // The list follows the text size wherever it changes: a larger window,
+    // then the largest size chosen, the page shown all the while.
+    void verbListFollowsTheTextSize()
+    {
+        QVERIFY(f.start(Fit::Configs[1]));
+        FitFixture::Click(f.w->TopBtn(2));
+        verbListAtTheTextSize(QStringLiteral("800 x 578"));
+        FitFixture::ResizeTo(f.w, 1200, 900);
+        QCOMPARE(Preferences::MainFont, 16);
+        verbListAtTheTextSize(QStringLiteral("1200 x 900"));
+        Preferences::MainFont = 22;   // as the font-size spinners set it
+        f.w->Event_Resized();
+        FitFixture::Settle();
+        verbListAtTheTextSize(QStringLiteral("text 22"));
+        f.judge(QStringLiteral("conjugation after the text size changed"));
+        f.verdict();
+    }
 
     void everyLayoutWithTheWidestVerbs_data()
     {
