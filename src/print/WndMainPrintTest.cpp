@@ -12,7 +12,7 @@
 void WndMain::PrintVT()
 {
     PrintJob job;
-    if (!job.Begin(QStringLiteral("Verb test"))) return;
+    if (!job.Begin(QStringLiteral("Verb test"), 1)) return;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
     const bool verbTest = VerbTests;
