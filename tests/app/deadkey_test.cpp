@@ -12,23 +12,17 @@
 // composes nothing. The program is started in the C.UTF-8 locale, which
 // every Debian system has, whatever the caller's locale is.
 
-#include "XServer.h"
 #include "WindowTestEnv.h"
+#include "XServerRun.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 
 namespace {
-
-constexpr int kWidth = 800;
-constexpr int kHeight = 578;
 
 struct TypingCase {
     const char* name;
@@ -36,24 +30,6 @@ struct TypingCase {
 };
 
 void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
-
-// Settings as a finished earlier run leaves them: no overview, the window
-// at a known size, the rest as a first run has it.
-void WriteSettings(const QString& home)
-{
-    Preferences::SetHomeFolder(home);
-    Preferences::Init(QRect(0, 0, 1280, 1024));
-    Preferences::ShowOverview = false;
-    Preferences::FormLeft = 60;
-    Preferences::FormTop = 60;
-    Preferences::FormWidth = kWidth;
-    Preferences::FormHeight = kHeight;
-    Preferences::SetWindowGeometrySource({});
-    Preferences::ProgramOK = true;
-    Preferences::WritePreferences();
-    Preferences::ProgramOK = false;
-    Preferences::SetHomeFolder(QString());
-}
 
 // Where the learner clicks, in window pixels: the top bar's Crosswords
 // button and the setup page's Start button in crossword mode. The same
@@ -108,18 +84,6 @@ std::optional<XServer::Image> Settled(XServer& x, xcb_window_t w, const XServer:
     return std::nullopt;
 }
 
-void SaveShot(const XServer::Image& img, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    QImage out(img.width, img.height, QImage::Format_RGB32);
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x)
-            out.setPixel(x, y, 0xFF000000u | img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)]);
-    out.save(dir + QStringLiteral("/deadkey-%1.png").arg(name));
-}
-
 class DeadKeyOnXServer : public ::testing::TestWithParam<TypingCase> {
 protected:
     // Runs an X tool on the private display; its exit code, -1 when it
@@ -149,7 +113,7 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    WriteSettings(home.path());
+    XServerRun::WriteSettings(home.path());
     QProcessEnvironment env = x.Environment();
     env.insert(QStringLiteral("HOME"), home.path());
     // The locale picks the compose tables; an input method daemon set up
@@ -158,15 +122,8 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
     env.remove(QStringLiteral("QT_IM_MODULE"));
     env.remove(QStringLiteral("XMODIFIERS"));
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProgram(QStringLiteral(QUOREL_PROGRAM));
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    x.Drain();
     QElapsedTimer since;
-    since.start();
-    program.start();
-    ASSERT_TRUE(program.waitForStarted(5000));
-    ASSERT_TRUE(x.WaitForMap(since, 10000)) << "no window was mapped";
+    ASSERT_TRUE(XServerRun::StartProgram(x, program, env, since));
     xcb_window_t w = 0;
     while (!w && since.elapsed() < 15000) {
         w = x.FindWindow(QStringLiteral("Quorel Spanish"));
@@ -193,7 +150,7 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
     ASSERT_EQ(click(at.start), 0);
     page = Settled(x, w, &*page);
     ASSERT_TRUE(page.has_value()) << "the crossword never showed";
-    SaveShot(*page, QStringLiteral("%1-new").arg(QLatin1String(c.name)));
+    XServerRun::SaveShot(*page, QStringLiteral("deadkey-%1-new").arg(QLatin1String(c.name)));
 
     // The new crossword's first cell is selected and has the keyboard. Each
     // step changes the picture (a letter written or the selection moved),
@@ -212,7 +169,7 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
     ASSERT_TRUE(type({QStringLiteral("BackSpace")}).has_value());
     const std::optional<XServer::Image> deadKey = type({QStringLiteral("dead_acute"), QStringLiteral("e")});
     ASSERT_TRUE(deadKey.has_value());
-    SaveShot(*deadKey, QStringLiteral("%1-dead-key").arg(QLatin1String(c.name)));
+    XServerRun::SaveShot(*deadKey, QStringLiteral("deadkey-%1-dead-key").arg(QLatin1String(c.name)));
     EXPECT_FALSE(Same(*apostrophe, *plain)) << "é and e look alike: the comparison tells nothing";
     EXPECT_TRUE(Same(*deadKey, *apostrophe)) << "´ then e did not give é";
     EXPECT_FALSE(Same(*deadKey, *plain)) << "´ then e gave a plain e";
@@ -227,24 +184,13 @@ const TypingCase kCases[] = {
     {"openbox", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Layouts, DeadKeyOnXServer, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<TypingCase>& i) {
-                             std::string n = i.param.name;
-                             for (char& ch : n)
-                                 if (ch == '-') ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Layouts, DeadKeyOnXServer, ::testing::ValuesIn(kCases), XServerRun::CaseName());
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Where the X server is not installed there is nothing to run: CTest
-    // reports the test as skipped.
-    if (!XServer::Available()) {
-        std::puts("Xvfb is not installed: skipped");
-        return 77;
-    }
+    if (XServerRun::SkipWithoutXServer()) return 77;
     // This process lays the window out off the screen; only the program
     // under test shows on the X server.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -126,12 +126,7 @@ private slots:
         QCOMPARE(w->SelectedClueRow, down - 1);
     }
 
-    void wordSearchFoundByTwoClicks_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("forward only") << 2;
-        QTest::newRow("all directions") << 3;
-    }
+    void wordSearchFoundByTwoClicks_data() { WordSearchKinds(); }
     void wordSearchFoundByTwoClicks()
     {
         QFETCH(int, kind);
