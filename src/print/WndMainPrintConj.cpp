@@ -31,8 +31,14 @@ struct ConjugationJob {
     PrintJob job;
     std::vector<int> verbs = ChosenVerbs();
     bool vos = !Preferences::NoShowVOS;
-    // False when there is no verb or the learner cancelled.
-    bool Begin() { return !verbs.empty() && job.Begin(QStringLiteral("Conjugation tables")); }
+    // False when there is no verb or the learner cancelled; the dialog
+    // offers the pages of the layout (0 one tense, 7 group A, 8 group B).
+    bool Begin(int layout)
+    {
+        return !verbs.empty()
+               && job.Begin(QStringLiteral("Conjugation tables"),
+                            ConjugationSheet::PageCount(int(verbs.size()), layout));
+    }
 };
 
 QString VerbHeader(int v)
@@ -103,7 +109,7 @@ void WndMain::PrintCJ1()
 {
     const int tense = (Preferences::PrintIdx >= 0 && Preferences::PrintIdx <= 6) ? Preferences::PrintIdx : 0;
     ConjugationJob cj;
-    if (!cj.Begin()) return;
+    if (!cj.Begin(0)) return;
     PrintJob& job = cj.job;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
@@ -151,7 +157,7 @@ void WndMain::PrintCJ1()
 void WndMain::PrintCJ2()
 {
     ConjugationJob cj;
-    if (!cj.Begin()) return;
+    if (!cj.Begin(7)) return;
     PrintJob& job = cj.job;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
@@ -175,7 +181,7 @@ void WndMain::PrintCJ2()
 void WndMain::PrintCJ3()
 {
     ConjugationJob cj;
-    if (!cj.Begin()) return;
+    if (!cj.Begin(8)) return;
     PrintJob& job = cj.job;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();

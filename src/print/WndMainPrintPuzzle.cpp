@@ -49,7 +49,7 @@ private:
 void WndMain::PrintCW(bool answers)
 {
     PrintJob job;
-    if (!job.Begin(answers ? QStringLiteral("Puzzle answers") : QStringLiteral("Puzzle"))) return;
+    if (!job.Begin(answers ? QStringLiteral("Puzzle answers") : QStringLiteral("Puzzle"), 1)) return;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
     const bool search = WordSearch;

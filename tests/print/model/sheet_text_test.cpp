@@ -191,12 +191,14 @@ TEST(WorksheetTexts, WidestRowsComeFromTheItems)
         VerbTestData::EngTrans[i] = i == 12 ? QStringLiteral("you speak a lot") : QStringLiteral("I speak");
         VerbTestData::Answer[i] = i == 15 ? QStringLiteral("quiero ") : QStringLiteral("hablo");
         VerbTestData::Infin[i] = i == 15 ? QStringLiteral("levantarme") : QString();
+        VerbTestData::PronounStr[i] = i == 9 ? QStringLiteral("nosotros") : QStringLiteral("yo");
     }
     auto width = [](const QString& s) { return int(s.size()); };
     const auto verb = Worksheet::FindWidest(true, width);
     EXPECT_EQ(verb.infinitive, 7);
     EXPECT_EQ(verb.tense, 4);
     EXPECT_EQ(verb.answer, 15);
+    EXPECT_EQ(verb.person, 9);
     // Row 7's reflexive phrase is measured with its note and beats row 12.
     EXPECT_EQ(verb.phrase, 7);
     const auto linked = Worksheet::FindWidest(false, width);
@@ -204,6 +206,7 @@ TEST(WorksheetTexts, WidestRowsComeFromTheItems)
     const auto texts = Worksheet::SamplesOf(linked, false);
     EXPECT_TRUE(texts.tense.isEmpty());
     EXPECT_EQ(texts.answer, QStringLiteral("quiero levantarme"));
+    EXPECT_EQ(texts.person, QStringLiteral("nosotros"));
     EXPECT_EQ(Worksheet::Phrase(7), QStringLiteral("I speak (reflexive) "));
     EXPECT_EQ(Worksheet::KeyEntry(15, true), QStringLiteral("quiero levantarme"));
     EXPECT_EQ(Worksheet::KeyEntry(15, false), QStringLiteral("quiero "));

@@ -12,7 +12,7 @@ QString CrosswordInstruction()
 QString WordSearchInstruction()
 {
     return QStringLiteral(
-        "Find words in the grid.  Click the start letter and then click the final letter in the grid.");
+        "Find words in the grid: drag from the first letter to the last, or click the first letter and then the last.");
 }
 
 int ButtonTextSize(int mainFont, int pagesWidth, const Measure& width)

@@ -8,6 +8,7 @@
 #include "settings/Preferences.h"
 #include "ui/pages/crossword/CrosswordPlay.h"
 #include "ui/pages/crossword/PuzzlePage.h"
+#include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/shell/Graphics.h"
 
 #include <algorithm>
@@ -89,12 +90,13 @@ void WndMain::UpdateCWScreen()
     cw1Canvas->SetTextSize(Preferences::MainFont);
 
     // The clue line follows the selected word of a crossword, so a refresh
-    // after a resize keeps the highlighted clue with the highlighted cells.
+    // after a resize keeps the highlighted clue with the highlighted cells;
+    // a word search keeps the line it shows (a new one starts on line 0).
     const int line = crossword ? CrosswordPlay::SelectedWordLine() : -1;
     if (line >= 0) {
         SelectedClueCol = SelectedAcross ? 0 : 1;
         SelectedClueRow = line;
-    } else {
+    } else if (crossword || !WordSearchPlay::ClueSelectionKept()) {
         SelectedClueRow = 0;
         SelectedClueCol = 0;
     }

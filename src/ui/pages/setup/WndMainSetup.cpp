@@ -285,4 +285,6 @@ void WndMain::vt0bnStart_Action()
         CreateCWBack();
     if (ThisScreen == 13 || ThisScreen == 15 || ThisScreen == 16)
         UpdateWG1Screen(true);
+    if (ThisScreen == 14)
+        SelectedRow = 0;   // a new match-words board shows its first prompt
 }

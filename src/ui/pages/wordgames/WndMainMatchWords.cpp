@@ -53,7 +53,9 @@ void WndMain::UpdateWG2Screen()
         MaxLen[0] = std::max(MaxLen[0], ruler.Width(VerbTestData::EngTrans[k] + QStringLiteral("xxxx")));
         MaxLen[1] = std::max(MaxLen[1], ruler.Width(VerbTestData::Answer[k] + QStringLiteral("xxxx")));
     }
-    SelectedRow = 0;
+    // A resize keeps the prompt whose details show; a new board starts on
+    // the first.
+    if (SelectedRow < 0 || SelectedRow >= BoardRows()) SelectedRow = 0;
 }
 
 void WndMain::wg2Canvas_Paint(Graphics& g)
@@ -135,6 +137,7 @@ void WndMain::wg2bn_Action(int index)
         if (!VerbTestData::GetTestDataMain()) return;
         ThisScreen = 14;
         Pages->SetValue(iPage[14]);
+        SelectedRow = 0;
         wg2Canvas->Refresh();
         break;
     case 2:
