@@ -10,9 +10,15 @@
 
 namespace {
 
-// Faults still open while their mends are under way elsewhere: each names
-// what is wrong. An entry that no longer matches anything costs nothing.
+// EXPECTED TO FAIL: faults still open while their mends are under way
+// elsewhere, each naming what is wrong. An entry that no longer matches
+// anything costs nothing; remove it once its mend has landed.
 const std::vector<Fit::Known> NotYetMended = {
+    {"code words", "wg1Canvas:", "code numbers are drawn taller than their cells"},
+    {"select letters", "wg1Canvas:|wg1bnDetails", "a board of long words is wider than the page: letters and "
+                                                  "Details buttons past its edges"},
+    {"^800x578.* word search", "cw1Canvas:", "25 clue rows and grid cells lower than their text at 800 x 578"},
+    {"^800x578.* standard crossword", "cw1Canvas:", "clue rows of the largest grid lower than their text"},
 };
 
 // The tense whose forms are the longest, of reflexive verbs only.

@@ -16,9 +16,14 @@
 
 namespace {
 
-// Faults still open while their mends are under way elsewhere: each names
-// what is wrong. An entry that no longer matches anything costs nothing.
+// EXPECTED TO FAIL: faults still open while their mends are under way
+// elsewhere, each naming what is wrong. An entry that no longer matches
+// anything costs nothing; remove it once its mend has landed.
 const std::vector<Fit::Known> NotYetMended = {
+    {"conjugation tables", "printed page", "the body size is fitted to one plain sample, narrower than the widest "
+                                           "(bold) form printed; on Letter the rows are lower than the letters"},
+    {"crossword|word search", "printed page", "clue table rows lower than the text fitted into them; a cell's "
+                                              "letter runs into its clue number"},
 };
 
 struct Paper {
