@@ -11,6 +11,7 @@
 #include "engine/VerbList.h"
 
 #include <QRegularExpression>
+#include <QtTest>
 
 #include <map>
 #include <memory>
@@ -33,6 +34,13 @@ inline const Config Configs[] = {
     {"1920x1080-22-vos", 1920, 1080, 22, false},
     {"1920x1080-22", 1920, 1080, 22, true},
 };
+
+// One row of a data-driven test for each configuration ("config": its index).
+inline void AddConfigRows()
+{
+    QTest::addColumn<int>("config");
+    for (int c = 0; c < int(std::size(Configs)); ++c) QTest::newRow(Configs[c].name) << c;
+}
 
 // A fault not yet mended: the cases whose name matches `where` may show
 // faults matching `fault` without failing; `why` names it.

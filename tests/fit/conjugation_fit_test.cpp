@@ -120,11 +120,7 @@ private slots:
         f.verdict();
     }
 
-    void everyLayoutWithTheWidestVerbs_data()
-    {
-        QTest::addColumn<int>("config");
-        for (int c = 0; c < 4; ++c) QTest::newRow(Fit::Configs[c].name) << c;
-    }
+    void everyLayoutWithTheWidestVerbs_data() { Fit::AddConfigRows(); }
     void everyLayoutWithTheWidestVerbs()
     {
         QFETCH(int, config);

@@ -172,11 +172,7 @@ class PagesFitTest : public QObject {
 private slots:
     void cleanup() { f.stop(); }
 
-    void everyScreen_data()
-    {
-        QTest::addColumn<int>("config");
-        for (int c = 0; c < 4; ++c) QTest::newRow(Fit::Configs[c].name) << c;
-    }
+    void everyScreen_data() { Fit::AddConfigRows(); }
     void everyScreen()
     {
         QFETCH(int, config);
@@ -195,7 +191,7 @@ private slots:
     }
 
     // The first-run overview, both its steps.
-    void overview_data() { everyScreen_data(); }
+    void overview_data() { Fit::AddConfigRows(); }
     void overview()
     {
         QFETCH(int, config);

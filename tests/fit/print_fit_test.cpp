@@ -103,11 +103,7 @@ private slots:
         f.stop();
     }
 
-    void everyPrintJob_data()
-    {
-        QTest::addColumn<int>("config");
-        for (int c = 0; c < 4; ++c) QTest::newRow(Fit::Configs[c].name) << c;
-    }
+    void everyPrintJob_data() { Fit::AddConfigRows(); }
     void everyPrintJob()
     {
         QFETCH(int, config);
