@@ -91,16 +91,17 @@ public:
 
     // The cell a string was written into: the smallest rectangle filled
     // before it (frames of a pixel or two apart) that holds the middle of
-    // the string's start. Null when it stands on no fill.
+    // the string's start, the later of two alike (neighbouring cells share
+    // their edge). Null when it stands on no fill.
     QRectF CellOf(const Text& t) const
     {
         const QRectF box = t.Box();
-        const QPointF probe(box.left() + 1, box.center().y());
+        const QPointF probe(box.left() + 2, box.center().y());
         QRectF best;
         for (const Fill& f : engine_.fills) {
             if (f.order > t.order || f.rect.width() <= 3 || f.rect.height() <= 3) continue;
             if (!f.rect.contains(probe)) continue;
-            if (best.isNull() || f.rect.width() * f.rect.height() < best.width() * best.height()) best = f.rect;
+            if (best.isNull() || f.rect.width() * f.rect.height() <= best.width() * best.height()) best = f.rect;
         }
         return best;
     }

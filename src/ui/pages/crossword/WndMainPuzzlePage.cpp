@@ -9,6 +9,9 @@
 #include "ui/pages/crossword/CrosswordPlay.h"
 #include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/TextFit.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -145,7 +148,10 @@ void WndMain::CreateCWBack()
     in.clueLines = lines;
     in.wordSearch = WordSearch;
     in.maxText = MaxText;
-    const PuzzleLayout::Geometry geo = PuzzleLayout::Compute(in, Measurer());
+    const PuzzleLayout::Geometry geo = PuzzleLayout::Compute(in, Measurer(), [](int size) {
+        const QFontMetrics m(TextFont(size));
+        return TextFit::CellHeight(m.height(), m.ascent(), m.descent());
+    });
     CWTop = geo.top;
     CWHeight = geo.height;
     CWLeft = geo.left;
