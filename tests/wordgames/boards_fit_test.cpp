@@ -76,8 +76,10 @@ class BoardsFitTest : public QObject {
         };
         if (match) {
             if (w->ColStartPos[0] < 0 || w->ColEndPos[2] > W)
-                faults << QStringLiteral("columns %1..%2 on a page %3 wide").arg(w->ColStartPos[0]).arg(w->ColEndPos[2]).arg(W);
-            if (w->RowStartPos[0] < 0 || w->RowStartPos[std::size_t(w->nRows)] > H) faults << QStringLiteral("rows off the page");
+                faults << QStringLiteral("columns %1..%2 on a page %3 wide")
+                              .arg(w->ColStartPos[0]).arg(w->ColEndPos[2]).arg(W);
+            if (w->RowStartPos[0] < 0 || w->RowStartPos[std::size_t(w->nRows)] > H)
+                faults << QStringLiteral("rows off the page");
             for (int i = 0; i < 4; ++i) onPage(w->wg2bn(i), QStringLiteral("wg2bn(%1)").arg(i));
             return faults;
         }
