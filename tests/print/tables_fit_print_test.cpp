@@ -53,24 +53,6 @@ class TablesFitPrintTest : public QObject {
         return out;
     }
 
-    // Moves these verbs into the verbs to print, on the print-selection page.
-    void choose(std::initializer_list<const char*> verbs)
-    {
-        for (int v = 0; v < VerbList::MaxVerbs; ++v) VerbList::InThis2[v] = false;
-        w->cn0bnPrint_Action();
-        PrintFixture::Settle();
-        for (int i = 0; i <= 11; ++i)
-            if (!w->cn1cbVerbTypes(i)->Value()) PrintFixture::Click(w->cn1cbVerbTypes(i));
-        Listbox* lb = w->cn1lbVerbs(0);
-        lb->SetListIndex(-1);
-        for (const char* name : verbs) {
-            const int v = PrintFixture::VerbIndex(name);
-            for (int r = 0; r < lb->ListCount(); ++r)
-                if (lb->RowTag(r).toInt() == v) lb->SetSelected(r, true);
-        }
-        PrintFixture::Click(w->cn1bnMove(0));
-    }
-
     // The bands of the tables on a page of each layout, below the title of
     // the one-tense layout and above the footer.
     static std::vector<Band> Bands(int layout, int W, int H, bool vosotros)
@@ -139,7 +121,9 @@ private slots:
         QFETCH(bool, vosotros);
         Preferences::NoShowVOS = !vosotros;
         f.layout = Sheet(letter);
-        choose({"equivocarse", "preocuparse", "comprometerse", "acostumbrarse", "avergonzarse", "arrepentirse"});
+        PrintFixture::OpenPrintPage(w);
+        PrintFixture::Choose(w, {"equivocarse", "preocuparse", "comprometerse", "acostumbrarse", "avergonzarse",
+                                 "arrepentirse"});
         PrintFixture::Click(w->cn1rbTense(layout));
         const QString pdf = f.next(QStringLiteral("forms-%1-%2-%3").arg(layout).arg(letter).arg(vosotros));
         PrintFixture::Click(w->cn1bnPrint);
