@@ -113,16 +113,18 @@ class KeptWorkTest : public QObject {
     Q_OBJECT
     Fx f;
 
-    // Starts the activity from its area's setup page; False when its page
-    // did not come.
-    bool startActivity(const Activity& a)
+    // Starts the activity from its area's setup page and does some of its
+    // work; False when its page did not come.
+    bool startWorking(const Activity& a)
     {
         f.press(a.area);
         for (int t : {0, 1, 2}) f.tick(f.w->vt0cbTense(t));
         a.choose(f);
         Preferences::RndNum.Seed(11);
         Fx::Click(f.w->vt0bnStart);
-        return f.w->ThisScreen == a.screen;
+        if (f.w->ThisScreen != a.screen) return false;
+        a.work(f);
+        return true;
     }
 
     void expectBack(const Activity& a, const QString& before, const char* trip)
@@ -151,8 +153,7 @@ private slots:
     {
         QFETCH(int, k);
         const Activity& a = kActivities[k];
-        QVERIFY(startActivity(a));
-        a.work(f);
+        QVERIFY(startWorking(a));
         const QString before = Fingerprint(f.w, a.screen);
         const auto verbs = VerbList::InThis;
         f.SaveShot(f.w, QStringLiteral("kept-%1-before").arg(k));
@@ -199,8 +200,7 @@ private slots:
     {
         QFETCH(int, k);
         const Activity& a = kActivities[k];
-        QVERIFY(startActivity(a));
-        a.work(f);
+        QVERIFY(startWorking(a));
         const QString before = Fingerprint(f.w, a.screen);
 
         f.press(a.elsewhere);
@@ -244,8 +244,7 @@ private slots:
     void leavingByThePageIsNotKept()
     {
         const Activity& a = kActivities[0];
-        QVERIFY(startActivity(a));
-        a.work(f);
+        QVERIFY(startWorking(a));
         Fx::Click(f.w->vt1bn(6));   // Quit this test
         QCOMPARE(f.w->ThisScreen, 0);
         f.press(3);
