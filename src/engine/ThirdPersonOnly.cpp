@@ -34,6 +34,15 @@ QString EngThirdPronoun(int v)
     return it ? QStringLiteral("it ") : QStringLiteral("he ");
 }
 
+QString WithOwnSubject(QString haberGloss, int v, int p)
+{
+    const QString own = EngThirdPronoun(v), haber = EngThirdPronoun(HaberIdx);
+    if (p != 2 || own == haber) return haberGloss;
+    const qsizetype at = haberGloss.startsWith(haber) ? 0 : haberGloss.indexOf(QLatin1Char(' ') + haber);
+    if (at >= 0) haberGloss.replace(at == 0 ? 0 : at + 1, haber.size(), own);
+    return haberGloss;
+}
+
 void Del3rdPerson()
 {
     for (int v = 0; v < nVerbs; ++v) {

@@ -130,6 +130,9 @@ bool HasImperative(int v, int q);
 // The English subject of verb v's third person singular: "it " for a verb
 // used only in the third person ("it rains"), "he " for every other verb.
 QString EngThirdPronoun(int v);
+// haber's English gloss of a person ("he has", ".. that he may have") with
+// the subject verb v takes: "it has" for a verb that says "it rains".
+QString WithOwnSubject(QString haberGloss, int v, int p);
 
 // --- Build ---------------------------------------------------------------
 // Loads the shipped verb list (resource :/verbs.txt).

@@ -73,6 +73,29 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         return -1;
     }
 
+    // The print-selection page with every verb type ticked and no verb chosen.
+    static void OpenPrintPage(WndMain* w)
+    {
+        for (int v = 0; v < VerbList::MaxVerbs; ++v) VerbList::InThis2[v] = false;
+        w->cn0bnPrint_Action();
+        Settle();
+        for (int i = 0; i <= 11; ++i)
+            if (!w->cn1cbVerbTypes(i)->Value()) Click(w->cn1cbVerbTypes(i));
+    }
+
+    // Moves these verbs into the verbs to print.
+    static void Choose(WndMain* w, std::initializer_list<const char*> verbs)
+    {
+        Listbox* lb = w->cn1lbVerbs(0);
+        lb->SetListIndex(-1);
+        for (const char* name : verbs) {
+            const int v = VerbIndex(name);
+            for (int r = 0; r < lb->ListCount(); ++r)
+                if (lb->RowTag(r).toInt() == v) lb->SetSelected(r, true);
+        }
+        Click(w->cn1bnMove(0));
+    }
+
     static int Pages(const QString& pdf) { return PdfOutput::Pages(pdf); }
     static QString Text(const QString& pdf, int page = 0) { return PdfOutput::Text(pdf, page); }
     static bool HasBoldFont(const QString& pdf) { return PdfOutput::HasBoldFont(pdf); }

@@ -172,13 +172,8 @@ QString CompoundEnglish(Aux aux, int v, int person)
 {
     const int h = VerbList::HaberIdx;
     if (!ValidVerb(v) || !ValidVerb(h) || person < 0 || person > 5) return QString();
-    QString gloss = AuxGlosses(aux)[h][person];
     // haber's "he has" becomes "it has" for a verb that says "it rains".
-    const QString own = VerbList::EngThirdPronoun(v), haber = VerbList::EngThirdPronoun(h);
-    if (person == 2 && own != haber) {
-        const qsizetype at = gloss.startsWith(haber) ? 0 : gloss.indexOf(QLatin1Char(' ') + haber);
-        if (at >= 0) gloss.replace(at == 0 ? 0 : at + 1, haber.size(), own);
-    }
+    const QString gloss = VerbList::WithOwnSubject(AuxGlosses(aux)[h][person], v, person);
     return gloss + QLatin1Char(' ') + VerbList::EngPastPart[v];
 }
 

@@ -10,6 +10,9 @@
 #include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/TextFit.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -147,7 +150,10 @@ void WndMain::CreateCWBack()
     in.clueLines = lines;
     in.wordSearch = WordSearch;
     in.maxText = MaxText;
-    const PuzzleLayout::Geometry geo = PuzzleLayout::Compute(in, Measurer());
+    const PuzzleLayout::Geometry geo = PuzzleLayout::Compute(in, Measurer(), [](int size) {
+        const QFontMetrics m(TextFont(size));
+        return TextFit::CellHeight(m.height(), m.ascent(), m.descent());
+    });
     CWTop = geo.top;
     CWHeight = geo.height;
     CWLeft = geo.left;

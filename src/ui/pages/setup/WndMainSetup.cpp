@@ -11,6 +11,7 @@
 #include "ui/pages/setup/SetupPage.h"
 #include "ui/pages/setup/SpinnerModel.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/KeptWork.h"
 
 #include <QFontMetrics>
 
@@ -255,6 +256,9 @@ void WndMain::vt0bnStart_Action()
     }
     const int screen = StartScreen(mode, Chosen(vt0rbTest), Chosen(vt0rbXWord));
     if (screen < 0)
+        return;
+    // The activity left through the top bar goes only if the learner agrees.
+    if (!KeptWork::ConfirmReplace(*this))
         return;
 
     SelectedVTRow = 0;
