@@ -4,7 +4,7 @@
 // not have (no selection, a full table, the saved list's row, buttons that
 // grow with the text, move buttons without a focus event).
 
-#include "../support/TextFitRecorder.h"
+#include "../support/FitCheck.h"
 #include "../support/WindowTestEnv.h"
 
 #include "generate/VerbTestData.h"
@@ -567,7 +567,7 @@ private slots:
             QCOMPARE(w->ThisScreen, 18);
             // Every verb but the list's own is offered.
             QCOMPARE(w->cl1lbVerbs(0)->ListCount(), VerbList::nVerbs - 1);
-            const QStringList faults = TextFit::ControlFaults(w->Pages->currentWidget(), QString::number(size));
+            const QStringList faults = FitCheck::ControlFaults(w->Pages->currentWidget(), QString::number(size));
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
             Env::Click(w->cl1bnCancel);
         }

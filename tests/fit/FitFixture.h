@@ -5,12 +5,11 @@
 // tense group), a recorder of everything drawn, and a judge of one case
 // that paints the whole window and reads its controls.
 
-#include "../support/TextFitRecorder.h"
+#include "../support/FitCheck.h"
 #include "../support/WindowTestEnv.h"
 
 #include "engine/VerbList.h"
 
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <map>
@@ -42,19 +41,11 @@ inline void AddConfigRows()
     for (int c = 0; c < int(std::size(Configs)); ++c) QTest::newRow(Configs[c].name) << c;
 }
 
-// A fault not yet mended: the cases whose name matches `where` may show
-// faults matching `fault` without failing; `why` names it.
-struct Known {
-    const char* where;
-    const char* fault;
-    const char* why;
-};
-
 } // namespace Fit
 
 struct FitFixture : WindowTestEnv, WindowDriver<FitFixture> {
     WndMain* w = nullptr;
-    std::unique_ptr<TextFit::Recorder> recorder;
+    std::unique_ptr<FitCheck::Recorder> recorder;
     Fit::Config config{};
     QStringList faults;     // every fault seen, "<case> | <surface>: <what>"
     int cases = 0;
@@ -74,7 +65,7 @@ struct FitFixture : WindowTestEnv, WindowDriver<FitFixture> {
         cases = 0;
         screen = QRect(0, 0, qMax(1280, c.width), qMax(1000, c.height + 24));
         setUp();
-        recorder = std::make_unique<TextFit::Recorder>();
+        recorder = std::make_unique<FitCheck::Recorder>();
         recorder->SetJudging(false);
         writeSettings(overview, 0, 24, c.width, c.height, [&c, &more] {
             Preferences::TenseGroups = {true, true, true, true};
@@ -110,40 +101,25 @@ struct FitFixture : WindowTestEnv, WindowDriver<FitFixture> {
         recorder->SetJudging(false);
         faults << recorder->Faults();
         recorder->Clear();
-        faults << TextFit::ControlFaults(w, where);
+        faults << FitCheck::ControlFaults(w, where);
         SaveShot(picture, QStringLiteral("fit-%1").arg(where).replace(QLatin1Char(' '), QLatin1Char('-')));
         ++cases;
     }
 
-    // Fails the running test on every fault that no entry of `known`
-    // excuses; the excused ones are listed in the log.
-    void verdict(const std::vector<Fit::Known>& known = {})
+    // Fails the running test on every fault seen, listing the first few of
+    // each case and surface and how many more.
+    void verdict()
     {
-        QStringList open;
-        int excused = 0;
-        for (const QString& f : faults) {
-            bool ok = false;
-            for (const Fit::Known& k : known)
-                if (QRegularExpression(QString::fromUtf8(k.where)).match(f.section(QStringLiteral(" | "), 0, 0)).hasMatch()
-                    && QRegularExpression(QString::fromUtf8(k.fault)).match(f).hasMatch()) {
-                    ok = true;
-                    break;
-                }
-            if (ok) ++excused;
-            else open << f;
-        }
-        if (excused > 0) qInfo("%d faults of known, not yet mended kinds excused", excused);
-        // The first few of each case and surface, and how many more.
         std::map<QString, int> seen;
-        for (const QString& f : open) {
+        for (const QString& f : faults) {
             const int n = ++seen[f.section(QLatin1Char(':'), 0, 0)];
             if (n <= 3) qWarning("%s", qPrintable(f));
         }
         for (const auto& [where, n] : seen)
             if (n > 3) qWarning("%s: %d more", qPrintable(where), n - 3);
         QVERIFY2(cases > 0, "nothing was judged");
-        QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit their boxes (listed above)")
-                                            .arg(open.size())));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit their boxes (listed above)")
+                                              .arg(faults.size())));
     }
 
     static int Verb(const QString& infinitive)

@@ -110,7 +110,6 @@ private slots:
         FitFixture::Click(f.w->TopBtn(2));
         verbListAtTheTextSize(QStringLiteral("800 x 578"));
         FitFixture::ResizeTo(f.w, 1200, 900);
-        QCOMPARE(Preferences::MainFont, 16);
         verbListAtTheTextSize(QStringLiteral("1200 x 900"));
         Preferences::MainFont = 22;   // as the font-size spinners set it
         f.w->Event_Resized();

@@ -10,17 +10,6 @@
 
 namespace {
 
-// EXPECTED TO FAIL: faults still open while their mends are under way
-// elsewhere, each naming what is wrong. An entry that no longer matches
-// anything costs nothing; remove it once its mend has landed.
-const std::vector<Fit::Known> NotYetMended = {
-    {"code words", "wg1Canvas:", "code numbers are drawn taller than their cells"},
-    {"select letters", "wg1Canvas:|wg1bnDetails", "a board of long words is wider than the page: letters and "
-                                                  "Details buttons past its edges"},
-    {"^800x578.* word search", "cw1Canvas:", "25 clue rows and grid cells lower than their text at 800 x 578"},
-    {"^800x578.* standard crossword", "cw1Canvas:", "clue rows of the largest grid lower than their text"},
-};
-
 // The tense whose forms are the longest, of reflexive verbs only.
 void LongestWords()
 {
@@ -34,8 +23,8 @@ void LongestWords()
     Preferences::GridSizeIdx = 5;
 }
 
-// One custom list whose name takes all 25 characters, holding the
-// reflexive verbs, so that both lists of the editor show long infinitives.
+// One custom list whose name takes all 25 characters, holding every other
+// verb, so that both lists of the editor show long infinitives.
 void LongCustomList()
 {
     Preferences::nCustomLists = 1;
@@ -63,11 +52,13 @@ class PagesFitTest : public QObject {
         if (area == 3) click(w()->vt0rbXWord(choice));
         else click(w()->vt0rbTest(choice));
         Preferences::RndNum.Seed(seed);
-        const int before = int(f.messages.size());
-        click(w()->vt0bnStart);
-        if (f.messages.size() != before) {
+        click(w()->vt0bnStart);   // a question about unfinished work is answered O.K.
+        if (w()->Pages->Value() == 0) {
             f.faults << QStringLiteral("%1 start of area %2 choice %3 refused: %4")
-                            .arg(QString::fromLatin1(f.config.name)).arg(area).arg(choice).arg(f.messages.last());
+                            .arg(QString::fromLatin1(f.config.name))
+                            .arg(area)
+                            .arg(choice)
+                            .arg(f.messages.isEmpty() ? QString() : f.messages.last());
             return false;
         }
         return true;
@@ -120,7 +111,14 @@ class PagesFitTest : public QObject {
         for (int kind = 0; kind < 3; ++kind) {
             if (!startPractice(3, kind == 2 ? 2 : kind, 40 + quint32(kind))) continue;
             f.judge(QString::fromLatin1(names[kind]));
-            click(w()->cw1bn(4));   // fill
+            if (kind == 2) {
+                click(w()->cw1bn(4));   // fill
+            } else {
+                click(w()->cw1bn1(5));  // fill all
+                // The next clue chosen shows its verb's details.
+                QTest::keyClick(w()->cw1Canvas, Qt::Key_Tab);
+                FitFixture::Settle();
+            }
             f.judge(QString::fromLatin1(names[kind]) + QStringLiteral(" filled"));
         }
     }
@@ -187,7 +185,7 @@ private slots:
         conjugationAndPrintSelection();
         customListPages();
         optionPages();
-        f.verdict(NotYetMended);
+        f.verdict();
     }
 
     // The first-run overview, both its steps.
@@ -200,7 +198,7 @@ private slots:
         f.judge(QStringLiteral("overview"));
         FitFixture::Click(f.w->ovbnContinue);
         f.judge(QStringLiteral("overview settings"));
-        f.verdict(NotYetMended);
+        f.verdict();
     }
 };
 

@@ -16,16 +16,6 @@
 
 namespace {
 
-// EXPECTED TO FAIL: faults still open while their mends are under way
-// elsewhere, each naming what is wrong. An entry that no longer matches
-// anything costs nothing; remove it once its mend has landed.
-const std::vector<Fit::Known> NotYetMended = {
-    {"conjugation tables", "printed page", "the body size is fitted to one plain sample, narrower than the widest "
-                                           "(bold) form printed; on Letter the rows are lower than the letters"},
-    {"crossword|word search", "printed page", "clue table rows lower than the text fitted into them; a cell's "
-                                              "letter runs into its clue number"},
-};
-
 struct Paper {
     const char* name;
     QPageSize::PageSizeId id;
@@ -56,6 +46,8 @@ class PrintFitTest : public QObject {
             const int before = f.recorder->TextsJudged();
             print();
             f.recorder->SetJudging(false);
+            PdfOutput::Picture(out.filePath(QStringLiteral("job.pdf")), FitFixture::ShotDir(),
+                               QStringLiteral("fit-print-") + QString(where).replace(QLatin1Char(' '), QLatin1Char('-')));
             if (f.recorder->TextsJudged() == before) f.faults << where + QStringLiteral(" | nothing was printed");
             f.faults << f.recorder->Faults();
             f.recorder->Clear();
@@ -146,7 +138,7 @@ private slots:
                                                       answers ? QStringLiteral(" answers") : QString()),
                            [this, answers] { w()->PrintCW(answers); });
         }
-        f.verdict(NotYetMended);
+        f.verdict();
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "PrintFixture.h"
 
-#include "../support/TextFitRecorder.h"
+#include "../support/FitCheck.h"
 
 class SelectionPageTest : public QObject {
     Q_OBJECT
@@ -207,7 +207,7 @@ private slots:
             PrintFixture::ResizeTo(w, s.w, s.h);
             w->UpdatePages();
             PrintFixture::Settle();
-            const QStringList faults = TextFit::ControlFaults(w->Pages->currentWidget(), QString::number(s.w));
+            const QStringList faults = FitCheck::ControlFaults(w->Pages->currentWidget(), QString::number(s.w));
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         }
     }

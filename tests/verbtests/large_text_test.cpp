@@ -4,7 +4,7 @@
 
 #include "VtFixture.h"
 
-#include "../support/TextFitRecorder.h"
+#include "../support/FitCheck.h"
 
 #include "ui/shell/Graphics.h"
 
@@ -98,7 +98,7 @@ private slots:
         atSize(size, font);
         QVERIFY(f.makeTest(linked, true, {0, 1, 7}));
         VtFixture::paint();
-        TextFit::Recorder recorder;
+        FitCheck::Recorder recorder;
         f.w->vt2Canvas->grab();
         QVERIFY(recorder.TextsJudged() > 20);
         QVERIFY2(recorder.Faults().isEmpty(), qPrintable(recorder.Faults().join(QLatin1Char('\n'))));

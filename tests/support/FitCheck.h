@@ -1,14 +1,17 @@
 #pragma once
 // Judges every text drawn through Graphics against the box it stands in,
-// as a learner sees it: the box is what the lines and frames drawn round
-// the text (or the surface's own edges) enclose. A text fails when it is
-// wider or taller than its box, when its letters cross the box's edge, or
-// when they run into another text; one pixel is allowed each time.
+// as a learner sees it: the box is what the fine (one-pixel) lines and
+// frames drawn round the text enclose, or the surface's own edges; thicker
+// strokes mark things over what is boxed (a found word's ring, a checked
+// cell) and make no box. A text fails when it is wider or taller than its
+// box, when its letters cross the box's edge, or when they run into
+// another text; one pixel (one point on paper) is allowed each time.
 // Pictures drawn into a surface bring their lines and texts along.
 //
-// Also judges the page's controls: a caption, label, list row or entry
-// text that needs more room than its control gives it.
-// Header-only.
+// Also judges the page's controls: a caption, label, list row (shown or
+// scrolled away) or entry text that needs more room than its control gives
+// it, a control cut by the edge of what holds it, and one lying over
+// another. Header-only.
 
 #include "ui/layout/Controls.h"
 #include "ui/shell/Graphics.h"
@@ -36,7 +39,7 @@
 #include <map>
 #include <vector>
 
-namespace TextFit {
+namespace FitCheck {
 
 constexpr int Slack = 1;   // pixels (points on paper) a text may overrun
 
@@ -346,4 +349,4 @@ inline QStringList ControlFaults(QWidget* page, const QString& where)
     return faults;
 }
 
-} // namespace TextFit
+} // namespace FitCheck
