@@ -3,6 +3,7 @@
 #include "ui/layout/WndMain.h"
 
 #include "settings/Preferences.h"
+#include "ui/shell/AfterFirstPaint.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/ControlsReady.h"
 #include "ui/shell/TableReady.h"
@@ -50,6 +51,11 @@ void WndMain::Event_Open()
         Preferences::ScreenArea());
     const bool sizeKept = size() == QSize(target.width, target.height);
     CheckResize();
+    // A window manager frames the window only once it is on the screen:
+    // then it is placed again, frame and all.
+    RunAfterFirstPaint(this, [this] {
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) CheckResize();
+    });
     // The verb table: built right after the window's first paint, and at
     // once by anything that reads it before then.
     TableReady::BuildAfterFirstPaint(this);
