@@ -6,6 +6,14 @@
 
 #include <QMargins>
 
+#include <functional>
+
 class QWidget;
 
 QMargins WindowFrame(const QWidget* window);
+
+// Runs `place` whenever the window's frame appears or changes: when a
+// window manager frames the window after it is shown, or takes over a
+// window already on the screen. The learner moving the window runs nothing;
+// a frame that comes with a resize is left to the window's resize handling.
+void PlaceWhenFramed(QWidget* window, std::function<void()> place);

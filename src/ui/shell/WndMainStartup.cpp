@@ -3,12 +3,12 @@
 #include "ui/layout/WndMain.h"
 
 #include "settings/Preferences.h"
-#include "ui/shell/AfterFirstPaint.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/ControlsReady.h"
 #include "ui/shell/TableReady.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -53,8 +53,14 @@ void WndMain::Event_Open()
     CheckResize();
     // A window manager frames the window only once it is on the screen:
     // then it is placed again, frame and all.
-    RunAfterFirstPaint(this, [this] {
-        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) CheckResize();
+    PlaceWhenFramed(this, [this] {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+        const QRect now = geometry();
+        Preferences::FormHeight = now.height();
+        Preferences::FormWidth = now.width();
+        Preferences::FormTop = now.top();
+        Preferences::FormLeft = now.left();
+        CheckResize();
     });
     // The verb table: built right after the window's first paint, and at
     // once by anything that reads it before then.
