@@ -8,8 +8,8 @@
 // (and the window manager) for each case and runs itself on that display;
 // run on the display it opens the real main window and checks help there.
 
-#include "../support/WindowTestEnv.h"
-#include "XServer.h"
+#include "WindowTestEnv.h"
+#include "XServerTests.h"
 
 #include "help/HelpModel.h"
 #include "help/HelpWindows.h"
@@ -30,7 +30,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <ostream>
 
 namespace {
@@ -288,28 +287,14 @@ const XCase kCases[] = {
     {"tall-openbox", false, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, HelpOnXServer, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<XCase>& i) {
-                             std::string n = i.param.name;
-                             for (char& ch : n)
-                                 if (ch == '-') ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, HelpOnXServer, ::testing::ValuesIn(kCases), XCaseName());
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(kCaseVariable)) return RunOnDisplay(argc, argv);
-    // Where the X server is not installed there is nothing to run: CTest
-    // reports the test as skipped.
-    if (!XServer::Available()) {
-        std::puts("Xvfb is not installed: skipped");
-        return 77;
-    }
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunXServerTests(argc, argv);
 }
 
 #include "help_xserver_test.moc"

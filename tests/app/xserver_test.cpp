@@ -4,7 +4,7 @@
 // page must show within a few seconds, its title must be the program's
 // name, and a close request must end it cleanly.
 
-#include "XServer.h"
+#include "XServerTests.h"
 
 #include "settings/Preferences.h"
 
@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 
 namespace {
@@ -140,25 +139,11 @@ const StartCase kCases[] = {
     {"settings-openbox", true, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Starts, ProgramOnXServer, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<StartCase>& i) {
-                             std::string n = i.param.name;
-                             for (char& ch : n)
-                                 if (ch == '-') ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Starts, ProgramOnXServer, ::testing::ValuesIn(kCases), XCaseName());
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Where the X server is not installed there is nothing to run: CTest
-    // reports the test as skipped.
-    if (!XServer::Available()) {
-        std::puts("Xvfb is not installed: skipped");
-        return 77;
-    }
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunXServerTests(argc, argv);
 }
