@@ -38,6 +38,11 @@ namespace {
     "Press 'Change options' to return to the main screen, or 'New puzzle' to create a new game with the same " \
     "options.",                                                                                              \
         "", "'Fill' fills in all the answers of the game.", ""
+// What becomes of a test, puzzle or game left through the buttons at the top.
+#define KEPT_WORK_LINES                                                                                      \
+    "A test, puzzle or game that you leave with a button at the top of the window is kept as it is:",       \
+        "press its area's button to come back to it. Only one is kept: starting another one in a different", \
+        "area drops it, and the program asks first.", " "
 
 const std::map<int, Page>& Pages()
 {
@@ -66,6 +71,7 @@ const std::map<int, Page>& Pages()
               " ",
               "Press the 'Start the test' button to start the test with all the selected options.",
               " ",
+              KEPT_WORK_LINES,
           }}},
         {1,
          {"Quorel Spanish - Verb Tests - Fill in verb endings",
@@ -148,6 +154,7 @@ const std::map<int, Page>& Pages()
               " ",
               "Press the 'Start the test' button to start the test with the selected options.",
               " ",
+              KEPT_WORK_LINES,
           }}},
         {4,
          {"Quorel Spanish - Linked Verbs - Fill in verb endings",
@@ -280,6 +287,7 @@ const std::map<int, Page>& Pages()
               " ",
               "Press the 'Start the crossword' button to start the puzzle with the selected options.",
               " ",
+              KEPT_WORK_LINES,
               "Some free format crosswords and word searches hold fewer words than requested, because not all of them fit in the grid.",
               "A new puzzle may hold more.",
               " ",
@@ -323,8 +331,8 @@ const std::map<int, Page>& Pages()
               "The grid stands on the left and the words to search for on the right. At first only the English clues show and the first column of the words grid is blank;",
               "click in that column to show the Spanish word.",
               " ",
-              "Mark a word you have found by pressing the mouse button on its first letter, holding it over the word and releasing it on its last letter.",
-              "The letters of the selection are highlighted in light blue while the mouse moves.",
+              "Mark a word you have found by pressing the mouse button on its first letter, holding it over the word and releasing it on its last letter,",
+              "or by clicking its first letter and then its last letter. The letters of the selection are highlighted in light blue.",
               "A right word gets a red box drawn around it and its clue turns gray.",
               " ",
               "Click an English clue to highlight its word and show more information (the full English infinitive, the tense and the pronoun)",
@@ -361,6 +369,7 @@ const std::map<int, Page>& Pages()
               " ",
               "Press the 'Start the game' button to start the game with the selected options.",
               " ",
+              KEPT_WORK_LINES,
           }}},
         {13,
          {"Quorel Spanish - WordGames - Scrambled Words",

@@ -9,7 +9,7 @@
 // run on the display it opens the real main window and checks help there.
 
 #include "WindowTestEnv.h"
-#include "XServerTests.h"
+#include "XServerRun.h"
 
 #include "help/HelpModel.h"
 #include "help/HelpWindows.h"
@@ -287,14 +287,17 @@ const XCase kCases[] = {
     {"tall-openbox", false, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, HelpOnXServer, ::testing::ValuesIn(kCases), XCaseName());
+INSTANTIATE_TEST_SUITE_P(Screens, HelpOnXServer, ::testing::ValuesIn(kCases), XServerRun::CaseName());
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(kCaseVariable)) return RunOnDisplay(argc, argv);
-    return RunXServerTests(argc, argv);
+    if (XServerRun::SkipWithoutXServer()) return 77;
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
 
 #include "help_xserver_test.moc"

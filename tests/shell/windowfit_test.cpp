@@ -1,6 +1,7 @@
 // Window geometry, text-size fitting and the top bar's layout, checked with
 // the figures the window is designed around.
 
+#include "settings/Preferences.h"
 #include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
 
@@ -19,6 +20,7 @@ private slots:
     void fontMax();
     void fitMainFont_data();
     void fitMainFont();
+    void newChoiceWhileLowered();
     void headHeight();
     void topBarLayout_data();
     void topBarLayout();
@@ -110,26 +112,54 @@ void WindowFitTest::fontMax()
     QCOMPARE(WindowFit::FontMax(width, tallAbove16, 1000, 10000), 16);
 }
 
+// The learner's text size against the window: one resize per entry of
+// fontMaxes (the largest size the window holds), MainFont after each. The
+// fit lowers the size while the window cannot hold it and never raises it
+// past the learner's choice.
 void WindowFitTest::fitMainFont_data()
 {
-    QTest::addColumn<int>("mainFont");
-    QTest::addColumn<int>("fontMax");
-    QTest::addColumn<int>("fitted");
-    QTest::newRow("large stays while it fits") << 20 << 22 << 20;
-    QTest::newRow("large lowered") << 20 << 18 << 18;
-    QTest::newRow("small grows to 16 at most") << 14 << 20 << 16;
-    QTest::newRow("small follows down") << 15 << 14 << 14;
-    QTest::newRow("16 on a small window") << 16 << 14 << 14;
-    QTest::newRow("17 on a small window") << 17 << 14 << 14;
-    QTest::newRow("small grows with the window") << 14 << 15 << 15;
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QList<int>>("fontMaxes");
+    QTest::addColumn<QList<int>>("fitted");
+    QTest::newRow("a chosen 14 stays on a large window") << 14 << QList<int>{20, 22, 16} << QList<int>{14, 14, 14};
+    QTest::newRow("a chosen 15 stays") << 15 << QList<int>{16, 22} << QList<int>{15, 15};
+    QTest::newRow("large stays while it fits") << 20 << QList<int>{22, 20} << QList<int>{20, 20};
+    QTest::newRow("lowered on a small window, back when it grows")
+        << 20 << QList<int>{18, 14, 22, 19} << QList<int>{18, 14, 20, 19};
+    QTest::newRow("16 on a small window") << 16 << QList<int>{14, 15} << QList<int>{14, 15};
+    QTest::newRow("15 follows down, then up to the choice only") << 15 << QList<int>{14, 20} << QList<int>{14, 15};
 }
 
 void WindowFitTest::fitMainFont()
 {
-    QFETCH(int, mainFont);
-    QFETCH(int, fontMax);
-    QFETCH(int, fitted);
-    QCOMPARE(WindowFit::FitMainFont(mainFont, fontMax), fitted);
+    QFETCH(int, chosen);
+    QFETCH(QList<int>, fontMaxes);
+    QFETCH(QList<int>, fitted);
+    Preferences::ChooseMainFont(chosen);
+    for (int i = 0; i < fontMaxes.size(); ++i) {
+        Preferences::FitMainFont(fontMaxes[i]);
+        QCOMPARE(Preferences::MainFont, fitted[i]);
+        QCOMPARE(Preferences::LearnerFont(), chosen);
+    }
+}
+
+// A choice made while the fit holds the size down is the new choice; so is
+// a size set straight into MainFont (the overview's lowering goes through
+// the fit and is not).
+void WindowFitTest::newChoiceWhileLowered()
+{
+    Preferences::ChooseMainFont(20);
+    Preferences::FitMainFont(16);
+    Preferences::ChooseMainFont(15);
+    Preferences::FitMainFont(22);
+    QCOMPARE(Preferences::MainFont, 15);
+
+    Preferences::ChooseMainFont(20);
+    Preferences::FitMainFont(16);
+    Preferences::MainFont = 18;
+    Preferences::FitMainFont(22);
+    QCOMPARE(Preferences::MainFont, 18);
+    Preferences::ChooseMainFont(14);
 }
 
 void WindowFitTest::headHeight()

@@ -75,19 +75,37 @@ void dumpVerb(QTextStream& out, int v)
         << PastPartIrreg[v][0] << "] (" << EngPastPart[v] << ")\n";
 }
 
+const char* const kUsage =
+    "usage: verbdump [--records FILE] OUTPUT\n"
+    "\n"
+    "Builds the verb table and writes every form, English gloss and change mark\n"
+    "of every verb to OUTPUT.\n"
+    "\n"
+    "  --records FILE  build the records of FILE (one a line, UTF-8) instead of\n"
+    "                  the shipped list\n"
+    "  -h, --help      show this text and exit\n"
+    "\n"
+    "A mark follows its form as {S n}, {R n} or {I n}: stem change, spelling rule\n"
+    "or irregular, n being the number of the explanation text.\n";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     QString recordsPath;
     if (args.size() >= 2 && args[0] == QLatin1String("--records")) {
         recordsPath = args[1];
         args = args.mid(2);
     }
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: verbdump [--records FILE] OUTPUT\n");
+    // An output name that looks like an option is a mistake, not a file to create.
+    if (args.size() != 1 || args[0].startsWith(QLatin1Char('-'))) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
 

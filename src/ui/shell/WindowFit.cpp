@@ -58,12 +58,6 @@ int FontMax(const std::function<int(int)>& sampleWidth, const std::function<int(
     return SmallestFont;
 }
 
-int FitMainFont(int mainFont, int fontMax)
-{
-    if (mainFont > FollowingFont) return std::min(mainFont, fontMax);
-    return std::min(fontMax, FollowingFont);
-}
-
 int HeadHeightFor(int textHeight)
 {
     return 20 < textHeight + 5 ? textHeight + 5 : 20;

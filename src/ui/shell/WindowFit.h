@@ -13,8 +13,6 @@ constexpr int MinHeight = 578;
 constexpr int ScreenMargin = 22;
 constexpr int SmallestFont = 14;
 constexpr int LargestFont = 22;
-// A text size up to this one follows the window on every resize.
-constexpr int FollowingFont = 16;
 // The line that must fit into half the window's width.
 inline const char* const SampleLine = "Step 2 - Select the pronouns to be included in the testxxxx";
 
@@ -54,11 +52,6 @@ int PresetWidth(int index);
 int FontMax(const std::function<int(int size)>& sampleWidth,
             const std::function<int(int size)>& textHeight,
             int canvasWidth, int pagesHeight);
-
-// The main text size after a resize: above 16 it stays while it fits and is
-// lowered to fontMax otherwise; 16 or less it follows the window between 14
-// and 16.
-int FitMainFont(int mainFont, int fontMax);
 
 // Height of title bands for a text height: at least 20, else text height + 5.
 int HeadHeightFor(int textHeight);

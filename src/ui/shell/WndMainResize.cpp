@@ -44,7 +44,7 @@ void WndMain::Event_Resized()
     FontMax = WindowFit::FontMax(
         [&](int size) { return QFontMetrics(TextFont(size)).horizontalAdvance(sample); },
         [](int size) { return QFontMetrics(TextFont(size)).height(); }, canvasWidth, Pages->Height());
-    Preferences::MainFont = WindowFit::FitMainFont(Preferences::MainFont, FontMax);
+    Preferences::FitMainFont(FontMax);
     TopCanvas->SetTextSize(Preferences::MainFont);
     HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
 

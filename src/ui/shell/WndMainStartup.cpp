@@ -35,6 +35,9 @@ void WndMain::Pages_Open()
     TextBoxes::Watch(*this);
 
     Preferences::ReadPreferences();
+    // Lists saved in an older order stand in name order from the start, in
+    // the pop-up menus as on the manager page.
+    SortCustomLists();
     // The crossword grid templates are built with the verb table, once the
     // first page is on the screen (see TableReady).
     iPage.fill(0);
@@ -108,11 +111,17 @@ void WndMain::Event_Activate()
         Pages->SetValue(iPage[ThisScreen]);
         FirstTime = false;
     }
+    // A damaged settings file is told once, over the first screen.
+    QMetaObject::invokeMethod(this, [] {
+        QString message, explanation;
+        if (Preferences::TakeReadNotice(message, explanation))
+            Preferences::MsgResult = Preferences::OKCancelMessage(message, explanation, false);
+    }, Qt::QueuedConnection);
 }
 
 bool WndMain::Event_CancelClose(bool)
 {
-    if (ThisScreen == 18 && Preferences::CustomChanges) {
+    if (ThisScreen == 18 && Preferences::CustomListUnsaved(vtEdit(23)->Text())) {
         const QString cr(QChar(13));
         const bool ok = Preferences::OKCancelMessage(
             QStringLiteral("Confirmation : Exit program without saving changes ?"),

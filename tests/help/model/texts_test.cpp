@@ -25,18 +25,18 @@ struct Expected {
 };
 
 const Expected kPages[] = {
-    {0, "Quorel Spanish - Verb Tests - Overview", 21, {2, 4, 7, 9, 11, 15, 17, 19, 21}},
+    {0, "Quorel Spanish - Verb Tests - Overview", 25, {2, 4, 7, 9, 11, 15, 17, 19, 21, 25}},
     {1, "Quorel Spanish - Verb Tests - Fill in verb endings", 26, {2, 5, 8, 11, 14, 18, 20, 22, 26}},
     {2, "Quorel Spanish - Verb Tests - Translate", 28, {2, 6, 9, 12, 15, 18, 22, 25, 28}},
-    {3, "Quorel Spanish - Linked Verbs - Overview", 23, {3, 6, 9, 11, 14, 17, 19, 21, 23}},
+    {3, "Quorel Spanish - Linked Verbs - Overview", 27, {3, 6, 9, 11, 14, 17, 19, 21, 23, 27}},
     {4, "Quorel Spanish - Linked Verbs - Fill in verb endings", 23, {3, 7, 10, 15, 17, 19, 23}},
     {5, "Quorel Spanish - Linked Verb - Translate", 26, {2, 5, 8, 12, 15, 19, 23, 26}},
     {6, "Quorel Spanish - Conjugation tables", 24, {2, 6, 9, 13, 16, 20, 24}},
     {7, "Quorel Spanish - Conjugate Print", 22, {2, 6, 9, 13, 16, 20, 22}},
-    {8, "Quorel Spanish - Crossword Overview", 27, {2, 5, 8, 11, 13, 19, 22, 24, 27}},
+    {8, "Quorel Spanish - Crossword Overview", 31, {2, 5, 8, 11, 13, 19, 22, 24, 28, 31}},
     {9, "Quorel Spanish - Crosswords", 26, {2, 6, 9, 11, 14, 16, 18, 22, 24, 26}},
     {11, "Quorel Spanish - Crosswords - Word Search", 21, {3, 6, 10, 13, 15, 17, 19, 21}},
-    {12, "Quorel Spanish - WordGames - Overview", 19, {2, 4, 7, 9, 11, 15, 17, 19}},
+    {12, "Quorel Spanish - WordGames - Overview", 23, {2, 4, 7, 9, 11, 15, 17, 19, 23}},
     {13, "Quorel Spanish - WordGames - Scrambled Words", 26, {3, 6, 9, 11, 15, 19, 21, 24, 26}},
     {14, "Quorel Spanish - WordGames - Match Words", 19, {3, 6, 10, 12, 14, 16, 19}},
     {15, "Quorel Spanish - WordGames - Codewords", 22, {3, 5, 9, 11, 15, 17, 19, 22}},

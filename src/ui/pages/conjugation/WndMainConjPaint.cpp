@@ -37,8 +37,13 @@ struct Table {
 void DrawColumn(WndMain& w, Graphics& g, Table& t, const CC::Column& c, int number, int top, int left, int width)
 {
     for (int r = 0; r < 7; ++r) w.GridColors[std::size_t(r)] = c.fills[std::size_t(r)];
-    if (number >= 0 && number == w.ThisTenseIdx)
-        for (int r = 1; r < c.rows; ++r) t.clicked[std::size_t(r)] = c.fills[std::size_t(r)];
+    if (number >= 0 && number == w.ThisTenseIdx) {
+        // The list holds the rows with a form, in their order.
+        const QStringList cells = c.cells.split(QLatin1Char('>'));
+        std::size_t k = 1;
+        for (int r = 1; r < c.rows; ++r)
+            if (!cells.value(r).trimmed().isEmpty()) t.clicked[k++] = c.fills[std::size_t(r)];
+    }
     const int h = t.l.rowHeight;
     w.DrawAll(g, 0, 0, c.cells, 0, 1, c.rows, top, left, h * c.rows, width);
 }
@@ -192,7 +197,9 @@ void PaintInfoBox(WndMain& w, Graphics& g, Table& t)
         w.DrawAll(g, 0, 0, w.ConjMsg[0], kTitleBox, 1, 1, Y, X, c + 1, W - 1);
         const int n = qMax(1, w.nConj);
         if (n == 1) {
-            w.DrawAll(g, 0, 0, w.ConjMsg[1] + QStringLiteral(" : ") + w.ConjMsg[2], t.clicked[0], 1, 1, Y + c + 1,
+            // A participle's own fill, or the one form of a tense.
+            const Color one = (w.ThisTenseIdx == 9 || w.ThisTenseIdx == 10) ? t.clicked[0] : t.clicked[1];
+            w.DrawAll(g, 0, 0, w.ConjMsg[1] + QStringLiteral(" : ") + w.ConjMsg[2], one, 1, 1, Y + c + 1,
                       X, H - c, W);
         } else {
             const int E = ConjInfoBox::EnglishWidth(W, g.StringWidth(w.ConjMsg[3]), WidestCell(g, w.ConjMsg[1]));

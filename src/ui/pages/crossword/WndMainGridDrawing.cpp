@@ -6,6 +6,7 @@
 #include "generate/xwords/XWords.h"
 #include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/TextFit.h"
 
 #include <algorithm>
 
@@ -15,13 +16,17 @@ using namespace PuzzlePage;
 namespace {
 
 // Letters: the first size from the entry size up at which "XXX" is wider
-// than the cell. Numbers: the first size from the entry size down at which
-// "22" is narrower than 5/12 of the cell, never below 1.
+// than the cell; then, in cells too small for the entry size, down until
+// the widest letter and its tails stay inside the cell. Numbers: the first
+// size from the entry size down at which "22" is narrower than 5/12 of the
+// cell, never below 1.
 int LetterSize(Graphics& g, int s0, int c)
 {
     int size = s0;
     g.SetTextSize(size);
     while (g.StringWidth(QStringLiteral("XXX")) <= c && size < 4 * c + 8) g.SetTextSize(++size);
+    while (size > TextFit::Floor && (TextFit::CellHeight(g) > c || g.StringWidth(QStringLiteral("m")) > c - 2))
+        g.SetTextSize(--size);
     return size;
 }
 

@@ -113,7 +113,7 @@ void WndMain::UpdateCL1Screen()
     }
     cl1bnCancel->SetTextSize(font);
     Resize(cl1bnCancel, s.button);
-    cl1bnSave->SetEnabled(CustomChanges);
+    cl1bnSave->SetEnabled(CustomListUnsaved(vtEdit(23)->Text()));
     cl1bnSave->SetTextSize(font);
     Resize(cl1bnSave, s.button);
     for (int i = 0; i < 4; ++i) {
@@ -220,7 +220,7 @@ void WndMain::cl1bnSave_Action()
 void WndMain::cl1bnCancel_Action()
 {
     using namespace Preferences;
-    if (CustomChanges) {
+    if (CustomListUnsaved(vtEdit(23)->Text())) {
         const QString cr(QChar(13));
         MsgResult = OKCancelMessage(
             QStringLiteral("Confirmation : Return without saving changes ?"),

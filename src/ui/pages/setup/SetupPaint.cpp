@@ -153,6 +153,7 @@ void Step(WndMain& w, int index, bool up)
     if (s.radioOn >= 0)
         w.vt0rbXWord(s.radioOn)->SetValue(true);
     if (s.textSizeStep) {
+        Preferences::ChooseMainFont(s.values.MainFont);
         w.TopCanvas->SetTextSize(Preferences::MainFont);
         w.HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
         w.UpdatePages();
