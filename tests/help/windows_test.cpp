@@ -302,6 +302,29 @@ private slots:
         QVERIFY(largeFont > 16);
     }
 
+    // The text size chosen in Options reaches open help at once, as a
+    // resize does.
+    void helpTakesTheTextSizeChosenInOptions()
+    {
+        for (const QRect screen : {QRect(0, 0, 1600, 1200), QRect(0, 0, 1280, 760)}) {
+            WndMain* w = f.start(screen, 0, 0, 1200, 700);
+            QVERIFY(w);
+            f.openArea(5);
+            f.pressHelp();
+            HintsWindow* h = SmallHintsShown() ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
+            const int first = Preferences::MainFont;
+            QCOMPARE(h->edHints->font().pixelSize(), first);
+            for (int step = 0; step < 3; ++step) {
+                f.Click(w->Spinner(3)->UpButton());
+                QCOMPARE(h->edHints->font().pixelSize(), Preferences::MainFont);
+            }
+            QVERIFY(Preferences::MainFont > first);
+            f.Click(w->Spinner(3)->DownButton());
+            QCOMPARE(h->edHints->font().pixelSize(), Preferences::MainFont);
+            f.tearDown();
+        }
+    }
+
     void helpOnEveryScreenShowsThatScreensPage()
     {
         for (const bool shortScreen : {false, true}) {

@@ -11,8 +11,8 @@ namespace HelpHooks {
 void SetOpenHelp(std::function<void()> open);
 // Turns the open help window to the help page of a screen.
 void SetTurnPage(std::function<void(int screen)> turn);
-// The main window has been resized and has fitted its text size to the new
-// size: open help follows.
+// The main window's text size may have changed (a resize has fitted it to
+// the new size, or the learner chose another in Options): open help follows.
 void SetMainResized(std::function<void()> resized);
 
 void OpenHelp();
