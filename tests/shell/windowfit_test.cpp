@@ -32,23 +32,37 @@ void WindowFitTest::clampToScreen_data()
     QTest::addColumn<QRect>("available");
     QTest::addColumn<Geometry>("saved");
     QTest::addColumn<Geometry>("placed");
+    QTest::addColumn<QMargins>("frame"); // the window manager's frame; none unless given
     const QRect screen(0, 22, 1280, 850);
-    QTest::newRow("fits; top below the margin") << screen << Geometry{0, 0, 1000, 678} << Geometry{0, 44, 1000, 678};
-    QTest::newRow("too tall") << screen << Geometry{0, 0, 1000, 900} << Geometry{0, 44, 1000, 828};
-    QTest::newRow("too narrow") << screen << Geometry{10, 100, 700, 600} << Geometry{10, 100, 800, 600};
-    QTest::newRow("too short") << screen << Geometry{10, 100, 900, 300} << Geometry{10, 100, 900, 578};
-    QTest::newRow("unchanged") << screen << Geometry{100, 100, 900, 628} << Geometry{100, 100, 900, 628};
-    QTest::newRow("bottom off the screen") << screen << Geometry{0, 400, 900, 628} << Geometry{0, 244, 900, 628};
-    QTest::newRow("left off the screen") << screen << Geometry{-300, 100, 900, 628} << Geometry{0, 100, 900, 628};
+    QTest::newRow("fits; top below the margin") << screen << Geometry{0, 0, 1000, 678} << Geometry{0, 44, 1000, 678} << QMargins();
+    QTest::newRow("too tall") << screen << Geometry{0, 0, 1000, 900} << Geometry{0, 44, 1000, 828} << QMargins();
+    QTest::newRow("too narrow") << screen << Geometry{10, 100, 700, 600} << Geometry{10, 100, 800, 600} << QMargins();
+    QTest::newRow("too short") << screen << Geometry{10, 100, 900, 300} << Geometry{10, 100, 900, 578} << QMargins();
+    QTest::newRow("unchanged") << screen << Geometry{100, 100, 900, 628} << Geometry{100, 100, 900, 628} << QMargins();
+    QTest::newRow("bottom off the screen") << screen << Geometry{0, 400, 900, 628} << Geometry{0, 244, 900, 628} << QMargins();
+    QTest::newRow("left off the screen") << screen << Geometry{-300, 100, 900, 628} << Geometry{0, 100, 900, 628} << QMargins();
     // A position saved on a second screen that is gone comes back.
-    QTest::newRow("right off the screen") << screen << Geometry{3000, 100, 1000, 678} << Geometry{280, 100, 1000, 678};
-    QTest::newRow("right edge just fits") << screen << Geometry{280, 100, 1000, 678} << Geometry{280, 100, 1000, 678};
-    QTest::newRow("wider than the area") << screen << Geometry{100, 100, 1500, 678} << Geometry{0, 100, 1280, 678};
+    QTest::newRow("right off the screen") << screen << Geometry{3000, 100, 1000, 678} << Geometry{280, 100, 1000, 678} << QMargins();
+    QTest::newRow("right edge just fits") << screen << Geometry{280, 100, 1000, 678} << Geometry{280, 100, 1000, 678} << QMargins();
+    QTest::newRow("wider than the area") << screen << Geometry{100, 100, 1500, 678} << Geometry{0, 100, 1280, 678} << QMargins();
     // A screen narrower than the smallest window: it starts at the left edge.
-    QTest::newRow("narrow screen") << QRect(0, 22, 700, 850) << Geometry{50, 50, 1000, 678} << Geometry{0, 50, 800, 678};
-    // A screen too short for the smallest window: its top goes above the margin.
-    QTest::newRow("short screen") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{0, 4, 800, 578};
-    QTest::newRow("screen not at the origin") << QRect(1920, 0, 1280, 1024) << Geometry{100, 100, 900, 628} << Geometry{1920, 100, 900, 628};
+    QTest::newRow("narrow screen") << QRect(0, 22, 700, 850) << Geometry{50, 50, 1000, 678} << Geometry{0, 50, 800, 678} << QMargins();
+    // A screen too short for the smallest window: its top goes above the
+    // margin, but never off the screen.
+    QTest::newRow("short screen") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{0, 22, 800, 578} << QMargins();
+    QTest::newRow("screen not at the origin") << QRect(1920, 0, 1280, 1024) << Geometry{100, 100, 900, 628} << Geometry{1920, 100, 900, 628} << QMargins();
+
+    // With a window manager's frame (a 20-pixel title bar, borders of 1 and a
+    // bottom edge of 5) the whole frame is placed within the available area.
+    const QMargins frame(1, 20, 1, 5);
+    QTest::newRow("framed: fits below its title bar") << screen << Geometry{0, 0, 1000, 678} << Geometry{1, 42, 1000, 678} << frame;
+    QTest::newRow("framed: too tall") << QRect(0, 0, 1280, 700) << Geometry{0, 0, 1000, 900} << Geometry{1, 20, 1000, 675} << frame;
+    QTest::newRow("framed: bottom edge on the screen") << QRect(0, 0, 1280, 850) << Geometry{0, 400, 900, 628} << Geometry{1, 217, 900, 628} << frame;
+    QTest::newRow("framed: right edge on the screen") << screen << Geometry{3000, 100, 1000, 678} << Geometry{279, 100, 1000, 678} << frame;
+    // 1024 x 600: the smallest window and its frame (603) cannot fit; its
+    // title bar stays on the screen and its page ends above the bottom.
+    QTest::newRow("framed: 1024 x 600") << QRect(0, 0, 1024, 600) << Geometry{112, 22, 800, 578} << Geometry{112, 20, 800, 578} << frame;
+    QTest::newRow("framed: short screen below a panel") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{1, 42, 800, 578} << frame;
 }
 
 void WindowFitTest::clampToScreen()
@@ -56,13 +70,14 @@ void WindowFitTest::clampToScreen()
     QFETCH(QRect, available);
     QFETCH(Geometry, saved);
     QFETCH(Geometry, placed);
-    const Geometry g = WindowFit::ClampToScreen(saved, available);
+    QFETCH(QMargins, frame);
+    const Geometry g = WindowFit::ClampToScreen(saved, available, frame);
     QCOMPARE(g.left, placed.left);
     QCOMPARE(g.top, placed.top);
     QCOMPARE(g.width, placed.width);
     QCOMPARE(g.height, placed.height);
     // Clamping what is already clamped changes nothing.
-    QVERIFY(WindowFit::ClampToScreen(g, available) == g);
+    QVERIFY(WindowFit::ClampToScreen(g, available, frame) == g);
 }
 
 void WindowFitTest::presets()

@@ -2,6 +2,7 @@
 // Window geometry and text-size fitting, as plain functions of numbers so
 // that they can be checked without a screen.
 
+#include <QMargins>
 #include <QRect>
 #include <functional>
 
@@ -29,7 +30,12 @@ struct Geometry {
 // at the top), the top below that margin and the bottom on the screen. The
 // right edge is kept on the screen too, so a window saved on a screen that
 // has gone comes back; a window wider than the area starts at its left.
-Geometry ClampToScreen(const Geometry& saved, const QRect& available);
+// Where a window manager frames the window (`frame`, its title bar and
+// borders around the geometry), the whole frame is placed within the area
+// instead, the title bar taking the place of the margin. When even the
+// smallest window does not fit, its top (the title bar, if any) stays on
+// the screen and the bottom runs off.
+Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame = {});
 
 // The preset window sizes 800 x 578, 900 x 628 and 1000 x 678: the index of
 // the one matching (height, width), or -1 for any other size.

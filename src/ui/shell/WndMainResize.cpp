@@ -4,7 +4,9 @@
 
 #include "settings/Preferences.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/HelpHooks.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QFontMetrics>
 
@@ -12,7 +14,8 @@ void WndMain::CheckResize()
 {
     const WindowFit::Geometry saved{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
                                     Preferences::FormHeight};
-    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, Preferences::ScreenArea());
+    const WindowFit::Geometry g =
+        WindowFit::ClampToScreen(saved, Preferences::ScreenArea(), WindowFrame(this));
     const QRect r(g.left, g.top, g.width, g.height);
     if (geometry() != r) setGeometry(r);
 }
@@ -50,4 +53,6 @@ void WndMain::Event_Resized()
     if (ThisScreen == 9 || ThisScreen == 10 || ThisScreen == 11) CreateCWBack();
     if (!FirstTime) Pages->SetVisible(true);
     SetTheFocus();
+    // Help takes the text size just fitted, not the one before the resize.
+    HelpHooks::MainResized();
 }

@@ -8,6 +8,7 @@
 #include "ui/shell/TableReady.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -53,6 +54,17 @@ void WndMain::Event_Open()
         Preferences::ScreenArea());
     const bool sizeKept = size() == QSize(target.width, target.height);
     CheckResize();
+    // A window manager frames the window only once it is on the screen:
+    // then it is placed again, frame and all.
+    PlaceWhenFramed(this, [this] {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+        const QRect now = geometry();
+        Preferences::FormHeight = now.height();
+        Preferences::FormWidth = now.width();
+        Preferences::FormTop = now.top();
+        Preferences::FormLeft = now.left();
+        CheckResize();
+    });
     // The verb table: built right after the window's first paint, and at
     // once by anything that reads it before then.
     TableReady::BuildAfterFirstPaint(this);

@@ -5,6 +5,7 @@
 #include "settings/Preferences.h"
 #include "ui/pages/setup/SetupPage.h"
 #include "ui/pages/setup/SpinnerModel.h"
+#include "ui/shell/HelpHooks.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/WindowFit.h"
 
@@ -157,6 +158,7 @@ void Step(WndMain& w, int index, bool up)
         w.TopCanvas->SetTextSize(Preferences::MainFont);
         w.HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
         w.UpdatePages();
+        HelpHooks::MainResized();
     }
     w.SpinCanvas(index)->Refresh();
 }
