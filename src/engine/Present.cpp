@@ -242,7 +242,7 @@ void CalcPresentTense(int v)
         EngWord1 = E;
         EngWord2.clear();
     }
-    EngPronoun = ThirdPerson[v] > 0 ? u"it "_s : u"he "_s;
+    EngPronoun = EngThirdPronoun(v);
 
     // 10-11. English glosses.
     auto& eng = PresentEng[v];

@@ -125,6 +125,19 @@ extern QString EngWord1, EngWord2, EngPronoun;  // English pieces of the verb be
 // Reflexive pronouns of the person tenses, persons 0..5.
 extern const std::array<QString, 6> ReflexivePronoun;
 
+// The persons a verb is conjugated in: a verb used only in the third person
+// (ThirdPerson) has person 2, and 5 as well when ThirdPerson is 2, in every
+// simple tense, and the imperative entries of usted (1, 6) and ustedes (4, 9)
+// to match; every other verb has them all.
+bool HasPerson(int v, int p);
+bool HasImperative(int v, int q);
+// The English subject of verb v's third person singular: "it " for a verb
+// used only in the third person ("it rains"), "he " for every other verb.
+QString EngThirdPronoun(int v);
+// haber's English gloss of a person ("he has", ".. that he may have") with
+// the subject verb v takes: "it has" for a verb that says "it rains".
+QString WithOwnSubject(QString haberGloss, int v, int p);
+
 // --- Build ---------------------------------------------------------------
 // Loads the shipped verb list (resource :/verbs.txt).
 void InitVerbs();

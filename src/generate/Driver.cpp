@@ -139,6 +139,9 @@ Outcome WordSearch()
             XWords::LetterTyped[c][r].clear();
     XWords::Selection().SelectedCol = -1;
     XWords::Selection().SelectedRow = -1;
+    // A new word list shows its first line.
+    XWords::Selection().SelectedClueCol = 0;
+    XWords::Selection().SelectedClueRow = 0;
     return std::nullopt;
 }
 

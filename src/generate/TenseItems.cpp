@@ -59,7 +59,7 @@ void AllTenseCalc(int item)
         if (row->compound) {
             VerbStrs[item][p] = (*row->forms)[h][p] + " " + VerbList::PastPart[v];
             if (p == person)
-                EngTrans[item] = (*row->english)[h][p] + " " + VerbList::EngPastPart[v];
+                EngTrans[item] = VerbList::WithOwnSubject((*row->english)[h][p], v, p) + " " + VerbList::EngPastPart[v];
         } else {
             VerbStrs[item][p] = (*row->forms)[v][p];
             if (p == person)

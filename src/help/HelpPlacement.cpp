@@ -11,17 +11,37 @@ constexpr int kLowestMain = 600;
 constexpr int kSmallHeight = 200;
 } // namespace
 
-Plan PlanHelp(const QRect& main, const QRect& available)
+namespace {
+// The room kept above the main window for its title bar: the frame's own
+// where a window manager draws one.
+int TitleMargin(const QMargins& frame)
+{
+    return frame.isNull() ? kTitleMargin : frame.top();
+}
+
+// The pane right under the main window's frame.
+QRect PaneUnder(const QRect& main, int pane, const QMargins& frame)
+{
+    return QRect(main.left(), main.top() + main.height() + frame.bottom(), main.width(), pane);
+}
+} // namespace
+
+Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFrame, const QMargins& smallFrame)
 {
     const int A = available.height();
     const int T = available.top();
+    // What the frame adds above and below the main window, and the slack
+    // the position test allows below the pane.
+    const int above = TitleMargin(mainFrame);
+    const int below = mainFrame.bottom();
+    const int slack = mainFrame.isNull() ? kTitleMargin : below;
     int pane = 200;
     int h = main.height();
-    if (A < h + kTitleMargin + pane + kBottomMargin) {
-        h = A - kTitleMargin - pane - kBottomMargin;
+    if (A < h + above + below + pane + kBottomMargin) {
+        h = A - above - below - pane - kBottomMargin;
         if (h < kLowestMain) {
             pane = 150;
-            h = A - kTitleMargin - pane - kBottomMargin;
+            h = A - above - below - pane - kBottomMargin;
             if (h < kLowestMain) pane = 0;
         }
     }
@@ -32,18 +52,33 @@ Plan PlanHelp(const QRect& main, const QRect& available)
         p.pane = 0;
         p.main = main;
         // The top of the available area counts: a panel along the top of
-        // the screen must not push the window past the bottom.
-        p.help = QRect(main.left() + 5, T + A - kSmallHeight, main.width() - 10, kSmallHeight);
+        // the screen must not push the window past the bottom. Its frame's
+        // bottom edge ends at the bottom of the area.
+        const QMargins frame = smallFrame.isNull() ? mainFrame : smallFrame;
+        p.help = QRect(main.left() + 5, T + A - kSmallHeight - frame.bottom(), main.width() - 10, kSmallHeight);
         return p;
     }
     p.kind = Kind::Docked;
     p.pane = pane;
     QRect m(main.left(), main.top(), main.width(), h);
-    if (T + A < m.top() + m.height() + kTitleMargin + pane + kBottomMargin)
-        m.moveTop(T + A - m.height() - pane - kBottomMargin);
+    if (T + A < m.top() + m.height() + slack + pane + kBottomMargin)
+        m.moveTop(T + A - m.height() - below - pane - kBottomMargin);
     p.main = m;
-    p.help = QRect(m.left(), m.top() + m.height(), m.width(), pane);
+    p.help = PaneUnder(m, pane, mainFrame);
     return p;
+}
+
+Docked KeepPaneOnScreen(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame)
+{
+    const int bottom = available.top() + available.height();
+    // The lowest top that leaves the pane its margin above the bottom.
+    const int lowest = bottom - main.height() - mainFrame.bottom() - pane - kBottomMargin;
+    Docked d;
+    d.main = main;
+    if (main.top() > lowest) d.main.moveTop(std::max(available.top() + TitleMargin(mainFrame), lowest));
+    d.pane = PaneUnder(d.main, pane, mainFrame);
+    if (d.pane.bottom() >= bottom) d.pane.moveTop(bottom - pane);
+    return d;
 }
 
 Row LayoutRow(const RowInput& in)
@@ -51,7 +86,10 @@ Row LayoutRow(const RowInput& in)
     Row r;
     const int bh = in.prevPicture.height() + 2;
     r.prev = QRect(0, 4, int(in.prevPicture.width() + in.prevCaption + 20), bh);
-    r.hints = QRect(0, r.prev.top() + bh - 1, in.W, in.H - bh);
+    // The text field ends at the window's bottom edge, so its last line and
+    // its scroll bar's arrow are never cut off.
+    const int hintsTop = r.prev.top() + bh - 1;
+    r.hints = QRect(0, hintsTop, in.W, std::max(0, in.H - hintsTop));
     const int nextWidth = int(in.nextPicture.width() + in.nextCaption + 20);
     r.next = QRect(in.W - nextWidth, r.prev.top(), nextWidth, bh);
     const int pushHeight = in.small ? bh - 6 : bh - 4;

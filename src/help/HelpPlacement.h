@@ -5,6 +5,7 @@
 // screen. And the row of buttons above the help text in either window.
 // Pure arithmetic on rectangles (x = left, y = top, content geometry).
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -20,8 +21,25 @@ struct Plan {
 };
 
 // The help window for a main window at `main` on a screen whose available
-// area is `available`.
-Plan PlanHelp(const QRect& main, const QRect& available);
+// area is `available`. Where a window manager frames the windows (the title
+// bars and borders around their geometry), the frames are placed within
+// the area too: the main window's title bar takes the place of the margin
+// above it, the pane hangs below its bottom edge, and the small window's
+// frame (the main window's, until the small window has one of its own)
+// ends at the bottom of the area.
+Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFrame = {},
+              const QMargins& smallFrame = {});
+
+// The main window and the pane under it after the main window changed size
+// with the pane open: when the pane would run past the bottom of the area
+// the main window moves up, as opening help moves it, but never above the
+// margin for its title bar; a pane that still cannot fit stays on the
+// screen over the bottom of the window.
+struct Docked {
+    QRect main;
+    QRect pane;
+};
+Docked KeepPaneOnScreen(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame = {});
 
 // The button row and text field of a help window of content size W x H.
 // Caption widths are measured by the caller; picture sizes are the arrows'.

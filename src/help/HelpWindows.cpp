@@ -6,31 +6,67 @@
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/HelpHooks.h"
-
+#include "ui/shell/WindowFrame.h"
 
 namespace HelpWindows {
+
+namespace {
+
+bool DockedShown()
+{
+    return HintsExist() && wndHints()->isVisible();
+}
+
+// Each open help window turned to the help page of a screen.
+void TurnOpenHelp(int screen)
+{
+    if (DockedShown()) wndHints()->GetHints(screen);
+    if (SmallHintsShown()) wndHintsSmall()->GetHints(screen);
+}
+
+// Each open help window laid out again in the main text size fitted to the
+// main window's new size.
+void FollowTextSize()
+{
+    if (DockedShown()) {
+        WndHints* pane = wndHints();
+        pane->canvasFont.setPixelSize(Preferences::MainFont);
+        pane->Event_Resized();
+    }
+    if (SmallHintsShown()) wndHintsSmall()->Event_Resized();
+}
+
+} // namespace
 
 void Install()
 {
     HelpHooks::SetOpenHelp(&OpenHelp);
-    HelpHooks::SetTurnPage([](int screen) { wndHints()->GetHints(screen); });
+    HelpHooks::SetTurnPage(&TurnOpenHelp);
+    HelpHooks::SetMainResized(&FollowTextSize);
 }
 
 void OpenHelp()
 {
     WndMain* m = wndMain();
-    const bool helpOpen = (HintsExist() && wndHints()->isVisible()) || SmallHintsShown();
+    const bool helpOpen = DockedShown() || SmallHintsShown();
     if (!helpOpen) {
         m->OldHeight = m->height();
         m->OldTop = m->geometry().top();
     }
-    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea());
+    // A small window shown before has its frame; until then the main
+    // window's stands for it.
+    const QMargins smallFrame = HelpInstance<WndHintsSmall>() ? WindowFrame(wndHintsSmall()) : QMargins();
+    const HelpPlacement::Plan plan =
+        HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), smallFrame);
 
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();
         small->setGeometry(plan.help);
         small->show();
+        small->raise();
         wndHints()->hide();
+        // Shown or shown again, help opens on the current screen's page.
+        small->GetHints(m->ThisScreen);
         return;
     }
 
@@ -39,7 +75,7 @@ void OpenHelp()
     SetMainHeightThenTop(plan.main.height(), plan.main.top());
     // The main window's height as it really is now, should it refuse the plan.
     const QRect g = m->geometry();
-    pane->setGeometry(g.left(), g.top() + g.height(), g.width(), plan.pane);
+    pane->setGeometry(g.left(), g.top() + g.height() + WindowFrame(m).bottom(), g.width(), plan.pane);
     pane->show();
     pane->GetHints(m->ThisScreen);
 }

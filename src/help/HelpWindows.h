@@ -5,14 +5,15 @@
 
 namespace HelpWindows {
 
-// Sets the shell's help hooks: the Help button opens help, and a screen
-// change while help is active turns the docked window to the new page.
+// Sets the shell's help hooks: the Help button opens help, a screen change
+// while help is open turns each open help window to the new screen's page,
+// and a resize of the main window has open help take the new text size.
 void Install();
 
 // The Help button: saves the main window's height and top (only when no help
 // window is open, so a second press keeps the height to give back), then
 // docks the pane under the main window or, on a short screen, opens the
-// small window.
+// small window; either shows the current screen's page.
 void OpenHelp();
 
 } // namespace HelpWindows

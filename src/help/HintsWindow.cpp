@@ -37,7 +37,7 @@ HintsWindow::HintsWindow(bool small)
     p.setColor(QPalette::Window, kPage);
     setPalette(p);
     setAutoFillBackground(true);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { followActivation(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { handBackKeyboard(); });
 }
 
 void HintsWindow::CreateHints()
@@ -146,13 +146,13 @@ void HintsWindow::fitHead()
 
 void HintsWindow::Event_Deactivate()
 {
-    wndMain()->HintsShowing = false;
+    wndMain()->HintsShowing = OtherHelpShown(this);
 }
 
 void HintsWindow::Event_Close()
 {
     WndMain* m = wndMain();
-    m->HintsShowing = false;
+    m->HintsShowing = OtherHelpShown(this);
     RestoreMainWindow();
     m->SetTheFocus();
 }
@@ -210,34 +210,33 @@ void HintsWindow::closeEvent(QCloseEvent* e)
 void HintsWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    followActivation();
+    followShowing();
 }
 
 void HintsWindow::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
-    followActivation();
+    followShowing();
 }
 
-void HintsWindow::followActivation()
+void HintsWindow::followShowing()
 {
-    // The main window is this window's parent; without one there is
-    // nothing to follow.
-    QWidget* mainWindow = parentWidget();
-    if (!mainWindow) return;
-    const QWindow* focus = QGuiApplication::focusWindow();
-    const QWindow* own = windowHandle();
-    const QWindow* main = mainWindow->windowHandle();
-    const bool now = isVisible() && focus && (focus == own || focus == main);
-    if (now != active_) {
-        active_ = now;
-        if (now) Event_Activate();
-        else Event_Deactivate();
-    }
+    // The window's own visibility, not the screen's: a window hidden along
+    // with a minimised main window stays open.
+    const bool now = isVisible();
+    if (now == active_) return;
+    active_ = now;
+    if (now) Event_Activate();
+    else Event_Deactivate();
+}
+
+void HintsWindow::handBackKeyboard()
+{
     // Where the platform gives help the keyboard all the same, hand it back.
     // Some platforms let no program move activation between its windows.
-    if (focus == own && !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        mainWindow->activateWindow();
+    QWidget* mainWindow = parentWidget();
+    if (!mainWindow || QGuiApplication::focusWindow() != windowHandle()) return;
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) mainWindow->activateWindow();
 }
 
 void SetMainHeightThenTop(int height, int top)
@@ -255,4 +254,12 @@ void RestoreMainWindow()
 {
     WndMain* m = wndMain();
     SetMainHeightThenTop(m->OldHeight, m->OldTop);
+}
+
+bool OtherHelpShown(const HintsWindow* except)
+{
+    const QList<HintsWindow*> windows = wndMain()->findChildren<HintsWindow*>(Qt::FindDirectChildrenOnly);
+    for (const HintsWindow* h : windows)
+        if (h != except && h->isVisible()) return true;
+    return false;
 }

@@ -4,13 +4,11 @@
 // that holds the page, the layout of that row, the laying out of a page into
 // the two fields, and the window's activation.
 //
-// Activation: a help window counts as active while it is shown and either it
-// or the main window has the keyboard, as a pane belongs to its window; it
-// becomes active when help opens or the program comes back to the front, and
-// inactive when help closes or the learner turns to another program or a
-// message. Help never takes the keyboard, so typing carries on in the main
-// window while help shows, and a page turned to in help stays until help
-// becomes active again.
+// Activation: a help window counts as active while it is shown, wherever
+// the keyboard is: it becomes active when help opens and inactive when help
+// closes or is hidden. While active it follows the main window's screen.
+// Help never takes the keyboard, so typing carries on in the main window
+// while help shows.
 
 #include "help/HelpModel.h"
 
@@ -73,7 +71,8 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    void followActivation();
+    void followShowing();
+    void handBackKeyboard();
     void fitHead();
     const bool small_;
     bool active_ = false;
@@ -93,3 +92,5 @@ QPointer<Window>& HelpInstance()
 void SetMainHeightThenTop(int height, int top);
 // Gives the main window its saved height and then its saved top.
 void RestoreMainWindow();
+// True when a help window other than `except` is shown.
+bool OtherHelpShown(const HintsWindow* except);

@@ -1,9 +1,13 @@
 #include "help/WndHints.h"
 
+#include "help/HelpPlacement.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 WndHints::WndHints() : HintsWindow(false), canvasFont(QApplication::font())
 {
@@ -57,16 +61,33 @@ void WndHints::bnAccent_Action()
 
 bool WndHints::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == wndMain() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) followMainWindow();
+    if (watched == wndMain() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        followMainWindow(e->type() == QEvent::Resize);
     return HintsWindow::eventFilter(watched, e);
 }
 
-void WndHints::followMainWindow()
+void WndHints::followMainWindow(bool resized)
 {
     if (!isVisible()) return;
-    const QRect m = wndMain()->geometry();
-    const QRect g(m.left(), m.top() + m.height(), m.width(), height());
-    if (geometry() != g) setGeometry(g);
+    WndMain* m = wndMain();
+    const QMargins frame = WindowFrame(m);
+    const QRect main = m->geometry();
+    // Under the main window's frame, as wide as the window.
+    QRect pane(main.left(), main.top() + main.height() + frame.bottom(), main.width(), height());
+    if (resized) {
+        // A window grown downwards moves up, as opening help moves it, so
+        // the pane stays on the screen; its move brings the pane along.
+        const QRect area = Preferences::ScreenArea();
+        const HelpPlacement::Docked d = HelpPlacement::KeepPaneOnScreen(main, height(), area, frame);
+        const bool placedByManager = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        if (d.main != main && !placedByManager) {
+            m->setGeometry(d.main);
+            return;
+        }
+        if (d.main == main) pane = d.pane;
+        else pane.moveTop(std::min(pane.top(), area.top() + area.height() - pane.height()));
+    }
+    if (geometry() != pane) setGeometry(pane);
 }
 
 WndHints* wndHints()

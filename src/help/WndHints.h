@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void followMainWindow();
+    void followMainWindow(bool resized);
 };
 
 // The one docked help window, created hidden on first use.

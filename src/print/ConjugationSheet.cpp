@@ -70,6 +70,14 @@ QString FormColumn(const QString& label, const std::array<QString, 6>& forms, in
     return cells;
 }
 
+QString KindColumn(const QString& label, const QStringList& forms, int kind, bool vosotros)
+{
+    const bool imperative = kind == 7 || kind == 8;
+    std::array<QString, 6> cells;
+    for (int i = 0; i < int(cells.size()) && i < forms.size(); ++i) cells[i] = forms[i];
+    return FormColumn(label, cells, imperative ? 5 : 6, imperative ? 3 : 4, vosotros);
+}
+
 QString TenseTitle(int tense)
 {
     static const std::array<const char*, 7> titles = {
@@ -122,6 +130,53 @@ GroupBUnits GroupB(int W, int H, bool vosotros)
     u.narrow = (W - 1) / 6;
     u.wide = (W - u.narrow - 1) / 4;
     return u;
+}
+
+std::vector<Table> GroupBBlock(const QString& header, const GroupBUnits& u, bool vosotros,
+                               const std::function<QStringList(int kind)>& forms)
+{
+    constexpr quint32 Grey = 0x999999, White = 0xFFFFFF;
+    const int M = u.rows, O = u.narrow, P = u.wide;
+    const QString pronouns = PronounColumn(vosotros);
+    // A form column: its label, then the forms of a print kind.
+    auto column = [&](int kind, const char* label, int x, int width, double top, int rows) {
+        return Table{KindColumn(QString::fromLatin1(label), forms(kind), kind, vosotros), 1, rows, top, x, width, 0,
+                     {0}};
+    };
+    std::vector<Table> t;
+    t.push_back({header, 1, 1, 0, O, 5 * O, Grey, {}});
+    t.push_back({pronouns, 1, M - 1, 2.5, 0, O, White, {}});
+    t.push_back(column(0, "Present", O, O, 1.5, M));
+    t.push_back(column(1, "Preterite", 2 * O, O, 1.5, M));
+    t.push_back(column(2, "Imperfect", 3 * O, O, 1.5, M));
+    t.push_back({QStringLiteral("Imperative"), 1, 1, 1.5, 4 * O, 2 * O, Grey, {}});
+    t.push_back(column(7, "Positive", 4 * O, O, 2.5, M - 1));
+    t.push_back(column(8, "Negative", 5 * O, O, 2.5, M - 1));
+    t.push_back({pronouns, 1, M - 1, M + 3.0, 0, O, White, {}});
+    t.push_back(column(3, "Future", O, P, M + 2.0, M));
+    t.push_back(column(4, "Conditional", O + P, P, M + 2.0, M));
+    t.push_back(column(5, "Present Subj.", O + 2 * P, P, M + 2.0, M));
+    t.push_back(column(6, "Past Subjunctive", O + 3 * P, 5 * O - 3 * P, M + 2.0, M));
+    const QStringList participles = forms(Participles);
+    const QString present = participles.value(0), past = participles.value(1);
+    t.push_back({QStringLiteral("Present Participle>") + present + QStringLiteral(">Past Participle"), 3, 1,
+                 2 * M + 2.5, O, 3 * P, 0, {0, 2}});
+    t.push_back({past, 1, 1, 2 * M + 2.5, O + 3 * P, 5 * O - 3 * P, White, {}});
+    return t;
+}
+
+void AddCells(CellWidths& widths, const QString& cells, int cellWidth)
+{
+    for (QString cell : cells.split(QLatin1Char('>'))) {
+        bool bold = false;
+        while (cell.startsWith(QStringLiteral("++"))) {
+            bold = true;
+            cell.remove(0, 2);
+        }
+        if (cell.trimmed().isEmpty()) continue;
+        auto [at, added] = widths.try_emplace({cell, bold}, cellWidth);
+        if (!added) at->second = std::min(at->second, cellWidth);
+    }
 }
 
 } // namespace ConjugationSheet

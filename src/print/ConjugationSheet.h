@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace ConjugationSheet {
 
@@ -27,6 +31,9 @@ QString PronounColumn(bool vosotros);
 // (vosIndex) left out when vosotros is False.
 QString FormColumn(const QString& label, const std::array<QString, 6>& forms, int count, int vosIndex,
                    bool vosotros);
+// The same for the forms of print kind `kind` (a tense's six persons, an
+// imperative's five) given as a list.
+QString KindColumn(const QString& label, const QStringList& forms, int kind, bool vosotros);
 
 // The title of the one-tense layout for tense 0..6.
 QString TenseTitle(int tense);
@@ -60,5 +67,29 @@ struct GroupBUnits {
     int wide = 0;    // P
 };
 GroupBUnits GroupB(int W, int H, bool vosotros);
+
+// One table of a printed block: a cell string (a cell beginning "++" prints
+// bold), its grid, its place and its colours.
+struct Table {
+    QString cells;
+    int cols = 1, rows = 1;
+    double top = 0;       // rows of the block's row height below the block's top
+    int x = 0, width = 0;
+    quint32 fill = 0;     // every cell's fill; 0: grey label cells, white forms
+    QList<int> grey;      // with fill 0, the grey cells
+};
+
+// The all-tenses block of one verb, in drawing order: the header, the
+// first tense band with the imperatives, the second tense band and the
+// participle row. forms(kind) gives the forms of a print kind in person
+// order, and is asked for each kind right before its table is made.
+std::vector<Table> GroupBBlock(const QString& header, const GroupBUnits& u, bool vosotros,
+                               const std::function<QStringList(int kind)>& forms);
+
+// The narrowest cell each text of a job is printed in, by the text ("++"
+// taken off) and whether it prints bold.
+using CellWidths = std::map<std::pair<QString, bool>, int>;
+// Adds the cells of a cell string, each cellWidth wide.
+void AddCells(CellWidths& widths, const QString& cells, int cellWidth);
 
 } // namespace ConjugationSheet

@@ -8,14 +8,14 @@
 #include "print/ConjugationSheet.h"
 #include "print/PrintJob.h"
 #include "settings/Preferences.h"
+#include "ui/shell/TextFit.h"
 
 #include <functional>
 
 namespace {
 constexpr Color Grey = 0x999999;
 constexpr Color White = 0xFFFFFF;
-const QString Sample = QStringLiteral(" nos preocupabamos ");
-const QString SampleB = QStringLiteral(" no nos preocupemos ");
+const std::array<const char*, 3> GroupALabels = {"Present", "Preterite", "Imperfect"};
 
 // The verbs to print, in table order.
 std::vector<int> ChosenVerbs()
@@ -31,8 +31,14 @@ struct ConjugationJob {
     PrintJob job;
     std::vector<int> verbs = ChosenVerbs();
     bool vos = !Preferences::NoShowVOS;
-    // False when there is no verb or the learner cancelled.
-    bool Begin() { return !verbs.empty() && job.Begin(QStringLiteral("Conjugation tables")); }
+    // False when there is no verb or the learner cancelled; the dialog
+    // offers the pages of the layout (0 one tense, 7 group A, 8 group B).
+    bool Begin(int layout)
+    {
+        return !verbs.empty()
+               && job.Begin(QStringLiteral("Conjugation tables"),
+                            ConjugationSheet::PageCount(int(verbs.size()), layout));
+    }
 };
 
 QString VerbHeader(int v)
@@ -40,13 +46,26 @@ QString VerbHeader(int v)
     return VerbList::Infinitive[v] + QStringLiteral(" : to ") + VerbList::EngInfShort[v];
 }
 
-// The body size: from 16 down until a line fits the row height and the
-// sample fits the column width.
-int FitBody(Graphics& g, int rowH, const QString& sample, int colW)
+// The two header cells of a verb's one-tense column.
+QString OneTenseHead(int v)
+{
+    return VerbList::Infinitive[v] + QLatin1Char('>') + QStringLiteral("to ") + VerbList::EngInfShort[v];
+}
+
+// The body size: from 16 down until a line, tails included, fits the row
+// height and every text the job prints, in the weight it prints in and with
+// a space at each side, is narrower than its cell.
+int FitBody(Graphics& g, int rowH, const ConjugationSheet::CellWidths& cells)
 {
     const int body = PrintJobs::FitSize(16, [&](int s) {
         g.SetTextSize(s);
-        return g.TextHeight() < rowH && g.StringWidth(sample) < colW;
+        bool fits = g.TextHeight() < rowH && TextFit::CellHeight(g) <= rowH;
+        for (auto it = cells.begin(); fits && it != cells.end(); ++it) {
+            g.SetBold(it->first.second);
+            fits = g.StringWidth(QLatin1Char(' ') + it->first.first + QLatin1Char(' ')) < it->second;
+        }
+        g.SetBold(false);
+        return fits;
     });
     g.SetTextSize(body);
     return body;
@@ -103,7 +122,7 @@ void WndMain::PrintCJ1()
 {
     const int tense = (Preferences::PrintIdx >= 0 && Preferences::PrintIdx <= 6) ? Preferences::PrintIdx : 0;
     ConjugationJob cj;
-    if (!cj.Begin()) return;
+    if (!cj.Begin(0)) return;
     PrintJob& job = cj.job;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
@@ -111,7 +130,13 @@ void WndMain::PrintCJ1()
     g.SetTextSize(16);
     const int T16 = g.TextHeight();
     const auto u = ConjugationSheet::OneTense(W, H, T16, cj.vos);
-    const int body = FitBody(g, u.rowH, Sample, u.colW);
+    ConjugationSheet::CellWidths cells;
+    ConjugationSheet::AddCells(cells, ConjugationSheet::PronounColumn(cj.vos), u.colW);
+    for (int v : cj.verbs)
+        ConjugationSheet::AddCells(
+            cells, ConjugationSheet::KindColumn(OneTenseHead(v), ConjugationSheet::Forms(v, tense), tense, cj.vos),
+            u.colW);
+    const int body = FitBody(g, u.rowH, cells);
     const int bandStep = (u.rows + 1) * u.rowH;
 
     int c = -1, y = 0;
@@ -139,11 +164,9 @@ void WndMain::PrintCJ1()
             c = 1;
         }
         GetPrintData(v, tense);
-        const QString head = VerbList::Infinitive[v] + QLatin1Char('>') + QStringLiteral("to ")
-                             + VerbList::EngInfShort[v];
         SetTableColors(GridColors, 2);
-        DrawAll(g, 0, 0, ConjugationSheet::FormColumn(head, PrintData, 6, 4, cj.vos), 0, 1, u.rows, y, c * u.colW,
-                u.rows * u.rowH, u.colW);
+        DrawAll(g, 0, 0, ConjugationSheet::FormColumn(OneTenseHead(v), PrintData, 6, 4, cj.vos), 0, 1, u.rows, y,
+                c * u.colW, u.rows * u.rowH, u.colW);
     }
     Finish(job);
 }
@@ -151,14 +174,23 @@ void WndMain::PrintCJ1()
 void WndMain::PrintCJ2()
 {
     ConjugationJob cj;
-    if (!cj.Begin()) return;
+    if (!cj.Begin(7)) return;
     PrintJob& job = cj.job;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
     const auto u = ConjugationSheet::GroupA(W, H, cj.vos);
     const int t = u.rows, rv = u.rowH, w = u.colW;
-    const int body = FitBody(g, rv, Sample, w);
-    static const std::array<const char*, 3> labels = {"Present", "Preterite", "Imperfect"};
+    ConjugationSheet::CellWidths cells;
+    ConjugationSheet::AddCells(cells, ConjugationSheet::PronounColumn(cj.vos), w);
+    for (int v : cj.verbs) {
+        ConjugationSheet::AddCells(cells, VerbHeader(v), 3 * w);
+        for (int kind = 0; kind <= 2; ++kind)
+            ConjugationSheet::AddCells(cells,
+                                       ConjugationSheet::KindColumn(QString::fromLatin1(GroupALabels[kind]),
+                                                                    ConjugationSheet::Forms(v, kind), kind, cj.vos),
+                                       w);
+    }
+    const int body = FitBody(g, rv, cells);
 
     PrintBlocks(job, cj.verbs, body, (t + 1) * rv, [&](int v, int y) {
         DrawAll(g, 0, 0, VerbHeader(v), Grey, 1, 1, y, w, rv, 3 * w);
@@ -166,8 +198,9 @@ void WndMain::PrintCJ2()
         for (int kind = 0; kind <= 2; ++kind) {
             GetPrintData(v, kind);
             SetTableColors(GridColors, 1);
-            DrawAll(g, 0, 0, ConjugationSheet::FormColumn(QString::fromLatin1(labels[kind]), PrintData, 6, 4, cj.vos),
-                    0, 1, t - 1, y + rv, (kind + 1) * w, (t - 1) * rv, w);
+            const QString label = QString::fromLatin1(GroupALabels[kind]);
+            DrawAll(g, 0, 0, ConjugationSheet::FormColumn(label, PrintData, 6, 4, cj.vos), 0, 1, t - 1, y + rv,
+                    (kind + 1) * w, (t - 1) * rv, w);
         }
     });
 }
@@ -175,51 +208,33 @@ void WndMain::PrintCJ2()
 void WndMain::PrintCJ3()
 {
     ConjugationJob cj;
-    if (!cj.Begin()) return;
+    if (!cj.Begin(8)) return;
     PrintJob& job = cj.job;
     Graphics& g = job.G();
-    const int W = job.W(), H = job.H();
-    const auto u = ConjugationSheet::GroupB(W, H, cj.vos);
-    const int M = u.rows, N = u.rowH, O = u.narrow, P = u.wide;
-    const int body = FitBody(g, N, SampleB, O);
-    const QString pronouns = ConjugationSheet::PronounColumn(cj.vos);
-
-    // One form column of verb v: label, then print kind `kind`.
-    auto column = [&](int v, int kind, const char* label, int x, int width, int top, int rows) {
-        GetPrintData(v, kind);
-        const bool imperative = kind == 7 || kind == 8;
-        SetTableColors(GridColors, 1);
-        DrawAll(g, 0, 0,
-                ConjugationSheet::FormColumn(QString::fromLatin1(label), PrintData, imperative ? 5 : 6,
-                                             imperative ? 3 : 4, cj.vos),
-                0, 1, rows, top, x, rows * N, width);
+    const auto u = ConjugationSheet::GroupB(job.W(), job.H(), cj.vos);
+    const int M = u.rows, N = u.rowH;
+    auto block = [&](int v, const std::function<QStringList(int)>& forms) {
+        return ConjugationSheet::GroupBBlock(VerbHeader(v), u, cj.vos, forms);
     };
 
-    PrintBlocks(job, cj.verbs, body, (2 * M + 5) * N, [&](int v, int y) {
-        const int band1 = int(y + 1.5 * N);
-        const int imp = int(y + 2.5 * N);
-        const int band2 = y + (M + 2) * N;
-        const int partRow = int(y + (2 * M + 2.5) * N);
+    ConjugationSheet::CellWidths cells;
+    for (int v : cj.verbs)
+        for (const ConjugationSheet::Table& t : block(v, [v](int kind) { return ConjugationSheet::Forms(v, kind); }))
+            ConjugationSheet::AddCells(cells, t.cells, t.width / t.cols);
+    const int body = FitBody(g, N, cells);
 
-        DrawAll(g, 0, 0, VerbHeader(v), Grey, 1, 1, y, O, N, 5 * O);
-        DrawAll(g, 0, 0, pronouns, White, 1, M - 1, imp, 0, (M - 1) * N, O);
-        column(v, 0, "Present", O, O, band1, M);
-        column(v, 1, "Preterite", 2 * O, O, band1, M);
-        column(v, 2, "Imperfect", 3 * O, O, band1, M);
-        DrawAll(g, 0, 0, QStringLiteral("Imperative"), Grey, 1, 1, band1, 4 * O, N, 2 * O);
-        column(v, 7, "Positive", 4 * O, O, imp, M - 1);
-        column(v, 8, "Negative", 5 * O, O, imp, M - 1);
-        DrawAll(g, 0, 0, pronouns, White, 1, M - 1, y + (M + 3) * N, 0, (M - 1) * N, O);
-        column(v, 3, "Future", O, P, band2, M);
-        column(v, 4, "Conditional", O + P, P, band2, M);
-        column(v, 5, "Present Subj.", O + 2 * P, P, band2, M);
-        column(v, 6, "Past Subjunctive", O + 3 * P, 5 * O - 3 * P, band2, M);
-        GetPrintData(v, ConjugationSheet::Participles);
-        SetTableColors(GridColors, 0);
-        GridColors[0] = Grey;
-        GridColors[2] = Grey;
-        DrawAll(g, 0, 0, QStringLiteral("Present Participle>") + PrintData[0] + QStringLiteral(">Past Participle"),
-                0, 3, 1, partRow, O, N, 3 * P);
-        DrawAll(g, 0, 0, PrintData[1], White, 1, 1, partRow, O + 3 * P, N, 5 * O - 3 * P);
+    PrintBlocks(job, cj.verbs, body, (2 * M + 5) * N, [&](int v, int y) {
+        // Each print kind fetched right before its column is laid out.
+        const auto tables = block(v, [&](int kind) {
+            GetPrintData(v, kind);
+            return QStringList(PrintData.begin(), PrintData.end());
+        });
+        for (const ConjugationSheet::Table& t : tables) {
+            if (t.fill == 0) {
+                SetTableColors(GridColors, 0);
+                for (int i : t.grey) GridColors[std::size_t(i)] = Grey;
+            }
+            DrawAll(g, 0, 0, t.cells, t.fill, t.cols, t.rows, int(y + t.top * N), t.x, t.rows * N, t.width);
+        }
     });
 }

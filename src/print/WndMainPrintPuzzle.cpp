@@ -8,6 +8,7 @@
 #include "generate/xwords/XWords.h"
 #include "print/PrintJob.h"
 #include "print/PuzzleSheet.h"
+#include "ui/shell/TextFit.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ private:
 void WndMain::PrintCW(bool answers)
 {
     PrintJob job;
-    if (!job.Begin(answers ? QStringLiteral("Puzzle answers") : QStringLiteral("Puzzle"))) return;
+    if (!job.Begin(answers ? QStringLiteral("Puzzle answers") : QStringLiteral("Puzzle"), 1)) return;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
     const bool search = WordSearch;
@@ -76,9 +77,13 @@ void WndMain::PrintCW(bool answers)
 
     if (!answers && lines > 0) {
         const float P = float(double(H - G) / (lines + 2));
+        // The heading and the lines share the tables' height: each row is
+        // a little less than P, and its text, tails included, fits the row.
+        const int height = int(P * lines + 1);
+        const double row = double(height) / (lines + 1);
         const int size = PrintJobs::FitSize(16, [&](int s) {
             g.SetTextSize(s);
-            return g.TextHeight() < P && g.StringWidth(QStringLiteral(" 20.x ") + widest) < W / 2.0;
+            return TextFit::CellHeight(g) <= row && g.StringWidth(QStringLiteral(" 20.x ") + widest) < W / 2.0;
         });
         g.SetTextSize(size);
         g.SetBold(false);
@@ -89,7 +94,6 @@ void WndMain::PrintCW(bool answers)
         edge[3] = edge[2] + edge[1];
         edge[4] = W - 1;
         const int top = int(P + G);
-        const int height = int(P * lines + 1);
         for (const PuzzleSheet::ClueTable& t : PuzzleSheet::ClueTables(search, lines)) {
             const int left = edge[t.fromEdge];
             DrawAll(g, 0, 0, t.cells, 0xFFFFFF, 1, lines + 1, top, left, height, edge[t.toEdge] - left);

@@ -1,6 +1,6 @@
 // The translation test printed as a worksheet: twenty ruled question boxes
-// with the English cues and an empty answer column, an answer key in four
-// columns of five, and the notice line.
+// with the English cues, the person asked for and an empty answer column,
+// an answer key in four columns of five, and the notice line.
 
 #include "ui/layout/WndMain.h"
 
@@ -12,7 +12,7 @@
 void WndMain::PrintVT()
 {
     PrintJob job;
-    if (!job.Begin(QStringLiteral("Verb test"))) return;
+    if (!job.Begin(QStringLiteral("Verb test"), 1)) return;
     Graphics& g = job.G();
     const int W = job.W(), H = job.H();
     const bool verbTest = VerbTests;
@@ -39,11 +39,12 @@ void WndMain::PrintVT()
     const QString num = QStringLiteral("x20x");
     const QString reflexive = QStringLiteral(" (reflexive) ");
     int L1 = 0, L2 = 0;
+    // The person column stands beside both lines, so both lines count it.
     auto measureLines = [&] {
-        double l1 = w(num) + w(x4 + texts.infinitive) + 2 * w(x4 + texts.answer);
+        double l1 = w(num) + w(x4 + texts.infinitive) + w(x4 + texts.person) + 2 * w(x4 + texts.answer);
         if (verbTest) l1 += w(x4 + texts.tense);
         L1 = int(l1);
-        L2 = int(w(num) + w(x4 + texts.phrase) + 2 * w(x4 + texts.answer));
+        L2 = int(w(num) + w(x4 + texts.phrase) + w(x4 + texts.person) + 2 * w(x4 + texts.answer));
         if (texts.phraseReflexive) L2 = int(L2 + w(reflexive));
     };
     // Text size by width: down to 5 points at most.
@@ -71,6 +72,8 @@ void WndMain::PrintVT()
         if (texts.phraseReflexive) E[3] = int(E[3] + w(reflexive));
     }
     E[4] = W - 2;
+    // The person, in a column of its own between the cues and the answer.
+    const int personRight = int(E[3] + w(x4 + texts.person) + p);
 
     auto centreX = [&](const QString& s, int a, int b) { return int(a + ((b - a) - w(s)) / 2.0); };
     auto baseline = [&](double top, double h) {
@@ -90,10 +93,11 @@ void WndMain::PrintVT()
         g.DrawLine(E[0], top, E[4], top);
         g.DrawLine(E[1], mid, E[3], mid);
         g.DrawLine(E[0], bottom, E[4], bottom);
-        for (int k : {0, 1, 3, 4}) g.DrawLine(E[k], top, E[k], bottom);
+        for (int x : {E[0], E[1], E[3], personRight, E[4]}) g.DrawLine(x, top, x, bottom);
         g.DrawLine(E[2], top, E[2], mid);
 
         centred(QString::number(i + 1), E[0], E[1], top, 10 * u);
+        centred(Worksheet::Person(i), E[3], personRight, top, 10 * u);
         const QString inf = Worksheet::EngInfinitive(i);
         if (verbTest) {
             centred(VerbTestData::TenseStr[i], E[1], E[2], top, 5 * u);

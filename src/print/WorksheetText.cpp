@@ -46,6 +46,12 @@ QString Phrase(int i)
     return VerbTestData::EngTrans[i] + (IsReflexive(i) ? QStringLiteral(" (reflexive) ") : QString());
 }
 
+QString Person(int i)
+{
+    if (i < 0 || i >= int(VerbTestData::PronounStr.size())) return QString();
+    return VerbTestData::PronounStr[i];
+}
+
 QString KeyEntry(int i, bool linked)
 {
     if (i < 0 || i >= int(VerbTestData::Answer.size())) return QString();
@@ -63,6 +69,7 @@ Widest FindWidest(bool verbTest, const std::function<int(const QString&)>& width
             return (IsReflexive(i) ? QStringLiteral("xx (reflexive) xx") : x4) + VerbTestData::EngTrans[i];
         },
         width);
+    w.person = WidestRow([&](int i) { return x4 + Person(i); }, width);
     w.answer = WidestRow([&](int i) { return QStringLiteral("xxxxxxxx") + KeyEntry(i, !verbTest); }, width);
     return w;
 }
@@ -74,6 +81,7 @@ Samples SamplesOf(const Widest& rows, bool verbTest)
     s.infinitive = EngInfinitive(rows.infinitive);
     s.phrase = VerbTestData::EngTrans[rows.phrase];
     s.phraseReflexive = IsReflexive(rows.phrase);
+    s.person = Person(rows.person);
     s.answer = KeyEntry(rows.answer, !verbTest);
     return s;
 }

@@ -14,23 +14,27 @@ QString EngInfinitive(int i);
 // its verb is reflexive.
 QString Phrase(int i);
 bool IsReflexive(int i);
+// The person of question i, as the translation page shows it ("---" for a
+// tense without one).
+QString Person(int i);
 // The answer of question i, followed by its infinitive in linked-verb tests.
 QString KeyEntry(int i, bool linked);
 
 // The question (0..19) with the widest English infinitive, tense label
-// (verb tests only; -1 otherwise), phrase and answer, measured with the
-// samples the translation page uses; of equally wide ones the first wins.
+// (verb tests only; -1 otherwise), phrase, person and answer, measured with
+// the samples the translation page uses; of equally wide ones the first wins.
 struct Widest {
     int infinitive = 0;
     int tense = -1;
     int phrase = 0;
+    int person = 0;
     int answer = 0;
 };
 Widest FindWidest(bool verbTest, const std::function<int(const QString&)>& width);
 
 // The texts of those questions.
 struct Samples {
-    QString tense, infinitive, phrase, answer;
+    QString tense, infinitive, phrase, person, answer;
     bool phraseReflexive = false;
 };
 Samples SamplesOf(const Widest& rows, bool verbTest);

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace Preferences {
 
 std::array<bool, 4> TenseGroups{};
@@ -42,6 +44,11 @@ bool MsgResult = false;
 RandomGen RndNum;
 
 namespace {
+// The learner's text size while the fit draws smaller, and the size the
+// fit last gave MainFont (0: MainFont is the learner's own).
+int chosenFont = 14;
+int fittedFont = 0;
+
 std::function<QRect()>& screenAreaSource()
 {
     static std::function<QRect()> source;
@@ -65,6 +72,35 @@ QRect ScreenArea()
     return QRect(0, 0, 1024, 768);
 }
 
+void ChooseMainFont(int size)
+{
+    MainFont = size;
+    chosenFont = size;
+    fittedFont = 0;
+}
+
+int LearnerFont()
+{
+    // MainFont set since the last fit, by anyone, is the size to keep.
+    return fittedFont != 0 && MainFont == fittedFont ? chosenFont : MainFont;
+}
+
+void FitMainFont(int fontMax)
+{
+    const int wanted = LearnerFont();
+    MainFont = std::min(wanted, fontMax);
+    chosenFont = wanted;
+    fittedFont = MainFont;
+}
+
+bool CustomListUnsaved(const QString& typedName)
+{
+    if (CustomChanges) return true;
+    const bool edited = CustomListMode == 1 && CustomListNo >= 0 && CustomListNo < CustomListSlots;
+    const QString opened = edited ? CustomListNames[std::size_t(CustomListNo)].trimmed() : QString();
+    return typedName.trimmed() != opened;
+}
+
 void Init()
 {
     Init(ScreenArea());
@@ -75,13 +111,13 @@ void Init(const QRect& availableArea)
     const int h = availableArea.height();
     const int w = availableArea.width();
     if (h >= 700 && w >= 1000) {
-        FormHeight = 678; FormWidth = 1000; MainFont = 16;
+        FormHeight = 678; FormWidth = 1000; ChooseMainFont(16);
     } else if (h >= 650 && w >= 900) {
-        FormHeight = 628; FormWidth = 900; MainFont = 15;
+        FormHeight = 628; FormWidth = 900; ChooseMainFont(15);
     } else if (h >= 600 && w >= 800) {
-        FormHeight = 578; FormWidth = 800; MainFont = 14;
+        FormHeight = 578; FormWidth = 800; ChooseMainFont(14);
     } else {
-        FormHeight = 558; FormWidth = 800; MainFont = 14;
+        FormHeight = 558; FormWidth = 800; ChooseMainFont(14);
     }
     // Centred; an odd difference is halved towards zero, and a screen
     // smaller than the window puts it above or left of the area (the

@@ -45,7 +45,7 @@ extern int PrintIdx;       // 0..8
 extern bool AutoCheck;
 
 // Display and window (saved).
-extern int MainFont;       // text size in pixels, 14 at process start
+extern int MainFont;       // text size in pixels the pages draw at, 14 at process start
 extern int FormHeight;
 extern int FormWidth;
 extern int FormTop;
@@ -61,13 +61,26 @@ extern int nCustomLists;
 extern int CustomListNo;          // -1 for none
 extern bool CustomListSelected;
 extern int CustomListMode;        // 0 add, 1 edit, 2 copy
-extern bool CustomChanges;
+extern bool CustomChanges;        // verbs were moved in the list editor
+
+// Whether the list editor holds changes that leaving would drop: moved
+// verbs, or a name (as typed, trimmed) other than the one the list was
+// opened with ("" for a new list or a copy).
+bool CustomListUnsaved(const QString& typedName);
 
 // Run-time state (not saved).
 extern bool ProgramOK;     // the settings file is written at exit only while True
 extern bool EnterOptions;  // True when no (usable) settings file was found
 extern bool MsgResult;     // last message result; nothing reads it
 extern RandomGen RndNum;
+
+// The text size. The size the learner chose (a font-size spinner, the
+// settings file or the first-run default) stays in force while the window's
+// fit draws the pages smaller, and MainFont comes back to it once the window
+// can hold it again; it is the size the settings file keeps.
+void ChooseMainFont(int size);   // the learner's choice, MainFont at once
+int LearnerFont();               // the size the learner chose
+void FitMainFont(int fontMax);   // MainFont := the learner's size, at most fontMax
 
 // First-run defaults: window and text size by the available screen area,
 // then the selections, indices and counts. Custom lists, PrintIdx and
@@ -76,10 +89,16 @@ extern RandomGen RndNum;
 void Init();
 void Init(const QRect& availableArea);
 
-// Loads the settings file, or applies Init when there is none (or it is
-// damaged; a damaged file is kept beside it as "<name>.damaged"); sets
-// EnterOptions.
+// Loads the settings file, or applies Init when there is none; sets
+// EnterOptions. A damaged file (cut short, or unreadable) gives every
+// setting and list it holds whole, over the first-run values, and is kept
+// beside it as "<name>.damaged" (or "-2", "-3"... beside earlier copies);
+// without its settings the overview asks for them again.
 void ReadPreferences();
+// After a damaged settings file: the message for the learner (what was
+// kept, what was left out, where the copy is), handed out once; False when
+// there is none.
+bool TakeReadNotice(QString& message, QString& explanation);
 // Copies the window geometry into the Form properties and writes the file,
 // only while ProgramOK is True.
 void WritePreferences();

@@ -13,7 +13,7 @@ void Capture(SavedSettings& out)
     out.FormLeft = FormLeft;
     out.ShowOverview = ShowOverview;
     out.NoShowVOS = NoShowVOS;
-    out.MainFont = MainFont;
+    out.MainFont = LearnerFont();
     out.TenseGroups = TenseGroups;
     out.Pronouns = Pronouns;
     out.VerbTypes = VerbTypes;
@@ -41,7 +41,7 @@ void Apply(const SavedSettings& in)
     FormLeft = in.FormLeft;
     ShowOverview = in.ShowOverview;
     NoShowVOS = in.NoShowVOS;
-    MainFont = in.MainFont;
+    ChooseMainFont(in.MainFont);
     TenseGroups = in.TenseGroups;
     Pronouns = in.Pronouns;
     VerbTypes = in.VerbTypes;
@@ -161,16 +161,18 @@ public:
         if (need(n))
             pos_ += n;
     }
-    void Name(QString& target)
+    // False when the name was cut off.
+    bool Name(QString& target)
     {
         if (!need(1))
-            return;
+            return false;
         const int n = byte(pos_);
         if (!need(1 + n))
-            return;
+            return false;
         const QByteArray bytes = in_.mid(pos_ + 1, n);
         pos_ += 1 + n;
         target = QString::fromUtf8(bytes).normalized(QString::NormalizationForm_C);
+        return true;
     }
 
 private:
@@ -233,12 +235,12 @@ QByteArray Encode(const SavedSettings& in)
     return out;
 }
 
-DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out)
+DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* report)
 {
     // Field bounds; the main text size covers every size the window picks.
     constexpr int Int16Min = -32768;
     constexpr int Int16Max = 32767;
-    auto s = std::make_unique<SavedSettings>();
+    auto s = std::make_unique<SavedSettings>(out);
     Reader r(bytes);
     r.Int16(s->FormHeight, Int16Min, Int16Max);
     r.Int16(s->FormWidth, Int16Min, Int16Max);
@@ -263,27 +265,53 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out)
     r.Skip(1); // reserved
     r.Bool(s->CustomListSelected);
     r.Int16(s->CustomListNo, -1, CustomListSlots - 1);
-    for (QString& name : s->CustomListNames)
-        r.Name(name);
-    for (auto& list : s->CustomLists) {
+    DecodeReport found;
+    found.settingsWhole = !r.Short();
+
+    // A list is whole with its name and its 701 flags; the names all come
+    // before the first list's flags.
+    std::array<bool, CustomListSlots> nameRead{};
+    std::array<bool, CustomListSlots> whole{};
+    for (std::size_t k = 0; k < CustomListSlots; ++k)
+        nameRead[k] = r.Name(s->CustomListNames[k]);
+    found.namesWhole = !r.Short();
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        whole[k] = nameRead[k] && r.Remaining() >= FileListWidth;
         for (int v = 0; v < FileListWidth; ++v)
-            r.Bool(list[v]);
+            r.Bool(s->CustomLists[k][v]);
     }
-    if (r.Short())
-        return DecodeStatus::Damaged;
+    bool damaged = r.Short();
 
     // The block for verbs 701..710: absent in older files (False there); a
     // cut-off block gives what it holds.
-    bool repaired = r.Repaired();
-    if (r.Remaining() > 0) {
-        const bool complete = r.Remaining() >= ExtraListBlockSize;
+    for (auto& list : s->CustomLists)
+        std::fill(list.begin() + FileListWidth, list.end(), false);
+    if (!damaged && r.Remaining() > 0) {
+        damaged = r.Remaining() < ExtraListBlockSize;
         for (auto& list : s->CustomLists) {
             for (int v = FileListWidth; v < CustomListWidth && r.Remaining() > 0; ++v)
                 r.Bool(list[v]);
         }
-        repaired = r.Repaired() || !complete;
     }
+
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        QString& name = s->CustomListNames[k];
+        const bool named = nameRead[k] && !name.trimmed().isEmpty();
+        if (whole[k]) {
+            found.listsKept += named ? 1 : 0;
+            continue;
+        }
+        if (named)
+            found.listsLeftOut << name;
+        name.clear();
+        s->CustomLists[k].fill(false);
+    }
+    if (report)
+        *report = found;
+    const bool repaired = r.Repaired();
     out = std::move(*s);
+    if (damaged)
+        return DecodeStatus::Damaged;
     return repaired ? DecodeStatus::Repaired : DecodeStatus::Ok;
 }
 

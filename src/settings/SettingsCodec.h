@@ -19,6 +19,7 @@
 #include "settings/Preferences.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <array>
 
 namespace Preferences {
@@ -77,12 +78,24 @@ QByteArray Encode(const SavedSettings& in);
 enum class DecodeStatus {
     Ok,        // every field read within its bounds
     Repaired,  // readable; some fields were out of bounds and took their defaults
-    Damaged,   // too short for the layout; out is left unchanged
+    Damaged,   // too short for the layout; out holds what could be read whole
 };
 
-// Bytes to settings, all or nothing: out is written only when the result
-// is not Damaged. Names are normalised to NFC.
-DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out);
+// What a damaged input still gave.
+struct DecodeReport {
+    bool settingsWhole = true;   // every field before the list names was read
+    bool namesWhole = true;      // every list name was read
+    int listsKept = 0;           // named lists read whole
+    QStringList listsLeftOut;    // named lists whose verbs were cut off, slot order
+};
+
+// Bytes to settings. Fields read whole are written to out; a field out of
+// its bounds, or not read at all, keeps out's value. A list is kept only
+// with its name and all its verbs 0..700 read; any other list slot comes
+// out free (no name, no verbs). Verbs 701..710 read False where the input
+// ends before them, as in a file written before they were stored. Names
+// are normalised to NFC.
+DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* report = nullptr);
 
 // The first n bytes of name's UTF-8 form, n <= maxBytes, ending on a
 // character boundary.

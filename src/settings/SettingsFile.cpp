@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 #include <memory>
 
 namespace Preferences {
@@ -39,13 +40,73 @@ void firstRun()
     Init();
 }
 
-// Moves an unusable settings file aside so the learner's data can still be
-// recovered; the next write then starts a fresh file.
-void keepDamaged(const QString& path)
+struct Notice {
+    QString message;
+    QString explanation;
+};
+
+Notice& pendingNotice()
 {
-    const QString kept = path + QStringLiteral(".damaged");
-    QFile::remove(kept);
-    QFile::rename(path, kept);
+    static Notice notice;
+    return notice;
+}
+
+// Moves a damaged settings file aside so that nothing in it is lost: as
+// "<name>.damaged", or "<name>.damaged-2", "-3"... beside earlier copies,
+// never over one. The copy's path, or "" when none could be made.
+QString keepDamaged(const QString& path)
+{
+    for (int n = 1; n < 10000; ++n) {
+        QString kept = path + QStringLiteral(".damaged");
+        if (n > 1) kept += QLatin1Char('-') + QString::number(n);
+        const QFileInfo there(kept);
+        if (there.exists() || there.isSymLink())
+            continue;
+        if (QFile::rename(path, kept) || QFile::copy(path, kept))
+            return kept;
+        return QString();
+    }
+    return QString();
+}
+
+QString quotedNames(const QStringList& names)
+{
+    constexpr int Shown = 5;
+    QStringList quoted;
+    for (const QString& name : names.mid(0, Shown))
+        quoted << QLatin1Char('"') + name.trimmed() + QLatin1Char('"');
+    QString text = quoted.join(QStringLiteral(", "));
+    if (names.size() > Shown)
+        text += QStringLiteral(" and %1 more").arg(names.size() - Shown);
+    return text;
+}
+
+// The learner's message about a damaged settings file: what was kept, what
+// was left out, and where the copy of the file is.
+Notice DamagedNotice(const DecodeReport& found, const QString& copy)
+{
+    const QString cr(QChar(13));
+    QStringList lines;
+    lines << (found.settingsWhole
+                  ? QStringLiteral("Your settings were read and kept.")
+                  : QStringLiteral("Your settings could not all be read; the rest are back to their first-run values."));
+    if (found.listsKept == 1)
+        lines << QStringLiteral("1 custom list was kept.");
+    else if (found.listsKept > 1)
+        lines << QStringLiteral("%1 custom lists were kept.").arg(found.listsKept);
+    const int lost = int(found.listsLeftOut.size());
+    if (lost > 0)
+        lines << (lost == 1 ? QStringLiteral("The custom list %1 could not be read whole and was left out.")
+                            : QStringLiteral("The custom lists %1 could not be read whole and were left out."))
+                     .arg(quotedNames(found.listsLeftOut));
+    if (!found.namesWhole)
+        lines << (lost > 0 ? QStringLiteral("Any custom lists after these could not be read.")
+                           : QStringLiteral("Any custom lists in it could not be read."));
+    if (copy.isEmpty())
+        lines << QStringLiteral("No copy of the damaged file could be kept.");
+    else
+        lines << QStringLiteral("A copy of the damaged file was kept as:") + cr + copy;
+    return {QStringLiteral("The settings file was damaged"), lines.join(cr)};
 }
 } // namespace
 
@@ -71,6 +132,7 @@ void SetWindowGeometrySource(std::function<QRect()> source)
 
 void ReadPreferences()
 {
+    pendingNotice() = Notice();
     const QString path = PreferencesFilePath();
     const QFileInfo info(path);
     if (!info.exists() || info.isDir()) {
@@ -88,14 +150,44 @@ void ReadPreferences()
     }
 
     auto saved = std::make_unique<SavedSettings>();
-    if (!readOk || Decode(bytes, *saved) == DecodeStatus::Damaged) {
-        keepDamaged(path);
-        firstRun();
+    if (readOk && Decode(bytes, *saved) != DecodeStatus::Damaged) {
+        EnterOptions = false;
+        Apply(*saved);
+        nCustomLists = CountNamedLists(CustomListNames);
         return;
     }
-    EnterOptions = false;
+
+    // Damaged (cut short, or unreadable): every setting and list read whole
+    // is kept over the first-run values; the file itself is kept aside and
+    // the learner told once. Without the settings the overview asks for them.
+    Init();
+    Capture(*saved);
+    saved->PrintIdx = 0;
+    saved->CustomListSelected = false;
+    saved->CustomListNo = -1;
+    saved->CustomListNames.fill(QString());
+    for (auto& list : saved->CustomLists)
+        list.fill(false);
+    DecodeReport found;
+    found.settingsWhole = found.namesWhole = false;
+    if (readOk)
+        Decode(bytes, *saved, &found);
     Apply(*saved);
     nCustomLists = CountNamedLists(CustomListNames);
+    EnterOptions = !found.settingsWhole;
+    const Notice notice = DamagedNotice(found, keepDamaged(path));
+    pendingNotice() = notice;
+}
+
+bool TakeReadNotice(QString& message, QString& explanation)
+{
+    Notice& notice = pendingNotice();
+    if (notice.message.isEmpty())
+        return false;
+    message = notice.message;
+    explanation = notice.explanation;
+    notice = Notice();
+    return true;
 }
 
 void WritePreferences()

@@ -4,20 +4,16 @@
 // page must show within a few seconds, its title must be the program's
 // name, and a close request must end it cleanly.
 
-#include "XServer.h"
+#include "XServerRun.h"
 
 #include "settings/Preferences.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QRect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 
 namespace {
@@ -27,24 +23,6 @@ struct StartCase {
     bool windowManager;
     bool savedSettings;
 };
-
-// Settings as a finished earlier run leaves them: the overview switched
-// off, so the program opens on the setup page.
-void WriteSettings(const QString& home)
-{
-    Preferences::SetHomeFolder(home);
-    Preferences::Init(QRect(0, 0, 1280, 1024));
-    Preferences::ShowOverview = false;
-    Preferences::FormLeft = 60;
-    Preferences::FormTop = 60;
-    Preferences::FormWidth = 800;
-    Preferences::FormHeight = 578;
-    Preferences::SetWindowGeometrySource({});
-    Preferences::ProgramOK = true;
-    Preferences::WritePreferences();
-    Preferences::ProgramOK = false;
-    Preferences::SetHomeFolder(QString());
-}
 
 // Dark pixels (text, borders) below the title band and the top bar, on a
 // page that is painted (mostly light): 0 for a window not painted yet
@@ -62,18 +40,6 @@ int InkBelowTheTop(const XServer::Image& img)
     return light * 2 > all ? ink : 0;
 }
 
-void SaveShot(const XServer::Image& img, const char* name)
-{
-    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    QImage out(img.width, img.height, QImage::Format_RGB32);
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x)
-            out.setPixel(x, y, 0xFF000000u | img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)]);
-    out.save(dir + QStringLiteral("/xserver-%1.png").arg(QLatin1String(name)));
-}
-
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class ProgramOnXServer : public ::testing::TestWithParam<StartCase> {};
@@ -88,20 +54,13 @@ TEST_P(ProgramOnXServer, FirstPageShowsAndCloseEndsTheProgram)
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    if (c.savedSettings) WriteSettings(home.path());
+    if (c.savedSettings) XServerRun::WriteSettings(home.path());
 
     QProcessEnvironment env = x.Environment();
     env.insert(QStringLiteral("HOME"), home.path());
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProgram(QStringLiteral(QUOREL_PROGRAM));
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    x.Drain();
     QElapsedTimer since;
-    since.start();
-    program.start();
-    ASSERT_TRUE(program.waitForStarted(5000));
-    ASSERT_TRUE(x.WaitForMap(since, 10000)) << "no window was mapped";
+    ASSERT_TRUE(XServerRun::StartProgram(x, program, env, since));
 
     // Within a few seconds, with nothing done to the window, the page shows.
     xcb_window_t w = 0;
@@ -116,7 +75,7 @@ TEST_P(ProgramOnXServer, FirstPageShowsAndCloseEndsTheProgram)
     }
     ASSERT_NE(w, 0u) << "no window titled Quorel Spanish";
     ASSERT_TRUE(shot.has_value());
-    SaveShot(*shot, c.name);
+    XServerRun::SaveShot(*shot, QStringLiteral("xserver-%1").arg(QLatin1String(c.name)));
     EXPECT_GT(ink, 300) << "the first page stayed empty";
     EXPECT_EQ(x.Title(w), QStringLiteral("Quorel Spanish"));
 
@@ -140,24 +99,13 @@ const StartCase kCases[] = {
     {"settings-openbox", true, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Starts, ProgramOnXServer, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<StartCase>& i) {
-                             std::string n = i.param.name;
-                             for (char& ch : n)
-                                 if (ch == '-') ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Starts, ProgramOnXServer, ::testing::ValuesIn(kCases), XServerRun::CaseName());
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Where the X server is not installed there is nothing to run: CTest
-    // reports the test as skipped.
-    if (!XServer::Available()) {
-        std::puts("Xvfb is not installed: skipped");
-        return 77;
-    }
+    if (XServerRun::SkipWithoutXServer()) return 77;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

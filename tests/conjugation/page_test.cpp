@@ -241,6 +241,42 @@ private slots:
         QVERIFY(FiltersShown(w));
     }
 
+    void aThirdPersonVerbsListShowsItsFormsOnTheirOwnColours()
+    {
+        ConjFixture::Options o;
+        o.noVos = false;
+        QVERIFY(f.start(o));
+        WndMain* w = f.w;
+        const QRect box = ConjPage::Compute(*w).filterBox;
+        const int c = w->cn0bnClose->Height();
+        const auto fill = [&](int row) {
+            const QImage shot = w->cn0Canvas->grab().toImage();
+            const int rowH = (box.height() - c) / w->nConj;
+            return shot.pixelColor(box.x() + 3, box.y() + c + 1 + row * rowH + rowH / 2).rgb() & 0xFFFFFF;
+        };
+        // One entry, on the fill of its stem-changed cell.
+        QVERIFY(f.show(ConjFixture::Verb(QStringLiteral("llover"))));
+        const QPoint present = f.cell(1, 3, 1, 1);
+        f.press(present.x(), present.y(), true);
+        QCOMPARE(w->nConj, 1);
+        QCOMPARE(w->ConjMsg[1] + QStringLiteral(" : ") + w->ConjMsg[2], QStringLiteral("llueve : it rains"));
+        QCOMPARE(fill(0), QRgb(0xFFCC66));
+        f.shot(QStringLiteral("conj-llover-list"));
+        // Two entries, the third persons' fills, not those of the empty rows.
+        QVERIFY(f.show(ConjFixture::Verb(QStringLiteral("costar"))));
+        f.press(present.x(), present.y(), true);
+        QCOMPARE(w->nConj, 2);
+        QCOMPARE(w->ConjMsg[1], QStringLiteral("cuesta>cuestan"));
+        QCOMPARE(fill(0), QRgb(0xFFCC66));
+        QCOMPARE(fill(1), QRgb(0xFFCC66));
+        // The compound tense lists the same persons.
+        const QPoint perfect = f.cell(2, 3, 3, 1);
+        f.press(perfect.x(), perfect.y(), true);
+        QCOMPARE(w->ConjMsg[1], QStringLiteral("ha costado>han costado"));
+        QCOMPARE(fill(0), QRgb(0xFFFFFF));
+        f.shot(QStringLiteral("conj-costar-perfect"));
+    }
+
     void groupBoxesShowThePerfectBands()
     {
         ConjFixture::Options o;

@@ -38,6 +38,14 @@ struct CwFixture : AllTensesWindow, WindowDriver<CwFixture> {
 
     QWidget* canvas() const { return w->cw1Canvas; }
 
+    // The rows of a test run once for each kind of word search.
+    static void WordSearchKinds()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("forward only") << 2;
+        QTest::newRow("all directions") << 3;
+    }
+
     // The centre of a cell in canvas pixels.
     QPoint cellCentre(int col, int row) const
     {

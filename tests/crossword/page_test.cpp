@@ -141,12 +141,7 @@ private slots:
         shot("cw-standard-resized-down-clue");
     }
 
-    void wordSearchesFoundByDragging_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("forward only") << 2;
-        QTest::newRow("all directions") << 3;
-    }
+    void wordSearchesFoundByDragging_data() { WordSearchKinds(); }
     void wordSearchesFoundByDragging()
     {
         QFETCH(int, kind);

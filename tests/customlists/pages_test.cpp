@@ -4,6 +4,7 @@
 // not have (no selection, a full table, the saved list's row, buttons that
 // grow with the text, move buttons without a focus event).
 
+#include "../support/FitCheck.h"
 #include "../support/WindowTestEnv.h"
 
 #include "generate/VerbTestData.h"
@@ -85,6 +86,25 @@ struct Env : WindowTestEnv, WindowDriver<Env> {
 class CustomListPagesTest : public QObject {
     Q_OBJECT
     Env env;
+
+    // Four lists as an earlier run kept them, by character code: slot s
+    // holds verb 20 + s; the chosen one is "Árboles" and the setup page
+    // offers the lists.
+    void writeSorted()
+    {
+        env.writeSettings(false, 10, 10, 800, 578, [] {
+            Tenses[0] = true;
+            CustomListNames.fill(QString());
+            for (auto& l : CustomLists) l.fill(false);
+            const QStringList names{"alpha", QString::fromUtf8("básicos"), "zeta", QString::fromUtf8("Árboles")};
+            for (int s = 0; s < names.size(); ++s) {
+                CustomListNames[std::size_t(s)] = names[s];
+                CustomLists[std::size_t(s)][std::size_t(20 + s)] = true;
+            }
+            CustomListNo = 3;
+            CustomListSelected = true;
+        });
+    }
 
 private slots:
     void init() { env.setUp(); }
@@ -397,22 +417,95 @@ private slots:
         QVERIFY(!w->vt0cbVerbTypes(10)->Value());
     }
 
-    void aTypedNameAloneIsNoChange()
+    // A name other than the one the list was opened with is an unsaved
+    // change like a moved verb: a refresh keeps Save on, and every way out
+    // (the top bar, closing the window, Return) asks first.
+    void aTypedNameIsAnUnsavedChange()
     {
+        struct Way {
+            const char* question;
+            std::function<void(WndMain*)> leave;
+        };
+        const Way ways[] = {
+            {"Confirmation : Move screen without saving changes ?|", [](WndMain* w) { Env::Click(w->TopBtn(6)); }},
+            {"Confirmation : Exit program without saving changes ?|",
+             [](WndMain* w) {
+                 w->close();
+                 Env::Settle();
+             }},
+            {"Confirmation : Return without saving changes ?|", [](WndMain* w) { Env::Click(w->cl1bnCancel); }},
+        };
+        for (const Way& way : ways) {
+            WndMain* w = env.Open({"alpha", "beta"});
+            QVERIFY(w);
+            Env::Manager(w);
+            Env::ClickRow(w->cl0lbLists, 1);
+            Env::Click(w->cl0bnTop(1));
+            QCOMPARE(w->vtEdit(23)->Text(), QStringLiteral("beta"));
+            QVERIFY2(!w->cl1bnSave->Enabled(), "nothing to save yet");
+            w->vtEdit(23)->selectAll();
+            Env::Type(w->vtEdit(23), QStringLiteral("espa'nol"));
+            QCOMPARE(w->vtEdit(23)->Text(), QStringLiteral("español"));
+            QVERIFY(w->cl1bnSave->Enabled());
+            Env::ResizeTo(w, 900, 628);
+            QVERIFY2(w->cl1bnSave->Enabled(), "a refresh keeps Save on for the new name");
+
+            env.messages.clear();
+            env.answer = false;
+            way.leave(w);
+            QCOMPARE(env.messages.size(), 1);
+            QVERIFY2(env.messages.last().startsWith(way.question), qPrintable(env.messages.last()));
+            QCOMPARE(w->ThisScreen, 18);
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->vtEdit(23)->Text(), QStringLiteral("español"));
+
+            // The name typed back as it was is no change at all.
+            w->vtEdit(23)->selectAll();
+            Env::Type(w->vtEdit(23), QStringLiteral("beta "));
+            env.messages.clear();
+            Env::Click(w->cl1bnCancel);
+            QCOMPARE(w->ThisScreen, 17);
+            QVERIFY(env.messages.isEmpty());
+            QCOMPARE(CustomListNames[1], QStringLiteral("beta"));
+        }
+
+        // A new list's name alone is work too.
         WndMain* w = env.Open();
         QVERIFY(w);
         Env::Manager(w);
         Env::Click(w->cl0bnTop(0));
-        Env::Type(w->vtEdit(23), QStringLiteral("espa'nol"));
-        QCOMPARE(w->vtEdit(23)->Text(), QStringLiteral("español"));
-        QVERIFY(w->cl1bnSave->Enabled());
-        Env::ResizeTo(w, 900, 628);
-        QVERIFY2(!w->cl1bnSave->Enabled(), "a refresh without moved verbs turns Save off again");
-        QCOMPARE(w->vtEdit(23)->Text(), QStringLiteral("español"));
-        Env::Click(w->cl1bnCancel);
-        QCOMPARE(w->ThisScreen, 17);
-        QVERIFY(env.messages.isEmpty());
+        Env::Type(w->vtEdit(23), QStringLiteral("nuevos"));
+        env.answer = true;
+        env.messages.clear();
+        Env::Click(w->TopBtn(6));
+        QCOMPARE(env.messages.size(), 1);
+        QCOMPARE(w->ThisScreen, 19);
         QCOMPARE(nCustomLists, 0);
+    }
+
+    // Lists saved in the order of character codes stand as a Spanish reader
+    // expects from the start, on the manager page and in both pop-ups, and
+    // the chosen list goes with its name.
+    void listsSortAsASpanishReaderExpects()
+    {
+        writeSorted();
+        WndMain* w = env.Restart();
+        QVERIFY(w);
+        Env::Settle();
+        const QStringList expected{"alpha", QString::fromUtf8("Árboles"), QString::fromUtf8("básicos"), "zeta"};
+        QCOMPARE(CustomListNo, 1);
+        QStringList setup;
+        for (int r = 0; r < w->vt0pmCustomLists->ListCount(); ++r) setup << w->vt0pmCustomLists->List(r);
+        QCOMPARE(setup, expected);
+        QCOMPARE(w->vt0pmCustomLists->Text(), QString::fromUtf8("Árboles"));
+        QCOMPARE(Env::ListVerbs(1), QList<int>{23});
+        Env::Click(w->TopBtn(2));
+        QStringList conj;
+        for (int r = 0; r < w->cn0pmCustomLists->ListCount(); ++r) conj << w->cn0pmCustomLists->List(r);
+        QCOMPARE(conj, expected);
+        Env::Manager(w);
+        QCOMPARE(Env::Rows(w->cl0lbLists), expected);
+        QCOMPARE(w->cl0lbLists->ListIndex(), 1);
     }
 
     void leavingWithUnsavedVerbsAsksFirst()
@@ -455,6 +548,29 @@ private slots:
         }
         QVERIFY(w->vtEdit(23)->Width() >= QFontMetrics(w->vtEdit(23)->font()).horizontalAdvance("1234567890123456789012345"));
         Env::SaveShot(static_cast<QWidget*>(w), QStringLiteral("customlists-editor-font22"));
+    }
+
+    // Every verb may stand in either list: each infinitive and English is
+    // shown whole, and both lists stay inside their box, at the smallest
+    // window and at a large one with the largest text.
+    void everyVerbShowsWholeInTheEditorLists()
+    {
+        WndMain* w = env.Open({"alpha"});
+        QVERIFY(w);
+        for (int size : {14, 22}) {
+            if (size == 22) {
+                Env::ResizeTo(w, 1400, 1000);
+                MainFont = 22;
+            }
+            Env::Manager(w);
+            Env::Click(w->cl0bnTop(1));
+            QCOMPARE(w->ThisScreen, 18);
+            // Every verb but the list's own is offered.
+            QCOMPARE(w->cl1lbVerbs(0)->ListCount(), VerbList::nVerbs - 1);
+            const QStringList faults = FitCheck::ControlFaults(w->Pages->currentWidget(), QString::number(size));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            Env::Click(w->cl1bnCancel);
+        }
     }
 };
 

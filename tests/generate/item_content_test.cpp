@@ -115,6 +115,12 @@ TEST_F(ItemContent, ThirdPersonOnlyVerbHasBlankRowsInStoredTensesOnly)
     Build(llover, 7, 2);
     for (const QString& row : VerbStrs[0])
         EXPECT_FALSE(row.isEmpty());
+    // Its compound tenses say "it", as its simple ones do ("it rains").
+    for (int tense : { 7, 10, 11, 12, 13, 14 }) {
+        Build(llover, tense, 2);
+        EXPECT_TRUE(EngTrans[0].contains(QLatin1String("it "))) << tense << " " << EngTrans[0].toStdString();
+        EXPECT_FALSE(EngTrans[0].contains(QLatin1String("he "))) << tense << " " << EngTrans[0].toStdString();
+    }
 }
 
 TEST_F(ItemContent, Participles)

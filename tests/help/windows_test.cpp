@@ -152,11 +152,11 @@ private slots:
         QCOMPARE(wndHints()->edHead->text(), dockedHead);
         QCOMPARE(wndHints()->edHints->toPlainText(), dockedText);
 
-        // A screen change turns the shared page model but not the small
-        // window's text; "Next" then steps from the new screen.
+        // A screen change turns the small window to the new screen's page;
+        // "Next" then steps from it.
         f.openArea(4);
         QCOMPARE(w->ThisScreen, 12);
-        QVERIFY(HelpFixture::Shows(small, 23));
+        QVERIFY(HelpFixture::Shows(small, 12));
         QCOMPARE(wndHints()->model.ThisHintsIdx, 12);
         HelpFixture::ClickButton(small->bnPrevNext[1]);
         QVERIFY(HelpFixture::Shows(small, 13));
@@ -180,6 +180,149 @@ private slots:
         QVERIFY(!SmallHintsShown());
         QVERIFY(!w->HintsShowing);
         QCOMPARE(w->geometry(), before);
+    }
+
+    void helpFollowsTheScreenWhereverTheKeyboardIs_data()
+    {
+        QTest::addColumn<bool>("shortScreen");
+        QTest::newRow("small window") << true;
+        QTest::newRow("docked pane") << false;
+    }
+
+    // The walk of a learner: help on the setup page, then other areas, a page
+    // turned in help, and Help pressed again. The keyboard is with another
+    // window meanwhile, as when the learner has clicked elsewhere: help is
+    // open all the same and follows every screen.
+    void helpFollowsTheScreenWhereverTheKeyboardIs()
+    {
+        QFETCH(bool, shortScreen);
+        WndMain* w = shortScreen ? f.start(QRect(0, 0, 1024, 600), 112, 22, 800, 578)
+                                 : f.start(QRect(0, 0, 1600, 1200), 100, 50, 1000, 678);
+        QVERIFY(w);
+        f.pressHelp();
+        HintsWindow* h = shortScreen ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
+        QVERIFY(h->isVisible());
+        QVERIFY(HelpFixture::Shows(h, 0));
+
+        QWidget elsewhere;
+        elsewhere.setWindowTitle(QStringLiteral("another window"));
+        elsewhere.resize(200, 100);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(w->HintsShowing);
+
+        struct Act { int area; int next; int page; };
+        // area: a top-bar button (8 is Help); next: "Next" pressed that often.
+        const Act acts[] = {{2, 0, 6}, {5, 0, 17}, {-1, 1, 18}, {6, 0, 19}, {-1, 1, 20}, {8, 0, 19}};
+        for (const Act& a : acts) {
+            if (a.area >= 0) f.openArea(a.area);
+            for (int k = 0; k < a.next; ++k) HelpFixture::ClickButton(h->bnPrevNext[1]);
+            QVERIFY2(HelpFixture::Shows(h, a.page), qPrintable(QString::number(a.page)));
+        }
+        QCOMPARE(w->ThisScreen, 19);
+        QVERIFY(w->HintsShowing);
+
+        // Closed, help no longer turns; opened again, it shows the screen's page.
+        HelpFixture::ClickButton(h->bnClose);
+        QVERIFY(!w->HintsShowing);
+        f.openArea(3);
+        QVERIFY(HelpFixture::Shows(h, 19));
+        f.pressHelp();
+        QVERIFY(HelpFixture::Shows(h, 8));
+    }
+
+    void enlargedWindowKeepsThePaneOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QSize>("grown");
+        QTest::addColumn<int>("top"); // the main window's top afterwards
+        // Opened low on a 1200-pixel screen, the pane at 958-1158; grown by
+        // 82 the pane would run to 1240.
+        QTest::newRow("grown downwards") << QRect(100, 280, 1000, 678) << QSize(1000, 760) << 229;
+        QTest::newRow("grown wider only") << QRect(100, 280, 1000, 678) << QSize(1300, 678) << 280;
+        QTest::newRow("grown to what just fits") << QRect(100, 22, 1000, 678) << QSize(1000, 967) << 22;
+    }
+
+    void enlargedWindowKeepsThePaneOnTheScreen()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QSize, grown);
+        QFETCH(int, top);
+        WndMain* w = f.start(QRect(0, 0, 1600, 1200), window.left(), window.top(), window.width(), window.height());
+        QVERIFY(w);
+        f.pressHelp();
+        WndHints* pane = wndHints();
+        QCOMPARE(w->geometry(), window);
+        HelpFixture::ResizeTo(w, grown.width(), grown.height());
+        QCOMPARE(w->size(), grown);
+        QCOMPARE(w->geometry().top(), top);
+        QCOMPARE(pane->geometry(), QRect(window.left(), top + grown.height(), grown.width(), 200));
+        QVERIFY(pane->geometry().bottom() < 1200);
+        // Closing gives back the height and top of the press.
+        HelpFixture::ClickButton(pane->bnClose);
+        QCOMPARE(w->height(), window.height());
+        QCOMPARE(w->geometry().top(), window.top());
+    }
+
+    void helpTakesTheTextSizeOfTheResizedWindow_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSize>("large");
+        QTest::newRow("docked pane") << QRect(0, 0, 1600, 1200) << QSize(1500, 960);
+        QTest::newRow("small window") << QRect(0, 0, 1280, 760) << QSize(1200, 700);
+    }
+
+    // From the largest text to the smallest window and back: help shows
+    // the text size the window has just fitted, never the one before.
+    void helpTakesTheTextSizeOfTheResizedWindow()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QSize, large);
+        WndMain* w = f.start(screen, 0, 0, large.width(), large.height());
+        QVERIFY(w);
+        Preferences::MainFont = 22;
+        HelpFixture::ResizeTo(w, large.width() - 1, large.height());
+        f.pressHelp();
+        HintsWindow* h = SmallHintsShown() ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
+        QCOMPARE(h == wndHintsSmall(), screen.height() < 783);
+        QCOMPARE(h->edHints->font().pixelSize(), Preferences::MainFont);
+        const int largeFont = Preferences::MainFont;
+        for (const QSize size : {QSize(800, 578), large, QSize(800, 578)}) {
+            HelpFixture::ResizeTo(w, size.width(), size.height());
+            QCOMPARE(h->edHints->font().pixelSize(), Preferences::MainFont);
+            // The captions are read whole, in their buttons.
+            for (QAbstractButton* b : {static_cast<QAbstractButton*>(h->bnClose),
+                                       static_cast<QAbstractButton*>(h->bnAccent)})
+                QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(), qPrintable(b->text()));
+            QVERIFY(h->edHead->geometry().right() < h->bnAccent->geometry().left());
+            HelpFixture::SaveShot(h, QStringLiteral("help-resized-%1-%2").arg(size.width()).arg(QTest::currentDataTag()));
+        }
+        QCOMPARE(Preferences::MainFont, 14);
+        QVERIFY(largeFont > 16);
+    }
+
+    // The text size chosen in Options reaches open help at once, as a
+    // resize does.
+    void helpTakesTheTextSizeChosenInOptions()
+    {
+        for (const QRect screen : {QRect(0, 0, 1600, 1200), QRect(0, 0, 1280, 760)}) {
+            WndMain* w = f.start(screen, 0, 0, 1200, 700);
+            QVERIFY(w);
+            f.openArea(5);
+            f.pressHelp();
+            HintsWindow* h = SmallHintsShown() ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
+            const int first = Preferences::MainFont;
+            QCOMPARE(h->edHints->font().pixelSize(), first);
+            for (int step = 0; step < 3; ++step) {
+                f.Click(w->Spinner(3)->UpButton());
+                QCOMPARE(h->edHints->font().pixelSize(), Preferences::MainFont);
+            }
+            QVERIFY(Preferences::MainFont > first);
+            f.Click(w->Spinner(3)->DownButton());
+            QCOMPARE(h->edHints->font().pixelSize(), Preferences::MainFont);
+            f.tearDown();
+        }
     }
 
     void helpOnEveryScreenShowsThatScreensPage()

@@ -28,6 +28,7 @@ private slots:
     void editMouseDownTrueKeepsTheClickFromTheBox();
     void returnPressesTheOverviewsDefaultButton();
     void listThatRequiresASelectionKeepsOne();
+    void homeAndEndGoToTheFirstAndLastRow();
     void spinnerArrowsTakeNoFocus();
 
 private:
@@ -359,6 +360,36 @@ void BehaviourTest::listThatRequiresASelectionKeepsOne()
                       verbs->visualRect(verbs->model()->index(2, 0)).center());
     QCOMPARE(verbs->SelectedCount(), 2);
     QVERIFY(verbs->Selected(0) && !verbs->Selected(1) && verbs->Selected(2));
+}
+
+void BehaviourTest::homeAndEndGoToTheFirstAndLastRow()
+{
+    // One-column lists (the verb list with its own key handler among them),
+    // a list that takes several rows, and the two-column search results.
+    const auto showListPage = [this](QWidget* page) {
+        while (page->parentWidget() && page->parentWidget() != w->Pages) page = page->parentWidget();
+        showPage(w->Pages->indexOf(page));
+    };
+    for (Listbox* list : {w->cn0lbVerbs.get(), w->cl0lbLists.get(), w->cl1lbVerbs(0), w->op1List.get()}) {
+        showListPage(list);
+        list->DeleteAllRows();
+        for (int r = 0; r < 30; ++r) list->AddRow(QStringList{QStringLiteral("row %1").arg(r), QStringLiteral("x")});
+        list->SetListIndex(10);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->ListIndex(), 29);
+        QCOMPARE(list->SelectedCount(), 1);
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(list->ListIndex(), 0);
+        QCOMPARE(list->SelectedCount(), 1);
+        QCOMPARE(list->ScrollPosition(), 0);
+    }
+    // Shift+End takes every row from the current one in a list that takes several.
+    Listbox* verbs = w->cl1lbVerbs(0);
+    showListPage(verbs);
+    verbs->setFocus();
+    QTest::keyClick(verbs, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(verbs->SelectedCount(), 30);
 }
 
 void BehaviourTest::spinnerArrowsTakeNoFocus()

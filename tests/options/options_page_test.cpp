@@ -5,6 +5,7 @@
 #include "OpFixture.h"
 
 #include "ui/pages/options/SettingsPanels.h"
+#include "ui/shell/WindowFit.h"
 
 class OptionsPageTest : public QObject {
     Q_OBJECT
@@ -157,9 +158,14 @@ void OptionsPageTest::sizePresetsResizeTheWindow()
     for (int i = 0; i < 3; ++i) QVERIFY(!w->op0rbScreen(i)->Value());
     OpFixture::ResizeTo(w, 900, 628);
     QVERIFY(w->op0rbScreen(1)->Value());
-    // The captions name the sizes the learner knows.
-    QCOMPARE(w->op0rbScreen(0)->Caption(), QStringLiteral(" Screen size :   800 x 600"));
-    QCOMPARE(w->op0rbScreen(2)->Caption(), QStringLiteral(" Screen size : 1000 x 700"));
+    // Each caption names the size its button gives the window, and the
+    // overview names the same sizes.
+    for (int i = 0; i < 3; ++i) {
+        const QString size = QStringLiteral("%1 x %2").arg(WindowFit::PresetWidth(i)).arg(WindowFit::PresetHeight(i));
+        QVERIFY2(w->op0rbScreen(i)->Caption().endsWith(size), qPrintable(w->op0rbScreen(i)->Caption()));
+        QCOMPARE(w->ovrb(i)->Caption(), w->op0rbScreen(i)->Caption());
+    }
+    QCOMPARE(w->op0rbScreen(0)->Caption(), QStringLiteral(" Screen size :   800 x 578"));
 }
 
 void OptionsPageTest::textSizeBoxStepsThePage()

@@ -77,6 +77,13 @@ void SearchPageTest::searchesSpanishAndEnglish()
     QVERIFY(Column(w->op1List, 1).contains(QStringLiteral("comer")));
     for (const QString& english : Column(w->op1List, 0)) QVERIFY(english.startsWith(QStringLiteral("eat")));
 
+    // The English infinitive typed as a learner writes it, with its "to".
+    w->vtEdit(21)->SetText(QString());
+    OpFixture::Type(w->vtEdit(21), QStringLiteral("to go"));
+    OpFixture::Click(w->op1bnSearch(1));
+    QCOMPARE(Column(w->op1List, 1).value(0), QStringLiteral("ir"));
+    QVERIFY(Column(w->op1List, 1).contains(QStringLiteral("salir")));
+
     // A key that matches nothing empties the list; so does a blank one.
     for (const QString& key : {QStringLiteral("xyz"), QStringLiteral("   ")}) {
         OpFixture::Click(w->op1bnSearch(1));

@@ -99,8 +99,8 @@ void PageTest::sizePresetsResizeTheWindow()
         QCOMPARE(w->ovbnContinue->Top() + w->ovbnContinue->Height(), want.height() - 10);
         QCOMPARE(w->ovCanvas->Width(), want.width());
     }
-    // The captions name the sizes as the learner knows them.
-    QCOMPARE(w->ovrb(2)->Caption(), QStringLiteral(" Screen size : 1000 x 800"));
+    // The captions name the sizes the window takes.
+    QCOMPARE(w->ovrb(2)->Caption(), QStringLiteral(" Screen size : 1000 x 678"));
     // Any other size leaves none chosen.
     OvFixture::ResizeTo(w, 950, 650);
     for (int j : {0, 1, 2}) QVERIFY(!w->ovrb(j)->Value());

@@ -17,6 +17,8 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
     bool cancel = false;    // the learner cancels the dialog
     QString file;           // where the next job goes
     QPageLayout layout;     // the page of the next job
+    int from = 0, to = 0;   // the pages the learner chooses (0: all)
+    int offered = 0;        // the last page the dialog offered to the last job
 
     static void Settle()
     {
@@ -30,6 +32,7 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         setUp();
         jobs = 0;
         cancel = false;
+        from = to = offered = 0;
         layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                              QPageLayout::Millimeter);
         writeSettings(false, 20, 20, 1000, 700, more);
@@ -37,8 +40,13 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         WndMain* w = OpenWindow();
         PrintJobs::SetChooser([this](QPrinter& p) {
             ++jobs;
+            offered = p.fromPage() == 1 ? p.toPage() : -1;
             if (cancel) return false;
             PdfOutput::ToFile(p, file, layout);
+            if (from > 0) {
+                p.setPrintRange(QPrinter::PageRange);
+                p.setFromTo(from, to);
+            }
             return true;
         });
         return w;
@@ -63,6 +71,29 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         for (int v = 0; v < VerbList::nVerbs; ++v)
             if (VerbList::Infinitive[v] == QString::fromUtf8(infinitive)) return v;
         return -1;
+    }
+
+    // The print-selection page with every verb type ticked and no verb chosen.
+    static void OpenPrintPage(WndMain* w)
+    {
+        for (int v = 0; v < VerbList::MaxVerbs; ++v) VerbList::InThis2[v] = false;
+        w->cn0bnPrint_Action();
+        Settle();
+        for (int i = 0; i <= 11; ++i)
+            if (!w->cn1cbVerbTypes(i)->Value()) Click(w->cn1cbVerbTypes(i));
+    }
+
+    // Moves these verbs into the verbs to print.
+    static void Choose(WndMain* w, std::initializer_list<const char*> verbs)
+    {
+        Listbox* lb = w->cn1lbVerbs(0);
+        lb->SetListIndex(-1);
+        for (const char* name : verbs) {
+            const int v = VerbIndex(name);
+            for (int r = 0; r < lb->ListCount(); ++r)
+                if (lb->RowTag(r).toInt() == v) lb->SetSelected(r, true);
+        }
+        Click(w->cn1bnMove(0));
     }
 
     static int Pages(const QString& pdf) { return PdfOutput::Pages(pdf); }

@@ -14,14 +14,7 @@ class ConjugationPrintTest : public QObject {
     WndMain* w = nullptr;
 
     // The print-selection page with every verb type ticked and nothing chosen.
-    void openPage()
-    {
-        for (int v = 0; v < VerbList::MaxVerbs; ++v) VerbList::InThis2[v] = false;
-        w->cn0bnPrint_Action();
-        PrintFixture::Settle();
-        for (int i = 0; i <= 11; ++i)
-            if (!w->cn1cbVerbTypes(i)->Value()) PrintFixture::Click(w->cn1cbVerbTypes(i));
-    }
+    void openPage() { PrintFixture::OpenPrintPage(w); }
 
     // Moves the first n verbs to choose into the verbs to print.
     void chooseFirst(int n)
@@ -33,17 +26,7 @@ class ConjugationPrintTest : public QObject {
     }
 
     // Moves these verbs into the verbs to print.
-    void choose(std::initializer_list<const char*> verbs)
-    {
-        Listbox* lb = w->cn1lbVerbs(0);
-        lb->SetListIndex(-1);
-        for (const char* name : verbs) {
-            const int v = PrintFixture::VerbIndex(name);
-            for (int r = 0; r < lb->ListCount(); ++r)
-                if (lb->RowTag(r).toInt() == v) lb->SetSelected(r, true);
-        }
-        PrintFixture::Click(w->cn1bnMove(0));
-    }
+    void choose(std::initializer_list<const char*> verbs) { PrintFixture::Choose(w, verbs); }
 
     int announcedPages() const
     {

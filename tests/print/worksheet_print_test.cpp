@@ -40,6 +40,44 @@ class WorksheetPrintTest : public QObject {
         w->LinkVerbs = true;
     }
 
+    // Twenty questions made by the test's own item builders: a verb test
+    // over every tense kind (the imperative of depender and conservar and
+    // the future perfect of observar for tú first, each answerable for
+    // several persons without its cue), or a linked-verb test over every
+    // first verb and person; long verbs among them.
+    void builtTest(bool linked)
+    {
+        const char* names[] = {"depender", "conservar", "observar", "comprometerse", "acostumbrarse",
+                               "avergonzarse", "hablar", "tener", "levantarse", "ir"};
+        const int tenses[] = {15, 15, 11, 0, 1, 2, 3, 4, 7, 8, 9, 10, 12, 13, 14, 15, 5, 6, 16, 15};
+        for (int i = 0; i <= 19; ++i) {
+            Index[i] = PrintFixture::VerbIndex(names[i % 10]);
+            QVERIFY(Index[i] >= 0);
+            Infin[i].clear();
+            if (linked) {
+                Pronoun[i] = i % 6;
+                LinkVerb[i] = i % 10;
+                LinkVerbsCalc(i);
+                continue;
+            }
+            Tense[i] = tenses[i];
+            Pronoun[i] = i < 3 ? 1 : i % 5;
+            Positive[i] = i % 2 == 0;
+            if (Tense[i] == 15) {
+                Pronoun[i] = i < 3 ? 0 : i % 5;
+                ImperativeCalc(i);
+            } else if (Tense[i] == 5 || Tense[i] == 6) {
+                ParticipleCalc(i);
+            } else if (Tense[i] == 16) {
+                InfinitiveCalc(i);
+            } else {
+                AllTenseCalc(i);
+            }
+        }
+        w->VerbTests = !linked;
+        w->LinkVerbs = linked;
+    }
+
 private slots:
     void init()
     {
@@ -84,6 +122,65 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Quorel Spanish - Quorel Software")));
         QVERIFY(Answer == answers);
         QVERIFY(w->Longest == (std::array<int, 8>{-1, -1, -1, -1, -1, -1, -1, -1}));
+    }
+
+    // Each question box shows, right of its English cues and left of the
+    // empty answer column, the person the screen shows in its Pronoun
+    // column, centred over the box like the question number.
+    void everyQuestionCarriesItsPerson_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("verb test, A4") << false << int(QPageSize::A4);
+        QTest::newRow("verb test, Letter") << false << int(QPageSize::Letter);
+        QTest::newRow("linked-verb test, A4") << true << int(QPageSize::A4);
+        QTest::newRow("linked-verb test, Letter") << true << int(QPageSize::Letter);
+    }
+    void everyQuestionCarriesItsPerson()
+    {
+        QFETCH(bool, linked);
+        QFETCH(int, paper);
+        builtTest(linked);
+        if (!linked) {
+            QCOMPARE(Answer[0], QStringLiteral("depende"));
+            QCOMPARE(PronounStr[0], QStringLiteral("tú"));
+        }
+        f.layout.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+        const QString name = QStringLiteral("person-%1-%2")
+                                 .arg(linked ? "linked" : "verbs", paper == QPageSize::A4 ? "a4" : "letter");
+        const QString pdf = f.next(name);
+        w->PrintVT();
+        PrintFixture::Picture(pdf, QStringLiteral("print-") + name);
+        QCOMPARE(PrintFixture::Pages(pdf), 1);
+
+        const QList<PdfOutput::Word> words = PdfOutput::Words(pdf, 1);
+        // The question number: the topmost of its words (the key's are lower).
+        auto number = [&](int i) {
+            const PdfOutput::Word* best = nullptr;
+            for (const PdfOutput::Word& word : words)
+                if (word.text == QString::number(i + 1) && (!best || word.box.top() < best->box.top())) best = &word;
+            return best;
+        };
+        QVERIFY(number(0) && number(1));
+        const double half = (number(1)->box.center().y() - number(0)->box.center().y()) * 5 / 11;
+        for (int i = 0; i <= 19; ++i) {
+            const PdfOutput::Word* n = number(i);
+            QVERIFY(n);
+            QList<PdfOutput::Word> box;
+            for (const PdfOutput::Word& word : words)
+                if (qAbs(word.box.center().y() - n->box.center().y()) < half && word.box.left() > n->box.right())
+                    box.append(word);
+            QVERIFY(!box.isEmpty());
+            const auto person = std::max_element(box.begin(), box.end(), [](const auto& a, const auto& b) {
+                return a.box.left() < b.box.left();
+            });
+            QVERIFY2(person->text == PronounStr[i], qPrintable(QStringLiteral("question %1: %2 for %3")
+                                                                    .arg(i + 1)
+                                                                    .arg(person->text, PronounStr[i])));
+            QVERIFY(qAbs(person->box.center().y() - n->box.center().y()) < half / 4);
+            for (const PdfOutput::Word& other : box)
+                if (&other != &*person) QVERIFY(other.box.right() < person->box.left());
+        }
     }
 
     void cancelledWorksheet()

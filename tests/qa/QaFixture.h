@@ -102,6 +102,27 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
         Grab(w, name + QStringLiteral("-1000"));
     }
 
+    // Off the test, puzzle or game shown, if any, by the page's own way back
+    // to its setup page: the top bar would keep it, and bring it back.
+    static void LeaveWork(WndMain* w)
+    {
+        switch (w->ThisScreen) {
+        case 1: case 4: Click(w->vt1bn(6)); break;
+        case 2: case 5: Click(w->vt2bn(3)); break;
+        case 9: case 10: case 11: Click(w->cw1bn(0)); break;
+        case 13: case 15: case 16: Click(w->wg1bn(0)); break;
+        case 14: Click(w->wg2bn(0)); break;
+        default: break;
+        }
+    }
+
+    // An area's setup page, with nothing left half-done behind.
+    static void ToSetup(WndMain* w, int area)
+    {
+        LeaveWork(w);
+        Click(w->TopBtn(area));
+    }
+
     // The controls of the page shown that a learner can reach: visible and enabled.
     static std::vector<QWidget*> LiveControls(WndMain* w)
     {

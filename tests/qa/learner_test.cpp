@@ -136,7 +136,7 @@ private slots:
         const int screens[] = {1, 2, 4, 5, 9, 10, 11, 11, 13, 14, 15, 16};
         for (int i = 0; i < 12; ++i) {
             f.messages.clear();
-            QaFixture::Click(w->TopBtn(areas[i]));
+            QaFixture::ToSetup(w, areas[i]);
             RadioButton* r = areas[i] == 3 ? w->vt0rbXWord(kinds[i]) : w->vt0rbTest(kinds[i]);
             QaFixture::Click(r);
             QaFixture::Click(w->vt0bnStart);
@@ -287,9 +287,9 @@ private slots:
             for (int size = 14; size <= 22; ++size) {
                 Preferences::MainFont = size;
                 if (screen == 0 || screen == 8 || screen == 12) {
-                    QaFixture::Click(w->TopBtn(screen == 0 ? 0 : screen == 8 ? 3 : 4));
+                    QaFixture::ToSetup(w, screen == 0 ? 0 : screen == 8 ? 3 : 4);
                 } else {
-                    QaFixture::Click(w->TopBtn(0));
+                    QaFixture::ToSetup(w, 0);
                     QaFixture::Click(w->vt0rbTest(screen - 1));
                     QaFixture::Click(w->vt0bnStart);
                     QCOMPARE(w->ThisScreen, screen);

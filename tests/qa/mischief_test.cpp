@@ -14,7 +14,7 @@ class MischiefTest : public QObject {
 
     static void StartTest(WndMain* w, int area, int kind)
     {
-        QaFixture::Click(w->TopBtn(area));
+        QaFixture::ToSetup(w, area);
         if (area == 1 && !w->vt0cbLV(0)->Value()) QaFixture::Click(w->vt0cbLV(0));
         QaFixture::Click(w->vt0rbTest(kind));
         QaFixture::Click(w->vt0bnStart);
@@ -73,6 +73,8 @@ private slots:
             std::vector<QWidget*> live = QaFixture::LiveControls(w);
             if (live.empty()) continue;
             QWidget* target = live[rnd.bounded(int(live.size()))];
+            // The print dialog waits for a choice that no test can make.
+            if (target == w->vt2bn(5)) continue;
             if (auto* box = qobject_cast<QLineEdit*>(target)) {
                 QaFixture::Type(box, keys[rnd.bounded(6)]);
                 if (rnd.bounded(3) == 0) QTest::keyClick(box, Qt::Key_Return);

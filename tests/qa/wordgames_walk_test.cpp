@@ -23,7 +23,7 @@ class WordGamesWalkTest : public QObject {
 
     static void StartGame(WndMain* w, int game)
     {
-        QaFixture::Click(w->TopBtn(4));
+        QaFixture::ToSetup(w, 4);
         QCOMPARE(w->ThisScreen, 12);
         if (!w->vt0cbTense(0)->Value()) QaFixture::Click(w->vt0cbTense(0));
         QaFixture::Click(w->vt0rbTest(game));

@@ -16,7 +16,7 @@ inline void ResetToStartValues()
     VerbTestIdx = WordGameIdx = XWordIdx = GridSizeIdx = 0;
     nFreeWords = nSearchWords = PrintIdx = 0;
     AutoCheck = false;
-    MainFont = 14;
+    ChooseMainFont(14);
     FormHeight = FormWidth = FormTop = FormLeft = 0;
     ShowOverview = NoShowVOS = false;
     CustomListNames.fill(QString());

@@ -218,30 +218,48 @@ TEST_F(SettingsCodec, FullyPopulatedSettingsRoundTrip)
     EXPECT_TRUE(*captured() == *before);
 }
 
-TEST_F(SettingsCodec, ShortInputIsDamagedAndLeavesTheTargetAlone)
+// Input cut short anywhere is damaged; what was read whole still comes out
+// over the target's values, and a list comes out only when whole.
+TEST_F(SettingsCodec, ShortInputGivesWhatWasReadWhole)
 {
     CustomListNames[0] = QStringLiteral("Mis verbos");
+    CustomLists[0][5] = true;
+    PrintIdx = 3;
     const QByteArray full = Encode(*captured());
     const int namesEnd = FixedPartSize + 11 + 100;
-    const int cuts[] = {0, 1, 2, 11, 60, 79, 80, 81, 85, namesEnd - 1, namesEnd,
-                        namesEnd + 1, namesEnd + 35000, namesEnd + MainListBlockSize - 1};
+    const int cuts[] = {0, 1, 2, 11, 60, 75, 76, 79, 80, 81, 85, namesEnd - 1, namesEnd,
+                        namesEnd + 1, namesEnd + 700, namesEnd + 701, namesEnd + 35000,
+                        namesEnd + MainListBlockSize - 1};
     for (int cut : cuts) {
         SCOPED_TRACE(cut);
         auto target = std::make_unique<SavedSettings>();
         target->PrintIdx = 7;
-        target->CustomListNames[9] = QStringLiteral("kept");
-        EXPECT_EQ(Decode(full.left(cut), *target), DecodeStatus::Damaged);
-        EXPECT_EQ(target->PrintIdx, 7);
-        EXPECT_EQ(target->CustomListNames[9], QStringLiteral("kept"));
+        target->CustomListNames[9] = QStringLiteral("gone");
+        target->CustomLists[9][1] = true;
+        DecodeReport report;
+        EXPECT_EQ(Decode(full.left(cut), *target, &report), DecodeStatus::Damaged);
+        EXPECT_EQ(target->PrintIdx, cut >= 76 ? 3 : 7);
+        EXPECT_EQ(report.settingsWhole, cut >= FixedPartSize);
+        EXPECT_EQ(report.namesWhole, cut >= namesEnd);
+        const bool listWhole = cut >= namesEnd + 701;
+        EXPECT_EQ(target->CustomListNames[0], listWhole ? QStringLiteral("Mis verbos") : QString());
+        EXPECT_EQ(target->CustomLists[0][5], listWhole);
+        EXPECT_EQ(report.listsKept, listWhole ? 1 : 0);
+        EXPECT_EQ(report.listsLeftOut,
+                  !listWhole && cut >= FixedPartSize + 11 ? QStringList{"Mis verbos"} : QStringList());
+        EXPECT_TRUE(target->CustomListNames[9].isEmpty());
+        EXPECT_FALSE(target->CustomLists[9][1]);
     }
-    // A cut inside the wide block keeps what is there.
+    // A cut inside the block of verbs 701..710 keeps every list, with the
+    // flags the block still holds.
     CustomLists[0][701] = true;
     CustomLists[100][710] = true;
     const QByteArray wide = Encode(*captured());
-    auto back = decoded(wide.left(wide.size() - 500), DecodeStatus::Repaired);
+    auto back = decoded(wide.left(wide.size() - 500), DecodeStatus::Damaged);
     EXPECT_TRUE(back->CustomLists[0][701]);
     EXPECT_FALSE(back->CustomLists[100][710]);
     EXPECT_EQ(back->CustomListNames[0], QStringLiteral("Mis verbos"));
+    EXPECT_EQ(back->PrintIdx, 3);
 }
 
 // Every value that indexes an array or a table is checked; one outside its

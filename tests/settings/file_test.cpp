@@ -124,31 +124,117 @@ TEST_F(SettingsFile, SavedSettingsComeBackOnTheNextRun)
     EXPECT_EQ(nCustomLists, 2);   // the blank name does not count
 }
 
-// Too short, empty, or not a file at all: a first run, and the damaged
-// file is kept for recovery.
-TEST_F(SettingsFile, DamagedFileIsKeptAsideAndDefaultsApply)
+// A good file of two lists ("alpha" in slot 0, "básicos" in slot 1), cut
+// short anywhere: every setting and list read whole is kept, a list cut
+// off is left out, the file is kept aside and the learner told once.
+TEST_F(SettingsFile, DamagedFileKeepsWhatWasReadWhole)
 {
-    const QByteArray inputs[] = {
-        QByteArray(),
-        QByteArray("not a settings file"),
-        QByteArray(70981, '\1'),
+    ReadPreferences();
+    ProgramOK = true;
+    GridSizeIdx = 4;
+    MainFont = 18;
+    ShowOverview = false;
+    CustomListNames[0] = QStringLiteral("alpha");
+    CustomListNames[1] = QString::fromUtf8("básicos");
+    CustomLists[0][3] = CustomLists[0][701] = true;
+    CustomLists[1][700] = true;
+    WritePreferences();
+    const QByteArray good = readAll(path);
+    const int listsAt = 80 + 6 + 9 + 99;   // the two names, then 99 empty ones
+    ASSERT_EQ(good.size(), listsAt + 101 * 701 + 1010);
+
+    struct Case {
+        const char* what;
+        int size;
+        bool settings;          // the settings came back
+        QStringList kept;       // lists kept, slot order
+        const char* says;       // a line the message holds
     };
-    for (const QByteArray& bad : inputs) {
-        SCOPED_TRACE(bad.size());
+    const Case cases[] = {
+        {"16 bytes short", int(good.size()) - 16, true, {"alpha", "básicos"}, "2 custom lists were kept."},
+        {"cut to 70,000 bytes", 70000, true, {"alpha", "básicos"}, "2 custom lists were kept."},
+        {"at the end of the main block", listsAt + 101 * 701 + 1, true, {"alpha", "básicos"}, "2 custom lists"},
+        {"after the second list", listsAt + 2 * 701, true, {"alpha", "básicos"}, "2 custom lists were kept."},
+        {"inside the second list", listsAt + 701 + 700, true, {"alpha"},
+         "1 custom list was kept.\rThe custom list \"básicos\" could not be read whole and was left out."},
+        {"after the first list", listsAt + 701, true, {"alpha"}, "\"básicos\" could not be read whole"},
+        {"inside the first list", listsAt + 1, true, {},
+         "The custom lists \"alpha\", \"básicos\" could not be read whole and were left out."},
+        {"at the first list", listsAt, true, {}, "\"alpha\", \"básicos\""},
+        {"inside the second name", 80 + 6 + 3, true, {},
+         "The custom list \"alpha\" could not be read whole and was left out.\rAny custom lists after these"},
+        {"after the settings", 80, true, {}, "Your settings were read and kept.\rAny custom lists in it could not be read."},
+        {"inside the settings", 69, false, {}, "Your settings could not all be read"},
+        {"empty", 0, false, {}, "Your settings could not all be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ResetToStartValues();
         SetHomeFolder(home.path());
         SetScreenAreaSource([] { return QRect(0, 0, 1280, 640); });
+        for (const QString& f : QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files))
+            QFile::remove(QFileInfo(path).absolutePath() + QLatin1Char('/') + f);
+        const QByteArray bad = good.left(c.size);
         writeAll(path, bad);
-        CustomListNames[0] = QStringLiteral("before");
         ReadPreferences();
-        EXPECT_TRUE(EnterOptions);
-        EXPECT_EQ(FormWidth, 800);
-        EXPECT_EQ(FormHeight, 578);
-        EXPECT_EQ(GridSizeIdx, 1);
-        EXPECT_EQ(CustomListNames[0], QStringLiteral("before"));
+
+        EXPECT_EQ(EnterOptions, !c.settings) << "the overview asks only for lost settings";
+        EXPECT_EQ(GridSizeIdx, c.settings ? 4 : 1);
+        // Fields read whole before a cut in the settings are kept too.
+        EXPECT_EQ(MainFont, c.size >= 12 ? 18 : 14);
+        EXPECT_EQ(FormWidth, c.size >= 4 ? 1000 : 800);
+        QStringList kept;
+        for (int k = 0; k < CustomListSlots; ++k)
+            if (!CustomListNames[k].isEmpty()) kept << CustomListNames[k];
+        const QStringList& expected = c.kept;
+        EXPECT_EQ(kept, expected);
+        EXPECT_EQ(nCustomLists, int(expected.size()));
+        if (!expected.isEmpty()) {
+            EXPECT_TRUE(CustomLists[0][3]);
+            EXPECT_EQ(CustomLists[0][701], c.size > listsAt + 101 * 701) << "verbs past 700 where the file holds them";
+        }
+        if (expected.size() == 2) EXPECT_TRUE(CustomLists[1][700]);
+        for (int k = int(expected.size()); k < CustomListSlots; ++k)
+            for (int v = 0; v < CustomListWidth; ++v)
+                ASSERT_FALSE(CustomLists[k][v]) << "slot " << k << " verb " << v;
+
         EXPECT_FALSE(QFileInfo::exists(path));
-        EXPECT_EQ(readAll(path + QStringLiteral(".damaged")), bad);
+        const QString copy = path + QStringLiteral(".damaged");
+        EXPECT_EQ(readAll(copy), bad);
+        QString message, explanation;
+        ASSERT_TRUE(TakeReadNotice(message, explanation));
+        EXPECT_EQ(message, QStringLiteral("The settings file was damaged"));
+        EXPECT_TRUE(explanation.contains(QString::fromUtf8(c.says))) << explanation.toStdString();
+        EXPECT_TRUE(explanation.endsWith(QStringLiteral("A copy of the damaged file was kept as:\r") + copy))
+            << explanation.toStdString();
+        EXPECT_FALSE(TakeReadNotice(message, explanation)) << "told once";
     }
+}
+
+// A second damage never costs the first copy: the copies are numbered.
+TEST_F(SettingsFile, EarlierDamagedCopiesAreKept)
+{
+    const QByteArray damages[] = {QByteArray("first"), QByteArray(), QByteArray(300, '\1')};
+    QStringList copies;
+    for (const QByteArray& bad : damages) {
+        writeAll(path, bad);
+        ReadPreferences();
+        QString message, explanation;
+        ASSERT_TRUE(TakeReadNotice(message, explanation));
+        copies << explanation.section(QLatin1Char('\r'), -1);
+    }
+    EXPECT_EQ(copies, (QStringList{path + ".damaged", path + ".damaged-2", path + ".damaged-3"}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(readAll(copies[i]), damages[i]);
+
+    // A file that is whole says nothing.
+    ResetToStartValues();
+    SetHomeFolder(home.path());
+    ProgramOK = true;
+    WritePreferences();
+    ReadPreferences();
+    QString message, explanation;
+    EXPECT_FALSE(TakeReadNotice(message, explanation));
 }
 
 TEST_F(SettingsFile, OutOfBoundsValuesAreRepairedOnLoad)
@@ -170,6 +256,8 @@ TEST_F(SettingsFile, OutOfBoundsValuesAreRepairedOnLoad)
     EXPECT_EQ(CustomListNo, -1);
     EXPECT_EQ(XWordIdx, 2);
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".damaged")));
+    QString message, explanation;
+    EXPECT_FALSE(TakeReadNotice(message, explanation)) << "values out of range are not damage";
 }
 
 // A write that fails part-way keeps the previous file whole. The limit on

@@ -136,10 +136,10 @@ TEST(SettingsCodecRandom, ArbitraryBytesDecodeSafely)
         }
         }
         const DecodeStatus status = Decode(bytes, *back);
+        expectWithinBounds(*back);   // what a damaged input gave as well
         if (status == DecodeStatus::Damaged)
             continue;
         ++loaded;
-        expectWithinBounds(*back);
         // Bytes that are not UTF-8 widen to U+FFFD and may then need cutting.
         for (QString& name : back->CustomListNames)
             name = QString::fromUtf8(Utf8Prefix(name, MaxNameBytes));

@@ -26,6 +26,9 @@ private slots:
     void settingsOutliveTheWindow();
     void startScreens_data();
     void startScreens();
+    void chosenTextSizeStays_data();
+    void chosenTextSizeStays();
+    void damagedSettingsKeepWhatWasReadWhole();
 };
 
 void StartupTest::firstRunOpensTheOverview()
@@ -267,6 +270,97 @@ void StartupTest::startScreens()
         QVERIFY(inkRows > 12);
         ShellFixture::Grab(w, QStringLiteral("start-%1x%2-settings-step").arg(width).arg(height));
     }
+}
+
+
+// A text size the learner chose outlives resizes and restarts: the window
+// lowers it only while it cannot hold it, and never raises it past the
+// choice.
+void StartupTest::chosenTextSizeStays_data()
+{
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("steps");   // spinner steps on the options page, up or down
+    QTest::newRow("14 chosen from 16") << 16 << -2;
+    QTest::newRow("15 chosen from 16") << 16 << -1;
+    QTest::newRow("20 chosen from 16") << 16 << 4;
+    QTest::newRow("22 saved") << 22 << 0;
+}
+
+void StartupTest::chosenTextSizeStays()
+{
+    QFETCH(int, saved);
+    QFETCH(int, steps);
+    const int chosen = saved + steps;
+    f.screen = QRect(0, 0, 1920, 1080);
+    f.writeSettings(false, 0, 22, 1900, 1040, [&] { Preferences::MainFont = saved; });
+    WndMain* w = ShellFixture::Start();
+    QVERIFY(w);
+    QCOMPARE(w->FontMax, 22);
+    w->TopBtn_MouseDown(6, 1, 1);
+    for (int i = 0; i < std::abs(steps); ++i) steps > 0 ? w->Spinner_Up(3) : w->Spinner_Down(3);
+    QCOMPARE(Preferences::MainFont, chosen);
+
+    auto resize = [&](int width, int height) {
+        w->resize(width, height);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        return Preferences::MainFont;
+    };
+    QCOMPARE(resize(800, 578), std::min(chosen, 14));
+    QCOMPARE(w->FontMax, 14);
+    QCOMPARE(resize(1900, 1040), chosen);
+    QCOMPARE(resize(800, 578), std::min(chosen, 14));
+    QVERIFY(w->close());
+
+    // The next run starts small and grows back to the choice.
+    w = ShellFixture::Restart();
+    QVERIFY(w);
+    QCOMPARE(Preferences::MainFont, std::min(chosen, 14));
+    QCOMPARE(resize(1900, 1040), chosen);
+    QVERIFY(w->close());
+    w = ShellFixture::Restart();
+    QVERIFY(w);
+    QCOMPARE(Preferences::MainFont, chosen);
+}
+
+// A settings file cut short: the learner's settings and lists come back, the
+// program opens where it would have, and one message says what happened.
+void StartupTest::damagedSettingsKeepWhatWasReadWhole()
+{
+    f.writeSettings(false, 100, 80, 900, 628, [] {
+        Preferences::CustomListNames[0] = QStringLiteral("alpha");
+        Preferences::CustomListNames[1] = QStringLiteral("beta");
+        Preferences::CustomLists[0][3] = true;
+        Preferences::CustomLists[1][4] = true;
+        Preferences::CustomListNo = 1;
+    });
+    const QString path = Preferences::PreferencesFilePath();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() - 16));
+    file.close();
+
+    WndMain* w = ShellFixture::Start();
+    QVERIFY(w);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->ThisScreen, 0);
+    QVERIFY(Preferences::ProgramOK);
+    QCOMPARE(w->geometry(), QRect(100, 80, 900, 628));
+    QCOMPARE(Preferences::nCustomLists, 2);
+    QCOMPARE(Preferences::CustomListNames[1], QStringLiteral("beta"));
+    QVERIFY(Preferences::CustomLists[1][4]);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0], QStringLiteral("The settings file was damaged|Your settings were read and kept.\r"
+                                           "2 custom lists were kept.\rA copy of the damaged file was kept as:\r")
+                                + path + QStringLiteral(".damaged"));
+    QVERIFY(w->close());
+
+    // The next run finds a whole file and has nothing to say.
+    w = ShellFixture::Restart();
+    QVERIFY(w);
+    QCoreApplication::processEvents();
+    QVERIFY(f.messages.size() == 1);
+    QCOMPARE(Preferences::nCustomLists, 2);
+    QVERIFY(QFile::exists(path + QStringLiteral(".damaged")));
 }
 
 SHELL_TEST_MAIN(StartupTest)

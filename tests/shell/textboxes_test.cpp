@@ -190,12 +190,15 @@ void TextBoxesTest::goToVerbTypeAhead()
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("de"));
     QCOMPARE(w->cn0lbVerbs->ListIndex(), 3);
+    // No verb begins with "dex": the selection stays where it was.
     QTest::keyClick(box, 'x');
-    QCOMPARE(w->cn0lbVerbs->ListIndex(), 4);  // decir sorts last before "dex"
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 3);
     box->SetText(QStringLiteral("d e"));
     QCOMPARE(w->cn0lbVerbs->ListIndex(), 3);
+    box->SetText(QStringLiteral("dor"));
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 5);
     box->SetText(QStringLiteral("aa"));
-    QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
+    QCOMPARE(w->cn0lbVerbs->ListIndex(), 5);
     // An open information box closes on any change.
     w->ConjMode = 2;
     box->SetText(QString());

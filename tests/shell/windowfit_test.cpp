@@ -1,6 +1,7 @@
 // Window geometry, text-size fitting and the top bar's layout, checked with
 // the figures the window is designed around.
 
+#include "settings/Preferences.h"
 #include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
 
@@ -19,6 +20,7 @@ private slots:
     void fontMax();
     void fitMainFont_data();
     void fitMainFont();
+    void newChoiceWhileLowered();
     void headHeight();
     void topBarLayout_data();
     void topBarLayout();
@@ -30,23 +32,37 @@ void WindowFitTest::clampToScreen_data()
     QTest::addColumn<QRect>("available");
     QTest::addColumn<Geometry>("saved");
     QTest::addColumn<Geometry>("placed");
+    QTest::addColumn<QMargins>("frame"); // the window manager's frame; none unless given
     const QRect screen(0, 22, 1280, 850);
-    QTest::newRow("fits; top below the margin") << screen << Geometry{0, 0, 1000, 678} << Geometry{0, 44, 1000, 678};
-    QTest::newRow("too tall") << screen << Geometry{0, 0, 1000, 900} << Geometry{0, 44, 1000, 828};
-    QTest::newRow("too narrow") << screen << Geometry{10, 100, 700, 600} << Geometry{10, 100, 800, 600};
-    QTest::newRow("too short") << screen << Geometry{10, 100, 900, 300} << Geometry{10, 100, 900, 578};
-    QTest::newRow("unchanged") << screen << Geometry{100, 100, 900, 628} << Geometry{100, 100, 900, 628};
-    QTest::newRow("bottom off the screen") << screen << Geometry{0, 400, 900, 628} << Geometry{0, 244, 900, 628};
-    QTest::newRow("left off the screen") << screen << Geometry{-300, 100, 900, 628} << Geometry{0, 100, 900, 628};
+    QTest::newRow("fits; top below the margin") << screen << Geometry{0, 0, 1000, 678} << Geometry{0, 44, 1000, 678} << QMargins();
+    QTest::newRow("too tall") << screen << Geometry{0, 0, 1000, 900} << Geometry{0, 44, 1000, 828} << QMargins();
+    QTest::newRow("too narrow") << screen << Geometry{10, 100, 700, 600} << Geometry{10, 100, 800, 600} << QMargins();
+    QTest::newRow("too short") << screen << Geometry{10, 100, 900, 300} << Geometry{10, 100, 900, 578} << QMargins();
+    QTest::newRow("unchanged") << screen << Geometry{100, 100, 900, 628} << Geometry{100, 100, 900, 628} << QMargins();
+    QTest::newRow("bottom off the screen") << screen << Geometry{0, 400, 900, 628} << Geometry{0, 244, 900, 628} << QMargins();
+    QTest::newRow("left off the screen") << screen << Geometry{-300, 100, 900, 628} << Geometry{0, 100, 900, 628} << QMargins();
     // A position saved on a second screen that is gone comes back.
-    QTest::newRow("right off the screen") << screen << Geometry{3000, 100, 1000, 678} << Geometry{280, 100, 1000, 678};
-    QTest::newRow("right edge just fits") << screen << Geometry{280, 100, 1000, 678} << Geometry{280, 100, 1000, 678};
-    QTest::newRow("wider than the area") << screen << Geometry{100, 100, 1500, 678} << Geometry{0, 100, 1280, 678};
+    QTest::newRow("right off the screen") << screen << Geometry{3000, 100, 1000, 678} << Geometry{280, 100, 1000, 678} << QMargins();
+    QTest::newRow("right edge just fits") << screen << Geometry{280, 100, 1000, 678} << Geometry{280, 100, 1000, 678} << QMargins();
+    QTest::newRow("wider than the area") << screen << Geometry{100, 100, 1500, 678} << Geometry{0, 100, 1280, 678} << QMargins();
     // A screen narrower than the smallest window: it starts at the left edge.
-    QTest::newRow("narrow screen") << QRect(0, 22, 700, 850) << Geometry{50, 50, 1000, 678} << Geometry{0, 50, 800, 678};
-    // A screen too short for the smallest window: its top goes above the margin.
-    QTest::newRow("short screen") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{0, 4, 800, 578};
-    QTest::newRow("screen not at the origin") << QRect(1920, 0, 1280, 1024) << Geometry{100, 100, 900, 628} << Geometry{1920, 100, 900, 628};
+    QTest::newRow("narrow screen") << QRect(0, 22, 700, 850) << Geometry{50, 50, 1000, 678} << Geometry{0, 50, 800, 678} << QMargins();
+    // A screen too short for the smallest window: its top goes above the
+    // margin, but never off the screen.
+    QTest::newRow("short screen") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{0, 22, 800, 578} << QMargins();
+    QTest::newRow("screen not at the origin") << QRect(1920, 0, 1280, 1024) << Geometry{100, 100, 900, 628} << Geometry{1920, 100, 900, 628} << QMargins();
+
+    // With a window manager's frame (a 20-pixel title bar, borders of 1 and a
+    // bottom edge of 5) the whole frame is placed within the available area.
+    const QMargins frame(1, 20, 1, 5);
+    QTest::newRow("framed: fits below its title bar") << screen << Geometry{0, 0, 1000, 678} << Geometry{1, 42, 1000, 678} << frame;
+    QTest::newRow("framed: too tall") << QRect(0, 0, 1280, 700) << Geometry{0, 0, 1000, 900} << Geometry{1, 20, 1000, 675} << frame;
+    QTest::newRow("framed: bottom edge on the screen") << QRect(0, 0, 1280, 850) << Geometry{0, 400, 900, 628} << Geometry{1, 217, 900, 628} << frame;
+    QTest::newRow("framed: right edge on the screen") << screen << Geometry{3000, 100, 1000, 678} << Geometry{279, 100, 1000, 678} << frame;
+    // 1024 x 600: the smallest window and its frame (603) cannot fit; its
+    // title bar stays on the screen and its page ends above the bottom.
+    QTest::newRow("framed: 1024 x 600") << QRect(0, 0, 1024, 600) << Geometry{112, 22, 800, 578} << Geometry{112, 20, 800, 578} << frame;
+    QTest::newRow("framed: short screen below a panel") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{1, 42, 800, 578} << frame;
 }
 
 void WindowFitTest::clampToScreen()
@@ -54,13 +70,14 @@ void WindowFitTest::clampToScreen()
     QFETCH(QRect, available);
     QFETCH(Geometry, saved);
     QFETCH(Geometry, placed);
-    const Geometry g = WindowFit::ClampToScreen(saved, available);
+    QFETCH(QMargins, frame);
+    const Geometry g = WindowFit::ClampToScreen(saved, available, frame);
     QCOMPARE(g.left, placed.left);
     QCOMPARE(g.top, placed.top);
     QCOMPARE(g.width, placed.width);
     QCOMPARE(g.height, placed.height);
     // Clamping what is already clamped changes nothing.
-    QVERIFY(WindowFit::ClampToScreen(g, available) == g);
+    QVERIFY(WindowFit::ClampToScreen(g, available, frame) == g);
 }
 
 void WindowFitTest::presets()
@@ -95,26 +112,54 @@ void WindowFitTest::fontMax()
     QCOMPARE(WindowFit::FontMax(width, tallAbove16, 1000, 10000), 16);
 }
 
+// The learner's text size against the window: one resize per entry of
+// fontMaxes (the largest size the window holds), MainFont after each. The
+// fit lowers the size while the window cannot hold it and never raises it
+// past the learner's choice.
 void WindowFitTest::fitMainFont_data()
 {
-    QTest::addColumn<int>("mainFont");
-    QTest::addColumn<int>("fontMax");
-    QTest::addColumn<int>("fitted");
-    QTest::newRow("large stays while it fits") << 20 << 22 << 20;
-    QTest::newRow("large lowered") << 20 << 18 << 18;
-    QTest::newRow("small grows to 16 at most") << 14 << 20 << 16;
-    QTest::newRow("small follows down") << 15 << 14 << 14;
-    QTest::newRow("16 on a small window") << 16 << 14 << 14;
-    QTest::newRow("17 on a small window") << 17 << 14 << 14;
-    QTest::newRow("small grows with the window") << 14 << 15 << 15;
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QList<int>>("fontMaxes");
+    QTest::addColumn<QList<int>>("fitted");
+    QTest::newRow("a chosen 14 stays on a large window") << 14 << QList<int>{20, 22, 16} << QList<int>{14, 14, 14};
+    QTest::newRow("a chosen 15 stays") << 15 << QList<int>{16, 22} << QList<int>{15, 15};
+    QTest::newRow("large stays while it fits") << 20 << QList<int>{22, 20} << QList<int>{20, 20};
+    QTest::newRow("lowered on a small window, back when it grows")
+        << 20 << QList<int>{18, 14, 22, 19} << QList<int>{18, 14, 20, 19};
+    QTest::newRow("16 on a small window") << 16 << QList<int>{14, 15} << QList<int>{14, 15};
+    QTest::newRow("15 follows down, then up to the choice only") << 15 << QList<int>{14, 20} << QList<int>{14, 15};
 }
 
 void WindowFitTest::fitMainFont()
 {
-    QFETCH(int, mainFont);
-    QFETCH(int, fontMax);
-    QFETCH(int, fitted);
-    QCOMPARE(WindowFit::FitMainFont(mainFont, fontMax), fitted);
+    QFETCH(int, chosen);
+    QFETCH(QList<int>, fontMaxes);
+    QFETCH(QList<int>, fitted);
+    Preferences::ChooseMainFont(chosen);
+    for (int i = 0; i < fontMaxes.size(); ++i) {
+        Preferences::FitMainFont(fontMaxes[i]);
+        QCOMPARE(Preferences::MainFont, fitted[i]);
+        QCOMPARE(Preferences::LearnerFont(), chosen);
+    }
+}
+
+// A choice made while the fit holds the size down is the new choice; so is
+// a size set straight into MainFont (the overview's lowering goes through
+// the fit and is not).
+void WindowFitTest::newChoiceWhileLowered()
+{
+    Preferences::ChooseMainFont(20);
+    Preferences::FitMainFont(16);
+    Preferences::ChooseMainFont(15);
+    Preferences::FitMainFont(22);
+    QCOMPARE(Preferences::MainFont, 15);
+
+    Preferences::ChooseMainFont(20);
+    Preferences::FitMainFont(16);
+    Preferences::MainFont = 18;
+    Preferences::FitMainFont(22);
+    QCOMPARE(Preferences::MainFont, 18);
+    Preferences::ChooseMainFont(14);
 }
 
 void WindowFitTest::headHeight()

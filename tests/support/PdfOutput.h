@@ -4,9 +4,12 @@
 // back. Header-only.
 
 #include <QDir>
+#include <QList>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +31,12 @@ inline QString Run(const QString& tool, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The font joins "fl" and "fi" into one glyph; read them as letters.
+inline QString Letters(QString text)
+{
+    return text.replace(QChar(0xFB02), QStringLiteral("fl")).replace(QChar(0xFB01), QStringLiteral("fi"));
+}
+
 // The file's page count, -1 when it cannot be read.
 inline int Pages(const QString& pdf)
 {
@@ -43,10 +52,36 @@ inline QString Text(const QString& pdf, int page = 0)
     if (page > 0)
         args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     args << pdf << QStringLiteral("-");
-    // The font joins "fl" and "fi" into one glyph; read them as letters.
-    return Run(QStringLiteral("pdftotext"), args)
-        .replace(QChar(0xFB02), QStringLiteral("fl"))
-        .replace(QChar(0xFB01), QStringLiteral("fi"));
+    return Letters(Run(QStringLiteral("pdftotext"), args));
+}
+
+// One word of a page and where it stands, in points from the top left.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+// The words of page n (1-based) with their boxes.
+inline QList<Word> Words(const QString& pdf, int page)
+{
+    const QString html = Run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<Word> words;
+    for (auto m = word.globalMatch(html); m.hasNext();) {
+        const auto w = m.next();
+        const QPointF from(w.captured(1).toDouble(), w.captured(2).toDouble());
+        const QPointF to(w.captured(3).toDouble(), w.captured(4).toDouble());
+        QString text = w.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.append({Letters(text), QRectF(from, to)});
+    }
+    return words;
 }
 
 inline bool HasBoldFont(const QString& pdf)

@@ -63,7 +63,7 @@ struct WindowTestEnv {
         Preferences::ProgramOK = false;
         Preferences::EnterOptions = false;
         Preferences::CustomChanges = false;
-        Preferences::MainFont = 14;
+        Preferences::ChooseMainFont(14);
         VerbList::ResetTable();
     }
 

@@ -166,6 +166,31 @@ private slots:
         VtFixture::grab(w, QStringLiteral("scrambled-800"));
     }
 
+    void matchWordsKeepsItsPromptAndColoursThroughResizesAndStrayClicks()
+    {
+        f.startGame(1);
+        WndMain* w = f.w;
+        // A point of a cell's fill, clear of its text and frame.
+        auto fill = [&](int c, int r) { return QPoint(w->ColStartPos[std::size_t(c)] + 4, f.matchCell(c, r).y()); };
+        f.click(f.matchCell(0, 6));   // the English prompt of row 6
+        QCOMPARE(w->SelectedRow, 6);
+        w->resize(1100, 760);
+        WgFixture::paint();
+        QCOMPARE(w->SelectedRow, 6);
+        QCOMPARE(f.pixel(fill(0, 6)).rgb() & 0xFFFFFF, 0xFFCC66u);
+
+        // A solved board stays coloured whatever is clicked.
+        QTest::mouseClick(w->wg2bn(2), Qt::LeftButton);   // Fill
+        WgFixture::paint();
+        for (const QPoint& p : {f.matchCell(1, 3), f.matchCell(2, 0), f.matchCell(1, 15)}) {
+            f.click(p);
+            w->wg2Canvas->repaint();
+            QVERIFY(w->CheckIt[0]);
+            QCOMPARE(f.pixel(fill(1, 3)).rgb() & 0xFFFFFF, 0x80FAB6u);
+        }
+        VtFixture::grab(w, QStringLiteral("match-solved-after-clicks"));
+    }
+
     void aLegendOfAllThirtyThreeLettersIsColouredToItsEnd()
     {
         f.startGame(2);

@@ -1,5 +1,8 @@
 #include "ui/layout/ControlSupport.h"
 
+#include "ui/shell/KeyFilter.h"
+
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -18,6 +21,10 @@ bool Canvas::ApplyOwn(const QByteArray& n, const PropValue& v)
     if (n == "AcceptFocus") {
         acceptFocus_ = v.Bool();
         setFocusPolicy(acceptFocus_ ? Qt::StrongFocus : Qt::NoFocus);
+        // A canvas that takes the keyboard takes composed text too: a dead
+        // key and a letter reach it as the accented letter.
+        setAttribute(Qt::WA_InputMethodEnabled, acceptFocus_);
+        setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhPreferLowercase);
     } else if (n == "AcceptTabs") {
         acceptTabs_ = v.Bool();
     } else if (n == "EraseBackground") {
@@ -83,4 +90,14 @@ void Canvas::keyPressEvent(QKeyEvent* e)
     if (OfferKey(Hooks, e))
         return;
     QWidget::keyPressEvent(e);
+}
+
+void Canvas::inputMethodEvent(QInputMethodEvent* e)
+{
+    // Text an input method composed reaches the key handler one character
+    // at a time, capitals folded, exactly as typed keys do.
+    const QString text = e->commitString().normalized(QString::NormalizationForm_C);
+    if (Hooks.keyDown)
+        for (const QChar ch : KeyFilter::FoldCapitals(text)) Hooks.keyDown(QString(ch));
+    e->accept();
 }

@@ -188,6 +188,16 @@ void Listbox::keyPressEvent(QKeyEvent* e)
     QTableWidget::keyPressEvent(e);
 }
 
+QModelIndex Listbox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // A table would move along the row; a list's rows are its items.
+    if ((action == MoveHome || action == MoveEnd) && rowCount() > 0) {
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        return model()->index(action == MoveHome ? 0 : rowCount() - 1, column);
+    }
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
 QItemSelectionModel::SelectionFlags Listbox::selectionCommand(const QModelIndex& index, const QEvent* e) const
 {
     QItemSelectionModel::SelectionFlags f = QTableWidget::selectionCommand(index, e);

@@ -13,10 +13,16 @@ std::function<void(int)>& Turn()
     static std::function<void(int)> f;
     return f;
 }
+std::function<void()>& Resized()
+{
+    static std::function<void()> f;
+    return f;
+}
 } // namespace
 
 void SetOpenHelp(std::function<void()> open) { Open() = std::move(open); }
 void SetTurnPage(std::function<void(int)> turn) { Turn() = std::move(turn); }
+void SetMainResized(std::function<void()> resized) { Resized() = std::move(resized); }
 
 void OpenHelp()
 {
@@ -26,6 +32,11 @@ void OpenHelp()
 void TurnPage(int screen)
 {
     if (Turn()) Turn()(screen);
+}
+
+void MainResized()
+{
+    if (Resized()) Resized()();
 }
 
 } // namespace HelpHooks

@@ -9,10 +9,14 @@ namespace HelpHooks {
 
 // The Help button was pressed (after any question about unsaved changes).
 void SetOpenHelp(std::function<void()> open);
-// Turns the docked help window to the help page of a screen.
+// Turns the open help window to the help page of a screen.
 void SetTurnPage(std::function<void(int screen)> turn);
+// The main window's text size may have changed (a resize has fitted it to
+// the new size, or the learner chose another in Options): open help follows.
+void SetMainResized(std::function<void()> resized);
 
 void OpenHelp();
 void TurnPage(int screen);
+void MainResized();
 
 } // namespace HelpHooks

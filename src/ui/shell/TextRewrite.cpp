@@ -1,6 +1,8 @@
 #include "ui/shell/TextRewrite.h"
 #include "ui/shell/KeyFilter.h"
 
+#include "engine/TextUtil.h"
+
 namespace TextRewrite {
 
 namespace {
@@ -126,22 +128,11 @@ Edit Rewrite(const QString& text, int caret, bool learner, const QString& before
 QString TypeAheadKey(const QString& text)
 {
     QString K;
-    for (QChar c : text) {
+    for (QChar c : KeyFilter::FoldCapitals(text)) {
         const char16_t u = c.unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')) {
-            K.append(c);
-            continue;
-        }
-        switch (u) {
-        case 0xE1: K.append(QLatin1Char('a')); break;
-        case 0xE9: K.append(QLatin1Char('e')); break;
-        case 0xED: K.append(QLatin1Char('i')); break;
-        case 0xF3: K.append(QLatin1Char('o')); break;
-        case 0xFA: K.append(QLatin1Char('u')); break;
-        case 0xF1: K.append(QLatin1String("nz")); break;
-        case 0xFC: K.append(QLatin1Char('u')); break;
-        default: break;
-        }
+        const bool letter = (u >= 'a' && u <= 'z') || u == 0xE1 || u == 0xE9 || u == 0xED || u == 0xF3
+                            || u == 0xFA || u == 0xF1 || u == 0xFC;
+        if (letter) K.append(c);
     }
     return K;
 }
@@ -149,12 +140,19 @@ QString TypeAheadKey(const QString& text)
 int TypeAheadRow(const QString& key, int rowCount, const std::function<QString(int)>& rowText)
 {
     if (key.isEmpty()) return 0;
-    for (int r = 0; r < rowCount; ++r)
-        if (rowText(r).left(key.size()) == key) return r;
-    int R = -1;
-    for (int r = 0; r < rowCount; ++r)
-        if (QString::compare(rowText(r), key, Qt::CaseSensitive) < 0) R = r;
-    return R < 0 ? 0 : R;
+    const QString plain = Text::NoAccents(key);
+    // The whole name before a longer one ("divertir" before "divertirse"),
+    // and the name as written before the name with its accents set aside.
+    const std::function<bool(int)> passes[] = {
+        [&](int r) { return rowText(r) == key; },
+        [&](int r) { return Text::StartsWith(rowText(r), key); },
+        [&](int r) { return Text::NoAccents(rowText(r)) == plain; },
+        [&](int r) { return Text::StartsWith(Text::NoAccents(rowText(r)), plain); },
+    };
+    for (const auto& pass : passes)
+        for (int r = 0; r < rowCount; ++r)
+            if (pass(r)) return r;
+    return -1;
 }
 
 } // namespace TextRewrite

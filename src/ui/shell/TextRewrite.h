@@ -36,14 +36,15 @@ Edit Rewrite(const QString& text, int caret, bool learner, const QString& before
 // double quote, á é í ó ú ñ ü and the dead-key marks ´ ˜ ¨.
 bool AllowedInText(QChar c);
 
-// The type-ahead key of the go-to-verb box: letters as they are, accented
-// vowels and ü without their accent, ñ as "nz" (after every n), the rest
-// dropped.
+// The type-ahead key of the go-to-verb box: the letters of the text, small,
+// accented letters as typed; spaces, apostrophes and other marks dropped.
 QString TypeAheadKey(const QString& text);
 
-// The row to select for a key among rowCount rows whose accent-free
-// infinitives rowText gives: the first row that begins with the key; else
-// the last row that sorts before it; else (or for an empty key) row 0.
+// The row a key selects among rowCount rows whose names (as the list shows
+// them) rowText gives: the first row whose name is the key, letter for
+// letter; else the first whose name begins with it; else the same two tests
+// with the accents set aside on both sides (á as a, ñ as n, ü as u); else
+// -1, nothing found. An empty key selects row 0.
 int TypeAheadRow(const QString& key, int rowCount, const std::function<QString(int row)>& rowText);
 
 } // namespace TextRewrite

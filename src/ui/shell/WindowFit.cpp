@@ -4,20 +4,27 @@
 
 namespace WindowFit {
 
-Geometry ClampToScreen(const Geometry& saved, const QRect& available)
+Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame)
 {
-    const int AL = available.left();
+    // Without a frame, the margin above the window stands for its title
+    // bar; with one, the frame itself is kept within the area.
+    const bool framed = !frame.isNull();
+    const int AL = available.left() + frame.left();
     const int AT = available.top();
-    const int AW = available.width();
+    const int AW = available.width() - frame.left() - frame.right();
     const int AH = available.height();
+    const int above = framed ? frame.top() : ScreenMargin;
+    const int below = frame.bottom();
     Geometry g;
     g.left = saved.left < AL ? AL : saved.left;
     g.width = AW < saved.width ? AW : saved.width;
     if (g.width < MinWidth) g.width = MinWidth;
-    g.height = AH - ScreenMargin < saved.height ? AH - ScreenMargin : saved.height;
+    g.height = AH - above - below < saved.height ? AH - above - below : saved.height;
     if (g.height < MinHeight) g.height = MinHeight;
-    g.top = saved.top < AT + ScreenMargin ? AT + ScreenMargin : saved.top;
-    if (AT + AH < g.top + g.height + ScreenMargin) g.top = AT + AH - g.height;
+    g.top = saved.top < AT + above ? AT + above : saved.top;
+    if (AT + AH < g.top + g.height + (framed ? below : ScreenMargin)) g.top = AT + AH - below - g.height;
+    // A window too tall for the area keeps its top on the screen.
+    if (g.top < AT + frame.top()) g.top = AT + frame.top();
     // The right edge stays on the screen as well.
     if (g.left + g.width > AL + AW) g.left = std::max(AL, AL + AW - g.width);
     return g;
@@ -49,12 +56,6 @@ int FontMax(const std::function<int(int)>& sampleWidth, const std::function<int(
             return size;
     }
     return SmallestFont;
-}
-
-int FitMainFont(int mainFont, int fontMax)
-{
-    if (mainFont > FollowingFont) return std::min(mainFont, fontMax);
-    return std::min(fontMax, FollowingFont);
 }
 
 int HeadHeightFor(int textHeight)

@@ -2,6 +2,7 @@
 // Window geometry and text-size fitting, as plain functions of numbers so
 // that they can be checked without a screen.
 
+#include <QMargins>
 #include <QRect>
 #include <functional>
 
@@ -12,8 +13,6 @@ constexpr int MinHeight = 578;
 constexpr int ScreenMargin = 22;
 constexpr int SmallestFont = 14;
 constexpr int LargestFont = 22;
-// A text size up to this one follows the window on every resize.
-constexpr int FollowingFont = 16;
 // The line that must fit into half the window's width.
 inline const char* const SampleLine = "Step 2 - Select the pronouns to be included in the testxxxx";
 
@@ -31,7 +30,12 @@ struct Geometry {
 // at the top), the top below that margin and the bottom on the screen. The
 // right edge is kept on the screen too, so a window saved on a screen that
 // has gone comes back; a window wider than the area starts at its left.
-Geometry ClampToScreen(const Geometry& saved, const QRect& available);
+// Where a window manager frames the window (`frame`, its title bar and
+// borders around the geometry), the whole frame is placed within the area
+// instead, the title bar taking the place of the margin. When even the
+// smallest window does not fit, its top (the title bar, if any) stays on
+// the screen and the bottom runs off.
+Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame = {});
 
 // The preset window sizes 800 x 578, 900 x 628 and 1000 x 678: the index of
 // the one matching (height, width), or -1 for any other size.
@@ -48,11 +52,6 @@ int PresetWidth(int index);
 int FontMax(const std::function<int(int size)>& sampleWidth,
             const std::function<int(int size)>& textHeight,
             int canvasWidth, int pagesHeight);
-
-// The main text size after a resize: above 16 it stays while it fits and is
-// lowered to fontMax otherwise; 16 or less it follows the window between 14
-// and 16.
-int FitMainFont(int mainFont, int fontMax);
 
 // Height of title bands for a text height: at least 20, else text height + 5.
 int HeadHeightFor(int textHeight);

@@ -4,8 +4,10 @@
 
 #include "settings/Preferences.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/HelpHooks.h"
 #include "ui/shell/TextSizes.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QFontMetrics>
 
@@ -13,7 +15,8 @@ void WndMain::CheckResize()
 {
     const WindowFit::Geometry saved{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
                                     Preferences::FormHeight};
-    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, Preferences::ScreenArea());
+    const WindowFit::Geometry g =
+        WindowFit::ClampToScreen(saved, Preferences::ScreenArea(), WindowFrame(this));
     const QRect r(g.left, g.top, g.width, g.height);
     if (geometry() != r) setGeometry(r);
 }
@@ -41,7 +44,7 @@ void WndMain::Event_Resized()
     const QString sample = QString::fromLatin1(WindowFit::SampleLine);
     FontMax = WindowFit::FontMax([&](int size) { return TextSizes::Width(size, sample); }, TextSizes::Height,
                                  canvasWidth, Pages->Height());
-    Preferences::MainFont = WindowFit::FitMainFont(Preferences::MainFont, FontMax);
+    Preferences::FitMainFont(FontMax);
     TopCanvas->SetTextSize(Preferences::MainFont);
     HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
 
@@ -50,4 +53,6 @@ void WndMain::Event_Resized()
     if (ThisScreen == 9 || ThisScreen == 10 || ThisScreen == 11) CreateCWBack();
     if (!FirstTime) Pages->SetVisible(true);
     SetTheFocus();
+    // Help takes the text size just fitted, not the one before the resize.
+    HelpHooks::MainResized();
 }

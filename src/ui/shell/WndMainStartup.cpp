@@ -8,6 +8,7 @@
 #include "ui/shell/TableReady.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -34,6 +35,9 @@ void WndMain::Pages_Open()
     TextBoxes::Watch(*this);
 
     Preferences::ReadPreferences();
+    // Lists saved in an older order stand in name order from the start, in
+    // the pop-up menus as on the manager page.
+    SortCustomLists();
     // The verb table and the crossword grid templates are built on a worker
     // thread meanwhile (see TableReady).
     TableReady::StartBuilding();
@@ -51,6 +55,17 @@ void WndMain::Event_Open()
         Preferences::ScreenArea());
     const bool sizeKept = size() == QSize(target.width, target.height);
     CheckResize();
+    // A window manager frames the window only once it is on the screen:
+    // then it is placed again, frame and all.
+    PlaceWhenFramed(this, [this] {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+        const QRect now = geometry();
+        Preferences::FormHeight = now.height();
+        Preferences::FormWidth = now.width();
+        Preferences::FormTop = now.top();
+        Preferences::FormLeft = now.left();
+        CheckResize();
+    });
     // The controls of the pages not shown at start, if the window left them
     // for later: right after the window's first paint, a page at a time.
     ControlsReady::CreateAfterFirstPaint(this);
@@ -94,11 +109,17 @@ void WndMain::Event_Activate()
         Pages->SetValue(iPage[ThisScreen]);
         FirstTime = false;
     }
+    // A damaged settings file is told once, over the first screen.
+    QMetaObject::invokeMethod(this, [] {
+        QString message, explanation;
+        if (Preferences::TakeReadNotice(message, explanation))
+            Preferences::MsgResult = Preferences::OKCancelMessage(message, explanation, false);
+    }, Qt::QueuedConnection);
 }
 
 bool WndMain::Event_CancelClose(bool)
 {
-    if (ThisScreen == 18 && Preferences::CustomChanges) {
+    if (ThisScreen == 18 && Preferences::CustomListUnsaved(vtEdit(23)->Text())) {
         const QString cr(QChar(13));
         const bool ok = Preferences::OKCancelMessage(
             QStringLiteral("Confirmation : Exit program without saving changes ?"),

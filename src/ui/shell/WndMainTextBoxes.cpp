@@ -5,8 +5,8 @@
 
 #include "ui/layout/WndMain.h"
 
-#include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
+#include "ui/pages/conjugation/ConjGoTo.h"
 #include "ui/pages/verbtests/GridPage.h"
 #include "ui/shell/KeyFilter.h"
 #include "ui/shell/TextBoxes.h"
@@ -45,15 +45,7 @@ void WndMain::vtEdit_TextChange(int index)
         if (n < 0 || n >= int(AnsShow[0].size()) || !AnsShow[0][n]) box->SetHelpTag(box->Text());
         vt1CanvasAns->Refresh();
     } else if (index == 22) {
-        const QString key = TextRewrite::TypeAheadKey(box->Text());
-        const int R = TextRewrite::TypeAheadRow(key, cn0lbVerbs->ListCount(), [](int r) {
-            const int v = r < int(VerbTestData::VerbsInCnList.size()) ? VerbTestData::VerbsInCnList[r] : -1;
-            return (v >= 0 && v < VerbList::MaxVerbs) ? VerbList::InfinNoAccent[v] : QString();
-        });
-        if (cn0lbVerbs->ListCount() > 0) {
-            cn0lbVerbs->SetListIndex(R);
-            cn0lbVerbs->SetScrollPosition(qMax(0, R - 3));
-        }
+        ConjGoTo::Typed(*this);
         if (ConjMode != 0) {
             ConjMode = 0;
             ResetConj();

@@ -6,6 +6,7 @@
 #include "settings/Preferences.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/HelpHooks.h"
+#include "ui/shell/KeptWork.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/TopBarLayout.h"
 
@@ -54,7 +55,7 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
 {
     const TopBar::Button* b = TopBar::ButtonFor(index);
     if (!b) return false;
-    if (ThisScreen == 18 && Preferences::CustomChanges) {
+    if (ThisScreen == 18 && Preferences::CustomListUnsaved(vtEdit(23)->Text())) {
         const QString cr(QChar(13));
         const bool ok = Preferences::OKCancelMessage(
             QStringLiteral("Confirmation : Move screen without saving changes ?"),
@@ -67,6 +68,7 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
         HelpHooks::OpenHelp();
         return false;
     }
+    KeptWork::Leave(*this);
     const int old = ThisBtn;
     ThisBtn = -1;
     if (old >= 0) TopBtn(old)->Refresh();
@@ -88,8 +90,10 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
         break;
     }
     ThisBtn = index;
-    ThisScreen = b->screen;
-    Pages->SetValue(iPage[ThisScreen]);
+    if (!KeptWork::Resume(*this, index)) {
+        ThisScreen = b->screen;
+        Pages->SetValue(iPage[ThisScreen]);
+    }
     TopBtn(index)->Refresh();
     return false;
 }

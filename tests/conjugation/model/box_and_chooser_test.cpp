@@ -96,15 +96,56 @@ TEST_F(Chooser, CustomListModeListsTheFlaggedVerbsOfTheChosenList)
     EXPECT_TRUE(ConjChooser::ListedVerbs(b).empty());
 }
 
-TEST(ConjChooserRows, GoToTextSelectsTheFirstBeginningElseTheLastBefore)
+TEST(ConjChooserRows, ARebuildSelectsWhatTheTextFindsElseKeepsTheVerbShown)
 {
-    const QStringList rows = {"abrir", "haber", "hablar", "hacer", "ir", "levantarse"};
+    // Rows in the order of use, as the list holds them.
+    const QStringList rows = {"hablar", "lamentar", "haber", "levantarse", "habitar", "ir", "irse", "abrir"};
     const auto at = [&rows](int r) { return rows[r]; };
-    struct Case { const char* text; int row; };
-    const Case cases[] = {{"", 0}, {"hab", 1}, {"habl", 2}, {"hac", 3}, {"hz", 3}, {"aa", 0},
-                          {"levantars", 5}, {"zz", 5}, {"levantarse y", 5}};
-    for (const Case& c : cases) EXPECT_EQ(ConjChooser::TargetRow(c.text, int(rows.size()), at), c.row) << c.text;
-    EXPECT_EQ(ConjChooser::TargetRow("x", 0, at), 0);
+    struct Case { const char* text; int keep; int row; bool found; };
+    const Case cases[] = {
+        {"", 4, 0, true},              // an empty box: the first row
+        {"hab", -1, 0, true},          // the first row that begins so
+        {"habi", 0, 4, true},
+        {"levantarse", -1, 3, true},   // the name as the list shows it
+        {"levantar", -1, 3, true},
+        {"irse", -1, 6, true},
+        {"hablx", 4, 4, false},        // nothing found: the verb shown stays
+        {"hablx", -1, 0, false},       // ... unless it is no longer listed
+        {"zz", 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ConjChooser::GoTo g = ConjChooser::Find(c.text, int(rows.size()), at);
+        EXPECT_EQ(g.found, c.found);
+        EXPECT_EQ(ConjChooser::TargetRow(g, c.keep), c.row);
+    }
+    EXPECT_EQ(ConjChooser::TargetRow(ConjChooser::Find("x", 0, at), -1), 0);
+}
+
+TEST(ConjChooserRows, KeysTypedInTheListStartAFreshTextAfterAPause)
+{
+    struct Case { const char* box; const char* key; bool paused; const char* text; };
+    const Case cases[] = {
+        {"pen", "a", true, "a"},        // after a pause: a fresh key
+        {"pen", "a", false, "pena"},    // typed straight on: the same key
+        {"", "h", false, "h"},
+        {"pen", "'", true, "'"},        // the apostrophe is taken ...
+        {"'", "a", true, "'a"},         // ... and waits for its letter
+        {"dormir\"", "u", true, "dormir\"u"},
+        {"a", "\xc3\xb1", true, "\xc3\xb1"},   // a typed accented letter
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConjChooser::ListKeyText(QString::fromUtf8(c.box), QString::fromUtf8(c.key), c.paused),
+                  QString::fromUtf8(c.text))
+            << c.box << " + " << c.key;
+
+    // The list keeps its own keys: arrows, space, Home, digits, capitals
+    // already folded by the key reading.
+    for (const char* k : {"a", "z", "'", "\"", "\xc3\xa1", "\xc3\xbc"})
+        EXPECT_TRUE(ConjChooser::GoesToBox(QString::fromUtf8(k))) << k;
+    for (QString k : {QStringLiteral(" "), QStringLiteral("1"), QString(QChar(1)), QString(QChar(31)),
+                      QStringLiteral("ab"), QString()})
+        EXPECT_FALSE(ConjChooser::GoesToBox(k)) << k.toStdString();
 }
 
 } // namespace

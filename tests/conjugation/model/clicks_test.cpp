@@ -149,6 +149,40 @@ TEST_F(Clicks, TableOfRightClicks)
     EXPECT_EQ(Press(3, true, tener, 1, 5, 5, 0, true).msg[2].split('>')[2], "Let's not " + ImperativeEng[tener]);
 }
 
+// A right click on a tense of a verb used only in the third person lists the
+// persons its forms have, each beside its own English, whichever row is
+// pressed; simple and compound tenses say "it" alike.
+TEST_F(Clicks, ThirdPersonOnlyVerbsListOnlyTheirOwnPersons)
+{
+    const int llover = Verb("llover"), costar = Verb("costar");
+    struct Case {
+        const char* what;
+        int layout; bool noVos; int verb; int band, count, k, row;
+        QString spanish; QString english;
+    };
+    const Case cases[] = {
+        {"present", 1, true, llover, 1, 3, 1, 1, Present[llover][2], "it rains"},
+        {"present vos", 1, false, costar, 1, 3, 1, 0, QString::fromUtf8("cuesta>cuestan"), "it costs>they cost"},
+        {"conditional", 2, false, llover, 2, 3, 2, 2, Conditional[llover][2], ConditionalEng[llover][2]},
+        {"present perfect in band 2", 2, true, llover, 2, 3, 3, 4, "ha llovido", "it has rained"},
+        {"past perfect", 3, false, costar, 3, 3, 2, 5, QString::fromUtf8("había costado>habían costado"),
+         "it had cost>they had cost"},
+        {"pluperfect subjunctive", 3, true, llover, 4, 3, 3, 1, "hubiera llovido",
+         ".. that it might have rained"},
+        {"positive imperative", 3, true, llover, 1, 5, 4, 2, Imperative[llover][1], ImperativeEng[llover]},
+        {"negative imperative", 3, false, costar, 1, 5, 5, 0, Imperative[costar][6] + ">" + Imperative[costar][9],
+         "Don't " + ImperativeEng[costar] + ">Don't " + ImperativeEng[costar]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = Press(c.layout, c.noVos, c.verb, c.band, c.count, c.k, c.row, true);
+        ASSERT_TRUE(r.taken);
+        EXPECT_EQ(r.msg[1], c.spanish);
+        EXPECT_EQ(r.msg[2], c.english);
+        EXPECT_EQ(r.nConj, int(c.spanish.split('>').size()));
+    }
+}
+
 TEST_F(Clicks, ParticiplesByCellAndButton)
 {
     const int hacer = Verb("hacer");

@@ -73,7 +73,7 @@ TEST_F(Columns, NoVerbGivesBlankWhiteCells)
     EXPECT_EQ(perfect.cells, QStringLiteral("Past perfect> > > > > "));
 }
 
-TEST_F(Columns, CompoundFormsOfReflexiveAndThirdPersonVerbs)
+TEST_F(Columns, CompoundFormsOfReflexiveVerbs)
 {
     const int lev = Verb("levantarse");
     const CC::Column c = CC::CompoundColumn(QStringLiteral("Present perfect"), CC::Aux::Present, lev, true, kPronouns);
@@ -82,19 +82,58 @@ TEST_F(Columns, CompoundFormsOfReflexiveAndThirdPersonVerbs)
     for (int r = 1; r < 7; ++r) EXPECT_EQ(c.fills[r], CC::Regular);
     EXPECT_EQ(CC::CompoundEnglish(CC::Aux::Imperfect, lev, 0), VerbList::PreteriteEng[VerbList::HaberIdx][0] +
                                                                    QStringLiteral(" ") + VerbList::EngPastPart[lev]);
+}
 
-    // A third-person-only verb has empty simple forms but every compound form.
-    int g = -1;
-    for (int v = 0; v < VerbList::nVerbs && g < 0; ++v)
-        if (VerbList::ThirdPerson[v] != 0) g = v;
-    ASSERT_GE(g, 0);
-    const QStringList simple = CC::SimpleColumn(Simple::Present, g, true).cells.split(QLatin1Char('>'));
-    EXPECT_EQ(simple[1], QStringLiteral(" "));
-    EXPECT_EQ(simple[3], QStringLiteral(" ") + VerbList::Present[g][2]);
-    EXPECT_FALSE(VerbList::Present[g][2].isEmpty());
-    const QStringList compound =
-        CC::CompoundColumn(QStringLiteral("Future perfect"), CC::Aux::Future, g, true, kPronouns).cells.split(QLatin1Char('>'));
-    EXPECT_EQ(compound[1], QStringLiteral(" habré ") + VerbList::PastPart[g]);
+// A verb used only in the third person has in its compound forms the persons
+// its simple forms have, and its English keeps the subject of its simple
+// tenses ("it rains", "it has rained").
+TEST_F(Columns, ThirdPersonOnlyVerbsHaveOnlyTheirOwnPersonsInCompoundForms)
+{
+    const CC::Aux auxes[] = {CC::Aux::Present, CC::Aux::Imperfect, CC::Aux::Future, CC::Aux::Conditional,
+                             CC::Aux::PresentSubj, CC::Aux::PastSubj};
+    int seen = 0;
+    for (int v = 0; v < VerbList::nVerbs; ++v) {
+        if (VerbList::ThirdPerson[v] == 0) continue;
+        ++seen;
+        for (bool noVos : {true, false}) {
+            const std::array<int, 7> persons = CC::RowEntries(Simple::Present, noVos);
+            for (CC::Aux aux : auxes) {
+                const QStringList cells =
+                    CC::CompoundColumn(QStringLiteral("h"), aux, v, noVos, kPronouns).cells.split(QLatin1Char('>'));
+                const QStringList simple = CC::SimpleColumn(Simple::Present, v, noVos).cells.split(QLatin1Char('>'));
+                ASSERT_EQ(cells.size(), simple.size());
+                for (int r = 1; r < cells.size(); ++r) {
+                    const int p = persons[std::size_t(r)];
+                    // A compound cell is blank exactly where the simple one is.
+                    EXPECT_EQ(cells[r] == QStringLiteral(" "), simple[r] == QStringLiteral(" "))
+                        << VerbList::Infinitive[v].toStdString() << " person " << p;
+                    EXPECT_EQ(cells[r] == QStringLiteral(" "), CC::CompoundForm(aux, v, p, kPronouns).isEmpty());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seen, 5);
+
+    const int llover = Verb("llover"), costar = Verb("costar"), hablar = Verb("hablar");
+    const QStringList lloverPerfect = CC::CompoundColumn(QStringLiteral("Present perfect"), CC::Aux::Present, llover,
+                                                         true, kPronouns).cells.split(QLatin1Char('>'));
+    EXPECT_EQ(lloverPerfect, (QStringList{"Present perfect", " ", " ", " ha llovido", " ", " "}));
+    const QStringList costarPerfect = CC::CompoundColumn(QStringLiteral("Future perfect"), CC::Aux::Future, costar,
+                                                         false, kPronouns).cells.split(QLatin1Char('>'));
+    EXPECT_EQ(costarPerfect, (QStringList{"Future perfect", " ", " ", QString::fromUtf8(" habrá costado"), " ", " ",
+                                          QString::fromUtf8(" habrán costado")}));
+
+    struct English { CC::Aux aux; int verb; int person; const char* text; };
+    const English english[] = {
+        {CC::Aux::Present, llover, 2, "it has rained"},
+        {CC::Aux::Imperfect, llover, 2, "it had rained"},
+        {CC::Aux::PresentSubj, llover, 2, ".. that it may have rained"},
+        {CC::Aux::Conditional, costar, 2, "it would have cost"},
+        {CC::Aux::Conditional, costar, 5, "they would have cost"},
+        {CC::Aux::Present, hablar, 2, "he has spoken"},
+    };
+    for (const English& e : english)
+        EXPECT_EQ(CC::CompoundEnglish(e.aux, e.verb, e.person), QString::fromUtf8(e.text)) << e.text;
 }
 
 TEST_F(Columns, ParticipleFills)

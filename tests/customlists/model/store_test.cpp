@@ -153,7 +153,10 @@ TEST_F(Lists, SortKeepsEveryListOnceAndInNameOrder)
         {"a name of spaces is a free slot", {"Bravo", "   ", "Alpha"}, {"Alpha", "Bravo"}, {12, 10}},
         {"odd first characters are kept", {"\tTab", "Zed", "\x01" "One"}, {"\x01" "One", "\tTab", "Zed"}, {12, 10, 11}},
         {"equal names keep their order", {"Same", "Other", "Same"}, {"Other", "Same", "Same"}, {11, 10, 12}},
-        {"upper case sorts before lower case", {"alpha", "Beta"}, {"Beta", "alpha"}, {11, 10}},
+        {"case comes after the letters", {"beta", "Alpha", "alpha"}, {"Alpha", "alpha", "beta"}, {11, 12, 10}},
+        {"an accented first letter sorts with its letter",
+         {"zeta", QString::fromUtf8("árboles"), "alpha", QString::fromUtf8("básicos")},
+         {"alpha", QString::fromUtf8("árboles"), QString::fromUtf8("básicos"), "zeta"}, {12, 11, 13, 10}},
     };
     for (const Case& c : cases) {
         Clear();
@@ -166,6 +169,40 @@ TEST_F(Lists, SortKeepsEveryListOnceAndInNameOrder)
             EXPECT_FALSE(CustomLists[s][10] || CustomLists[s][11] || CustomLists[s][12]) << c.what << " slot " << s;
         }
     }
+}
+
+// Names compare as a Spanish reader orders them; only equal names compare
+// equal, so the duplicate check still refuses nothing but the same name.
+TEST_F(Lists, NamesCompareInSpanishOrder)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"alpha", "\xC3\xA1rboles"},            // á sorts with a ...
+        {"\xC3\xA1rboles", "b\xC3\xA1sicos"},  // ... and before b
+        {"\xC3\xA9poca", "Zorro"},              // é with e, case aside
+        {"nube", "\xC3\xB1" "and\xC3\xBA"},     // ñ after every n ...
+        {"nzzz", "\xC3\x91u"},                // ... in either case
+        {"\xC3\xB1" "and\xC3\xBA", "oso"},      // ... and before o
+        {"arbol", "\xC3\xA1rbol"},            // the accent breaks a tie
+        {"Arbol", "\xC3\xA1rbol"},            // before the case does
+        {"Arbol", "arbol"},
+        {"ping\xC3\xBCino", "pinguinos"},     // ü is a u
+    };
+    for (const Case& c : cases) {
+        const QString a = QString::fromUtf8(c.before);
+        const QString b = QString::fromUtf8(c.after);
+        EXPECT_LT(CustomListStore::CompareNames(a, b), 0) << c.before << " / " << c.after;
+        EXPECT_GT(CustomListStore::CompareNames(b, a), 0) << c.before << " / " << c.after;
+    }
+    EXPECT_EQ(CustomListStore::CompareNames(QStringLiteral("  Mis verbos "), QStringLiteral("Mis verbos")), 0);
+
+    Put({QStringLiteral("Arbol")});
+    EXPECT_EQ(CustomListStore::CheckSave(QStringLiteral("arbol"), true, -1), SaveError::None);
+    EXPECT_EQ(CustomListStore::CheckSave(QString::fromUtf8("\xC3\x81rbol"), true, -1), SaveError::None);
+    EXPECT_EQ(CustomListStore::CheckSave(QStringLiteral(" Arbol "), true, -1), SaveError::DuplicateName);
 }
 
 TEST_F(Lists, SortFollowsOneList)

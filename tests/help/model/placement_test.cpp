@@ -69,6 +69,72 @@ TEST(PlanHelp, TheSmallWindowOpensExactlyBelow783)
     }
 }
 
+TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
+{
+    // A title bar of 20 and a bottom edge of 5, as a window manager draws them.
+    const QMargins frame(1, 20, 1, 5);
+    struct Framed {
+        const char* what;
+        QRect main, available;
+        QMargins smallFrame;
+        Kind kind;
+        QRect mainAfter, help;
+    };
+    const Framed cases[] = {
+        // 1024 x 600: the small window's bottom edge ends at the bottom of the
+        // screen, its last line above it.
+        {"small, its frame not known yet", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), {}, Kind::Small,
+         QRect(112, 20, 800, 578), QRect(117, 395, 790, 200)},
+        {"small, with a frame of its own", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), QMargins(2, 24, 2, 3),
+         Kind::Small, QRect(112, 20, 800, 578), QRect(117, 397, 790, 200)},
+        {"docked under the bottom edge", QRect(100, 100, 1000, 678), QRect(0, 0, 1600, 1200), {}, Kind::Docked,
+         QRect(100, 100, 1000, 678), QRect(100, 783, 1000, 200)},
+        {"shortened by the frame as well", QRect(1, 20, 900, 778), QRect(0, 0, 1600, 900), {}, Kind::Docked,
+         QRect(1, 20, 900, 664), QRect(1, 689, 900, 200)},
+        {"moved up, title bar on the screen", QRect(1, 300, 900, 700), QRect(0, 0, 1600, 1000), {}, Kind::Docked,
+         QRect(1, 84, 900, 700), QRect(1, 789, 900, 200)},
+    };
+    for (const Framed& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Plan p = PlanHelp(c.main, c.available, frame, c.smallFrame);
+        EXPECT_EQ(p.kind, c.kind);
+        EXPECT_EQ(p.main, c.mainAfter);
+        EXPECT_EQ(p.help, c.help);
+        EXPECT_GE(p.main.top() - frame.top(), c.available.top());
+    }
+}
+
+TEST(KeepPaneOnScreen, AGrownWindowMovesUpAndThePaneStaysOnTheScreen)
+{
+    const QRect area(0, 0, 1600, 1200);
+    struct Grown {
+        const char* what;
+        QRect main;
+        QMargins frame;
+        QRect mainAfter, pane;
+    };
+    const Grown cases[] = {
+        {"room for both: nothing moves", QRect(0, 100, 1000, 678), {}, QRect(0, 100, 1000, 678),
+         QRect(0, 778, 1000, 200)},
+        {"grown low on the screen: moved up", QRect(0, 300, 1000, 900), {}, QRect(0, 89, 1000, 900),
+         QRect(0, 989, 1000, 200)},
+        {"never moved down", QRect(0, 22, 1000, 700), {}, QRect(0, 22, 1000, 700), QRect(0, 722, 1000, 200)},
+        {"framed: moved up by the bottom edge too", QRect(1, 300, 1000, 800), QMargins(1, 20, 1, 5),
+         QRect(1, 184, 1000, 800), QRect(1, 989, 1000, 200)},
+        // Too tall for both even at the top (a maximised window): the title
+        // bar stays on the screen and so does the pane, over the window.
+        {"too tall even at the top", QRect(0, 300, 1000, 1100), {}, QRect(0, 22, 1000, 1100),
+         QRect(0, 1000, 1000, 200)},
+    };
+    for (const Grown& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Docked d = KeepPaneOnScreen(c.main, 200, area, c.frame);
+        EXPECT_EQ(d.main, c.mainAfter);
+        EXPECT_EQ(d.pane, c.pane);
+        EXPECT_LE(d.pane.bottom(), area.bottom());
+    }
+}
+
 namespace {
 RowInput Input(int W, bool small)
 {
@@ -94,7 +160,7 @@ TEST(LayoutRow, DockedRowSpansTheWidthWithTheCaptionBetween)
     EXPECT_EQ(r.close, QRect(75, 6, 110, 22));   // 2 lower and 4 shorter than the paging buttons
     EXPECT_EQ(r.accent, QRect(786, 6, 138, 22)); // 5 left of "Next"
     EXPECT_EQ(r.head, QRect(190, 6, 591, 22));   // 5 from each neighbour
-    EXPECT_EQ(r.hints, QRect(0, 29, 1000, 174)); // one pixel above the buttons' bottom, the full width
+    EXPECT_EQ(r.hints, QRect(0, 29, 1000, 171)); // one pixel above the buttons' bottom, down to the window's
 }
 
 TEST(LayoutRow, SmallWindowPushButtonsStandOnThePagingButtonsTop)

@@ -25,18 +25,18 @@ struct Expected {
 };
 
 const Expected kPages[] = {
-    {0, "Quorel Spanish - Verb Tests - Overview", 21, {2, 4, 7, 9, 11, 15, 17, 19, 21}},
+    {0, "Quorel Spanish - Verb Tests - Overview", 25, {2, 4, 7, 9, 11, 15, 17, 19, 21, 25}},
     {1, "Quorel Spanish - Verb Tests - Fill in verb endings", 26, {2, 5, 8, 11, 14, 18, 20, 22, 26}},
     {2, "Quorel Spanish - Verb Tests - Translate", 28, {2, 6, 9, 12, 15, 18, 22, 25, 28}},
-    {3, "Quorel Spanish - Linked Verbs - Overview", 23, {3, 6, 9, 11, 14, 17, 19, 21, 23}},
+    {3, "Quorel Spanish - Linked Verbs - Overview", 27, {3, 6, 9, 11, 14, 17, 19, 21, 23, 27}},
     {4, "Quorel Spanish - Linked Verbs - Fill in verb endings", 23, {3, 7, 10, 15, 17, 19, 23}},
     {5, "Quorel Spanish - Linked Verb - Translate", 26, {2, 5, 8, 12, 15, 19, 23, 26}},
     {6, "Quorel Spanish - Conjugation tables", 24, {2, 6, 9, 13, 16, 20, 24}},
     {7, "Quorel Spanish - Conjugate Print", 22, {2, 6, 9, 13, 16, 20, 22}},
-    {8, "Quorel Spanish - Crossword Overview", 27, {2, 5, 8, 11, 13, 19, 22, 24, 27}},
+    {8, "Quorel Spanish - Crossword Overview", 31, {2, 5, 8, 11, 13, 19, 22, 24, 28, 31}},
     {9, "Quorel Spanish - Crosswords", 26, {2, 6, 9, 11, 14, 16, 18, 22, 24, 26}},
     {11, "Quorel Spanish - Crosswords - Word Search", 21, {3, 6, 10, 13, 15, 17, 19, 21}},
-    {12, "Quorel Spanish - WordGames - Overview", 19, {2, 4, 7, 9, 11, 15, 17, 19}},
+    {12, "Quorel Spanish - WordGames - Overview", 23, {2, 4, 7, 9, 11, 15, 17, 19, 23}},
     {13, "Quorel Spanish - WordGames - Scrambled Words", 26, {3, 6, 9, 11, 15, 19, 21, 24, 26}},
     {14, "Quorel Spanish - WordGames - Match Words", 19, {3, 6, 10, 12, 14, 16, 19}},
     {15, "Quorel Spanish - WordGames - Codewords", 22, {3, 5, 9, 11, 15, 17, 19, 22}},
@@ -105,8 +105,8 @@ TEST(HelpTexts, TheCrosswordSetupPageListsThePuzzleTypes)
     const PageModel m = Filled(8);
     EXPECT_EQ(m.Lines[14], QStringLiteral("++- Free format crossword puzzle with 10 to 20 words"));
     EXPECT_EQ(m.Lines[15], QStringLiteral(">"));
-    EXPECT_EQ(m.Lines[16], QStringLiteral("++- Regular style crossword puzzle using grids sizes of '11x11', '13x13', "
-                                          "'15x15', '17x17' or '19x19'"));
+    EXPECT_EQ(m.Lines[16], QStringLiteral("++- Standard crossword puzzle using a 'Grid Size' of '11 x 11', '13 x 13', "
+                                          "'15 x 15', '17 x 17' or '19 x 19'"));
     EXPECT_EQ(m.Lines[17], QStringLiteral(">"));
     EXPECT_EQ(m.Lines[18], QStringLiteral("++- Word Search puzzle with 10 to 25 words."));
     // No other page carries list items.
@@ -172,7 +172,7 @@ TEST(HelpTexts, QuotedSentencesStandWordForWord)
              Quote{0, "A tick in a box indicates that the item has been selected."},
              Quote{3, "e.g. quiero comer - I want to eat."},
              Quote{7, "Selecting a single tense will print a total of 28 verbs on a page."},
-             Quote{7, "The number of pages in your current selection is shown on the print button."},
+             Quote{7, "The number of pages in your current selection is shown on the 'Print' button."},
              Quote{7, "Any stem changing, rule changing or irregular parts of verbs are printed in bold print."},
              Quote{8, "The top right area of the screen allows you to select the crossword puzzle type and the size "
                       "of the puzzle."},
@@ -191,6 +191,55 @@ TEST(HelpTexts, QuotedSentencesStandWordForWord)
         QStringList lines;
         for (int i = 1; i <= m.nRows; ++i) lines << m.Lines[i];
         EXPECT_TRUE(lines.join(QLatin1Char(' ')).contains(QString::fromUtf8(q.text))) << q.index << ": " << q.text;
+    }
+}
+
+// The controls a page mentions carry the captions their screen shows, and
+// the controls a learner meets on a screen are mentioned on its page.
+TEST(HelpTexts, ControlsAreNamedAsTheirScreensNameThem)
+{
+    struct Name { int index; const char* text; bool present; };
+    const Name names[] = {
+        {1, "'Clear input'", true},
+        {1, "'Return' key", true},
+        {3, "The 'Linked Verbs' screen", true},
+        {3, "'Link verbs'", false},
+        {4, "'Clear input'", true},
+        {4, "'Return' key", true},
+        {4, "'Enter'", false},
+        {6, "'Group 1' and 'Group 2'", true},
+        {6, "Group1", false},
+        {6, "Press 'Close' at the top of the information box", true},
+        {6, "'close'", false},
+        {6, "'Clear'", true},
+        {6, "'Print options'", true},
+        {6, "'or select from custom lists'", true},
+        {7, "The ''Print options'' screen prints conjugation tables", true},
+        {7, "flash cards", false},
+        {7, "Print conjugation tables", false},
+        {7, "the 'All' buttons", true},
+        {7, "shown on the 'Print' button.", true},
+        {7, "'Return to conjugation'", true},
+        {8, "Standard crossword", true},
+        {8, "'Grid Size'", true},
+        {8, "Regular style", false},
+        {8, "grids sizes", false},
+        {9, "'Letter', 'Word' and 'All'", true},
+        {15, "'New puzzle'", true},
+        {15, "'New game'", false},
+        {16, "'New puzzle'", true},
+        {16, "'New game'", false},
+        {18, "'List name'", true},
+        {19, "'Search for words'", true},
+        {20, "'Clear'", true},
+        {20, "'Return to options screen'", true},
+    };
+    for (const Name& n : names) {
+        const PageModel m = Filled(n.index);
+        QStringList lines;
+        for (int i = 1; i <= m.nRows; ++i) lines << m.Lines[i];
+        EXPECT_EQ(lines.join(QLatin1Char(' ')).contains(QString::fromUtf8(n.text)), n.present)
+            << n.index << ": " << n.text;
     }
 }
 

@@ -83,13 +83,39 @@ TEST_F(VerbSearchTest, EnglishKeys)
 {
     EXPECT_TRUE(Has(VerbSearch::Find(QStringLiteral("eat"), false, true), QStringLiteral("comer")));
     EXPECT_TRUE(Has(VerbSearch::Find(QStringLiteral("ea"), false, true), QStringLiteral("comer")));
-    // Only the short infinitive: "to eat" and a later gloss word find nothing.
-    EXPECT_TRUE(VerbSearch::Find(QStringLiteral("to eat"), false, true).empty());
+    // Only the short infinitive: a later gloss word finds nothing.
     EXPECT_FALSE(Has(VerbSearch::Find(QStringLiteral("ate"), false, true), QStringLiteral("comer")));
     EXPECT_FALSE(Has(VerbSearch::Find(QStringLiteral("comer"), false, true), QStringLiteral("comer")));
     // Every verb found begins its English infinitive with the key.
     for (int v : VerbSearch::Find(QStringLiteral("wa"), false, false))
         EXPECT_TRUE(EngInfShort[v].startsWith(QStringLiteral("wa"))) << v;
+}
+
+// The English infinitive as a learner writes it, with its "to", finds the
+// verb: a leading "to" and the blanks after it are set aside.
+TEST_F(VerbSearchTest, EnglishKeysWithTheirTo)
+{
+    struct Case { const char* key; const char* verb; bool found; };
+    const Case cases[] = {
+        {"to go", "ir", true},
+        {"To go", "ir", true},
+        {"to   go", "ir", true},
+        {"to\tgo", "ir", true},
+        {"TO eat", "comer", true},
+        {"to go to bed", "acostarse", true},
+        {"to touch", "tocar", true},
+        {"to", "tocar", true},        // no blank after it: the beginning of "touch"
+        {"toast", "tostar", true},
+        {"togo", "ir", false},
+        {"to eat", "comer", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Has(VerbSearch::Find(QString::fromUtf8(c.key), false, true), QString::fromUtf8(c.verb)), c.found)
+            << c.key;
+    // "to go" finds what "go" finds; the Spanish search keeps the key whole.
+    EXPECT_EQ(VerbSearch::Find(QStringLiteral("to go"), false, false),
+              VerbSearch::Find(QStringLiteral("go"), false, false));
+    EXPECT_FALSE(Has(VerbSearch::Find(QStringLiteral("to go"), true, false), QStringLiteral("ir")));
 }
 
 TEST_F(VerbSearchTest, EachVerbOnceInTableOrder)

@@ -89,6 +89,33 @@ TEST(ConjugationColumns, VosotrosLeftOutOnRequest)
     EXPECT_EQ(ConjugationSheet::PronounColumn(false).count('>'), 4);
 }
 
+TEST(ConjugationColumns, AllTensesBlockCoversItsBandsAndMeasuresEveryCell)
+{
+    for (bool vos : {true, false}) {
+        const auto u = ConjugationSheet::GroupB(538, 785, vos);
+        std::vector<int> asked;
+        const auto tables = ConjugationSheet::GroupBBlock("ir : to go", u, vos, [&](int kind) {
+            asked.push_back(kind);
+            return QStringList{"++a" + QString::number(kind), "b", "c", "d", "e", "f"};
+        });
+        EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 7, 8, 3, 4, 5, 6, 9})) << "kinds in drawing order";
+        ASSERT_EQ(tables.size(), 15u);
+        // Every table ends at the right edge of six narrow columns at most,
+        // and the rows of a form column are its label and its persons.
+        for (const auto& t : tables) EXPECT_LE(t.x + t.width, 6 * u.narrow) << t.cells.toStdString();
+        EXPECT_EQ(tables[2].rows, vos ? 7 : 6) << "Present";
+        EXPECT_EQ(tables[2].rows, tables[2].cells.count('>') + 1) << "Present";
+        EXPECT_EQ(tables[6].rows, tables[6].cells.count('>') + 1) << "Positive";
+        EXPECT_EQ(tables.back().x + tables.back().width, 6 * u.narrow);
+
+        ConjugationSheet::CellWidths widths;
+        for (const auto& t : tables) ConjugationSheet::AddCells(widths, t.cells, t.width / t.cols);
+        EXPECT_EQ(widths.at({QStringLiteral("a0"), true}), u.narrow) << "bold, with its mark taken off";
+        EXPECT_EQ(widths.at({QStringLiteral("a3"), true}), u.wide);
+        EXPECT_EQ(widths.at({QStringLiteral("b"), false}), u.narrow) << "the narrowest cell a text stands in";
+    }
+}
+
 TEST(ConjugationUnits, UsualPagesHoldTheAnnouncedVerbs)
 {
     // A4 less 10 mm margins, in points; the text height at 16 is about 19.
@@ -191,12 +218,14 @@ TEST(WorksheetTexts, WidestRowsComeFromTheItems)
         VerbTestData::EngTrans[i] = i == 12 ? QStringLiteral("you speak a lot") : QStringLiteral("I speak");
         VerbTestData::Answer[i] = i == 15 ? QStringLiteral("quiero ") : QStringLiteral("hablo");
         VerbTestData::Infin[i] = i == 15 ? QStringLiteral("levantarme") : QString();
+        VerbTestData::PronounStr[i] = i == 9 ? QStringLiteral("nosotros") : QStringLiteral("yo");
     }
     auto width = [](const QString& s) { return int(s.size()); };
     const auto verb = Worksheet::FindWidest(true, width);
     EXPECT_EQ(verb.infinitive, 7);
     EXPECT_EQ(verb.tense, 4);
     EXPECT_EQ(verb.answer, 15);
+    EXPECT_EQ(verb.person, 9);
     // Row 7's reflexive phrase is measured with its note and beats row 12.
     EXPECT_EQ(verb.phrase, 7);
     const auto linked = Worksheet::FindWidest(false, width);
@@ -204,6 +233,7 @@ TEST(WorksheetTexts, WidestRowsComeFromTheItems)
     const auto texts = Worksheet::SamplesOf(linked, false);
     EXPECT_TRUE(texts.tense.isEmpty());
     EXPECT_EQ(texts.answer, QStringLiteral("quiero levantarme"));
+    EXPECT_EQ(texts.person, QStringLiteral("nosotros"));
     EXPECT_EQ(Worksheet::Phrase(7), QStringLiteral("I speak (reflexive) "));
     EXPECT_EQ(Worksheet::KeyEntry(15, true), QStringLiteral("quiero levantarme"));
     EXPECT_EQ(Worksheet::KeyEntry(15, false), QStringLiteral("quiero "));

@@ -42,9 +42,31 @@ std::vector<int> ListedVerbs(const Basis& b)
     return out;
 }
 
-int TargetRow(const QString& text, int rowCount, const std::function<QString(int)>& rowInfinitive)
+GoTo Find(const QString& text, int rowCount, const std::function<QString(int)>& rowName)
 {
-    return TextRewrite::TypeAheadRow(text, rowCount, rowInfinitive);
+    GoTo g;
+    g.row = TextRewrite::TypeAheadRow(TextRewrite::TypeAheadKey(text), rowCount, rowName);
+    g.found = g.row >= 0;
+    return g;
+}
+
+int TargetRow(const GoTo& found, int keepRow)
+{
+    if (found.found) return found.row;
+    return keepRow >= 0 ? keepRow : 0;
+}
+
+bool GoesToBox(const QString& key)
+{
+    if (key.size() != 1) return false;
+    const QChar c = key.at(0);
+    return c == QLatin1Char('\'') || c == QLatin1Char('"') || !TextRewrite::TypeAheadKey(key).isEmpty();
+}
+
+QString ListKeyText(const QString& boxText, const QString& key, bool paused)
+{
+    const bool waiting = boxText.endsWith(QLatin1Char('\'')) || boxText.endsWith(QLatin1Char('"'));
+    return paused && !waiting ? key : boxText + key;
 }
 
 } // namespace ConjChooser

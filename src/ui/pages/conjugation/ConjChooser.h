@@ -30,8 +30,28 @@ bool PassesTypes(const std::array<bool, 12>& verbTypes, int v);
 // The listed verbs in table order.
 std::vector<int> ListedVerbs(const Basis& b);
 
-// The row the go-to box's text selects: the first row whose infinitive
-// begins with the text, else the last row that sorts before it, else 0.
-int TargetRow(const QString& text, int rowCount, const std::function<QString(int)>& rowInfinitive);
+// What the go-to box's text finds among the rows, whose names rowName gives
+// as the list shows them: the first row whose name begins with its letters
+// (accents as typed first, then set aside); row 0 for a text without
+// letters; nothing (found false) when no name begins so.
+struct GoTo {
+    int row = 0;
+    bool found = true;
+};
+GoTo Find(const QString& text, int rowCount, const std::function<QString(int)>& rowName);
+
+// The row a rebuild selects: the row found; when the text finds nothing,
+// the row of the verb shown before (keepRow, -1 when it is no longer
+// listed), else row 0.
+int TargetRow(const GoTo& found, int keepRow);
+
+// A key typed with the focus in the verb list that belongs in the go-to
+// box: a small letter, an accented one, an apostrophe or a double quote.
+bool GoesToBox(const QString& key);
+
+// The go-to box's text after such a key: after a pause the key starts a
+// fresh text, typed straight on it goes on the text; an apostrophe or a
+// double quote at the end still waits for its letter and is always gone on.
+QString ListKeyText(const QString& boxText, const QString& key, bool paused);
 
 } // namespace ConjChooser

@@ -146,14 +146,17 @@ struct Lists {
     int n = 0;
 };
 
-void Append(Lists& l, const QString& es, const QString& en, bool last)
+// Adds a form and its English; a person the verb has no form for (a verb
+// used only in the third person) is left out, English and all.
+void Append(Lists& l, const QString& es, const QString& en)
 {
-    l.spanish += es;
-    l.english += en;
-    if (!last) {
+    if (es.isEmpty()) return;
+    if (l.n > 0) {
         l.spanish += QLatin1Char('>');
         l.english += QLatin1Char('>');
     }
+    l.spanish += es;
+    l.english += en;
     ++l.n;
 }
 
@@ -164,10 +167,9 @@ Lists PersonLists(const Tense& t, const Input& in)
     for (int p = 0; p <= 5; ++p) {
         if (in.noVos && p == 4) continue;
         if (t.kind == Kind::Compound)
-            Append(l, ConjColumns::CompoundForm(t.aux, v, p, in.reflexPronouns),
-                   ConjColumns::CompoundEnglish(t.aux, v, p), p == 5);
+            Append(l, ConjColumns::CompoundForm(t.aux, v, p, in.reflexPronouns), ConjColumns::CompoundEnglish(t.aux, v, p));
         else
-            Append(l, ConjColumns::Form(t.simple, v, p), Glosses(t.simple)[v][p], p == 5);
+            Append(l, ConjColumns::Form(t.simple, v, p), Glosses(t.simple)[v][p]);
     }
     l.sample = t.kind == Kind::Compound ? ConjColumns::CompoundEnglish(t.aux, v, 4) : Glosses(t.simple)[v][4];
     return l;
@@ -185,7 +187,7 @@ Lists ImperativeLists(Simple t, const Input& in)
         QString en;
         if (q == first + 2) en = (neg ? QStringLiteral("Let's not ") : QStringLiteral("Let's ")) + gloss;
         else en = neg ? QStringLiteral("Don't ") + gloss : gloss;
-        Append(l, VerbList::Imperative[v][q], en, q == first + 4);
+        Append(l, VerbList::Imperative[v][q], en);
     }
     l.sample = (neg ? QStringLiteral("Let's not ") : QStringLiteral("Let's ")) + gloss;
     return l;
@@ -341,6 +343,7 @@ Result Click(const Input& in)
         } else {
             l = PersonLists(t, in);
         }
+        if (l.n == 0) return Result{};
         res.nConj = l.n;
         res.mode = 2;
         res.msg = {t.title, l.spanish, l.english, l.sample + QStringLiteral("xxx")};

@@ -159,7 +159,8 @@ Column SimpleColumn(Simple t, int v, bool noVos)
 
 QString CompoundForm(Aux aux, int v, int person, const std::array<QString, 6>& reflexPronouns)
 {
-    if (!ValidVerb(v) || person < 0 || person > 5) return QString();
+    // A verb used only in the third person has its compound forms there alone.
+    if (!ValidVerb(v) || person < 0 || person > 5 || !VerbList::HasPerson(v, person)) return QString();
     QString s;
     if (VerbList::Reflexive[v]) s += reflexPronouns[std::size_t(person)];
     const int h = VerbList::HaberIdx;
@@ -171,7 +172,9 @@ QString CompoundEnglish(Aux aux, int v, int person)
 {
     const int h = VerbList::HaberIdx;
     if (!ValidVerb(v) || !ValidVerb(h) || person < 0 || person > 5) return QString();
-    return AuxGlosses(aux)[h][person] + QLatin1Char(' ') + VerbList::EngPastPart[v];
+    // haber's "he has" becomes "it has" for a verb that says "it rains".
+    const QString gloss = VerbList::WithOwnSubject(AuxGlosses(aux)[h][person], v, person);
+    return gloss + QLatin1Char(' ') + VerbList::EngPastPart[v];
 }
 
 Column CompoundColumn(const QString& header, Aux aux, int v, bool noVos,

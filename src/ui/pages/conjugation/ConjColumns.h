@@ -53,9 +53,11 @@ Column SimpleColumn(Simple t, int v, bool noVos);
 
 // The haber tense a compound column takes its auxiliary from.
 enum class Aux { Present, Imperfect, Future, Conditional, PresentSubj, PastSubj };
-// [reflexive pronoun] + haber's form + " " + the past participle.
+// [reflexive pronoun] + haber's form + " " + the past participle; "" for a
+// person the verb's simple forms lack (a verb used only in the third person).
 QString CompoundForm(Aux aux, int v, int person, const std::array<QString, 6>& reflexPronouns);
-// haber's English gloss + " " + the English past participle.
+// haber's English gloss + " " + the English past participle, with the
+// verb's own third-person subject ("it has rained").
 QString CompoundEnglish(Aux aux, int v, int person);
 // A compound column: every form cell white.
 Column CompoundColumn(const QString& header, Aux aux, int v, bool noVos,

@@ -8,6 +8,7 @@
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
 #include "ui/pages/conjugation/ConjChooser.h"
+#include "ui/pages/conjugation/ConjGoTo.h"
 #include "ui/pages/conjugation/ConjPage.h"
 #include "ui/shell/Graphics.h"
 
@@ -15,6 +16,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,9 +68,13 @@ void WndMain::FillVerbSelectBox()
             VerbTestData::VerbsInCnList[std::size_t(r)] = verbs[std::size_t(r)];
         }
         cn0lbVerbs->SetVisible(true);
-        const int target = ConjChooser::TargetRow(vtEdit(22)->Text(), int(verbs.size()), [&verbs](int r) {
+        // A text that finds nothing keeps the verb shown while it is listed.
+        const ConjChooser::GoTo found = ConjChooser::Find(vtEdit(22)->Text(), int(verbs.size()), [&verbs](int r) {
             return VerbList::Infinitive[verbs[std::size_t(r)]];
         });
+        const auto shown = std::find(verbs.begin(), verbs.end(), cn0Idx);
+        const int target = ConjChooser::TargetRow(found, shown == verbs.end() ? -1 : int(shown - verbs.begin()));
+        ConjGoTo::ShowFound(*this, found.found);
         cn0lbVerbs->SetListIndex(target);
         cn0lbVerbs->SetScrollPosition(qMax(0, target - 3));
     }
@@ -95,14 +102,7 @@ bool WndMain::cn0lbVerbs_KeyDown(const QString& key)
         ClearGoTo(*this);
         return true;
     }
-    if (key.size() == 1 && key >= QLatin1String("a") && key <= QLatin1String("z")) {
-        EditField* box = vtEdit(22);
-        box->setFocus();
-        box->SetText(box->Text() + key);
-        box->setCursorPosition(int(box->Text().size()));
-        return true;
-    }
-    return false;
+    return ConjGoTo::ListKey(*this, key);
 }
 
 void WndMain::cn0bnClear_Action() { ClearGoTo(*this); }

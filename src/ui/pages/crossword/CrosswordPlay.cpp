@@ -74,6 +74,20 @@ void EndCheckMode()
     if (CheckModeOn) ClearCheckMode();
 }
 
+// The clues of list d: its lines up to the first empty one.
+int ListLength(int d)
+{
+    int n = 0;
+    while (n < MaxClueLines && CluesIdx[d][n] != -1) ++n;
+    return n;
+}
+
+// Ctrl, Alt or Meta held: the key is a command, not a letter.
+bool Command(Qt::KeyboardModifiers m)
+{
+    return m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 } // namespace
 
 bool InGrid(int col, int row)
@@ -129,6 +143,25 @@ void NextClue()
     s.SelectedRow = ClueToGridRow[list][line];
 }
 
+void PreviousClue()
+{
+    CrosswordSelection& s = Selection();
+    const int d = s.SelectedAcross ? 0 : 1;
+    int line = s.SelectedClueRow - 1;
+    int list = d;
+    if (line < 0 || line >= MaxClueLines || CluesIdx[d][line] == -1) {
+        if (CluesIdx[1 - d][0] != -1) {
+            list = 1 - d;
+            s.SelectedAcross = !s.SelectedAcross;
+        }
+        line = std::max(0, ListLength(list) - 1);
+    }
+    s.SelectedClueCol = list;
+    s.SelectedClueRow = line;
+    s.SelectedCol = ClueToGridCol[list][line];
+    s.SelectedRow = ClueToGridRow[list][line];
+}
+
 void StepOn(bool tab)
 {
     CrosswordSelection& s = Selection();
@@ -144,14 +177,14 @@ void StepOn(bool tab)
     NextClue();
 }
 
-KeyResult TypeKey(const QString& key)
+KeyResult TypeKey(const QString& key, Qt::KeyboardModifiers modifiers)
 {
     if (!HasSelectedCell()) return {false, false};
     CrosswordSelection& s = Selection();
     const int col = s.SelectedCol;
     const int row = s.SelectedRow;
     if (GridColor[col][row] == 1) return {false, false};
-    if (!Accepted(key)) return {true, false};
+    if (Command(modifiers) || !Accepted(key)) return {true, false};
 
     QString& cell = LetterTyped[col][row];
     if (key == kBackspace) {
@@ -184,7 +217,8 @@ KeyResult TypeKey(const QString& key)
         EndCheckMode();
         return {false, wasOn};
     }
-    StepOn(key == kTab);
+    if (key == kTab && (modifiers & Qt::ShiftModifier)) PreviousClue();
+    else StepOn(key == kTab);
     EndCheckMode();
     CheckCW();
     return {true, true};

@@ -5,6 +5,7 @@
 // widgets: the window's handlers call these and repaint as told.
 
 #include <QString>
+#include <Qt>
 
 namespace CrosswordPlay {
 
@@ -23,8 +24,11 @@ struct KeyResult {
 
 // One key typed on the crossword: a letter, an accented letter, an
 // apostrophe or double quote (a pending accent), Backspace (8), Tab (9) or
-// forward delete (127). A key with no cell selected is not taken.
-KeyResult TypeKey(const QString& key);
+// forward delete (127), with the modifier keys held while it was typed.
+// Tab with Shift goes to the previous clue; a key with Ctrl, Alt or Meta
+// held is no letter and changes nothing. A key with no cell selected is not
+// taken.
+KeyResult TypeKey(const QString& key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The filled flags of the across and the down word through a cell.
 void CheckClueAt(int col, int row);
@@ -37,6 +41,9 @@ void CheckCW();
 // then down clues, then across again; with one list empty, round the same
 // list.
 void NextClue();
+// The other way round: the first cell of the previous clue, from the first
+// across clue to the last down clue.
+void PreviousClue();
 // After a letter: on to the next cell of the word, or at its last cell
 // (or for Tab) to the next clue.
 void StepOn(bool tab);

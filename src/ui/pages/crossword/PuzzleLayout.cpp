@@ -12,7 +12,7 @@ QString CrosswordInstruction()
 QString WordSearchInstruction()
 {
     return QStringLiteral(
-        "Find words in the grid.  Click the start letter and then click the final letter in the grid.");
+        "Find words in the grid: drag from the first letter to the last, or click the first letter and then the last.");
 }
 
 int ButtonTextSize(int mainFont, int pagesWidth, const Measure& width)
@@ -23,7 +23,7 @@ int ButtonTextSize(int mainFont, int pagesWidth, const Measure& width)
     return size;
 }
 
-Geometry Compute(const Input& in, const Measure& width)
+Geometry Compute(const Input& in, const Measure& width, const CellHeight& cellHeight)
 {
     Geometry g;
     const int W = in.pagesWidth;
@@ -46,6 +46,12 @@ Geometry Compute(const Input& in, const Measure& width)
     // An even cell of at least 2 pixels, n cells a side.
     const int cell = std::max(2, int(int(double(s) / n) / 2.0) * 2);
     const int side = cell * n;
+    // Many clue lines on a low page: the font goes down until a line's
+    // text, tails included, stays inside its line.
+    if (cellHeight && L > 0) {
+        const double line = (in.wordSearch ? side : side - in.headHeight) / double(L);
+        while (cellHeight(size) > line && size >= 6) --size;
+    }
     g.clueFont = size;
     g.height[2] = side;
 

@@ -13,6 +13,8 @@ namespace PuzzleLayout {
 
 // Width in pixels of a text at a text size.
 using Measure = std::function<int(const QString& text, int size)>;
+// The least height of a table cell that holds a line of text at a size.
+using CellHeight = std::function<int(int size)>;
 
 // The crossword's instruction line, also the sample the button text is
 // fitted to.
@@ -50,8 +52,9 @@ struct Geometry {
 
 // Bands, grid square, clue columns and hit-test edges for one puzzle and
 // one page size. The cell is even and at least 2 pixels; the clue font
-// stops at 5; a list of no lines gives no line edges past its top.
-Geometry Compute(const Input& in, const Measure& width);
+// stops at 5; a list of no lines gives no line edges past its top. With a
+// cellHeight the clue font is also lowered until a clue line holds it.
+Geometry Compute(const Input& in, const Measure& width, const CellHeight& cellHeight = {});
 
 // --- Hit tests on the stored edges ----------------------------------------------
 struct Edges {

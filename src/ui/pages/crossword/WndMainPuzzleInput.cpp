@@ -10,6 +10,8 @@
 #include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
 
+#include <QGuiApplication>
+
 #include <cmath>
 
 using namespace XWords;
@@ -26,12 +28,20 @@ bool WndMain::cw1Canvas_MouseDown(int x, int y)
         const int col = PuzzleLayout::CellColumn(e, x);
         const int row = PuzzleLayout::CellRow(e, y);
         if (WordSearch) {
-            WordSearchPlay::Press(col, row);
+            // A click on the last letter after a click on the first marks the
+            // run between them, as a drag to here would; otherwise the press
+            // starts a drag, or marks the first letter of two clicks.
+            const bool second = WordSearchPlay::StartWaiting();
+            if (second) WordSearchPlay::PressEnd();
+            else WordSearchPlay::Press(col, row);
+            // The centre of the start cell, measured now: a resize between
+            // two clicks moves it.
+            MidX = int(ColStartPos[std::size_t(SelectedCol)] + (ColStartPos[1] - ColStartPos[0]) / 2.0);
+            MidY = int(RowStartPos[std::size_t(SelectedRow)] + (RowStartPos[1] - RowStartPos[0]) / 2.0);
             FinalCol = -1;
             FinalRow = -1;
-            MidX = int(ColStartPos[std::size_t(col)] + (ColStartPos[1] - ColStartPos[0]) / 2.0);
-            MidY = int(RowStartPos[std::size_t(row)] + (RowStartPos[1] - RowStartPos[0]) / 2.0);
-            cw1Canvas->Refresh();
+            if (second) cw1Canvas_MouseDrag(x, y);
+            else cw1Canvas->Refresh();
             return true;
         }
         if (col >= MaxCrossSide || row >= MaxCrossSide || GridColor[col][row] == 1) return false;
@@ -104,7 +114,8 @@ void WndMain::cw1Canvas_MouseDrag(int x, int y)
 void WndMain::cw1Canvas_MouseUp(int, int)
 {
     if (!WordSearch) return;
-    WordSearchPlay::Release({FinalCol, FinalRow});
+    // A click on the first letter keeps it marked for the click on the last.
+    if (!WordSearchPlay::KeepStart({FinalCol, FinalRow})) WordSearchPlay::Release({FinalCol, FinalRow});
     FinalCol = -1;
     FinalRow = -1;
     cw1Canvas->Refresh();
@@ -114,7 +125,8 @@ bool WndMain::cw1Canvas_KeyDown(const QString& key)
 {
     // The word search takes no typing.
     if (WordSearch) return false;
-    const CrosswordPlay::KeyResult r = CrosswordPlay::TypeKey(key);
+    // The modifiers as the keyboard holds them while the key is handled.
+    const CrosswordPlay::KeyResult r = CrosswordPlay::TypeKey(key, QGuiApplication::keyboardModifiers());
     if (r.repaint) cw1Canvas->Refresh();
     return r.consumed;
 }

@@ -8,7 +8,11 @@
 #include "settings/Preferences.h"
 #include "ui/pages/crossword/CrosswordPlay.h"
 #include "ui/pages/crossword/PuzzlePage.h"
+#include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/TextFit.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -89,12 +93,13 @@ void WndMain::UpdateCWScreen()
     cw1Canvas->SetTextSize(Preferences::MainFont);
 
     // The clue line follows the selected word of a crossword, so a refresh
-    // after a resize keeps the highlighted clue with the highlighted cells.
+    // after a resize keeps the highlighted clue with the highlighted cells;
+    // a word search keeps the line it shows (a new one starts on line 0).
     const int line = crossword ? CrosswordPlay::SelectedWordLine() : -1;
     if (line >= 0) {
         SelectedClueCol = SelectedAcross ? 0 : 1;
         SelectedClueRow = line;
-    } else {
+    } else if (crossword || !WordSearchPlay::ClueSelectionKept()) {
         SelectedClueRow = 0;
         SelectedClueCol = 0;
     }
@@ -145,7 +150,10 @@ void WndMain::CreateCWBack()
     in.clueLines = lines;
     in.wordSearch = WordSearch;
     in.maxText = MaxText;
-    const PuzzleLayout::Geometry geo = PuzzleLayout::Compute(in, Measurer());
+    const PuzzleLayout::Geometry geo = PuzzleLayout::Compute(in, Measurer(), [](int size) {
+        const QFontMetrics m(TextFont(size));
+        return TextFit::CellHeight(m.height(), m.ascent(), m.descent());
+    });
     CWTop = geo.top;
     CWHeight = geo.height;
     CWLeft = geo.left;

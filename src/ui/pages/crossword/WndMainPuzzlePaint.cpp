@@ -100,8 +100,11 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
             const int i = SelectedClueRow;
             const int k = CluesIdx[0][i];
             const int y = int(edge(N + 1 + i));
+            // At the size of the list it stands in, which its line holds.
+            g.SetTextSize(CWClueFont);
             DrawAll(g, 0, 0, ValidItem(k) ? VerbTestData::EngTrans[k] : QStringLiteral(" "), Colour::Chosen, 1, 1, y,
                     CWLeft[3], L, CWWidth[3]);
+            g.SetTextSize(Preferences::MainFont);
             if (SelectedClueCol == 2) {
                 g.SetForeColor(Colour::Band);
                 g.FillRect(CWLeft[4] + 1, int(edge(N + 1 + i) + 1), CWWidth[4] - 2, L - 2);

@@ -15,6 +15,14 @@ int Side() { return std::clamp(ThisGridSize, 0, MaxSearchSide); }
 bool Inside(int c, int r) { return c >= 0 && r >= 0 && c < Side() && r < Side(); }
 const QString kRun = QStringLiteral("+");
 const QString kHint = QStringLiteral("*");
+
+// Where an attempt to find a word stands: a first press held, a start
+// letter chosen by a click and waiting, or the second click held. Only
+// meaningful while a start cell is set (SelectedRow >= 0).
+enum class Phase { Pressed, Waiting, Ending };
+Phase phase = Phase::Pressed;
+
+bool StartSet() { return Selection().SelectedRow >= 0; }
 } // namespace
 
 void ClearMarks()
@@ -29,8 +37,33 @@ void Press(int col, int row)
     CrosswordSelection& s = Selection();
     s.SelectedCol = col;
     s.SelectedRow = row;
+    phase = Phase::Pressed;
     ClearMarks();
     if (Inside(col, row)) LetterTyped[col][row] = kRun;
+}
+
+bool StartWaiting() { return StartSet() && phase == Phase::Waiting; }
+
+void PressEnd()
+{
+    if (StartWaiting()) phase = Phase::Ending;
+}
+
+bool KeepStart(Cell end)
+{
+    if (!StartSet() || phase != Phase::Pressed) return false;
+    const Cell start{Selection().SelectedCol, Selection().SelectedRow};
+    if (end.col >= 0 && !(end == start)) return false;
+    phase = Phase::Waiting;
+    return true;
+}
+
+void DropStart()
+{
+    if (!StartWaiting()) return;
+    Selection().SelectedCol = -1;
+    Selection().SelectedRow = -1;
+    ClearMarks();
 }
 
 Kind DragKind(int dx, int dy)
@@ -59,13 +92,17 @@ Cell Drag(Kind kind, int col, int row)
     const int sx = col >= sc ? 1 : -1;
     const int sy = row >= sr ? 1 : -1;
     const int len = int((std::abs(col - sc) + std::abs(row - sr) + 1) / 2.0);
+    Cell last{sc, sr};
     for (int k = 0; k <= len; ++k) {
         const int c = sc + k * sx;
         const int r = sr + k * sy;
         if (!Inside(c, r)) break;
         LetterTyped[c][r] = kRun;
+        last = {c, r};
     }
-    return {col, row};
+    // The end is the run the learner sees highlighted, not the pointer's
+    // cell, which lies beside the run when the distances differ.
+    return last;
 }
 
 int Release(Cell end)
@@ -102,6 +139,7 @@ int Release(Cell end)
 
 void ShowHint(int line, const std::function<int(int, int)>& draw)
 {
+    DropStart();
     ClearMarks();
     if (line < 0 || line >= MaxClueLines) return;
     const int n = Side();
@@ -123,12 +161,22 @@ void ShowHint(int line, const std::function<int(int, int)>& draw)
             if (Inside(c, r)) LetterTyped[c][r] = kHint;
 }
 
+bool ClueSelectionKept()
+{
+    const CrosswordSelection& s = Selection();
+    if (s.SelectedClueCol == -1 && s.SelectedClueRow == -1) return true;
+    const int lines = std::clamp(nClueLines, 0, MaxClueLines);
+    return s.SelectedClueCol >= 0 && s.SelectedClueCol <= 2 && s.SelectedClueRow >= 0 && s.SelectedClueRow < lines
+        && CluesIdx[0][s.SelectedClueRow] >= 0;
+}
+
 void MarkAll(bool found)
 {
     for (int i = 0; i < nClueLines && i < MaxClueLines; ++i) {
         ShowClue[i] = found;
         ShowSpanish[i] = found;
     }
+    DropStart();
     ClearMarks();
     Selection().SelectedClueRow = -1;
     Selection().SelectedClueCol = -1;

@@ -15,13 +15,42 @@ int ClampVerbs(int nVerbs) { return std::clamp(nVerbs, 0, CustomListWidth); }
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < CustomListSlots; }
 
+// A character's weight before accents and case count: its base letter in
+// lower case, doubled so that ñ finds room between n and o.
+int LetterWeight(QChar c)
+{
+    QChar lower = c.toLower();
+    if (lower == QChar(0x00F1)) return 2 * 'n' + 1;   // ñ
+    if (lower.decompositionTag() == QChar::Canonical) {
+        const QString parts = lower.decomposition();
+        if (!parts.isEmpty()) lower = parts.at(0).toLower();
+    }
+    return 2 * int(lower.unicode());
+}
+
+int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+
+int CompareLetters(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int d = LetterWeight(a.at(i)) - LetterWeight(b.at(i));
+        if (d != 0) return Sign(d);
+    }
+    return Sign(int(a.size() - b.size()));
+}
+
 } // namespace
 
 bool IsFree(const QString& name) { return name.trimmed().isEmpty(); }
 
 int CompareNames(const QString& a, const QString& b)
 {
-    return QString::compare(a.trimmed(), b.trimmed(), Qt::CaseSensitive);
+    const QString x = a.trimmed();
+    const QString y = b.trimmed();
+    if (const int letters = CompareLetters(x, y)) return letters;
+    if (const int accents = Sign(QString::compare(x.toLower(), y.toLower(), Qt::CaseSensitive))) return accents;
+    return Sign(QString::compare(x, y, Qt::CaseSensitive));
 }
 
 bool HasRoom()
@@ -119,6 +148,14 @@ bool IsCompact()
 {
     for (int s = 0; s < CustomListSlots; ++s)
         if (IsFree(CustomListNames[std::size_t(s)]) == (s < nCustomLists)) return false;
+    return true;
+}
+
+bool InOrder()
+{
+    if (!IsCompact()) return false;
+    for (int s = 1; s < nCustomLists; ++s)
+        if (CompareNames(CustomListNames[std::size_t(s - 1)], CustomListNames[std::size_t(s)]) > 0) return false;
     return true;
 }
 

@@ -16,8 +16,11 @@ namespace CustomListStore {
 // True when a slot with this name holds no list.
 bool IsFree(const QString& name);
 
-// The one comparison of list names, for the duplicate check and the sort:
-// the trimmed names, exactly, character by character. <0, 0 or >0.
+// The one comparison of list names, for the duplicate check and the sort,
+// on the trimmed names and in the order a Spanish reader expects: letters
+// first without their accents and case (ñ a letter of its own, after n),
+// then accents, then case, then the exact characters, so that only equal
+// names compare equal. <0, 0 or >0.
 int CompareNames(const QString& a, const QString& b);
 
 // Whether another list can be added (a slot is still free).
@@ -55,6 +58,8 @@ int Sort(int follow = -1);
 
 // True when the used slots are exactly 0..nCustomLists - 1.
 bool IsCompact();
+// True when the lists are compact and stand in name order.
+bool InOrder();
 
 // Loads a list's verbs 0..nVerbs - 1 into `chosen` (cleared first);
 // slot -1 only clears.

@@ -50,9 +50,10 @@ bool HasList(int row) { return row >= 0 && row < Preferences::nCustomLists; }
 void WndMain::UpdateCLScreen()
 {
     using namespace Preferences;
-    // Lists read from a settings file with a free slot among the used ones
-    // are closed up first, so that every list has its row.
-    if (!CustomListStore::IsCompact()) SortCustomLists();
+    // Lists read from a settings file with a free slot among the used ones,
+    // or in another order, are closed up and sorted first, so that every
+    // list has its row in name order.
+    if (!CustomListStore::InOrder()) SortCustomLists();
     const int font = MainFont;
     const QFontMetrics fm(TextFont(font));
     const int n = nCustomLists;
@@ -129,6 +130,8 @@ void WndMain::cl0bnTop_Action(int index)
     CustomListStore::Load(CustomListNo, VerbList::InThis2.data(), nVerbs);
     vtEdit(23)->SetText(index == 1 ? CustomListNames[std::size_t(row)] : QString());
     if (index == 2) CustomListNo = -1;
+    // The page's refresh ran before the name was in the box.
+    cl1bnSave->SetEnabled(CustomListUnsaved(vtEdit(23)->Text()));
     FillCustomList();
 }
 

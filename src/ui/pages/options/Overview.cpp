@@ -88,7 +88,7 @@ void WndMain::UpdateOVScreen()
 {
     FontMax = WindowFit::FontMax([](int size) { return WidthAt(size, kHeading); }, HeightAt,
                                  opFontCanvas->Width(), Pages->Height());
-    if (FontMax < Preferences::MainFont) Preferences::MainFont = FontMax;
+    if (FontMax < Preferences::MainFont) Preferences::FitMainFont(FontMax);
     const QFontMetrics fm(TextFont(Preferences::MainFont));
 
     ovbnContinue->SetVisible(true);

@@ -35,6 +35,13 @@ bool SpanishMatches(int v, const QString& key, bool noShowVos)
 
 QString Key(const QString& boxText) { return Text::Nfc(boxText.trimmed()); }
 
+QString EnglishKey(const QString& key)
+{
+    if (key.size() < 3 || key.left(2).compare(QLatin1String("to"), Qt::CaseInsensitive) != 0 || !key.at(2).isSpace())
+        return key;
+    return key.mid(2).trimmed();
+}
+
 bool Matches(int v, const QString& key, bool spanish, bool noShowVos)
 {
     // Every text would begin with nothing: an empty key finds no verb.
@@ -42,8 +49,9 @@ bool Matches(int v, const QString& key, bool spanish, bool noShowVos)
     return spanish ? SpanishMatches(v, key, noShowVos) : Begins(VerbList::EngInfShort[v], key);
 }
 
-std::vector<int> Find(const QString& key, bool spanish, bool noShowVos)
+std::vector<int> Find(const QString& typed, bool spanish, bool noShowVos)
 {
+    const QString key = spanish ? typed : EnglishKey(typed);
     std::vector<int> found;
     if (key.isEmpty()) return found;
     const int n = qBound(0, int(VerbList::nVerbs), VerbList::MaxVerbs);

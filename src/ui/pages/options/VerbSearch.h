@@ -14,12 +14,18 @@ namespace VerbSearch {
 // removed, normalised to NFC like every text the program compares.
 QString Key(const QString& boxText);
 
+// The key an English search uses: a leading "to" followed by blanks (any
+// case) is set aside, as the English infinitives are kept without it, so
+// "to go" looks for "go".
+QString EnglishKey(const QString& key);
+
 // Whether verb v has a form that begins with the key (letter for letter:
 // accents and case count). Spanish forms skip the vosotros persons while
 // noShowVos is set. An empty key begins nothing.
 bool Matches(int v, const QString& key, bool spanish, bool noShowVos);
 
-// Every verb 0..nVerbs-1 that matches, in the verb table's order, each once.
+// Every verb 0..nVerbs-1 that matches, in the verb table's order, each once;
+// an English search takes the key's EnglishKey.
 std::vector<int> Find(const QString& key, bool spanish, bool noShowVos);
 
 } // namespace VerbSearch

@@ -5,6 +5,7 @@
 #include "settings/Preferences.h"
 #include "ui/pages/setup/SetupPage.h"
 #include "ui/pages/setup/SpinnerModel.h"
+#include "ui/shell/HelpHooks.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/WindowFit.h"
 
@@ -153,9 +154,11 @@ void Step(WndMain& w, int index, bool up)
     if (s.radioOn >= 0)
         w.vt0rbXWord(s.radioOn)->SetValue(true);
     if (s.textSizeStep) {
+        Preferences::ChooseMainFont(s.values.MainFont);
         w.TopCanvas->SetTextSize(Preferences::MainFont);
         w.HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
         w.UpdatePages();
+        HelpHooks::MainResized();
     }
     w.SpinCanvas(index)->Refresh();
 }

@@ -11,6 +11,7 @@
 #include "ui/pages/setup/SetupPage.h"
 #include "ui/pages/setup/SpinnerModel.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/KeptWork.h"
 
 #include <QFontMetrics>
 
@@ -256,6 +257,9 @@ void WndMain::vt0bnStart_Action()
     const int screen = StartScreen(mode, Chosen(vt0rbTest), Chosen(vt0rbXWord));
     if (screen < 0)
         return;
+    // The activity left through the top bar goes only if the learner agrees.
+    if (!KeptWork::ConfirmReplace(*this))
+        return;
 
     SelectedVTRow = 0;
     if (mode == SetupMode::Crosswords)
@@ -285,4 +289,6 @@ void WndMain::vt0bnStart_Action()
         CreateCWBack();
     if (ThisScreen == 13 || ThisScreen == 15 || ThisScreen == 16)
         UpdateWG1Screen(true);
+    if (ThisScreen == 14)
+        SelectedRow = 0;   // a new match-words board shows its first prompt
 }

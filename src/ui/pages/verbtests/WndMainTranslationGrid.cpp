@@ -158,11 +158,12 @@ void WndMain::vt2Canvas_Paint(Graphics& g)
         ColEndPos[z] = L.zoneEnd[z];
     }
 
-    // 6. Instruction line, as large as fits.
+    // 6. Instruction line, as large as fits its band, in width and height.
     const QString instruction = TG::Instruction(linked);
     int size = Preferences::MainFont + 26;
     g.SetTextSize(size);
-    while (g.StringWidth(instruction + QStringLiteral("xxxx")) >= L.gridWidth && size >= 6) g.SetTextSize(--size);
+    while ((g.StringWidth(instruction + QStringLiteral("xxxx")) >= L.gridWidth || g.TextHeight() > HH) && size >= 6)
+        g.SetTextSize(--size);
     DrawAll(g, 0, 0, instruction, Color(0xFFFBBA), 1, 1, L.blockTop, L.x0, HH, L.gridWidth);
 
     // 7. Header row.

@@ -41,23 +41,13 @@ bool Solved(const GameBoards& b, const Answers& a, int rows)
     return true;
 }
 
-Outcome Press(GameBoards& b, const Answers& a, int rows, int col, int row)
+namespace {
+
+// The move a click in the answer or Spanish column makes on an unsolved
+// board, by the selection state.
+Outcome Move(GameBoards& b, int rows, int col, int row)
 {
     Outcome o;
-    if (col < 0 || row < 0 || row >= Rows(rows)) {
-        ClearSelection(b);
-        o.repaint = true;
-        return o;
-    }
-    if (col == English) {
-        o.selectedRow = row;
-        ClearSelection(b);
-        o.repaint = true;
-        return o;
-    }
-    b.CheckIt[0] = false;
-    if (Solved(b, a, rows)) return o;
-
     QString& answer = b.Show1[0][row];
     const QString& spanish = b.Show2[0][row];
     const int from = b.FromRow;
@@ -98,8 +88,32 @@ Outcome Press(GameBoards& b, const Answers& a, int rows, int col, int row)
             ClearSelection(b);
         }
     }
-    b.CheckIt[0] = !AnyEmpty(b, rows);
     o.repaint = true;
+    return o;
+}
+
+} // namespace
+
+Outcome Press(GameBoards& b, const Answers& a, int rows, int col, int row)
+{
+    Outcome o;
+    if (col < 0 || row < 0 || row >= Rows(rows)) {
+        ClearSelection(b);
+        o.repaint = true;
+        return o;
+    }
+    if (col == English) {
+        o.selectedRow = row;
+        ClearSelection(b);
+        o.repaint = true;
+        return o;
+    }
+    // A solved board takes no more moves and keeps its colours.
+    if (Solved(b, a, rows)) return o;
+    o = Move(b, rows, col, row);
+    // The colouring is on exactly while no answer cell is empty, also after
+    // a click that moves nothing.
+    b.CheckIt[0] = !AnyEmpty(b, rows);
     return o;
 }
 

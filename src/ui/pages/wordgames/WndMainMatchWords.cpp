@@ -7,6 +7,7 @@
 #include "settings/Preferences.h"
 #include "ui/pages/wordgames/MatchWords.h"
 #include "ui/pages/wordgames/WordGamePage.h"
+#include "ui/shell/TextFit.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ L::MatchInput MatchInputOf(const WndMain& w, int pageW, int pageH)
     in.bn2W = w.wg2bn(2)->Width();
     in.textH = ruler.Height();
     in.instrW = ruler.Width(L::MatchInstructionLine1() + QStringLiteral("xxxxx"));
+    for (int r = 0; r < in.rows; ++r)
+        in.wordMinW = std::max(in.wordMinW, ruler.Width(VerbTestData::Answer[std::size_t(r)] + QStringLiteral("x")));
+    in.rowMin = ruler.CellHeight();
+    in.infoH = WordGamePage::DetailsRowHeight(ruler);
     return in;
 }
 
@@ -53,7 +58,9 @@ void WndMain::UpdateWG2Screen()
         MaxLen[0] = std::max(MaxLen[0], ruler.Width(VerbTestData::EngTrans[k] + QStringLiteral("xxxx")));
         MaxLen[1] = std::max(MaxLen[1], ruler.Width(VerbTestData::Answer[k] + QStringLiteral("xxxx")));
     }
-    SelectedRow = 0;
+    // A resize keeps the prompt whose details show; a new board starts on
+    // the first.
+    if (SelectedRow < 0 || SelectedRow >= BoardRows()) SelectedRow = 0;
 }
 
 void WndMain::wg2Canvas_Paint(Graphics& g)
@@ -79,7 +86,12 @@ void WndMain::wg2Canvas_Paint(Graphics& g)
             english += VerbTestData::EngTrans[k] + QLatin1Char('>');
             GridColors[k] = r == SelectedRow ? 0xFFCC66 : 0xFFFFFF;
         }
+        // Prompts too wide for a narrowed column are drawn smaller.
+        QStringList prompts;
+        for (int r = 0; r < n; ++r) prompts << VerbTestData::EngTrans[std::size_t(r)] + QStringLiteral("x");
+        TextFit::FitCell(g, Preferences::MainFont, prompts, m.englishW, int(m.rowH));
         DrawAll(g, 0, 0, english, 0, 1, n, m.boardTop, m.edges.colStart[0], m.boardH, m.englishW);
+        g.SetTextSize(Preferences::MainFont);
         for (int r = 0; r < n; ++r) {
             const auto k = std::size_t(r);
             answers += Show1[0][k] + QLatin1Char('>');
@@ -100,7 +112,8 @@ void WndMain::wg2Canvas_Paint(Graphics& g)
             DrawAll(g, 0, 0, answerCol ? Show1[0][k] : Show2[0][k], 0xFF8000, 1, 1, int(RowStartPos[k]),
                     m.edges.colStart[answerCol ? 1 : 2], int(m.rowH), answerCol ? m.answerW : m.spanishW);
         }
-        if (SelectedRow >= 0 && SelectedRow < n) WordGamePage::DrawDetailsRow(*this, g, SelectedRow, W, m.infoTop);
+        if (SelectedRow >= 0 && SelectedRow < n)
+            WordGamePage::DrawDetailsRow(*this, g, SelectedRow, W, m.infoTop, m.infoH);
     }
 
     for (int i = 0; i < 4; ++i) {
@@ -135,6 +148,7 @@ void WndMain::wg2bn_Action(int index)
         if (!VerbTestData::GetTestDataMain()) return;
         ThisScreen = 14;
         Pages->SetValue(iPage[14]);
+        SelectedRow = 0;
         wg2Canvas->Refresh();
         break;
     case 2:

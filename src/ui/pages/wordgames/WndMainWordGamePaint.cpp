@@ -11,6 +11,7 @@
 #include "ui/pages/wordgames/SelectLetters.h"
 #include "ui/pages/wordgames/WordGamePage.h"
 #include "ui/shell/CellGrid.h"
+#include "ui/shell/TextFit.h"
 
 #include <vector>
 
@@ -21,6 +22,17 @@ using WordGameRules::At;
 
 constexpr Color White = 0xFFFFFF, Right = 0x80FAB6, Wrong = 0xFF603A, Chosen = 0xFF8000, Dark = 0x4C4C4C,
                 Clue = 0xFFCC66;
+
+// Every letter a code-words grid may show.
+QStringList Letters()
+{
+    QStringList all;
+    for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzáéíóúñü")) all << QString(c);
+    return all;
+}
+
+// The widest code number of the board.
+QString WidestCode() { return QString::number(std::max(VerbTestData::nCodes, 1)); }
 
 // The edges a paint stored, written into the window's arrays.
 void StoreEdges(WndMain& w, const L::Edges& e)
@@ -88,7 +100,13 @@ void DrawWord(WndMain& w, Graphics& g, const L::SixWord& s, int i)
         cells += text + QLatin1Char('>');
         w.GridColors[std::size_t(j)] = fill;
     }
+    // Code numbers too big for their cells are drawn smaller.
+    const int size = g.TextSize();
+    if (w.ThisWordGame == L::Code)
+        TextFit::FitCell(g, size, {WidestCode()}, s.cellW - 2,
+                         int(e.rowEnd[std::size_t(sourceRow)] - e.rowStart[std::size_t(sourceRow)]));
     draw(cells, select ? 0 : White, sourceRow);
+    g.SetTextSize(size);
 }
 
 // The alphabet grid and the legend of code words.
@@ -102,7 +120,11 @@ void DrawLegend(WndMain& w, Graphics& g, const L::SixWord& s)
             w.GridColors[std::size_t(c * 5 + r)] = (r == w.FromRow && c == w.FromCol) ? Chosen : White;
         }
     }
+    // Both grids at the largest size their cells hold, the main size at most.
+    const int size = g.TextSize();
+    TextFit::FitCell(g, size, Letters(), s.sideW / 7 - 2, lg.alphaH / 5);
     w.DrawAll(g, 0, 0, cells, 0, 7, 5, lg.alphaTop, s.sideLeft, lg.alphaH, s.sideW);
+    g.SetTextSize(size);
 
     const int R = lg.rows;
     if (R <= 0) return;
@@ -132,8 +154,10 @@ void DrawLegend(WndMain& w, Graphics& g, const L::SixWord& s)
     CellGrid::Context ctx;
     ctx.gamePrefixes = w.WordGames;
     ctx.cellColor = [&colours](int i) { return i >= 0 && i < int(colours.size()) ? colours[std::size_t(i)] : White; };
+    TextFit::FitCell(g, size, Letters() << WidestCode(), lg.legendW / (2 * lg.pairs) - 2, lg.legendH / R);
     CellGrid::Draw(g, ctx, 0, 0, parts.join(QLatin1Char('>')), 0, 2 * lg.pairs, R, lg.legendTop, lg.legendLeft,
                    lg.legendH, lg.legendW);
+    g.SetTextSize(size);
     g.SetForeColor(Color(0));
     for (int p = 0; p + 1 < lg.pairs; ++p)
         for (int dx : {-1, 0, 1})
@@ -179,9 +203,10 @@ void WndMain::wg1Canvas_Paint(Graphics& g)
         }
         if (!wg1bnDetails(i)->Visible()) continue;
         Place(wg1bnDetails(i), cl, ct, s.details[std::size_t(i)]);
+        // The clue ends before its Details button, smaller when it must.
         const QRect& box = s.engBox[std::size_t(i)];
-        DrawAll(g, 1, 0, VerbTestData::EngTrans[std::size_t(i)], i == SelectedRow ? Clue : White, 1, 1, box.y(),
-                box.x(), box.height(), box.width());
+        WordGamePage::DrawClueBox(*this, g, VerbTestData::EngTrans[std::size_t(i)], i == SelectedRow ? Clue : White,
+                                  box, s.details[std::size_t(i)].x() - box.x() - 1);
         wg1bnDetails(i)->SetEnabled(i != SelectedRow);
     }
 
@@ -192,7 +217,8 @@ void WndMain::wg1Canvas_Paint(Graphics& g)
     if (ThisWordGame == L::Code) DrawLegend(*this, g, s);
 
     // 14. Details of the selected word.
-    if (SelectedRow >= 0 && SelectedRow <= 5) WordGamePage::DrawDetailsRow(*this, g, SelectedRow, W, s.infoTop);
+    if (SelectedRow >= 0 && SelectedRow <= 5)
+        WordGamePage::DrawDetailsRow(*this, g, SelectedRow, W, s.infoTop, s.infoH);
 
     // 15. Buttons and instructions.
     Place(wg1bn(0), cl, ct, s.band.button[0]);

@@ -139,7 +139,8 @@ void PlaceWordControls(const SixWordInput& in, SixWord& s)
             break;
         }
         case Code: {
-            const int top = Px(e.rowEnd[2 * i + 1]);
+            // One pixel below the code row's foot, whose line stays in view.
+            const int top = Px(e.rowEnd[2 * i + 1]) + 1;
             s.showEng[i] = QPoint(e.colStart[0], top);
             s.details[i] = QPoint(e.colStart[0] + s.letterW - 10 - in.detailsW, top);
             s.engBox[i] = QRect(e.colStart[0], top, s.letterW - 10, in.detailsH);
@@ -154,6 +155,36 @@ void PlaceWordControls(const SixWordInput& in, SixWord& s)
         }
         }
     }
+}
+
+// A board wider than the page gives way, so that every letter stays on the
+// page and can be clicked: first the side column, down to what its buttons
+// need (its English clues are then drawn smaller), then the letter cells,
+// down to the widest letter. Five pixels stay free at each side and, in code
+// words, between the letters and the grids.
+void FitAcross(const SixWordInput& in, SixWord& s)
+{
+    const int L = in.maxLen0;
+    const int gaps = in.game == Code ? 3 : 2;
+    int over = s.letterW + s.sideW - (in.pageW - 5 * gaps);
+    if (over <= 0 || L <= 0) return;
+    if (in.game != Code) {
+        const int least = in.game == Scrambled ? std::max({3 * in.clueW, in.showEngW, 2 * in.detailsW}) + 10
+                                               : std::max(in.showEngW, 2 * in.detailsW) + 10;
+        const int give = std::min(over, s.sideW - least);
+        if (give > 0) {
+            s.sideW -= give;
+            over -= give;
+        }
+    }
+    if (over <= 0) return;
+    const int margin = in.game == Select ? 2 : 10;
+    int least = margin + L * in.cellMin;
+    if (in.game == Code) least = std::max(least, in.showEngW + 10);
+    const int give = std::min(over, s.letterW - least);
+    if (give <= 0) return;
+    s.letterW -= give;
+    if (in.game == Select) s.letterW = margin + Quot(s.letterW - margin, L) * L;
 }
 
 } // namespace
@@ -179,6 +210,7 @@ SixWord LayOutSixWord(const SixWordInput& in)
         s.letterW = std::max(s.letterW, in.maxLen1 + in.detailsW);
     else if (in.game == Select)
         s.letterW = 2 + Quot(s.letterW, L) * L;
+    FitAcross(in, s);
     if (in.game == Code) {
         const double m = (in.pageW - s.letterW - s.sideW) / 3.0;
         s.boardLeft = Px(m);
@@ -189,13 +221,14 @@ SixWord LayOutSixWord(const SixWordInput& in)
     }
 
     // Down: details row, board, button band.
+    const int info = s.infoH = in.infoH;
     s.boardH = in.game == Code ? 6 * (in.showEngH + 2 * in.headHeight) : 6 * (2 * in.checkH + 12);
     s.bandH = 3 * in.bn0H;
-    const double stretch = (in.pageH - 25 - s.boardH - s.bandH - 30) / 6.0;
+    const double stretch = (in.pageH - info - s.boardH - s.bandH - 30) / 6.0;
     if (stretch > 0) s.boardH = Px(s.boardH + 6 * std::min(stretch, 20.0));
-    const double gap = std::min((in.pageH - 25 - s.boardH - s.bandH) / 4.0, 40.0);
-    s.infoTop = Px((in.pageH - 25 - s.boardH - s.bandH - 2 * gap) / 2);
-    s.boardTop = Px(s.infoTop + 25 + gap);
+    const double gap = std::min((in.pageH - info - s.boardH - s.bandH) / 4.0, 40.0);
+    s.infoTop = Px((in.pageH - info - s.boardH - s.bandH - 2 * gap) / 2);
+    s.boardTop = Px(s.infoTop + info + gap);
     s.bandTop = Px(s.boardTop + s.boardH + gap);
 
     // Click rows and columns.
@@ -243,6 +276,16 @@ MatchPage LayOutMatch(const MatchInput& in)
     const int W = in.pageW, H = in.pageH, n = std::max(in.rows, 1);
     m.englishW = in.englishW;
     m.answerW = m.spanishW = in.wordW;
+    // Columns wider than the page give way: the answer and Spanish columns
+    // down to their words, then the English column, whose prompts are then
+    // drawn smaller. Five pixels stay free at each side and six between.
+    int over = m.englishW + 2 * m.answerW - (W - 16);
+    if (over > 0) {
+        const int give = std::clamp((over + 1) / 2, 0, std::max(0, m.answerW - in.wordMinW));
+        m.answerW = m.spanishW = m.answerW - give;
+        over -= 2 * give;
+    }
+    if (over > 0) m.englishW = std::max(m.englishW - over, W / 5);
     const double share = (W - m.englishW - m.answerW - m.spanishW - 30) / 3.0;
     if (share > 0) {
         const double s = std::min(share, 100.0);
@@ -256,13 +299,14 @@ MatchPage LayOutMatch(const MatchInput& in)
     const int x1 = x0 + m.englishW;
     const int x2 = Px(x1 + m.answerW + gap);
 
-    m.boardH = 20 * n;
+    const int info = m.infoH = in.infoH;
+    m.boardH = std::max(20, in.rowMin) * n;
     const int B = 3 * in.bn0H;
-    const double rowShare = (H - 25 - m.boardH - B - 30) / double(n);
+    const double rowShare = (H - info - m.boardH - B - 30) / double(n);
     if (rowShare > 0) m.boardH = Px(m.boardH + n * std::min(rowShare, 10.0));
-    const double v = std::min((H - 25 - m.boardH - B) / 4.0, 40.0);
-    m.infoTop = Px((H - 25 - m.boardH - B - 2 * v) / 2);
-    m.boardTop = Px(m.infoTop + 25 + v);
+    const double v = std::min((H - info - m.boardH - B) / 4.0, 40.0);
+    m.infoTop = Px((H - info - m.boardH - B - 2 * v) / 2);
+    m.boardTop = Px(m.infoTop + info + v);
     m.bandTop = Px(m.boardTop + m.boardH + v);
     m.rowH = m.boardH / double(n);
 

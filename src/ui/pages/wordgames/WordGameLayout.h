@@ -69,6 +69,8 @@ struct SixWordInput {
     int textH = 16;
     int instrW = 0;               // the first instruction line with "xxxxx"
     int nCodes = 0;               // code words: codes in the legend
+    int cellMin = 14;             // the narrowest letter cell: the widest letter
+    int infoH = 25;               // the details row: 25, or as high as its text needs
 };
 
 // The alphabet and legend grids of code words in the side column.
@@ -85,7 +87,7 @@ struct Legend {
 struct SixWord {
     int letterW = 0, sideW = 0;
     int boardLeft = 0, sideLeft = 0;
-    int infoTop = 0;
+    int infoTop = 0, infoH = 25;
     int boardTop = 0, boardH = 0;
     int bandTop = 0, bandH = 0;
     double pitch = 0;             // height of a word band (a grid row in select letters)
@@ -119,11 +121,14 @@ struct MatchInput {
     int bn0W = 153, bn0H = 20, bn2W = 80;
     int textH = 16;
     int instrW = 0;
+    int wordMinW = 0;             // the widest answer with "x": the least answer column
+    int rowMin = 20;              // the least row: 20, or as high as a line of text needs
+    int infoH = 25;               // the details row: 25, or as high as its text needs
 };
 
 struct MatchPage {
     int englishW = 0, answerW = 0, spanishW = 0;  // after growing into spare room
-    int infoTop = 0, boardTop = 0, boardH = 0, bandTop = 0;
+    int infoTop = 0, infoH = 25, boardTop = 0, boardH = 0, bandTop = 0;
     double rowH = 0;
     Edges edges;                  // colStart/colEnd 0..2, rowStart 0..rows
     Band band;

@@ -4,8 +4,20 @@
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/TextFit.h"
 
 namespace WordGamePage {
+
+int Ruler::CellHeight() const { return TextFit::CellHeight(g_); }
+
+int Ruler::WidestLetter() const
+{
+    int widest = 0;
+    for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzáéíóúñü")) widest = std::max(widest, Width(c));
+    return widest;
+}
+
+int DetailsRowHeight(const Ruler& ruler) { return std::max(25, ruler.CellHeight() + 2); }
 
 WordGameLayout::SixWordInput SixWordInput(const WndMain& w)
 {
@@ -30,6 +42,8 @@ WordGameLayout::SixWordInput SixWordInput(const WndMain& w)
     in.textH = ruler.Height();
     in.instrW = ruler.Width(WordGameLayout::InstructionLine1(in.game) + QStringLiteral("xxxxx"));
     in.nCodes = VerbTestData::nCodes;
+    in.cellMin = ruler.WidestLetter();
+    in.infoH = DetailsRowHeight(ruler);
     return in;
 }
 
@@ -68,14 +82,25 @@ std::array<QString, 3> DetailsTexts(int k)
             QStringLiteral("Pronoun : ") + PronounStr[std::size_t(k)]};
 }
 
-void DrawDetailsRow(WndMain& w, Graphics& g, int k, int pageW, int top)
+void DrawDetailsRow(WndMain& w, Graphics& g, int k, int pageW, int top, int height)
 {
     const auto texts = DetailsTexts(k);
     std::array<int, 3> measured{};
     for (int i = 0; i < 3; ++i) measured[i] = g.StringWidth(texts[i] + QStringLiteral("xxxx"));
     const WordGameLayout::InfoBoxes boxes = WordGameLayout::DetailsRow(pageW, measured);
     for (int i = 0; i < 3; ++i)
-        w.DrawAll(g, 0, 0, texts[i], 0xFFCC66, 1, 1, top, boxes.left[i], 25, boxes.width[i]);
+        w.DrawAll(g, 0, 0, texts[i], 0xFFCC66, 1, 1, top, boxes.left[i], height, boxes.width[i]);
+}
+
+void DrawClueBox(WndMain& w, Graphics& g, const QString& text, Color fill, const QRect& box, int room)
+{
+    const int size = g.TextSize();
+    g.SetTextSize(TextFit::Largest(size, TextFit::Floor, [&](int s) {
+        g.SetTextSize(s);
+        return g.StringWidth(QStringLiteral("X")) + g.StringWidth(text) <= room;
+    }));
+    w.DrawAll(g, 1, 0, text, fill, 1, 1, box.y(), box.x(), box.height(), box.width());
+    g.SetTextSize(size);
 }
 
 void DrawInstructions(Graphics& g, const WordGameLayout::Band& band, const QString& line1, const QString& line2)

@@ -19,6 +19,10 @@ public:
     explicit Ruler(int size) : surface_(1, 1, QImage::Format_ARGB32), g_(&surface_) { g_.SetTextSize(size); }
     int Width(const QString& s) const { return g_.StringWidth(s); }
     int Height() const { return g_.TextHeight(); }
+    // The least cell height that holds a line of text (TextFit).
+    int CellHeight() const;
+    // The width of the widest letter a word-game word can hold.
+    int WidestLetter() const;
 
 private:
     QImage surface_;
@@ -41,8 +45,16 @@ void Apply(WndMain& w, const WordGameRules::Outcome& o);
 // The three details texts of word k.
 std::array<QString, 3> DetailsTexts(int k);
 
+// The height of the details row: 25, or more when its text needs it.
+int DetailsRowHeight(const Ruler& ruler);
+
 // The details row of word k across the page (the same on both pages).
-void DrawDetailsRow(WndMain& w, Graphics& g, int k, int pageW, int top);
+void DrawDetailsRow(WndMain& w, Graphics& g, int k, int pageW, int top, int height);
+
+// A one-cell box whose text starts one "X" in from the left, as DrawAll
+// writes it, drawn at the largest size up to the surface's own at which the
+// text ends `room` pixels from the box's left; the size is then restored.
+void DrawClueBox(WndMain& w, Graphics& g, const QString& text, Color fill, const QRect& box, int room);
 
 // The instructions box with its two lines.
 void DrawInstructions(Graphics& g, const WordGameLayout::Band& band, const QString& line1, const QString& line2);

@@ -69,8 +69,9 @@ TEST_F(WordSearchPlayTest, DragMarksTheRunFromTheStartCell)
     EXPECT_EQ(DragFrom({2, 3}, Kind::Vertical, {5, 1}), (Cell{2, 1}));
     EXPECT_EQ(Marked(), "(2,1)+(2,2)+(2,3)+");
     // A diagonal of uneven distances marks the exact diagonal of their mean
-    // (a half counting upwards) but ends on the cell under the pointer.
-    EXPECT_EQ(DragFrom({2, 3}, Kind::Diagonal, {5, 5}), (Cell{5, 5}));
+    // (a half counting upwards) and ends where that run ends, beside the
+    // cell under the pointer.
+    EXPECT_EQ(DragFrom({2, 3}, Kind::Diagonal, {5, 5}), (Cell{5, 6}));
     EXPECT_EQ(Marked(), "(2,3)+(3,4)+(4,5)+(5,6)+");
     EXPECT_EQ(DragFrom({4, 4}, Kind::Diagonal, {4, 4}), (Cell{4, 4}));
     EXPECT_EQ(Marked(), "(4,4)+");
@@ -78,11 +79,102 @@ TEST_F(WordSearchPlayTest, DragMarksTheRunFromTheStartCell)
 
 TEST_F(WordSearchPlayTest, DiagonalRunStopsAtTheGridEdge)
 {
-    // Uneven distances make a run longer than the way to the edge.
-    DragFrom({0, 1}, Kind::Diagonal, {5, 0});
+    // Uneven distances make a run longer than the way to the edge; the run
+    // ends on its last cell inside the grid.
+    EXPECT_EQ(DragFrom({0, 1}, Kind::Diagonal, {5, 0}), (Cell{1, 0}));
     EXPECT_EQ(Marked(), "(1,0)+(0,1)+");
-    DragFrom({9, 1}, Kind::Diagonal, {9, 9});
+    EXPECT_EQ(DragFrom({9, 1}, Kind::Diagonal, {9, 9}), (Cell{9, 1}));
     EXPECT_EQ(Marked(), "(9,1)+") << "nothing is marked past the right edge";
+}
+
+TEST_F(WordSearchPlayTest, ADiagonalRunFindsItsWordWhereverThePointerIs)
+{
+    // The highlighted run covers the word (2,3)-(5,6) while the pointer lies
+    // on a cell next to its last letter, from either end.
+    AddWord({2, 3}, {5, 6}, 3);
+    EXPECT_EQ(WordSearchPlay::Release(DragFrom({2, 3}, Kind::Diagonal, {5, 5})), 0);
+    ShowClue.fill(false);
+    EXPECT_EQ(WordSearchPlay::Release(DragFrom({5, 6}, Kind::Diagonal, {3, 3})), 0);
+}
+
+TEST_F(WordSearchPlayTest, AClickOnTheFirstLetterWaitsForTheClickOnTheLast)
+{
+    AddWord({1, 1}, {4, 1}, 2);
+    AddWord({6, 6}, {6, 9}, 1);
+    // The first click (a press released without leaving its cell, with or
+    // without the pointer trembling in it) keeps its letter marked.
+    struct Case {
+        const char* what;
+        Cell end;   // of the first press
+    };
+    for (const Case& c : {Case{"still", {-1, -1}}, Case{"trembling", {4, 1}}}) {
+        SCOPED_TRACE(c.what);
+        WordSearchPlay::Press(4, 1);
+        if (c.end.col >= 0) WordSearchPlay::Drag(Kind::Diagonal, c.end.col, c.end.row);
+        EXPECT_TRUE(WordSearchPlay::KeepStart(c.end));
+        EXPECT_TRUE(WordSearchPlay::StartWaiting());
+        EXPECT_EQ(Marked(), "(4,1)+");
+        EXPECT_EQ(Sel(), std::make_pair(4, 1));
+        // The second click on the other end finds the word.
+        WordSearchPlay::PressEnd();
+        const Cell end = WordSearchPlay::Drag(Kind::Horizontal, 1, 1);
+        EXPECT_FALSE(WordSearchPlay::KeepStart(end));
+        EXPECT_EQ(WordSearchPlay::Release(end), 0);
+        EXPECT_FALSE(WordSearchPlay::StartWaiting());
+        EXPECT_EQ(Marked(), QString());
+        ShowClue.fill(false);
+    }
+    // A second click on the start letter itself, or beside the word, ends
+    // the attempt without a word.
+    for (Cell second : {Cell{6, 6}, Cell{7, 9}}) {
+        WordSearchPlay::Press(6, 6);
+        ASSERT_TRUE(WordSearchPlay::KeepStart({-1, -1}));
+        WordSearchPlay::PressEnd();
+        const Cell end = WordSearchPlay::Drag(Kind::Diagonal, second.col, second.row);
+        EXPECT_FALSE(WordSearchPlay::KeepStart(end));
+        EXPECT_EQ(WordSearchPlay::Release(end), -1);
+        EXPECT_FALSE(WordSearchPlay::StartWaiting());
+        EXPECT_EQ(Sel(), std::make_pair(-1, -1));
+    }
+    // A drag is no click: its release ends the attempt.
+    DragFrom({1, 1}, Kind::Horizontal, {3, 1});
+    EXPECT_FALSE(WordSearchPlay::KeepStart({3, 1}));
+}
+
+TEST_F(WordSearchPlayTest, AHintOrTheFillAndClearButtonsDropAWaitingStart)
+{
+    AddWord({1, 1}, {4, 1}, 2);
+    const std::function<void()> acts[] = {
+        [] { WordSearchPlay::ShowHint(0, [](int, int) { return 1; }); },
+        [] { WordSearchPlay::MarkAll(false); },
+    };
+    for (const auto& act : acts) {
+        WordSearchPlay::Press(7, 7);
+        ASSERT_TRUE(WordSearchPlay::KeepStart({-1, -1}));
+        act();
+        EXPECT_FALSE(WordSearchPlay::StartWaiting());
+        EXPECT_EQ(Sel(), std::make_pair(-1, -1));
+        EXPECT_FALSE(LetterTyped[7][7] == "+");
+    }
+}
+
+TEST_F(WordSearchPlayTest, ARefreshKeepsAListedLineOrNone)
+{
+    AddWord({1, 1}, {4, 1}, 2);
+    AddWord({6, 6}, {6, 9}, 1);
+    struct Case {
+        int col, row;
+        bool kept;
+    };
+    const Case cases[] = {
+        {0, 1, true},  {1, 0, true},  {2, 1, true},  {-1, -1, true},   // none, after Fill or Clear
+        {1, 2, false}, {3, 0, false}, {1, -1, false}, {-1, 0, false},
+    };
+    for (const Case& c : cases) {
+        Selection().SelectedClueCol = c.col;
+        Selection().SelectedClueRow = c.row;
+        EXPECT_EQ(WordSearchPlay::ClueSelectionKept(), c.kept) << c.col << "," << c.row;
+    }
 }
 
 TEST_F(WordSearchPlayTest, ReleaseFindsAWordFromEitherEnd)

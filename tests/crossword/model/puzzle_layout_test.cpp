@@ -75,6 +75,29 @@ TEST(PuzzleLayoutTest, WideCluesOnANarrowPageCapTheSideAndLowerTheFontToFive)
     EXPECT_LT(Fixed(in.maxText[0] + "xx" + in.maxText[1] + "xxx44x44", h.clueFont) + 375 + 20, 600);
 }
 
+TEST(PuzzleLayoutTest, ManyClueLinesLowerTheFontUntilALineHoldsIt)
+{
+    // A line of text at size s needs s + 4 pixels here.
+    const CellHeight needs = [](int size) { return size + 4; };
+    struct Case { const char* what; int H, n, lines; bool wordSearch; };
+    const Case cases[] = {
+        {"word search of 25 words on a low page", 520, 20, 25, true},
+        {"standard crossword of 31 clue lines", 540, 19, 31, false},
+        {"a page too low for any size stops at five", 200, 19, 31, false},
+    };
+    for (const Case& c : cases) {
+        const Input in = Page(800, c.H, c.n, c.lines, c.wordSearch);
+        const Geometry g = Compute(in, Fixed, needs);
+        const double line = (c.wordSearch ? g.height[2] : g.height[2] - 20) / double(c.lines);
+        EXPECT_TRUE(needs(g.clueFont) <= line || g.clueFont == 5) << c.what;
+        EXPECT_GE(g.clueFont, 5) << c.what;
+        EXPECT_TRUE(needs(g.clueFont + 1) > line || g.clueFont == 14) << c.what << ": the largest that fits";
+        EXPECT_EQ(Compute(in, Fixed).height[2], g.height[2]) << c.what << ": the grid keeps its side";
+    }
+    // Room enough: the main size stays.
+    EXPECT_EQ(Compute(Page(800, 900, 11, 10, false), Fixed, needs).clueFont, 14);
+}
+
 TEST(PuzzleLayoutTest, WordSearchSharesTheSpareWidthTwoThreeOne)
 {
     const Geometry g = Compute(Page(2000, 700, 15, 12, true), Fixed);

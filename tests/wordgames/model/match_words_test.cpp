@@ -5,6 +5,8 @@
 
 #include "ui/pages/wordgames/MatchWords.h"
 
+#include <functional>
+
 namespace MW = MatchWords;
 
 class MatchTest : public BoardTest {
@@ -97,6 +99,31 @@ TEST_F(MatchTest, AFullColumnIsCheckedAndASolvedBoardTakesNoMoves)
     EXPECT_EQ(b.Show1, solved.Show1);
     EXPECT_EQ(b.FromCol, -1);
     EXPECT_EQ(Press(MW::English, 2).selectedRow, 2) << "prompts still answer";
+}
+
+TEST_F(MatchTest, AFullBoardKeepsItsColoursThroughStrayClicks)
+{
+    // Solved by moves, or by Fill; then filled with every word wrong.
+    const std::function<void()> boards[] = {
+        [this] { for (int r = 0; r < n; ++r) Move(a[std::size_t(r)], r); },
+        [this] { MW::Fill(b, a, n); },
+        [this] { for (int r = 0; r < n; ++r) Move(a[std::size_t((r + 1) % n)], r); },
+    };
+    for (const auto& fill : boards) {
+        SetUp();
+        fill();
+        ASSERT_TRUE(b.CheckIt[0]);
+        const bool solved = MW::Solved(b, a, n);
+        // Answer and Spanish cells that empty no answer cell: on a full
+        // board every Spanish word is placed, and an answer cell is selected
+        // and deselected again.
+        for (auto [col, row] : {std::pair{MW::AnswerCol, 3}, {MW::AnswerCol, 3}, {MW::Spanish, 0},
+                                {MW::Spanish, 7}, {MW::AnswerCol, 9}, {MW::AnswerCol, 9}}) {
+            Press(col, row);
+            EXPECT_TRUE(b.CheckIt[0]) << (solved ? "solved" : "full") << " board, column " << col << " row " << row;
+        }
+        EXPECT_EQ(MW::Solved(b, a, n), solved);
+    }
 }
 
 TEST_F(MatchTest, EmptyingACellOfAFullColumnClearsTheColours)

@@ -75,7 +75,45 @@ TEST(SixWordLayout, RowsOfEachGame)
     const double unit = (cw.pitch - 22 - 5) / 5;
     EXPECT_NEAR(cw.wordEdges.rowEnd[0] - cw.wordEdges.rowStart[0], 3 * unit, 0.01);
     EXPECT_NEAR(cw.wordEdges.rowEnd[1] - cw.wordEdges.rowStart[1], 2 * unit, 0.01);
-    EXPECT_EQ(cw.showEng[0].y(), int(cw.wordEdges.rowEnd[1]));
+    EXPECT_EQ(cw.showEng[0].y(), int(cw.wordEdges.rowEnd[1]) + 1) << "clear of the code row's foot";
+}
+
+TEST(SixWordLayout, ABoardWiderThanThePageGivesWay)
+{
+    // The side column gives way first, down to what its buttons need; then
+    // the letters, down to the widest letter; five pixels stay free at each
+    // side (and between the letters and the grids of code words).
+    struct Case {
+        const char* what;
+        int game, pageW, letters, clue;
+        int sideW;      // expected, -1: not checked
+        int cellW;      // expected, -1: not checked
+    };
+    const Case cases[] = {
+        {"scrambled: the clue column narrows", L::Scrambled, 790, 27, 363, 790 - 10 - 405, 14},
+        {"scrambled: the buttons' least, then the letters", L::Scrambled, 640, 27, 363, 3 * 84 + 10, (640 - 10 - 262 - 10) / 27},
+        {"scrambled: letters never below the widest letter", L::Scrambled, 300, 27, 363, 262, 12},
+        {"select: the clue column narrows", L::Select, 790, 27, 363, 790 - 10 - 407, 15},
+        {"select: then the letters", L::Select, 580, 27, 363, 2 * 94 + 10, (580 - 10 - 198 - 2) / 27},
+        {"code: the letters' clue area narrows", L::Code, 700, 20, 500, 3 * 84, -1},
+        {"a page with room keeps the widths", L::Scrambled, 1200, 27, 363, 363 + 94, -1},
+    };
+    for (const Case& c : cases) {
+        L::SixWordInput in = Input(c.game, c.pageW, 600, c.letters);
+        in.maxLen1 = c.clue;
+        in.cellMin = 12;
+        const L::SixWord s = L::LayOutSixWord(in);
+        if (c.sideW >= 0) EXPECT_EQ(s.sideW, c.sideW) << c.what;
+        if (c.cellW >= 0) EXPECT_EQ(s.cellW, c.cellW) << c.what;
+        const int right = c.game == L::Code ? s.sideLeft + s.sideW : s.boardLeft + s.letterW + s.sideW;
+        if (c.pageW >= 420) {
+            EXPECT_GE(s.boardLeft, 5) << c.what;
+            EXPECT_LE(right, c.pageW - 5) << c.what;
+            EXPECT_GE(s.edges.colStart[0], 0) << c.what;
+            EXPECT_LE(s.wordEdges.colStart[c.letters], s.boardLeft + s.letterW) << c.what;
+            EXPECT_LE(s.details[0].x() + 94, right) << c.what;
+        }
+    }
 }
 
 TEST(SixWordLayout, UnusedEdgesAreMinusOne)
@@ -156,9 +194,43 @@ TEST(MatchLayout, ColumnsAndRowsGrowIntoSpareRoom)
     EXPECT_EQ(m.edges.rowStart[17], -1.0f);
     EXPECT_EQ(m.edges.colStart[3], -1);
 
-    in.pageW = 500, in.pageH = 300;
+    in.pageW = 520, in.pageH = 300;
     const L::MatchPage small = L::LayOutMatch(in);
     EXPECT_EQ(small.englishW, 200);
     EXPECT_DOUBLE_EQ(small.rowH, 20);
     EXPECT_LT(small.edges.colStart[2] - small.edges.colEnd[1], 10);
+}
+
+TEST(MatchLayout, ColumnsWiderThanThePageGiveWay)
+{
+    // The answer and Spanish columns down to their words, then the English
+    // column; the block stays on the page, five pixels from each side.
+    struct Case { const char* what; int pageW, wordMinW; int englishW, answerW; };
+    const Case cases[] = {
+        {"the answers lose their margins", 790, 200, 364, (790 - 16 - 364) / 2},
+        {"then the English column narrows", 790, 215, 790 - 16 - 2 * 215, 215},
+    };
+    for (const Case& c : cases) {
+        L::MatchInput in;
+        in.pageW = c.pageW, in.pageH = 578, in.englishW = 364, in.wordW = 240, in.wordMinW = c.wordMinW;
+        in.bn0H = 22, in.instrW = 450;
+        const L::MatchPage m = L::LayOutMatch(in);
+        EXPECT_EQ(m.englishW, c.englishW) << c.what;
+        EXPECT_EQ(m.answerW, c.answerW) << c.what;
+        EXPECT_EQ(m.spanishW, m.answerW) << c.what;
+        EXPECT_GE(m.edges.colStart[0], 5) << c.what;
+        EXPECT_LE(m.edges.colEnd[2], c.pageW - 5) << c.what;
+        EXPECT_GT(m.edges.colStart[2], m.edges.colEnd[1]) << c.what;
+    }
+}
+
+TEST(MatchLayout, RowsAndDetailsRowAreAsHighAsTheirText)
+{
+    L::MatchInput in;
+    in.pageW = 1900, in.pageH = 1080, in.englishW = 300, in.wordW = 200, in.bn0H = 31, in.instrW = 600;
+    in.rowMin = 31, in.infoH = 33;
+    const L::MatchPage m = L::LayOutMatch(in);
+    EXPECT_GE(m.rowH, 31);
+    EXPECT_EQ(m.infoH, 33);
+    EXPECT_GE(m.boardTop - m.infoTop, 33);
 }

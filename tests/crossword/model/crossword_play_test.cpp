@@ -188,6 +188,83 @@ TEST_F(CrosswordPlayTest, TabAndDeleteMoveOnWithoutWritingCharacters)
     EXPECT_EQ(Sel(), std::make_pair(1, 0));
 }
 
+TEST_F(CrosswordPlayTest, KeysWithCtrlAltOrMetaTypeNothing)
+{
+    // Undo, copy, select all, save and the like are no letters: the cell,
+    // the selection and check mode stay as they were.
+    Type("a");
+    CrosswordPlay::Button(6);   // check letter: check mode on
+    ASSERT_TRUE(CheckModeOn);
+    struct Case {
+        const char* key;
+        Qt::KeyboardModifiers mods;
+    };
+    const Case cases[] = {
+        {"z", Qt::ControlModifier}, {"c", Qt::ControlModifier}, {"a", Qt::ControlModifier},
+        {"s", Qt::ControlModifier}, {"e", Qt::AltModifier},     {"n", Qt::MetaModifier},
+        {"'", Qt::ControlModifier}, {"\t", Qt::ControlModifier | Qt::ShiftModifier},
+        {"\b", Qt::AltModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(TypeKey(QString::fromUtf8(c.key), c.mods), (KeyResult{true, false}));
+        EXPECT_EQ(Typed(0, 0), "a");
+        EXPECT_EQ(Typed(1, 0), QString());
+        EXPECT_EQ(Sel(), std::make_pair(1, 0));
+        EXPECT_TRUE(CheckModeOn);
+    }
+    // Shift alone is no command: Shift+b types b.
+    EXPECT_EQ(TypeKey("b", Qt::ShiftModifier), (KeyResult{true, true}));
+    EXPECT_EQ(Typed(1, 0), "b");
+}
+
+TEST_F(CrosswordPlayTest, ShiftTabGoesToThePreviousClue)
+{
+    // Across: 0 abc (0,0), 1 fgh (2,1), 2 ijk (0,2), 3 nop (2,3).
+    // Down: 0 aeim (0,0), 1 cfknq (2,0), 2 dhlpr (4,0).
+    struct Case {
+        const char* what;
+        int col, row;
+        bool across;
+        int clueCol, clueRow;   // the clue selected afterwards
+        int toCol, toRow;       // and the first cell of its word
+    };
+    const Case cases[] = {
+        {"within the across list", 3, 1, true, 0, 0, 0, 0},
+        {"first across clue to the last down clue", 1, 0, true, 1, 2, 4, 0},
+        {"within the down list", 2, 3, false, 1, 0, 0, 0},
+        {"first down clue to the last across clue", 0, 2, false, 0, 3, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Select(c.col, c.row, c.across);
+        LetterTyped[c.col][c.row] = "x";
+        EXPECT_EQ(TypeKey(TAB, Qt::ShiftModifier), (KeyResult{true, true}));
+        EXPECT_EQ(Typed(c.col, c.row), "x") << "Shift+Tab writes nothing";
+        EXPECT_EQ(Selection().SelectedClueCol, c.clueCol);
+        EXPECT_EQ(Selection().SelectedClueRow, c.clueRow);
+        EXPECT_EQ(Selection().SelectedAcross, c.clueCol == 0);
+        EXPECT_EQ(Sel(), std::make_pair(c.toCol, c.toRow));
+        LetterTyped[c.col][c.row].clear();
+    }
+    // Tab and Shift+Tab undo each other.
+    Select(2, 1, true);
+    TypeKey(TAB);
+    TypeKey(TAB, Qt::ShiftModifier);
+    EXPECT_EQ(Sel(), std::make_pair(2, 1));
+    // A pending accent mark keeps the selection, as with Tab.
+    TypeKey("'");
+    EXPECT_EQ(TypeKey(TAB, Qt::ShiftModifier), (KeyResult{false, false}));
+    EXPECT_EQ(Sel(), std::make_pair(2, 1));
+    // With one list empty, round the same list.
+    Crossword({"sol", "###", "mar"});
+    ASSERT_EQ(CluesIdx[1][0], -1);
+    TypeKey(TAB, Qt::ShiftModifier);
+    EXPECT_EQ(Sel(), std::make_pair(0, 2));
+    EXPECT_TRUE(Selection().SelectedAcross);
+    EXPECT_EQ(Selection().SelectedClueRow, 1);
+}
+
 TEST_F(CrosswordPlayTest, NextClueWithOneListEmptyGoesRoundTheSameList)
 {
     // A one-word free crossword: "sol" across, no down word.

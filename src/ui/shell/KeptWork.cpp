@@ -1,0 +1,129 @@
+#include "ui/shell/KeptWork.h"
+
+#include "engine/VerbList.h"
+#include "settings/Preferences.h"
+#include "ui/layout/WndMain.h"
+#include "ui/shell/TopBarLayout.h"
+
+#include <array>
+#include <map>
+
+namespace KeptWork {
+
+namespace {
+
+constexpr int AnswerBoxes = 21;   // the grid's 0..19 and the one-at-a-time box 20
+
+// What other screens may change while the work waits: the answers typed
+// (the page switch empties the boxes), the grid row last worked on, and the
+// verbs the activity draws from, which the custom-list editor and the print
+// selection filter again for their own lists.
+struct Kept {
+    int screen = -1;
+    std::array<QString, AnswerBoxes> answers;
+    int selectedRow = 0;
+    VerbList::PerVerb<bool> verbs{};
+};
+
+// One record per window; a window gone takes its record with it.
+Kept& KeptFor(const WndMain& w)
+{
+    static std::map<const WndMain*, Kept> kept;
+    const auto [it, fresh] = kept.try_emplace(&w);
+    if (fresh) {
+        const WndMain* key = &w;
+        QObject::connect(&w, &QObject::destroyed, [key] { kept.erase(key); });
+    }
+    return it->second;
+}
+
+} // namespace
+
+int AreaOf(int screen)
+{
+    switch (screen) {
+    case 1: case 2: return 0;
+    case 4: case 5: return 1;
+    case 9: case 10: case 11: return 3;
+    case 13: case 14: case 15: case 16: return 4;
+    default: return -1;
+    }
+}
+
+QString NameOf(int screen)
+{
+    switch (screen) {
+    case 1: case 2: return QStringLiteral("verb test");
+    case 4: case 5: return QStringLiteral("linked verbs test");
+    case 9: case 10: return QStringLiteral("crossword");
+    case 11: return QStringLiteral("word search");
+    case 13: case 14: case 15: case 16: return QStringLiteral("word game");
+    default: return QString();
+    }
+}
+
+Question QuestionFor(int screen, const QString& areaCaption)
+{
+    const QString work = NameOf(screen);
+    const QString cr(QChar(13));
+    return {QStringLiteral("Confirmation : Start without finishing the %1 ?").arg(work),
+            QStringLiteral("Press 'O.K.' to start and drop the %1 you left unfinished.").arg(work) + cr + cr
+                + QStringLiteral("Press 'Cancel' to cancel the start request; the '%1' button at the top takes "
+                                 "you back to the %2.")
+                      .arg(areaCaption, work)};
+}
+
+void Leave(WndMain& w)
+{
+    if (AreaOf(w.ThisScreen) < 0) return;
+    Kept& k = KeptFor(w);
+    k.screen = w.ThisScreen;
+    for (int i = 0; i < AnswerBoxes; ++i) k.answers[std::size_t(i)] = w.vtEdit(i)->Text();
+    k.selectedRow = w.SelectedVTRow;
+    k.verbs = VerbList::InThis;
+}
+
+bool Resume(WndMain& w, int area)
+{
+    Kept& k = KeptFor(w);
+    if (k.screen < 0 || AreaOf(k.screen) != area) return false;
+    w.ThisScreen = k.screen;
+    k.screen = -1;
+    VerbList::InThis = k.verbs;
+    w.Pages->SetValue(w.iPage[std::size_t(w.ThisScreen)]);
+
+    // The page switch emptied the answer boxes of the page: what the learner
+    // had typed goes back, with the row they were on.
+    const bool grid = w.ThisScreen == 2 || w.ThisScreen == 5;
+    const bool single = w.ThisScreen == 1 || w.ThisScreen == 4;
+    for (int i = 0; i < AnswerBoxes; ++i) {
+        if ((grid && i < 20) || (single && i == 20)) {
+            EditField* box = w.vtEdit(i);
+            box->SetText(k.answers[std::size_t(i)]);
+            box->setCursorPosition(int(box->Text().size()));
+        }
+    }
+    w.SelectedVTRow = k.selectedRow;
+    if (w.ThisScreen >= 9 && w.ThisScreen <= 11) {
+        w.CreateCWBack();
+        w.cw1Canvas->Refresh();
+    }
+    w.SetTheFocus();
+    return true;
+}
+
+bool ConfirmReplace(WndMain& w)
+{
+    Kept& k = KeptFor(w);
+    if (k.screen < 0) return true;
+    const TopBar::Button* b = TopBar::ButtonFor(AreaOf(k.screen));
+    const Question q = QuestionFor(k.screen, b ? QString::fromLatin1(b->caption) : QString());
+    Preferences::MsgResult = Preferences::OKCancelMessage(q.message, q.explanation, true);
+    if (!Preferences::MsgResult) return false;
+    k.screen = -1;
+    return true;
+}
+
+int KeptScreen(const WndMain& w) { return KeptFor(w).screen; }
+
+} // namespace KeptWork

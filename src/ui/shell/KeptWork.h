@@ -1,0 +1,48 @@
+#pragma once
+// Work left half-done through the top bar: a verb test, a crossword or word
+// search, or a word game stays as the learner left it, and the area's button
+// brings it back. There is one piece of work at a time, so starting another
+// one elsewhere replaces it; the setup page's Start asks first.
+
+#include <QString>
+
+class WndMain;
+
+namespace KeptWork {
+
+// The top-bar button (0 Verb Tests, 1 Linked Verbs, 3 Crosswords, 4 Word
+// Games) of the area whose work a screen shows; -1 for any other screen.
+int AreaOf(int screen);
+
+// The work a screen shows, in the learner's words ("crossword"); "" for a
+// screen that shows none.
+QString NameOf(int screen);
+
+// The question asked before Start replaces kept work: its message and
+// explanation, for the work on `screen` kept in the area whose button is
+// captioned `areaCaption`.
+struct Question {
+    QString message;
+    QString explanation;
+};
+Question QuestionFor(int screen, const QString& areaCaption);
+
+// Called by the top bar before it leaves the current screen: the work the
+// screen shows, if any, is kept.
+void Leave(WndMain& w);
+
+// Called by the top bar for the area button `area` once the mode flags and
+// the highlighted button are set: when the area's work is kept, shows it
+// as it was left and returns True; False leaves the switch to the caller.
+bool Resume(WndMain& w, int area);
+
+// Called by the setup page's Start before a new activity replaces the
+// current one: with work kept, asks whether to drop it. False for Cancel;
+// True when nothing is kept or the learner agreed (the work is then no
+// longer kept).
+bool ConfirmReplace(WndMain& w);
+
+// The screen of the work kept, -1 when none.
+int KeptScreen(const WndMain& w);
+
+} // namespace KeptWork
