@@ -32,6 +32,8 @@ private slots:
     void noPointerEventsWhileTheRestIsCreated();
     void tableBoundEntryPointsBeforeTheGates_data();
     void tableBoundEntryPointsBeforeTheGates();
+    void aPageShownFirstCreatesOnlyItsOwnControls_data();
+    void aPageShownFirstCreatesOnlyItsOwnControls();
 };
 
 namespace {
@@ -417,6 +419,46 @@ void ControlsReadyTest::tableBoundEntryPointsBeforeTheGates()
         QVERIFY(w->cl1lbVerbs(0)->ListCount() > 200);
     }
     QVERIFY(TableReady::IsReady());
+}
+
+void ControlsReadyTest::aPageShownFirstCreatesOnlyItsOwnControls_data()
+{
+    // A top bar button clicked (its index), or a screen shown by a page
+    // change (100 + the screen), before the rest of the window is created.
+    QTest::addColumn<int>("act");
+    const char* const buttons[] = {"Verb Tests", "Linked Verbs", "Conjugate", "Crosswords", "Word Games",
+                                   "Custom Lists", "Options"};
+    for (int b = 0; b < 7; ++b) QTest::newRow(qPrintable(QStringLiteral("button %1").arg(QLatin1String(buttons[b])))) << b;
+    for (int screen = 0; screen <= 20; ++screen) QTest::newRow(qPrintable(QStringLiteral("screen %1").arg(screen))) << 100 + screen;
+    QTest::newRow("screen 23") << 123;
+}
+
+void ControlsReadyTest::aPageShownFirstCreatesOnlyItsOwnControls()
+{
+    // What the page shows and paints reaches no control of another page that
+    // is still waiting: a first click is answered with one page created, not
+    // the whole window.
+    QFETCH(int, act);
+    f.writeSettings(false, 100, 80, 800, 578);
+    ShellFixture::FreshProcess();
+    WndMain* w = BuildDeferred();
+    w->show();
+    QVERIFY(!ControlsReady::IsReady());
+    if (act < 100) {
+        w->TopBtn(act)->Hooks.mouseDown(1, 1);
+    } else {
+        w->ThisScreen = act - 100;
+        w->Pages->SetValue(w->iPage[act - 100]);
+    }
+    w->grab();
+    const int shown = w->Pages->Value();
+    for (int page = 0; page < w->Pages->PanelCount(); ++page) {
+        const bool wanted = page == shown || ControlsReady::IsStartPage(page);
+        bool any = false;
+        for (const ControlRow* row : AllRows()) any = any || (row->tabPanelIndex - 1 == page && Exists(w, *row));
+        QVERIFY2(wanted ? PageComplete(w, page) : !any, qPrintable(QStringLiteral("page %1").arg(page)));
+    }
+    QTRY_VERIFY(ControlsReady::IsReady());
 }
 
 SHELL_TEST_MAIN(ControlsReadyTest)
