@@ -7,9 +7,11 @@
 #include "ui/layout/WndMain.h"
 
 #include <QButtonGroup>
+#include <QHash>
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
@@ -196,16 +198,15 @@ QWidget* ContainerOf(const PropertyList& records, const std::function<QWidget*(c
 // Each control's place in the creation order.
 int CreationPosition(const QString& name, int index)
 {
-    static const std::map<std::pair<QString, int>, int> positions = [] {
-        std::map<std::pair<QString, int>, int> m;
+    static const QHash<std::pair<QString, int>, int> positions = [] {
+        QHash<std::pair<QString, int>, int> m;
         int n = 0;
         for (const std::vector<RowKey>& batch : CreationBatches())
             for (const RowKey& key : batch)
-                m.emplace(std::make_pair(QString::fromLatin1(key.name), key.index), n++);
+                m.insert(std::make_pair(QString::fromLatin1(key.name), key.index), n++);
         return m;
     }();
-    const auto it = positions.find({name, index});
-    return it == positions.end() ? int(positions.size()) : it->second;
+    return positions.value({name, index}, int(positions.size()));
 }
 
 } // namespace
@@ -335,9 +336,14 @@ void WndMain::createDeferred(const std::vector<int>& pages)
     // of controls in creation order, and the keyboard's chain, which the late
     // controls joined at its end, put back in that order before the pages'
     // own orders are set again.
-    std::stable_sort(created_.begin(), created_.end(), [](const Control* a, const Control* b) {
-        return CreationPosition(a->Name, a->Index) < CreationPosition(b->Name, b->Index);
-    });
+    std::vector<std::pair<int, Control*>> placed;
+    placed.reserve(created_.size());
+    for (Control* c : created_)
+        placed.emplace_back(CreationPosition(c->Name, c->Index), c);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        created_[i] = placed[i].second;
     QWidget* previous = nullptr;
     for (Control* c : created_) {
         QWidget* w = c->Widget();
@@ -455,23 +461,21 @@ void WndMain::assignMembers()
 
 void WndMain::finishKeyboardOrder()
 {
-    std::map<const Control*, int> seq;
-    for (int i = 0; i < int(created_.size()); ++i)
-        seq[created_[std::size_t(i)]] = i;
-
-    // The controls held directly by a container, by TabIndex and then by
+    // The controls held directly by each container, by TabIndex and then by
     // creation; a container's place in the order is taken by its own
     // controls, in their order.
+    std::unordered_map<const QWidget*, std::vector<Control*>> held;
+    for (Control* c : created_)
+        held[c->Widget()->parentWidget()].push_back(c);
+    for (auto& [container, controls] : held)
+        std::stable_sort(controls.begin(), controls.end(),
+                         [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
     std::function<void(QWidget*, std::vector<QWidget*>&)> collect = [&](QWidget* container,
                                                                         std::vector<QWidget*>& out) {
-        std::vector<Control*> held;
-        for (Control* c : created_)
-            if (c->Widget()->parentWidget() == container)
-                held.push_back(c);
-        std::stable_sort(held.begin(), held.end(), [&](const Control* a, const Control* b) {
-            return a->TabIndex != b->TabIndex ? a->TabIndex < b->TabIndex : seq[a] < seq[b];
-        });
-        for (Control* c : held) {
+        const auto it = held.find(container);
+        if (it == held.end())
+            return;
+        for (Control* c : it->second) {
             if (c->Widget()->focusPolicy() & Qt::TabFocus)
                 out.push_back(c->Widget());
             collect(c->Widget(), out);
