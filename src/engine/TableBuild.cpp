@@ -78,6 +78,14 @@ void Start(std::function<void()> steps, Where where)
         waiting = std::move(steps);
 }
 
+void RunOnWorker()
+{
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!waiting) return;
+    TheWorker().thread = std::thread([s = std::move(waiting)] { RunSteps(s); });
+    waiting = nullptr;
+}
+
 bool Pending()
 {
     return !Detail::open.load(std::memory_order_acquire);

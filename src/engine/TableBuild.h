@@ -3,7 +3,10 @@
 // of the table passes.
 //
 // A build is a list of steps started once: on a worker thread at once, or on
-// the thread that first reads the table. Every part of the table is a Gated
+// the thread that first reads the table; a build that waits for its first
+// reader can be handed to a worker later (the program declares its build
+// before anything could read the table, and lets the worker start only once
+// its window is built). Every part of the table is a Gated
 // value: reading or writing it waits for a build under way (joins the
 // worker, or runs the steps on the spot) and then gives the part itself.
 // The build's own thread passes straight through. So no reader can forget to
@@ -25,6 +28,9 @@ enum class Where { Worker, FirstReader };
 // Starts a build with the given steps. A build still under way finishes
 // first.
 void Start(std::function<void()> steps, Where where);
+// Hands the build that waits for its first reader to a worker thread;
+// nothing when none waits (none started, one already under way or over).
+void RunOnWorker();
 // True from Start until the first use of the table after it.
 bool Pending();
 // True once the steps of the last build have run to their end.

@@ -103,6 +103,38 @@ TEST(TableGate, ABuildGivenUpNeverRuns)
     EXPECT_FALSE(TableBuild::Finished());
 }
 
+TEST(TableGate, ABuildWaitingForItsReaderIsHandedToAWorker)
+{
+    // Handed over before any read: the worker builds it, a reader waits.
+    ResetTable();
+    std::atomic<std::thread::id> builtOn;
+    std::atomic<int> builds{0};
+    const auto steps = [&] {
+        builtOn = std::this_thread::get_id();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        BuildTable();
+        ++builds;
+    };
+    TableBuild::Start(steps, TableBuild::Where::FirstReader);
+    TableBuild::RunOnWorker();
+    EXPECT_TRUE(TableBuild::Pending());
+    EXPECT_EQ(Infinitive[HaberIdx], QStringLiteral("haber"));
+    EXPECT_NE(builtOn.load(), std::this_thread::get_id());
+    EXPECT_EQ(builds.load(), 1);
+
+    // Read before the hand-over: built on the spot, and the hand-over, too
+    // late, builds nothing more.
+    ResetTable();
+    builds = 0;
+    TableBuild::Start(steps, TableBuild::Where::FirstReader);
+    EXPECT_EQ(Present[HaberIdx][0], QStringLiteral("he"));
+    EXPECT_EQ(builtOn.load(), std::this_thread::get_id());
+    TableBuild::RunOnWorker();
+    EXPECT_FALSE(TableBuild::Pending());
+    EXPECT_EQ(builds.load(), 1);
+    ResetTable();
+}
+
 TEST(TableGate, ANewBuildWaitsForTheOneUnderWay)
 {
     ResetTable();

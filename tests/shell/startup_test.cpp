@@ -2,6 +2,8 @@
 
 #include "ShellFixture.h"
 
+#include "ui/shell/ControlsReady.h"
+
 #include "generate/xwords/XWords.h"
 
 #include <QCloseEvent>
@@ -19,6 +21,8 @@ private slots:
     void laterActivationsChangeNothing();
     void firstPageShowsBeforeAnyActivation_data();
     void firstPageShowsBeforeAnyActivation();
+    void theTableWaitsForTheWindowThenBuildsAlone_data();
+    void theTableWaitsForTheWindowThenBuildsAlone();
     void readersWaitForTheTable_data();
     void readersWaitForTheTable();
     void geometryComesBackOnScreen();
@@ -133,6 +137,36 @@ void StartupTest::firstPageShowsBeforeAnyActivation()
     QVERIFY(!w->FirstTime);
     QCOMPARE(Preferences::ProgramOK, settingsFile);
     // The verb table is built meanwhile, without any act.
+    QTRY_VERIFY(TableReady::IsReady());
+    QVERIFY(VerbList::nVerbs > 700);
+    QCOMPARE(VerbList::Infinitive[0], QStringLiteral("ser"));
+}
+
+void StartupTest::theTableWaitsForTheWindowThenBuildsAlone_data()
+{
+    QTest::addColumn<bool>("settingsFile");
+    QTest::newRow("first run: overview") << false;
+    QTest::newRow("saved settings: setup page") << true;
+}
+
+void StartupTest::theTableWaitsForTheWindowThenBuildsAlone()
+{
+    // The program's order of start: the table wanted first, the window
+    // built, the table handed to its worker, the window shown.
+    QFETCH(bool, settingsFile);
+    if (settingsFile) f.writeSettings(false, 100, 80, 800, 578);
+    ShellFixture::FreshProcess();
+    TableReady::StartBuilding(VerbList::TableBuild::Where::FirstReader);
+    ControlsReady::DeferHiddenPages(true);
+    WndMain* w = wndMain();
+    ControlsReady::DeferHiddenPages(false);
+    // Building the window read nothing of the table (it would have built it
+    // on the window's thread, before the window is on the screen).
+    QVERIFY(VerbList::TableBuild::Pending());
+    QVERIFY(!TableReady::IsReady());
+    TableReady::BuildOnWorker();
+    w->show();
+    // Built without any reader, and whole.
     QTRY_VERIFY(TableReady::IsReady());
     QVERIFY(VerbList::nVerbs > 700);
     QCOMPARE(VerbList::Infinitive[0], QStringLiteral("ser"));

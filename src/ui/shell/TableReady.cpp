@@ -24,6 +24,11 @@ void StartBuilding(VerbList::TableBuild::Where where)
         where);
 }
 
+void BuildOnWorker()
+{
+    VerbList::TableBuild::RunOnWorker();
+}
+
 void Ensure()
 {
     VerbList::TableBuild::Wait();

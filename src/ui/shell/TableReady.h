@@ -1,8 +1,11 @@
 #pragma once
 // The verb table and the crossword grid templates are built on a worker
-// thread while the window comes up: the program starts the build first
-// thing, before it makes its window; a window opened without that (tests)
-// starts it when it opens. Every part of the table passes the gate of
+// thread while the window comes up: the program declares the build first
+// thing, so that nothing can read the table before it, and hands it to a
+// worker once its window is built, as the window goes on the screen (a
+// thread busy alongside the window's own start-up slows that start-up more
+// than it saves); a window opened without that (tests) starts it when it
+// opens. Every part of the table passes the gate of
 // VerbList::TableBuild and the grid templates pass it when a grid is read,
 // so whatever reads them before the build is over waits for it, by whatever
 // way it comes.
@@ -15,6 +18,8 @@ namespace TableReady {
 // for tests, on the thread that first reads them), unless they are built
 // or being built.
 void StartBuilding(VerbList::TableBuild::Where where = VerbList::TableBuild::Where::Worker);
+// Hands a build that waits for its first reader to a worker thread.
+void BuildOnWorker();
 
 // Waits for the build under way; nothing when there is none.
 void Ensure();
