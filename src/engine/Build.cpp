@@ -73,11 +73,11 @@ void FillVerbs()
         EngPresentPart[v] = f[9];
 
         Stem[v] = Text::DropRight(inf, 2);
-        const QString end = Text::Right(inf, 2);
+        const QStringView end = QStringView(inf).right(2);
         if (end == QLatin1String("ar")) Ending[v] = 0;
         else if (end == QLatin1String("er")) Ending[v] = 1;
         else if (end == QLatin1String("ir")) Ending[v] = 2;
-        else if (end == QString::fromUtf8("ír")) Ending[v] = 3;
+        else if (end == u"ír") Ending[v] = 3;
 
         CalcPresentTense(v);
         CalcPreteriteTense(v);
