@@ -257,8 +257,9 @@ Control* WndMain::createOne(const ControlRow& row)
     const QString name = QString::fromUtf8(row.name);
 
     // 3. Registered under its name (and index).
-    if (!registry_.emplace(std::make_pair(name, row.index), c).second)
+    if (registry_.contains({name, row.index}))
         Fail(QStringLiteral("%1 created twice").arg(Describe(row)));
+    registry_.insert({name, row.index}, c);
     c->Name = name;
     created_.push_back(c);
     c->Widget()->setObjectName(row.index == kNoIndex ? name : QStringLiteral("%1$%2").arg(name).arg(row.index));

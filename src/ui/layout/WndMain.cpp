@@ -125,12 +125,12 @@ void WndMain::_CreateControls6() { createBatch(6, pass_); }
 
 Control* WndMain::FindControl(const QString& name, int index) const
 {
-    auto it = registry_.find({name, index});
-    if (it == registry_.end() && !ControlsReady::IsReady()) {
+    Control* c = registry_.value({name, index});
+    if (!c && !ControlsReady::IsReady()) {
         ControlsReady::Ensure();
-        it = registry_.find({name, index});
+        c = registry_.value({name, index});
     }
-    return it == registry_.end() ? nullptr : it->second;
+    return c;
 }
 
 // --- The window's own events -------------------------------------------------------

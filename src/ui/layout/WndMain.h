@@ -23,6 +23,7 @@
 #include "generate/GameBoards.h"
 #include "generate/xwords/XWords.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -387,7 +388,7 @@ private:
     void finishKeyboardOrder();
 
     std::vector<Control*> created_;
-    std::map<std::pair<QString, int>, Control*> registry_;
+    QHash<std::pair<QString, int>, Control*> registry_;
     std::map<QString, QButtonGroup*> radioGroups_;
     bool opened_ = false;
     Pass pass_ = Pass::All;
