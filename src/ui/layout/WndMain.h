@@ -19,6 +19,7 @@
 
 #include "ui/layout/ControlArray.h"
 #include "ui/layout/Controls.h"
+#include "ui/shell/Screen.h"
 
 #include "generate/GameBoards.h"
 #include "generate/xwords/XWords.h"
@@ -207,7 +208,7 @@ public:
     std::array<Color, 61> GridColors{};
     int cn0Idx = 0;
     int HeadHeight = 20;
-    int ThisScreen = 0;
+    int ThisScreen = Screen::VerbTestSetup; // one of the screens named in Screen
     std::array<int, 31> iPage{};
     bool VerbTests = false;
     bool LinkVerbs = false;

@@ -273,15 +273,15 @@ void WndMain::vt2bn_Action(int index)
         break;
     }
     case 3:
-        ThisScreen = linked ? 3 : 0;
+        ThisScreen = linked ? Screen::LinkedSetup : Screen::VerbTestSetup;
         Pages->SetValue(iPage[ThisScreen]);
         break;
     case 4:
         if (!VerbTestData::GetTestDataMain()) return;
         if (vt0rbTest(0)->Value())
-            ThisScreen = linked ? 4 : 1;
+            ThisScreen = linked ? Screen::LinkedOne : Screen::VerbTestOne;
         else if (vt0rbTest(1)->Value())
-            ThisScreen = linked ? 5 : 2;
+            ThisScreen = linked ? Screen::LinkedGrid : Screen::VerbTestGrid;
         Pages->SetValue(iPage[ThisScreen]);
         break;
     case 5:
