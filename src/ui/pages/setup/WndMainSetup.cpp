@@ -11,7 +11,7 @@
 #include "ui/pages/setup/SetupPage.h"
 #include "ui/pages/setup/SpinnerModel.h"
 #include "ui/shell/Graphics.h"
-#include "ui/shell/KeptWork.h"
+#include "ui/window/KeptWork.h"
 
 #include <QFontMetrics>
 

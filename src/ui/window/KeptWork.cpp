@@ -1,4 +1,4 @@
-#include "ui/shell/KeptWork.h"
+#include "ui/window/KeptWork.h"
 
 #include "engine/VerbList.h"
 #include "settings/Preferences.h"

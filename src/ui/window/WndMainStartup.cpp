@@ -32,7 +32,7 @@ void WndMain::Pages_Open()
         Preferences::SetWindowGeometrySource({});
         Preferences::SetMessageParent(nullptr);
     });
-    TextBoxes::Watch(*this);
+    WatchTextBoxes();
 
     Preferences::ReadPreferences();
     // Lists saved in an older order stand in name order from the start, in

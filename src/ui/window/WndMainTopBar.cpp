@@ -6,7 +6,7 @@
 #include "settings/Preferences.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/HelpHooks.h"
-#include "ui/shell/KeptWork.h"
+#include "ui/window/KeptWork.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/TopBarLayout.h"
 
