@@ -1,6 +1,7 @@
 #include "print/PrintJob.h"
 
 #include "settings/Preferences.h"
+#include "ui/shell/GraphicsTrace.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -135,6 +136,7 @@ bool PrintJob::NewPage()
 {
     if (!open_) return false;
     ++page_;
+    if (GraphicsTrace* t = GraphicsTraces::Current()) t->NewPage(g_.get());
     if (!prints(page_)) {
         showPage(false);
         return true;

@@ -16,6 +16,8 @@ float Growth(int pagesHeight)
 }
 } // namespace
 
+int Step2Width(int pageWidth) { return pageWidth - Px(pageWidth / 5.0) - 30; }
+
 Sizes ComputeSizes(const SizeInput& in)
 {
     Sizes s;
@@ -33,8 +35,8 @@ Sizes ComputeSizes(const SizeInput& in)
     s.move = QSize(Px(in.width(QStringLiteral("xSelectedx"))), in.arrowHeight + T + 6);
     s.rowHeight = qMax(T + 2, in.arrowHeight + 4);
     s.countText = QSize(Px(in.width(QStringLiteral("xxxVerbs to print : 700xxx"))), T + 2);
-    s.colSpanish = Px(in.width(QStringLiteral("xacostumbrarx")));
-    s.colEnglish = Px(in.width(QStringLiteral("xto be accustomedx")));
+    s.colSpanish = in.spanishColumn;
+    s.colEnglish = in.englishColumn;
     const float k = Growth(in.pagesHeight);
     const int area = k > 0 ? Px(340 + 3.0 * k) : 340;
     s.listRows = s.rowHeight > 0
@@ -53,7 +55,7 @@ Placement Compute(const PaintInput& in)
 
     // Columns: three margins of 10.
     const int w1 = Px(W / 5.0);
-    const int w2 = W - w1 - 30;
+    const int w2 = Step2Width(W);
     const float gx = float((W - w1 - w2) / 3.0);
     const int x1 = Px(gx);
     const int x2 = Px((x1 + w1) + double(gx));

@@ -14,6 +14,10 @@
 namespace PrintSelectLayout {
 
 // --- Sizes set by the refresh -------------------------------------------------
+// The width of the "Step 2" box, which holds both lists and the move
+// buttons, on a page this wide.
+int Step2Width(int pageWidth);
+
 struct SizeInput {
     int th = 0;            // text height at the main text size
     int headHeight = 20;   // title band height
@@ -23,6 +27,7 @@ struct SizeInput {
     std::array<QString, 12> typeCaptions;
     std::array<QString, 9> tenseCaptions;
     QString returnCaption;
+    int spanishColumn = 0, englishColumn = 0;   // the lists' columns (VerbListBoxes::FitColumns)
 };
 
 struct Sizes {

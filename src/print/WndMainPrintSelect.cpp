@@ -38,6 +38,11 @@ void WndMain::UpdateCNPrintScreen()
     for (int i = 0; i <= 11; ++i) in.typeCaptions[i] = cn1cbVerbTypes(i)->Caption();
     for (int i = 0; i <= 8; ++i) in.tenseCaptions[i] = cn1rbTense(i)->Caption();
     in.returnCaption = cn1bnReturn->Caption();
+    // The lists, 10 pixels in from either side of their box.
+    const VerbListBoxes::Columns columns = VerbListBoxes::FitColumns(
+        font, PrintSelectLayout::Step2Width(Pages->Width()) - 20, fm.horizontalAdvance(QStringLiteral("xSelectedx")));
+    in.spanishColumn = columns.spanish;
+    in.englishColumn = columns.english;
     const PrintSelectLayout::Sizes s = PrintSelectLayout::ComputeSizes(in);
 
     for (int i = 0; i <= 11; ++i) {
@@ -67,7 +72,8 @@ void WndMain::UpdateCNPrintScreen()
     }
     nRows = s.listRows;
     const VerbListBoxes::Boxes lists = PrintLists(*this);
-    VerbListBoxes::SizeLists(lists, font, s.rowHeight, s.colSpanish, s.colEnglish, s.list.width(), s.list.height());
+    VerbListBoxes::SizeLists(lists, columns.textSize, s.rowHeight, s.colSpanish, s.colEnglish, s.list.width(),
+                             s.list.height());
     for (int i = 0; i <= 1; ++i) {
         cn1Text(i)->SetTextSize(font);
         cn1Text(i)->SetWidth(s.countText.width());
@@ -96,13 +102,13 @@ void WndMain::FillPrintList()
 
 void WndMain::cn0bnPrint_Action()
 {
-    ThisScreen = 7;
+    ThisScreen = Screen::PrintSelection;
     Pages->SetValue(iPage[7]);
 }
 
 void WndMain::cn1bnReturn_Action()
 {
-    ThisScreen = 6;
+    ThisScreen = Screen::Conjugation;
     Pages->SetValue(iPage[6]);
 }
 

@@ -4,6 +4,7 @@
 // not have (no selection, a full table, the saved list's row, buttons that
 // grow with the text, move buttons without a focus event).
 
+#include "../support/FitCheck.h"
 #include "../support/WindowTestEnv.h"
 
 #include "generate/VerbTestData.h"
@@ -547,6 +548,29 @@ private slots:
         }
         QVERIFY(w->vtEdit(23)->Width() >= QFontMetrics(w->vtEdit(23)->font()).horizontalAdvance("1234567890123456789012345"));
         Env::SaveShot(static_cast<QWidget*>(w), QStringLiteral("customlists-editor-font22"));
+    }
+
+    // Every verb may stand in either list: each infinitive and English is
+    // shown whole, and both lists stay inside their box, at the smallest
+    // window and at a large one with the largest text.
+    void everyVerbShowsWholeInTheEditorLists()
+    {
+        WndMain* w = env.Open({"alpha"});
+        QVERIFY(w);
+        for (int size : {14, 22}) {
+            if (size == 22) {
+                Env::ResizeTo(w, 1400, 1000);
+                MainFont = 22;
+            }
+            Env::Manager(w);
+            Env::Click(w->cl0bnTop(1));
+            QCOMPARE(w->ThisScreen, 18);
+            // Every verb but the list's own is offered.
+            QCOMPARE(w->cl1lbVerbs(0)->ListCount(), VerbList::nVerbs - 1);
+            const QStringList faults = FitCheck::ControlFaults(w->Pages->currentWidget(), QString::number(size));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            Env::Click(w->cl1bnCancel);
+        }
     }
 };
 

@@ -1,22 +1,22 @@
 // The imperative: positive forms (with the reflexive pronoun and its accent),
 // negative forms, marks and the English gloss; and the blanking of the
 // persons that third-person-only verbs lack.
-#include "Fixture_b.h"
+#include "SubjunctiveImperativeVerbs.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace VerbList;
-using FixtureB::S;
-using FixtureB::U;
-using FixtureB::V;
+using SubjunctiveImperativeVerbs::S;
+using SubjunctiveImperativeVerbs::U;
+using SubjunctiveImperativeVerbs::V;
 
 namespace {
 
 class ImperativeB : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { FixtureB::Build(); }
+    static void SetUpTestSuite() { SubjunctiveImperativeVerbs::Build(); }
 };
 
 struct ImpRow {
@@ -163,7 +163,7 @@ TEST_F(ImperativeB, EnglishGlossIsTheShortInfinitive)
 
 class ThirdPersonOnlyB : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { FixtureB::Build(); }
+    static void SetUpTestSuite() { SubjunctiveImperativeVerbs::Build(); }
 
     static void expectPersons(int v, const std::vector<int>& kept)
     {
@@ -245,7 +245,7 @@ TEST(ThirdPersonOnlyEdgeB, BlankedMarkStaysInSummaryAndFlags)
     // No listed third-person verb has a mark in a lacking person only, so
     // mark buscar (busqué: its only preterite mark is on yo) as such a verb
     // before the blanking step runs; a value above 2 counts as 2.
-    FixtureB::Build();
+    SubjunctiveImperativeVerbs::Build();
     const int b = V(QStringLiteral("buscar"));
     const int h = V(QStringLiteral("hablar"));
     ASSERT_EQ(PreteriteIrreg[b][0][2], 1);
@@ -264,7 +264,7 @@ TEST(ThirdPersonOnlyEdgeB, BlankedMarkStaysInSummaryAndFlags)
     EXPECT_EQ(S(Present[h][5]), "hablan");
     EXPECT_EQ(S(Imperative[h][9]), "no hablen");
     EXPECT_TRUE(Imperative[h][8].isEmpty());
-    FixtureB::Build();
+    SubjunctiveImperativeVerbs::Build();
 }
 
 TEST_F(ThirdPersonOnlyB, OtherVerbsUntouchedAndSecondRunChangesNothing)

@@ -1,6 +1,6 @@
 // Present and past participles: forms and marks of verbs that exercise each
 // rule, including the mended forms (predicho, entrevisto).
-#include "Fixture_b.h"
+#include "SubjunctiveImperativeVerbs.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 using namespace VerbList;
-using FixtureB::S;
-using FixtureB::U;
-using FixtureB::V;
+using SubjunctiveImperativeVerbs::S;
+using SubjunctiveImperativeVerbs::U;
+using SubjunctiveImperativeVerbs::V;
 
 namespace {
 
@@ -22,7 +22,7 @@ struct PartRow {
 
 class ParticiplesB : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { FixtureB::Build(); }
+    static void SetUpTestSuite() { SubjunctiveImperativeVerbs::Build(); }
 };
 
 void checkRows(const std::vector<PartRow>& rows, const PerVerb<QString>& forms, const PartMarks& marks)

@@ -1,5 +1,5 @@
 // Present tense: forms, marks, English glosses and the English pieces.
-#include "Fixture_a.h"
+#include "IndicativeVerbs.h"
 
 #include "engine/EnglishGloss.h"
 #include "engine/VerbList.h"
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace VerbList;
-using namespace FixtureA;
+using namespace IndicativeVerbs;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -1,12 +1,12 @@
 // Preterite: forms, marks and English glosses.
-#include "Fixture_a.h"
+#include "IndicativeVerbs.h"
 
 #include "engine/VerbList.h"
 
 #include <gtest/gtest.h>
 
 using namespace VerbList;
-using namespace FixtureA;
+using namespace IndicativeVerbs;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -1,15 +1,15 @@
 // Present and past subjunctive: forms, marks and glosses of verbs that
 // exercise each rule, built from the present and preterite of the same verb.
-#include "Fixture_b.h"
+#include "SubjunctiveImperativeVerbs.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
 using namespace VerbList;
-using FixtureB::S;
-using FixtureB::U;
-using FixtureB::V;
+using SubjunctiveImperativeVerbs::S;
+using SubjunctiveImperativeVerbs::U;
+using SubjunctiveImperativeVerbs::V;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Row {
 
 class SubjunctiveB : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { FixtureB::Build(); }
+    static void SetUpTestSuite() { SubjunctiveImperativeVerbs::Build(); }
 };
 
 template <typename Marks>

@@ -1,14 +1,14 @@
 // The rule explanation texts: exact wording of representative texts, the
 // filled range and markup of every array, the vosotros variants.
-#include "Fixture_b.h"
+#include "SubjunctiveImperativeVerbs.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace VerbList;
-using FixtureB::S;
-using FixtureB::U;
+using SubjunctiveImperativeVerbs::S;
+using SubjunctiveImperativeVerbs::U;
 
 namespace {
 

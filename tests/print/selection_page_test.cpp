@@ -4,6 +4,8 @@
 
 #include "PrintFixture.h"
 
+#include "../support/FitCheck.h"
+
 class SelectionPageTest : public QObject {
     Q_OBJECT
     PrintFixture f;
@@ -190,6 +192,24 @@ private slots:
         w->UpdateCNPrintScreen();
         QCOMPARE(Preferences::PrintIdx, 0);
         QVERIFY(w->cn1rbTense(0)->Value());
+    }
+
+    // Every verb may stand in either list: each infinitive and English is
+    // shown whole and both lists stay inside their box, at the smallest
+    // window and at a large one with the largest text.
+    void everyVerbShowsWholeInTheLists()
+    {
+        tickAll();
+        QCOMPARE(left()->ListCount(), VerbList::nVerbs);
+        struct Size { int w, h, font; };
+        for (const Size& s : {Size{800, 578, 14}, Size{1400, 1000, 22}}) {
+            Preferences::MainFont = s.font;
+            PrintFixture::ResizeTo(w, s.w, s.h);
+            w->UpdatePages();
+            PrintFixture::Settle();
+            const QStringList faults = FitCheck::ControlFaults(w->Pages->currentWidget(), QString::number(s.w));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        }
     }
 
     void looksRightAtEverySize()

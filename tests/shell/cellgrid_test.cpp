@@ -2,7 +2,9 @@
 
 #include "ui/shell/CellGrid.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/GraphicsTrace.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/TextFit.h"
 
 #include <QImage>
 #include <QtTest>
@@ -80,6 +82,8 @@ private slots:
     void textCentredAndOverflowing();
     void boxFrameOnly();
     void boxWithTitle();
+    void textLinesStayBelowTheRules_data();
+    void textLinesStayBelowTheRules();
 };
 
 void CellGridTest::cellsGoDownColumnsFirst()
@@ -265,6 +269,54 @@ void CellGridTest::boxWithTitle()
     QCOMPARE(At(img, 12, 35), Color(0x66CCFF));
     QVERIFY(Ink(img, QRect(60, 12, 50, 20)) > 10);   // the title, centred
     QCOMPARE(Ink(img, QRect(25, 14, 30, 16)), 0);
+}
+
+// Every text line drawn while installed, with the rows of the rules.
+struct LineTrace : GraphicsTrace {
+    QList<TracedText> texts;
+    QList<QRect> rules;
+    LineTrace() { GraphicsTraces::Install(this); }
+    ~LineTrace() override { GraphicsTraces::Install(nullptr); }
+    void Opened(const Graphics*, const QPaintDevice*, QSize) override {}
+    void Closed(const Graphics*) override {}
+    void NewPage(const Graphics*) override {}
+    void Rule(const Graphics*, const QRect& r, int) override { rules << r; }
+    void Text(const Graphics*, const TracedText& t) override { texts << t; }
+    void Picture(const Graphics*, const QPaintDevice*, const QRect&) override {}
+};
+
+void CellGridTest::textLinesStayBelowTheRules_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("extra");
+    for (int size : {8, 10, 14, 18, 22})
+        for (double extra : {0.0, 0.5, 0.9})
+            QTest::addRow("%d px, rows %.1f higher", size, extra) << size << extra;
+}
+
+// Rows as high as the fitted cell height says a text needs, or a fraction
+// higher (the rules then fall on truncated edges): each line, ascent to
+// descent, stands between its cell's top rule and the next.
+void CellGridTest::textLinesStayBelowTheRules()
+{
+    QFETCH(int, size);
+    QFETCH(double, extra);
+    QImage img = Blank(200, 400);
+    LineTrace trace;
+    Graphics g(&img);
+    g.SetTextSize(size);
+    const int rows = 6;
+    const int height = int((TextFit::CellHeight(g) + extra) * rows);
+    CellGrid::Draw(g, {}, 0, 0, QStringLiteral("Ágp>Éjq>Ñgy>Ágp>Éjq>Ñgy"), 0xFFFFFF, 1, rows, 10, 10, height, 150);
+    QCOMPARE(trace.texts.size(), rows);
+    const double pitch = float(double(height) / rows);
+    for (int r = 0; r < rows; ++r) {
+        const TracedText& t = trace.texts[r];
+        const int rule = int(10 + r * pitch);
+        const int next = r + 1 == rows ? 10 + height : int(10 + (r + 1) * pitch);
+        QVERIFY2(t.origin.y() - t.ascent >= rule + 1, qPrintable(QStringLiteral("row %1 above its rule").arg(r)));
+        QVERIFY2(t.origin.y() + t.descent <= next, qPrintable(QStringLiteral("row %1 below the next").arg(r)));
+    }
 }
 
 QTEST_MAIN(CellGridTest)

@@ -4,6 +4,8 @@
 
 #include "VtFixture.h"
 
+#include "../support/FitCheck.h"
+
 #include "ui/shell/Graphics.h"
 
 #include <QFontMetrics>
@@ -27,33 +29,43 @@ class LargeTextTest : public QObject {
     Q_OBJECT
     VtFixture f;
 
+    // Both kinds of test at the smallest window, which keeps text 14, and
+    // at a large one, which takes text 22.
+    static void SizesOfBothKinds(const QSize& large)
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<bool>("linked");
+        for (bool linked : {false, true}) {
+            const char* kind = linked ? "linked" : "verb test";
+            QTest::addRow("800 x 578, text 14, %s", kind) << QSize(800, 578) << 14 << linked;
+            QTest::addRow("%d x %d, text 22, %s", large.width(), large.height(), kind) << large << 22 << linked;
+        }
+    }
+
+    // The window at this size, then the text size chosen as the font-size
+    // spinners choose it.
+    void atSize(const QSize& size, int font)
+    {
+        f.w->resize(size);
+        VtFixture::paint();
+        Preferences::MainFont = font;
+        f.w->Event_Resized();
+    }
+
 private slots:
     void init() { QVERIFY(f.start(1280, 960));
         f.screen = QRect(0, 0, 1920, 1200); }
     void cleanup() { f.stop(); }
 
-    void oneQuestionPage_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<int>("font");
-        QTest::addColumn<bool>("linked");
-        // The smallest window keeps text 14; a large one takes text 22.
-        for (bool linked : {false, true}) {
-            const char* kind = linked ? "linked" : "verb test";
-            QTest::addRow("800 x 578, text 14, %s", kind) << QSize(800, 578) << 14 << linked;
-            QTest::addRow("1600 x 1000, text 22, %s", kind) << QSize(1600, 1000) << 22 << linked;
-        }
-    }
+    void oneQuestionPage_data() { SizesOfBothKinds(QSize(1600, 1000)); }
 
     void oneQuestionPage()
     {
         QFETCH(QSize, size);
         QFETCH(int, font);
         QFETCH(bool, linked);
-        f.w->resize(size);
-        VtFixture::paint();
-        Preferences::MainFont = font;
-        f.w->Event_Resized();
+        atSize(size, font);
         QVERIFY2(Preferences::MainFont == font, qPrintable(QStringLiteral("size %1 x %2, FontMax %3").arg(f.w->width()).arg(f.w->height()).arg(f.w->FontMax)));
         QVERIFY(f.makeTest(linked, false, {0, 1, 7}));
         VtFixture::paint();
@@ -73,6 +85,23 @@ private slots:
         QWidget* last = f.w->vt1bn(7);
         QVERIFY(InWindow(last, f.w).bottom() < f.w->height());
         VtFixture::grab(f.w, QStringLiteral("large-text-one-question-%1-%2").arg(font).arg(linked ? "linked" : "vt"));
+    }
+
+    // The translation grid's instruction line grows to fill a wide page but
+    // stays within its band's height; the grid's texts fit their cells.
+    void translationGridTexts_data() { SizesOfBothKinds(QSize(1920, 1080)); }
+    void translationGridTexts()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, font);
+        QFETCH(bool, linked);
+        atSize(size, font);
+        QVERIFY(f.makeTest(linked, true, {0, 1, 7}));
+        VtFixture::paint();
+        FitCheck::Recorder recorder;
+        f.w->vt2Canvas->grab();
+        QVERIFY(recorder.TextsJudged() > 20);
+        QVERIFY2(recorder.Faults().isEmpty(), qPrintable(recorder.Faults().join(QLatin1Char('\n'))));
     }
 };
 

@@ -340,7 +340,12 @@ void WndMain::createDeferred()
     finishCreation();
     // The open handling watched the text boxes that existed then.
     if (opened_)
-        TextBoxes::Watch(*this);
+        WatchTextBoxes();
+}
+
+void WndMain::WatchTextBoxes()
+{
+    for (int i = 0; i < 24; ++i) TextBoxes::Watch(vtEdit(i));
 }
 
 void WndMain::finishCreation()

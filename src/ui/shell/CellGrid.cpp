@@ -79,7 +79,9 @@ void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QStr
         }
         if (mark == 1 && ctx.onTick) ctx.onTick(i);
 
-        const int y = Px(top + (r + 1) * double(h) - (h - g.TextHeight()) / 2.0 - 2);
+        // The text's line (ascent and descent) centred in the cell below its
+        // top rule.
+        const int y = Px(top + r * double(h) + 1 + (h - 1 - g.TextHeight()) / 2.0 + g.TextAscent());
         const double cellLeft = left + offset + c * double(w);
         if (mark != 0) {
             g.DrawString(t, Px(cellLeft + gap), y);

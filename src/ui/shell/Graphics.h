@@ -103,6 +103,7 @@ public:
 private:
     void applyFont();
     void applyPen();
+    void drawLineOfText(const QString& s, int x, int y);
 
     std::unique_ptr<QPainter> own_;
     QPainter* painter_ = nullptr;

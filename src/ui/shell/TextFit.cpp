@@ -6,9 +6,9 @@ namespace TextFit {
 
 int CellHeight(int textHeight, int ascent, int descent)
 {
-    // The baseline stands (h - textHeight) / 2 + 2 above the foot: the
-    // descent must end above the foot and the ascent below the top.
-    return std::max(textHeight + 2 * descent - 4, 2 * ascent + 4 - textHeight);
+    // The line, ascent over descent, stands centred in the cell below the
+    // cell's top rule, which takes the one pixel more.
+    return std::max(textHeight, ascent + descent) + 1;
 }
 
 int CellHeight(const Graphics& g) { return CellHeight(g.TextHeight(), g.TextAscent(), g.TextDescent()); }

@@ -1,9 +1,9 @@
 #pragma once
 // Text sizes fitted to the boxes they are drawn in. A table cell of the
-// cell painter writes its text with the baseline (height - text height) / 2
-// + 2 above the cell's foot, so a cell holds a line of text only when it is
-// at least text height + 2 x descent - 4 high; these helpers find the
-// largest size at which a text keeps inside its cell, across and down.
+// cell painter centres its text's line (ascent to descent) in the cell
+// below the cell's top rule, so a cell holds a line of text when it is a
+// pixel more than the text height high; these helpers find the largest
+// size at which a text keeps inside its cell, across and down.
 
 #include "ui/shell/Graphics.h"
 

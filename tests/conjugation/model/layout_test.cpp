@@ -116,6 +116,64 @@ TEST(ConjLayout, FilterBoxRowsAndTheControlsInIt)
     EXPECT_LE(l.popup.y() - 60 + 23, l.filterBox.bottom() + 1);
 }
 
+// At the smallest window every band and the participle row share little
+// height: the rows still take the table's smallest text, the table
+// reaching down to 2 above the page's foot and the band gaps giving way.
+TEST(ConjLayout, RowsNeverLowerThanTheSmallestTableText)
+{
+    struct Case { int H; bool group1, group2, noVos; };
+    const Case cases[] = {
+        {518, true, true, false},   // 800 x 578: four bands of seven rows
+        {518, true, true, true},
+        {518, false, true, false},
+        {540, true, true, false},
+    };
+    for (const Case& c : cases) {
+        // The sizes the page's controls take at text size 14, whose text is
+        // 16 high; the smallest table text is 11 high.
+        ConjLayoutInput in = Input(800, c.H, 3, c.noVos);
+        for (auto& s : in.verbTypes) s.setHeight(18);
+        in.headHeight = 21;
+        in.popup.setHeight(22);
+        in.th = 16;
+        in.tenseGroups[3] = true;
+        in.showTicked = {c.group1, c.group2};
+        in.floorTh = 11;
+        const ConjLayout l = LayOutConjPage(in);
+        SCOPED_TRACE(c.H);
+        EXPECT_GE(l.rowHeight, 11);
+        EXPECT_GE(l.bandGap, 2);
+        EXPECT_LE(l.partTop + l.rowHeight, c.H - 2);
+        EXPECT_EQ(l.rowEnd[1] + l.bandGap, l.rowStart[2]);
+    }
+}
+
+TEST(ConjLayout, RowsHighEnoughKeepTheirHeightAndGaps)
+{
+    ConjLayoutInput in = Input(1000, 900, 3, false);
+    in.showTicked = {true, true};
+    in.floorTh = 13;
+    const ConjLayout l = LayOutConjPage(in);
+    EXPECT_EQ(l.rowHeight, (l.tableHeight - 24) / (7 * 4 + 1));
+    EXPECT_EQ(l.bandGap, 6);
+}
+
+// Band layout 1 keeps its 200-pixel top region unless the filter box's
+// rows need more at a large text size.
+TEST(ConjLayout, BandLayoutOneTopRegionHoldsTheFilterBox)
+{
+    ConjLayoutInput in = Input(1800, 1000, 1);
+    for (auto& s : in.verbTypes) s = QSize(160, 27);
+    in.headHeight = 30;
+    in.popup = QSize(400, 31);
+    in.th = 25;
+    const ConjLayout l = LayOutConjPage(in);
+    EXPECT_EQ(l.topHeight, 3 * 27 + 3 * 30 + 31 + 24 + 6);
+    EXPECT_EQ(l.tableHeight, 200);
+    EXPECT_GE(l.s, 2);
+    EXPECT_LE(l.popup.y() - 60 + 31, l.filterBox.bottom() + 1);
+}
+
 TEST(ConjLayout, TableTextSizeShrinksToTheRowButNotBelowFive)
 {
     const auto height = [](int size) { return size + 3; };

@@ -95,6 +95,8 @@ TEST(SelectionLayout, ListRowsFollowThePageHeight)
     in.typeCaptions[11] = QStringLiteral(" Reflexive verbs");
     for (auto& c : in.tenseCaptions) c = QStringLiteral(" Present");
     in.returnCaption = QStringLiteral("Return to conjugation");
+    in.spanishColumn = 8 * 13;
+    in.englishColumn = 8 * 18;
 
     struct Case { int pagesHeight, area; };
     const Case cases[] = {{400, 340}, {520, 340}, {524, 343}, {1720, 1240}, {2400, 1240}};

@@ -37,12 +37,13 @@ ConjLayout LayOutConjPage(const ConjLayoutInput& in)
     l.tableLeft = Px((in.W - l.tableWidth) / 2.0);
 
     l.bandLayout = BandLayout(in.tenseGroups);
+    const int base = 3 * in.verbTypes[0].height() + 3 * in.headHeight + in.popup.height() + 24;
+    const int v = Px(20 / 3.0);
     if (l.bandLayout == 1) {
-        l.topHeight = 200;
+        // 200 high, or what the filter box's rows need at a large text size.
+        l.topHeight = std::max(200, base + v);
         l.tableHeight = 200;
     } else {
-        const int base = 3 * in.verbTypes[0].height() + 3 * in.headHeight + in.popup.height() + 24;
-        const int v = Px(20 / 3.0);
         l.topHeight = base + v;
         l.tableHeight = in.H - base - 40 + 2 * v;
     }
@@ -121,8 +122,22 @@ ConjLayout LayOutConjPage(const ConjLayoutInput& in)
     const int R = l.rowsPerBand;
     const int divisor = l.bandLayout == 1 ? R : R * l.bandsShown + 1;
     l.rowHeight = Px(double(l.tableHeight - 6 * l.bandsShown) / divisor);
-    const int step = R * l.rowHeight + 6;
     l.bandTop[1] = 3 * l.vgap + l.topHeight;
+    if (l.rowHeight < in.floorTh && l.bandLayout != 1) {
+        // Rows too low for the smallest readable text: the table takes the
+        // page down to 2 pixels above its foot, and the gaps between bands
+        // give up what the rows need, down to 2 pixels.
+        const int room = in.H - 2 - l.bandTop[1];
+        for (int gap = 6; gap >= 2; --gap) {
+            const int rows = Px(double(room - gap * l.bandsShown) / divisor);
+            if (rows > l.rowHeight) {
+                l.rowHeight = rows;
+                l.bandGap = gap;
+            }
+            if (rows >= in.floorTh) break;
+        }
+    }
+    const int step = R * l.rowHeight + l.bandGap;
     for (int k = 1; k <= 3; ++k) l.bandTop[k + 1] = l.bandTop[k] + (l.bandShown[k] ? step : 0);
     if (l.bandLayout != 1) l.partTop = l.bandTop[4] + (l.bandShown[4] ? step : 0);
 

@@ -30,6 +30,7 @@ struct ConjLayoutInput {
     std::array<QSize, 2> show{};
     bool showVisible = false;            // the Group boxes are shown
     std::array<bool, 2> showTicked{};
+    int floorTh = 0;                     // text height at the table's smallest text size
 };
 
 struct ConjLayout {
@@ -71,6 +72,7 @@ struct ConjLayout {
     int bandsShown = 0;
     int rowsPerBand = 7;
     int rowHeight = 0;
+    int bandGap = 6;                       // between one band and the next
     std::array<int, 5> bandTop{};          // [1..4]
     int partTop = 0;
     std::array<int, 4> colWidths{};        // ColWidths(0..3)
@@ -90,12 +92,12 @@ int BandLayout(const std::array<bool, 4>& tenseGroups);
 ConjLayout LayOutConjPage(const ConjLayoutInput& in);
 
 // The largest text size from mainFont down for which fits(size) holds,
-// but not below 5.
+// but not below floor (5 unless given).
 template <class Fits>
-int FitTextSize(int mainFont, Fits fits)
+int FitTextSize(int mainFont, Fits fits, int floor = 5)
 {
     int size = mainFont;
-    while (!fits(size) && size >= 6) --size;
+    while (!fits(size) && size > floor) --size;
     return size;
 }
 

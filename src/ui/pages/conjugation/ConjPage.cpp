@@ -1,6 +1,7 @@
 #include "ui/pages/conjugation/ConjPage.h"
 
 #include "settings/Preferences.h"
+#include "ui/pages/conjugation/ConjFit.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/Graphics.h"
 
@@ -42,6 +43,7 @@ ConjLayout Compute(const WndMain& w)
     in.clear = SizeOf(w.cn0bnClear);
     in.perfectLabel = SizeOf(w.cn0lbPerfect);
     in.showVisible = w.cn0cbShow(0)->Visible();
+    in.floorTh = QFontMetrics(TextFont(ConjFit::Floor)).height();
     return LayOutConjPage(in);
 }
 
@@ -87,7 +89,16 @@ ConjLayout Place(WndMain& w)
         w.RowEndPos[std::size_t(e)] = float(l.rowEnd[std::size_t(e)]);
     }
 
-    w.cn0bnPrint->SetBounds(l.print.x(), l.print.y(), l.printWidth, w.cn0bnPrint->Height());
+    // "Print options" keeps to its header cell when the rows are low, its
+    // caption never below the table's smallest text: a button taller than
+    // the cell stands on the cell's foot, in the unpainted space above it.
+    const int size = FitTextSize(
+        Preferences::MainFont,
+        [&](int s) { return QFontMetrics(TextFont(s)).height() + 2 <= l.rowHeight; },
+        qMin(Preferences::MainFont, ConjFit::Floor));
+    const int height = QFontMetrics(TextFont(size)).height() + 2;
+    w.cn0bnPrint->SetTextSize(size);
+    w.cn0bnPrint->SetBounds(l.print.x(), l.print.y() + qMin(0, l.rowHeight - height), l.printWidth, height);
     return l;
 }
 

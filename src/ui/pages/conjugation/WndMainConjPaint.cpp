@@ -8,6 +8,7 @@
 #include "engine/VerbList.h"
 #include "settings/Preferences.h"
 #include "ui/pages/conjugation/ConjColumns.h"
+#include "ui/pages/conjugation/ConjFit.h"
 #include "ui/pages/conjugation/ConjInfoBox.h"
 #include "ui/pages/conjugation/ConjPage.h"
 #include "ui/shell/Graphics.h"
@@ -30,10 +31,29 @@ struct Table {
     ConjLayout l;
     int tableSize = 14;
     Clicked clicked{};
+    int headerSize = 14;   // the headers of the band being painted
 };
 
-// Draws a column with its fills; a column of the clicked tense lends its
-// form rows' fills to the information box's list.
+// A text's width at a size; the surface is left at that size.
+ConjFit::WidthAt WidthOn(Graphics& g)
+{
+    return [&g](int size, const QString& text) {
+        g.SetTextSize(size);
+        return g.StringWidth(text);
+    };
+}
+
+// The size the headers of a band share: each header text in its cell width.
+int HeaderSize(Graphics& g, const Table& t, const std::vector<ConjFit::Cell>& headers)
+{
+    const int size = ConjFit::SharedSize(t.tableSize, headers, WidthOn(g));
+    g.SetTextSize(t.tableSize);
+    return size;
+}
+
+// Draws a column with its fills, its forms at the size its widest form
+// fits and its header at the band's header size; a column of the clicked
+// tense lends its form rows' fills to the information box's list.
 void DrawColumn(WndMain& w, Graphics& g, Table& t, const CC::Column& c, int number, int top, int left, int width)
 {
     for (int r = 0; r < 7; ++r) w.GridColors[std::size_t(r)] = c.fills[std::size_t(r)];
@@ -45,7 +65,14 @@ void DrawColumn(WndMain& w, Graphics& g, Table& t, const CC::Column& c, int numb
             if (!cells.value(r).trimmed().isEmpty()) t.clicked[k++] = c.fills[std::size_t(r)];
     }
     const int h = t.l.rowHeight;
-    w.DrawAll(g, 0, 0, c.cells, 0, 1, c.rows, top, left, h * c.rows, width);
+    const int cut = int(c.cells.indexOf(QLatin1Char('>')));
+    const QString header = cut < 0 ? c.cells : c.cells.left(cut);
+    const QString forms = cut < 0 ? QString() : c.cells.mid(cut);
+    g.SetTextSize(ConjFit::ColumnSize(t.tableSize, width, forms, WidthOn(g)));
+    w.DrawAll(g, 0, 0, QStringLiteral(" ") + forms, 0, 1, c.rows, top, left, h * c.rows, width);
+    g.SetTextSize(t.headerSize);
+    w.DrawAll(g, 0, 0, header, CC::HeaderFill, 1, 1, top, left, h, width);
+    g.SetTextSize(t.tableSize);
 }
 
 // A simple tense's column of the verb shown.
@@ -62,33 +89,33 @@ void DrawPronouns(WndMain& w, Graphics& g, const Table& t, int bandTop)
               h * (R - 1), t.l.colWidths[0]);
 }
 
-// Up to two points smaller while the sample is wider than a column.
-void ShrinkFor(Graphics& g, const QString& sample, int columnWidth)
-{
-    for (int i = 0; i < 2; ++i)
-        if (columnWidth < g.StringWidth(sample)) g.SetTextSize(g.TextSize() - 1);
-}
+QString HeaderOf(CC::Simple t) { return CC::Header(t); }
 
 void PaintBand1(WndMain& w, Graphics& g, Table& t)
 {
     const ConjLayout& l = t.l;
-    const int v = w.cn0Idx;
     const int T = l.bandTop[1];
     const int L = l.tableLeft + l.colWidths[0];
     const int C1 = l.colWidths[1];
+    std::vector<ConjFit::Cell> headers = {{HeaderOf(CC::Simple::Present), C1},
+                                          {HeaderOf(CC::Simple::Preterite), C1},
+                                          {HeaderOf(CC::Simple::Imperfect), C1}};
+    if (l.bandLayout == 3)
+        headers.insert(headers.end(), {{QStringLiteral("Imperative"), 2 * C1},
+                                       {HeaderOf(CC::Simple::ImperativePos), C1},
+                                       {HeaderOf(CC::Simple::ImperativeNeg), C1}});
+    t.headerSize = HeaderSize(g, t, headers);
     DrawPronouns(w, g, t, T);
     DrawSimple(w, g, t, CC::Simple::Present, T, L, C1);
     DrawSimple(w, g, t, CC::Simple::Preterite, T, L + C1, C1);
-    if (v >= 0) ShrinkFor(g, QLatin1Char(' ') + VerbList::Imperfect[v][3], C1);
     DrawSimple(w, g, t, CC::Simple::Imperfect, T, L + 2 * C1, C1);
-    g.SetTextSize(t.tableSize);
     if (l.bandLayout != 3) return;
     const int h = l.rowHeight;
+    g.SetTextSize(t.headerSize);
     w.DrawAll(g, 0, 0, QStringLiteral("Imperative"), kTitleBox, 1, 1, T, L + 3 * C1, h, 2 * C1);
-    DrawSimple(w, g, t, CC::Simple::ImperativePos, T + h, L + 3 * C1, C1);
-    if (v >= 0) ShrinkFor(g, VerbList::Imperative[v][7], C1);
-    DrawSimple(w, g, t, CC::Simple::ImperativeNeg, T + h, L + 4 * C1, C1);
     g.SetTextSize(t.tableSize);
+    DrawSimple(w, g, t, CC::Simple::ImperativePos, T + h, L + 3 * C1, C1);
+    DrawSimple(w, g, t, CC::Simple::ImperativeNeg, T + h, L + 4 * C1, C1);
 }
 
 void PaintBand2(WndMain& w, Graphics& g, Table& t)
@@ -97,13 +124,17 @@ void PaintBand2(WndMain& w, Graphics& g, Table& t)
     const int T = l.bandTop[2];
     const int L = l.tableLeft + l.colWidths[0];
     const int W = l.bandLayout == 2 ? l.colWidths[1] : l.colWidths[2];
+    const QString perfect = QStringLiteral("Present perfect");
+    std::vector<ConjFit::Cell> headers = {{HeaderOf(CC::Simple::Future), W}, {HeaderOf(CC::Simple::Conditional), W}};
+    if (l.bandLayout == 2) headers.emplace_back(perfect, l.colWidths[1]);
+    else headers.insert(headers.end(), {{HeaderOf(CC::Simple::PresentSubj), W}, {HeaderOf(CC::Simple::PastSubj), W}});
+    t.headerSize = HeaderSize(g, t, headers);
     DrawPronouns(w, g, t, T);
     DrawSimple(w, g, t, CC::Simple::Future, T, L, W);
     DrawSimple(w, g, t, CC::Simple::Conditional, T, L + W, W);
     if (l.bandLayout == 2) {
         DrawColumn(w, g, t,
-                   CC::CompoundColumn(QStringLiteral("Present perfect"), CC::Aux::Present, w.cn0Idx,
-                                      Preferences::NoShowVOS, w.ReflexPronouns),
+                   CC::CompoundColumn(perfect, CC::Aux::Present, w.cn0Idx, Preferences::NoShowVOS, w.ReflexPronouns),
                    -1, T, L + 2 * l.colWidths[1], l.colWidths[1]);
         return;
     }
@@ -123,33 +154,48 @@ void PaintCompoundBand(WndMain& w, Graphics& g, Table& t, int band)
     const Col* cols = band == 3 ? band3 : band4;
     const ConjLayout& l = t.l;
     const int T = l.bandTop[std::size_t(band)];
+    const int C3 = l.colWidths[3];
+    std::vector<ConjFit::Cell> headers;
+    for (int k = 0; k < 3; ++k) headers.emplace_back(QString::fromUtf8(cols[k].header), C3);
+    t.headerSize = HeaderSize(g, t, headers);
     DrawPronouns(w, g, t, T);
     for (int k = 0; k < 3; ++k) {
         const CC::Column c = CC::CompoundColumn(QString::fromUtf8(cols[k].header), cols[k].aux, w.cn0Idx,
                                                 Preferences::NoShowVOS, w.ReflexPronouns);
-        DrawColumn(w, g, t, c, -1, T, l.tableLeft + l.colWidths[0] + k * l.colWidths[3], l.colWidths[3]);
+        DrawColumn(w, g, t, c, -1, T, l.tableLeft + l.colWidths[0] + k * C3, C3);
     }
+}
+
+// One cell of the participle row at the size its text fits.
+void DrawParticipleCell(WndMain& w, Graphics& g, const Table& t, const QString& text, Color colour, int size, int left)
+{
+    const ConjLayout& l = t.l;
+    g.SetTextSize(size);
+    w.DrawAll(g, 0, 0, text, colour, 1, 1, l.partTop, left, l.rowHeight, l.colWidths[2]);
+    g.SetTextSize(t.tableSize);
 }
 
 void PaintParticiples(WndMain& w, Graphics& g, Table& t)
 {
     const ConjLayout& l = t.l;
     const int v = w.cn0Idx;
-    const int P = l.partTop;
-    const int h = l.rowHeight;
     const int C2 = l.colWidths[2];
     const int L = l.tableLeft + l.colWidths[0];
-    w.DrawAll(g, 0, 0, QStringLiteral("Present participle"), kTitleBox, 1, 1, P, L, h, C2);
+    const QString present = QStringLiteral("Present participle");
+    const QString past = QStringLiteral("Past participle");
+    const int headers = HeaderSize(g, t, {{present, C2}, {past, C2}});
+    auto formSize = [&](const QString& form) { return ConjFit::ColumnSize(t.tableSize, C2, form, WidthOn(g)); };
+    DrawParticipleCell(w, g, t, present, kTitleBox, headers, L);
     if (v >= 0) {
         w.GridColors[0] = CC::PresentPartFill(v);
         if (w.ThisTenseIdx == 9) t.clicked[0] = w.GridColors[0];
-        w.DrawAll(g, 0, 0, VerbList::PresentPart[v], 0, 1, 1, P, L + C2, h, C2);
+        DrawParticipleCell(w, g, t, VerbList::PresentPart[v], 0, formSize(VerbList::PresentPart[v]), L + C2);
     }
-    w.DrawAll(g, 0, 0, QStringLiteral("Past participle"), kTitleBox, 1, 1, P, L + 2 * C2, h, C2);
+    DrawParticipleCell(w, g, t, past, kTitleBox, headers, L + 2 * C2);
     if (v >= 0) {
         w.GridColors[0] = CC::PastPartFill(v);
         if (w.ThisTenseIdx == 10) t.clicked[0] = w.GridColors[0];
-        w.DrawAll(g, 0, 0, VerbList::PastPart[v], 0, 1, 1, P, L + 3 * C2, h, C2);
+        DrawParticipleCell(w, g, t, VerbList::PastPart[v], 0, formSize(VerbList::PastPart[v]), L + 3 * C2);
     }
 }
 
@@ -212,6 +258,24 @@ void PaintInfoBox(WndMain& w, Graphics& g, Table& t)
     g.SetTextSize(t.tableSize);
 }
 
+// The legend's text size: its six texts fit their rows, in height and
+// with a blank on either side.
+int LegendSize(Graphics& g, const QString& cells, const QRect& legend)
+{
+    const int row = legend.height() / 6;
+    const QStringList texts = cells.split(QLatin1Char('>'));
+    return FitTextSize(
+        Preferences::MainFont,
+        [&](int size) {
+            g.SetTextSize(size);
+            if (g.TextHeight() > row) return false;
+            for (const QString& s : texts)
+                if (g.StringWidth(QStringLiteral(" ") + s + QStringLiteral(" ")) > legend.width()) return false;
+            return true;
+        },
+        qMin(Preferences::MainFont, ConjFit::Floor));
+}
+
 void PaintFilterBox(WndMain& w, Graphics& g, const ConjLayout& l, int th)
 {
     const QRect f = l.filterBox;
@@ -260,8 +324,10 @@ void WndMain::cn0Canvas_Paint(Graphics& g)
     static const Color legend[] = {0xE6E6E6, CC::Regular, CC::StemFill, CC::RuleFill, CC::StemRuleFill,
                                    CC::IrregularFill};
     for (int i = 0; i < 6; ++i) GridColors[std::size_t(i)] = legend[i];
-    DrawAll(g, 0, 0, QStringLiteral("Verb legend>Regular>Stem change>Rules change>Stem + Rule>Irregular"), 0, 1, 6,
-            l.legend.y(), l.legend.x(), l.legend.height(), l.legend.width());
+    const QString legendCells = QStringLiteral("Verb legend>Regular>Stem change>Rules change>Stem + Rule>Irregular");
+    g.SetTextSize(LegendSize(g, legendCells, l.legend));
+    DrawAll(g, 0, 0, legendCells, 0, 1, 6, l.legend.y(), l.legend.x(), l.legend.height(), l.legend.width());
+    g.SetTextSize(Preferences::MainFont);
     if (cn0cbShow(0)->Visible()) {
         const QRect p = l.perfectBox;
         DrawBox(g, p.x(), p.y(), p.width(), p.height(), kFrame, ColorBox, QString(), 0);
@@ -275,10 +341,6 @@ void WndMain::cn0Canvas_Paint(Graphics& g)
         return g.TextHeight();
     });
     g.SetTextSize(t.tableSize);
-    // "Print options" keeps inside its header cell when the rows are low.
-    const int fullHeight = cn0cbVerbTypes(7)->Height();
-    cn0bnPrint->SetHeight(qMin(fullHeight, l.rowHeight));
-    cn0bnPrint->SetTextSize(l.rowHeight < fullHeight ? t.tableSize : Preferences::MainFont);
 
     PaintBand1(*this, g, t);
     if (l.bandShown[2]) PaintBand2(*this, g, t);

@@ -17,15 +17,16 @@ namespace {
 
 // Letters: the first size from the entry size up at which "XXX" is wider
 // than the cell; then, in cells too small for the entry size, down until
-// the widest letter and its tails stay inside the cell. Numbers: the first
-// size from the entry size down at which "22" is narrower than 5/12 of the
-// cell, never below 1.
-int LetterSize(Graphics& g, int s0, int c)
+// the widest letter and its tails stay inside the part of the cell below
+// the clue numbers (`band` high). Numbers: the first size from the entry
+// size down at which "22" is narrower than 5/12 of the cell, never below 1.
+int LetterSize(Graphics& g, int s0, int c, int band)
 {
     int size = s0;
     g.SetTextSize(size);
     while (g.StringWidth(QStringLiteral("XXX")) <= c && size < 4 * c + 8) g.SetTextSize(++size);
-    while (size > TextFit::Floor && (TextFit::CellHeight(g) > c || g.StringWidth(QStringLiteral("m")) > c - 2))
+    while (size > TextFit::Floor
+           && (TextFit::CellHeight(g) > c - band || g.StringWidth(QStringLiteral("m")) > c - 2))
         g.SetTextSize(--size);
     return size;
 }
@@ -50,10 +51,12 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
     if (n <= 0) return;
     const int c = int(double(side) / n);
     const int s0 = g.TextSize();
-    const int letterSize = LetterSize(g, s0, c);
-    g.SetTextSize(s0);
     const int numberSize = NumberSize(g, s0, c);
-    g.SetTextSize(letterSize);
+    // A crossword's letters stand below its clue numbers' line, so that a
+    // tall letter never runs into a two-figure number.
+    const int band = WordSearch ? 0 : g.TextHeight();
+    g.SetTextSize(s0);
+    const int letterSize = LetterSize(g, s0, c, band);
 
     const int crossN = std::min(n, MaxCrossSide);
     const int sc = SelectedCol;
@@ -100,7 +103,7 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
             const QString letter = WordSearch ? LetterActual[col][row] : LetterTyped[col][row];
             const int inset = WordSearch ? 1 : 2;
             g.DrawString(letter, int(x + inset + (c - g.StringWidth(letter)) / 2.0),
-                         int(y + c - (c - g.TextHeight()) / 2.0 - 2));
+                         int(y + band + (c - band - g.TextHeight()) / 2.0 + g.TextAscent()));
             if (col > 0 && !black(col - 1, row)) g.DrawLine(x, y, x, y + c);
             if (row > 0 && !black(col, row - 1)) g.DrawLine(x, y, x + c, y);
         }

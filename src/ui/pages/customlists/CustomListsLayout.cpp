@@ -75,6 +75,8 @@ EditorSizes EditorSizesFor(const EditorTexts& t, int pageHeight, int headHeight)
     return s;
 }
 
+int Step2Width(int pageWidth) { return pageWidth - Whole(pageWidth / 5.0) - 30; }
+
 EditorLayout LayOutEditor(const QRect& page, int T, int D, const EditorSizes& s)
 {
     EditorLayout l;
@@ -83,7 +85,7 @@ EditorLayout LayOutEditor(const QRect& page, int T, int D, const EditorSizes& s)
 
     // Columns and heights.
     l.A = Whole(W / 5.0);
-    l.B = W - l.A - 30;
+    l.B = Step2Width(W);
     float E = (H - 400 - 100 - 30) / 5.0f;
     if (E > 100) E = 100;
     l.F = E > 0 ? Whole(400 + 4 * E) : 400;

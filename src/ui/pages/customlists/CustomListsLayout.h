@@ -63,8 +63,8 @@ struct EditorTexts {
     int countSample = 0;     // "xxxVerbs to print : 700xxx"
     int nameSample = 0;      // 25 characters
     int label = 0;           // "List name   "
-    int infinitive = 0;      // "xacostumbrarx"
-    int english = 0;         // "xto be accustomedx"
+    int infinitive = 0;      // the Spanish column (VerbListBoxes::FitColumns)
+    int english = 0;         // the English column
     int arrowHeight = 0;     // the arrow picture's height
     int frame = 0;           // a list's frame width
 };
@@ -81,6 +81,10 @@ struct EditorLayout {
     std::array<QPoint, 2> counts{};
     QPoint label, nameBox, cancel, save;
 };
+
+// The width of the "Step 2" box, which holds both lists and the move
+// buttons, on a page this wide.
+int Step2Width(int pageWidth);
 
 // th: text height at the main text size.
 EditorLayout LayOutEditor(const QRect& page, int th, int headHeight, const EditorSizes& s);

@@ -75,8 +75,8 @@ VerbListBoxes::Boxes EditorLists(const WndMain& w)
 
 void GoToManager(WndMain& w)
 {
-    w.ThisScreen = 17;
-    w.Pages->SetValue(w.iPage[17]);
+    w.ThisScreen = Screen::CustomLists;
+    w.Pages->SetValue(w.iPage[Screen::CustomLists]);
 }
 
 } // namespace
@@ -99,8 +99,11 @@ void WndMain::UpdateCL1Screen()
     t.countSample = width(QStringLiteral("xxxVerbs to print : 700xxx"));
     t.nameSample = width(QStringLiteral("1234567890123456789012345"));
     t.label = width(cl1lblName->Text());
-    t.infinitive = width(QStringLiteral("xacostumbrarx"));
-    t.english = width(QStringLiteral("xto be accustomedx"));
+    // The lists, 10 pixels in from either side of their box.
+    const VerbListBoxes::Columns columns =
+        VerbListBoxes::FitColumns(font, Step2Width(Pages->Width()) - 20, t.selected);
+    t.infinitive = columns.spanish;
+    t.english = columns.english;
     t.arrowHeight = PictureHeight(ArrowLeft());
     t.frame = cl1lbVerbs(0)->frameWidth();
     const EditorSizes s = EditorSizesFor(t, Pages->Height(), HeadHeight);
@@ -121,7 +124,8 @@ void WndMain::UpdateCL1Screen()
         Resize(cl1bnMove(i), s.move);
     }
     const VerbListBoxes::Boxes lists = EditorLists(*this);
-    VerbListBoxes::SizeLists(lists, font, s.rowHeight, s.columns[0], s.columns[1], s.list.width(), s.list.height());
+    VerbListBoxes::SizeLists(lists, columns.textSize, s.rowHeight, s.columns[0], s.columns[1], s.list.width(),
+                             s.list.height());
     for (int i = 0; i < 2; ++i) {
         cl1Text(i)->SetTextSize(font);
         Resize(cl1Text(i), s.count);

@@ -2,7 +2,9 @@
 
 #include "engine/VerbList.h"
 #include "ui/layout/Controls.h"
+#include "ui/shell/Graphics.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -11,17 +13,19 @@ namespace VerbListBoxes {
 
 namespace {
 
+// A row's English: "to " and the verb's short English infinitive.
+QString EnglishCell(std::size_t v) { return QStringLiteral("to ") + VerbList::EngInfShort[v]; }
+
 // One row per verb: the infinitive, "to " and the English, the verb's
 // index as the row's tag.
 void FillRows(Listbox* box, const std::vector<int>& verbs)
 {
     box->DeleteAllRows();
     box->setRowCount(int(verbs.size()));
-    const QString to = QStringLiteral("to ");
     for (int row = 0; row < int(verbs.size()); ++row) {
         const auto v = std::size_t(verbs[std::size_t(row)]);
         box->SetCell(row, 0, VerbList::Infinitive[v]);
-        box->SetCell(row, 1, to + VerbList::EngInfShort[v]);
+        box->SetCell(row, 1, EnglishCell(v));
         box->SetRowTag(row, int(v));
     }
 }
@@ -47,7 +51,30 @@ std::vector<int> SelectedRows(const Listbox* box)
     return rows;
 }
 
+// The widest of the texts of all verbs, at one text size.
+int Widest(const QFontMetrics& fm, const std::function<QString(std::size_t v)>& text)
+{
+    int most = 0;
+    const int n = std::clamp(VerbList::nVerbs, 0, VerbList::MaxVerbs);
+    for (int v = 0; v < n; ++v) most = std::max(most, fm.horizontalAdvance(text(std::size_t(v))));
+    return most;
+}
+
 } // namespace
+
+Columns FitColumns(int mainFont, int room, int moveWidth)
+{
+    constexpr int margin = 4;
+    constexpr int floor = 10;
+    Columns c;
+    for (int size = mainFont;; --size) {
+        const QFontMetrics fm(TextFont(size));
+        c.textSize = size;
+        c.spanish = Widest(fm, [](std::size_t v) { return VerbList::Infinitive[v]; }) + 2 * margin;
+        c.english = Widest(fm, EnglishCell) + 2 * margin;
+        if (2 * c.listWidth() + moveWidth <= room || size <= floor) return c;
+    }
+}
 
 void SizeLists(const Boxes& b, int font, int rowHeight, int spanishColumn, int englishColumn, int width, int height)
 {

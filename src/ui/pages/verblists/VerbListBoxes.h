@@ -7,7 +7,10 @@
 
 #include "ui/pages/verblists/VerbListPair.h"
 
+#include <QString>
+
 #include <array>
+#include <functional>
 
 class BevelButton;
 class Listbox;
@@ -18,6 +21,21 @@ struct Boxes {
     std::array<Listbox*, 2> lists{};      // 0 verbs to choose, 1 chosen verbs
     std::array<BevelButton*, 4> moves{};  // the four move buttons
 };
+
+// The two lists' text size and column widths. Any verb may stand in
+// either list, so each column is as wide as the widest infinitive, or the
+// widest English of a row ("to " and the short English infinitive), of the
+// verb table, with 4 pixels on either side. The text keeps the main size
+// unless both lists (the columns and 15 for frame and scroll bar each)
+// and the move buttons between them would be wider than `room`; then it
+// takes the largest size that fits, but not below 10.
+struct Columns {
+    int textSize = 0;
+    int spanish = 0;
+    int english = 0;
+    int listWidth() const { return spanish + english + 15; }
+};
+Columns FitColumns(int mainFont, int room, int moveWidth);
 
 // Sets both lists' text size, row height, column widths and size.
 void SizeLists(const Boxes& b, int font, int rowHeight, int spanishColumn, int englishColumn, int width, int height);

@@ -7,7 +7,6 @@
 #include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
-#include "ui/pages/verbtests/GridPage.h"
 #include "ui/pages/verbtests/TranslationGrid.h"
 #include "ui/shell/CellGrid.h"
 #include "ui/shell/Graphics.h"
@@ -60,22 +59,18 @@ void Apply(WndMain& w, int row, const TG::Outcome& o)
 
 } // namespace
 
-namespace GridPage {
-
-void ReturnInRow(WndMain& w, int r)
+void WndMain::ReturnInGridRow(int r)
 {
     if (r < 0 || r >= TG::Rows) return;
-    Apply(w, r, TG::ReturnKey(r, w.vtEdit(r)->Text(), !w.VerbTests));
+    Apply(*this, r, TG::ReturnKey(r, vtEdit(r)->Text(), !VerbTests));
 }
 
-void RevealRow(WndMain& w, int r)
+void WndMain::RevealGridRow(int r)
 {
     if (r < 0 || r >= TG::Rows) return;
     TG::Reveal(r);
-    w.vt2Canvas->Refresh();
+    vt2Canvas->Refresh();
 }
-
-} // namespace GridPage
 
 void WndMain::UpdateTest2Screen()
 {
@@ -158,11 +153,12 @@ void WndMain::vt2Canvas_Paint(Graphics& g)
         ColEndPos[z] = L.zoneEnd[z];
     }
 
-    // 6. Instruction line, as large as fits.
+    // 6. Instruction line, as large as fits its band, in width and height.
     const QString instruction = TG::Instruction(linked);
     int size = Preferences::MainFont + 26;
     g.SetTextSize(size);
-    while (g.StringWidth(instruction + QStringLiteral("xxxx")) >= L.gridWidth && size >= 6) g.SetTextSize(--size);
+    while ((g.StringWidth(instruction + QStringLiteral("xxxx")) >= L.gridWidth || g.TextHeight() > HH) && size >= 6)
+        g.SetTextSize(--size);
     DrawAll(g, 0, 0, instruction, Color(0xFFFBBA), 1, 1, L.blockTop, L.x0, HH, L.gridWidth);
 
     // 7. Header row.
@@ -272,15 +268,15 @@ void WndMain::vt2bn_Action(int index)
         break;
     }
     case 3:
-        ThisScreen = linked ? 3 : 0;
+        ThisScreen = linked ? Screen::LinkedSetup : Screen::VerbTestSetup;
         Pages->SetValue(iPage[ThisScreen]);
         break;
     case 4:
         if (!VerbTestData::GetTestDataMain()) return;
         if (vt0rbTest(0)->Value())
-            ThisScreen = linked ? 4 : 1;
+            ThisScreen = linked ? Screen::LinkedOne : Screen::VerbTestOne;
         else if (vt0rbTest(1)->Value())
-            ThisScreen = linked ? 5 : 2;
+            ThisScreen = linked ? Screen::LinkedGrid : Screen::VerbTestGrid;
         Pages->SetValue(iPage[ThisScreen]);
         break;
     case 5:

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace FixtureB {
+namespace SubjunctiveImperativeVerbs {
 
 inline QStringList Records()
 {
@@ -153,4 +153,4 @@ inline QString U(const char* s) { return QString::fromUtf8(s); }
 // Readable in test failures.
 inline std::string S(const QString& s) { return s.toStdString(); }
 
-} // namespace FixtureB
+} // namespace SubjunctiveImperativeVerbs

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace FixtureA {
+namespace IndicativeVerbs {
 
 using namespace Qt::StringLiterals;
 
@@ -162,4 +162,4 @@ std::string Marks(const std::array<std::array<int, Cols>, 7>& m)
 // The summary-free marks of six regular forms.
 inline const std::string kNoMarks = "000 000 000 000 000 000/0000";
 
-} // namespace FixtureA
+} // namespace IndicativeVerbs
