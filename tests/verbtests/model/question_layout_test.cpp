@@ -109,44 +109,54 @@ TEST(QuestionLayout, ColumnsGrowAFifthOfTheSpareWidthUpToAHundred)
     }
 }
 
-TEST(QuestionLayout, VerbTestInTheSmallestWindowAsPainted)
+// The page of an 800 x 578 window at text 14, its controls at the sizes
+// the refresh gives them there.
+Input SmallestWindow(bool linked)
 {
-    // 800 x 578 at text 14 with vosotros shown: a compound tense's question
-    // with both quick-add buttons, the blank in the third person row.
-    Input in = Page(800, 518, 16, false);
-    in.buttons.fill(QSize(215, 24));
-    in.buttons[6] = in.buttons[7] = QSize(207, 24);
-    in.labelW = 166;
-    in.noVos = false;
-    in.answerRow = 2;
-    in.quickShown = {true, true};
-    const Layout l = QuestionLayout::Compute(in);
-    EXPECT_EQ(l.rowH, 34);
-    EXPECT_EQ(l.persons, 6);
-    EXPECT_EQ(l.edit, QRect(194, 235, 251, 16));
-    EXPECT_EQ(l.score, QRect(445, 227, 60, 33));
-    EXPECT_EQ(l.quick[0], QPoint(42, 413));
-    EXPECT_EQ(l.quick[1], QPoint(273, 413));
-    const std::array<QPoint, 4> actions = {QPoint(42, 485), QPoint(273, 485), QPoint(42, 526), QPoint(273, 526)};
-    EXPECT_EQ(l.actions, actions);
-    EXPECT_EQ(l.quit[0], QPoint(548, 492));
-    EXPECT_EQ(l.quit[1], QPoint(548, 528));
-}
-
-TEST(QuestionLayout, LinkedQuestionInTheSmallestWindowAsPainted)
-{
-    Input in = Page(800, 518, 16, true);
+    Input in = Page(800, 518, 16, linked);
     in.buttons.fill(QSize(215, 24));
     in.buttons[6] = in.buttons[7] = QSize(207, 24);
     in.add = {QSize(215, 24), QSize(215, 24)};
-    const Layout l = QuestionLayout::Compute(in);
-    EXPECT_EQ(l.rowH, 28);
-    EXPECT_EQ(l.edit, QRect(27, 362, 378, 16));
-    EXPECT_EQ(l.score, QRect(404, 357, 100, 27));
-    EXPECT_EQ(l.add[0], QPoint(42, 394));
-    EXPECT_EQ(l.add[1], QPoint(273, 394));
-    const std::array<QPoint, 4> actions = {QPoint(42, 466), QPoint(273, 466), QPoint(42, 510), QPoint(273, 510)};
-    EXPECT_EQ(l.actions, actions);
+    return in;
+}
+
+TEST(QuestionLayout, BothKindsOfQuestionInTheSmallestWindowAsPainted)
+{
+    // A verb test's question with vosotros shown: a compound tense, both
+    // quick-add buttons, the blank in the third person row. Its middle
+    // buttons are the quick-add ones, a linked question's the add buttons.
+    struct Case {
+        bool linked;
+        int rowH, persons;
+        QRect edit, score;
+        std::array<QPoint, 2> middle;
+        std::array<QPoint, 4> actions;
+    };
+    const Case cases[] = {
+        {false, 34, 6, QRect(194, 235, 251, 16), QRect(445, 227, 60, 33), {QPoint(42, 413), QPoint(273, 413)},
+         {QPoint(42, 485), QPoint(273, 485), QPoint(42, 526), QPoint(273, 526)}},
+        {true, 28, 0, QRect(27, 362, 378, 16), QRect(404, 357, 100, 27), {QPoint(42, 394), QPoint(273, 394)},
+         {QPoint(42, 466), QPoint(273, 466), QPoint(42, 510), QPoint(273, 510)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.linked ? "linked" : "verb test");
+        Input in = SmallestWindow(c.linked);
+        if (!c.linked) {
+            in.labelW = 166;
+            in.noVos = false;
+            in.answerRow = 2;
+            in.quickShown = {true, true};
+        }
+        const Layout l = QuestionLayout::Compute(in);
+        EXPECT_EQ(l.rowH, c.rowH);
+        EXPECT_EQ(l.persons, c.persons);
+        EXPECT_EQ(l.edit, c.edit);
+        EXPECT_EQ(l.score, c.score);
+        EXPECT_EQ(c.linked ? l.add : l.quick, c.middle);
+        EXPECT_EQ(l.actions, c.actions);
+        EXPECT_EQ(l.quit[0], QPoint(548, 492));
+        EXPECT_EQ(l.quit[1], QPoint(548, 528));
+    }
 }
 
 TEST(QuestionLayout, VerbTestStacksItsBoxesInsideThePage)
