@@ -48,20 +48,20 @@ constexpr std::array kKeptWorkLines = {
     "area drops it, and the program asks first.", " "};
 
 // One line of a page, or a run of lines that several pages share.
-struct Piece {
-    Piece(const char* line) : one(line) {}
+struct LineRun {
+    LineRun(const char* line) : one(line) {}
     template <std::size_t N>
-    Piece(const std::array<const char*, N>& lines) : run(lines) {}
+    LineRun(const std::array<const char*, N>& lines) : run(lines) {}
 
     const char* one = nullptr;
     std::span<const char* const> run;
 };
 
 // A page's lines with the shared runs spelled out in place.
-std::vector<const char*> Join(std::initializer_list<Piece> pieces)
+std::vector<const char*> Join(std::initializer_list<LineRun> runs)
 {
     std::vector<const char*> lines;
-    for (const Piece& p : pieces) {
+    for (const LineRun& p : runs) {
         if (p.one) lines.push_back(p.one);
         else lines.insert(lines.end(), p.run.begin(), p.run.end());
     }
