@@ -5,51 +5,75 @@
 
 #include "help/HelpPageTexts.h"
 
+#include <array>
 #include <map>
+#include <span>
 
 namespace HelpTexts {
 
 namespace {
 
-#define ACCENT_LINE_1                                                                                        \
-    "To type accented letters, type the single quote symbol followed by the unaccented letter for á, é, í, " \
-    "ó, ú, ñ, or double quote + u for ü."
-#define ACCENT_LINE_2                                                                                        \
-    "Alternatively, you can use this desktop's own way of typing accents: a dead key of your keyboard "       \
-    "layout, or the Compose key followed by ' and the letter for á, é, í, ó, ú, ~ and n for ñ, or \" and u " \
-    "for ü."
+// The two accent lines.
+constexpr const char* kAccentLine1 =
+    "To type accented letters, type the single quote symbol followed by the unaccented letter for á, é, í, "
+    "ó, ú, ñ, or double quote + u for ü.";
+constexpr const char* kAccentLine2 =
+    "Alternatively, you can use this desktop's own way of typing accents: a dead key of your keyboard "
+    "layout, or the Compose key followed by ' and the letter for á, é, í, ó, ú, ~ and n for ñ, or \" and u "
+    "for ü.";
 
 // The end of both one-question-at-a-time pages.
-#define ONE_AT_A_TIME_END                                                                                    \
-    "Press 'Review last test verb' at any time to look back at your earlier answers.", " ",                \
-        "Press 'Quit this test' to stop the test at any time.", " ",                                         \
-        "Press 'Check and continue' to update the score and go on to the next question when your answer is " \
-        "right.",                                                                                            \
-        "When it is wrong you stay on the question: correct your answer, or press 'Show the answer',",       \
-        "before going on.", " "
+constexpr std::array kOneAtATimeEnd = {
+    "Press 'Review last test verb' at any time to look back at your earlier answers.", " ",
+    "Press 'Quit this test' to stop the test at any time.", " ",
+    "Press 'Check and continue' to update the score and go on to the next question when your answer is "
+    "right.",
+    "When it is wrong you stay on the question: correct your answer, or press 'Show the answer',",
+    "before going on.", " "};
 // The word games' 'Show English' and 'Details' buttons.
-#define SHOW_ENGLISH_AND_DETAILS                                                                             \
-    "'Show English' reveals the word in English. Complete information on the selected word",                 \
-        "(the full English infinitive, the tense and the pronoun) stands at the top of the screen;",         \
-        "'Details' next to an English clue switches that information to its word."
+constexpr std::array kShowEnglishAndDetails = {
+    "'Show English' reveals the word in English. Complete information on the selected word",
+    "(the full English infinitive, the tense and the pronoun) stands at the top of the screen;",
+    "'Details' next to an English clue switches that information to its word."};
 // The code words' and select letters' 'New puzzle' and 'Fill' buttons, with
 // the blank lines ("") after each.
-#define NEW_GAME_AND_FILL                                                                                    \
-    "Press 'Change options' to return to the main screen, or 'New puzzle' to create a new game with the same " \
-    "options.",                                                                                              \
-        "", "'Fill' fills in all the answers of the game.", ""
+constexpr std::array kNewGameAndFill = {
+    "Press 'Change options' to return to the main screen, or 'New puzzle' to create a new game with the same "
+    "options.",
+    "", "'Fill' fills in all the answers of the game.", ""};
 // What becomes of a test, puzzle or game left through the buttons at the top.
-#define KEPT_WORK_LINES                                                                                      \
-    "A test, puzzle or game that you leave with a button at the top of the window is kept as it is:",       \
-        "press its area's button to come back to it. Only one is kept: starting another one in a different", \
-        "area drops it, and the program asks first.", " "
+constexpr std::array kKeptWorkLines = {
+    "A test, puzzle or game that you leave with a button at the top of the window is kept as it is:",
+    "press its area's button to come back to it. Only one is kept: starting another one in a different",
+    "area drops it, and the program asks first.", " "};
+
+// One line of a page, or a run of lines that several pages share.
+struct LineRun {
+    LineRun(const char* line) : one(line) {}
+    template <std::size_t N>
+    LineRun(const std::array<const char*, N>& lines) : run(lines) {}
+
+    const char* one = nullptr;
+    std::span<const char* const> run;
+};
+
+// A page's lines with the shared runs spelled out in place.
+std::vector<const char*> Join(std::initializer_list<LineRun> runs)
+{
+    std::vector<const char*> lines;
+    for (const LineRun& p : runs) {
+        if (p.one) lines.push_back(p.one);
+        else lines.insert(lines.end(), p.run.begin(), p.run.end());
+    }
+    return lines;
+}
 
 const std::map<int, Page>& Pages()
 {
     static const std::map<int, Page> pages{
         {0,
          {"Quorel Spanish - Verb Tests - Overview",
-          {
+          Join({
               "The Verb Tests area lets you practise conjugating Spanish verbs with several different types of test.",
               " ",
               "Each test includes only the verbs, tenses and pronouns that you select. A tick in a box indicates that the item has been selected.",
@@ -71,11 +95,11 @@ const std::map<int, Page>& Pages()
               " ",
               "Press the 'Start the test' button to start the test with all the selected options.",
               " ",
-              KEPT_WORK_LINES,
-          }}},
+              kKeptWorkLines,
+          })}},
         {1,
          {"Quorel Spanish - Verb Tests - Fill in verb endings",
-          {
+          Join({
               "The box at the top of the screen shows the Spanish verb to conjugate and its English meaning.",
               " ",
               "The verb is conjugated in one tense, with one box left blank for your answer. Type the answer on the keyboard,",
@@ -84,8 +108,8 @@ const std::map<int, Page>& Pages()
               "The 'Quick add' button(s) save typing: pressing one acts as if you had typed its letters.",
               "They are shown where letters are common to all parts of the verb.",
               " ",
-              ACCENT_LINE_1,
-              ACCENT_LINE_2,
+              kAccentLine1,
+              kAccentLine2,
               " ",
               "Press 'Show the answer' to fill in the answer. Hold the mouse over the answer box",
               "to see in a small box what you actually typed.",
@@ -94,8 +118,8 @@ const std::map<int, Page>& Pages()
               "Pressing the 'Return' key",
               "performs 'Check and continue'.",
               " ",
-              ONE_AT_A_TIME_END,
-          }}},
+              kOneAtATimeEnd,
+          })}},
         {2,
          {"Quorel Spanish - Verb Tests - Translate",
           {
@@ -114,8 +138,8 @@ const std::map<int, Page>& Pages()
               "Column 6 holds the pronoun, column 7 your answer and column 8 the score of the line with a tick or dash.",
               "The total score stands at the top of column 8.",
               " ",
-              ACCENT_LINE_1,
-              ACCENT_LINE_2,
+              kAccentLine1,
+              kAccentLine2,
               " ",
               "Click the pronoun column to show the answer of that question, or press 'Fill all' to show all the answers.",
               "Hold the mouse over an answer box to see what you typed",
@@ -130,7 +154,7 @@ const std::map<int, Page>& Pages()
           }}},
         {3,
          {"Quorel Spanish - Linked Verbs - Overview",
-          {
+          Join({
               "Many expressions combine two verbs: the first is conjugated and the second stays in the infinitive,",
               "e.g. quiero comer - I want to eat.",
               " ",
@@ -154,11 +178,11 @@ const std::map<int, Page>& Pages()
               " ",
               "Press the 'Start the test' button to start the test with the selected options.",
               " ",
-              KEPT_WORK_LINES,
-          }}},
+              kKeptWorkLines,
+          })}},
         {4,
          {"Quorel Spanish - Linked Verbs - Fill in verb endings",
-          {
+          Join({
               "The top of the screen lists the verbs to conjugate, the selected ones in black. The next box shows the full definition of the second verb,",
               "and below it is the sentence to translate.",
               " ",
@@ -166,16 +190,16 @@ const std::map<int, Page>& Pages()
               "'Add first verb' fills in the first part of the answer and 'Add infinitive' the second part.",
               "'Show the answer' fills in the whole answer, and 'Clear input' empties the answer box.",
               " ",
-              ACCENT_LINE_1,
-              ACCENT_LINE_2,
+              kAccentLine1,
+              kAccentLine2,
               " ",
               "Press 'Check the answer' to check your answer. Each part of the answer scores one point,",
               "shown with tick and dash symbols after the answer.",
               "Pressing the 'Return' key also checks your answer,",
               "and goes on to the next question when the answer is right.",
               " ",
-              ONE_AT_A_TIME_END,
-          }}},
+              kOneAtATimeEnd,
+          })}},
         {5,
          {"Quorel Spanish - Linked Verb - Translate",
           {
@@ -191,8 +215,8 @@ const std::map<int, Page>& Pages()
               "and column 6 the score of the line with a tick or dash.",
               "The total score stands at the top of column 6.",
               " ",
-              ACCENT_LINE_1,
-              ACCENT_LINE_2,
+              kAccentLine1,
+              kAccentLine2,
               " ",
               "Click the pronoun column to show the answer of that question, or press 'Fill all' to show all the answers.",
               "Hold the mouse over an answer box",
@@ -262,7 +286,7 @@ const std::map<int, Page>& Pages()
           }}},
         {8,
          {"Quorel Spanish - Crossword Overview",
-          {
+          Join({
               "The Crosswords area lets you practise conjugation by filling in the answers of crossword grids of various formats.",
               " ",
               "Each crossword includes only the verbs and tenses that you select.",
@@ -287,11 +311,11 @@ const std::map<int, Page>& Pages()
               " ",
               "Press the 'Start the crossword' button to start the puzzle with the selected options.",
               " ",
-              KEPT_WORK_LINES,
+              kKeptWorkLines,
               "Some free format crosswords and word searches hold fewer words than requested, because not all of them fit in the grid.",
               "A new puzzle may hold more.",
               " ",
-          }}},
+          })}},
         {9,
          {"Quorel Spanish - Crosswords",
           {
@@ -306,8 +330,8 @@ const std::map<int, Page>& Pages()
               " ",
               "Typing a letter fills in the selected letter and moves the selection to the next position.",
               " ",
-              ACCENT_LINE_1,
-              ACCENT_LINE_2,
+              kAccentLine1,
+              kAccentLine2,
               " ",
               "The 'Letter', 'Word' and 'All' buttons under 'Clear' delete the selected letter, the selected word and the whole puzzle respectively.",
               " ",
@@ -349,7 +373,7 @@ const std::map<int, Page>& Pages()
           }}},
         {12,
          {"Quorel Spanish - WordGames - Overview",
-          {
+          Join({
               "The Word Games area lets you practise conjugation with word games and puzzles.",
               " ",
               "Each game includes only the verbs and tenses that you select. A tick in a box indicates that the item has been selected.",
@@ -369,11 +393,11 @@ const std::map<int, Page>& Pages()
               " ",
               "Press the 'Start the game' button to start the game with the selected options.",
               " ",
-              KEPT_WORK_LINES,
-          }}},
+              kKeptWorkLines,
+          })}},
         {13,
          {"Quorel Spanish - WordGames - Scrambled Words",
-          {
+          Join({
               "The game shows 6 words, chosen at random from the selected options,",
               "as anagrams: their letters are scrambled.",
               " ",
@@ -385,7 +409,7 @@ const std::map<int, Page>& Pages()
               " ",
               "When a word is filled in correctly its English is shown and the buttons of that word are removed.",
               " ",
-              SHOW_ENGLISH_AND_DETAILS,
+              kShowEnglishAndDetails,
               " ",
               "'Clue' highlights in red any letters that are filled in wrongly.",
               "When no letter is filled in, or all the letters filled in are right,",
@@ -398,7 +422,7 @@ const std::map<int, Page>& Pages()
               " ",
               "Press 'Change options' to return to the main screen, or 'New puzzle' to create a new game with the same options.",
               " ",
-          }}},
+          })}},
         {14,
          {"Quorel Spanish - WordGames - Match Words",
           {
@@ -424,7 +448,7 @@ const std::map<int, Page>& Pages()
           }}},
         {15,
          {"Quorel Spanish - WordGames - Codewords",
-          {
+          Join({
               "The game consists of 6 words chosen at random whose letters are coded: each letter stands for one number throughout the 6 words.",
               "The object is to find which letter each number stands for.",
               "",
@@ -436,16 +460,16 @@ const std::map<int, Page>& Pages()
               "",
               "Placing a letter in the legend fills in every occurrence of it in the answers on the left of the screen.",
               "",
-              SHOW_ENGLISH_AND_DETAILS,
+              kShowEnglishAndDetails,
               "",
-              NEW_GAME_AND_FILL,
+              kNewGameAndFill,
               "'Check' highlights the wrong letters of the legend and the answers in red and the right ones in green.",
               "The program checks a completed puzzle automatically, fills in its English clues and highlights its letters in the same way.",
               " ",
-          }}},
+          })}},
         {16,
          {"Quorel Spanish - WordGames - Select Letters",
-          {
+          Join({
               "The game consists of 6 words chosen at random. The letters of each column are scrambled",
               "and written to the same column of the grid below the words; the object is to put them back in place.",
               "",
@@ -455,13 +479,13 @@ const std::map<int, Page>& Pages()
               "A letter in the answer grid can be moved only to another position in the same column;",
               "click a wrong letter and then anywhere in the same column of the bottom grid to move it back.",
               "",
-              SHOW_ENGLISH_AND_DETAILS,
+              kShowEnglishAndDetails,
               "",
-              NEW_GAME_AND_FILL,
+              kNewGameAndFill,
               "'Check' highlights the wrong letters of the answer grid in red and the right ones in green.",
               "The program checks a completed puzzle automatically, in the same colours.",
               " ",
-          }}},
+          })}},
         {17,
          {"Quorel Spanish - Custom Lists - Overview",
           {
@@ -540,8 +564,8 @@ const std::map<int, Page>& Pages()
               "and its forms 'voy', 'fui' and 'iba'.",
               "",
               "Type the word or partial word into the box at the top of the screen; 'Clear' empties the box.",
-              ACCENT_LINE_1,
-              ACCENT_LINE_2,
+              kAccentLine1,
+              kAccentLine2,
               " ",
               "'Search Spanish' searches all the verb conjugations for words beginning with the typed letters.",
               "'Search English' searches the English infinitives for verbs beginning with them.",

@@ -102,13 +102,13 @@ void WndMain::FillPrintList()
 
 void WndMain::cn0bnPrint_Action()
 {
-    ThisScreen = 7;
+    ThisScreen = Screen::PrintSelection;
     Pages->SetValue(iPage[7]);
 }
 
 void WndMain::cn1bnReturn_Action()
 {
-    ThisScreen = 6;
+    ThisScreen = Screen::Conjugation;
     Pages->SetValue(iPage[6]);
 }
 

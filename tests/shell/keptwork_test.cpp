@@ -8,7 +8,7 @@
 #include "generate/GameBoards.h"
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
-#include "ui/shell/KeptWork.h"
+#include "ui/window/KeptWork.h"
 
 #include <functional>
 

@@ -357,7 +357,13 @@ void WndMain::createDeferred(const std::vector<int>& pages)
     finishCreation();
     // The open handling watched the text boxes that existed then.
     if (opened_)
-        TextBoxes::Watch(*this);
+        WatchTextBoxes();
+}
+
+void WndMain::WatchTextBoxes()
+{
+    // A box of a page not created yet is watched once it is.
+    for (int i = 0; i < 24; ++i) TextBoxes::Watch(vtEdit.IfCreated(i));
 }
 
 void WndMain::finishCreation()

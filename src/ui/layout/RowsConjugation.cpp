@@ -6,26 +6,24 @@
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/WndMain.h"
 
-#define H(f) &WndMain::f
-
 const std::vector<ControlRow>& ConjugationRows()
 {
     using namespace bind;
     using K = Kind;
     constexpr int S = kNoIndex;
-    const std::vector<Binding> types0 = {Action(H(cn0cbVerbTypes_Action))};
-    const std::vector<Binding> show = {Action(H(cn0cbShow_Action))};
-    const std::vector<Binding> list = {Action(H(cn0rbList_Action))};
-    const std::vector<Binding> types1 = {Action(H(cn1cbVerbTypes_Action))};
-    const std::vector<Binding> verbs1 = {GotFocus(H(cn1lbVerbs_GotFocus))};
-    const std::vector<Binding> tense = {Action(H(cn1rbTense_Action))};
-    const std::vector<Binding> move = {Action(H(cn1bnMove_Action))};
+    const std::vector<Binding> types0 = {Action(&WndMain::cn0cbVerbTypes_Action)};
+    const std::vector<Binding> show = {Action(&WndMain::cn0cbShow_Action)};
+    const std::vector<Binding> list = {Action(&WndMain::cn0rbList_Action)};
+    const std::vector<Binding> types1 = {Action(&WndMain::cn1cbVerbTypes_Action)};
+    const std::vector<Binding> verbs1 = {GotFocus(&WndMain::cn1lbVerbs_GotFocus)};
+    const std::vector<Binding> tense = {Action(&WndMain::cn1rbTense_Action)};
+    const std::vector<Binding> move = {Action(&WndMain::cn1bnMove_Action)};
     const std::vector<Setting> moveLook = {{"CaptionPlacement", 4}, {"IconAlign", 1}};
     static const std::vector<ControlRow> rows = {
         // name, index, kind, left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // Conjugation tables.
         {"cn0Canvas", S, K::Canvas, 217, 69, 76, 66, 4, 0, nullptr, {},
-         {Paint(H(cn0Canvas_Paint)), MouseDown(H(cn0Canvas_MouseDown))}},
+         {Paint(&WndMain::cn0Canvas_Paint), MouseDown(&WndMain::cn0Canvas_MouseDown)}},
         {"cn0cbVerbTypes", 0, K::CheckBox, 151, 190, 80, 20, 4, 1, " AR verbs", {}, types0},
         {"cn0cbVerbTypes", 1, K::CheckBox, 151, 215, 80, 20, 4, 2, " ER verbs", {}, types0},
         {"cn0cbVerbTypes", 2, K::CheckBox, 151, 239, 80, 20, 4, 3, " IR verbs", {}, types0},
@@ -37,25 +35,25 @@ const std::vector<ControlRow>& ConjugationRows()
         {"cn0lbVerbs", S, K::Listbox, 30, 69, 100, 100, 4, 9, nullptr,
          {{"ColumnCount", 1}, {"GridLinesHorizontal", 0}, {"GridLinesVertical", 0}, {"TextSize", 0},
           {"SelectionType", 0}},
-         {Change(H(cn0lbVerbs_Change)), KeyDown(H(cn0lbVerbs_KeyDown))}},
+         {Change(&WndMain::cn0lbVerbs_Change), KeyDown(&WndMain::cn0lbVerbs_KeyDown)}},
         {"cn0lbPerfect", S, K::StaticText, 66, 372, 145, 20, 4, 10, "Show Perfect Tenses", {}, {}},
         {"cn0cbVerbTypes", 6, K::CheckBox, 375, 190, 120, 20, 4, 11, " Normal verbs", {}, types0},
         {"cn0cbVerbTypes", 7, K::CheckBox, 375, 215, 120, 20, 4, 12, " Reflexive verbs", {}, types0},
         {"cn0bnClear", S, K::BevelButton, 116, 173, 39, 22, 4, 13, "Clear", {{"IconAlign", 1}},
-         {Action(H(cn0bnClear_Action))}},
+         {Action(&WndMain::cn0bnClear_Action)}},
         {"cn0bnPrint", S, K::PushButton, 375, 247, 144, 20, 4, 14, "Print options", {},
-         {Action(H(cn0bnPrint_Action))}},
-        {"cn0bnClose", S, K::BevelButton, 341, 112, 51, 22, 4, 15, "Close", {}, {Action(H(cn0bnClose_Action))}},
+         {Action(&WndMain::cn0bnPrint_Action)}},
+        {"cn0bnClose", S, K::BevelButton, 341, 112, 51, 22, 4, 15, "Close", {}, {Action(&WndMain::cn0bnClose_Action)}},
         {"vtEdit", 22, K::EditField, 30, 173, 80, 16, 4, 16, "",
          {{"Border", true}, {"UseFocusRing", true}, {"Alignment", 1}}, TextBoxBindings()},
         {"cn0pmCustomLists", S, K::PopupMenu, 152, 289, 310, 20, 4, 16, nullptr, {},
-         {Change(H(cn0pmCustomLists_Change))}},
+         {Change(&WndMain::cn0pmCustomLists_Change)}},
         {"cn0rbList", 0, K::RadioButton, 91, 215, 19, 20, 4, 17, "", {}, list},
         {"cn0rbList", 1, K::RadioButton, 94, 290, 16, 20, 4, 18, "", {}, list},
 
         // Print selection.
         {"cn1Canvas", S, K::Canvas, 204, 298, 100, 55, 5, 0, nullptr, {{"UseFocusRing", true}},
-         {Paint(H(cn1Canvas_Paint))}},
+         {Paint(&WndMain::cn1Canvas_Paint)}},
         {"cn1cbVerbTypes", 6, K::CheckBox, 34, 208, 120, 20, 5, 1, " Regular verbs", {}, types1},
         {"cn1cbVerbTypes", 0, K::CheckBox, 34, 68, 120, 20, 5, 2, " AR verbs", {}, types1},
         {"cn1cbVerbTypes", 7, K::CheckBox, 34, 229, 120, 20, 5, 3, " Stem changing", {}, types1},
@@ -68,9 +66,9 @@ const std::vector<ControlRow>& ConjugationRows()
         {"cn1cbVerbTypes", 4, K::CheckBox, 34, 157, 120, 20, 5, 10, " Less common", {}, types1},
         {"cn1cbVerbTypes", 11, K::CheckBox, 34, 330, 120, 20, 5, 11, " Reflexive verbs", {}, types1},
         {"cn1cbVerbTypes", 5, K::CheckBox, 34, 178, 120, 20, 5, 12, " Uncommon", {}, types1},
-        {"cn1bnPrint", S, K::PushButton, 436, 506, 124, 20, 5, 13, "Print", {}, {Action(H(cn1bnPrint_Action))}},
+        {"cn1bnPrint", S, K::PushButton, 436, 506, 124, 20, 5, 13, "Print", {}, {Action(&WndMain::cn1bnPrint_Action)}},
         {"cn1bnReturn", S, K::PushButton, 148, 506, 193, 20, 5, 14, "Return to conjugation", {},
-         {Action(H(cn1bnReturn_Action))}},
+         {Action(&WndMain::cn1bnReturn_Action)}},
         {"cn1lbVerbs", 0, K::Listbox, 226, 101, 210, 157, 5, 15, nullptr, {}, verbs1},
         {"cn1lbVerbs", 1, K::Listbox, 543, 101, 213, 157, 5, 16, nullptr, {{"HeadingIndex", 0}}, verbs1},
         {"cn1CanvasHeader", 0, K::Canvas, 307, 68, 100, 25, 5, 17, nullptr, {}, {}},

@@ -5,28 +5,26 @@
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/WndMain.h"
 
-#define H(f) &WndMain::f
-
 const std::vector<ControlRow>& PuzzleRows()
 {
     using namespace bind;
     using K = Kind;
     constexpr int S = kNoIndex;
-    const std::vector<Binding> cwScope = {Action(H(cw1bn1_Action))};
-    const std::vector<Binding> cwCmd = {Action(H(cw1bn_Action))};
-    const std::vector<Binding> showEng = {Action(H(wg1bnShowEng_Action))};
-    const std::vector<Binding> details = {Action(H(wg1bnDetails_Action))};
-    const std::vector<Binding> clue = {Action(H(wg1bnClue_Action))};
-    const std::vector<Binding> fill = {Action(H(wg1bnFill_Action))};
-    const std::vector<Binding> check = {Action(H(wg1bnCheck_Action))};
-    const std::vector<Binding> wg1 = {Action(H(wg1bn_Action))};
-    const std::vector<Binding> wg2 = {Action(H(wg2bn_Action))};
+    const std::vector<Binding> cwScope = {Action(&WndMain::cw1bn1_Action)};
+    const std::vector<Binding> cwCmd = {Action(&WndMain::cw1bn_Action)};
+    const std::vector<Binding> showEng = {Action(&WndMain::wg1bnShowEng_Action)};
+    const std::vector<Binding> details = {Action(&WndMain::wg1bnDetails_Action)};
+    const std::vector<Binding> clue = {Action(&WndMain::wg1bnClue_Action)};
+    const std::vector<Binding> fill = {Action(&WndMain::wg1bnFill_Action)};
+    const std::vector<Binding> check = {Action(&WndMain::wg1bnCheck_Action)};
+    const std::vector<Binding> wg1 = {Action(&WndMain::wg1bn_Action)};
+    const std::vector<Binding> wg2 = {Action(&WndMain::wg2bn_Action)};
     static const std::vector<ControlRow> rows = {
         // name, index, kind, left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // Crossword and word search. The canvas takes the focus and the Tab key.
         {"cw1Canvas", S, K::Canvas, 60, 83, 211, 101, 6, 0, nullptr, {{"AcceptFocus", true}, {"AcceptTabs", true}},
-         {Paint(H(cw1Canvas_Paint)), MouseDown(H(cw1Canvas_MouseDown)), KeyDown(H(cw1Canvas_KeyDown)),
-          MouseUp(H(cw1Canvas_MouseUp)), MouseDrag(H(cw1Canvas_MouseDrag))}},
+         {Paint(&WndMain::cw1Canvas_Paint), MouseDown(&WndMain::cw1Canvas_MouseDown), KeyDown(&WndMain::cw1Canvas_KeyDown),
+          MouseUp(&WndMain::cw1Canvas_MouseUp), MouseDrag(&WndMain::cw1Canvas_MouseDrag)}},
         // Clear (0..2), Fill (3..5), Check (6..8), each by letter, word, all.
         {"cw1bn1", 0, K::BevelButton, 30, 529, 55, 25, 6, 1, "Letter", {}, cwScope},
         {"cw1bn1", 1, K::BevelButton, 88, 529, 55, 25, 6, 2, "Word", {}, cwScope},
@@ -46,7 +44,7 @@ const std::vector<ControlRow>& PuzzleRows()
 
         // Scrambled words, code words, select letters: one row of buttons per word.
         {"wg1Canvas", S, K::Canvas, 80, 103, 211, 101, 7, 0, nullptr, {},
-         {Paint(H(wg1Canvas_Paint)), MouseDown(H(wg1Canvas_MouseDown))}},
+         {Paint(&WndMain::wg1Canvas_Paint), MouseDown(&WndMain::wg1Canvas_MouseDown)}},
         {"wg1bnShowEng", 0, K::BevelButton, 101, 216, 134, 25, 7, 1, "Show English", {}, showEng},
         {"wg1bnShowEng", 1, K::BevelButton, 101, 242, 134, 25, 7, 2, "Show English", {}, showEng},
         {"wg1bnShowEng", 2, K::BevelButton, 101, 268, 134, 25, 7, 3, "Show English", {}, showEng},
@@ -84,7 +82,7 @@ const std::vector<ControlRow>& PuzzleRows()
 
         // Match words.
         {"wg2Canvas", S, K::Canvas, 100, 123, 211, 101, 8, 0, nullptr, {},
-         {Paint(H(wg2Canvas_Paint)), MouseDown(H(wg2Canvas_MouseDown))}},
+         {Paint(&WndMain::wg2Canvas_Paint), MouseDown(&WndMain::wg2Canvas_MouseDown)}},
         {"wg2bn", 0, K::PushButton, 115, 401, 153, 20, 8, 1, "Change options", {}, wg2},
         {"wg2bn", 1, K::PushButton, 93, 433, 117, 20, 8, 2, "New puzzle", {}, wg2},
         {"wg2bn", 2, K::PushButton, 402, 381, 80, 20, 8, 3, "Fill", {}, wg2},

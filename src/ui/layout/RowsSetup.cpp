@@ -5,25 +5,23 @@
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/WndMain.h"
 
-#define H(f) &WndMain::f
-
 const std::vector<ControlRow>& SetupPageRows()
 {
     using namespace bind;
     using K = Kind;
     constexpr int S = kNoIndex;
-    const std::vector<Binding> tense = {Action(H(vt0cbTense_Action))};
-    const std::vector<Binding> pronoun = {Action(H(vt0cbPronoun_Action))};
-    const std::vector<Binding> types = {Action(H(vt0cbVerbTypes_Action))};
-    const std::vector<Binding> test = {Action(H(vt0rbTest_Action))};
-    const std::vector<Binding> spinCanvas = {Paint(H(SpinCanvas_Paint))};
-    const std::vector<Binding> spinner = {Down(H(Spinner_Down)), Up(H(Spinner_Up))};
-    const std::vector<Binding> lv = {Action(H(vt0cbLV_Action))};
-    const std::vector<Binding> xword = {Action(H(vt0rbXWord_Action))};
-    const std::vector<Binding> list = {Action(H(vt0rbList_Action))};
+    const std::vector<Binding> tense = {Action(&WndMain::vt0cbTense_Action)};
+    const std::vector<Binding> pronoun = {Action(&WndMain::vt0cbPronoun_Action)};
+    const std::vector<Binding> types = {Action(&WndMain::vt0cbVerbTypes_Action)};
+    const std::vector<Binding> test = {Action(&WndMain::vt0rbTest_Action)};
+    const std::vector<Binding> spinCanvas = {Paint(&WndMain::SpinCanvas_Paint)};
+    const std::vector<Binding> spinner = {Down(&WndMain::Spinner_Down), Up(&WndMain::Spinner_Up)};
+    const std::vector<Binding> lv = {Action(&WndMain::vt0cbLV_Action)};
+    const std::vector<Binding> xword = {Action(&WndMain::vt0rbXWord_Action)};
+    const std::vector<Binding> list = {Action(&WndMain::vt0rbList_Action)};
     static const std::vector<ControlRow> rows = {
         // name, index, kind, left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
-        {"vt0Canvas", S, K::Canvas, 262, 74, 100, 43, 1, 0, nullptr, {}, {Paint(H(vt0Canvas_Paint))}},
+        {"vt0Canvas", S, K::Canvas, 262, 74, 100, 43, 1, 0, nullptr, {}, {Paint(&WndMain::vt0Canvas_Paint)}},
         {"vt0cbTense", 0, K::CheckBox, 23, 62, 100, 20, 1, 1, " Present", {}, tense},
         {"vt0cbPronoun", 0, K::CheckBox, 56, 436, 100, 20, 1, 2, " yo", {}, pronoun},
         {"vt0cbTense", 1, K::CheckBox, 23, 79, 100, 20, 1, 3, " Preterite", {}, tense},
@@ -87,11 +85,11 @@ const std::vector<ControlRow>& SetupPageRows()
         {"vt0rbXWord", 2, K::RadioButton, 582, 254, 155, 20, 1, 52, "Word Search puzzle", {}, xword},
         {"vt0rbXWord", 3, K::RadioButton, 582, 275, 149, 20, 1, 53, "Word Search puzzle", {}, xword},
         {"vt0bnStart", S, K::PushButton, 501, 530, 134, 20, 1, 54, "Start the test", {},
-         {Action(H(vt0bnStart_Action))}},
+         {Action(&WndMain::vt0bnStart_Action)}},
         {"vt0rbList", 0, K::RadioButton, 567, 307, 153, 20, 1, 55, " Select verb groups", {}, list},
         {"vt0rbList", 1, K::RadioButton, 567, 330, 199, 20, 1, 56, " Select from custom lists", {}, list},
         {"vt0pmCustomLists", S, K::PopupMenu, 376, 348, 177, 20, 1, 57, nullptr, {},
-         {Change(H(vt0pmCustomLists_Change))}},
+         {Change(&WndMain::vt0pmCustomLists_Change)}},
     };
     return rows;
 }

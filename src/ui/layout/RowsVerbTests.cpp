@@ -6,13 +6,11 @@
 #include "ui/layout/WndMain.h"
 #include "ui/shell/CellGrid.h"
 
-#define H(f) &WndMain::f
-
 // The three events every text box of vtEdit binds, on every page.
 std::vector<Binding> TextBoxBindings()
 {
     using namespace bind;
-    return {TextChange(H(vtEdit_TextChange)), KeyDown(H(vtEdit_KeyDown)), MouseDown(H(vtEdit_MouseDown))};
+    return {TextChange(&WndMain::vtEdit_TextChange), KeyDown(&WndMain::vtEdit_KeyDown), MouseDown(&WndMain::vtEdit_MouseDown)};
 }
 
 const std::vector<ControlRow>& VerbTestRows()
@@ -21,15 +19,15 @@ const std::vector<ControlRow>& VerbTestRows()
     using K = Kind;
     constexpr int S = kNoIndex;
     const std::vector<Binding> box = TextBoxBindings();
-    const std::vector<Binding> bn1 = {Action(H(vt1bn_Action))};
-    const std::vector<Binding> add = {Action(H(vt1bnAdd_Action))};
-    const std::vector<Binding> bn2 = {Action(H(vt2bn_Action))};
+    const std::vector<Binding> bn1 = {Action(&WndMain::vt1bn_Action)};
+    const std::vector<Binding> add = {Action(&WndMain::vt1bnAdd_Action)};
+    const std::vector<Binding> bn2 = {Action(&WndMain::vt2bn_Action)};
     static const std::vector<ControlRow> rows = {
         // name, index, kind, left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // Page 1: one question at a time.
         {"vt1Canvas", S, K::Canvas, 71, 120, 100, 42, 2, 0, nullptr, {},
-         {Paint(H(vt1Canvas_Paint)), MouseDown(H(vt1Canvas_MouseDown))}},
-        {"vt1CanvasAns", S, K::Canvas, 250, 111, 50, 23, 2, 1, nullptr, {}, {Paint(H(vt1CanvasAns_Paint))}},
+         {Paint(&WndMain::vt1Canvas_Paint), MouseDown(&WndMain::vt1Canvas_MouseDown)}},
+        {"vt1CanvasAns", S, K::Canvas, 250, 111, 50, 23, 2, 1, nullptr, {}, {Paint(&WndMain::vt1CanvasAns_Paint)}},
         {"vtEdit", 20, K::EditField, 91, 210, 303, 22, 2, 2, "", {}, box},
         {"vt1bn", 0, K::PushButton, 71, 306, 115, 20, 2, 3, "QuickAdd", {}, bn1},
         {"vt1bn", 1, K::PushButton, 262, 306, 115, 20, 2, 4, "QuickAdd", {}, bn1},
@@ -44,7 +42,7 @@ const std::vector<ControlRow>& VerbTestRows()
 
         // Page 2: the translation grid. Row 19 stands 21 below row 18.
         {"vt2Canvas", S, K::Canvas, 102, 121, 100, 100, 3, 0, nullptr, {},
-         {Paint(H(vt2Canvas_Paint)), MouseDown(H(vt2Canvas_MouseDown))}},
+         {Paint(&WndMain::vt2Canvas_Paint), MouseDown(&WndMain::vt2Canvas_MouseDown)}},
         {"vtEdit", 0, K::EditField, 413, 68, 80, 16, 3, 1, "", {{"LockTop", true}}, box},
         {"vtEdit", 1, K::EditField, 413, 88, 80, 16, 3, 2, "", {{"BackColor", Rgb{CellGrid::StripeColor}}}, box},
         {"vtEdit", 2, K::EditField, 413, 108, 80, 16, 3, 3, "", {}, box},

@@ -3,8 +3,6 @@
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/WndMain.h"
 
-#define H(f) &WndMain::f
-
 const std::vector<ControlRow>& WindowRows()
 {
     using namespace bind;
@@ -13,15 +11,15 @@ const std::vector<ControlRow>& WindowRows()
     auto topBtn = [](int k, int left) {
         return ControlRow{"TopBtn", k, K::Canvas, left, 5, 22, 43, 0, 2 + k, nullptr,
                           {{"Visible", false}, {"UseFocusRing", true}, {"InitialParent", ""}},
-                          {Paint(H(TopBtn_Paint)), MouseDown(H(TopBtn_MouseDown))}};
+                          {Paint(&WndMain::TopBtn_Paint), MouseDown(&WndMain::TopBtn_MouseDown)}};
     };
     static const std::vector<ControlRow> rows = {
         // name, index, kind, left, top, width, height, page (TabPanelIndex), TabIndex, caption,
         // differences from the kind's common settings, bindings
         {"TopCanvas", S, K::Canvas, 526, 9, 38, 35, 0, 0, nullptr,
-         {{"UseFocusRing", true}, {"InitialParent", ""}}, {Paint(H(TopCanvas_Paint))}},
+         {{"UseFocusRing", true}, {"InitialParent", ""}}, {Paint(&WndMain::TopCanvas_Paint)}},
         {"Pages", S, K::PagePanel, 13, 56, 767, 509, 0, 1, nullptr, {},
-         {Open(H(Pages_Open)), Change(H(Pages_Change))}},
+         {Open(&WndMain::Pages_Open), Change(&WndMain::Pages_Change)}},
         topBtn(0, 75),
         topBtn(1, 109),
         topBtn(2, 143),

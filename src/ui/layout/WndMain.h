@@ -19,6 +19,7 @@
 
 #include "ui/layout/ControlArray.h"
 #include "ui/layout/Controls.h"
+#include "ui/shell/Screen.h"
 
 #include "generate/GameBoards.h"
 #include "generate/xwords/XWords.h"
@@ -208,12 +209,20 @@ public:
     virtual void SortCustomLists();
     // Lays out the top bar and the place of Pages below it.
     void ResizeTop();
+    // What the pages do with their own text boxes, for the window's text-box
+    // handlers: the conjugation page's go-to box changed; Return (or the
+    // keypad's Enter) in the translation grid's answer box r, 0..19: the verb
+    // hint or the row's scoring, the focus to the next box unless the hint
+    // applied; Ctrl+i there: the row's Spanish cell shows its infinitive.
+    void GoToBoxTyped();
+    void ReturnInGridRow(int r);
+    void RevealGridRow(int r);
 
     // --- Properties: state the pages share -------------------------------------------
     std::array<Color, 61> GridColors{};
     int cn0Idx = 0;
     int HeadHeight = 20;
-    int ThisScreen = 0;
+    int ThisScreen = Screen::VerbTestSetup; // one of the screens named in Screen
     std::array<int, 31> iPage{};
     bool VerbTests = false;
     bool LinkVerbs = false;
@@ -386,6 +395,9 @@ private:
     QWidget* resolveParent(const QString& name, int tabPanelIndex) const;
     void assignMembers();
     void finishKeyboardOrder();
+    // Tells the learner's changes of the text boxes created so far apart
+    // from the program's (TextBoxes).
+    void WatchTextBoxes();
 
     std::vector<Control*> created_;
     QHash<std::pair<QString, int>, Control*> registry_;

@@ -1,7 +1,5 @@
 #include "ui/shell/TextBoxes.h"
 
-#include "ui/layout/WndMain.h"
-
 #include <QLineEdit>
 
 namespace TextBoxes {
@@ -10,16 +8,12 @@ namespace {
 const char* const kLearner = "quorelLearnerChange";
 } // namespace
 
-void Watch(WndMain& w)
+void Watch(QLineEdit* box)
 {
-    for (int i = 0; i < 24; ++i) {
-        QLineEdit* box = w.vtEdit.IfCreated(i);
-        // A box of a page not created yet is watched once it is.
-        if (!box || box->property("quorelWatched").toBool()) continue;
-        box->setProperty("quorelWatched", true);
-        // The learner's edits announce themselves just before the change.
-        QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(kLearner, true); });
-    }
+    if (!box || box->property("quorelWatched").toBool()) return;
+    box->setProperty("quorelWatched", true);
+    // The learner's edits announce themselves just before the change.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(kLearner, true); });
 }
 
 bool TakeLearnerChange(QLineEdit* box)

@@ -1,6 +1,7 @@
 #include "ui/shell/TopBarLayout.h"
 
 #include "ui/shell/Pictures.h"
+#include "ui/shell/Screen.h"
 
 namespace TopBar {
 
@@ -18,13 +19,13 @@ Layout LayoutFor(int W, int H)
 
 namespace {
 const Button kButtons[ButtonCount] = {
-    {"Verb Tests", 0, Mode::VerbTests},
-    {"Linked Verbs", 3, Mode::LinkVerbs},
-    {"Conjugate", 6, Mode::Unchanged},
-    {"Crosswords", 8, Mode::Crosswords},
-    {"Word Games", 12, Mode::WordGames},
-    {"Custom Lists", 17, Mode::Unchanged},
-    {"Options", 19, Mode::Unchanged},
+    {"Verb Tests", Screen::VerbTestSetup, Mode::VerbTests},
+    {"Linked Verbs", Screen::LinkedSetup, Mode::LinkVerbs},
+    {"Conjugate", Screen::Conjugation, Mode::Unchanged},
+    {"Crosswords", Screen::CrosswordSetup, Mode::Crosswords},
+    {"Word Games", Screen::WordGameSetup, Mode::WordGames},
+    {"Custom Lists", Screen::CustomLists, Mode::Unchanged},
+    {"Options", Screen::Options, Mode::Unchanged},
     {nullptr, -1, Mode::Unchanged},
     {"Help", -1, Mode::Unchanged},
 };

@@ -61,3 +61,5 @@ bool ListKey(WndMain& w, const QString& key)
 }
 
 } // namespace ConjGoTo
+
+void WndMain::GoToBoxTyped() { ConjGoTo::Typed(*this); }

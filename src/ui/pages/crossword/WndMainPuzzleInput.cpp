@@ -144,13 +144,13 @@ void WndMain::cw1bn_Action(int index)
 {
     switch (index) {
     case 0:
-        ThisScreen = 8;
-        Pages->SetValue(iPage[8]);
+        ThisScreen = Screen::CrosswordSetup;
+        Pages->SetValue(iPage[Screen::CrosswordSetup]);
         break;
     case 1: {
         const bool ok = VerbTestData::GetTestDataMain();
-        if (ok) ThisScreen = vt0rbXWord(0)->Value() ? 9 : vt0rbXWord(1)->Value() ? 10 : 11;
-        else ThisScreen = 8;
+        if (ok) ThisScreen = vt0rbXWord(0)->Value() ? Screen::FreeCrossword : vt0rbXWord(1)->Value() ? Screen::StandardCrossword : Screen::WordSearch;
+        else ThisScreen = Screen::CrosswordSetup;
         Pages->SetValue(iPage[std::size_t(ThisScreen)]);
         if (Crosswords) CreateCWBack();
         cw1Canvas->Refresh();

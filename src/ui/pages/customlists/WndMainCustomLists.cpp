@@ -122,8 +122,8 @@ void WndMain::cl0bnTop_Action(int index)
 
     CustomChanges = false;
     CustomListMode = index;
-    ThisScreen = 18;
-    Pages->SetValue(iPage[18]);
+    ThisScreen = Screen::ListEditor;
+    Pages->SetValue(iPage[Screen::ListEditor]);
 
     const int nVerbs = VerbList::nVerbs;
     CustomListNo = index == 0 ? -1 : row;

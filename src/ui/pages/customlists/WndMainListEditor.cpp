@@ -75,8 +75,8 @@ VerbListBoxes::Boxes EditorLists(const WndMain& w)
 
 void GoToManager(WndMain& w)
 {
-    w.ThisScreen = 17;
-    w.Pages->SetValue(w.iPage[17]);
+    w.ThisScreen = Screen::CustomLists;
+    w.Pages->SetValue(w.iPage[Screen::CustomLists]);
 }
 
 } // namespace

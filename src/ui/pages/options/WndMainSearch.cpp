@@ -139,6 +139,6 @@ void WndMain::op1bnClear_Action() { vtEdit(21)->SetText(QString()); }
 
 void WndMain::op1bnReturn_Action()
 {
-    ThisScreen = 19;
+    ThisScreen = Screen::Options;
     Pages->SetValue(iPage[std::size_t(ThisScreen)]);
 }

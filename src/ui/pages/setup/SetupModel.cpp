@@ -1,6 +1,7 @@
 #include "ui/pages/setup/SetupModel.h"
 
 #include "settings/Preferences.h"
+#include "ui/shell/Screen.h"
 
 SetupMode ModeFromFlags(bool verbTests, bool linkVerbs, bool crosswords, bool wordGames)
 {
@@ -159,13 +160,13 @@ int StartScreen(SetupMode mode, int chosenTest, int chosenXWord)
 {
     switch (mode) {
     case SetupMode::VerbTests:
-        return chosenTest == 0 ? 1 : chosenTest == 1 ? 2 : -1;
+        return chosenTest == 0 ? Screen::VerbTestOne : chosenTest == 1 ? Screen::VerbTestGrid : -1;
     case SetupMode::LinkVerbs:
-        return chosenTest == 0 ? 4 : chosenTest == 1 ? 5 : -1;
+        return chosenTest == 0 ? Screen::LinkedOne : chosenTest == 1 ? Screen::LinkedGrid : -1;
     case SetupMode::Crosswords:
-        return chosenXWord == 0 ? 9 : chosenXWord == 1 ? 10 : 11;
+        return chosenXWord == 0 ? Screen::FreeCrossword : chosenXWord == 1 ? Screen::StandardCrossword : Screen::WordSearch;
     case SetupMode::WordGames:
-        return chosenTest >= 0 && chosenTest <= 3 ? 13 + chosenTest : -1;
+        return chosenTest >= 0 && chosenTest <= 3 ? Screen::ScrambledWords + chosenTest : -1;
     }
     return -1;
 }

@@ -11,7 +11,7 @@
 #include "ui/pages/setup/SetupPage.h"
 #include "ui/pages/setup/SpinnerModel.h"
 #include "ui/shell/Graphics.h"
-#include "ui/shell/KeptWork.h"
+#include "ui/window/KeptWork.h"
 
 #include <QFontMetrics>
 
@@ -287,8 +287,8 @@ void WndMain::vt0bnStart_Action()
     Pages->SetValue(iPage[std::size_t(ThisScreen)]);
     if (mode == SetupMode::Crosswords)
         CreateCWBack();
-    if (ThisScreen == 13 || ThisScreen == 15 || ThisScreen == 16)
+    if (ThisScreen == Screen::ScrambledWords || ThisScreen == Screen::CodeWords || ThisScreen == Screen::SelectLetters)
         UpdateWG1Screen(true);
-    if (ThisScreen == 14)
+    if (ThisScreen == Screen::MatchWords)
         SelectedRow = 0;   // a new match-words board shows its first prompt
 }

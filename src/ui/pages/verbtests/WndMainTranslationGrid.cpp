@@ -7,7 +7,6 @@
 #include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
-#include "ui/pages/verbtests/GridPage.h"
 #include "ui/pages/verbtests/TranslationGrid.h"
 #include "ui/shell/CellGrid.h"
 #include "ui/shell/Graphics.h"
@@ -60,22 +59,18 @@ void Apply(WndMain& w, int row, const TG::Outcome& o)
 
 } // namespace
 
-namespace GridPage {
-
-void ReturnInRow(WndMain& w, int r)
+void WndMain::ReturnInGridRow(int r)
 {
     if (r < 0 || r >= TG::Rows) return;
-    Apply(w, r, TG::ReturnKey(r, w.vtEdit(r)->Text(), !w.VerbTests));
+    Apply(*this, r, TG::ReturnKey(r, vtEdit(r)->Text(), !VerbTests));
 }
 
-void RevealRow(WndMain& w, int r)
+void WndMain::RevealGridRow(int r)
 {
     if (r < 0 || r >= TG::Rows) return;
     TG::Reveal(r);
-    w.vt2Canvas->Refresh();
+    vt2Canvas->Refresh();
 }
-
-} // namespace GridPage
 
 void WndMain::UpdateTest2Screen()
 {
@@ -273,15 +268,15 @@ void WndMain::vt2bn_Action(int index)
         break;
     }
     case 3:
-        ThisScreen = linked ? 3 : 0;
+        ThisScreen = linked ? Screen::LinkedSetup : Screen::VerbTestSetup;
         Pages->SetValue(iPage[ThisScreen]);
         break;
     case 4:
         if (!VerbTestData::GetTestDataMain()) return;
         if (vt0rbTest(0)->Value())
-            ThisScreen = linked ? 4 : 1;
+            ThisScreen = linked ? Screen::LinkedOne : Screen::VerbTestOne;
         else if (vt0rbTest(1)->Value())
-            ThisScreen = linked ? 5 : 2;
+            ThisScreen = linked ? Screen::LinkedGrid : Screen::VerbTestGrid;
         Pages->SetValue(iPage[ThisScreen]);
         break;
     case 5:

@@ -60,7 +60,7 @@ void CheckAndContinue(WndMain& w)
         break;
     case OneAtATime::Step::Finished:
         Preferences::MsgResult = Preferences::OKCancelMessage(OneAtATime::FinalMessage(), QString(), false);
-        w.ThisScreen = 0;
+        w.ThisScreen = Screen::VerbTestSetup;
         w.Pages->SetValue(w.iPage[w.ThisScreen]);
         break;
     }
@@ -184,7 +184,7 @@ void WndMain::vt1bn_Action(int index)
         SetBox(box, QString(), 0);
         break;
     case 6:
-        ThisScreen = linked ? 3 : 0;
+        ThisScreen = linked ? Screen::LinkedSetup : Screen::VerbTestSetup;
         Pages->SetValue(iPage[ThisScreen]);
         break;
     case 7:

@@ -141,13 +141,13 @@ void WndMain::wg2bn_Action(int index)
 {
     switch (index) {
     case 0:
-        ThisScreen = 12;
-        Pages->SetValue(iPage[12]);
+        ThisScreen = Screen::WordGameSetup;
+        Pages->SetValue(iPage[Screen::WordGameSetup]);
         break;
     case 1:
         if (!VerbTestData::GetTestDataMain()) return;
-        ThisScreen = 14;
-        Pages->SetValue(iPage[14]);
+        ThisScreen = Screen::MatchWords;
+        Pages->SetValue(iPage[Screen::MatchWords]);
         SelectedRow = 0;
         wg2Canvas->Refresh();
         break;

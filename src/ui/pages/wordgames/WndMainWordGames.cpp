@@ -71,12 +71,12 @@ void WndMain::wg1bn_Action(int index)
     using namespace VerbTestData;
     switch (index) {
     case 0:
-        ThisScreen = 12;
-        Pages->SetValue(iPage[12]);
+        ThisScreen = Screen::WordGameSetup;
+        Pages->SetValue(iPage[Screen::WordGameSetup]);
         break;
     case 1:
         if (!GetTestDataMain()) return;
-        ThisScreen = ThisWordGame == 0 ? 13 : ThisWordGame == 2 ? 15 : 16;
+        ThisScreen = ThisWordGame == 0 ? Screen::ScrambledWords : ThisWordGame == 2 ? Screen::CodeWords : Screen::SelectLetters;
         Pages->SetValue(iPage[std::size_t(ThisScreen)]);
         UpdateWG1Screen(true);
         wg1Canvas->Refresh();

@@ -1,4 +1,4 @@
-#include "ui/shell/KeptWork.h"
+#include "ui/window/KeptWork.h"
 
 #include "engine/VerbList.h"
 #include "settings/Preferences.h"
@@ -42,10 +42,10 @@ Kept& KeptFor(const WndMain& w)
 int AreaOf(int screen)
 {
     switch (screen) {
-    case 1: case 2: return 0;
-    case 4: case 5: return 1;
-    case 9: case 10: case 11: return 3;
-    case 13: case 14: case 15: case 16: return 4;
+    case Screen::VerbTestOne: case Screen::VerbTestGrid: return 0;
+    case Screen::LinkedOne: case Screen::LinkedGrid: return 1;
+    case Screen::FreeCrossword: case Screen::StandardCrossword: case Screen::WordSearch: return 3;
+    case Screen::ScrambledWords: case Screen::MatchWords: case Screen::CodeWords: case Screen::SelectLetters: return 4;
     default: return -1;
     }
 }
@@ -53,11 +53,11 @@ int AreaOf(int screen)
 QString NameOf(int screen)
 {
     switch (screen) {
-    case 1: case 2: return QStringLiteral("verb test");
-    case 4: case 5: return QStringLiteral("linked verbs test");
-    case 9: case 10: return QStringLiteral("crossword");
-    case 11: return QStringLiteral("word search");
-    case 13: case 14: case 15: case 16: return QStringLiteral("word game");
+    case Screen::VerbTestOne: case Screen::VerbTestGrid: return QStringLiteral("verb test");
+    case Screen::LinkedOne: case Screen::LinkedGrid: return QStringLiteral("linked verbs test");
+    case Screen::FreeCrossword: case Screen::StandardCrossword: return QStringLiteral("crossword");
+    case Screen::WordSearch: return QStringLiteral("word search");
+    case Screen::ScrambledWords: case Screen::MatchWords: case Screen::CodeWords: case Screen::SelectLetters: return QStringLiteral("word game");
     default: return QString();
     }
 }
@@ -94,8 +94,8 @@ bool Resume(WndMain& w, int area)
 
     // The page switch emptied the answer boxes of the page: what the learner
     // had typed goes back, with the row they were on.
-    const bool grid = w.ThisScreen == 2 || w.ThisScreen == 5;
-    const bool single = w.ThisScreen == 1 || w.ThisScreen == 4;
+    const bool grid = Screen::IsGrid(w.ThisScreen);
+    const bool single = Screen::IsOneAtATime(w.ThisScreen);
     for (int i = 0; i < AnswerBoxes; ++i) {
         if ((grid && i < 20) || (single && i == 20)) {
             EditField* box = w.vtEdit(i);
@@ -104,7 +104,7 @@ bool Resume(WndMain& w, int area)
         }
     }
     w.SelectedVTRow = k.selectedRow;
-    if (w.ThisScreen >= 9 && w.ThisScreen <= 11) {
+    if (Screen::IsPuzzle(w.ThisScreen)) {
         w.CreateCWBack();
         w.cw1Canvas->Refresh();
     }

@@ -32,7 +32,7 @@ void WndMain::Pages_Open()
         Preferences::SetWindowGeometrySource({});
         Preferences::SetMessageParent(nullptr);
     });
-    TextBoxes::Watch(*this);
+    WatchTextBoxes();
 
     Preferences::ReadPreferences();
     // Lists saved in an older order stand in name order from the start, in
@@ -43,7 +43,7 @@ void WndMain::Pages_Open()
     TableReady::StartBuilding();
     iPage.fill(0);
     for (int s = 0; s <= 20; ++s) iPage[s] = kScreenPages[s];
-    iPage[23] = 13;
+    iPage[Screen::Overview] = 13;
     Preferences::RndNum.SeedFromSystem();
 }
 
@@ -98,14 +98,14 @@ void WndMain::Event_Activate()
     if (Preferences::ShowOverview || Preferences::EnterOptions) {
         TopCanvas->SetVisible(true);
         OverviewNo = 0;
-        ThisScreen = 23;
+        ThisScreen = Screen::Overview;
         Pages->SetValue(iPage[ThisScreen]);
         FirstTime = false;
     } else {
         TopCanvas->SetVisible(false);
         for (int i : kAreaButtons) TopBtn(i)->SetVisible(true);
         Preferences::ProgramOK = true;
-        ThisScreen = 0;
+        ThisScreen = Screen::VerbTestSetup;
         Pages->SetValue(iPage[ThisScreen]);
         FirstTime = false;
     }
@@ -119,7 +119,7 @@ void WndMain::Event_Activate()
 
 bool WndMain::Event_CancelClose(bool)
 {
-    if (ThisScreen == 18 && Preferences::CustomListUnsaved(vtEdit(23)->Text())) {
+    if (ThisScreen == Screen::ListEditor && Preferences::CustomListUnsaved(vtEdit(23)->Text())) {
         const QString cr(QChar(13));
         const bool ok = Preferences::OKCancelMessage(
             QStringLiteral("Confirmation : Exit program without saving changes ?"),

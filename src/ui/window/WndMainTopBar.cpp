@@ -6,7 +6,7 @@
 #include "settings/Preferences.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/HelpHooks.h"
-#include "ui/shell/KeptWork.h"
+#include "ui/window/KeptWork.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/TopBarLayout.h"
 
@@ -55,7 +55,7 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
 {
     const TopBar::Button* b = TopBar::ButtonFor(index);
     if (!b) return false;
-    if (ThisScreen == 18 && Preferences::CustomListUnsaved(vtEdit(23)->Text())) {
+    if (ThisScreen == Screen::ListEditor && Preferences::CustomListUnsaved(vtEdit(23)->Text())) {
         const QString cr(QChar(13));
         const bool ok = Preferences::OKCancelMessage(
             QStringLiteral("Confirmation : Move screen without saving changes ?"),

@@ -14,7 +14,7 @@ void WndMain::DrawAll(Graphics& g, int leftAlign, int offset, const QString& cel
     // The availability prefixes belong to the word-game boards: only a
     // word-game page reads them. Elsewhere (tables, prints) "++" stays bold
     // even while the word-game mode is still set.
-    ctx.gamePrefixes = WordGames && ThisScreen >= 13 && ThisScreen <= 16;
+    ctx.gamePrefixes = WordGames && Screen::IsWordGame(ThisScreen);
     ctx.cellColor = [this](int i) {
         return (i >= 0 && i < int(GridColors.size())) ? GridColors[i] : Color(0xFFFFFF);
     };

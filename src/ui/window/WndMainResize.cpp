@@ -50,7 +50,7 @@ void WndMain::Event_Resized()
 
     Pages->SetVisible(false);
     UpdatePages();
-    if (ThisScreen == 9 || ThisScreen == 10 || ThisScreen == 11) CreateCWBack();
+    if (Screen::IsPuzzle(ThisScreen)) CreateCWBack();
     if (!FirstTime) Pages->SetVisible(true);
     SetTheFocus();
     // Help takes the text size just fitted, not the one before the resize.

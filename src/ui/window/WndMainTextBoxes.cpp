@@ -6,8 +6,6 @@
 #include "ui/layout/WndMain.h"
 
 #include "generate/VerbTestData.h"
-#include "ui/pages/conjugation/ConjGoTo.h"
-#include "ui/pages/verbtests/GridPage.h"
 #include "ui/shell/KeyFilter.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/TextRewrite.h"
@@ -45,7 +43,7 @@ void WndMain::vtEdit_TextChange(int index)
         if (n < 0 || n >= int(AnsShow[0].size()) || !AnsShow[0][n]) box->SetHelpTag(box->Text());
         vt1CanvasAns->Refresh();
     } else if (index == 22) {
-        ConjGoTo::Typed(*this);
+        GoToBoxTyped();
         if (ConjMode != 0) {
             ConjMode = 0;
             ResetConj();
@@ -67,7 +65,7 @@ bool WndMain::vtEdit_KeyDown(int b, const QString& key)
     const bool command = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
 
     if (VerbTests && command && b < 20 && k == QLatin1String("i")) {
-        GridPage::RevealRow(*this, b);
+        RevealGridRow(b);
         return true;
     }
     if (b == 22) {
@@ -87,7 +85,7 @@ bool WndMain::vtEdit_KeyDown(int b, const QString& key)
     if (!KeyFilter::Passes(k)) return true;
     SelectedVTRow = b;
     const bool isReturn = k == KeyFilter::Return;
-    if (isReturn && b < 20) GridPage::ReturnInRow(*this, b);
+    if (isReturn && b < 20) ReturnInGridRow(b);
     // Return in the one-at-a-time box is the page's "Check and continue".
     else if (isReturn && b == 20) vt1bn_Action(7);
     return isReturn;

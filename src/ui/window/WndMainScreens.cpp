@@ -10,9 +10,9 @@ void WndMain::Pages_Change()
     Pages->SetVisible(false);
     UpdatePages();
     Pages->SetVisible(true);
-    if (ThisScreen == 1 || ThisScreen == 4) {
+    if (Screen::IsOneAtATime(ThisScreen)) {
         vtEdit(20)->SetText(QString());
-    } else if (ThisScreen == 2 || ThisScreen == 5) {
+    } else if (Screen::IsGrid(ThisScreen)) {
         for (int i = 0; i <= 19; ++i) vtEdit(i)->SetText(QString());
     }
     SelectedVTRow = 0;
@@ -23,55 +23,55 @@ void WndMain::Pages_Change()
 void WndMain::UpdatePages()
 {
     switch (ThisScreen) {
-    case 0: case 3: case 8: case 12:
+    case Screen::VerbTestSetup: case Screen::LinkedSetup: case Screen::CrosswordSetup: case Screen::WordGameSetup:
         UpdateMainScreen();
         break;
-    case 1: case 4:
+    case Screen::VerbTestOne: case Screen::LinkedOne:
         UpdateTest1Screen();
         break;
-    case 2: case 5:
+    case Screen::VerbTestGrid: case Screen::LinkedGrid:
         UpdateTest2Screen();
         break;
-    case 6:
+    case Screen::Conjugation:
         FillVerbSelectBox();
         UpdateCNScreen();
         break;
-    case 7:
+    case Screen::PrintSelection:
         UpdateCNPrintScreen();
         break;
-    case 9: case 10: case 11:
+    case Screen::FreeCrossword: case Screen::StandardCrossword: case Screen::WordSearch:
         UpdateCWScreen();
         break;
-    case 13:
+    case Screen::ScrambledWords:
         ThisWordGame = 0;
         UpdateWG1Screen(false);
         break;
-    case 14:
+    case Screen::MatchWords:
         ThisWordGame = 1;
         UpdateWG2Screen();
         break;
-    case 15:
+    case Screen::CodeWords:
         ThisWordGame = 2;
         UpdateWG1Screen(false);
         break;
-    case 16:
+    case Screen::SelectLetters:
         ThisWordGame = 3;
         UpdateWG1Screen(false);
         break;
-    case 17:
+    case Screen::CustomLists:
         UpdateCLScreen();
         break;
-    case 18:
+    case Screen::ListEditor:
         UpdateCL1Screen();
         break;
-    case 19:
+    case Screen::Options:
         UpdateOPScreen();
         op0Canvas->Refresh();
         break;
-    case 20:
+    case Screen::VerbSearch:
         UpdateOP1Screen();
         break;
-    case 23:
+    case Screen::Overview:
         UpdateOVScreen();
         break;
     default:
@@ -82,23 +82,23 @@ void WndMain::UpdatePages()
 void WndMain::SetTheFocus()
 {
     switch (ThisScreen) {
-    case 1: case 4:
+    case Screen::VerbTestOne: case Screen::LinkedOne:
         vtEdit(20)->setFocus();
         break;
-    case 2: case 5:
+    case Screen::VerbTestGrid: case Screen::LinkedGrid:
         if (SelectedVTRow >= 0 && SelectedVTRow <= 19) vtEdit(SelectedVTRow)->setFocus();
         else vtEdit(0)->setFocus();
         break;
-    case 6:
+    case Screen::Conjugation:
         cn0lbVerbs->setFocus();
         break;
-    case 7:
+    case Screen::PrintSelection:
         cn1lbVerbs(0)->setFocus();
         break;
-    case 9: case 10:
+    case Screen::FreeCrossword: case Screen::StandardCrossword:
         cw1Canvas->setFocus();
         break;
-    case 17:
+    case Screen::CustomLists:
         cl0lbLists->setFocus();
         break;
     default:
