@@ -14,8 +14,6 @@
 
 #include "settings/Preferences.h"
 
-#include <QDir>
-#include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
 
@@ -68,19 +66,6 @@ void WriteSettings(const QString& home)
     Preferences::WritePreferences();
     Preferences::ProgramOK = false;
     Preferences::SetHomeFolder(QString());
-}
-
-// Where a picture goes when SCREENSHOT_DIR is set.
-void SaveShot(const XServer::Image& img, const char* name)
-{
-    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    QImage out(img.width, img.height, QImage::Format_RGB32);
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x)
-            out.setPixel(x, y, 0xFF000000u | img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)]);
-    out.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 struct Runs {
@@ -171,7 +156,7 @@ void BM_ClickAtFirstPaintAnswered(benchmark::State& state)
             const bool shot = which == 0 && answered[0].empty();
             const LaunchWatch::Result r =
                 watch.Run(programs[which], home.path(), kPointer.x(), kPointer.y(), ConjugateButton(), shot);
-            if (r.answer) SaveShot(*r.answer, "launch-click-answer");
+            if (r.answer) r.answer->SaveShot(QStringLiteral("launch-click-answer"));
             if (r.answered < 0) {
                 state.SkipWithError("the click was never answered");
                 return;
