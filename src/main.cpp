@@ -2,17 +2,27 @@
 #include "ui/AppInfo.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/ControlsReady.h"
+#include "ui/shell/TableReady.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // The verb table needs nothing but the verb records: it is built on a
+    // worker thread while the window comes up. Wanted from here on, so that
+    // anything that reads it before the worker starts builds it on the spot.
+    TableReady::StartBuilding(VerbList::TableBuild::Where::FirstReader);
     QApplication app(argc, argv);
     AppInfo::ApplyLook(app);
     HelpWindows::Install();
     // The window comes up with the pages it opens on; the others follow
     // right after its first paint.
     ControlsReady::DeferHiddenPages(true);
-    wndMain()->show();
-    return app.exec();
+    WndMain* window = wndMain();
+    TableReady::BuildOnWorker();
+    window->show();
+    const int status = app.exec();
+    // Never end while the worker may still be writing the table.
+    TableReady::Ensure();
+    return status;
 }

@@ -12,6 +12,6 @@ static void BM_TableBuild(benchmark::State& state)
         VerbList::BuildTable();
         benchmark::DoNotOptimize(VerbList::nVerbs);
     }
-    state.counters["verbs"] = VerbList::nVerbs;
+    state.counters["verbs"] = int(VerbList::nVerbs);
 }
 BENCHMARK(BM_TableBuild)->Unit(benchmark::kMillisecond);

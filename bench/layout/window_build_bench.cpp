@@ -4,6 +4,7 @@
 #include "support/BenchApp.h"
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/ControlsReady.h"
 
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,27 @@ void BM_BuildWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BuildWindow)->Unit(benchmark::kMillisecond);
+
+// The pages a window leaves for after its first paint, created a page at a
+// time as the window does then; the window with its start pages is built
+// outside the timing.
+void BM_CreateTheLaterPagesOneByOne(benchmark::State& state)
+{
+    App();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ControlsReady::DeferHiddenPages(true);
+        auto* w = new WndMain;
+        ControlsReady::DeferHiddenPages(false);
+        state.ResumeTiming();
+        for (int page = 0; page < w->Pages->PanelCount(); ++page) ControlsReady::EnsurePage(page);
+        benchmark::DoNotOptimize(w);
+        state.PauseTiming();
+        delete w;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateTheLaterPagesOneByOne)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeAndDecodeEveryBlock(benchmark::State& state)
 {

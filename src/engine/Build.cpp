@@ -2,7 +2,7 @@
 #include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace VerbList {
 
@@ -15,10 +15,12 @@ void InitVerbs(const QStringList& records)
 
 void InitVerbs()
 {
+    // Read as a resource, not through a file object: this may run on a
+    // worker thread before the application exists.
     QStringList records;
-    QFile f(QStringLiteral(":/verbs.txt"));
-    if (f.open(QIODevice::ReadOnly)) {
-        const QString all = QString::fromUtf8(f.readAll());
+    const QResource f(QStringLiteral(":/verbs.txt"));
+    if (f.isValid()) {
+        const QString all = QString::fromUtf8(f.uncompressedData());
         for (QString line : all.split(QLatin1Char('\n'))) {
             if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
             if (!line.isEmpty()) records << line;
@@ -71,11 +73,11 @@ void FillVerbs()
         EngPresentPart[v] = f[9];
 
         Stem[v] = Text::DropRight(inf, 2);
-        const QString end = Text::Right(inf, 2);
+        const QStringView end = QStringView(inf).right(2);
         if (end == QLatin1String("ar")) Ending[v] = 0;
         else if (end == QLatin1String("er")) Ending[v] = 1;
         else if (end == QLatin1String("ir")) Ending[v] = 2;
-        else if (end == QString::fromUtf8("ír")) Ending[v] = 3;
+        else if (end == u"ír") Ending[v] = 3;
 
         CalcPresentTense(v);
         CalcPreteriteTense(v);

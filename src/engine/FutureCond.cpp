@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace VerbList {
 namespace {
 
-bool IsOneOf(const QString& s, std::initializer_list<QStringView> list)
+bool IsOneOf(QStringView s, std::initializer_list<QStringView> list)
 {
     for (QStringView item : list)
         if (s == item) return true;
@@ -40,8 +40,8 @@ void CalcFutureCondTense(int v)
 
     // 3-4. Stem groups, matched on the end of the infinitive so that
     // compounds follow their root.
-    const QString last5 = Text::Right(inf, 5);
-    const QString last6 = Text::Right(inf, 6);
+    const QStringView last5 = QStringView(inf).right(5);
+    const QStringView last6 = QStringView(inf).right(6);
     int code = 0;
     if (IsOneOf(last5, {u"caber", u"haber", u"poder", u"saber"}) || last6 == u"querer"_s) {
         stem = Text::DropRight(stem, 2) + u"r"_s;

@@ -9,17 +9,17 @@ namespace VerbList {
 namespace {
 
 struct IrregularTail {
-    const char* tail;     // ending of the infinitive (the root)
-    const char* form;     // participle of the root; a compound keeps its prefix
+    QStringView tail;     // ending of the infinitive (the root)
+    QStringView form;     // participle of the root; a compound keeps its prefix
 };
 
 // Tried in this order; the endings exclude each other.
 const IrregularTail kIrregular[] = {
-    {"abrir", "abierto"},   {"cubrir", "cubierto"}, {"facer", "fecho"},
-    {"scribir", "scrito"},  {"hacer", "hecho"},     {"morir", "muerto"},
-    {"poner", "puesto"},    {"romper", "roto"},     {"solver", "suelto"},
-    {"volver", "vuelto"},   {"freír", "frito"},     {"pudrir", "podrido"},
-    {"decir", "dicho"},
+    {u"abrir", u"abierto"},   {u"cubrir", u"cubierto"}, {u"facer", u"fecho"},
+    {u"scribir", u"scrito"},  {u"hacer", u"hecho"},     {u"morir", u"muerto"},
+    {u"poner", u"puesto"},    {u"romper", u"roto"},     {u"solver", u"suelto"},
+    {u"volver", u"vuelto"},   {u"freír", u"frito"},     {u"pudrir", u"podrido"},
+    {u"decir", u"dicho"},
 };
 
 // Compounds whose participle is the regular one.
@@ -50,10 +50,10 @@ void CalcPastPart(int v)
     PastPart[v] = Stem[v] + (Ending[v] == 0 ? QStringLiteral("ado") : QStringLiteral("ido"));
 
     // 2. Vowel + er/ir/ír: the i takes an accent (leído, oído). -uir keeps ido.
-    static const char* const accented[] = {"aer", "eer", "ier", "oer", "uer", "air", "eir",
-                                           "iir", "oir", "aír", "eír", "iír", "oír", "uír"};
-    for (const char* t : accented) {
-        if (Text::EndsWith(inf, QString::fromUtf8(t))) {
+    static constexpr QStringView accented[] = {u"aer", u"eer", u"ier", u"oer", u"uer", u"air", u"eir",
+                                               u"iir", u"oir", u"aír", u"eír", u"iír", u"oír", u"uír"};
+    for (QStringView t : accented) {
+        if (inf.endsWith(t)) {
             marks[2] = 1;
             PastPart[v] = Stem[v] + QStringLiteral("ído");
             break;
@@ -64,9 +64,8 @@ void CalcPastPart(int v)
     QString irregular;
     if (!keepsRegularForm(inf)) {
         for (const IrregularTail& r : kIrregular) {
-            const QString tail = QString::fromUtf8(r.tail);
-            if (Text::EndsWith(inf, tail)) {
-                irregular = Text::DropRight(inf, static_cast<int>(tail.size())) + QString::fromUtf8(r.form);
+            if (inf.endsWith(r.tail)) {
+                irregular = QStringView(inf).chopped(r.tail.size()) % r.form;
                 break;
             }
         }

@@ -16,7 +16,7 @@ enum { StemCol = 1, RuleCol = 2, IrrCol = 3 };
 // The persons that take the stem change and the -iar/-uar accent.
 constexpr int kBootPersons[4] = {0, 1, 2, 5};
 
-bool IsOneOf(const QString& s, std::initializer_list<QStringView> list)
+bool IsOneOf(QStringView s, std::initializer_list<QStringView> list)
 {
     for (QStringView item : list)
         if (s == item) return true;
@@ -109,8 +109,8 @@ void CalcPresentTense(int v)
         testWord = C + u"ir"_s;
         break;
     }
-    const QString L3 = Text::Right(testWord, 3);
-    const QString L4 = Text::Right(testWord, 4);
+    const QStringView L3 = QStringView(testWord).right(3);
+    const QStringView L4 = QStringView(testWord).right(4);
 
     // 3. Spelling rules of the yo form (a-f), the -uir y (g), -ír (h), prohibir (i).
     // mecer keeps the plain c -> z of its yo form (mezo), not -zco.

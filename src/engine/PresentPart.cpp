@@ -8,10 +8,10 @@ namespace VerbList {
 
 namespace {
 
-bool endsInAny(const QString& inf, std::initializer_list<const char*> tails)
+bool endsInAny(const QString& inf, std::initializer_list<QStringView> tails)
 {
-    for (const char* t : tails) {
-        if (Text::EndsWith(inf, QString::fromUtf8(t))) return true;
+    for (QStringView t : tails) {
+        if (inf.endsWith(t)) return true;
     }
     return false;
 }
@@ -45,14 +45,14 @@ void CalcPresentPart(int v)
     const QString yendo = QStringLiteral("yendo"), yendoAcc = QStringLiteral("yéndo");
     const QString endo = QStringLiteral("endo"), endoAcc = QStringLiteral("éndo");
 
-    if ((endsInAny(inf, {"aer", "eer", "ier", "oer", "uer", "air", "eir", "iir", "oir", "uir"})
+    if ((endsInAny(inf, {u"aer", u"eer", u"ier", u"oer", u"uer", u"air", u"eir", u"iir", u"oir", u"uir"})
          || inf == QLatin1String("ir"))
-        && !endsInAny(inf, {"guir", "quir"}))
+        && !endsInAny(inf, {u"guir", u"quir"}))
         apply(1, yendo, yendoAcc);
-    if (endsInAny(inf, {"reír"})) apply(2, endo, endoAcc);
-    else if (endsInAny(inf, {"ír"})) apply(3, yendo, yendoAcc);
-    if (endsInAny(inf, {"llir"})) apply(4, endo, endoAcc);
-    if (endsInAny(inf, {"ñir"})) apply(5, endo, endoAcc);
+    if (endsInAny(inf, {u"reír"})) apply(2, endo, endoAcc);
+    else if (endsInAny(inf, {u"ír"})) apply(3, yendo, yendoAcc);
+    if (endsInAny(inf, {u"llir"})) apply(4, endo, endoAcc);
+    if (endsInAny(inf, {u"ñir"})) apply(5, endo, endoAcc);
 
     // 4. The one irregular gerund.
     if (inf == QLatin1String("poder")) {

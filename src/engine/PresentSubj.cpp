@@ -43,7 +43,7 @@ StemRevert stemRevert(int ending, int code)
 }
 
 struct FixedVerb {
-    const char* infinitive;
+    const char16_t* infinitive;
     const char* forms[6];
     int marks[6];
 };
@@ -51,12 +51,12 @@ struct FixedVerb {
 // Irregular in the whole tense. A 0 clears the yo-form mark where the form
 // is the one the yo form gives anyway.
 const FixedVerb kFixed[] = {
-    {"dar", {"dé", "des", "dé", "demos", "deis", "den"}, {2, 0, 2, 0, 2, 0}},
-    {"estar", {"esté", "estés", "esté", "estemos", "estéis", "estén"}, {2, 2, 2, 0, 0, 2}},
-    {"haber", {"haya", "hayas", "haya", "hayamos", "hayáis", "hayan"}, {2, 2, 2, 2, 2, 2}},
-    {"ir", {"vaya", "vayas", "vaya", "vayamos", "vayáis", "vayan"}, {2, 2, 2, 2, 2, 2}},
-    {"saber", {"sepa", "sepas", "sepa", "sepamos", "sepáis", "sepan"}, {2, 2, 2, 2, 2, 2}},
-    {"ser", {"sea", "seas", "sea", "seamos", "seáis", "sean"}, {2, 2, 2, 2, 2, 2}},
+    {u"dar", {"dé", "des", "dé", "demos", "deis", "den"}, {2, 0, 2, 0, 2, 0}},
+    {u"estar", {"esté", "estés", "esté", "estemos", "estéis", "estén"}, {2, 2, 2, 0, 0, 2}},
+    {u"haber", {"haya", "hayas", "haya", "hayamos", "hayáis", "hayan"}, {2, 2, 2, 2, 2, 2}},
+    {u"ir", {"vaya", "vayas", "vaya", "vayamos", "vayáis", "vayan"}, {2, 2, 2, 2, 2, 2}},
+    {u"saber", {"sepa", "sepas", "sepa", "sepamos", "sepáis", "sepan"}, {2, 2, 2, 2, 2, 2}},
+    {u"ser", {"sea", "seas", "sea", "seamos", "seáis", "sean"}, {2, 2, 2, 2, 2, 2}},
 };
 
 } // namespace
@@ -157,7 +157,7 @@ void CalcPresentSubjTense(int v)
 
     // 12. Verbs irregular in the whole tense.
     for (const FixedVerb& f : kFixed) {
-        if (inf == QString::fromUtf8(f.infinitive)) {
+        if (inf == QStringView(f.infinitive)) {
             for (int p = 0; p <= 5; ++p) {
                 forms[p] = QString::fromUtf8(f.forms[p]);
                 marks[p][3] = f.marks[p];

@@ -4,6 +4,8 @@
 // Built once at start-up (InitVerbs, FillVerbs, Del3rdPerson, InitRegStrs);
 // afterwards only InThis and InThis2 are written, by the filters.
 
+#include "engine/TableBuild.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -22,100 +24,102 @@ using PersonStrs = std::array<std::array<QString, 6>, MaxVerbs>;
 using PersonMarks = std::array<std::array<std::array<int, 4>, 7>, MaxVerbs>;
 // The present subjunctive has one spare column (4), never written or read.
 using PersonMarks5 = std::array<std::array<std::array<int, 5>, 7>, MaxVerbs>;
+// A person tense's forms or glosses as the table holds them.
+using PersonTable = Gated<PersonStrs>;
 // Imperative marks: [v][row 0..10][column 0..3]; row 10 is the summary.
 using ImperativeMarks = std::array<std::array<std::array<int, 4>, 11>, MaxVerbs>;
 // Participle marks: [v][column 0..3]; column 0 is the summary flag.
 using PartMarks = std::array<std::array<int, 4>, MaxVerbs>;
 
 // Per-verb fields.
-extern PerVerb<QString> VerbStrs;
-extern PerVerb<QString> Infinitive;
-extern PerVerb<QString> InfinNoAccent;
-extern PerVerb<QString> Stem;
-extern PerVerb<int> Ending;        // 0 -ar, 1 -er, 2 -ir, 3 -ír
-extern PerVerb<int> StemChange;    // 0 none, 1 o>ue, 2 e>ie, 3 e>ye, 4 e>i, 5 i>ie, 6 u>ue, 7 o>hue
-extern PerVerb<bool> AccentChange;
-extern PerVerb<bool> Reflexive;
-extern PerVerb<bool> Special;
-extern PerVerb<int> CommonVerb;    // 0 common, 1 less common, 2 uncommon
-extern PerVerb<int> ThirdPerson;   // 0 all, 1 3rd singular only, 2 3rd persons only
-extern PerVerb<QString> EngInfLong;
-extern PerVerb<QString> EngInfShort;
-extern PerVerb<QString> EngPast;
-extern PerVerb<QString> EngPastPart;
-extern PerVerb<QString> EngPresentPart;
-extern PerVerb<bool> ThisRules;
-extern PerVerb<bool> ThisIrreg;
-extern PerVerb<bool> InThis;
-extern PerVerb<bool> InThis2;
+extern Gated<PerVerb<QString>> VerbStrs;
+extern Gated<PerVerb<QString>> Infinitive;
+extern Gated<PerVerb<QString>> InfinNoAccent;
+extern Gated<PerVerb<QString>> Stem;
+extern Gated<PerVerb<int>> Ending;        // 0 -ar, 1 -er, 2 -ir, 3 -ír
+extern Gated<PerVerb<int>> StemChange;    // 0 none, 1 o>ue, 2 e>ie, 3 e>ye, 4 e>i, 5 i>ie, 6 u>ue, 7 o>hue
+extern Gated<PerVerb<bool>> AccentChange;
+extern Gated<PerVerb<bool>> Reflexive;
+extern Gated<PerVerb<bool>> Special;
+extern Gated<PerVerb<int>> CommonVerb;    // 0 common, 1 less common, 2 uncommon
+extern Gated<PerVerb<int>> ThirdPerson;   // 0 all, 1 3rd singular only, 2 3rd persons only
+extern Gated<PerVerb<QString>> EngInfLong;
+extern Gated<PerVerb<QString>> EngInfShort;
+extern Gated<PerVerb<QString>> EngPast;
+extern Gated<PerVerb<QString>> EngPastPart;
+extern Gated<PerVerb<QString>> EngPresentPart;
+extern Gated<PerVerb<bool>> ThisRules;
+extern Gated<PerVerb<bool>> ThisIrreg;
+extern Gated<PerVerb<bool>> InThis;
+extern Gated<PerVerb<bool>> InThis2;
 
 // The seven person tenses.
-extern PersonStrs Present, PresentEng;
-extern PersonMarks PresentIrreg;
-extern PersonStrs Preterite, PreteriteEng;
-extern PersonMarks PreteriteIrreg;
-extern PersonStrs Imperfect, ImperfectEng;
-extern PersonMarks ImperfectIrreg;
-extern PersonStrs Future, FutureEng;
-extern PersonMarks FutureIrreg;
-extern PersonStrs Conditional, ConditionalEng;
-extern PersonMarks ConditionalIrreg;
-extern PersonStrs PresentSubj, PresentSubjEng;
-extern PersonMarks5 PresentSubjIrreg;
-extern PersonStrs PastSubj, PastSubjEng;
-extern PersonMarks PastSubjIrreg;
+extern Gated<PersonStrs> Present, PresentEng;
+extern Gated<PersonMarks> PresentIrreg;
+extern Gated<PersonStrs> Preterite, PreteriteEng;
+extern Gated<PersonMarks> PreteriteIrreg;
+extern Gated<PersonStrs> Imperfect, ImperfectEng;
+extern Gated<PersonMarks> ImperfectIrreg;
+extern Gated<PersonStrs> Future, FutureEng;
+extern Gated<PersonMarks> FutureIrreg;
+extern Gated<PersonStrs> Conditional, ConditionalEng;
+extern Gated<PersonMarks> ConditionalIrreg;
+extern Gated<PersonStrs> PresentSubj, PresentSubjEng;
+extern Gated<PersonMarks5> PresentSubjIrreg;
+extern Gated<PersonStrs> PastSubj, PastSubjEng;
+extern Gated<PersonMarks> PastSubjIrreg;
 
 // Imperative: q 0 tú, 1 usted, 2 nosotros, 3 vosotros, 4 ustedes; 5..9 negative.
-extern std::array<std::array<QString, 10>, MaxVerbs> Imperative;
-extern ImperativeMarks ImperativeIrreg;
-extern PerVerb<QString> ImperativeEng;
+extern Gated<std::array<std::array<QString, 10>, MaxVerbs>> Imperative;
+extern Gated<ImperativeMarks> ImperativeIrreg;
+extern Gated<PerVerb<QString>> ImperativeEng;
 
 // Participles.
-extern PerVerb<QString> PresentPart;
-extern PartMarks PresentPartIrreg;
-extern PerVerb<QString> PastPart;
-extern PartMarks PastPartIrreg;
+extern Gated<PerVerb<QString>> PresentPart;
+extern Gated<PartMarks> PresentPartIrreg;
+extern Gated<PerVerb<QString>> PastPart;
+extern Gated<PartMarks> PastPartIrreg;
 
 // Rule explanation texts (element 0 unused; numbered from 1).
-extern std::array<QString, 3> PresentStr;
-extern std::array<QString, 9> PresentStem;
-extern std::array<QString, 10> PresentRule;
-extern std::array<QString, 5> PresentIrr;
-extern std::array<QString, 3> PretStr;
-extern std::array<QString, 9> PretStem;
-extern std::array<QString, 9> PretRule;
-extern std::array<QString, 5> PretIrrVos;
-extern std::array<QString, 5> PretIrrNoVos;
-extern std::array<QString, 3> ImperfStr;
-extern std::array<QString, 2> ImperfIrr;
-extern std::array<QString, 3> FutureStr;
-extern std::array<QString, 3> ConditionalStr;
-extern std::array<QString, 2> FutCondRule;
-extern std::array<QString, 4> FutCondIrr;
-extern std::array<QString, 3> PresSubjStr;
-extern std::array<QString, 8> PresSubjStem;
-extern std::array<QString, 4> PresSubjRule;
-extern std::array<QString, 4> PresSubjIrr;
-extern std::array<QString, 3> PastSubjStr;
-extern std::array<QString, 2> PastSubjStem;
-extern std::array<QString, 2> PastSubjRule;
-extern std::array<QString, 2> PastSubjIrr;
-extern QString PresentPartStr;
-extern std::array<QString, 5> PresentPartStem;
-extern std::array<QString, 6> PresentPartRule;
-extern std::array<QString, 2> PresentPartIrr;
-extern QString PastPartStr;
-extern std::array<QString, 2> PastPartRule;
-extern std::array<QString, 2> PastPartIrr;
-extern std::array<QString, 5> ImpertvStr;
-extern std::array<QString, 3> ImpertvStem;
-extern std::array<QString, 3> ImpertvRule;
-extern std::array<QString, 5> ImpertvIrr;
-extern std::array<QString, 7> PerfectStr;
+extern Gated<std::array<QString, 3>> PresentStr;
+extern Gated<std::array<QString, 9>> PresentStem;
+extern Gated<std::array<QString, 10>> PresentRule;
+extern Gated<std::array<QString, 5>> PresentIrr;
+extern Gated<std::array<QString, 3>> PretStr;
+extern Gated<std::array<QString, 9>> PretStem;
+extern Gated<std::array<QString, 9>> PretRule;
+extern Gated<std::array<QString, 5>> PretIrrVos;
+extern Gated<std::array<QString, 5>> PretIrrNoVos;
+extern Gated<std::array<QString, 3>> ImperfStr;
+extern Gated<std::array<QString, 2>> ImperfIrr;
+extern Gated<std::array<QString, 3>> FutureStr;
+extern Gated<std::array<QString, 3>> ConditionalStr;
+extern Gated<std::array<QString, 2>> FutCondRule;
+extern Gated<std::array<QString, 4>> FutCondIrr;
+extern Gated<std::array<QString, 3>> PresSubjStr;
+extern Gated<std::array<QString, 8>> PresSubjStem;
+extern Gated<std::array<QString, 4>> PresSubjRule;
+extern Gated<std::array<QString, 4>> PresSubjIrr;
+extern Gated<std::array<QString, 3>> PastSubjStr;
+extern Gated<std::array<QString, 2>> PastSubjStem;
+extern Gated<std::array<QString, 2>> PastSubjRule;
+extern Gated<std::array<QString, 2>> PastSubjIrr;
+extern GatedValue<QString> PresentPartStr;
+extern Gated<std::array<QString, 5>> PresentPartStem;
+extern Gated<std::array<QString, 6>> PresentPartRule;
+extern Gated<std::array<QString, 2>> PresentPartIrr;
+extern GatedValue<QString> PastPartStr;
+extern Gated<std::array<QString, 2>> PastPartRule;
+extern Gated<std::array<QString, 2>> PastPartIrr;
+extern Gated<std::array<QString, 5>> ImpertvStr;
+extern Gated<std::array<QString, 3>> ImpertvStem;
+extern Gated<std::array<QString, 3>> ImpertvRule;
+extern Gated<std::array<QString, 5>> ImpertvIrr;
+extern Gated<std::array<QString, 7>> PerfectStr;
 
 // Single values.
-extern int nVerbs;     // 702 at process start
-extern int HaberIdx;   // index of haber
+extern GatedValue<int> nVerbs;     // 702 at process start
+extern GatedValue<int> HaberIdx;   // index of haber
 extern QString EngWord1, EngWord2, EngPronoun;  // English pieces of the verb being built
 
 // Reflexive pronouns of the person tenses, persons 0..5.

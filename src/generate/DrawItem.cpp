@@ -22,7 +22,7 @@ int Rnd(int lo, int hi) { return Preferences::RndNum.InRange(lo, hi); }
 std::vector<int> FilteredVerbs()
 {
     std::vector<int> verbs;
-    const int n = std::min(VerbList::nVerbs, VerbList::MaxVerbs);
+    const int n = std::min(int(VerbList::nVerbs), VerbList::MaxVerbs);
     for (int v = 0; v < n; ++v)
         if (VerbList::InThis[v])
             verbs.push_back(v);

@@ -9,8 +9,8 @@ namespace {
 
 struct TenseRow {
     int code;
-    const VerbList::PersonStrs* forms;    // the verb's own forms, or haber's
-    const VerbList::PersonStrs* english;  // the English gloss of the person
+    const VerbList::PersonTable* forms;    // the verb's own forms, or haber's
+    const VerbList::PersonTable* english;  // the English gloss of the person
     bool compound;                        // haber's form + " " + past participle
     const char* header;
 };

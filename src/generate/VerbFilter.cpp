@@ -52,7 +52,7 @@ void GetVerbList()
     const bool listCond = Preferences::CustomListSelected && !sel.Crosswords;
 
     // 2. Cleared outputs.
-    const int n = std::min(nVerbs, MaxVerbs);
+    const int n = std::min(int(nVerbs), MaxVerbs);
     for (int v = 0; v < n; ++v)
         InThis[v] = false;
     nVerbsInList = 0;

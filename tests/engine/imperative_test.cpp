@@ -167,7 +167,7 @@ protected:
 
     static void expectPersons(int v, const std::vector<int>& kept)
     {
-        const PersonStrs* forms[] = {&Present, &Preterite, &Imperfect, &Future, &Conditional, &PresentSubj, &PastSubj};
+        const PersonTable* forms[] = {&Present, &Preterite, &Imperfect, &Future, &Conditional, &PresentSubj, &PastSubj};
         for (int t = 0; t < 7; ++t) {
             for (int p = 0; p < 6; ++p) {
                 const bool keep = std::find(kept.begin(), kept.end(), p) != kept.end();

@@ -20,8 +20,9 @@ struct Family {
 };
 
 template <std::size_t N>
-Family fam(const char* name, const std::array<QString, N>& a, int filledTo = int(N) - 1)
+Family fam(const char* name, const Gated<std::array<QString, N>>& texts, int filledTo = int(N) - 1)
 {
+    const std::array<QString, N>& a = texts;
     return {name, a.data(), int(N) - 1, filledTo};
 }
 
@@ -87,10 +88,10 @@ TEST_F(TextsB, RepresentativeTextsWordForWord)
                            "and 3rd person plural.  Reverse the*o->ue stem change and reapply as o->u for nosotros/vosotros"},
         {&PresSubjRule[1], "2All verbs with rule changes in the yo of the present tense*have the same rule changes in the present subjunctive"},
         {&PastSubjRule[1], "2All verbs with rule changes in the preterite 3rd person plural*have the same rule changes in the past subjunctive"},
-        {&PresentPartStr, "2Replace the ar ending with ando*Replace the er/ir ending with iendo"},
+        {&static_cast<const QString&>(PresentPartStr), "2Replace the ar ending with ando*Replace the er/ir ending with iendo"},
         {&PresentPartRule[2], "2The verb reír and its compound forms e.g. sonreír.*Replace the ír ending with endo (not iendo)"},
         {&PresentPartRule[3], "2All verbs ending in ír, except reír and its compound forms.*Replace the ir ending with yendo (not iendo)"},
-        {&PastPartStr, "2Replace the ar ending with ado*Replace the er/ir ending with ido"},
+        {&static_cast<const QString&>(PastPartStr), "2Replace the ar ending with ado*Replace the er/ir ending with ido"},
         {&PastPartIrr[1], "3Verbs ending in abrir, cubrir, scribir, hacer, morir, poner,*romper, solver, volver, freír, pudrir, "
                           "proveer, facer and many *verbs ending in decir and ver have irregular past participles."},
         {&ImpertvStr[3], "2negative tu/vosotros are the same as present subjunctive (+ no).*For other negatives, add 'no ' to the positive form."},

@@ -370,7 +370,7 @@ void BehaviourTest::homeAndEndGoToTheFirstAndLastRow()
         while (page->parentWidget() && page->parentWidget() != w->Pages) page = page->parentWidget();
         showPage(w->Pages->indexOf(page));
     };
-    for (Listbox* list : {w->cn0lbVerbs, w->cl0lbLists, w->cl1lbVerbs(0), w->op1List}) {
+    for (Listbox* list : {w->cn0lbVerbs.get(), w->cl0lbLists.get(), w->cl1lbVerbs(0), w->op1List.get()}) {
         showListPage(list);
         list->DeleteAllRows();
         for (int r = 0; r < 30; ++r) list->AddRow(QStringList{QStringLiteral("row %1").arg(r), QStringLiteral("x")});

@@ -1,13 +1,17 @@
 // The window that creates its hidden pages after the first paint: once the
 // rest is created it is the window built all at once, control for control,
-// in the same stacking and keyboard order; and nothing a learner does first
-// finds a control missing.
+// in the same stacking and keyboard order; nothing a learner does first and
+// no code finds a control missing or the verb table half built; and
+// creating the rest sends no pointer events through the window on the
+// screen.
 
 #include "ShellFixture.h"
 
+#include "ui/layout/ControlTable.h"
 #include "ui/shell/ControlsReady.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QMetaProperty>
 
 class ControlsReadyTest : public QObject {
@@ -18,11 +22,18 @@ private slots:
     void cleanup() { f.tearDown(); }
 
     void startPagesOnlyBeforeTheGate();
+    void reachingAWaitingControlCreatesIt_data();
+    void reachingAWaitingControlCreatesIt();
     void sameWindowAsBuiltAllAtOnce_data();
     void sameWindowAsBuiltAllAtOnce();
     void firstActsBeforeTheGate_data();
     void firstActsBeforeTheGate();
     void theRestFollowsTheFirstPaint();
+    void noPointerEventsWhileTheRestIsCreated();
+    void tableBoundEntryPointsBeforeTheGates_data();
+    void tableBoundEntryPointsBeforeTheGates();
+    void aPageShownFirstCreatesOnlyItsOwnControls_data();
+    void aPageShownFirstCreatesOnlyItsOwnControls();
 };
 
 namespace {
@@ -113,6 +124,30 @@ QStringList Members(WndMain* w)
     return out;
 }
 
+// Whether the control of this row exists, looked up without creating
+// anything.
+bool Exists(WndMain* w, const ControlRow& row)
+{
+    const QString name = QString::fromUtf8(row.name);
+    return w->findChild<QWidget*>(row.index == kNoIndex ? name : QStringLiteral("%1$%2").arg(name).arg(row.index));
+}
+
+// How many controls exist, counted without creating anything.
+int Created(WndMain* w)
+{
+    int n = 0;
+    for (const ControlRow* row : AllRows()) n += Exists(w, *row);
+    return n;
+}
+
+// Every control of the page panel's page `page` exists.
+bool PageComplete(WndMain* w, int page)
+{
+    for (const ControlRow* row : AllRows())
+        if (row->tabPanelIndex - 1 == page && !Exists(w, *row)) return false;
+    return true;
+}
+
 // The window as main() builds it, not shown yet.
 WndMain* BuildDeferred()
 {
@@ -142,21 +177,67 @@ void ControlsReadyTest::startPagesOnlyBeforeTheGate()
     WndMain* w = BuildDeferred();
     QVERIFY(!ControlsReady::IsReady());
     // The window, the setup page, the options page and the overview.
-    QVERIFY(w->TopCanvas && w->Pages && w->TopBtn(8));
-    QVERIFY(w->vt0bnStart && w->vt0cbTense(16) && w->Spinner(2));
-    QVERIFY(w->op0rbScreen(2) && w->opFontCanvas && w->Spinner(3));
-    QVERIFY(w->ovbnContinue && w->ovrb(2) && w->Spinner(4));
+    QVERIFY(w->TopCanvas.IfCreated() && w->Pages.IfCreated() && w->TopBtn.IfCreated(8));
+    QVERIFY(w->vt0bnStart.IfCreated() && w->vt0cbTense.IfCreated(16) && w->Spinner.IfCreated(2));
+    QVERIFY(w->op0rbScreen.IfCreated(2) && w->opFontCanvas.IfCreated() && w->Spinner.IfCreated(3));
+    QVERIFY(w->ovbnContinue.IfCreated() && w->ovrb.IfCreated(2) && w->Spinner.IfCreated(4));
+    for (int page : {0, 10, 13}) QVERIFY(PageComplete(w, page));
     // Not the others.
-    QVERIFY(!w->vtEdit(0) && !w->cn1Canvas && !w->op1List && !w->cl1bnSave && !w->wg2bn(3));
-    QVERIFY(int(w->AllControls().size()) < 295);
+    QVERIFY(!w->vtEdit.IfCreated(0) && !w->cn1Canvas.IfCreated() && !w->op1List.IfCreated()
+            && !w->cl1bnSave.IfCreated() && !w->wg2bn.IfCreated(3));
+    QVERIFY(Created(w) < 295);
 
     ControlsReady::Ensure();
     QVERIFY(ControlsReady::IsReady());
+    QCOMPARE(Created(w), 295);
     QCOMPARE(int(w->AllControls().size()), 295);
-    QVERIFY(w->vtEdit(23) && w->cn1Canvas && w->op1List && w->cl1bnSave && w->wg2bn(3));
     // Once is enough.
     ControlsReady::Ensure();
     QCOMPARE(int(w->AllControls().size()), 295);
+}
+
+void ControlsReadyTest::reachingAWaitingControlCreatesIt_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("everything");
+    QTest::newRow("a single control") << "single" << true;
+    QTest::newRow("an element of an array") << "element" << true;
+    QTest::newRow("a whole array") << "array" << true;
+    QTest::newRow("by name") << "name" << true;
+    QTest::newRow("the list of every control") << "all" << true;
+    QTest::newRow("its page shown") << "page" << false;
+}
+
+void ControlsReadyTest::reachingAWaitingControlCreatesIt()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, everything);
+    ShellFixture::FreshProcess();
+    WndMain* w = BuildDeferred();
+    w->show();
+    QVERIFY(!ControlsReady::IsReady());
+    // Each way in gives a control of the custom-list editor (page 9).
+    if (way == QLatin1String("single")) {
+        QCOMPARE(w->cl1bnSave->Caption(), QStringLiteral("Save changes"));
+    } else if (way == QLatin1String("element")) {
+        QCOMPARE(w->cl1bnMove(2)->Name, QStringLiteral("cl1bnMove"));
+    } else if (way == QLatin1String("array")) {
+        int n = 0;
+        for (StaticText* t : w->cl1Text) n += t != nullptr;
+        QCOMPARE(n, 2);
+    } else if (way == QLatin1String("name")) {
+        QVERIFY(w->FindControl(QStringLiteral("cl1lblName")));
+    } else if (way == QLatin1String("all")) {
+        QCOMPARE(int(w->AllControls().size()), 295);
+    } else {
+        w->Pages->SetValue(9);
+        QCOMPARE(w->Pages->Value(), 9);
+    }
+    QVERIFY(PageComplete(w, 9));
+    QCOMPARE(ControlsReady::IsReady(), everything);
+    // The rest follows as it would have, and the window is whole.
+    QTRY_VERIFY(ControlsReady::IsReady());
+    QCOMPARE(Created(w), 295);
 }
 
 void ControlsReadyTest::sameWindowAsBuiltAllAtOnce_data()
@@ -229,8 +310,10 @@ void ControlsReadyTest::firstActsBeforeTheGate()
     } else {
         QTest::mouseClick(w->vt0cbTense(0), Qt::LeftButton);
     }
-    QVERIFY(ControlsReady::IsReady());
-    QCOMPARE(int(w->AllControls().size()), 295);
+    // The page the act leads to has every control; the rest follows.
+    QVERIFY(PageComplete(w, w->Pages->Value()));
+    QTRY_VERIFY(ControlsReady::IsReady());
+    QCOMPARE(Created(w), 295);
 }
 
 void ControlsReadyTest::theRestFollowsTheFirstPaint()
@@ -239,10 +322,143 @@ void ControlsReadyTest::theRestFollowsTheFirstPaint()
     WndMain* w = BuildDeferred();
     w->show();
     QVERIFY(!ControlsReady::IsReady());
-    QTRY_VERIFY(ControlsReady::IsReady());
+    // A page at a time, with the window's events handled in between: some
+    // pages are there while others still wait.
+    const int atStart = Created(w);
+    bool between = false;
+    QElapsedTimer t;
+    t.start();
+    while (!ControlsReady::IsReady() && t.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        between = between || (Created(w) > atStart && !ControlsReady::IsReady());
+    }
+    QVERIFY(between);
+    QVERIFY(ControlsReady::IsReady());
     QCOMPARE(int(w->AllControls().size()), 295);
     // The late text boxes are watched like the early ones.
     QVERIFY(w->vtEdit(0)->property("quorelWatched").toBool());
+}
+
+void ControlsReadyTest::noPointerEventsWhileTheRestIsCreated()
+{
+    // The pointer rests over the window, where the late pages' controls
+    // stand, and the window has seen it there.
+    ShellFixture::FreshProcess();
+    WndMain* w = BuildDeferred();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QPoint inside(w->width() / 2, w->height() / 2);
+    QCursor::setPos(w->mapToGlobal(inside));
+    QTest::mouseMove(w, inside);
+    QCoreApplication::processEvents();
+    QVERIFY(!ControlsReady::IsReady());
+
+    struct Counter : QObject {
+        int events = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            events += e->type() == QEvent::Enter || e->type() == QEvent::Leave;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    ControlsReady::Ensure();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(Created(w), 295);
+    QCOMPARE(counter.events, 0);
+}
+
+void ControlsReadyTest::tableBoundEntryPointsBeforeTheGates_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("setup page: Start a verb test") << "start";
+    QTest::newRow("conjugation: the verb list") << "conjugation";
+    QTest::newRow("conjugation: the print lists") << "print lists";
+    QTest::newRow("conjugation: a verb's print data") << "print data";
+    QTest::newRow("options: the verb search") << "search";
+    QTest::newRow("custom lists: the list editor") << "custom list";
+}
+
+void ControlsReadyTest::tableBoundEntryPointsBeforeTheGates()
+{
+    // Called straight, as no handler of the window calls them first: the
+    // verb table not built (it waits for its first reader) and the pages'
+    // controls not created.
+    QFETCH(QString, entry);
+    f.writeSettings(false, 100, 80, 800, 578, [] { Preferences::TenseGroups = {true, true, true, true}; });
+    ShellFixture::FreshProcess();
+    TableReady::StartBuilding(VerbList::TableBuild::Where::FirstReader);
+    WndMain* w = BuildDeferred();
+    w->show();
+    QVERIFY(!ControlsReady::IsReady());
+    QVERIFY(!TableReady::IsReady());
+    if (entry == QLatin1String("start")) {
+        w->vt0cbTense(0)->SetValue(true);
+        w->vt0bnStart_Action();
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(w->ThisScreen == 1 || w->ThisScreen == 2);
+        QVERIFY(PageComplete(w, w->Pages->Value()));
+    } else if (entry == QLatin1String("conjugation")) {
+        w->FillVerbSelectBox();
+        // The common verbs, as a new learner's settings choose.
+        QVERIFY(w->cn0lbVerbs->ListCount() > 200);
+        QCOMPARE(w->cn0lbVerbs->Cell(0, 0), QStringLiteral("ser"));
+    } else if (entry == QLatin1String("print lists")) {
+        w->FillPrintList();
+        QVERIFY(w->cn1lbVerbs(0)->ListCount() > 200);
+    } else if (entry == QLatin1String("print data")) {
+        w->GetPrintData(0, 0);
+        QVERIFY(w->PrintData[0].contains(QStringLiteral("soy")));
+    } else if (entry == QLatin1String("search")) {
+        w->vtEdit(21)->SetText(QStringLiteral("habl"));
+        w->RefillSearchList(true);
+        QVERIFY(w->op1List->ListCount() > 0);
+    } else {
+        w->FillCustomList();
+        QVERIFY(w->cl1lbVerbs(0)->ListCount() > 200);
+    }
+    QVERIFY(TableReady::IsReady());
+}
+
+void ControlsReadyTest::aPageShownFirstCreatesOnlyItsOwnControls_data()
+{
+    // A top bar button clicked (its index), or a screen shown by a page
+    // change (100 + the screen), before the rest of the window is created.
+    QTest::addColumn<int>("act");
+    const char* const buttons[] = {"Verb Tests", "Linked Verbs", "Conjugate", "Crosswords", "Word Games",
+                                   "Custom Lists", "Options"};
+    for (int b = 0; b < 7; ++b) QTest::newRow(qPrintable(QStringLiteral("button %1").arg(QLatin1String(buttons[b])))) << b;
+    for (int screen = 0; screen <= 20; ++screen) QTest::newRow(qPrintable(QStringLiteral("screen %1").arg(screen))) << 100 + screen;
+    QTest::newRow("screen 23") << 123;
+}
+
+void ControlsReadyTest::aPageShownFirstCreatesOnlyItsOwnControls()
+{
+    // What the page shows and paints reaches no control of another page that
+    // is still waiting: a first click is answered with one page created, not
+    // the whole window.
+    QFETCH(int, act);
+    f.writeSettings(false, 100, 80, 800, 578);
+    ShellFixture::FreshProcess();
+    WndMain* w = BuildDeferred();
+    w->show();
+    QVERIFY(!ControlsReady::IsReady());
+    if (act < 100) {
+        w->TopBtn(act)->Hooks.mouseDown(1, 1);
+    } else {
+        w->ThisScreen = act - 100;
+        w->Pages->SetValue(w->iPage[act - 100]);
+    }
+    w->grab();
+    const int shown = w->Pages->Value();
+    for (int page = 0; page < w->Pages->PanelCount(); ++page) {
+        const bool wanted = page == shown || ControlsReady::IsStartPage(page);
+        bool any = false;
+        for (const ControlRow* row : AllRows()) any = any || (row->tabPanelIndex - 1 == page && Exists(w, *row));
+        QVERIFY2(wanted ? PageComplete(w, page) : !any, qPrintable(QStringLiteral("page %1").arg(page)));
+    }
+    QTRY_VERIFY(ControlsReady::IsReady());
 }
 
 SHELL_TEST_MAIN(ControlsReadyTest)

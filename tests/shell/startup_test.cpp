@@ -2,6 +2,8 @@
 
 #include "ShellFixture.h"
 
+#include "ui/shell/ControlsReady.h"
+
 #include "generate/xwords/XWords.h"
 
 #include <QCloseEvent>
@@ -19,6 +21,8 @@ private slots:
     void laterActivationsChangeNothing();
     void firstPageShowsBeforeAnyActivation_data();
     void firstPageShowsBeforeAnyActivation();
+    void theTableWaitsForTheWindowThenBuildsAlone_data();
+    void theTableWaitsForTheWindowThenBuildsAlone();
     void readersWaitForTheTable_data();
     void readersWaitForTheTable();
     void geometryComesBackOnScreen();
@@ -132,8 +136,37 @@ void StartupTest::firstPageShowsBeforeAnyActivation()
     QVERIFY(w->Pages->Visible());
     QVERIFY(!w->FirstTime);
     QCOMPARE(Preferences::ProgramOK, settingsFile);
-    // The verb table comes after the first paint, without any act.
+    // The verb table is built meanwhile, without any act.
+    QTRY_VERIFY(TableReady::IsReady());
+    QVERIFY(VerbList::nVerbs > 700);
+    QCOMPARE(VerbList::Infinitive[0], QStringLiteral("ser"));
+}
+
+void StartupTest::theTableWaitsForTheWindowThenBuildsAlone_data()
+{
+    QTest::addColumn<bool>("settingsFile");
+    QTest::newRow("first run: overview") << false;
+    QTest::newRow("saved settings: setup page") << true;
+}
+
+void StartupTest::theTableWaitsForTheWindowThenBuildsAlone()
+{
+    // The program's order of start: the table wanted first, the window
+    // built, the table handed to its worker, the window shown.
+    QFETCH(bool, settingsFile);
+    if (settingsFile) f.writeSettings(false, 100, 80, 800, 578);
+    ShellFixture::FreshProcess();
+    TableReady::StartBuilding(VerbList::TableBuild::Where::FirstReader);
+    ControlsReady::DeferHiddenPages(true);
+    WndMain* w = wndMain();
+    ControlsReady::DeferHiddenPages(false);
+    // Building the window read nothing of the table (it would have built it
+    // on the window's thread, before the window is on the screen).
+    QVERIFY(VerbList::TableBuild::Pending());
     QVERIFY(!TableReady::IsReady());
+    TableReady::BuildOnWorker();
+    w->show();
+    // Built without any reader, and whole.
     QTRY_VERIFY(TableReady::IsReady());
     QVERIFY(VerbList::nVerbs > 700);
     QCOMPARE(VerbList::Infinitive[0], QStringLiteral("ser"));
@@ -152,19 +185,24 @@ void StartupTest::readersWaitForTheTable()
     QFETCH(QString, act);
     f.writeSettings(false, 100, 80, 800, 578);
     ShellFixture::FreshProcess();
+    // The table waits for its first reader, so that nothing is built before
+    // the act; the first page does not read it.
+    TableReady::StartBuilding(VerbList::TableBuild::Where::FirstReader);
     WndMain* w = wndMain();
     w->show();
     QVERIFY(!TableReady::IsReady());
-    // Whatever the learner does first finds the table built.
+    // Whatever the learner does first finds the table built when it reads it.
     if (act == QLatin1String("page")) {
         w->ThisScreen = 6;
         w->Pages->SetValue(w->iPage[6]);
+        // The conjugation page lists the common verbs of the table.
+        QVERIFY(TableReady::IsReady());
+        QVERIFY(w->cn0lbVerbs->ListCount() > 200);
     } else if (act == QLatin1String("click")) {
         QTest::mouseClick(w->vt0cbTense(0), Qt::LeftButton);
     } else {
         w->TopBtn(4)->Hooks.mouseDown(1, 1);
     }
-    QVERIFY(TableReady::IsReady());
     QVERIFY(VerbList::nVerbs > 700);
     QVERIFY(!VerbList::Present[0][0].isEmpty());
 }

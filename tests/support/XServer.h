@@ -7,7 +7,9 @@
 // reading its pixels, and asking it to close as a window's close box does.
 // Header-only; the user links xcb and Qt Core.
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -103,6 +105,9 @@ public:
     }
 
     const QString& Display() const { return display_; }
+    // The connection the watching is done on, and the screen's root window.
+    xcb_connection_t* Connection() const { return conn_; }
+    xcb_window_t Root() const { return root_; }
 
     // The environment a program started on this display gets: the caller's,
     // the display, the X platform of Qt.
@@ -150,6 +155,19 @@ public:
         {
             const uint32_t p = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
             return int(((p >> 16) & 0xFF) * 11 + ((p >> 8) & 0xFF) * 16 + (p & 0xFF) * 5) / 32;
+        }
+        // Keeps the picture as <SCREENSHOT_DIR>/<name>.png when
+        // SCREENSHOT_DIR is set.
+        void SaveShot(const QString& name) const
+        {
+            const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+            if (dir.isEmpty()) return;
+            QDir().mkpath(dir);
+            QImage out(width, height, QImage::Format_RGB32);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    out.setPixel(x, y, 0xFF000000u | pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]);
+            out.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
         }
     };
 

@@ -10,8 +10,6 @@
 
 #include "settings/Preferences.h"
 
-#include <QDir>
-#include <QImage>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -59,14 +57,7 @@ inline ::testing::AssertionResult StartProgram(XServer& x, QProcess& program, co
 // Keeps the picture as <SCREENSHOT_DIR>/<name>.png when SCREENSHOT_DIR is set.
 inline void SaveShot(const XServer::Image& img, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    QImage out(img.width, img.height, QImage::Format_RGB32);
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x)
-            out.setPixel(x, y, 0xFF000000u | img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)]);
-    out.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    img.SaveShot(name);
 }
 
 // The test name of a case whose `name` member is written with dashes.

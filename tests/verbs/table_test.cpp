@@ -58,8 +58,8 @@ bool hasSlot(int v, int q)
 
 struct Tense {
     const char* name;
-    const PersonStrs* forms;
-    const PersonStrs* eng;
+    const PersonTable* forms;
+    const PersonTable* eng;
 };
 
 const Tense kTenses[] = {
@@ -146,11 +146,11 @@ TEST_F(VerbTable, ImperativeAndParticiplesExistAndAreWellSpelled)
 TEST_F(VerbTable, CompoundFormsFitTheBoards)
 {
     // Compound tenses are haber's form, a space and the past participle.
-    const PersonStrs* haberTenses[] = {&Present, &Imperfect, &Preterite, &Future, &Conditional, &PresentSubj,
+    const PersonTable* haberTenses[] = {&Present, &Imperfect, &Preterite, &Future, &Conditional, &PresentSubj,
                                        &PastSubj};
     int longest = 0;
     for (int v = 0; v < nVerbs; ++v) {
-        for (const PersonStrs* t : haberTenses) {
+        for (const PersonTable* t : haberTenses) {
             for (int p = 0; p < 6; ++p) {
                 QString form = (*t)[HaberIdx][p] + u' ' + PastPart[v];
                 if (Reflexive[v]) form = ReflexivePronoun[p] + form;

@@ -81,7 +81,7 @@ void FillXWordList()
 
     const SetupSelection& sel = CurrentSelection();
     auto ticked = [&sel](int code) { return sel.vt0cbTense(code).Value; };
-    const int nVerbs = std::clamp(VerbList::nVerbs, 0, VerbList::MaxVerbs);
+    const int nVerbs = std::clamp(int(VerbList::nVerbs), 0, VerbList::MaxVerbs);
 
     using namespace VerbList;
     for (int v = 0; v < nVerbs; ++v) {

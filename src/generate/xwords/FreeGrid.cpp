@@ -2,6 +2,7 @@
 // grid, each crossing the words already there, alternately down and across.
 
 #include "FillState.h"
+#include "engine/TableBuild.h"
 #include "XWords.h"
 
 #include "generate/VerbTestData.h"
@@ -98,6 +99,8 @@ void AddWordToGrid(int item, bool across, int column, int row, int side)
 
 int FillFreeGrid()
 {
+    // The templates may still be being stored and parsed with the verb table.
+    VerbList::TableBuild::Pass();
     ThisGridSize = Side;
     for (int c = 0; c < Side; ++c) {
         for (int r = 0; r < Side; ++r) {

@@ -2,6 +2,7 @@
 // numbering the finished grid into crossword items and clue lists.
 
 #include "FillState.h"
+#include "engine/TableBuild.h"
 #include "XWords.h"
 
 #include "generate/VerbTestData.h"
@@ -143,6 +144,8 @@ void NumberItems(int n)
 
 bool FillXWordGrid()
 {
+    // The templates may still be being stored and parsed with the verb table.
+    VerbList::TableBuild::Pass();
     const int n = std::clamp(ThisGridSize, 0, MaxCrossSide);
     for (int len = 3; len <= MaxWordLen; ++len)
         for (int i = 0; i <= MaxListWords; ++i)

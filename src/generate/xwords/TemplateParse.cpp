@@ -1,6 +1,7 @@
 // Storing the grid templates and parsing one into the current grid.
 
 #include "GridTemplates.h"
+#include "engine/TableBuild.h"
 #include "XWords.h"
 
 #include <QStringList>
@@ -46,6 +47,8 @@ void SetStep(const QString& digits, int col, int row, bool across)
 
 void GetGridFromStr(int sizeIdx, int templateNo)
 {
+    // The templates may still be being stored and parsed with the verb table.
+    VerbList::TableBuild::Pass();
     if (sizeIdx < 0 || sizeIdx >= NumSizes || templateNo < 0 || templateNo > 15)
         return;
     const QString& text = CrossGrid[sizeIdx][templateNo];

@@ -3,6 +3,7 @@
 // rest of the grid filled with random letters.
 
 #include "FillState.h"
+#include "engine/TableBuild.h"
 #include "XWords.h"
 
 #include "generate/SetupSelection.h"
@@ -44,6 +45,8 @@ void StartRange(int step, int side, int len, int& lo, int& hi)
 
 int FillWordSearch()
 {
+    // The templates may still be being stored and parsed with the verb table.
+    VerbList::TableBuild::Pass();
     const int s = std::clamp(ThisGridSize, 0, MaxSearchSide);
     for (int c = 0; c < MaxSearchSide; ++c) {
         for (int r = 0; r < MaxSearchSide; ++r) {

@@ -1,20 +1,21 @@
 // Building the window's controls from the control table: create each control
-// (an array element with its index), register it, set the move buttons'
-// pictures, apply its property block record by record, and bind its events to
-// the window's handlers.
+// (an array element with its index) inside the container that holds it,
+// register it, set the move buttons' pictures, apply its property records one
+// by one, and bind its events to the window's handlers.
 
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/WndMain.h"
 
 #include <QButtonGroup>
+#include <QHash>
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/ControlsReady.h"
-#include "ui/shell/TableReady.h"
 #include "ui/shell/TextBoxes.h"
 
 namespace {
@@ -70,33 +71,18 @@ bool KindRaises(Kind k, Event e)
     return false;
 }
 
-// Every control a handler may reach exists, and the verb table is built.
-void Ready()
-{
-    ControlsReady::Ensure();
-    TableReady::Ensure();
-}
-
 void Bind(WndMain* w, Control* c, const Binding& b)
 {
     const int i = c->Index;
     ControlHooks& hk = c->Hooks;
-    // Every handler of a learner's act may reach any control and read the
-    // verb table: it waits for both first. Paints, the page panel's open and
-    // its change (which passes the gates itself, after the first page) do not.
-    const bool gated = b.event != Event::Paint && b.event != Event::Open
-                       && !(b.event == Event::Change && c->ControlKind() == Kind::PagePanel);
+    // A handler waits for nothing here: the members it reaches controls
+    // through create what is still waiting, and the verb table waits for its
+    // own build.
     std::function<void()> plain;
     if (auto h = std::get_if<bind::Plain>(&b.handler))
-        plain = [w, h = *h, gated] {
-            if (gated) Ready();
-            (w->*h)();
-        };
+        plain = [w, h = *h] { (w->*h)(); };
     else if (auto h = std::get_if<bind::PlainIdx>(&b.handler))
-        plain = [w, h = *h, i, gated] {
-            if (gated) Ready();
-            (w->*h)(i);
-        };
+        plain = [w, h = *h, i] { (w->*h)(i); };
 
     switch (b.event) {
     case Event::Action: hk.action = plain; break;
@@ -123,38 +109,32 @@ void Bind(WndMain* w, Control* c, const Binding& b)
     case Event::MouseDown:
         if (auto h = std::get_if<bind::MouseFn>(&b.handler))
             hk.mouseDown = [w, h = *h](int x, int y) {
-                Ready();
                 return (w->*h)(x, y);
             };
         else if (auto h = std::get_if<bind::MouseIdx>(&b.handler))
             hk.mouseDown = [w, h = *h, i](int x, int y) {
-                Ready();
                 return (w->*h)(i, x, y);
             };
         break;
     case Event::KeyDown:
         if (auto h = std::get_if<bind::KeyFn>(&b.handler))
             hk.keyDown = [w, h = *h](const QString& k) {
-                Ready();
                 return (w->*h)(k);
             };
         else if (auto h = std::get_if<bind::KeyIdx>(&b.handler))
             hk.keyDown = [w, h = *h, i](const QString& k) {
-                Ready();
                 return (w->*h)(i, k);
             };
         break;
     case Event::MouseUp:
         if (auto h = std::get_if<bind::PointFn>(&b.handler))
             hk.mouseUp = [w, h = *h](int x, int y) {
-                Ready();
                 (w->*h)(x, y);
             };
         break;
     case Event::MouseDrag:
         if (auto h = std::get_if<bind::PointFn>(&b.handler))
             hk.mouseDrag = [w, h = *h](int x, int y) {
-                Ready();
                 (w->*h)(x, y);
             };
         break;
@@ -189,30 +169,44 @@ void Fill(const WndMain* w, ControlArray<T, N>& array, const char* name)
         array.Set(i, Get<T>(w, name, i));
 }
 
-// The pages a window shows while it opens: the setup page (0) and the
-// overview (13), which the first activation chooses between, and the options
-// page (10), whose screen-size buttons and font canvas the open and resize
-// handling sets. The window's own controls (TopCanvas, Pages, TopBtn) come
-// with them.
+// The page panel index of a row's page; -1 for the window's own controls
+// (TopCanvas, Pages, TopBtn), which come with the start pages.
+int PageOf(const ControlRow& row)
+{
+    return row.tabPanelIndex - 1;
+}
+
 bool OnStartPage(const ControlRow& row)
 {
-    const int page = row.tabPanelIndex - 1;
-    return row.tabPanelIndex == 0 || page == 0 || page == 10 || page == 13;
+    return PageOf(row) < 0 || ControlsReady::IsStartPage(PageOf(row));
+}
+
+// The container a control's records name: its InitialParent, read with the
+// TabPanelIndex that stands before it; nullptr when it names none.
+QWidget* ContainerOf(const PropertyList& records, const std::function<QWidget*(const QString&, int)>& resolve)
+{
+    int tabPanel = 0;
+    for (const PropRecord& r : records) {
+        if (r.name == "TabPanelIndex")
+            tabPanel = r.value.Int();
+        else if (r.name == "InitialParent")
+            return resolve(r.value.Str(), tabPanel);
+    }
+    return nullptr;
 }
 
 // Each control's place in the creation order.
 int CreationPosition(const QString& name, int index)
 {
-    static const std::map<std::pair<QString, int>, int> positions = [] {
-        std::map<std::pair<QString, int>, int> m;
+    static const QHash<std::pair<QString, int>, int> positions = [] {
+        QHash<std::pair<QString, int>, int> m;
         int n = 0;
         for (const std::vector<RowKey>& batch : CreationBatches())
             for (const RowKey& key : batch)
-                m.emplace(std::make_pair(QString::fromLatin1(key.name), key.index), n++);
+                m.insert(std::make_pair(QString::fromLatin1(key.name), key.index), n++);
         return m;
     }();
-    const auto it = positions.find({name, index});
-    return it == positions.end() ? int(positions.size()) : it->second;
+    return positions.value({name, index}, int(positions.size()));
 }
 
 } // namespace
@@ -242,15 +236,30 @@ QWidget* WndMain::resolveParent(const QString& name, int tabPanelIndex) const
 
 Control* WndMain::createOne(const ControlRow& row)
 {
-    // 1-2. A new instance; an array element gets its index on construction.
-    Control* c = NewControl(row.kind, row.index, this);
+    QString error;
+    const PropertyList records = RowRecords(row, &error);
+    if (!error.isEmpty())
+        Fail(error);
+
+    // 1-2. A new instance, made inside the container its InitialParent names,
+    // so that the records that show it never show it on the window first (on
+    // a window already on the screen, that would be a pointer query and a
+    // synthetic enter and leave per control); an array element gets its index
+    // on construction.
+    QWidget* parent = ContainerOf(records, [this](const QString& n, int tabPanel) {
+        return resolveParent(n, tabPanel);
+    });
+    if (!parent)
+        Fail(QStringLiteral("%1: cannot set InitialParent").arg(Describe(row)));
+    Control* c = NewControl(row.kind, row.index, parent);
     if (!c)
         Fail(QStringLiteral("%1: no such kind").arg(Describe(row)));
     const QString name = QString::fromUtf8(row.name);
 
     // 3. Registered under its name (and index).
-    if (!registry_.emplace(std::make_pair(name, row.index), c).second)
+    if (registry_.contains({name, row.index}))
         Fail(QStringLiteral("%1 created twice").arg(Describe(row)));
+    registry_.insert({name, row.index}, c);
     c->Name = name;
     created_.push_back(c);
     c->Widget()->setObjectName(row.index == kNoIndex ? name : QStringLiteral("%1$%2").arg(name).arg(row.index));
@@ -267,15 +276,8 @@ Control* WndMain::createOne(const ControlRow& row)
         static_cast<BevelButton*>(c)->SetIcon(MovePicture(row.picture));
 
     // 5. The block, record by record.
-    QString error;
-    const QByteArray block = RowBlock(row, &error);
-    if (!error.isEmpty())
-        Fail(error);
-    const std::optional<PropertyList> records = DecodeBlock(block, row.kind, &error);
-    if (!records)
-        Fail(QStringLiteral("%1: %2").arg(Describe(row), error));
     const auto resolver = [this](const QString& n, int tabPanel) { return resolveParent(n, tabPanel); };
-    for (const PropRecord& r : *records)
+    for (const PropRecord& r : records)
         if (!c->ApplyRecord(r, resolver))
             Fail(QStringLiteral("%1: cannot set %2").arg(Describe(row), QString::fromLatin1(r.name)));
 
@@ -291,7 +293,7 @@ Control* WndMain::createOne(const ControlRow& row)
     return c;
 }
 
-void WndMain::createBatch(int k, Pass pass)
+void WndMain::createBatch(int k, Pass pass, const std::vector<int>& pages)
 {
     for (const RowKey& key : CreationBatches().at(std::size_t(k))) {
         const QString name = QString::fromLatin1(key.name);
@@ -300,34 +302,49 @@ void WndMain::createBatch(int k, Pass pass)
             Fail(QStringLiteral("no row for %1 (%2)").arg(QLatin1String(key.name)).arg(key.index));
         if (pass == Pass::StartPages && !OnStartPage(*row))
             continue;
-        if (pass == Pass::Rest && FindControl(name, key.index))
+        if (pass == Pass::Rest
+            && (std::find(pages.begin(), pages.end(), PageOf(*row)) == pages.end() || FindControl(name, key.index)))
             continue;
         createOne(*row);
     }
 }
 
-void WndMain::createDeferred()
+void WndMain::createDeferred(const std::vector<int>& pages)
 {
     // The table places controls in window coordinates of the window as
-    // designed: the page panel stands where it stood when the first controls
-    // were placed while the rest are, whatever the open handling made of it.
-    QWidget* panel = Pages->Widget();
-    const QRect panelNow = panel->geometry();
+    // designed, with the page panel where it stood when the first controls
+    // were placed; the open handling has moved it since. The pages being
+    // filled (hidden ones) are moved by the difference for the while, so
+    // that each control lands where it would have, and nothing on the screen
+    // moves.
+    QPoint shift;
     if (const ControlRow* row = FindRow(QStringLiteral("Pages"), kNoIndex))
-        panel->setGeometry(row->left, row->top, row->width, row->height);
-    pass_ = Pass::Rest;
+        shift = QPoint(row->left, row->top) - Pages->Widget()->pos();
+    std::vector<std::pair<QWidget*, QPoint>> moved;
+    for (int p : pages) {
+        QWidget* page = Pages->Page(p);
+        moved.emplace_back(page, page->pos());
+        page->move(page->pos() + shift);
+    }
     for (int k = 0; k < int(CreationBatches().size()); ++k)
-        createBatch(k, Pass::Rest);
-    pass_ = Pass::All;
-    panel->setGeometry(panelNow);
+        createBatch(k, Pass::Rest, pages);
+    for (const auto& [page, pos] : moved)
+        page->move(pos);
+    if (ControlsReady::IsReady())
+        pass_ = Pass::All;
 
     // The window as if every control had been created in one pass: the list
     // of controls in creation order, and the keyboard's chain, which the late
     // controls joined at its end, put back in that order before the pages'
     // own orders are set again.
-    std::stable_sort(created_.begin(), created_.end(), [](const Control* a, const Control* b) {
-        return CreationPosition(a->Name, a->Index) < CreationPosition(b->Name, b->Index);
-    });
+    std::vector<std::pair<int, Control*>> placed;
+    placed.reserve(created_.size());
+    for (Control* c : created_)
+        placed.emplace_back(CreationPosition(c->Name, c->Index), c);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        created_[i] = placed[i].second;
     QWidget* previous = nullptr;
     for (Control* c : created_) {
         QWidget* w = c->Widget();
@@ -345,7 +362,8 @@ void WndMain::createDeferred()
 
 void WndMain::WatchTextBoxes()
 {
-    for (int i = 0; i < 24; ++i) TextBoxes::Watch(vtEdit(i));
+    // A box of a page not created yet is watched once it is.
+    for (int i = 0; i < 24; ++i) TextBoxes::Watch(vtEdit.IfCreated(i));
 }
 
 void WndMain::finishCreation()
@@ -450,23 +468,21 @@ void WndMain::assignMembers()
 
 void WndMain::finishKeyboardOrder()
 {
-    std::map<const Control*, int> seq;
-    for (int i = 0; i < int(created_.size()); ++i)
-        seq[created_[std::size_t(i)]] = i;
-
-    // The controls held directly by a container, by TabIndex and then by
+    // The controls held directly by each container, by TabIndex and then by
     // creation; a container's place in the order is taken by its own
     // controls, in their order.
+    std::unordered_map<const QWidget*, std::vector<Control*>> held;
+    for (Control* c : created_)
+        held[c->Widget()->parentWidget()].push_back(c);
+    for (auto& [container, controls] : held)
+        std::stable_sort(controls.begin(), controls.end(),
+                         [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
     std::function<void(QWidget*, std::vector<QWidget*>&)> collect = [&](QWidget* container,
                                                                         std::vector<QWidget*>& out) {
-        std::vector<Control*> held;
-        for (Control* c : created_)
-            if (c->Widget()->parentWidget() == container)
-                held.push_back(c);
-        std::stable_sort(held.begin(), held.end(), [&](const Control* a, const Control* b) {
-            return a->TabIndex != b->TabIndex ? a->TabIndex < b->TabIndex : seq[a] < seq[b];
-        });
-        for (Control* c : held) {
+        const auto it = held.find(container);
+        if (it == held.end())
+            return;
+        for (Control* c : it->second) {
             if (c->Widget()->focusPolicy() & Qt::TabFocus)
                 out.push_back(c->Widget());
             collect(c->Widget(), out);

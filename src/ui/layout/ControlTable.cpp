@@ -35,20 +35,22 @@ const ControlRow* FindRow(const QString& name, int index)
 
 PropertyList RowRecords(const ControlRow& row, QString* error)
 {
+    const PropertyList& common = CommonRecords(row.kind);
     PropertyList out;
-    out.push_back({"Name", PropValue(QString::fromUtf8(row.name))});
-    out.push_back({"Index", PropValue(row.index)});
-    out.push_back({"Left", PropValue(row.left)});
-    out.push_back({"Top", PropValue(row.top)});
-    out.push_back({"Width", PropValue(row.width)});
-    out.push_back({"Height", PropValue(row.height)});
-    out.push_back({"LockLeft", PropValue(false)});
-    out.push_back({"LockTop", PropValue(false)});
-    out.push_back({"LockRight", PropValue(false)});
-    out.push_back({"LockBottom", PropValue(false)});
-    out.push_back({"TabPanelIndex", PropValue(row.tabPanelIndex)});
-    out.push_back({"TabIndex", PropValue(row.tabIndex)});
-    for (const PropRecord& r : CommonRecords(row.kind)) {
+    out.reserve(12 + common.size());
+    out.push_back({QByteArrayLiteral("Name"), PropValue(QString::fromUtf8(row.name))});
+    out.push_back({QByteArrayLiteral("Index"), PropValue(row.index)});
+    out.push_back({QByteArrayLiteral("Left"), PropValue(row.left)});
+    out.push_back({QByteArrayLiteral("Top"), PropValue(row.top)});
+    out.push_back({QByteArrayLiteral("Width"), PropValue(row.width)});
+    out.push_back({QByteArrayLiteral("Height"), PropValue(row.height)});
+    out.push_back({QByteArrayLiteral("LockLeft"), PropValue(false)});
+    out.push_back({QByteArrayLiteral("LockTop"), PropValue(false)});
+    out.push_back({QByteArrayLiteral("LockRight"), PropValue(false)});
+    out.push_back({QByteArrayLiteral("LockBottom"), PropValue(false)});
+    out.push_back({QByteArrayLiteral("TabPanelIndex"), PropValue(row.tabPanelIndex)});
+    out.push_back({QByteArrayLiteral("TabIndex"), PropValue(row.tabIndex)});
+    for (const PropRecord& r : common) {
         out.push_back(r);
         if (row.caption && (r.name == "Caption" || r.name == "Text"))
             out.back().value = PropValue(QString::fromUtf8(row.caption));

@@ -1,5 +1,7 @@
 #include "ui/layout/ControlSupport.h"
 
+#include "ui/shell/ControlsReady.h"
+
 // --- UpDownArrows ------------------------------------------------------------
 
 UpDownArrows::UpDownArrows(int index, QWidget* parent)
@@ -48,6 +50,8 @@ PagePanel::PagePanel(int index, QWidget* parent)
 
 void PagePanel::SetValue(int v)
 {
+    // A page's controls exist before it shows.
+    ControlsReady::EnsurePage(v);
     if (v >= 0 && v < count())
         setCurrentIndex(v);
     if (Hooks.change)

@@ -4,6 +4,7 @@
 
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/CellGrid.h"
 
 // The three events every text box of vtEdit binds, on every page.
 std::vector<Binding> TextBoxBindings()
@@ -43,7 +44,7 @@ const std::vector<ControlRow>& VerbTestRows()
         {"vt2Canvas", S, K::Canvas, 102, 121, 100, 100, 3, 0, nullptr, {},
          {Paint(&WndMain::vt2Canvas_Paint), MouseDown(&WndMain::vt2Canvas_MouseDown)}},
         {"vtEdit", 0, K::EditField, 413, 68, 80, 16, 3, 1, "", {{"LockTop", true}}, box},
-        {"vtEdit", 1, K::EditField, 413, 88, 80, 16, 3, 2, "", {{"BackColor", Rgb{0xD1FDFE}}}, box},
+        {"vtEdit", 1, K::EditField, 413, 88, 80, 16, 3, 2, "", {{"BackColor", Rgb{CellGrid::StripeColor}}}, box},
         {"vtEdit", 2, K::EditField, 413, 108, 80, 16, 3, 3, "", {}, box},
         {"vtEdit", 3, K::EditField, 413, 128, 80, 16, 3, 4, "", {}, box},
         {"vtEdit", 4, K::EditField, 413, 148, 80, 16, 3, 5, "", {}, box},

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QPalette>
 
-#include <stdexcept>
 
 namespace {
 WndMain* theWindow = nullptr;
@@ -46,20 +45,16 @@ WndMain::WndMain()
 WndMain::~WndMain()
 {
     if (pass_ == Pass::StartPages)
-        ControlsReady::Pending({});
+        ControlsReady::Pending({}, {});
     if (theWindow == this)
         theWindow = nullptr;
 }
 
 void WndMain::Layout()
 {
-    QString error;
-    const std::optional<PropertyList> records = DecodeBlock(EncodeBlock(WindowRecords()), Kind::Window, &error);
-    if (!records)
-        throw std::runtime_error(("window block: " + error).toStdString());
     int width = 0, height = 0;
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    for (const PropRecord& r : *records) {
+    for (const PropRecord& r : WindowRecords()) {
         const QByteArray& n = r.name;
         if (n == "Width") {
             width = r.value.Int();
@@ -111,8 +106,13 @@ void WndMain::CreateControls()
     _CreateControls5();
     _CreateControls6();
     finishCreation();
-    if (pass_ == Pass::StartPages)
-        ControlsReady::Pending([this] { createDeferred(); });
+    if (pass_ == Pass::StartPages) {
+        std::vector<int> waiting;
+        for (int p = 0; p < Pages->PanelCount(); ++p)
+            if (!ControlsReady::IsStartPage(p))
+                waiting.push_back(p);
+        ControlsReady::Pending(waiting, [this](const std::vector<int>& pages) { createDeferred(pages); });
+    }
 }
 
 void WndMain::_CreateControls0() { createBatch(0, pass_); }
@@ -125,8 +125,12 @@ void WndMain::_CreateControls6() { createBatch(6, pass_); }
 
 Control* WndMain::FindControl(const QString& name, int index) const
 {
-    const auto it = registry_.find({name, index});
-    return it == registry_.end() ? nullptr : it->second;
+    Control* c = registry_.value({name, index});
+    if (!c && !ControlsReady::IsReady()) {
+        ControlsReady::Ensure();
+        c = registry_.value({name, index});
+    }
+    return c;
 }
 
 // --- The window's own events -------------------------------------------------------
@@ -185,9 +189,8 @@ void WndMain::keyPressEvent(QKeyEvent* e)
     // Escape its cancel button.
     const bool ret = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     const bool esc = e->key() == Qt::Key_Escape;
-    if (ret || esc)
-        ControlsReady::Ensure();
-    if ((ret || esc) && Pages) {
+    // The current page's buttons exist: a page is created before it shows.
+    if ((ret || esc) && Pages.IfCreated()) {
         QWidget* page = Pages->currentWidget();
         for (Control* c : created_) {
             auto* b = dynamic_cast<PushButton*>(c);

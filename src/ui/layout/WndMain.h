@@ -24,6 +24,7 @@
 #include "generate/GameBoards.h"
 #include "generate/xwords/XWords.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -58,10 +59,15 @@ public:
     virtual void _CreateControls6();
 
     // The registered control with this name and index (kNoIndex for a single
-    // control), or nullptr.
+    // control), or nullptr. Like the members, both create the controls still
+    // waiting first when they need them.
     Control* FindControl(const QString& name, int index = kNoIndex) const;
     // Every control in creation order.
-    const std::vector<Control*>& AllControls() const { return created_; }
+    const std::vector<Control*>& AllControls() const
+    {
+        ControlsReady::Ensure();
+        return created_;
+    }
 
     // --- Event handlers -----------------------------------------------------------
     virtual void TopCanvas_Paint(Graphics& g);
@@ -282,88 +288,88 @@ public:
     bool CLFirstTime = false;
 
     // --- Controls, in the order their first element is created -------------------------
-    Canvas* TopCanvas = nullptr;
-    PagePanel* Pages = nullptr;
-    Canvas* cl1Canvas = nullptr;
+    ControlRef<Canvas> TopCanvas;
+    ControlRef<PagePanel> Pages;
+    ControlRef<Canvas> cl1Canvas;
     ControlArray<CheckBox, 12> cl1cbVerbTypes;
-    Canvas* op0Canvas = nullptr;
+    ControlRef<Canvas> op0Canvas;
     ControlArray<CheckBox, 4> op0cbTenseGroups;
-    CheckBox* op0cbNotVos = nullptr;
+    ControlRef<CheckBox> op0cbNotVos;
     ControlArray<RadioButton, 3> op0rbScreen;
-    CheckBox* op0cbOverview = nullptr;
-    Canvas* cn0Canvas = nullptr;
+    ControlRef<CheckBox> op0cbOverview;
+    ControlRef<Canvas> cn0Canvas;
     ControlArray<CheckBox, 8> cn0cbVerbTypes;
     ControlArray<CheckBox, 2> cn0cbShow;
-    Canvas* vt0Canvas = nullptr;
+    ControlRef<Canvas> vt0Canvas;
     ControlArray<CheckBox, 17> vt0cbTense;
     ControlArray<CheckBox, 6> vt0cbPronoun;
     ControlArray<CheckBox, 12> vt0cbVerbTypes;
-    Canvas* vt0gbTest = nullptr;
+    ControlRef<Canvas> vt0gbTest;
     ControlArray<RadioButton, 4> vt0rbTest;
     ControlArray<Canvas, 5> SpinCanvas;
     ControlArray<UpDownArrows, 5> Spinner;
     ControlArray<CheckBox, 10> vt0cbLV;
-    Canvas* vt1Canvas = nullptr;
-    Canvas* vt2Canvas = nullptr;
+    ControlRef<Canvas> vt1Canvas;
+    ControlRef<Canvas> vt2Canvas;
     ControlArray<EditField, 24> vtEdit;
-    Canvas* cw1Canvas = nullptr;
+    ControlRef<Canvas> cw1Canvas;
     ControlArray<BevelButton, 9> cw1bn1;
-    Canvas* wg1Canvas = nullptr;
+    ControlRef<Canvas> wg1Canvas;
     ControlArray<BevelButton, 6> wg1bnShowEng;
     ControlArray<BevelButton, 6> wg1bnDetails;
     ControlArray<BevelButton, 6> wg1bnClue;
     ControlArray<BevelButton, 6> wg1bnFill;
     ControlArray<BevelButton, 6> wg1bnCheck;
-    Canvas* wg2Canvas = nullptr;
+    ControlRef<Canvas> wg2Canvas;
     ControlArray<RadioButton, 4> vt0rbXWord;
-    Canvas* vt1CanvasAns = nullptr;
-    Listbox* cn0lbVerbs = nullptr;
-    StaticText* cn0lbPerfect = nullptr;
-    Canvas* ovCanvas = nullptr;
+    ControlRef<Canvas> vt1CanvasAns;
+    ControlRef<Listbox> cn0lbVerbs;
+    ControlRef<StaticText> cn0lbPerfect;
+    ControlRef<Canvas> ovCanvas;
     ControlArray<CheckBox, 6> ovcb;
     ControlArray<RadioButton, 3> ovrb;
-    BevelButton* cn0bnClear = nullptr;
-    Canvas* opFontCanvas = nullptr;
-    PushButton* vt0bnStart = nullptr;
-    PushButton* ovbnContinue = nullptr;
+    ControlRef<BevelButton> cn0bnClear;
+    ControlRef<Canvas> opFontCanvas;
+    ControlRef<PushButton> vt0bnStart;
+    ControlRef<PushButton> ovbnContinue;
     ControlArray<PushButton, 8> vt1bn;
     ControlArray<PushButton, 2> vt1bnAdd;
     ControlArray<PushButton, 6> vt2bn;
     ControlArray<PushButton, 6> cw1bn;
     ControlArray<PushButton, 4> wg1bn;
     ControlArray<PushButton, 4> wg2bn;
-    Canvas* cn1Canvas = nullptr;
+    ControlRef<Canvas> cn1Canvas;
     ControlArray<CheckBox, 12> cn1cbVerbTypes;
-    PushButton* cn1bnPrint = nullptr;
-    PushButton* cn1bnReturn = nullptr;
+    ControlRef<PushButton> cn1bnPrint;
+    ControlRef<PushButton> cn1bnReturn;
     ControlArray<Listbox, 2> cn1lbVerbs;
     ControlArray<Canvas, 2> cn1CanvasHeader;
     ControlArray<StaticText, 2> cn1Text;
-    PushButton* cn0bnPrint = nullptr;
+    ControlRef<PushButton> cn0bnPrint;
     ControlArray<RadioButton, 9> cn1rbTense;
     ControlArray<BevelButton, 4> cn1bnMove;
-    BevelButton* cn0bnClose = nullptr;
-    Canvas* op1Canvas = nullptr;
+    ControlRef<BevelButton> cn0bnClose;
+    ControlRef<Canvas> op1Canvas;
     ControlArray<PushButton, 2> op1bnSearch;
-    Canvas* cl0Canvas = nullptr;
+    ControlRef<Canvas> cl0Canvas;
     ControlArray<PushButton, 4> cl0bnTop;
-    Listbox* cl0lbLists = nullptr;
-    PushButton* op1bnReturn = nullptr;
-    Listbox* op1List = nullptr;
-    Canvas* op1CanvasHeader = nullptr;
-    BevelButton* op1bnClear = nullptr;
-    PushButton* op0bnSearch = nullptr;
-    StaticText* op1Text = nullptr;
+    ControlRef<Listbox> cl0lbLists;
+    ControlRef<PushButton> op1bnReturn;
+    ControlRef<Listbox> op1List;
+    ControlRef<Canvas> op1CanvasHeader;
+    ControlRef<BevelButton> op1bnClear;
+    ControlRef<PushButton> op0bnSearch;
+    ControlRef<StaticText> op1Text;
     ControlArray<RadioButton, 2> vt0rbList;
     ControlArray<Listbox, 2> cl1lbVerbs;
     ControlArray<Canvas, 2> cl1CanvasHeader;
     ControlArray<BevelButton, 4> cl1bnMove;
     ControlArray<StaticText, 2> cl1Text;
-    PushButton* cl1bnSave = nullptr;
-    PushButton* cl1bnCancel = nullptr;
-    StaticText* cl1lblName = nullptr;
-    PopupMenu* vt0pmCustomLists = nullptr;
-    PopupMenu* cn0pmCustomLists = nullptr;
+    ControlRef<PushButton> cl1bnSave;
+    ControlRef<PushButton> cl1bnCancel;
+    ControlRef<StaticText> cl1lblName;
+    ControlRef<PopupMenu> vt0pmCustomLists;
+    ControlRef<PopupMenu> cn0pmCustomLists;
     ControlArray<RadioButton, 2> cn0rbList;
     ControlArray<Canvas, 9> TopBtn;
 
@@ -376,13 +382,14 @@ protected:
 
 private:
     // Which controls a pass over the creation order creates: all of them,
-    // those of the pages shown at start, or the ones not created yet.
+    // those of the pages shown at start, or those of some of the others.
     enum class Pass { All, StartPages, Rest };
-    // Creates the controls of batch k of the creation order.
-    void createBatch(int k, Pass pass = Pass::All);
-    // Creates the controls left for after the first paint and finishes the
-    // window as if they had been created with the rest.
-    void createDeferred();
+    // Creates the controls of batch k of the creation order (with Rest,
+    // those on the given pages).
+    void createBatch(int k, Pass pass = Pass::All, const std::vector<int>& pages = {});
+    // Creates the controls of pages left for after the first paint and
+    // finishes the window as if they had been created with the rest.
+    void createDeferred(const std::vector<int>& pages);
     void finishCreation();
     Control* createOne(const ControlRow& row);
     QWidget* resolveParent(const QString& name, int tabPanelIndex) const;
@@ -393,7 +400,7 @@ private:
     void WatchTextBoxes();
 
     std::vector<Control*> created_;
-    std::map<std::pair<QString, int>, Control*> registry_;
+    QHash<std::pair<QString, int>, Control*> registry_;
     std::map<QString, QButtonGroup*> radioGroups_;
     bool opened_ = false;
     Pass pass_ = Pass::All;

@@ -12,6 +12,9 @@ namespace CellGrid {
 // The colour argument that asks for striped rows: white on even cell
 // indexes, the stripe colour on odd ones. This colour itself is never drawn.
 constexpr Color Striped = 0xFF30D9;
+// The stripe colour: the odd rows of a striped grid, and the odd answer boxes
+// of the translation grid, which the grid's rows line up with.
+constexpr Color StripeColor = 0xD1FDFE;
 
 struct Context {
     // The word-game "+" (available, black) and "-" (used, grey) prefixes are
@@ -20,7 +23,7 @@ struct Context {
     // Fill of cell i when the colour argument is 0.
     std::function<Color(int cell)> cellColor;
     // Fill of the odd cells of a striped grid.
-    Color stripe = 0xD1FDFE;
+    Color stripe = StripeColor;
     // Called for each cell marked with a tick ("**").
     std::function<void(int cell)> onTick;
 };

@@ -1,16 +1,16 @@
 #pragma once
 // The controls of the pages not shown at start are created once the window
-// has shown its first page, so the window comes up without waiting for them.
-// The program asks for this before it builds its window; a window built
-// without asking creates every control at once.
+// has shown its first page, so the window comes up without waiting for
+// them: one page at a time between the window's events, so that a click is
+// answered between two pages. The program asks for this before it builds
+// its window; a window built without asking creates every control at once.
 //
-// Until they exist, only the start-up pages are reachable: the window's open
-// and resize handling, the first page (overview or setup) and their paints.
-// Everything else passes Ensure first: every learner act on a control, a page
-// change after the first page, Return and Escape, and the test fixtures.
-// Ensure creates the rest on the spot when the deferred step has not run yet.
+// Nothing has to wait for them by hand: the window's members give a control
+// not created yet by creating the rest on the spot (Ensure), and the page
+// panel creates a page's controls before it shows that page (EnsurePage).
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -21,15 +21,26 @@ void DeferHiddenPages(bool on);
 // Whether the window being built should leave the hidden pages for later.
 bool Deferring();
 
-// The window built part of its controls; finish() creates the rest. Called
-// by the window while it is being built.
-void Pending(std::function<void()> finish);
-// Arranges the rest for just after the window's first paint.
+// The pages a window shows while it opens: the setup page (0) and the
+// overview (13), which the first activation chooses between, and the
+// options page (10), whose screen-size buttons and font canvas the open
+// and resize handling sets.
+bool IsStartPage(int page);
+
+// The window built part of its controls: `create` creates those of the
+// given pages (page panel indexes), each of them still waiting. Called by
+// the window while it is being built; empty pages or an empty `create`
+// forget what was pending.
+void Pending(std::vector<int> pages, std::function<void(const std::vector<int>& pages)> create);
+// Arranges the rest for just after the window's first paint, a page at a
+// time.
 void CreateAfterFirstPaint(QWidget* window);
 
-// Creates the remaining controls now if any are pending; does nothing
-// otherwise.
+// Creates every control still waiting now; nothing when none is (or while
+// some are being created).
 void Ensure();
+// Creates the controls of this page now if they are still waiting.
+void EnsurePage(int page);
 
 // True unless some controls are still waiting to be created.
 bool IsReady();

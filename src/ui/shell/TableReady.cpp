@@ -3,39 +3,40 @@
 #include "engine/VerbList.h"
 #include "generate/xwords/XWords.h"
 
-#include "ui/shell/AfterFirstPaint.h"
+#include <QThread>
 
 namespace TableReady {
-namespace {
 
-enum class State { Idle, Wanted, Building, Ready };
-State state = State::Idle;
-
-} // namespace
-
-void BuildAfterFirstPaint(QWidget* window)
+void StartBuilding(VerbList::TableBuild::Where where)
 {
-    state = State::Wanted;
-    RunAfterFirstPaint(window, [] { Ensure(); });
+    namespace Build = VerbList::TableBuild;
+    if (Build::Pending() || Build::Finished()) return;
+    // Qt takes the first thread that asks for its thread data as the main
+    // thread: let that be this one, whatever the worker touches.
+    QThread::currentThread();
+    Build::Start(
+        [] {
+            // The order the table's steps rely on: the records, every form,
+            // the persons of third-person-only verbs, the rule texts.
+            XWords::Init();
+            VerbList::BuildTable();
+        },
+        where);
+}
+
+void BuildOnWorker()
+{
+    VerbList::TableBuild::RunOnWorker();
 }
 
 void Ensure()
 {
-    if (state != State::Wanted) return;
-    state = State::Building;
-    // The order the table's steps rely on: the records, every form, the
-    // persons of third-person-only verbs, the rule texts.
-    XWords::Init();
-    VerbList::InitVerbs();
-    VerbList::FillVerbs();
-    VerbList::Del3rdPerson();
-    VerbList::InitRegStrs();
-    state = State::Ready;
+    VerbList::TableBuild::Wait();
 }
 
 bool IsReady()
 {
-    return state == State::Ready;
+    return VerbList::TableBuild::Finished();
 }
 
 } // namespace TableReady

@@ -1,25 +1,31 @@
 #pragma once
-// The verb table and the crossword grid templates are built once the
-// window has shown its first page, so the window comes up without waiting
-// for them. Everything that reads them passes Ensure first: a page change
-// after the first page, every learner act on a control, and the test
-// fixtures; Ensure builds them on the spot when the deferred build has not
-// run yet.
+// The verb table and the crossword grid templates are built on a worker
+// thread while the window comes up: the program declares the build first
+// thing, so that nothing can read the table before it, and hands it to a
+// worker once its window is built, as the window goes on the screen (a
+// thread busy alongside the window's own start-up slows that start-up more
+// than it saves); a window opened without that (tests) starts it when it
+// opens. Every part of the table passes the gate of
+// VerbList::TableBuild and the grid templates pass it when a grid is read,
+// so whatever reads them before the build is over waits for it, by whatever
+// way it comes.
 
-class QWidget;
+#include "engine/TableBuild.h"
 
 namespace TableReady {
 
-// Marks the table as wanted by the window being opened and arranges the
-// build for just after the window's first paint (or a short while after
-// the open, if the window is never painted).
-void BuildAfterFirstPaint(QWidget* window);
+// Starts building the table and the grid templates on a worker thread (or,
+// for tests, on the thread that first reads them), unless they are built
+// or being built.
+void StartBuilding(VerbList::TableBuild::Where where = VerbList::TableBuild::Where::Worker);
+// Hands a build that waits for its first reader to a worker thread.
+void BuildOnWorker();
 
-// Builds the table now when a build is wanted and has not run yet; does
-// nothing otherwise (no window opened, or the table is built).
+// Waits for the build under way; nothing when there is none.
 void Ensure();
 
-// True once the wanted table is built.
+// True once the table is built (the first reader may still have to join
+// the worker that built it).
 bool IsReady();
 
 } // namespace TableReady

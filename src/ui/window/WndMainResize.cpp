@@ -5,6 +5,7 @@
 #include "settings/Preferences.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/HelpHooks.h"
+#include "ui/shell/TextSizes.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 
@@ -41,9 +42,8 @@ void WndMain::Event_Resized()
     const int canvasWidth = width() / 2;
     opFontCanvas->SetWidth(canvasWidth);
     const QString sample = QString::fromLatin1(WindowFit::SampleLine);
-    FontMax = WindowFit::FontMax(
-        [&](int size) { return QFontMetrics(TextFont(size)).horizontalAdvance(sample); },
-        [](int size) { return QFontMetrics(TextFont(size)).height(); }, canvasWidth, Pages->Height());
+    FontMax = WindowFit::FontMax([&](int size) { return TextSizes::Width(size, sample); }, TextSizes::Height,
+                                 canvasWidth, Pages->Height());
     Preferences::FitMainFont(FontMax);
     TopCanvas->SetTextSize(Preferences::MainFont);
     HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());

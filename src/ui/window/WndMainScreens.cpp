@@ -4,17 +4,9 @@
 #include "ui/layout/WndMain.h"
 
 #include "ui/shell/HelpHooks.h"
-#include "ui/shell/ControlsReady.h"
-#include "ui/shell/TableReady.h"
 
 void WndMain::Pages_Change()
 {
-    // Every page after the first may reach any control and read the verb
-    // table.
-    if (!FirstTime) {
-        ControlsReady::Ensure();
-        TableReady::Ensure();
-    }
     Pages->SetVisible(false);
     UpdatePages();
     Pages->SetVisible(true);

@@ -38,8 +38,9 @@ void WndMain::Pages_Open()
     // Lists saved in an older order stand in name order from the start, in
     // the pop-up menus as on the manager page.
     SortCustomLists();
-    // The crossword grid templates are built with the verb table, once the
-    // first page is on the screen (see TableReady).
+    // The verb table and the crossword grid templates are built on a worker
+    // thread meanwhile (see TableReady).
+    TableReady::StartBuilding();
     iPage.fill(0);
     for (int s = 0; s <= 20; ++s) iPage[s] = kScreenPages[s];
     iPage[Screen::Overview] = 13;
@@ -65,11 +66,8 @@ void WndMain::Event_Open()
         Preferences::FormLeft = now.left();
         CheckResize();
     });
-    // The verb table: built right after the window's first paint, and at
-    // once by anything that reads it before then.
-    TableReady::BuildAfterFirstPaint(this);
-    // So are the controls of the pages not shown at start, if the window
-    // left them for later.
+    // The controls of the pages not shown at start, if the window left them
+    // for later: right after the window's first paint, a page at a time.
     ControlsReady::CreateAfterFirstPaint(this);
     for (int i : kAreaButtons) TopBtn(i)->SetVisible(false);
     ResizeTop();

@@ -16,7 +16,7 @@ using ConjColumns::Simple;
 int Px(double v) { return int(v); }
 
 template <std::size_t N>
-QString At(const std::array<QString, N>& a, int i)
+QString At(const VerbList::Gated<std::array<QString, N>>& a, int i)
 {
     return (i >= 0 && i < int(N)) ? a[std::size_t(i)] : QString();
 }

@@ -8,7 +8,7 @@ namespace {
 
 bool ValidVerb(int v) { return v >= 0 && v < VerbList::MaxVerbs; }
 
-const VerbList::PersonStrs* Forms(Simple t)
+const VerbList::PersonTable* Forms(Simple t)
 {
     using namespace VerbList;
     switch (t) {

@@ -60,7 +60,7 @@ void WndMain::FillVerbSelectBox()
         QHeaderView* rows = cn0lbVerbs->verticalHeader();
         rows->setMinimumSectionSize(1);
         rows->setDefaultSectionSize(QFontMetrics(TextFont(Preferences::MainFont)).height());
-        const int n = qBound(0, VerbList::nVerbs, VerbList::MaxVerbs);
+        const int n = qBound(0, int(VerbList::nVerbs), VerbList::MaxVerbs);
         for (int v = 0; v < n; ++v) VerbTestData::VerbsInCnList[std::size_t(v)] = -1;
         cn0lbVerbs->setRowCount(int(verbs.size()));
         for (int r = 0; r < int(verbs.size()); ++r) {
@@ -198,7 +198,7 @@ void WndMain::UpdateCNScreen()
     }
 
     SetListMode(*this, Preferences::CustomListSelected);
-    const int nv = qBound(0, VerbList::nVerbs, VerbList::MaxVerbs);
+    const int nv = qBound(0, int(VerbList::nVerbs), VerbList::MaxVerbs);
     for (int v = 0; v < nv; ++v) VerbList::InThis2[std::size_t(v)] = false;
 
     // The list follows the settings just shown; it is rebuilt only when

@@ -8,6 +8,7 @@
 #include "ui/pages/options/OverviewLayout.h"
 #include "ui/pages/options/PageControls.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/TextSizes.h"
 #include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
 
@@ -23,8 +24,8 @@ using PageControls::SizeOf;
 // which it still fits into half the window.
 const QString kHeading = QStringLiteral("Step 2 - Select the pronouns to be included in the test");
 
-int WidthAt(int size, const QString& s) { return QFontMetrics(TextFont(size)).horizontalAdvance(s); }
-int HeightAt(int size) { return QFontMetrics(TextFont(size)).height(); }
+int WidthAt(int size, const QString& s) { return TextSizes::Width(size, s); }
+int HeightAt(int size) { return TextSizes::Height(size); }
 
 Overview::Step0Layout Step0For(const WndMain& w)
 {

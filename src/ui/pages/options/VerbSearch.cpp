@@ -24,7 +24,7 @@ bool SpanishMatches(int v, const QString& key, bool noShowVos)
     }
     for (int p = 0; p < 6; ++p) {
         if (noShowVos && p == kVosPerson) continue;
-        for (const PersonStrs* tense : {&Present, &Preterite, &Imperfect, &Future, &Conditional, &PresentSubj,
+        for (const PersonTable* tense : {&Present, &Preterite, &Imperfect, &Future, &Conditional, &PresentSubj,
                                         &PastSubj})
             if (Begins((*tense)[v][p], key)) return true;
     }
@@ -54,7 +54,7 @@ std::vector<int> Find(const QString& typed, bool spanish, bool noShowVos)
     const QString key = spanish ? typed : EnglishKey(typed);
     std::vector<int> found;
     if (key.isEmpty()) return found;
-    const int n = qBound(0, VerbList::nVerbs, VerbList::MaxVerbs);
+    const int n = qBound(0, int(VerbList::nVerbs), VerbList::MaxVerbs);
     for (int v = 0; v < n; ++v)
         if (Matches(v, key, spanish, noShowVos)) found.push_back(v);
     return found;

@@ -55,7 +55,7 @@ std::vector<int> SelectedRows(const Listbox* box)
 int Widest(const QFontMetrics& fm, const std::function<QString(std::size_t v)>& text)
 {
     int most = 0;
-    const int n = std::clamp(VerbList::nVerbs, 0, VerbList::MaxVerbs);
+    const int n = std::clamp(int(VerbList::nVerbs), 0, VerbList::MaxVerbs);
     for (int v = 0; v < n; ++v) most = std::max(most, fm.horizontalAdvance(text(std::size_t(v))));
     return most;
 }
@@ -103,7 +103,7 @@ VerbListPair::Rows Refill(const Boxes& b, int& listIdx, const VerbListPair::Verb
     const int r0 = b.lists[listIdx == 1 ? 1 : 0]->ListIndex();
     for (Listbox* box : b.lists) box->SetVisible(false);
 
-    const int n = std::clamp(VerbList::nVerbs, 0, VerbList::MaxVerbs);
+    const int n = std::clamp(int(VerbList::nVerbs), 0, VerbList::MaxVerbs);
     const VerbListPair::Rows rows = VerbListPair::Split(n, VerbList::InThis2.data(), types, VerbList::InThis.data());
     FillRows(b.lists[0], rows.left);
     FillRows(b.lists[1], rows.right);

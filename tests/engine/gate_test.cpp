@@ -1,0 +1,154 @@
+// The verb table built on a worker thread, or by its first reader: whatever
+// part of the table is read while the build is under way, the reader waits
+// for the whole table; and a build given up never runs.
+#include "engine/VerbList.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+
+using namespace VerbList;
+
+namespace {
+
+struct Read {
+    const char* name;
+    std::function<QString()> read;
+};
+
+// One read of each kind of part: forms, glosses, marks, single values,
+// rule texts, a whole tense taken by reference, a write by a filter.
+const Read kReads[] = {
+    {"a form", [] { return Present[1][0]; }},
+    {"a gloss", [] { return PreteriteEng[2][3]; }},
+    {"a change mark", [] { return QString::number(PresentIrreg[0][6][3]); }},
+    {"the verb count", [] { return QString::number(int(nVerbs)); }},
+    {"haber's place", [] { return QString::number(int(HaberIdx)); }},
+    {"a rule text", [] { return PresentStr[1]; }},
+    {"a single rule text", [] { return QString(PastPartStr); }},
+    {"a whole tense", [] {
+         const PersonStrs& tense = PastSubj;
+         return tense[5][4];
+     }},
+    {"a filter's write", [] {
+         InThis[3] = true;
+         return Infinitive[3];
+     }},
+};
+
+// What each read gives on a table built the plain way.
+std::vector<QString> Expected()
+{
+    ResetTable();
+    BuildTable();
+    std::vector<QString> out;
+    for (const Read& r : kReads) out.push_back(r.read());
+    ResetTable();
+    return out;
+}
+
+class Gate : public ::testing::TestWithParam<TableBuild::Where> {};
+
+TEST_P(Gate, EveryReadWaitsForTheWholeTable)
+{
+    const std::vector<QString> expected = Expected();
+    ASSERT_FALSE(expected[0].isEmpty());
+    for (std::size_t i = 0; i < std::size(kReads); ++i) {
+        SCOPED_TRACE(kReads[i].name);
+        ResetTable();
+        std::promise<void> started;
+        std::atomic<std::thread::id> builtOn;
+        TableBuild::Start(
+            [&] {
+                builtOn = std::this_thread::get_id();
+                started.set_value();
+                // Long enough for the read below to come while the build runs.
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                BuildTable();
+            },
+            GetParam());
+        if (GetParam() == TableBuild::Where::Worker) started.get_future().wait();
+        EXPECT_TRUE(TableBuild::Pending());
+        EXPECT_EQ(kReads[i].read(), expected[i]);
+        EXPECT_FALSE(TableBuild::Pending());
+        EXPECT_TRUE(TableBuild::Finished());
+        EXPECT_EQ(builtOn.load() == std::this_thread::get_id(), GetParam() == TableBuild::Where::FirstReader);
+    }
+    ResetTable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, Gate,
+                         ::testing::Values(TableBuild::Where::Worker, TableBuild::Where::FirstReader),
+                         [](const ::testing::TestParamInfo<TableBuild::Where>& i) {
+                             return std::string(i.param == TableBuild::Where::Worker ? "OnAWorker" : "ByTheFirstReader");
+                         });
+
+TEST(TableGate, ABuildGivenUpNeverRuns)
+{
+    ResetTable();
+    bool ran = false;
+    TableBuild::Start([&] { ran = true; }, TableBuild::Where::FirstReader);
+    EXPECT_TRUE(TableBuild::Pending());
+    // Resetting the table gives up the build that waits for its reader.
+    ResetTable();
+    EXPECT_FALSE(TableBuild::Pending());
+    EXPECT_TRUE(Infinitive[0].isEmpty());
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(TableBuild::Finished());
+}
+
+TEST(TableGate, ABuildWaitingForItsReaderIsHandedToAWorker)
+{
+    // Handed over before any read: the worker builds it, a reader waits.
+    ResetTable();
+    std::atomic<std::thread::id> builtOn;
+    std::atomic<int> builds{0};
+    const auto steps = [&] {
+        builtOn = std::this_thread::get_id();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        BuildTable();
+        ++builds;
+    };
+    TableBuild::Start(steps, TableBuild::Where::FirstReader);
+    TableBuild::RunOnWorker();
+    EXPECT_TRUE(TableBuild::Pending());
+    EXPECT_EQ(Infinitive[HaberIdx], QStringLiteral("haber"));
+    EXPECT_NE(builtOn.load(), std::this_thread::get_id());
+    EXPECT_EQ(builds.load(), 1);
+
+    // Read before the hand-over: built on the spot, and the hand-over, too
+    // late, builds nothing more.
+    ResetTable();
+    builds = 0;
+    TableBuild::Start(steps, TableBuild::Where::FirstReader);
+    EXPECT_EQ(Present[HaberIdx][0], QStringLiteral("he"));
+    EXPECT_EQ(builtOn.load(), std::this_thread::get_id());
+    TableBuild::RunOnWorker();
+    EXPECT_FALSE(TableBuild::Pending());
+    EXPECT_EQ(builds.load(), 1);
+    ResetTable();
+}
+
+TEST(TableGate, ANewBuildWaitsForTheOneUnderWay)
+{
+    ResetTable();
+    std::atomic<int> builds{0};
+    const auto steps = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        BuildTable();
+        ++builds;
+    };
+    TableBuild::Start(steps, TableBuild::Where::Worker);
+    TableBuild::Start(steps, TableBuild::Where::Worker);
+    EXPECT_EQ(Infinitive[HaberIdx], QStringLiteral("haber"));
+    EXPECT_EQ(builds.load(), 2);
+    ResetTable();
+}
+
+} // namespace
