@@ -1,6 +1,7 @@
 #include "ui/layout/WndMain.h"
 
 #include "ui/layout/CommonSettings.h"
+#include "ui/layout/ControlTable.h"
 #include "ui/shell/ControlsReady.h"
 
 #include <QApplication>
@@ -98,13 +99,8 @@ void WndMain::CreateControls()
     // A program that shows the window at once leaves the pages not shown at
     // start for after the first paint (see ControlsReady).
     pass_ = ControlsReady::Deferring() ? Pass::StartPages : Pass::All;
-    _CreateControls0();
-    _CreateControls1();
-    _CreateControls2();
-    _CreateControls3();
-    _CreateControls4();
-    _CreateControls5();
-    _CreateControls6();
+    for (int k = 0; k < int(CreationBatches().size()); ++k)
+        createBatch(k, pass_);
     finishCreation();
     if (pass_ == Pass::StartPages) {
         std::vector<int> waiting;
@@ -114,14 +110,6 @@ void WndMain::CreateControls()
         ControlsReady::Pending(waiting, [this](const std::vector<int>& pages) { createDeferred(pages); });
     }
 }
-
-void WndMain::_CreateControls0() { createBatch(0, pass_); }
-void WndMain::_CreateControls1() { createBatch(1, pass_); }
-void WndMain::_CreateControls2() { createBatch(2, pass_); }
-void WndMain::_CreateControls3() { createBatch(3, pass_); }
-void WndMain::_CreateControls4() { createBatch(4, pass_); }
-void WndMain::_CreateControls5() { createBatch(5, pass_); }
-void WndMain::_CreateControls6() { createBatch(6, pass_); }
 
 Control* WndMain::FindControl(const QString& name, int index) const
 {

@@ -48,15 +48,8 @@ public:
     // --- Building the window ----------------------------------------------------
     // Applies the window's own settings.
     virtual void Layout();
-    // Creates every control in the order of the control table.
+    // Creates every control, batch by batch in the creation order.
     virtual void CreateControls();
-    virtual void _CreateControls0();
-    virtual void _CreateControls1();
-    virtual void _CreateControls2();
-    virtual void _CreateControls3();
-    virtual void _CreateControls4();
-    virtual void _CreateControls5();
-    virtual void _CreateControls6();
 
     // The registered control with this name and index (kNoIndex for a single
     // control), or nullptr. Like the members, both create the controls still
