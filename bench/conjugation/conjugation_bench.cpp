@@ -18,7 +18,7 @@ WndMain* Window()
     BenchApp::WriteEarlierRun(kScreen, [] {
         Preferences::TenseGroups = {true, true, true, true};
         Preferences::NoShowVOS = false;
-        Preferences::VerbTypes.fill(true);   // all 702 verbs listed
+        Preferences::VerbTypes.fill(true); // all 702 verbs listed
         Preferences::MainFont = 22;
         Preferences::FormLeft = 0;
         Preferences::FormTop = 40;

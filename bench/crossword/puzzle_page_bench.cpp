@@ -59,7 +59,7 @@ QImage Surface(WndMain* w)
 void BM_PaintCrossword19(benchmark::State& state)
 {
     WndMain* w = OpenOn(1);
-    w->cw1bn1_Action(5);   // every letter in, every cell checked
+    w->cw1bn1_Action(5); // every letter in, every cell checked
     QImage img = Surface(w);
     for (auto _ : state) Paint(w, img);
     state.counters["side"] = XWords::ThisGridSize;

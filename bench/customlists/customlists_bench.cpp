@@ -62,8 +62,7 @@ void BM_SplitVerbsWithoutWidgets(benchmark::State& state)
     std::vector<char> chosen(VerbList::MaxVerbs, 0);
     for (int v = 0; v < VerbList::nVerbs; v += 3) chosen[std::size_t(v)] = 1;
     for (auto _ : state) {
-        const VerbListPair::Rows r =
-            VerbListPair::Split(VerbList::nVerbs, reinterpret_cast<const bool*>(chosen.data()), types);
+        const VerbListPair::Rows r = VerbListPair::Split(VerbList::nVerbs, reinterpret_cast<const bool*>(chosen.data()), types);
         benchmark::DoNotOptimize(r.left.data());
     }
 }

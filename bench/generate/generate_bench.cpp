@@ -36,11 +36,11 @@ SetupSelection Selection(int mode, int choice)
     s.WordGames = mode == 2;
     s.Crosswords = mode == 3;
     s.WordSearch = mode == 3 && choice >= 2;
-    for (int k : { 0, 1, 2, 3, 7 })
+    for (int k : {0, 1, 2, 3, 7})
         s.vt0cbTense(k).Value = mode != 1;
     for (int b = 0; b < 6; ++b)
         s.vt0cbPronoun(b).Value = true;
-    for (int k : { 0, 1, 2, 3, 6, 7, 8, 9, 10 })
+    for (int k : {0, 1, 2, 3, 6, 7, 8, 9, 10})
         s.vt0cbVerbTypes(k).Value = true;
     s.vt0cbLV(0).Value = s.vt0cbLV(5).Value = true;
     if (mode == 3)
@@ -68,15 +68,15 @@ void BM_Start(benchmark::State& state)
 // mode 0 verb test, 1 linked verbs, 2 word game (0 scrambled .. 3 select
 // letters), 3 puzzle (0 free format, 1 standard, 2 and 3 word search).
 BENCHMARK(BM_Start)
-    ->ArgNames({ "mode", "choice" })
-    ->Args({ 0, 0 })
-    ->Args({ 1, 1 })
-    ->Args({ 2, 0 })
-    ->Args({ 2, 1 })
-    ->Args({ 2, 2 })
-    ->Args({ 2, 3 })
-    ->Args({ 3, 0 })
-    ->Args({ 3, 1 })
-    ->Args({ 3, 2 })
-    ->Args({ 3, 3 })
+    ->ArgNames({"mode", "choice"})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Args({2, 2})
+    ->Args({2, 3})
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Args({3, 2})
+    ->Args({3, 3})
     ->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,6 @@
 #include "ui/layout/WndMain.h"
 #include "ui/shell/ControlsReady.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {

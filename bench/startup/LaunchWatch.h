@@ -34,7 +34,7 @@ public:
     struct Result {
         double mapped = -1;
         double firstPaint = -1;
-        double answered = -1;   // the click's answer, from the click
+        double answered = -1; // the click's answer, from the click
         double idle = -1;
         // The window as the click's answer left it, when asked for.
         std::optional<XServer::Image> answer;

@@ -154,8 +154,7 @@ void BM_ClickAtFirstPaintAnswered(benchmark::State& state)
         for (std::size_t k = 0; k < programs.size(); ++k) {
             const std::size_t which = (n + k) % programs.size();
             const bool shot = which == 0 && answered[0].empty();
-            const LaunchWatch::Result r =
-                watch.Run(programs[which], home.path(), kPointer.x(), kPointer.y(), ConjugateButton(), shot);
+            const LaunchWatch::Result r = watch.Run(programs[which], home.path(), kPointer.x(), kPointer.y(), ConjugateButton(), shot);
             if (r.answer) r.answer->SaveShot(QStringLiteral("launch-click-answer"));
             if (r.answered < 0) {
                 state.SkipWithError("the click was never answered");

@@ -24,15 +24,19 @@ namespace BenchApp {
 // How the message boxes of a run are met: a box would wait for a click, so
 // each is answered at once (and printed, for runs where one means a fault),
 // or left to the program.
-enum class Messages { Answer, AnswerAndPrint, Leave };
+enum class Messages {
+    Answer,
+    AnswerAndPrint,
+    Leave
+};
 
 struct Setup {
-    std::function<QRect()> screen;   // the desktop's work area; empty keeps the real one
+    std::function<QRect()> screen; // the desktop's work area; empty keeps the real one
     Messages messages = Messages::Answer;
     bool keepRunningWithoutWindows = true;
-    bool ownHome = false;            // a home folder of the run's own for the settings file
+    bool ownHome = false; // a home folder of the run's own for the settings file
     bool closeWindowAtEnd = false;
-    std::function<void()> prepare;   // anything more, once the application stands
+    std::function<void()> prepare; // anything more, once the application stands
 };
 
 // The whole of a benchmark program's main.

@@ -30,7 +30,7 @@ WndMain* OpenOnGame(int game)
     WndMain* w = wndMain();
     w->show();
     w->activateWindow();
-    QTest::qWaitForWindowActive(w);
+    (void)QTest::qWaitForWindowActive(w); // offscreen activates at once
     Settle();
     w->resize(1600, 1150);
     Settle();
@@ -58,8 +58,11 @@ void BM_PaintPage(benchmark::State& state)
         benchmark::DoNotOptimize(surface.bits());
     }
     state.SetLabel(QStringLiteral("%1 %2x%3 text %4")
-                       .arg(kNames[state.range(0)]).arg(canvas->width()).arg(canvas->height())
-                       .arg(Preferences::MainFont).toStdString());
+                       .arg(kNames[state.range(0)])
+                       .arg(canvas->width())
+                       .arg(canvas->height())
+                       .arg(Preferences::MainFont)
+                       .toStdString());
 }
 BENCHMARK(BM_PaintPage)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
@@ -71,7 +74,7 @@ void BM_OneMove(benchmark::State& state)
     WndMain* w = OpenOnGame(game);
     QWidget* canvas = CanvasOf(w);
     QImage surface(canvas->size(), QImage::Format_ARGB32_Premultiplied);
-    canvas->render(&surface);   // a paint stores the edges the presses read
+    canvas->render(&surface); // a paint stores the edges the presses read
     auto mid = [&](int c, int r, bool rowEnds) {
         const int x = rowEnds ? (w->ColStartPos[c] + w->ColStartPos[c + 1]) / 2
                               : (w->ColStartPos[c] + w->ColEndPos[c]) / 2;
@@ -82,9 +85,11 @@ void BM_OneMove(benchmark::State& state)
     switch (game) {
     case 0: presses[0] = mid(0, 1, true), presses[1] = mid(0, 0, true); break;   // place, send back
     case 1: presses[0] = mid(2, 0, false), presses[1] = mid(0, 3, false); break; // select, English
-    case 2: presses[0] = QPoint(w->ColStartPos[0] + 3, int(w->RowStartPos[0]) + 3);
-            presses[1] = QPoint(1, 1); break;                                     // select, clear
-    default: presses[0] = mid(0, 6, true), presses[1] = QPoint(1, 1); break;     // select, clear
+    case 2:
+        presses[0] = QPoint(w->ColStartPos[0] + 3, int(w->RowStartPos[0]) + 3);
+        presses[1] = QPoint(1, 1);
+        break;                                                               // select, clear
+    default: presses[0] = mid(0, 6, true), presses[1] = QPoint(1, 1); break; // select, clear
     }
     int i = 0;
     for (auto _ : state) {

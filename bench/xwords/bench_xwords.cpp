@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 struct Selection {
     const char* name;
     std::vector<int> tenses;
-    std::vector<int> types;   // ticked verb-type boxes 0..11
+    std::vector<int> types; // ticked verb-type boxes 0..11
 };
 
 // The setup page's default verb groups: all but less common, uncommon, reflexive.

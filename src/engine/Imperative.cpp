@@ -77,13 +77,20 @@ QString accentLastVowel(const QString& s)
 }
 
 struct TuCommand {
-    const char* root;     // last five characters of the infinitive
-    const char* command;  // tú command of the root
+    const char* root;    // last five characters of the infinitive
+    const char* command; // tú command of the root
 };
 
 const TuCommand kTuCommands[] = {
-    {"hacer", "haz"}, {"facer", "faz"}, {"haber", "he"},  {"poner", "pon"}, {"salir", "sal"},
-    {"tener", "ten"}, {"valer", "val"}, {"venir", "ven"}, {"decir", "di"},
+    {"hacer", "haz"},
+    {"facer", "faz"},
+    {"haber", "he"},
+    {"poner", "pon"},
+    {"salir", "sal"},
+    {"tener", "ten"},
+    {"valer", "val"},
+    {"venir", "ven"},
+    {"decir", "di"},
 };
 
 // The irregular tú command, or "" when the verb has none.

@@ -29,7 +29,7 @@ void CalcImperfectTense(int v)
         forms = {u"iba"_s, u"ibas"_s, u"iba"_s, u"íbamos"_s, u"ibais"_s, u"iban"_s};
     } else if (inf == u"ver"_s || inf == u"prever"_s || inf == u"entrever"_s || inf == u"rever"_s
                || inf == u"antever"_s) {
-        const QString b = Text::DropRight(inf, 2);  // "v", "prev", "entrev", ...
+        const QString b = Text::DropRight(inf, 2); // "v", "prev", "entrev", ...
         forms = {b + u"eía"_s, b + u"eías"_s, b + u"eía"_s, b + u"eíamos"_s, b + u"eíais"_s, b + u"eían"_s};
     } else {
         irregular = false;

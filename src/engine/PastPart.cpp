@@ -9,16 +9,24 @@ namespace VerbList {
 namespace {
 
 struct IrregularTail {
-    QStringView tail;     // ending of the infinitive (the root)
-    QStringView form;     // participle of the root; a compound keeps its prefix
+    QStringView tail; // ending of the infinitive (the root)
+    QStringView form; // participle of the root; a compound keeps its prefix
 };
 
 // Tried in this order; the endings exclude each other.
 const IrregularTail kIrregular[] = {
-    {u"abrir", u"abierto"},   {u"cubrir", u"cubierto"}, {u"facer", u"fecho"},
-    {u"scribir", u"scrito"},  {u"hacer", u"hecho"},     {u"morir", u"muerto"},
-    {u"poner", u"puesto"},    {u"romper", u"roto"},     {u"solver", u"suelto"},
-    {u"volver", u"vuelto"},   {u"freír", u"frito"},     {u"pudrir", u"podrido"},
+    {u"abrir", u"abierto"},
+    {u"cubrir", u"cubierto"},
+    {u"facer", u"fecho"},
+    {u"scribir", u"scrito"},
+    {u"hacer", u"hecho"},
+    {u"morir", u"muerto"},
+    {u"poner", u"puesto"},
+    {u"romper", u"roto"},
+    {u"solver", u"suelto"},
+    {u"volver", u"vuelto"},
+    {u"freír", u"frito"},
+    {u"pudrir", u"podrido"},
     {u"decir", u"dicho"},
 };
 

@@ -12,7 +12,11 @@ namespace VerbList {
 namespace {
 
 // Marks of the present (column 1 stem change, 2 spelling rule, 3 irregular).
-enum { StemCol = 1, RuleCol = 2, IrrCol = 3 };
+enum {
+    StemCol = 1,
+    RuleCol = 2,
+    IrrCol = 3
+};
 // The persons that take the stem change and the -iar/-uar accent.
 constexpr int kBootPersons[4] = {0, 1, 2, 5};
 
@@ -28,7 +32,7 @@ bool IsOneOf(QStringView s, std::initializer_list<QStringView> list)
 QString ChangeLastVowel(const QString& stem, const QString& vowel, const QString& repl)
 {
     const qsizetype at = stem.lastIndexOf(vowel);
-    if (at < 0) return stem;  // the verb data never asks for a missing vowel
+    if (at < 0) return stem; // the verb data never asks for a missing vowel
     QString r = repl;
     if (r.startsWith(u"ue"_s) && at > 0 && stem.at(at - 1) == u'g') r[0] = QChar(0xFC);
     return Text::Left(stem, int(at)) + r + Text::DropLeft(stem, int(at + vowel.size()));
@@ -67,6 +71,7 @@ void CalcPresentTense(int v)
     if (StemChange[v] != 0) {
         QString vowel, repl;
         int m = 0;
+        // clang-format off
         switch (StemChange[v]) {
         case 1: vowel = u"o"_s; repl = u"ue"_s; m = 1; break;
         case 2: vowel = u"e"_s; repl = u"ie"_s; m = 2; break;
@@ -81,6 +86,7 @@ void CalcPresentTense(int v)
         case 7: vowel = u"o"_s; repl = u"hue"_s; m = 7; break;
         default: break;
         }
+        // clang-format on
         if (m != 0) {
             for (int p : kBootPersons) marks[p][StemCol] = m;
             changed = ChangeLastVowel(stem, vowel, repl);

@@ -11,9 +11,9 @@ namespace VerbList {
 namespace {
 
 struct StemRevert {
-    QString vowel;        // what the present put into the yo form
-    QString replacement;  // what nosotros and vosotros have instead
-    int mark = 0;         // PresSubjStem text
+    QString vowel;       // what the present put into the yo form
+    QString replacement; // what nosotros and vosotros have instead
+    int mark = 0;        // PresSubjStem text
 };
 
 // The stem change of the yo form and how nosotros/vosotros undo it.

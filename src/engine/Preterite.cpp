@@ -10,7 +10,11 @@ using namespace Qt::StringLiterals;
 namespace VerbList {
 namespace {
 
-enum { StemCol = 1, RuleCol = 2, IrrCol = 3 };
+enum {
+    StemCol = 1,
+    RuleCol = 2,
+    IrrCol = 3
+};
 
 bool EndsInAny(const QString& s, std::initializer_list<QStringView> tails)
 {

@@ -82,6 +82,7 @@ void InitIndicativeStrs()
     PerfectStr[3] = QStringLiteral("1Use the future tense of the verb haber + the past participle.");
     PerfectStr[4] = QStringLiteral("1Use the conditional tense of the verb haber + the past participle.");
     PerfectStr[5] = QStringLiteral("1Use the present subjunctive of the verb haber + the past participle.");
-    PerfectStr[6] = QStringLiteral("1Use the past subjunctive of the verb haber + the past participle.");}
+    PerfectStr[6] = QStringLiteral("1Use the past subjunctive of the verb haber + the past participle.");
+}
 
 } // namespace VerbList::RegStrsDetail

@@ -23,7 +23,10 @@
 namespace VerbList {
 namespace TableBuild {
 
-enum class Where { Worker, FirstReader };
+enum class Where {
+    Worker,
+    FirstReader
+};
 
 // Starts a build with the given steps. A build still under way finishes
 // first.
@@ -110,7 +113,7 @@ template <class T>
 class GatedValue {
 public:
     constexpr GatedValue() = default;
-    constexpr GatedValue(const T& v) : v_(v) {}
+    constexpr GatedValue(const T& v) : v_(v) { }
     operator const T&() const
     {
         TableBuild::Pass();

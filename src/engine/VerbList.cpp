@@ -119,6 +119,7 @@ void clear(A& a)
 void ResetTable()
 {
     TableBuild::Drop();
+    // clang-format off
     clear(VerbStrs); clear(Infinitive); clear(InfinNoAccent); clear(Stem);
     clear(Ending); clear(StemChange); clear(AccentChange); clear(Reflexive);
     clear(Special); clear(CommonVerb); clear(ThirdPerson); clear(EngInfLong);
@@ -142,9 +143,12 @@ void ResetTable()
     clear(PresentPartRule); clear(PresentPartIrr); PastPartStr = QString(); clear(PastPartRule);
     clear(PastPartIrr); clear(ImpertvStr); clear(ImpertvStem); clear(ImpertvRule);
     clear(ImpertvIrr); clear(PerfectStr);
+    // clang-format on
     nVerbs = DefaultVerbs;
     HaberIdx = 0;
-    EngWord1.clear(); EngWord2.clear(); EngPronoun.clear();
+    EngWord1.clear();
+    EngWord2.clear();
+    EngPronoun.clear();
 }
 
 } // namespace VerbList

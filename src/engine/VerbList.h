@@ -13,7 +13,7 @@
 
 namespace VerbList {
 
-constexpr int MaxVerbs = 711;   // verb index 0..710
+constexpr int MaxVerbs = 711; // verb index 0..710
 constexpr int DefaultVerbs = 702;
 
 template <typename T>
@@ -36,13 +36,13 @@ extern Gated<PerVerb<QString>> VerbStrs;
 extern Gated<PerVerb<QString>> Infinitive;
 extern Gated<PerVerb<QString>> InfinNoAccent;
 extern Gated<PerVerb<QString>> Stem;
-extern Gated<PerVerb<int>> Ending;        // 0 -ar, 1 -er, 2 -ir, 3 -ír
-extern Gated<PerVerb<int>> StemChange;    // 0 none, 1 o>ue, 2 e>ie, 3 e>ye, 4 e>i, 5 i>ie, 6 u>ue, 7 o>hue
+extern Gated<PerVerb<int>> Ending;     // 0 -ar, 1 -er, 2 -ir, 3 -ír
+extern Gated<PerVerb<int>> StemChange; // 0 none, 1 o>ue, 2 e>ie, 3 e>ye, 4 e>i, 5 i>ie, 6 u>ue, 7 o>hue
 extern Gated<PerVerb<bool>> AccentChange;
 extern Gated<PerVerb<bool>> Reflexive;
 extern Gated<PerVerb<bool>> Special;
-extern Gated<PerVerb<int>> CommonVerb;    // 0 common, 1 less common, 2 uncommon
-extern Gated<PerVerb<int>> ThirdPerson;   // 0 all, 1 3rd singular only, 2 3rd persons only
+extern Gated<PerVerb<int>> CommonVerb;  // 0 common, 1 less common, 2 uncommon
+extern Gated<PerVerb<int>> ThirdPerson; // 0 all, 1 3rd singular only, 2 3rd persons only
 extern Gated<PerVerb<QString>> EngInfLong;
 extern Gated<PerVerb<QString>> EngInfShort;
 extern Gated<PerVerb<QString>> EngPast;
@@ -118,9 +118,9 @@ extern Gated<std::array<QString, 5>> ImpertvIrr;
 extern Gated<std::array<QString, 7>> PerfectStr;
 
 // Single values.
-extern GatedValue<int> nVerbs;     // 702 at process start
-extern GatedValue<int> HaberIdx;   // index of haber
-extern QString EngWord1, EngWord2, EngPronoun;  // English pieces of the verb being built
+extern GatedValue<int> nVerbs;                 // 702 at process start
+extern GatedValue<int> HaberIdx;               // index of haber
+extern QString EngWord1, EngWord2, EngPronoun; // English pieces of the verb being built
 
 // Reflexive pronouns of the person tenses, persons 0..5.
 extern const std::array<QString, 6> ReflexivePronoun;

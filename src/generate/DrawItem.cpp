@@ -44,9 +44,9 @@ bool DrawTense(const SetupSelection& sel, int item)
     int high = nTenses;
     bool withInfinitive = false;
     if ((third == 1 || third == 2) && tense(15).Value) {
-        high = nTenses - 1;   // the imperative is left out for this verb
+        high = nTenses - 1; // the imperative is left out for this verb
     } else if (puzzleOrGame && tense(16).Value) {
-        high = nTenses + 1;   // nTenses + 1 stands for the infinitive
+        high = nTenses + 1; // nTenses + 1 stands for the infinitive
         withInfinitive = true;
     }
     if (high < 1)
@@ -70,7 +70,7 @@ bool DrawTense(const SetupSelection& sel, int item)
         }
     }
     if (found < 0)
-        return false;   // no tense for this verb: the position is rejected
+        return false; // no tense for this verb: the position is rejected
     Tense[item] = found;
 
     if (sel.VerbTests && Preferences::CustomListSelected)
@@ -181,7 +181,7 @@ void ScrambleAnswer(int item)
     Scrambled[item].clear();
     QString rest = Answer[item];
     while (!rest.isEmpty()) {
-        const qsizetype e = rest.indexOf(QLatin1Char('=')) + 1;   // 1-based, 0 for none
+        const qsizetype e = rest.indexOf(QLatin1Char('=')) + 1; // 1-based, 0 for none
         QString word;
         if (e >= 2) {
             word = rest.left(e - 1);
@@ -241,7 +241,7 @@ bool GetNextWord(int item)
             continue;
         LastTestIdx = p;
         if (p > static_cast<int>(verbs.size()))
-            continue;   // the flags were rewritten since the filter counted them
+            continue; // the flags were rewritten since the filter counted them
         Index[item] = verbs[p - 1];
         const int v = Index[item];
         accepted = true;

@@ -19,8 +19,8 @@ namespace {
 
 PuzzleBuilders XWordsBuilders()
 {
-    return PuzzleBuilders{ XWords::FillFreeGrid, XWords::FillFreeClues, XWords::GetGridFromStr,
-                           XWords::FillXWordGrid, XWords::FillWordSearch };
+    return PuzzleBuilders{XWords::FillFreeGrid, XWords::FillFreeClues, XWords::GetGridFromStr,
+                          XWords::FillXWordGrid, XWords::FillWordSearch};
 }
 
 } // namespace
@@ -42,11 +42,11 @@ struct Failure {
     QString message;
     QString explanation;
 };
-using Outcome = std::optional<Failure>;   // empty: success
+using Outcome = std::optional<Failure>; // empty: success
 
 Outcome Fail(const char* message, const char* explanation = "")
 {
-    return Failure{ QString::fromUtf8(message), QString::fromUtf8(explanation) };
+    return Failure{QString::fromUtf8(message), QString::fromUtf8(explanation)};
 }
 
 Outcome DrawItems()
@@ -152,8 +152,8 @@ Outcome Generate(const SetupSelection& sel)
             return failed;
     } else if (sel.Crosswords) {
         Outcome failed = sel.vt0rbXWord(0).Value ? FreeFormat()
-            : sel.vt0rbXWord(1).Value           ? Standard()
-                                                : WordSearch();
+            : sel.vt0rbXWord(1).Value            ? Standard()
+                                                 : WordSearch();
         if (failed)
             return failed;
     }

@@ -35,7 +35,7 @@ struct GenerationState::Data {
     XWords::CrosswordSelection selection;
 };
 
-GenerationState::GenerationState() : d(std::make_unique<Data>()) {}
+GenerationState::GenerationState() : d(std::make_unique<Data>()) { }
 GenerationState::~GenerationState() = default;
 
 namespace {

@@ -25,9 +25,9 @@ const char* const kFirstVerbs[10] = {
     "trato de>tratas de>trata de>tratamos de>tratáis de>tratan de>trying",
 };
 
-const char* const kObjectPronoun[6] = { "me", "te", "se", "nos", "os", "se" };
-const char* const kSubject[6] = { "I ", "you ", "he ", "we ", "you (plural) ", "they " };
-const char* const kPersonLabel[6] = { "yo", "tú", "él", "nosotros", "vosotros", "ellos" };
+const char* const kObjectPronoun[6] = {"me", "te", "se", "nos", "os", "se"};
+const char* const kSubject[6] = {"I ", "you ", "he ", "we ", "you (plural) ", "they "};
+const char* const kPersonLabel[6] = {"yo", "tú", "él", "nosotros", "vosotros", "ellos"};
 
 } // namespace
 
@@ -48,7 +48,9 @@ void LinkVerbsCalc(int item)
 
     QString word = fields[6];
     if (lv == 2 || lv == 3 || lv == 7 || lv == 9) {
-        word = (p == 0 ? QStringLiteral("am ") : p == 2 ? QStringLiteral("is ") : QStringLiteral("are ")) + word;
+        word = (p == 0 ? QStringLiteral("am ") : p == 2 ? QStringLiteral("is ")
+                                                        : QStringLiteral("are "))
+            + word;
     } else if (p == 2) {
         if (lv == 0 || lv == 1 || lv == 4 || lv == 8)
             word += QLatin1Char('s');

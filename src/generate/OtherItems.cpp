@@ -23,7 +23,7 @@ void ImperativeCalc(int item)
     }
     VerbStrs[item][5] = VerbStrs[item][4];
 
-    static const QString labels[5] = { "tú", "usted", "nosotros", "vosotros", "ustedes" };
+    static const QString labels[5] = {"tú", "usted", "nosotros", "vosotros", "ustedes"};
     const int q = Pronoun[item];
     const bool valid = q >= 0 && q <= 4;
     Answer[item] = valid ? VerbStrs[item][q] : QString();

@@ -27,13 +27,13 @@ struct SetupBoxes {
 
 struct SetupSelection {
     // Check boxes.
-    SetupBoxes<17> vt0cbTense;      // index = tense code 0..16 (15 Imperative, 16 Infinitive)
-    SetupBoxes<6> vt0cbPronoun;     // 0 yo .. 5 ellos / ellas / ustedes
-    SetupBoxes<12> vt0cbVerbTypes;  // 0 AR .. 11 Reflexive
-    SetupBoxes<10> vt0cbLV;         // first verbs of linked verbs 0..9
+    SetupBoxes<17> vt0cbTense;     // index = tense code 0..16 (15 Imperative, 16 Infinitive)
+    SetupBoxes<6> vt0cbPronoun;    // 0 yo .. 5 ellos / ellas / ustedes
+    SetupBoxes<12> vt0cbVerbTypes; // 0 AR .. 11 Reflexive
+    SetupBoxes<10> vt0cbLV;        // first verbs of linked verbs 0..9
     // Radio buttons (at most one Value True per array).
-    SetupBoxes<4> vt0rbTest;        // test type, or the word game
-    SetupBoxes<4> vt0rbXWord;       // 0 free format, 1 standard, 2 and 3 word search
+    SetupBoxes<4> vt0rbTest;  // test type, or the word game
+    SetupBoxes<4> vt0rbXWord; // 0 free format, 1 standard, 2 and 3 word search
 
     // Mode flags: exactly one of the first four is True.
     bool VerbTests = false;

@@ -9,8 +9,8 @@ namespace {
 
 struct TenseRow {
     int code;
-    const VerbList::PersonTable* forms;    // the verb's own forms, or haber's
-    const VerbList::PersonTable* english;  // the English gloss of the person
+    const VerbList::PersonTable* forms;   // the verb's own forms, or haber's
+    const VerbList::PersonTable* english; // the English gloss of the person
     bool compound;                        // haber's form + " " + past participle
     const char* header;
 };
@@ -19,20 +19,20 @@ const TenseRow* FindTense(int code)
 {
     using namespace VerbList;
     static const TenseRow rows[] = {
-        { 0, &Present, &PresentEng, false, "Present" },
-        { 1, &Preterite, &PreteriteEng, false, "Preterite" },
-        { 2, &Imperfect, &ImperfectEng, false, "Imperfect" },
-        { 3, &Future, &FutureEng, false, "Future" },
-        { 4, &Conditional, &ConditionalEng, false, "Conditional" },
-        { 7, &Present, &PresentEng, true, "Present perfect" },
-        { 8, &PresentSubj, &PresentSubjEng, false, "Present subjunctive" },
-        { 9, &PastSubj, &PastSubjEng, false, "Past subjunctive" },
+        {0, &Present, &PresentEng, false, "Present"},
+        {1, &Preterite, &PreteriteEng, false, "Preterite"},
+        {2, &Imperfect, &ImperfectEng, false, "Imperfect"},
+        {3, &Future, &FutureEng, false, "Future"},
+        {4, &Conditional, &ConditionalEng, false, "Conditional"},
+        {7, &Present, &PresentEng, true, "Present perfect"},
+        {8, &PresentSubj, &PresentSubjEng, false, "Present subjunctive"},
+        {9, &PastSubj, &PastSubjEng, false, "Past subjunctive"},
         // The past perfect takes haber's imperfect forms but its preterite gloss.
-        { 10, &Imperfect, &PreteriteEng, true, "Past perfect" },
-        { 11, &Future, &FutureEng, true, "Future perfect" },
-        { 12, &Conditional, &ConditionalEng, true, "Conditional perfect" },
-        { 13, &PresentSubj, &PresentSubjEng, true, "Present perfect subjunctive" },
-        { 14, &PastSubj, &PastSubjEng, true, "Pluperfect subjunctive" },
+        {10, &Imperfect, &PreteriteEng, true, "Past perfect"},
+        {11, &Future, &FutureEng, true, "Future perfect"},
+        {12, &Conditional, &ConditionalEng, true, "Conditional perfect"},
+        {13, &PresentSubj, &PresentSubjEng, true, "Present perfect subjunctive"},
+        {14, &PastSubj, &PastSubjEng, true, "Pluperfect subjunctive"},
     };
     for (const TenseRow& r : rows)
         if (r.code == code)
@@ -40,7 +40,7 @@ const TenseRow* FindTense(int code)
     return nullptr;
 }
 
-const QString kPersonLabel[6] = { "yo", "tú", "él", "nosotros", "vosotros", "ellos" };
+const QString kPersonLabel[6] = {"yo", "tú", "él", "nosotros", "vosotros", "ellos"};
 
 bool ValidPerson(int p) { return p >= 0 && p <= 5; }
 

@@ -25,8 +25,7 @@ bool Refuse(const char* message, const char* explanation)
 }
 
 const char* const kPronounMessage = "At least one pronoun must be selected";
-const char* const kPronounExplanation =
-    "Please select a pronoun by checking one of the boxes at the bottom left of the screen";
+const char* const kPronounExplanation = "Please select a pronoun by checking one of the boxes at the bottom left of the screen";
 
 } // namespace
 

@@ -63,14 +63,14 @@ void GetVerbList()
     if (sel.Crosswords) {
         pastPartCond = tense(6).Value;
     } else {
-        for (int k : { 6, 7, 10, 11, 12, 13, 14 })
+        for (int k : {6, 7, 10, 11, 12, 13, 14})
             if (tense(k).Value)
                 pastPartCond = true;
     }
 
     // The tenses whose marks decide the regularity group.
     std::vector<int> consulted;
-    for (int k : { 0, 1, 2, 3, 4, 5, 8, 9, 15 })
+    for (int k : {0, 1, 2, 3, 4, 5, 8, 9, 15})
         if (tense(k).Value)
             consulted.push_back(k);
     if (pastPartCond)

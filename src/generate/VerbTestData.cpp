@@ -48,7 +48,7 @@ void ResetState()
     LinkVerb.fill(0);
     for (auto& rows : VerbStrs)
         rows.fill(QString());
-    for (auto* a : { &Answer, &EngTrans, &Header, &TenseStr, &PronounStr, &StemStr, &Infin })
+    for (auto* a : {&Answer, &EngTrans, &Header, &TenseStr, &PronounStr, &StemStr, &Infin})
         a->fill(QString());
     ClueNo.fill(0);
     Scrambled.fill(QString());

@@ -15,9 +15,9 @@
 
 namespace VerbTestData {
 
-constexpr int MaxItems = 61;         // items 0..60
-constexpr int MaxScores = 31;        // questions 0..30
-constexpr int ScrambledSize = 34;    // 0..33
+constexpr int MaxItems = 61;          // items 0..60
+constexpr int MaxScores = 31;         // questions 0..30
+constexpr int ScrambledSize = 34;     // 0..33
 constexpr int MaxWordGameAnswer = 31; // longest answer a word-game board holds
 
 template <typename T>
@@ -26,29 +26,29 @@ template <typename T>
 using PerScore = std::array<T, MaxScores>;
 
 // ---- Item arrays, indexed by item 0..60 ----
-extern PerItem<int> Index;         // verb index
-extern PerItem<int> Tense;         // tense code 0..16 (linked verbs leave it)
-extern PerItem<int> Pronoun;       // person 0..5; imperative person 0..4 for 15; -1 for 5, 6, 16
-extern PerItem<bool> Positive;     // imperative items: positive (True) or negative
-extern PerItem<int> LinkVerb;      // linked-verb items: first verb 0..9
-extern std::array<std::array<QString, 6>, MaxItems> VerbStrs;  // [item][row 0..5]
+extern PerItem<int> Index;                                    // verb index
+extern PerItem<int> Tense;                                    // tense code 0..16 (linked verbs leave it)
+extern PerItem<int> Pronoun;                                  // person 0..5; imperative person 0..4 for 15; -1 for 5, 6, 16
+extern PerItem<bool> Positive;                                // imperative items: positive (True) or negative
+extern PerItem<int> LinkVerb;                                 // linked-verb items: first verb 0..9
+extern std::array<std::array<QString, 6>, MaxItems> VerbStrs; // [item][row 0..5]
 extern PerItem<QString> Answer;
 extern PerItem<QString> EngTrans;
 extern PerItem<QString> Header;
 extern PerItem<QString> TenseStr;
 extern PerItem<QString> PronounStr;
 extern PerItem<QString> StemStr;
-extern PerItem<QString> Infin;     // linked-verb items: the second verb
-extern PerItem<int> ClueNo;        // crossword items: clue number
+extern PerItem<QString> Infin; // linked-verb items: the second verb
+extern PerItem<int> ClueNo;    // crossword items: clue number
 
 // Word games' working array 0..33.
 extern std::array<QString, ScrambledSize> Scrambled;
 
 // ---- Score arrays, indexed by question 0..30 ----
-extern PerScore<int> Score;        // -1 not scored, 0 wrong, 1 right
-extern PerScore<int> Score2;       // the infinitive part of a linked-verb question
+extern PerScore<int> Score;  // -1 not scored, 0 wrong, 1 right
+extern PerScore<int> Score2; // the infinitive part of a linked-verb question
 extern PerScore<int> TotalScore;
-extern std::array<PerScore<bool>, 3> AnsShow;   // [k 0..2][question]
+extern std::array<PerScore<bool>, 3> AnsShow; // [k 0..2][question]
 
 // Conjugation page's verb list: the verb of each row, -1 for none.
 extern std::array<int, 711> VerbsInCnList;

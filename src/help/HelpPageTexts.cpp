@@ -14,13 +14,11 @@ namespace HelpTexts {
 namespace {
 
 // The two accent lines.
-constexpr const char* kAccentLine1 =
-    "To type accented letters, type the single quote symbol followed by the unaccented letter for á, é, í, "
-    "ó, ú, ñ, or double quote + u for ü.";
-constexpr const char* kAccentLine2 =
-    "Alternatively, you can use this desktop's own way of typing accents: a dead key of your keyboard "
-    "layout, or the Compose key followed by ' and the letter for á, é, í, ó, ú, ~ and n for ñ, or \" and u "
-    "for ü.";
+constexpr const char* kAccentLine1 = "To type accented letters, type the single quote symbol followed by the unaccented letter for á, é, í, "
+                                     "ó, ú, ñ, or double quote + u for ü.";
+constexpr const char* kAccentLine2 = "Alternatively, you can use this desktop's own way of typing accents: a dead key of your keyboard "
+                                     "layout, or the Compose key followed by ' and the letter for á, é, í, ó, ú, ~ and n for ñ, or \" and u "
+                                     "for ü.";
 
 // The end of both one-question-at-a-time pages.
 constexpr std::array kOneAtATimeEnd = {
@@ -49,9 +47,9 @@ constexpr std::array kKeptWorkLines = {
 
 // One line of a page, or a run of lines that several pages share.
 struct LineRun {
-    LineRun(const char* line) : one(line) {}
+    LineRun(const char* line) : one(line) { }
     template <std::size_t N>
-    LineRun(const std::array<const char*, N>& lines) : run(lines) {}
+    LineRun(const std::array<const char*, N>& lines) : run(lines) { }
 
     const char* one = nullptr;
     std::span<const char* const> run;

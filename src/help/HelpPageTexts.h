@@ -8,7 +8,7 @@
 namespace HelpTexts {
 
 struct Page {
-    const char* caption;           // UTF-8
+    const char* caption;            // UTF-8
     std::vector<const char*> lines; // lines 1..n, UTF-8
 };
 

@@ -11,13 +11,16 @@
 
 namespace HelpPlacement {
 
-enum class Kind { Docked, Small };
+enum class Kind {
+    Docked,
+    Small
+};
 
 struct Plan {
     Kind kind = Kind::Docked;
-    int pane = 0;   // 200 or 150 for the docked pane; 0 for the small window
-    QRect main;     // the main window afterwards
-    QRect help;     // the pane or the small window
+    int pane = 0; // 200 or 150 for the docked pane; 0 for the small window
+    QRect main;   // the main window afterwards
+    QRect help;   // the pane or the small window
 };
 
 // The help window for a main window at `main` on a screen whose available

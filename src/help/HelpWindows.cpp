@@ -56,8 +56,7 @@ void OpenHelp()
     // A small window shown before has its frame; until then the main
     // window's stands for it.
     const QMargins smallFrame = HelpInstance<WndHintsSmall>() ? WindowFrame(wndHintsSmall()) : QMargins();
-    const HelpPlacement::Plan plan =
-        HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), smallFrame);
+    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), smallFrame);
 
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();

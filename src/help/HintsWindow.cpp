@@ -25,8 +25,7 @@ const QColor kHead(0xF0, 0xF0, 0xF0);
 HintsWindow::HintsWindow(bool small)
     // Neither window takes the keyboard: typing carries on in the main
     // window while help shows.
-    : QWidget(wndMain(), Qt::Dialog | Qt::WindowDoesNotAcceptFocus
-                             | (small ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint)),
+    : QWidget(wndMain(), Qt::Dialog | Qt::WindowDoesNotAcceptFocus | (small ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint)),
       small_(small)
 {
     setWindowTitle(QStringLiteral("Hints"));

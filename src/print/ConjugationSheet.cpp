@@ -140,8 +140,7 @@ std::vector<Table> GroupBBlock(const QString& header, const GroupBUnits& u, bool
     const QString pronouns = PronounColumn(vosotros);
     // A form column: its label, then the forms of a print kind.
     auto column = [&](int kind, const char* label, int x, int width, double top, int rows) {
-        return Table{KindColumn(QString::fromLatin1(label), forms(kind), kind, vosotros), 1, rows, top, x, width, 0,
-                     {0}};
+        return Table{KindColumn(QString::fromLatin1(label), forms(kind), kind, vosotros), 1, rows, top, x, width, 0, {0}};
     };
     std::vector<Table> t;
     t.push_back({header, 1, 1, 0, O, 5 * O, Grey, {}});
@@ -159,8 +158,7 @@ std::vector<Table> GroupBBlock(const QString& header, const GroupBUnits& u, bool
     t.push_back(column(6, "Past Subjunctive", O + 3 * P, 5 * O - 3 * P, M + 2.0, M));
     const QStringList participles = forms(Participles);
     const QString present = participles.value(0), past = participles.value(1);
-    t.push_back({QStringLiteral("Present Participle>") + present + QStringLiteral(">Past Participle"), 3, 1,
-                 2 * M + 2.5, O, 3 * P, 0, {0, 2}});
+    t.push_back({QStringLiteral("Present Participle>") + present + QStringLiteral(">Past Participle"), 3, 1, 2 * M + 2.5, O, 3 * P, 0, {0, 2}});
     t.push_back({past, 1, 1, 2 * M + 2.5, O + 3 * P, 5 * O - 3 * P, White, {}});
     return t;
 }

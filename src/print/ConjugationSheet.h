@@ -47,24 +47,24 @@ QString PrintCaption(int nVerbs, int printIdx);
 
 // Page units, whole points by truncation.
 struct OneTenseUnits {
-    int rows = 8;    // header rows and form rows of a verb column
-    int rowH = 0;    // A
-    int colW = 0;    // B
+    int rows = 8; // header rows and form rows of a verb column
+    int rowH = 0; // A
+    int colW = 0; // B
 };
 OneTenseUnits OneTense(int W, int H, int T16, bool vosotros);
 
 struct GroupAUnits {
-    int rows = 8;    // t
-    int rowH = 0;    // v
-    int colW = 0;    // w
+    int rows = 8; // t
+    int rowH = 0; // v
+    int colW = 0; // w
 };
 GroupAUnits GroupA(int W, int H, bool vosotros);
 
 struct GroupBUnits {
-    int rows = 7;    // M
-    int rowH = 0;    // N
-    int narrow = 0;  // O
-    int wide = 0;    // P
+    int rows = 7;   // M
+    int rowH = 0;   // N
+    int narrow = 0; // O
+    int wide = 0;   // P
 };
 GroupBUnits GroupB(int W, int H, bool vosotros);
 
@@ -73,10 +73,10 @@ GroupBUnits GroupB(int W, int H, bool vosotros);
 struct Table {
     QString cells;
     int cols = 1, rows = 1;
-    double top = 0;       // rows of the block's row height below the block's top
+    double top = 0; // rows of the block's row height below the block's top
     int x = 0, width = 0;
-    quint32 fill = 0;     // every cell's fill; 0: grey label cells, white forms
-    QList<int> grey;      // with fill 0, the grey cells
+    quint32 fill = 0; // every cell's fill; 0: grey label cells, white forms
+    QList<int> grey;  // with fill 0, the grey cells
 };
 
 // The all-tenses block of one verb, in drawing order: the header, the

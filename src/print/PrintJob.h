@@ -105,7 +105,7 @@ private:
     int h_ = 0;
     std::vector<bool> chosen_;
     int page_ = 1;
-    bool sheetInUse_ = false;   // a chosen page is on the printer's sheet
+    bool sheetInUse_ = false; // a chosen page is on the printer's sheet
     bool open_ = false;
     bool ok_ = true;
     bool cursor_ = false;

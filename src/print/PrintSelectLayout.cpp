@@ -40,8 +40,8 @@ Sizes ComputeSizes(const SizeInput& in)
     const float k = Growth(in.pagesHeight);
     const int area = k > 0 ? Px(340 + 3.0 * k) : 340;
     s.listRows = s.rowHeight > 0
-                     ? Px(double(area - in.headHeight - s.countText.height() - 20) / s.rowHeight)
-                     : 0;
+        ? Px(double(area - in.headHeight - s.countText.height() - 20) / s.rowHeight)
+        : 0;
     s.list = QSize(s.colSpanish + s.colEnglish + 15, s.rowHeight * s.listRows + 1);
     return s;
 }
@@ -94,8 +94,7 @@ Placement Compute(const PaintInput& in)
     // Box 2: lists, move buttons, counts.
     p.boxes.push_back({x2, y1, w2, h1, QStringLiteral("Step 2 - Select the verbs to be included"), true});
     const float gl = float((w2 - in.lists[0].width() - in.lists[1].width() - in.moves[0].width()) / 2.0);
-    const int listTop =
-        Px((T0 + y1 + HH) + (h1 - HH - in.lists[0].height() - in.texts[0].height()) / 2.0);
+    const int listTop = Px((T0 + y1 + HH) + (h1 - HH - in.lists[0].height() - in.texts[0].height()) / 2.0);
     const int listLeft = Px((L0 + x2) + double(gl));
     p.lists[0] = QPoint(listLeft, listTop);
     const int moveLeft = listLeft + in.lists[0].width();

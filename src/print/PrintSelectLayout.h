@@ -19,33 +19,33 @@ namespace PrintSelectLayout {
 int Step2Width(int pageWidth);
 
 struct SizeInput {
-    int th = 0;            // text height at the main text size
-    int headHeight = 20;   // title band height
-    int pagesHeight = 0;   // height of the page panel
-    int arrowHeight = 0;   // height of the left-arrow picture
-    std::function<double(const QString&)> width;   // string width at the main text size
+    int th = 0;                                  // text height at the main text size
+    int headHeight = 20;                         // title band height
+    int pagesHeight = 0;                         // height of the page panel
+    int arrowHeight = 0;                         // height of the left-arrow picture
+    std::function<double(const QString&)> width; // string width at the main text size
     std::array<QString, 12> typeCaptions;
     std::array<QString, 9> tenseCaptions;
     QString returnCaption;
-    int spanishColumn = 0, englishColumn = 0;   // the lists' columns (VerbListBoxes::FitColumns)
+    int spanishColumn = 0, englishColumn = 0; // the lists' columns (VerbListBoxes::FitColumns)
 };
 
 struct Sizes {
-    QSize verbType;                 // all twelve check boxes, by the widest caption
+    QSize verbType; // all twelve check boxes, by the widest caption
     std::array<QSize, 9> tense{};
-    QSize button;                   // Return and Print
-    QSize move;                     // the four move buttons
-    int rowHeight = 0;              // list rows
+    QSize button;      // Return and Print
+    QSize move;        // the four move buttons
+    int rowHeight = 0; // list rows
     QSize countText;
     int colSpanish = 0, colEnglish = 0;
-    int listRows = 0;               // visible rows of each list (wndMain.nRows)
+    int listRows = 0; // visible rows of each list (wndMain.nRows)
     QSize list;
 };
 Sizes ComputeSizes(const SizeInput& in);
 
 // --- Placement by the paint -----------------------------------------------------
 struct PaintInput {
-    QRect page;            // the page panel in window coordinates
+    QRect page; // the page panel in window coordinates
     int th = 0;
     int headHeight = 20;
     std::array<QSize, 12> verbTypes{};
@@ -65,8 +65,8 @@ struct Box {
 };
 
 struct Placement {
-    std::vector<Box> boxes;                  // in drawing order
-    std::array<QPoint, 12> verbTypes{};      // window coordinates (left, top)
+    std::vector<Box> boxes;             // in drawing order
+    std::array<QPoint, 12> verbTypes{}; // window coordinates (left, top)
     std::array<QPoint, 2> lists{};
     std::array<QPoint, 4> moves{};
     std::array<QPoint, 2> texts{};

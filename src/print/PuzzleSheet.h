@@ -14,11 +14,11 @@ namespace PuzzleSheet {
 QString WidestClue(bool wordSearch, int lines, const std::function<int(const QString&)>& width);
 
 struct GridFit {
-    float scale = 1;   // a cell is scale units
-    float unit = 0;    // the page's height unit
-    int cell = 0;      // K
-    int side = 0;      // G, the grid's side
-    int left = 0;      // x of the grid, centred
+    float scale = 1; // a cell is scale units
+    float unit = 0;  // the page's height unit
+    int cell = 0;    // K
+    int side = 0;    // G, the grid's side
+    int left = 0;    // x of the grid, centred
 };
 // The grid's scale: 10 for the answers of a word search, 1 for its puzzle,
 // 1.5 for a crossword; the unit from the page's height, lowered by tenths
@@ -28,7 +28,7 @@ GridFit FitGrid(bool wordSearch, bool answers, int gridSize, int lines, int W, i
 // One clue column: a table of one column between two of the five edges.
 struct ClueTable {
     int fromEdge = 0, toEdge = 0;
-    QString cells;   // heading, then one cell per line, each followed by ">"
+    QString cells; // heading, then one cell per line, each followed by ">"
 };
 // Crossword: across numbers, across clues, down numbers, down clues.
 // Word search: the clues and a column of empty answer boxes.

@@ -36,8 +36,8 @@ struct ConjugationJob {
     bool Begin(int layout)
     {
         return !verbs.empty()
-               && job.Begin(QStringLiteral("Conjugation tables"),
-                            ConjugationSheet::PageCount(int(verbs.size()), layout));
+            && job.Begin(QStringLiteral("Conjugation tables"),
+                         ConjugationSheet::PageCount(int(verbs.size()), layout));
     }
 };
 

@@ -111,13 +111,21 @@ void Init(const QRect& availableArea)
     const int h = availableArea.height();
     const int w = availableArea.width();
     if (h >= 700 && w >= 1000) {
-        FormHeight = 678; FormWidth = 1000; ChooseMainFont(16);
+        FormHeight = 678;
+        FormWidth = 1000;
+        ChooseMainFont(16);
     } else if (h >= 650 && w >= 900) {
-        FormHeight = 628; FormWidth = 900; ChooseMainFont(15);
+        FormHeight = 628;
+        FormWidth = 900;
+        ChooseMainFont(15);
     } else if (h >= 600 && w >= 800) {
-        FormHeight = 578; FormWidth = 800; ChooseMainFont(14);
+        FormHeight = 578;
+        FormWidth = 800;
+        ChooseMainFont(14);
     } else {
-        FormHeight = 558; FormWidth = 800; ChooseMainFont(14);
+        FormHeight = 558;
+        FormWidth = 800;
+        ChooseMainFont(14);
     }
     // Centred; an odd difference is halved towards zero, and a screen
     // smaller than the window puts it above or left of the area (the

@@ -23,29 +23,29 @@ class QWidget;
 
 namespace Preferences {
 
-constexpr int CustomListSlots = 101;   // list slots 0..100
-constexpr int CustomListWidth = 711;   // verbs 0..710 in memory
-constexpr int FileListWidth = 701;     // verbs 0..700 in the main block of the file
+constexpr int CustomListSlots = 101; // list slots 0..100
+constexpr int CustomListWidth = 711; // verbs 0..710 in memory
+constexpr int FileListWidth = 701;   // verbs 0..700 in the main block of the file
 
 // Selections of the practice setup page (saved).
-extern std::array<bool, 4> TenseGroups;   // 0 major, 1 minor, 2 subjunctive, 3 additional
-extern std::array<bool, 17> Tenses;       // index = tense code 0..16
-extern std::array<bool, 6> Pronouns;      // index = person 0..5
-extern std::array<bool, 12> VerbTypes;    // 0 AR .. 11 reflexive
-extern std::array<bool, 10> LinkVerbs;    // first verbs of linked verbs 0..9
+extern std::array<bool, 4> TenseGroups; // 0 major, 1 minor, 2 subjunctive, 3 additional
+extern std::array<bool, 17> Tenses;     // index = tense code 0..16
+extern std::array<bool, 6> Pronouns;    // index = person 0..5
+extern std::array<bool, 12> VerbTypes;  // 0 AR .. 11 reflexive
+extern std::array<bool, 10> LinkVerbs;  // first verbs of linked verbs 0..9
 
 // Choices (saved).
-extern int VerbTestIdx;    // 0..1
-extern int WordGameIdx;    // 0..3
-extern int XWordIdx;       // 0..3
-extern int GridSizeIdx;    // 1..5
-extern int nFreeWords;     // 10..20
-extern int nSearchWords;   // 10..25
-extern int PrintIdx;       // 0..8
+extern int VerbTestIdx;  // 0..1
+extern int WordGameIdx;  // 0..3
+extern int XWordIdx;     // 0..3
+extern int GridSizeIdx;  // 1..5
+extern int nFreeWords;   // 10..20
+extern int nSearchWords; // 10..25
+extern int PrintIdx;     // 0..8
 extern bool AutoCheck;
 
 // Display and window (saved).
-extern int MainFont;       // text size in pixels the pages draw at, 14 at process start
+extern int MainFont; // text size in pixels the pages draw at, 14 at process start
 extern int FormHeight;
 extern int FormWidth;
 extern int FormTop;
@@ -54,14 +54,14 @@ extern bool ShowOverview;
 extern bool NoShowVOS;
 
 // Custom lists (saved, except CustomListMode and CustomChanges).
-extern std::array<QString, CustomListSlots> CustomListNames;   // "" marks a free slot
+extern std::array<QString, CustomListSlots> CustomListNames; // "" marks a free slot
 // [list][verb]; verbs 701..710 are stored in a block after the main one.
 extern std::array<std::array<bool, CustomListWidth>, CustomListSlots> CustomLists;
 extern int nCustomLists;
-extern int CustomListNo;          // -1 for none
+extern int CustomListNo; // -1 for none
 extern bool CustomListSelected;
-extern int CustomListMode;        // 0 add, 1 edit, 2 copy
-extern bool CustomChanges;        // verbs were moved in the list editor
+extern int CustomListMode; // 0 add, 1 edit, 2 copy
+extern bool CustomChanges; // verbs were moved in the list editor
 
 // Whether the list editor holds changes that leaving would drop: moved
 // verbs, or a name (as typed, trimmed) other than the one the list was
@@ -69,18 +69,18 @@ extern bool CustomChanges;        // verbs were moved in the list editor
 bool CustomListUnsaved(const QString& typedName);
 
 // Run-time state (not saved).
-extern bool ProgramOK;     // the settings file is written at exit only while True
-extern bool EnterOptions;  // True when no (usable) settings file was found
-extern bool MsgResult;     // last message result; nothing reads it
+extern bool ProgramOK;    // the settings file is written at exit only while True
+extern bool EnterOptions; // True when no (usable) settings file was found
+extern bool MsgResult;    // last message result; nothing reads it
 extern RandomGen RndNum;
 
 // The text size. The size the learner chose (a font-size spinner, the
 // settings file or the first-run default) stays in force while the window's
 // fit draws the pages smaller, and MainFont comes back to it once the window
 // can hold it again; it is the size the settings file keeps.
-void ChooseMainFont(int size);   // the learner's choice, MainFont at once
-int LearnerFont();               // the size the learner chose
-void FitMainFont(int fontMax);   // MainFont := the learner's size, at most fontMax
+void ChooseMainFont(int size); // the learner's choice, MainFont at once
+int LearnerFont();             // the size the learner chose
+void FitMainFont(int fontMax); // MainFont := the learner's size, at most fontMax
 
 // First-run defaults: window and text size by the available screen area,
 // then the selections, indices and counts. Custom lists, PrintIdx and

@@ -89,7 +89,7 @@ namespace {
 
 class Writer {
 public:
-    explicit Writer(QByteArray& out) : out_(out) {}
+    explicit Writer(QByteArray& out) : out_(out) { }
 
     void Int16(int value)
     {
@@ -120,7 +120,7 @@ private:
 // and later reads are ignored.
 class Reader {
 public:
-    explicit Reader(const QByteArray& in) : in_(in) {}
+    explicit Reader(const QByteArray& in) : in_(in) { }
 
     bool Short() const { return short_; }
     bool Repaired() const { return repaired_; }

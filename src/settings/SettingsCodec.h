@@ -25,8 +25,8 @@
 namespace Preferences {
 
 constexpr int FixedPartSize = 80;
-constexpr int ExtraListWidth = CustomListWidth - FileListWidth;   // 10
-constexpr int MainListBlockSize = CustomListSlots * FileListWidth; // 70,801
+constexpr int ExtraListWidth = CustomListWidth - FileListWidth;      // 10
+constexpr int MainListBlockSize = CustomListSlots * FileListWidth;   // 70,801
 constexpr int ExtraListBlockSize = CustomListSlots * ExtraListWidth; // 1,010
 constexpr int MaxNameBytes = 255;
 
@@ -76,17 +76,17 @@ int CountNamedLists(const std::array<QString, CustomListSlots>& names);
 QByteArray Encode(const SavedSettings& in);
 
 enum class DecodeStatus {
-    Ok,        // every field read within its bounds
-    Repaired,  // readable; some fields were out of bounds and took their defaults
-    Damaged,   // too short for the layout; out holds what could be read whole
+    Ok,       // every field read within its bounds
+    Repaired, // readable; some fields were out of bounds and took their defaults
+    Damaged,  // too short for the layout; out holds what could be read whole
 };
 
 // What a damaged input still gave.
 struct DecodeReport {
-    bool settingsWhole = true;   // every field before the list names was read
-    bool namesWhole = true;      // every list name was read
-    int listsKept = 0;           // named lists read whole
-    QStringList listsLeftOut;    // named lists whose verbs were cut off, slot order
+    bool settingsWhole = true; // every field before the list names was read
+    bool namesWhole = true;    // every list name was read
+    int listsKept = 0;         // named lists read whole
+    QStringList listsLeftOut;  // named lists whose verbs were cut off, slot order
 };
 
 // Bytes to settings. Fields read whole are written to out; a field out of

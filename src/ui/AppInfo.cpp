@@ -47,4 +47,4 @@ void ApplyLook(QApplication& app)
     f.setPixelSize(14);
     app.setFont(f);
 }
-}
+} // namespace AppInfo

@@ -54,7 +54,7 @@ Clicks ClicksFor(const QSize& size)
         QCoreApplication::processEvents();
         QTest::mouseClick(w->TopBtn(3), Qt::LeftButton);
         QCoreApplication::processEvents();
-        w->grab();   // the setup page places its controls as it paints
+        w->grab(); // the setup page places its controls as it paints
         c.crosswords = w->TopBtn(3)->mapTo(w, w->TopBtn(3)->rect().center());
         c.start = w->vt0bnStart->mapTo(w, w->vt0bnStart->rect().center());
     }
@@ -141,8 +141,7 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
                      QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
     };
     auto keys = [&](const QStringList& names) {
-        return Tool(x, QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                                              QStringLiteral("60")} + names);
+        return Tool(x, QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + names);
     };
     ASSERT_EQ(click(at.crosswords), 0);
     page = Settled(x, w, &*page);

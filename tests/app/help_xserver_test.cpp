@@ -112,9 +112,14 @@ class HelpOnX : public QObject {
         const QRect frame = window->frameGeometry();
         const QString where = QStringLiteral("%1: frame %2,%3 %4x%5, page %6..%7 on %8x%9")
                                   .arg(window->windowTitle())
-                                  .arg(frame.left()).arg(frame.top()).arg(frame.width()).arg(frame.height())
-                                  .arg(window->geometry().top()).arg(window->geometry().bottom())
-                                  .arg(area.width()).arg(area.height());
+                                  .arg(frame.left())
+                                  .arg(frame.top())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(window->geometry().top())
+                                  .arg(window->geometry().bottom())
+                                  .arg(area.width())
+                                  .arg(area.height());
         if (frame.left() < area.left() || frame.right() > area.right() || frame.top() < area.top()) return where;
         if (frame.height() <= area.height() ? frame.bottom() > area.bottom()
                                             : window->geometry().bottom() > area.bottom())
@@ -189,7 +194,11 @@ private slots:
         Settle();
         QVERIFY(w->HintsShowing);
 
-        struct Act { int button; int next; int page; };
+        struct Act {
+            int button;
+            int next;
+            int page;
+        };
         // button: a top-bar button (8 is Help), -1 none; then "Next" pressed that often.
         const Act acts[] = {{2, 0, 6}, {5, 0, 17}, {-1, 1, 18}, {6, 0, 19}, {-1, 1, 20}, {8, 0, 19}};
         for (const Act& a : acts) {
@@ -251,7 +260,7 @@ struct XCase {
 
 void PrintTo(const XCase& c, std::ostream* os) { *os << c.name; }
 
-class HelpOnXServer : public ::testing::TestWithParam<XCase> {};
+class HelpOnXServer : public ::testing::TestWithParam<XCase> { };
 
 TEST_P(HelpOnXServer, HelpFollowsTheScreenAndStaysOnIt)
 {

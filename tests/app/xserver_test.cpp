@@ -42,7 +42,7 @@ int InkBelowTheTop(const XServer::Image& img)
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
-class ProgramOnXServer : public ::testing::TestWithParam<StartCase> {};
+class ProgramOnXServer : public ::testing::TestWithParam<StartCase> { };
 
 TEST_P(ProgramOnXServer, FirstPageShowsAndCloseEndsTheProgram)
 {

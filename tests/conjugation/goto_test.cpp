@@ -51,11 +51,21 @@ private slots:
     {
         QVERIFY(start());
         WndMain* w = f.w;
-        struct Case { const char* typed; const char* verb; };
+        struct Case {
+            const char* typed;
+            const char* verb;
+        };
         const Case cases[] = {
-            {"lavarse", "lavarse"}, {"levantarse", "levantarse"}, {"irse", "irse"}, {"ir", "ir"},
-            {"acostumbrarse", "acostumbrarse"}, {"acostumbrar", "acostumbrarse"},
-            {"re'irse", "reírse"}, {"reirse", "reírse"}, {"a'nadir", "añadir"}, {"anadir", "añadir"},
+            {"lavarse", "lavarse"},
+            {"levantarse", "levantarse"},
+            {"irse", "irse"},
+            {"ir", "ir"},
+            {"acostumbrarse", "acostumbrarse"},
+            {"acostumbrar", "acostumbrarse"},
+            {"re'irse", "reírse"},
+            {"reirse", "reírse"},
+            {"a'nadir", "añadir"},
+            {"anadir", "añadir"},
             {"hablar", "hablar"},
         };
         for (const Case& c : cases) {
@@ -95,10 +105,10 @@ private slots:
         // A rebuild keeps the verb shown while it is listed, and the box
         // goes on saying that its text finds nothing.
         ConjFixture::Type(w->vtEdit(22), QStringLiteral("x"));
-        ConjFixture::Click(w->cn0cbVerbTypes(4));   // less common verbs off
+        ConjFixture::Click(w->cn0cbVerbTypes(4)); // less common verbs off
         QCOMPARE(w->cn0Idx, hablar);
         QVERIFY(!Found(w));
-        ConjFixture::Click(w->cn0cbVerbTypes(3));   // common verbs off: hablar goes
+        ConjFixture::Click(w->cn0cbVerbTypes(3)); // common verbs off: hablar goes
         QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
         QCOMPARE(w->cn0Idx, VerbTestData::VerbsInCnList[0]);
         QVERIFY(!Found(w));

@@ -21,14 +21,14 @@ class PageTest : public QObject {
         bool all = true;
         for (int i = 0; i < 8; ++i) all = all && w->cn0cbVerbTypes(i)->Visible();
         return all && w->cn0pmCustomLists->Visible() && w->cn0rbList(0)->Visible() && w->cn0rbList(1)->Visible()
-               && !w->cn0bnClose->Visible();
+            && !w->cn0bnClose->Visible();
     }
     static bool FiltersHidden(WndMain* w)
     {
         bool none = true;
         for (int i = 0; i < 8; ++i) none = none && !w->cn0cbVerbTypes(i)->Visible();
         return none && !w->cn0pmCustomLists->Visible() && !w->cn0rbList(0)->Visible()
-               && !w->cn0rbList(1)->Visible() && w->cn0bnClose->Visible();
+            && !w->cn0rbList(1)->Visible() && w->cn0bnClose->Visible();
     }
 
     static ConjFixture::Options Custom(int lists, int listNo, bool selected)
@@ -98,7 +98,7 @@ private slots:
         ConjFixture::Click(w->TopBtn(2));
         QCOMPARE(rebuilt.count(), 2);
         QVERIFY(w->cn0rbList(1)->Value());
-        QCOMPARE(w->cn0lbVerbs->ListCount(), 10);   // verbs 1, 4, .. 28 of list 2
+        QCOMPARE(w->cn0lbVerbs->ListCount(), 10); // verbs 1, 4, .. 28 of list 2
         QCOMPARE(w->cn0lbVerbs->Cell(0, 0), VerbList::Infinitive[1]);
     }
 
@@ -223,9 +223,9 @@ private slots:
         const auto fill = [&](int row) {
             return shot.pixelColor(box.x() + 3, box.y() + c + 1 + row * rowH + rowH / 2).rgb() & 0xFFFFFF;
         };
-        QCOMPARE(fill(0), QRgb(0xFF8E7B));   // tengo, irregular
-        QCOMPARE(fill(1), QRgb(0xFFCC66));   // tienes, stem change
-        QCOMPARE(fill(3), QRgb(0xFFFFFF));   // tenemos, regular
+        QCOMPARE(fill(0), QRgb(0xFF8E7B)); // tengo, irregular
+        QCOMPARE(fill(1), QRgb(0xFFCC66)); // tienes, stem change
+        QCOMPARE(fill(3), QRgb(0xFFFFFF)); // tenemos, regular
 
         // Another verb, typing in the box and a resize each close it.
         f.press(yo.x(), yo.y());

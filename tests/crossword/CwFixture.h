@@ -33,7 +33,8 @@ struct CwFixture : AllTensesWindow, WindowDriver<CwFixture> {
         Preferences::RndNum.Seed(seed);
         Click(w->vt0bnStart);
         if (w->ThisScreen < 9) qWarning() << "no puzzle:" << w->ThisScreen << messages;
-        return w->ThisScreen == (kind == 0 ? 9 : kind == 1 ? 10 : 11);
+        return w->ThisScreen == (kind == 0 ? 9 : kind == 1 ? 10
+                                                           : 11);
     }
 
     QWidget* canvas() const { return w->cw1Canvas; }

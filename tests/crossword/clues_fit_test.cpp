@@ -103,7 +103,7 @@ private slots:
             else press(cluePoint(2, 24));
             for (const QString& s : Overflows()) faults << QStringLiteral("seed %1: %2").arg(seed).arg(s);
             if (seed == 3u) shot(QStringLiteral("clues-fit-%1-%2").arg(kind).arg(width));
-            Click(w->cw1bn(0));   // Change options
+            Click(w->cw1bn(0)); // Change options
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 30).join('\n')));
     }

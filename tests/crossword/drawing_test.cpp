@@ -87,7 +87,7 @@ private slots:
         LetterTyped[right.first][right.second] = LetterActual[right.first][right.second];
         LetterTyped[wrong.first][wrong.second] = LetterActual[wrong.first][wrong.second] == "z" ? "y" : "z";
         LetterTyped[mark.first][mark.second] = "'";
-        w->cw1bn1_Action(8);   // check all
+        w->cw1bn1_Action(8); // check all
         w->SelectedCol = w->SelectedRow = -1;
         const QImage img = draw(true);
         QCOMPARE(At(img, right.first, right.second, 1, 1), QColor(0x00, 0xE0, 0x31));

@@ -56,7 +56,7 @@ private slots:
         const Case cases[] = {
             {QStringLiteral("é"), QStringLiteral("é"), true},
             {QStringLiteral("Ñ"), QStringLiteral("ñ"), true},
-            {QStringLiteral("u\u0308"), QStringLiteral("ü"), true},   // decomposed
+            {QStringLiteral("u\u0308"), QStringLiteral("ü"), true}, // decomposed
             {QStringLiteral("´"), QString(), false},
         };
         for (const Case& c : cases) {
@@ -147,7 +147,7 @@ private slots:
         }
         // A second click on the first letter gives up: the next click starts
         // afresh.
-        Click(w->cw1bn(5));   // Clear
+        Click(w->cw1bn(5)); // Clear
         press(cellCentre(ClueToGridCol[0][0], ClueToGridRow[0][0]));
         press(cellCentre(ClueToGridCol[0][0], ClueToGridRow[0][0]));
         QCOMPARE(w->SelectedRow, -1);
@@ -175,7 +175,7 @@ private slots:
     {
         QVERIFY(startPuzzle(3));
         QVERIFY(nClueLines > 3);
-        press(cluePoint(1, 3));   // English column, line 3
+        press(cluePoint(1, 3)); // English column, line 3
         ResizeTo(w, 1150, 800);
         QCOMPARE(w->SelectedClueCol, 1);
         QCOMPARE(w->SelectedClueRow, 3);
@@ -191,7 +191,7 @@ private slots:
         ResizeTo(w, 1100, 760);
         QCOMPARE(w->SelectedClueRow, -1);
         press(cluePoint(1, 3));
-        Click(w->cw1bn(1));   // New puzzle
+        Click(w->cw1bn(1)); // New puzzle
         QCOMPARE(w->SelectedClueCol, 0);
         QCOMPARE(w->SelectedClueRow, 0);
     }

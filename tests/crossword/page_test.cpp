@@ -50,7 +50,7 @@ private slots:
         shot("cw-standard-new");
         typeEveryWord();
         shot("cw-standard-full");
-        Click(w->cw1bn1(2));   // Clear all
+        Click(w->cw1bn1(2)); // Clear all
         for (int c = 0; c < ThisGridSize; ++c)
             for (int r = 0; r < ThisGridSize; ++r) QCOMPARE(LetterTyped[c][r], QString());
         QVERIFY(!CheckModeOn);
@@ -70,7 +70,7 @@ private slots:
         // Check all: every frame green, i.e. every entry equals its answer.
         Click(w->cw1bn1(8));
         QVERIFY(CheckModeOn);
-        Click(w->cw1bn1(0));   // Clear letter ends check mode for the grid
+        Click(w->cw1bn1(0)); // Clear letter ends check mode for the grid
         QVERIFY(!CheckModeOn);
         shot("cw-free-cleared-letter");
     }
@@ -162,10 +162,10 @@ private slots:
             QCOMPARE(w->SelectedRow, -1);
             if (i == 1) shot(QStringLiteral("ws-%1-two-found").arg(kind));
         }
-        Click(w->cw1bn(5));   // Clear
+        Click(w->cw1bn(5)); // Clear
         for (int i = 0; i < nClueLines; ++i) QVERIFY(!ShowClue[i] && !ShowSpanish[i]);
         QCOMPARE(w->SelectedClueRow, -1);
-        Click(w->cw1bn(4));   // Fill
+        Click(w->cw1bn(4)); // Fill
         for (int i = 0; i < nClueLines; ++i) QVERIFY(ShowClue[i]);
         shot(QStringLiteral("ws-%1-filled").arg(kind));
     }
@@ -173,7 +173,7 @@ private slots:
     void wordSearchHintIsNotBakedIntoTheBackground()
     {
         QVERIFY(startPuzzle(3));
-        press(cluePoint(2, 0));   // hint column, line 0
+        press(cluePoint(2, 0)); // hint column, line 0
         QCOMPARE(w->SelectedClueCol, 2);
         const int c0 = ClueToGridCol[0][0];
         const int r0 = ClueToGridRow[0][0];
@@ -181,7 +181,7 @@ private slots:
         shot("ws-hint");
         ResizeTo(w, 1100, 760);
         Settle();
-        Click(w->cw1bn(5));   // Clear removes the hint
+        Click(w->cw1bn(5)); // Clear removes the hint
         const QPoint p = cellCentre(c0, r0) + QPoint(-3, -3);
         const QColor inPicture = w->CWBack.pixelColor(p);
         QVERIFY2(inPicture.alpha() == 0 || inPicture.rgb() != QColor(0xFF, 0xFB, 0xBA).rgb(),
@@ -196,10 +196,10 @@ private slots:
         drag(cellCentre(ClueToGridCol[0][0], ClueToGridRow[0][0]),
              cellCentre(ClueToGridCol[1][0], ClueToGridRow[1][0]));
         QVERIFY(ShowClue[0]);
-        Click(w->cw1bn(1));   // New puzzle: same kind, nothing found
+        Click(w->cw1bn(1)); // New puzzle: same kind, nothing found
         QCOMPARE(w->ThisScreen, 11);
         for (int i = 0; i < nClueLines; ++i) QVERIFY(!ShowClue[i]);
-        Click(w->cw1bn(0));   // Change options
+        Click(w->cw1bn(0)); // Change options
         QCOMPARE(w->ThisScreen, 8);
         QVERIFY(w->vt0rbXWord(2)->Value());
     }

@@ -133,7 +133,7 @@ private slots:
         Env::ClickRow(w->cl1lbVerbs(0), 1, Qt::ControlModifier);
         Env::Click(w->cl1bnMove(0));
         QCOMPARE(Env::Verbs(w->cl1lbVerbs(1)), (QList<int>{shown[0], shown[1]}));
-        QCOMPARE(w->cl1lbVerbs(0)->ListIndex(), 0);   // the row at the same place, selected again
+        QCOMPARE(w->cl1lbVerbs(0)->ListIndex(), 0); // the row at the same place, selected again
         QCOMPARE(w->cl1Text(0)->Text(), QStringLiteral("Verbs to choose : %1").arg(VerbList::nVerbs - 2));
         QVERIFY(CustomChanges);
         QVERIFY(w->cl1bnSave->Enabled());
@@ -177,11 +177,11 @@ private slots:
         QCOMPARE(env.messages.last(),
                  QStringLiteral("Confirmation : Return without saving changes ?|Press 'O.K.' to return to the main "
                                 "screen without saving the changes.\r\rPress 'Cancel' to cancel the return request"));
-        QCOMPARE(w->cl1lbVerbs(1)->ListCount(), 1);   // Cancel keeps the working set
+        QCOMPARE(w->cl1lbVerbs(1)->ListCount(), 1); // Cancel keeps the working set
         env.answer = true;
         Env::Click(w->cl1bnCancel);
         QCOMPARE(w->ThisScreen, 17);
-        QCOMPARE(Env::ListVerbs(1), (QList<int>{shown[0], shown[1]}));   // Return stores nothing
+        QCOMPARE(Env::ListVerbs(1), (QList<int>{shown[0], shown[1]})); // Return stores nothing
 
         // Copy Alpha: the checks in turn, then the copy under a new name.
         Env::ClickRow(w->cl0lbLists, 0);
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(CustomListNo, -1);
         env.messages.clear();
         QVERIFY(!w->cl1bnSave->Enabled());
-        Env::Type(w->vtEdit(23), QStringLiteral("  "));   // any key turns Save on
+        Env::Type(w->vtEdit(23), QStringLiteral("  ")); // any key turns Save on
         QVERIFY(w->cl1bnSave->Enabled());
         Env::Click(w->cl1bnSave);
         Env::Type(w->vtEdit(23), QStringLiteral("alpha"));
@@ -295,8 +295,7 @@ private slots:
                 const QRect r = box->visualRect(box->model()->index(row, 0));
                 if (!box->viewport()->rect().contains(r.center())) break;
                 const QPoint p = box->viewport()->mapTo(w, r.center());
-                QVERIFY2(w->childAt(p) == box->viewport(), qPrintable(QStringLiteral("list %1 row %2 is covered by %3")
-                                                                          .arg(i).arg(row).arg(w->childAt(p)->objectName())));
+                QVERIFY2(w->childAt(p) == box->viewport(), qPrintable(QStringLiteral("list %1 row %2 is covered by %3").arg(i).arg(row).arg(w->childAt(p)->objectName())));
             }
         }
     }

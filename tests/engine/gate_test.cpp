@@ -53,7 +53,7 @@ std::vector<QString> Expected()
     return out;
 }
 
-class Gate : public ::testing::TestWithParam<TableBuild::Where> {};
+class Gate : public ::testing::TestWithParam<TableBuild::Where> { };
 
 TEST_P(Gate, EveryReadWaitsForTheWholeTable)
 {

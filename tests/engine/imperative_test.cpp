@@ -21,8 +21,8 @@ protected:
 
 struct ImpRow {
     const char* infinitive;
-    const char* forms;  // the slots from 0 on, separated by ","; 5 or 10 of them
-    const char* marks;  // non-zero marks as "slot.column=value", separated by spaces
+    const char* forms; // the slots from 0 on, separated by ","; 5 or 10 of them
+    const char* marks; // non-zero marks as "slot.column=value", separated by spaces
 };
 
 void checkRows(const std::vector<ImpRow>& rows)
@@ -118,14 +118,35 @@ TEST_F(ImperativeB, TuCommands)
 {
     // Slot 0 only; the other slots are checked through the rows above.
     const std::vector<std::pair<const char*, const char*>> rows = {
-        {"ser", "sé"}, {"haber", "he"}, {"hacer", "haz"}, {"deshacer", "deshaz"},
-        {"satisfacer", "satisfaz"}, {"poner", "pon"}, {"componer", "compón"},
-        {"tener", "ten"}, {"detener", "detén"}, {"mantener", "mantén"}, {"obtener", "obtén"},
-        {"venir", "ven"}, {"prevenir", "prevén"}, {"salir", "sal"}, {"sobresalir", "sobresal"},
-        {"valer", "val"}, {"decir", "di"}, {"contradecir", "contradice"}, {"desdecir", "desdice"},
-        {"bendecir", "bendice"}, {"maldecir", "maldice"}, {"predecir", "predice"},
-        {"dar", "da"}, {"estar", "está"}, {"oír", "oye"}, {"enviar", "envía"},
-        {"prever", "prevé"}, {"entrever", "entrevé"}, {"buscar", "busca"},
+        {"ser", "sé"},
+        {"haber", "he"},
+        {"hacer", "haz"},
+        {"deshacer", "deshaz"},
+        {"satisfacer", "satisfaz"},
+        {"poner", "pon"},
+        {"componer", "compón"},
+        {"tener", "ten"},
+        {"detener", "detén"},
+        {"mantener", "mantén"},
+        {"obtener", "obtén"},
+        {"venir", "ven"},
+        {"prevenir", "prevén"},
+        {"salir", "sal"},
+        {"sobresalir", "sobresal"},
+        {"valer", "val"},
+        {"decir", "di"},
+        {"contradecir", "contradice"},
+        {"desdecir", "desdice"},
+        {"bendecir", "bendice"},
+        {"maldecir", "maldice"},
+        {"predecir", "predice"},
+        {"dar", "da"},
+        {"estar", "está"},
+        {"oír", "oye"},
+        {"enviar", "envía"},
+        {"prever", "prevé"},
+        {"entrever", "entrevé"},
+        {"buscar", "busca"},
     };
     for (const auto& [inf, tu] : rows) {
         const int v = V(U(inf));

@@ -38,7 +38,8 @@ TEST_F(ImperfectFuture, ImperfectForms)
         // Compounds of ver keep its e, like prever.
         {"entrever", "entreveía,entreveías,entreveía,entreveíamos,entreveíais,entreveían", kAllIrr1},
         {"levantarse", "me levantaba,te levantabas,se levantaba,nos levantábamos,os levantabais,"
-                       "se levantaban", kNoMarks},
+                       "se levantaban",
+         kNoMarks},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inf);
@@ -54,7 +55,7 @@ TEST_F(ImperfectFuture, FutureAndConditionalForms)
         const char* inf;
         const char* future;
         const char* conditional;
-        const char* marks;  // the same for both tenses
+        const char* marks; // the same for both tenses
     };
     const Case cases[] = {
         {"bailar", "bailaré,bailarás,bailará,bailaremos,bailaréis,bailarán",
@@ -86,14 +87,28 @@ TEST_F(ImperfectFuture, FutureStemGroups)
 {
     const std::tuple<const char*, const char*, int> cases[] = {
         {"oír", "oiré", 0},
-        {"haber", "habré", 1},         {"poder", "podré", 1},         {"saber", "sabré", 1},
-        {"querer", "querré", 1},       {"bienquerer", "bienquerré", 1},
-        {"salir", "saldré", 2},        {"tener", "tendré", 2},        {"valer", "valdré", 2},
-        {"venir", "vendré", 2},        {"componer", "compondré", 2},  {"detener", "detendré", 2},
-        {"sobresalir", "sobresaldré", 2}, {"equivaler", "equivaldré", 2}, {"prevenir", "prevendré", 2},
-        {"contradecir", "contradiré", 3}, {"desdecir", "desdiré", 3},
-        {"hacer", "haré", 3},          {"deshacer", "desharé", 3},    {"satisfacer", "satisfaré", 3},
-        {"bendecir", "bendeciré", 0},  {"maldecir", "maldeciré", 0},  {"predecir", "predeciré", 0},
+        {"haber", "habré", 1},
+        {"poder", "podré", 1},
+        {"saber", "sabré", 1},
+        {"querer", "querré", 1},
+        {"bienquerer", "bienquerré", 1},
+        {"salir", "saldré", 2},
+        {"tener", "tendré", 2},
+        {"valer", "valdré", 2},
+        {"venir", "vendré", 2},
+        {"componer", "compondré", 2},
+        {"detener", "detendré", 2},
+        {"sobresalir", "sobresaldré", 2},
+        {"equivaler", "equivaldré", 2},
+        {"prevenir", "prevendré", 2},
+        {"contradecir", "contradiré", 3},
+        {"desdecir", "desdiré", 3},
+        {"hacer", "haré", 3},
+        {"deshacer", "desharé", 3},
+        {"satisfacer", "satisfaré", 3},
+        {"bendecir", "bendeciré", 0},
+        {"maldecir", "maldeciré", 0},
+        {"predecir", "predeciré", 0},
         {"entrever", "entreveré", 0},
     };
     for (const auto& [inf, yo, code] : cases) {
@@ -133,7 +148,10 @@ TEST_F(ImperfectFuture, RaiseRuleAndIrregularFlags)
         bool rules, irreg;
     };
     const Flags cases[] = {
-        {"bailar", false, false}, {"ser", false, true}, {"reír", true, false}, {"caber", false, true},
+        {"bailar", false, false},
+        {"ser", false, true},
+        {"reír", true, false},
+        {"caber", false, true},
     };
     for (const Flags& c : cases) {
         SCOPED_TRACE(c.inf);
@@ -142,7 +160,7 @@ TEST_F(ImperfectFuture, RaiseRuleAndIrregularFlags)
         for (auto& row : ImperfectIrreg[v]) row.fill(0);
         for (auto& row : FutureIrreg[v]) row.fill(0);
         for (auto& row : ConditionalIrreg[v]) row.fill(0);
-        CalcPresentTense(v);  // the English pieces of this verb
+        CalcPresentTense(v); // the English pieces of this verb
         ThisRules[v] = false;
         ThisIrreg[v] = false;
         CalcImperfectTense(v);

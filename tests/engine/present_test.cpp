@@ -194,9 +194,15 @@ TEST_F(PresentTense, EnglishGlosses)
         EXPECT_EQ(Join(PresentEng[Idx(QString::fromUtf8(c.inf))]), c.eng);
     }
     const std::pair<const char*, const char*> third[] = {
-        {"pagar", "he pays"},       {"ir", "he goes"},       {"lavar", "he washes"},
-        {"mirar", "he watches"},    {"arreglar", "he fixes"}, {"estudiar", "he studies"},
-        {"yacer", "he lies"},       {"tatuar", "he tattoos"}, {"valer", "he is worth"},
+        {"pagar", "he pays"},
+        {"ir", "he goes"},
+        {"lavar", "he washes"},
+        {"mirar", "he watches"},
+        {"arreglar", "he fixes"},
+        {"estudiar", "he studies"},
+        {"yacer", "he lies"},
+        {"tatuar", "he tattoos"},
+        {"valer", "he is worth"},
         {"llover", "it rains"},
     };
     for (const auto& [inf, eng] : third) {
@@ -225,9 +231,12 @@ TEST_F(PresentTense, RaisesRuleAndIrregularFlags)
         bool rules, irreg;
     };
     const Flags cases[] = {
-        {"comer", false, false},   {"entender", false, false}, // a stem change raises neither
-        {"conocer", true, false},  {"hacer", false, true},     // rule mark cleared by the irregular yo
-        {"oír", true, true},       {"enviar", false, true},
+        {"comer", false, false},
+        {"entender", false, false}, // a stem change raises neither
+        {"conocer", true, false},
+        {"hacer", false, true}, // rule mark cleared by the irregular yo
+        {"oír", true, true},
+        {"enviar", false, true},
     };
     for (const Flags& c : cases) {
         SCOPED_TRACE(c.inf);
@@ -240,11 +249,25 @@ TEST_F(PresentTense, RaisesRuleAndIrregularFlags)
 TEST(EnglishThirdPerson, OrdinarySpelling)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"eat", "eats"},       {"be", "is"},          {"have", "has"},         {"lay", "lies"},
-        {"go", "goes"},        {"do", "does"},        {"tattoo", "tattoos"},   {"fix", "fixes"},
-        {"kiss", "kisses"},    {"buzz", "buzzes"},    {"waltz", "waltzes"},    {"wash", "washes"},
-        {"watch", "watches"},  {"pay", "pays"},       {"obey", "obeys"},       {"enjoy", "enjoys"},
-        {"buy", "buys"},       {"study", "studies"},  {"cry", "cries"},
+        {"eat", "eats"},
+        {"be", "is"},
+        {"have", "has"},
+        {"lay", "lies"},
+        {"go", "goes"},
+        {"do", "does"},
+        {"tattoo", "tattoos"},
+        {"fix", "fixes"},
+        {"kiss", "kisses"},
+        {"buzz", "buzzes"},
+        {"waltz", "waltzes"},
+        {"wash", "washes"},
+        {"watch", "watches"},
+        {"pay", "pays"},
+        {"obey", "obeys"},
+        {"enjoy", "enjoys"},
+        {"buy", "buys"},
+        {"study", "studies"},
+        {"cry", "cries"},
     };
     for (const auto& [word, third] : cases)
         EXPECT_EQ(English::ThirdSingular(QString::fromUtf8(word)).toStdString(), third) << word;

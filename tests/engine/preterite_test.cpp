@@ -157,15 +157,18 @@ TEST_F(PreteriteTense, RaisesRuleAndIrregularFlags)
         bool rules, irreg;
     };
     const Flags cases[] = {
-        {"dormir", false, false}, {"buscar", true, false}, {"decir", false, true},
-        {"teñir", true, false},   {"ver", false, true},
+        {"dormir", false, false},
+        {"buscar", true, false},
+        {"decir", false, true},
+        {"teñir", true, false},
+        {"ver", false, true},
     };
     for (const Flags& c : cases) {
         SCOPED_TRACE(c.inf);
         const int v = Idx(QString::fromUtf8(c.inf));
         for (auto& row : PresentIrreg[v]) row.fill(0);
         for (auto& row : PreteriteIrreg[v]) row.fill(0);
-        CalcPresentTense(v);  // the English pieces of this verb
+        CalcPresentTense(v); // the English pieces of this verb
         ThisRules[v] = false;
         ThisIrreg[v] = false;
         CalcPreteriteTense(v);

@@ -18,7 +18,7 @@ constexpr Six k0{0, 0, 0, 0, 0, 0};
 
 struct Row {
     const char* infinitive;
-    const char* forms;  // six forms separated by ","
+    const char* forms; // six forms separated by ","
     Six stem, rule, irreg;
 };
 

@@ -14,9 +14,9 @@ namespace {
 
 struct Family {
     const char* name;
-    const QString* first;  // element 0
-    int bound;             // last index
-    int filledTo;          // last filled index (PretStem leaves 5..8 empty)
+    const QString* first; // element 0
+    int bound;            // last index
+    int filledTo;         // last filled index (PretStem leaves 5..8 empty)
 };
 
 template <std::size_t N>
@@ -29,22 +29,38 @@ Family fam(const char* name, const Gated<std::array<QString, N>>& texts, int fil
 std::vector<Family> families()
 {
     return {
-        fam("PresentStr", PresentStr),         fam("PresentStem", PresentStem),
-        fam("PresentRule", PresentRule),       fam("PresentIrr", PresentIrr),
-        fam("PretStr", PretStr),               fam("PretStem", PretStem, 4),
-        fam("PretRule", PretRule),             fam("PretIrrVos", PretIrrVos),
-        fam("PretIrrNoVos", PretIrrNoVos),     fam("ImperfStr", ImperfStr),
-        fam("ImperfIrr", ImperfIrr),           fam("FutureStr", FutureStr),
-        fam("ConditionalStr", ConditionalStr), fam("FutCondRule", FutCondRule),
-        fam("FutCondIrr", FutCondIrr),         fam("PresSubjStr", PresSubjStr),
-        fam("PresSubjStem", PresSubjStem),     fam("PresSubjRule", PresSubjRule),
-        fam("PresSubjIrr", PresSubjIrr),       fam("PastSubjStr", PastSubjStr),
-        fam("PastSubjStem", PastSubjStem),     fam("PastSubjRule", PastSubjRule),
-        fam("PastSubjIrr", PastSubjIrr),       fam("PresentPartStem", PresentPartStem),
-        fam("PresentPartRule", PresentPartRule), fam("PresentPartIrr", PresentPartIrr),
-        fam("PastPartRule", PastPartRule),     fam("PastPartIrr", PastPartIrr),
-        fam("ImpertvStr", ImpertvStr),         fam("ImpertvStem", ImpertvStem),
-        fam("ImpertvRule", ImpertvRule),       fam("ImpertvIrr", ImpertvIrr),
+        fam("PresentStr", PresentStr),
+        fam("PresentStem", PresentStem),
+        fam("PresentRule", PresentRule),
+        fam("PresentIrr", PresentIrr),
+        fam("PretStr", PretStr),
+        fam("PretStem", PretStem, 4),
+        fam("PretRule", PretRule),
+        fam("PretIrrVos", PretIrrVos),
+        fam("PretIrrNoVos", PretIrrNoVos),
+        fam("ImperfStr", ImperfStr),
+        fam("ImperfIrr", ImperfIrr),
+        fam("FutureStr", FutureStr),
+        fam("ConditionalStr", ConditionalStr),
+        fam("FutCondRule", FutCondRule),
+        fam("FutCondIrr", FutCondIrr),
+        fam("PresSubjStr", PresSubjStr),
+        fam("PresSubjStem", PresSubjStem),
+        fam("PresSubjRule", PresSubjRule),
+        fam("PresSubjIrr", PresSubjIrr),
+        fam("PastSubjStr", PastSubjStr),
+        fam("PastSubjStem", PastSubjStem),
+        fam("PastSubjRule", PastSubjRule),
+        fam("PastSubjIrr", PastSubjIrr),
+        fam("PresentPartStem", PresentPartStem),
+        fam("PresentPartRule", PresentPartRule),
+        fam("PresentPartIrr", PresentPartIrr),
+        fam("PastPartRule", PastPartRule),
+        fam("PastPartIrr", PastPartIrr),
+        fam("ImpertvStr", ImpertvStr),
+        fam("ImpertvStem", ImpertvStem),
+        fam("ImpertvRule", ImpertvRule),
+        fam("ImpertvIrr", ImpertvIrr),
         fam("PerfectStr", PerfectStr),
     };
 }

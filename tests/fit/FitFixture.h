@@ -47,7 +47,7 @@ struct FitFixture : WindowTestEnv, WindowDriver<FitFixture> {
     WndMain* w = nullptr;
     std::unique_ptr<FitCheck::Recorder> recorder;
     Fit::Config config{};
-    QStringList faults;     // every fault seen, "<case> | <surface>: <what>"
+    QStringList faults; // every fault seen, "<case> | <surface>: <what>"
     int cases = 0;
 
     static void Settle()
@@ -118,8 +118,7 @@ struct FitFixture : WindowTestEnv, WindowDriver<FitFixture> {
         for (const auto& [where, n] : seen)
             if (n > 3) qWarning("%s: %d more", qPrintable(where), n - 3);
         QVERIFY2(cases > 0, "nothing was judged");
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit their boxes (listed above)")
-                                              .arg(faults.size())));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit their boxes (listed above)").arg(faults.size())));
     }
 
     static int Verb(const QString& infinitive)

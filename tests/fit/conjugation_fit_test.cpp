@@ -111,7 +111,7 @@ private slots:
         verbListAtTheTextSize(QStringLiteral("800 x 578"));
         FitFixture::ResizeTo(f.w, 1200, 900);
         verbListAtTheTextSize(QStringLiteral("1200 x 900"));
-        Preferences::MainFont = 22;   // as the font-size spinners set it
+        Preferences::MainFont = 22; // as the font-size spinners set it
         f.w->Event_Resized();
         FitFixture::Settle();
         verbListAtTheTextSize(QStringLiteral("text 22"));

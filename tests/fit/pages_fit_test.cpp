@@ -14,7 +14,7 @@ namespace {
 void LongestWords()
 {
     Preferences::Tenses.fill(false);
-    Preferences::Tenses[14] = true;     // pluperfect subjunctive
+    Preferences::Tenses[14] = true; // pluperfect subjunctive
     Preferences::Pronouns.fill(true);
     Preferences::VerbTypes.fill(true);
     Preferences::VerbTypes[10] = false; // reflexive verbs only
@@ -52,7 +52,7 @@ class PagesFitTest : public QObject {
         if (area == 3) click(w()->vt0rbXWord(choice));
         else click(w()->vt0rbTest(choice));
         Preferences::RndNum.Seed(seed);
-        click(w()->vt0bnStart);   // a question about unfinished work is answered O.K.
+        click(w()->vt0bnStart); // a question about unfinished work is answered O.K.
         if (w()->Pages->Value() == 0) {
             f.faults << QStringLiteral("%1 start of area %2 choice %3 refused: %4")
                             .arg(QString::fromLatin1(f.config.name))
@@ -88,14 +88,14 @@ class PagesFitTest : public QObject {
             const QString kind = area == 0 ? QStringLiteral("verb test") : QStringLiteral("linked verbs");
             if (startPractice(area, 0, 31)) {
                 f.judge(kind + QStringLiteral(" one at a time"));
-                click(w()->vt1bn(2));   // show the answer
+                click(w()->vt1bn(2)); // show the answer
                 f.judge(kind + QStringLiteral(" one at a time, answer shown"));
             }
             if (startPractice(area, 1, 32)) {
                 f.judge(kind + QStringLiteral(" grid"));
-                click(w()->vt2bn(0));   // show the verbs
-                click(w()->vt2bn(1));   // fill all
-                click(w()->vt2bn(2));   // check all
+                click(w()->vt2bn(0)); // show the verbs
+                click(w()->vt2bn(1)); // fill all
+                click(w()->vt2bn(2)); // check all
                 f.judge(kind + QStringLiteral(" grid filled"));
             }
         }
@@ -112,9 +112,9 @@ class PagesFitTest : public QObject {
             if (!startPractice(3, kind == 2 ? 2 : kind, 40 + quint32(kind))) continue;
             f.judge(QString::fromLatin1(names[kind]));
             if (kind == 2) {
-                click(w()->cw1bn(4));   // fill
+                click(w()->cw1bn(4)); // fill
             } else {
-                click(w()->cw1bn1(5));  // fill all
+                click(w()->cw1bn1(5)); // fill all
                 // The next clue chosen shows its verb's details.
                 QTest::keyClick(w()->cw1Canvas, Qt::Key_Tab);
                 FitFixture::Settle();
@@ -132,7 +132,7 @@ class PagesFitTest : public QObject {
                 if (!startPractice(4, game, seed)) continue;
                 const QString name = QStringLiteral("%1 board %2").arg(QString::fromLatin1(names[game])).arg(seed);
                 f.judge(name);
-                click(game == 1 ? static_cast<QWidget*>(w()->wg2bn(2)) : w()->wg1bn(2));   // fill
+                click(game == 1 ? static_cast<QWidget*>(w()->wg2bn(2)) : w()->wg1bn(2)); // fill
                 if (QWidget* details = FirstShown(w()->wg1bnDetails, 6); details && game != 1) click(details);
                 f.judge(name + QStringLiteral(" filled"));
             }
@@ -143,7 +143,7 @@ class PagesFitTest : public QObject {
         click(w()->TopBtn(2));
         f.judge(QStringLiteral("conjugation"));
         click(w()->cn0bnPrint);
-        click(w()->cn1bnMove(1));   // every verb to print
+        click(w()->cn1bnMove(1)); // every verb to print
         f.judge(QStringLiteral("print selection"));
     }
 
@@ -152,7 +152,7 @@ class PagesFitTest : public QObject {
         click(w()->TopBtn(5));
         w()->cl0lbLists->SetListIndex(0);
         f.judge(QStringLiteral("custom lists"));
-        click(w()->cl0bnTop(1));    // edit the selected list
+        click(w()->cl0bnTop(1)); // edit the selected list
         f.judge(QStringLiteral("custom list editor"));
         click(w()->cl1bnCancel);
     }
@@ -193,7 +193,8 @@ private slots:
     void overview()
     {
         QFETCH(int, config);
-        QVERIFY(f.start(Fit::Configs[config], [] { Preferences::ShowOverview = true; }, true));
+        QVERIFY(f.start(
+            Fit::Configs[config], [] { Preferences::ShowOverview = true; }, true));
         QCOMPARE(f.w->ThisScreen, 23);
         f.judge(QStringLiteral("overview"));
         FitFixture::Click(f.w->ovbnContinue);

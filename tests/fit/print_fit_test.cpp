@@ -39,8 +39,7 @@ class PrintFitTest : public QObject {
     {
         for (const Paper& p : Papers) {
             paper = p.id;
-            const QString where = QStringLiteral("%1 %2 on %3").arg(QString::fromLatin1(f.config.name), name,
-                                                                    QString::fromLatin1(p.name));
+            const QString where = QStringLiteral("%1 %2 on %3").arg(QString::fromLatin1(f.config.name), name, QString::fromLatin1(p.name));
             f.recorder->SetCase(where);
             f.recorder->SetJudging(true);
             const int before = f.recorder->TextsJudged();
@@ -101,7 +100,7 @@ private slots:
         QFETCH(int, config);
         QVERIFY(f.start(Fit::Configs[config], [] {
             Preferences::Tenses.fill(false);
-            Preferences::Tenses[14] = true;     // pluperfect subjunctive
+            Preferences::Tenses[14] = true; // pluperfect subjunctive
             Preferences::Pronouns.fill(true);
             Preferences::VerbTypes[10] = false; // reflexive verbs only
         }));

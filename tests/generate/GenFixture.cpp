@@ -11,7 +11,7 @@ namespace FakeVerbs {
 
 namespace {
 
-const char* const kSubject[6] = { "I ", "you ", "he ", "we ", "you all ", "they " };
+const char* const kSubject[6] = {"I ", "you ", "he ", "we ", "you all ", "they "};
 
 struct Endings {
     const char* present[6];
@@ -25,34 +25,37 @@ struct Endings {
 };
 
 const Endings kAr = {
-    { "o", "as", "a", "amos", "áis", "an" },
-    { "é", "aste", "ó", "amos", "asteis", "aron" },
-    { "aba", "abas", "aba", "ábamos", "abais", "aban" },
-    { "e", "es", "e", "emos", "éis", "en" },
-    { "ara", "aras", "ara", "áramos", "arais", "aran" },
-    { "a", "e", "emos", "ad", "en", "es", "e", "emos", "éis", "en" },
-    "ando", "ado",
+    {"o", "as", "a", "amos", "áis", "an"},
+    {"é", "aste", "ó", "amos", "asteis", "aron"},
+    {"aba", "abas", "aba", "ábamos", "abais", "aban"},
+    {"e", "es", "e", "emos", "éis", "en"},
+    {"ara", "aras", "ara", "áramos", "arais", "aran"},
+    {"a", "e", "emos", "ad", "en", "es", "e", "emos", "éis", "en"},
+    "ando",
+    "ado",
 };
 const Endings kEr = {
-    { "o", "es", "e", "emos", "éis", "en" },
-    { "í", "iste", "ió", "imos", "isteis", "ieron" },
-    { "ía", "ías", "ía", "íamos", "íais", "ían" },
-    { "a", "as", "a", "amos", "áis", "an" },
-    { "iera", "ieras", "iera", "iéramos", "ierais", "ieran" },
-    { "e", "a", "amos", "ed", "an", "as", "a", "amos", "áis", "an" },
-    "iendo", "ido",
+    {"o", "es", "e", "emos", "éis", "en"},
+    {"í", "iste", "ió", "imos", "isteis", "ieron"},
+    {"ía", "ías", "ía", "íamos", "íais", "ían"},
+    {"a", "as", "a", "amos", "áis", "an"},
+    {"iera", "ieras", "iera", "iéramos", "ierais", "ieran"},
+    {"e", "a", "amos", "ed", "an", "as", "a", "amos", "áis", "an"},
+    "iendo",
+    "ido",
 };
 const Endings kIr = {
-    { "o", "es", "e", "imos", "ís", "en" },
-    { "í", "iste", "ió", "imos", "isteis", "ieron" },
-    { "ía", "ías", "ía", "íamos", "íais", "ían" },
-    { "a", "as", "a", "amos", "áis", "an" },
-    { "iera", "ieras", "iera", "iéramos", "ierais", "ieran" },
-    { "e", "a", "amos", "id", "an", "as", "a", "amos", "áis", "an" },
-    "iendo", "ido",
+    {"o", "es", "e", "imos", "ís", "en"},
+    {"í", "iste", "ió", "imos", "isteis", "ieron"},
+    {"ía", "ías", "ía", "íamos", "íais", "ían"},
+    {"a", "as", "a", "amos", "áis", "an"},
+    {"iera", "ieras", "iera", "iéramos", "ierais", "ieran"},
+    {"e", "a", "amos", "id", "an", "as", "a", "amos", "áis", "an"},
+    "iendo",
+    "ido",
 };
-const char* const kFuture[6] = { "é", "ás", "á", "emos", "éis", "án" };
-const char* const kConditional[6] = { "ía", "ías", "ía", "íamos", "íais", "ían" };
+const char* const kFuture[6] = {"é", "ás", "á", "emos", "éis", "án"};
+const char* const kConditional[6] = {"ía", "ías", "ía", "íamos", "íais", "ían"};
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
@@ -63,15 +66,15 @@ void SetHaber()
     const int h = 0;
     Infinitive[h] = "haber";
     EngInfShort[h] = "have";
-    const char* present[6] = { "he", "has", "ha", "hemos", "habéis", "han" };
-    const char* imperfect[6] = { "había", "habías", "había", "habíamos", "habíais", "habían" };
-    const char* preterite[6] = { "hube", "hubiste", "hubo", "hubimos", "hubisteis", "hubieron" };
-    const char* future[6] = { "habré", "habrás", "habrá", "habremos", "habréis", "habrán" };
-    const char* cond[6] = { "habría", "habrías", "habría", "habríamos", "habríais", "habrían" };
-    const char* psubj[6] = { "haya", "hayas", "haya", "hayamos", "hayáis", "hayan" };
-    const char* pastsubj[6] = { "hubiera", "hubieras", "hubiera", "hubiéramos", "hubierais", "hubieran" };
-    const char* engPresent[6] = { "I have", "you have", "he has", "we have", "you all have", "they have" };
-    const char* engPret[6] = { "I had", "you had", "he had", "we had", "you all had", "they had" };
+    const char* present[6] = {"he", "has", "ha", "hemos", "habéis", "han"};
+    const char* imperfect[6] = {"había", "habías", "había", "habíamos", "habíais", "habían"};
+    const char* preterite[6] = {"hube", "hubiste", "hubo", "hubimos", "hubisteis", "hubieron"};
+    const char* future[6] = {"habré", "habrás", "habrá", "habremos", "habréis", "habrán"};
+    const char* cond[6] = {"habría", "habrías", "habría", "habríamos", "habríais", "habrían"};
+    const char* psubj[6] = {"haya", "hayas", "haya", "hayamos", "hayáis", "hayan"};
+    const char* pastsubj[6] = {"hubiera", "hubieras", "hubiera", "hubiéramos", "hubierais", "hubieran"};
+    const char* engPresent[6] = {"I have", "you have", "he has", "we have", "you all have", "they have"};
+    const char* engPret[6] = {"I had", "you had", "he had", "we had", "you all had", "they had"};
     for (int p = 0; p < 6; ++p) {
         Present[h][p] = U(present[p]);
         Imperfect[h][p] = U(imperfect[p]);
@@ -120,7 +123,8 @@ int Add(const QString& infinitive, const QString& english, Options o)
 
     const QString base = o.reflexive ? infinitive.left(infinitive.size() - 2) : infinitive;
     const QString stem = base.left(base.size() - 2);
-    const Endings& e = o.ending == 0 ? kAr : o.ending == 1 ? kEr : kIr;
+    const Endings& e = o.ending == 0 ? kAr : o.ending == 1 ? kEr
+                                                           : kIr;
     for (int p = 0; p < 6; ++p) {
         const QString pre = o.reflexive ? ReflexivePronoun[p] : QString();
         const bool has = HasPerson(o.third, p);
@@ -166,9 +170,18 @@ void Mark(int v, int k, int c)
     case 4: person(ConditionalIrreg); break;
     case 8: person(PresentSubjIrreg); break;
     case 9: person(PastSubjIrreg); break;
-    case 5: PresentPartIrreg[v][c] = 1; PresentPartIrreg[v][0] = 1; break;
-    case 15: ImperativeIrreg[v][10][c] = 1; ImperativeIrreg[v][10][0] = 1; break;
-    default: PastPartIrreg[v][c] = 1; PastPartIrreg[v][0] = 1; break;
+    case 5:
+        PresentPartIrreg[v][c] = 1;
+        PresentPartIrreg[v][0] = 1;
+        break;
+    case 15:
+        ImperativeIrreg[v][10][c] = 1;
+        ImperativeIrreg[v][10][0] = 1;
+        break;
+    default:
+        PastPartIrreg[v][c] = 1;
+        PastPartIrreg[v][0] = 1;
+        break;
     }
 }
 
@@ -192,7 +205,7 @@ void GenTest::SetUp()
     Preferences::nSearchWords = 15;
     Preferences::MsgResult = false;
     Preferences::SetMessageHook([this](const QString& m, const QString& e, bool cancel) {
-        messages.push_back({ m, e, cancel });
+        messages.push_back({m, e, cancel});
         return cancel ? replyToQuestions : true;
     });
     Seeded(12345);
@@ -213,10 +226,10 @@ void GenTest::VerbTestMode()
     s.vt0cbTense(16).Visible = false;
     for (int b = 0; b < 6; ++b)
         s.vt0cbPronoun(b).Value = true;
-    SetVerbTypes({ 0, 1, 2, 3, 6, 7, 8, 9, 10 });
+    SetVerbTypes({0, 1, 2, 3, 6, 7, 8, 9, 10});
     s.vt0rbTest(0).Value = true;
     s.vt0rbTest(2).Visible = s.vt0rbTest(3).Visible = false;
-    TickTenses({ 0 });
+    TickTenses({0});
 }
 
 void GenTest::LinkVerbMode()
@@ -226,7 +239,7 @@ void GenTest::LinkVerbMode()
     s.VerbTests = false;
     s.LinkVerbs = true;
     for (int k = 0; k <= 16; ++k)
-        s.vt0cbTense(k) = SetupBox{ false, false, true };
+        s.vt0cbTense(k) = SetupBox{false, false, true};
     s.vt0cbLV(0).Value = true;
 }
 
@@ -236,10 +249,10 @@ void GenTest::WordGameMode(int game)
     s = SetupSelection{};
     s.WordGames = true;
     for (int b = 0; b < 6; ++b)
-        s.vt0cbPronoun(b) = SetupBox{ true, false, true };
-    SetVerbTypes({ 0, 1, 2, 3, 6, 7, 8, 9, 10 });
+        s.vt0cbPronoun(b) = SetupBox{true, false, true};
+    SetVerbTypes({0, 1, 2, 3, 6, 7, 8, 9, 10});
     s.vt0rbTest(game).Value = true;
-    TickTenses({ 0 });
+    TickTenses({0});
 }
 
 void GenTest::CrosswordMode(int puzzle)
@@ -329,7 +342,8 @@ int AddMany(int n, Options o)
     for (int i = 0; i < n; ++i) {
         const int k = nVerbs;
         const QString stem = QStringLiteral("b") + QChar('a' + (k / 26) % 26) + QChar('a' + k % 26);
-        const QString ending = o.ending == 0 ? "ar" : o.ending == 1 ? "er" : "ir";
+        const QString ending = o.ending == 0 ? "ar" : o.ending == 1 ? "er"
+                                                                    : "ir";
         Add(stem + ending + (o.reflexive ? "se" : ""), QStringLiteral("do%1").arg(k), o);
     }
     return first;
@@ -384,4 +398,3 @@ void GenTest::CheckItems(int n)
         }
     }
 }
-

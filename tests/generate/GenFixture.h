@@ -76,8 +76,8 @@ protected:
     // Questions answer with this.
     bool replyToQuestions = true;
     std::vector<RecordedMessage> messages;
-    std::vector<std::pair<int, int>> draws;   // (lo, hi) of every draw
-    int emptyDraws = 0;                       // draws with hi < lo
+    std::vector<std::pair<int, int>> draws; // (lo, hi) of every draw
+    int emptyDraws = 0;                     // draws with hi < lo
 
 private:
     std::deque<int> script_;

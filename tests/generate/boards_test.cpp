@@ -17,18 +17,18 @@ protected:
 
 TEST_F(WordBoards, ScrambledTilesFollowTheAnagram)
 {
-    SetAnswers({ "he=comido", "como", "vivo", "hablo", "eres", "da" });
+    SetAnswers({"he=comido", "como", "vivo", "hablo", "eres", "da"});
     Scrambled[0] = "eh=dimcoo";
     for (int i = 1; i < 6; ++i)
         Scrambled[i] = Answer[i];
     Boards().Show2[0][9] = "old";
     FillScrambledBoard();
-    const QStringList tiles = { "+e", "+h", "+=", "+d", "+i", "+m", "+c", "+o", "+o" };
+    const QStringList tiles = {"+e", "+h", "+=", "+d", "+i", "+m", "+c", "+o", "+o"};
     for (int j = 0; j < 9; ++j) {
         EXPECT_EQ(Boards().Show1[0][j], " ");
         EXPECT_EQ(Boards().Show2[0][j], tiles[j]);
     }
-    EXPECT_EQ(Boards().Show2[0][9], "old");   // past the answer: left alone
+    EXPECT_EQ(Boards().Show2[0][9], "old"); // past the answer: left alone
     EXPECT_EQ(Boards().Show2[5][1], "+a");
     EXPECT_TRUE(draws.empty());
 }
@@ -42,15 +42,15 @@ TEST_F(WordBoards, MatchWordsDealEachAnswerOnce)
     Boards().Show2[1][0] = "row 1";
     Boards().Show2[0][16] = "col 16";
     // Draws that land on taken places walk on to the next full one, wrapping.
-    Script({ 15, 15, 15, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3 });
+    Script({15, 15, 15, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
     FillMatchBoard();
     EXPECT_EQ(draws.size(), 16u);
     for (const auto& d : draws)
         EXPECT_EQ(d, std::make_pair(0, 15));
     EXPECT_EQ(Scrambled[0], "w15");
-    EXPECT_EQ(Scrambled[1], "w0");    // 15 taken: wraps to 0
+    EXPECT_EQ(Scrambled[1], "w0"); // 15 taken: wraps to 0
     EXPECT_EQ(Scrambled[2], "w1");
-    EXPECT_EQ(Scrambled[3], "w2");    // 0 taken, then 1, then 2
+    EXPECT_EQ(Scrambled[3], "w2"); // 0 taken, then 1, then 2
     EXPECT_EQ(Scrambled[4], "w3");
     EXPECT_EQ(Scrambled[5], "w4");
     QStringList dealt;
@@ -70,7 +70,8 @@ TEST_F(WordBoards, MatchWordsEndWithEmptyAndEqualAnswers)
 {
     QStringList answers;
     for (int i = 0; i < 16; ++i)
-        answers << (i < 3 ? QString() : i < 6 ? QStringLiteral("same") : QStringLiteral("w%1").arg(i));
+        answers << (i < 3 ? QString() : i < 6 ? QStringLiteral("same")
+                                              : QStringLiteral("w%1").arg(i));
     SetAnswers(answers);
     Seeded(7);
     FillMatchBoard();
@@ -84,7 +85,7 @@ TEST_F(WordBoards, MatchWordsEndWithEmptyAndEqualAnswers)
 
 TEST_F(WordBoards, CodeWordsGiveEachLetterOneCode)
 {
-    SetAnswers({ "hablo", "hablas", "habla", "hablamos", "habláis", "hablan" });
+    SetAnswers({"hablo", "hablas", "habla", "hablamos", "habláis", "hablan"});
     for (int c = 1; c <= 33; ++c)
         Scrambled[c] = "x";
     for (int c = 1; c <= 33; ++c)
@@ -99,7 +100,7 @@ TEST_F(WordBoards, CodeWordsGiveEachLetterOneCode)
     for (int c = 1; c <= 10; ++c)
         letters << Scrambled[c];
     letters.sort();
-    EXPECT_EQ(letters, QStringList({ "a", "b", "h", "i", "l", "m", "n", "o", "s", "á" }));
+    EXPECT_EQ(letters, QStringList({"a", "b", "h", "i", "l", "m", "n", "o", "s", "á"}));
     for (int c = 11; c <= 33; ++c)
         EXPECT_EQ(Scrambled[c], "");
     for (int c = 1; c <= 10; ++c)
@@ -117,8 +118,8 @@ TEST_F(WordBoards, CodeWordsGiveEachLetterOneCode)
 
 TEST_F(WordBoards, CodeWordsProbeUpwardsAndWrap)
 {
-    SetAnswers({ "a", "e", "o", "a", "e", "o" });
-    Script({ 3, 3, 3 });
+    SetAnswers({"a", "e", "o", "a", "e", "o"});
+    Script({3, 3, 3});
     FillCodeBoard();
     EXPECT_EQ(nCodes, 3);
     EXPECT_EQ(Scrambled[1], "e");
@@ -128,16 +129,16 @@ TEST_F(WordBoards, CodeWordsProbeUpwardsAndWrap)
 
 TEST_F(WordBoards, CodeWordsSpacesDigitsAndTheAlphabet)
 {
-    SetAnswers({ "nos lavamos", "niño", "pingüino", "úbeda", "xyz", "qrtjk" });
+    SetAnswers({"nos lavamos", "niño", "pingüino", "úbeda", "xyz", "qrtjk"});
     Seeded(2);
     FillCodeBoard();
     auto& b = Boards();
     EXPECT_EQ(b.Show2[0][3], "+ ");
-    EXPECT_EQ(b.Show2[0][1], b.Show2[0][9]);   // o
-    EXPECT_EQ(b.Show2[0][2], b.Show2[0][10]);  // s
-    EXPECT_EQ(b.Show2[0][5], b.Show2[0][7]);   // a
-    EXPECT_NE(b.Show2[1][0], b.Show2[1][2]);   // n and ñ
-    EXPECT_NE(b.Show2[2][4], b.Show2[3][0]);   // ü and ú
+    EXPECT_EQ(b.Show2[0][1], b.Show2[0][9]);  // o
+    EXPECT_EQ(b.Show2[0][2], b.Show2[0][10]); // s
+    EXPECT_EQ(b.Show2[0][5], b.Show2[0][7]);  // a
+    EXPECT_NE(b.Show2[1][0], b.Show2[1][2]);  // n and ñ
+    EXPECT_NE(b.Show2[2][4], b.Show2[3][0]);  // ü and ú
     bool twoDigits = false;
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < Answer[i].size(); ++j)
@@ -155,22 +156,22 @@ TEST_F(WordBoards, CodeWordsSpacesDigitsAndTheAlphabet)
 
 TEST_F(WordBoards, SelectLettersWorkedExample)
 {
-    SetAnswers({ "como", "vivimos", "hablas", "eres", "da", "he visto" });
+    SetAnswers({"como", "vivimos", "hablas", "eres", "da", "he visto"});
     // Column 0 deals c, v, h with the draws 2, 2, 3; the rest take the low bound.
-    Script({ 2, 2, 3 });
+    Script({2, 2, 3});
     FillSelectBoard();
     auto& b = Boards();
     EXPECT_EQ(b.MaxLen[0], 8);
-    EXPECT_EQ(QStringList({ Answer[0], Answer[1], Answer[2], Answer[3], Answer[4], Answer[5] }),
-              QStringList({ "como====", "vivimos=", "=hablas=", "==eres==", "======da", "he=visto" }));
+    EXPECT_EQ(QStringList({Answer[0], Answer[1], Answer[2], Answer[3], Answer[4], Answer[5]}),
+              QStringList({"como====", "vivimos=", "=hablas=", "==eres==", "======da", "he=visto"}));
     EXPECT_EQ(b.Show2[0][0], "+v");
     EXPECT_EQ(b.Show2[1][0], "+h");
     EXPECT_EQ(b.Show2[2][0], "+c");
     for (int r = 3; r < 6; ++r)
         EXPECT_EQ(b.Show2[r][0], "-=");
-    EXPECT_EQ(b.Show2[4][3], "+v");   // column 3: o, i, b, r, v
+    EXPECT_EQ(b.Show2[4][3], "+v"); // column 3: o, i, b, r, v
     EXPECT_EQ(b.Show2[5][3], "-=");
-    EXPECT_EQ(b.Show2[1][7], "+o");   // column 7: a, o
+    EXPECT_EQ(b.Show2[1][7], "+o"); // column 7: a, o
     EXPECT_EQ(b.Show2[2][7], "-=");
     // One draw per letter of the board.
     int letters = 0;
@@ -184,7 +185,7 @@ TEST_F(WordBoards, SelectLettersWorkedExample)
 
 TEST_F(WordBoards, SelectLettersEqualLengthsHaveNoFillers)
 {
-    SetAnswers({ "comes", "vives", "hablo", "miras", "tengo", "dices" });
+    SetAnswers({"comes", "vives", "hablo", "miras", "tengo", "dices"});
     Seeded(9, true);
     FillSelectBoard();
     EXPECT_EQ(draws.size(), 30u);

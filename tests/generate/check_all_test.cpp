@@ -6,9 +6,14 @@ using namespace VerbTestData;
 
 namespace {
 
-class SelectionCheck : public GenTest {};
+class SelectionCheck : public GenTest { };
 
-enum Mode { Tests, Linked, Puzzles, Games };
+enum Mode {
+    Tests,
+    Linked,
+    Puzzles,
+    Games
+};
 
 const char* const kTense = "At least one tense must be selected";
 const char* const kInfinitive = "Please expand your selection.";
@@ -25,7 +30,7 @@ TEST_F(SelectionCheck, ModeByMissingChoice)
         Mode mode;
         bool customList;
         std::function<void(GenTest&, SetupSelection&)> change;
-        const char* message;   // nullptr: accepted
+        const char* message; // nullptr: accepted
     };
     auto untickTenses = [](GenTest&, SetupSelection& s) {
         for (int k = 0; k <= 16; ++k)
@@ -56,45 +61,45 @@ TEST_F(SelectionCheck, ModeByMissingChoice)
             b(t, s);
         };
     };
-    const auto endings = untick({ 0, 1, 2 });
-    const auto frequencies = untick({ 3, 4, 5 });
-    const auto regularities = untick({ 6, 7, 8, 9 });
-    const auto normals = untick({ 10, 11 });
+    const auto endings = untick({0, 1, 2});
+    const auto frequencies = untick({3, 4, 5});
+    const auto regularities = untick({6, 7, 8, 9});
+    const auto normals = untick({10, 11});
 
     const Case cases[] = {
-        { "tests accept the default", Tests, false, nothing, nullptr },
-        { "tests need a tense", Tests, false, untickTenses, kTense },
-        { "tests need a pronoun", Tests, false, noPronoun, kPronoun },
-        { "participle needs a pronoun", Tests, false, both(only({ 5 }), noPronoun), kPronoun },
-        { "subjunctives need a pronoun too", Tests, false, both(only({ 8, 9 }), noPronoun), kPronoun },
-        { "tests need an ending", Tests, false, endings, kEnding },
-        { "tests need a frequency", Tests, false, frequencies, kFrequency },
-        { "tests need a regularity", Tests, false, regularities, kRegularity },
-        { "tests need normal or reflexive", Tests, false, normals, kNormal },
-        { "a list replaces the verb groups", Tests, true, both(both(endings, frequencies), both(regularities, normals)), nullptr },
-        { "earlier test wins", Tests, false, both(noPronoun, endings), kPronoun },
-        { "linked verbs need a pronoun", Linked, false, noPronoun, kPronoun },
-        { "linked verbs ignore the tenses", Linked, false, untickTenses, nullptr },
-        { "linked verbs ignore regularity", Linked, false, regularities, nullptr },
-        { "linked verbs need an ending", Linked, false, endings, kEnding },
-        { "linked verbs need a frequency", Linked, false, frequencies, kFrequency },
-        { "linked verbs need normal or reflexive", Linked, false, normals, kNormal },
-        { "linked verbs on a list", Linked, true, both(endings, normals), nullptr },
-        { "puzzles need a tense", Puzzles, false, untickTenses, kTense },
-        { "puzzle infinitive alone", Puzzles, false, both(only({ 16 }), untick({ 6 })), kInfinitive },
-        { "puzzle regular infinitive", Puzzles, false, only({ 16 }), nullptr },
-        { "puzzle infinitive and another", Puzzles, false, both(only({ 16, 0 }), untick({ 6 })), nullptr },
-        { "puzzles ignore pronouns", Puzzles, false, noPronoun, nullptr },
-        { "puzzles ignore endings", Puzzles, false, both(endings, normals), nullptr },
-        { "puzzles need a frequency even on a list", Puzzles, true, frequencies, kFrequency },
-        { "puzzles need a regularity even on a list", Puzzles, true, regularities, kRegularity },
-        { "games need a tense", Games, false, untickTenses, kTense },
-        { "games infinitive alone", Games, false, both(only({ 16 }), untick({ 6 })), kInfinitive },
-        { "games need an ending", Games, false, endings, kEnding },
-        { "games need a frequency", Games, false, frequencies, kFrequency },
-        { "games need a regularity", Games, false, regularities, kRegularity },
-        { "games need normal or reflexive", Games, false, normals, kNormal },
-        { "games on a list", Games, true, both(both(endings, frequencies), both(regularities, normals)), nullptr },
+        {"tests accept the default", Tests, false, nothing, nullptr},
+        {"tests need a tense", Tests, false, untickTenses, kTense},
+        {"tests need a pronoun", Tests, false, noPronoun, kPronoun},
+        {"participle needs a pronoun", Tests, false, both(only({5}), noPronoun), kPronoun},
+        {"subjunctives need a pronoun too", Tests, false, both(only({8, 9}), noPronoun), kPronoun},
+        {"tests need an ending", Tests, false, endings, kEnding},
+        {"tests need a frequency", Tests, false, frequencies, kFrequency},
+        {"tests need a regularity", Tests, false, regularities, kRegularity},
+        {"tests need normal or reflexive", Tests, false, normals, kNormal},
+        {"a list replaces the verb groups", Tests, true, both(both(endings, frequencies), both(regularities, normals)), nullptr},
+        {"earlier test wins", Tests, false, both(noPronoun, endings), kPronoun},
+        {"linked verbs need a pronoun", Linked, false, noPronoun, kPronoun},
+        {"linked verbs ignore the tenses", Linked, false, untickTenses, nullptr},
+        {"linked verbs ignore regularity", Linked, false, regularities, nullptr},
+        {"linked verbs need an ending", Linked, false, endings, kEnding},
+        {"linked verbs need a frequency", Linked, false, frequencies, kFrequency},
+        {"linked verbs need normal or reflexive", Linked, false, normals, kNormal},
+        {"linked verbs on a list", Linked, true, both(endings, normals), nullptr},
+        {"puzzles need a tense", Puzzles, false, untickTenses, kTense},
+        {"puzzle infinitive alone", Puzzles, false, both(only({16}), untick({6})), kInfinitive},
+        {"puzzle regular infinitive", Puzzles, false, only({16}), nullptr},
+        {"puzzle infinitive and another", Puzzles, false, both(only({16, 0}), untick({6})), nullptr},
+        {"puzzles ignore pronouns", Puzzles, false, noPronoun, nullptr},
+        {"puzzles ignore endings", Puzzles, false, both(endings, normals), nullptr},
+        {"puzzles need a frequency even on a list", Puzzles, true, frequencies, kFrequency},
+        {"puzzles need a regularity even on a list", Puzzles, true, regularities, kRegularity},
+        {"games need a tense", Games, false, untickTenses, kTense},
+        {"games infinitive alone", Games, false, both(only({16}), untick({6})), kInfinitive},
+        {"games need an ending", Games, false, endings, kEnding},
+        {"games need a frequency", Games, false, frequencies, kFrequency},
+        {"games need a regularity", Games, false, regularities, kRegularity},
+        {"games need normal or reflexive", Games, false, normals, kNormal},
+        {"games on a list", Games, true, both(both(endings, frequencies), both(regularities, normals)), nullptr},
     };
 
     for (const Case& c : cases) {
@@ -133,12 +138,12 @@ TEST_F(SelectionCheck, ExplanationsWordForWord)
     TickPronouns({});
     CheckAll();
     VerbTestMode();
-    SetVerbTypes({ 1, 3, 6, 10 });
+    SetVerbTypes({1, 3, 6, 10});
     Sel().vt0cbVerbTypes(1).Value = false;
     CheckAll();
     CrosswordMode(0);
-    TickTenses({ 16 });
-    SetVerbTypes({ 3, 7 });
+    TickTenses({16});
+    SetVerbTypes({3, 7});
     CheckAll();
     ASSERT_EQ(messages.size(), 4u);
     EXPECT_EQ(messages[0].explanation, "Please select a tense by checking one of the boxes on the left of the screen");
@@ -152,13 +157,13 @@ TEST_F(SelectionCheck, ExplanationsWordForWord)
 TEST_F(SelectionCheck, HiddenTensesDoNotCount)
 {
     VerbTestMode();
-    TickTenses({ 3 });
+    TickTenses({3});
     Sel().vt0cbTense(3).Visible = false;
     EXPECT_FALSE(CheckAll());
     EXPECT_EQ(nTensesSelected, 0);
 
     WordGameMode(0);
-    TickTenses({ 0, 1, 16 });
+    TickTenses({0, 1, 16});
     Sel().vt0cbTense(1).Visible = false;
     EXPECT_TRUE(CheckAll());
     EXPECT_EQ(nTensesSelected, 2);

@@ -109,7 +109,7 @@ TEST_F(Driver, AnItemThatCannotBeDrawnLeavesTheCurrentTest)
 {
     FakeVerbs::AddMany(7);
     WordGameMode(1);
-    nVerbsInTest = 16;   // more than the seven verbs: item 7 cannot be drawn
+    nVerbsInTest = 16; // more than the seven verbs: item 7 cannot be drawn
     Preferences::CustomListSelected = false;
     CheckAll();
     GetVerbList();
@@ -143,7 +143,7 @@ TEST_F(Driver, FreeFormatKeepsItsBestAttempt)
 {
     CrosswordMode(0);
     nVerbsInTest = 15;
-    FakeAttempts({ 9, 12, 10, 12, 8 }, false);
+    FakeAttempts({9, 12, 10, 12, 8}, false);
     ASSERT_TRUE(GetTestDataMain());
     EXPECT_EQ(attempts, 5);
     EXPECT_EQ(XWords::LetterActual[0][0], "2");
@@ -152,7 +152,7 @@ TEST_F(Driver, FreeFormatKeepsItsBestAttempt)
     EXPECT_EQ(clueCalls, 1);
     ExpectEndState();
 
-    FakeAttempts({ 15, 3 }, false);
+    FakeAttempts({15, 3}, false);
     ASSERT_TRUE(GetTestDataMain());
     EXPECT_EQ(attempts, 1);
     EXPECT_TRUE(messages.empty());
@@ -162,7 +162,7 @@ TEST_F(Driver, FreeFormatWithNothingPlacedFails)
 {
     CrosswordMode(0);
     nVerbsInTest = 15;
-    FakeAttempts({ 0, 0, 0, 0, 0 }, false);
+    FakeAttempts({0, 0, 0, 0, 0}, false);
     MarkCurrentActivity();
     EXPECT_FALSE(GetTestDataMain());
     EXPECT_EQ(attempts, 5);
@@ -177,16 +177,16 @@ TEST_F(Driver, WordSearchSidesGrow)
         int words;
         std::vector<int> counts;
         std::vector<int> sides;
-        int kept;   // the attempt whose grid is kept (1-based)
+        int kept; // the attempt whose grid is kept (1-based)
     } cases[] = {
-        { 12, { 1, 2, 3, 4, 5 }, { 12, 13, 14, 15, 16 }, 5 },
-        { 12, { 11, 12 }, { 12, 13 }, 2 },
-        { 25, { 20, 25 }, { 25, 25 }, 2 },
-        { 25, { 20, 23, 21, 23, 22 }, { 25, 25, 25, 25, 25 }, 2 },
-        { 8, { 0, 0, 0, 0, 0 }, { 10, 11, 12, 13, 14 }, 0 },
-        { 8, { 7, -1, 5, 6, 2 }, { 10, 11, 12, 13, 14 }, 1 },
-        { 18, { 1, 1, 1, 1, 1 }, { 18, 19, 20, 21, 22 }, 1 },
-        { 21, { 1 }, { 25, 25, 25, 25, 25 }, 1 },
+        {12, {1, 2, 3, 4, 5}, {12, 13, 14, 15, 16}, 5},
+        {12, {11, 12}, {12, 13}, 2},
+        {25, {20, 25}, {25, 25}, 2},
+        {25, {20, 23, 21, 23, 22}, {25, 25, 25, 25, 25}, 2},
+        {8, {0, 0, 0, 0, 0}, {10, 11, 12, 13, 14}, 0},
+        {8, {7, -1, 5, 6, 2}, {10, 11, 12, 13, 14}, 1},
+        {18, {1, 1, 1, 1, 1}, {18, 19, 20, 21, 22}, 1},
+        {21, {1}, {25, 25, 25, 25, 25}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.words << " words");
@@ -232,9 +232,9 @@ TEST_F(Driver, StandardCrosswordShiftsThePreviousTemplate)
     XWords::XWordList[5][17].UsedStep = 4;
 
     XWords::LastGridIdx = 14;
-    Script({ 14, 3, 7 });
+    Script({14, 3, 7});
     ASSERT_TRUE(GetTestDataMain());
-    EXPECT_EQ(loaded, (std::vector<std::pair<int, int>>{ { 2, 0 }, { 2, 3 }, { 2, 7 } }));
+    EXPECT_EQ(loaded, (std::vector<std::pair<int, int>>{{2, 0}, {2, 3}, {2, 7}}));
     EXPECT_EQ(XWords::LastGridIdx, 7);
     EXPECT_EQ(XWords::ThisGrid, 7);
     EXPECT_EQ(XWords::XWordList[5][17].UsedStep, -1);
@@ -245,9 +245,9 @@ TEST_F(Driver, StandardCrosswordShiftsThePreviousTemplate)
     loaded.clear();
     fills = 0;
     XWords::LastGridIdx = 3;
-    Script({ 3, 3, 3 });
+    Script({3, 3, 3});
     ASSERT_TRUE(GetTestDataMain());
-    EXPECT_EQ(loaded, (std::vector<std::pair<int, int>>{ { 2, 4 }, { 2, 4 }, { 2, 4 } }));
+    EXPECT_EQ(loaded, (std::vector<std::pair<int, int>>{{2, 4}, {2, 4}, {2, 4}}));
 }
 
 TEST_F(Driver, StandardCrosswordGivesUpAfterFortyOneTries)

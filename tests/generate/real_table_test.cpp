@@ -51,11 +51,11 @@ TEST_F(RealTable, EveryActivity)
 {
     ASSERT_GE(VerbList::nVerbs, 700);
     VerbTestMode();
-    TickTenses({ 0, 1, 7 });
+    TickTenses({0, 1, 7});
     StartAndRepeat("verb test");
     Sel().vt0rbTest(0).Value = false;
     Sel().vt0rbTest(1).Value = true;
-    TickTenses({ 8, 9, 15 });
+    TickTenses({8, 9, 15});
     StartAndRepeat("translation test");
     LinkVerbMode();
     for (int k = 0; k < 10; ++k)
@@ -63,14 +63,14 @@ TEST_F(RealTable, EveryActivity)
     StartAndRepeat("linked verbs");
     for (int game = 0; game < 4; ++game) {
         WordGameMode(game);
-        TickTenses({ 0, 2, 10, 16 });
+        TickTenses({0, 2, 10, 16});
         StartAndRepeat("word game");
     }
     CrosswordMode(0);
-    TickTenses({ 0, 1, 3 });
+    TickTenses({0, 1, 3});
     StartAndRepeat("free format crossword");
     CrosswordMode(1);
-    TickTenses({ 0, 1, 2, 3, 4 });
+    TickTenses({0, 1, 2, 3, 4});
     StartAndRepeat("standard crossword");
     CrosswordMode(2);
     StartAndRepeat("word search");
@@ -83,7 +83,7 @@ TEST_F(RealTable, EveryActivity)
 TEST_F(RealTable, WordSearchAndFreeFormatItemsMatchTheirGrid)
 {
     CrosswordMode(2);
-    TickTenses({ 0, 1, 2 });
+    TickTenses({0, 1, 2});
     ASSERT_TRUE(GetTestDataInit());
     ASSERT_TRUE(GetTestDataMain());
     for (int k = 0; k < XWords::nClueLines; ++k) {
@@ -94,7 +94,7 @@ TEST_F(RealTable, WordSearchAndFreeFormatItemsMatchTheirGrid)
     CheckItems(XWords::nClueLines);
 
     CrosswordMode(0);
-    TickTenses({ 0, 1, 2 });
+    TickTenses({0, 1, 2});
     ASSERT_TRUE(GetTestDataInit());
     ASSERT_TRUE(GetTestDataMain());
     EXPECT_GE(Answer[0].size(), 8);

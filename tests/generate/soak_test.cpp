@@ -25,16 +25,17 @@ protected:
             o.ending = i % 4;
             o.common = (i / 4) % 3;
             o.reflexive = i % 7 == 3;
-            o.third = i % 11 == 5 ? 1 : i % 13 == 6 ? 2 : 0;
+            o.third = i % 11 == 5 ? 1 : i % 13 == 6 ? 2
+                                                    : 0;
             o.special = i % 17 == 9;
             o.stemChange = i % 19 == 2 ? 3 : 0;
             const int v = FakeVerbs::AddMany(1, o);
-            for (int k : { 0, 1, 2, 3, 4, 5, 6, 8, 9, 15 })
+            for (int k : {0, 1, 2, 3, 4, 5, 6, 8, 9, 15})
                 if (rng() % 4 == 0)
                     FakeVerbs::Mark(v, k, 1 + static_cast<int>(rng() % 3));
         }
-        FakeVerbs::Add("ir", "go", { .ending = 2 });
-        FakeVerbs::Add("ser", "be", { .ending = 1 });
+        FakeVerbs::Add("ir", "go", {.ending = 2});
+        FakeVerbs::Add("ser", "be", {.ending = 1});
         replyToQuestions = true;
         // The puzzles draw their words as the builders do, without a grid.
         PuzzleBuilders& b = CurrentPuzzleBuilders();
@@ -75,32 +76,32 @@ protected:
 TEST_F(Soak, DefaultAndWideSelections)
 {
     Seeded(2024);
-    for (bool noVos : { true, false }) {
+    for (bool noVos : {true, false}) {
         Preferences::NoShowVOS = noVos;
         for (int round = 0; round < 40; ++round) {
-            VerbTestMode();                            // the default groups, present tense
+            VerbTestMode(); // the default groups, present tense
             Generate();
             VerbTestMode();
             Sel().vt0rbTest(0).Value = false;
             Sel().vt0rbTest(1).Value = true;
-            TickTenses({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 });
-            SetVerbTypes({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 });
+            TickTenses({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+            SetVerbTypes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
             Generate();
             LinkVerbMode();
             for (int k = 0; k < 10; ++k)
                 Sel().vt0cbLV(k).Value = true;
-            SetVerbTypes({ 0, 1, 2, 3, 4, 5, 10, 11 });
+            SetVerbTypes({0, 1, 2, 3, 4, 5, 10, 11});
             Generate();
             for (int game = 0; game < 4; ++game) {
                 WordGameMode(game);
-                TickTenses({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 });
-                SetVerbTypes({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 });
+                TickTenses({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+                SetVerbTypes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
                 Generate();
             }
-            for (int puzzle : { 0, 2, 3 }) {
+            for (int puzzle : {0, 2, 3}) {
                 CrosswordMode(puzzle);
-                TickTenses({ 0, 1, 2, 3, 4, 8, 9, 15, 16 });
-                SetVerbTypes({ 3, 4, 5, 6, 7, 8, 9 });
+                TickTenses({0, 1, 2, 3, 4, 8, 9, 15, 16});
+                SetVerbTypes({3, 4, 5, 6, 7, 8, 9});
                 Generate();
             }
         }

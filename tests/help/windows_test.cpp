@@ -212,7 +212,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
         QVERIFY(w->HintsShowing);
 
-        struct Act { int area; int next; int page; };
+        struct Act {
+            int area;
+            int next;
+            int page;
+        };
         // area: a top-bar button (8 is Help); next: "Next" pressed that often.
         const Act acts[] = {{2, 0, 6}, {5, 0, 17}, {-1, 1, 18}, {6, 0, 19}, {-1, 1, 20}, {8, 0, 19}};
         for (const Act& a : acts) {
@@ -369,7 +373,12 @@ private slots:
 
     void looksRightAtEverySizeAndTextSize()
     {
-        struct Look { const char* name; QRect area; QSize window; int font; };
+        struct Look {
+            const char* name;
+            QRect area;
+            QSize window;
+            int font;
+        };
         for (const Look& l : {Look{"help-800", QRect(0, 0, 1280, 1000), QSize(800, 578), 14},
                               Look{"help-large", QRect(0, 0, 1600, 1200), QSize(1400, 900), 16},
                               Look{"help-text22", QRect(0, 0, 1600, 1200), QSize(1400, 900), 22}}) {

@@ -15,7 +15,7 @@ struct HandlerCall {
     QString handler;
     int index;
     QString key;
-    bool contextual = false;   // a MouseDown for a contextual click
+    bool contextual = false; // a MouseDown for a contextual click
 };
 
 class RecordingWnd : public WndMain {
@@ -50,6 +50,7 @@ private:
         calls.push_back({QString::fromLatin1(name), index, key, IsContextualClick()});
     }
 
+// clang-format off
 #define REC_0(n) void n() override { rec(#n, kNoIndex); }
 #define REC_I(n) void n(int i) override { rec(#n, i); }
 #define REC_P(n) void n(Graphics&) override { rec(#n, kNoIndex); }
@@ -161,4 +162,5 @@ private:
 #undef REC_K
 #undef REC_KI
 #undef REC_XY
+    // clang-format on
 };

@@ -71,7 +71,7 @@ void BehaviourTest::radioArraysAreSeparateExclusiveGroups()
     QVERIFY(w->op0rbScreen(2)->Value());
     QVERIFY(!w->op0rbScreen(1)->Value());
     QVERIFY(!w->op0rbScreen(0)->Value());
-    QVERIFY(w->ovrb(0)->Value());   // the overview's array is not coupled
+    QVERIFY(w->ovrb(0)->Value()); // the overview's array is not coupled
 
     // Two arrays on one page.
     w->vt0rbXWord(2)->SetValue(true);
@@ -227,8 +227,7 @@ void BehaviourTest::dragFollowsOnlyATakenPress()
     w->mouseResult = false;
     QCOMPARE(gesture(), QStringList{"cw1Canvas_MouseDown"});
     w->mouseResult = true;
-    QCOMPARE(gesture(), (QStringList{"cw1Canvas_MouseDown", "cw1Canvas_MouseDrag", "cw1Canvas_MouseDrag",
-                                     "cw1Canvas_MouseUp"}));
+    QCOMPARE(gesture(), (QStringList{"cw1Canvas_MouseDown", "cw1Canvas_MouseDrag", "cw1Canvas_MouseDrag", "cw1Canvas_MouseUp"}));
     QVERIFY(!cv->Tracking());
 }
 

@@ -43,12 +43,17 @@ void CodecTest::pagesBlockBytes()
     const QByteArray block = RowBlock(Row("Pages", kNoIndex), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(block.size(), 224);
-    const QByteArray head = Hex("4E616D6520" "0000000550616765 73"
-                                "496E64657820" "80000000"
-                                "4C65667420" "0000000D");
+    const QByteArray head = Hex("4E616D6520"
+                                "0000000550616765 73"
+                                "496E64657820"
+                                "80000000"
+                                "4C65667420"
+                                "0000000D");
     QCOMPARE(block.left(head.size()).toHex(' '), head.toHex(' '));
-    const QByteArray tail = Hex("456E61626C656420" "01"
-                                "496E697469616C506172656E7420" "00000000");
+    const QByteArray tail = Hex("456E61626C656420"
+                                "01"
+                                "496E697469616C506172656E7420"
+                                "00000000");
     QCOMPARE(block.right(tail.size()).toHex(' '), tail.toHex(' '));
 }
 
@@ -57,12 +62,24 @@ void CodecTest::pagesBlockDecodes()
     const std::optional<PropertyList> recs = DecodeBlock(RowBlock(Row("Pages", kNoIndex)), Kind::PagePanel);
     QVERIFY(recs);
     const PropertyList expected = {
-        {"Name", PropValue("Pages")}, {"Index", PropValue(INT_MIN)}, {"Left", PropValue(13)},
-        {"Top", PropValue(56)}, {"Width", PropValue(767)}, {"Height", PropValue(509)},
-        {"LockLeft", PropValue(false)}, {"LockTop", PropValue(false)}, {"LockRight", PropValue(false)},
-        {"LockBottom", PropValue(false)}, {"TabPanelIndex", PropValue(0)}, {"TabIndex", PropValue(1)},
-        {"PanelCount", PropValue(14)}, {"Value", PropValue(0)}, {"Visible", PropValue(true)},
-        {"HelpTag", PropValue("")}, {"AutoDeactivate", PropValue(true)}, {"Enabled", PropValue(true)},
+        {"Name", PropValue("Pages")},
+        {"Index", PropValue(INT_MIN)},
+        {"Left", PropValue(13)},
+        {"Top", PropValue(56)},
+        {"Width", PropValue(767)},
+        {"Height", PropValue(509)},
+        {"LockLeft", PropValue(false)},
+        {"LockTop", PropValue(false)},
+        {"LockRight", PropValue(false)},
+        {"LockBottom", PropValue(false)},
+        {"TabPanelIndex", PropValue(0)},
+        {"TabIndex", PropValue(1)},
+        {"PanelCount", PropValue(14)},
+        {"Value", PropValue(0)},
+        {"Visible", PropValue(true)},
+        {"HelpTag", PropValue("")},
+        {"AutoDeactivate", PropValue(true)},
+        {"Enabled", PropValue(true)},
         {"InitialParent", PropValue("")},
     };
     QCOMPARE(int(recs->size()), 19);

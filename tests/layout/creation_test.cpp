@@ -95,8 +95,7 @@ void CreationTest::totalsByPage()
         // The page a control lies on is the one its TabPanelIndex names.
         QCOMPARE(page, c->TabPanelIndex - 1);
     }
-    const std::map<int, int> expected = {{-1, 11}, {0, 65}, {1, 13}, {2, 27}, {3, 20}, {4, 34}, {5, 16},
-                                         {6, 35}, {7, 5}, {8, 6}, {9, 27}, {10, 13}, {11, 9}, {13, 14}};
+    const std::map<int, int> expected = {{-1, 11}, {0, 65}, {1, 13}, {2, 27}, {3, 20}, {4, 34}, {5, 16}, {6, 35}, {7, 5}, {8, 6}, {9, 27}, {10, 13}, {11, 9}, {13, 14}};
     QCOMPARE(byPage, expected);
     QCOMPARE(w->Pages->PanelCount(), 14);
 }
@@ -146,8 +145,18 @@ void CreationTest::bindingsByEvent()
     QCOMPARE(total, 354);
     QCOMPARE(int(pairs.size()), 89);
     const std::map<QString, int> expected = {
-        {"Action", 213}, {"MouseDown", 39}, {"Paint", 30}, {"KeyDown", 26}, {"TextChange", 24}, {"Change", 5},
-        {"Down", 5}, {"Up", 5}, {"GotFocus", 4}, {"Open", 1}, {"MouseUp", 1}, {"MouseDrag", 1},
+        {"Action", 213},
+        {"MouseDown", 39},
+        {"Paint", 30},
+        {"KeyDown", 26},
+        {"TextChange", 24},
+        {"Change", 5},
+        {"Down", 5},
+        {"Up", 5},
+        {"GotFocus", 4},
+        {"Open", 1},
+        {"MouseUp", 1},
+        {"MouseDrag", 1},
     };
     QCOMPARE(byEvent, expected);
 }
@@ -197,7 +206,12 @@ void CreationTest::outOfOrderElementsKeepTheirIndex()
     WndMain* w = wndMain();
     // Each element is found by its own index whatever its creation order,
     // and the lookup by name and index reaches the member's element.
-    struct Case { const char* name; int index; Control* member; const char* caption; };
+    struct Case {
+        const char* name;
+        int index;
+        Control* member;
+        const char* caption;
+    };
     const Case cases[] = {
         {"cn1bnMove", 2, w->cn1bnMove(2), "Selected"},
         {"cn1bnMove", 3, w->cn1bnMove(3), "All"},

@@ -28,7 +28,7 @@ void ScreensTest::everyPage()
         QDir().mkpath(dir);
     for (int page = 0; page < w->Pages->PanelCount(); ++page) {
         if (page == 12)
-            continue;   // no controls
+            continue; // no controls
         w->Pages->setCurrentIndex(page);
         QApplication::processEvents();
         const QPixmap shot = w->grab();

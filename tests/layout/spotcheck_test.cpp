@@ -14,9 +14,9 @@ struct Spot {
     const char* name;
     int index;
     Kind kind;
-    int page;   // page of Pages, -1 the window itself
+    int page; // page of Pages, -1 the window itself
     int left, top, width, height;
-    const char* caption;   // nullptr: the kind shows none
+    const char* caption; // nullptr: the kind shows none
     const char* special;
     std::function<bool(WndMain*, Control*)> check;
 };
@@ -189,7 +189,11 @@ void SpotCheckTest::controls()
         const QRect got(c->Left(), c->Top(), c->Width(), c->Height());
         QVERIFY2(got == QRect(s.left, s.top, s.width, s.height),
                  qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
-                                .arg(what).arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+                                .arg(what)
+                                .arg(got.x())
+                                .arg(got.y())
+                                .arg(got.width())
+                                .arg(got.height())));
         if (s.caption)
             QVERIFY2(CaptionOf(c) == QString::fromUtf8(s.caption), qPrintable(what + ": \"" + CaptionOf(c) + "\""));
         QVERIFY2(s.check(w, c), qPrintable(what + ": " + QLatin1String(s.special)));

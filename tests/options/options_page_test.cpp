@@ -43,8 +43,8 @@ void OptionsPageTest::showsTheStoredSettings()
     QCOMPARE(QRect(w->op0Canvas->Left(), w->op0Canvas->Top(), w->op0Canvas->Width(), w->op0Canvas->Height()),
              QRect(w->Pages->Left(), w->Pages->Top(), w->Pages->Width(), w->Pages->Height()));
     for (QWidget* c : std::initializer_list<QWidget*>{w->op0cbTenseGroups(3), w->op0cbNotVos, w->op0rbScreen(2),
-                                                       w->op0cbOverview, w->op0bnSearch, w->SpinCanvas(3),
-                                                       w->Spinner(3)})
+                                                      w->op0cbOverview, w->op0bnSearch, w->SpinCanvas(3),
+                                                      w->Spinner(3)})
         QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
 }
 
@@ -183,7 +183,7 @@ void OptionsPageTest::textSizeBoxStepsThePage()
     QCOMPARE(w->op0bnSearch->Height(), OpFixture::TextHeight() + 2);
     for (int i = 0; i < 10; ++i) QTest::mouseClick(w->Spinner(3)->UpButton(), Qt::LeftButton);
     OpFixture::Settle();
-    QCOMPARE(Preferences::MainFont, 22);   // stops at the largest size that fits
+    QCOMPARE(Preferences::MainFont, 22); // stops at the largest size that fits
     QCOMPARE(w->HeadHeight, std::max(20, OpFixture::TextHeight() + 5));
     QCOMPARE(w->op0cbOverview->TextSize(), 22);
     for (int i = 0; i < 10; ++i) QTest::mouseClick(w->Spinner(3)->DownButton(), Qt::LeftButton);

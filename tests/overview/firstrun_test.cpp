@@ -39,18 +39,17 @@ void FirstRunTest::firstRunToTheSetupPage()
     QCOMPARE(w->OverviewNo, 1);
     QCOMPARE(w->ThisScreen, 23);
     for (int i = 0; i < 4; ++i) QVERIFY(w->ovcb(i)->isVisible() && !w->ovcb(i)->Value());
-    QVERIFY(w->ovcb(4)->Value());   // Never show vosotros
-    QVERIFY(w->ovcb(5)->Value());   // Show overview on startup
+    QVERIFY(w->ovcb(4)->Value()); // Never show vosotros
+    QVERIFY(w->ovcb(5)->Value()); // Show overview on startup
     for (int i = 0; i < 3; ++i) QVERIFY(w->ovrb(i)->isVisible());
-    QVERIFY(w->ovrb(2)->Value());   // the window is 1000 x 678 on this screen
+    QVERIFY(w->ovrb(2)->Value()); // the window is 1000 x 678 on this screen
     QVERIFY(w->SpinCanvas(4)->isVisible() && w->Spinner(4)->isVisible());
     QVERIFY(f.messages.isEmpty());
 
     // Continue with no tense group: refused, still on the settings step.
     OvFixture::Click(w->ovbnContinue);
-    QCOMPARE(f.messages, QStringList({QStringLiteral(
-                             "There are no verb tenses selected|Please select one or more of the verb tense "
-                             "groups on the left of the screen, depending on your current level of expertise")}));
+    QCOMPARE(f.messages, QStringList({QStringLiteral("There are no verb tenses selected|Please select one or more of the verb tense "
+                                                     "groups on the left of the screen, depending on your current level of expertise")}));
     QCOMPARE(w->ThisScreen, 23);
     QCOMPARE(w->OverviewNo, 1);
     QVERIFY(!Preferences::ProgramOK);
@@ -146,9 +145,9 @@ void FirstRunTest::keepingTheOverviewOffOpensTheSetupPage()
     QVERIFY(w);
     OvFixture::Click(w->ovbnContinue);
     OvFixture::Click(w->ovcb(1));
-    OvFixture::Click(w->ovcb(5));   // clear "Show overview on startup"
+    OvFixture::Click(w->ovcb(5)); // clear "Show overview on startup"
     QVERIFY(!Preferences::ShowOverview);
-    OvFixture::Click(w->ovcb(4));   // show vosotros
+    OvFixture::Click(w->ovcb(4)); // show vosotros
     QVERIFY(!Preferences::NoShowVOS);
     OvFixture::Click(w->ovbnContinue);
     QCOMPARE(w->ThisScreen, 0);

@@ -120,7 +120,7 @@ void PageTest::fontSizeBox()
     QCOMPARE(Preferences::MainFont, 15);
     QCOMPARE(w->ovbnContinue->TextSize(), 15);
     for (int i = 0; i < 6; ++i) w->Spinner_Up(4);
-    QCOMPARE(Preferences::MainFont, 18);   // stops at the limit
+    QCOMPARE(Preferences::MainFont, 18); // stops at the limit
     QCOMPARE(w->ovcb(0)->TextSize(), 18);
     QCOMPARE(w->HeadHeight, std::max(20, QFontMetrics(TextFont(18)).height() + 5));
     for (int i = 0; i < 6; ++i) w->Spinner_Down(4);
@@ -128,7 +128,7 @@ void PageTest::fontSizeBox()
     QCOMPARE(w->ovcb(0)->TextSize(), 14);
     // The box holds its arrows and "Font Size 22".
     const int wanted = w->Spinner(4)->Width()
-                       + QFontMetrics(TextFont(14)).horizontalAdvance(QStringLiteral("  Font Size 22 "));
+        + QFontMetrics(TextFont(14)).horizontalAdvance(QStringLiteral("  Font Size 22 "));
     QCOMPARE(w->SpinCanvas(4)->Width(), wanted);
 }
 

@@ -13,12 +13,12 @@
 
 struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
     QTemporaryDir out;
-    int jobs = 0;           // jobs the chooser was asked for
-    bool cancel = false;    // the learner cancels the dialog
-    QString file;           // where the next job goes
-    QPageLayout layout;     // the page of the next job
-    int from = 0, to = 0;   // the pages the learner chooses (0: all)
-    int offered = 0;        // the last page the dialog offered to the last job
+    int jobs = 0;         // jobs the chooser was asked for
+    bool cancel = false;  // the learner cancels the dialog
+    QString file;         // where the next job goes
+    QPageLayout layout;   // the page of the next job
+    int from = 0, to = 0; // the pages the learner chooses (0: all)
+    int offered = 0;      // the last page the dialog offered to the last job
 
     static void Settle()
     {

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(announcedPages(), ConjugationSheet::PageCount(verbs, layout));
         const QString pdf = print(QStringLiteral("pages-%1-%2").arg(layout).arg(verbs));
         QCOMPARE(PrintFixture::Pages(pdf), announcedPages());
-        QVERIFY(!QApplication::overrideCursor());   // the wait cursor is gone again
+        QVERIFY(!QApplication::overrideCursor()); // the wait cursor is gone again
         // The footer on every page, the one-tense title on every page of its layout.
         const QString text = PrintFixture::Text(pdf);
         QCOMPARE(int(text.count(QStringLiteral("Printed by Quorel Software"))), announcedPages());
@@ -140,7 +140,7 @@ private slots:
         PrintFixture::Click(w->cn1rbTense(7));
         chooseFirst(9);
         const QString a = PrintFixture::Text(print(QStringLiteral("twice-a")));
-        w->GridColors.fill(0x123456);   // what another page might leave behind
+        w->GridColors.fill(0x123456); // what another page might leave behind
         const QString b = PrintFixture::Text(print(QStringLiteral("twice-b")));
         QCOMPARE(a, b);
     }

@@ -64,9 +64,9 @@ private slots:
         QTest::addColumn<int>("verbs");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::addColumn<int>("pages");       // pages printed
-        QTest::addColumn<int>("firstVerb");   // of the verbs to print, the first on the first page
-        QTest::addColumn<int>("lastVerb");    // and the last on the last page
+        QTest::addColumn<int>("pages");     // pages printed
+        QTest::addColumn<int>("firstVerb"); // of the verbs to print, the first on the first page
+        QTest::addColumn<int>("lastVerb");  // and the last on the last page
         const int all = VerbList::nVerbs;
         QTest::newRow("one tense, all verbs, page 1") << 0 << all << 1 << 1 << 1 << 0 << 27;
         QTest::newRow("one tense, all verbs, last page") << 0 << all << 26 << 26 << 1 << 700 << all - 1;
@@ -167,7 +167,7 @@ private slots:
             seen << QStringLiteral("from %1-%2").arg(fromBox->minimum()).arg(fromBox->maximum());
             seen << QStringLiteral("to %1-%2").arg(toBox->minimum()).arg(toBox->maximum());
             if (copies->isVisible() && copies->isEnabled()) seen << copies->objectName();
-            printers->setCurrentIndex(printers->count() - 1);   // the PDF file
+            printers->setCurrentIndex(printers->count() - 1); // the PDF file
             file->setText(pdf);
             range->click();
             fromBox->setValue(2);

@@ -142,7 +142,10 @@ private slots:
         select(left(), {});
         for (int r = 0; r < 29; ++r) left()->SetSelected(r, true);
         PrintFixture::Click(w->cn1bnMove(0));
-        struct Case { int tense; const char* caption; };
+        struct Case {
+            int tense;
+            const char* caption;
+        };
         for (const Case& c : {Case{0, "Print (2 pages)"}, Case{7, "Print (5 pages)"}, Case{8, "Print (10 pages)"},
                               Case{6, "Print (2 pages)"}}) {
             PrintFixture::Click(w->cn1rbTense(c.tense));
@@ -201,7 +204,9 @@ private slots:
     {
         tickAll();
         QCOMPARE(left()->ListCount(), VerbList::nVerbs);
-        struct Size { int w, h, font; };
+        struct Size {
+            int w, h, font;
+        };
         for (const Size& s : {Size{800, 578, 14}, Size{1400, 1000, 22}}) {
             Preferences::MainFont = s.font;
             PrintFixture::ResizeTo(w, s.w, s.h);
@@ -217,7 +222,10 @@ private slots:
         tickAll();
         select(left(), {0, 1, 2});
         PrintFixture::Click(w->cn1bnMove(0));
-        struct Size { int w, h, font; const char* name; };
+        struct Size {
+            int w, h, font;
+            const char* name;
+        };
         for (const Size& s : {Size{800, 578, 14, "print-page-800"}, Size{1400, 1000, 14, "print-page-large"},
                               Size{1400, 1000, 22, "print-page-text22"}, Size{800, 578, 22, "print-page-800-text22"}}) {
             Preferences::MainFont = s.font;

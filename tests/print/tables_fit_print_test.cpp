@@ -46,8 +46,7 @@ class TablesFitPrintTest : public QObject {
                 bool bad = b.left() < band.lines.front() - slack || b.right() > band.lines.back() + slack;
                 for (double x : band.lines) bad = bad || (b.left() < x - slack && b.right() > x + slack);
                 if (bad)
-                    out << QStringLiteral("page %1: \"%2\" from %3 to %4").arg(page).arg(word.text)
-                               .arg(b.left(), 0, 'f', 1).arg(b.right(), 0, 'f', 1);
+                    out << QStringLiteral("page %1: \"%2\" from %3 to %4").arg(page).arg(word.text).arg(b.left(), 0, 'f', 1).arg(b.right(), 0, 'f', 1);
             }
         }
         return out;
@@ -79,8 +78,7 @@ class TablesFitPrintTest : public QObject {
                 bands.push_back({y + 1.5 * N, y + 2.5 * N, {double(O), 2.0 * O, 3.0 * O, 4.0 * O, 6.0 * O}});
                 bands.push_back(
                     {y + 2.5 * N, y + (M + 1.5) * N, {0, 1.0 * O, 2.0 * O, 3.0 * O, 4.0 * O, 5.0 * O, 6.0 * O}});
-                bands.push_back({y + (M + 2) * N, y + (2 * M + 3.5) * N,
-                                 {0, 1.0 * O, 1.0 * O + P, O + 2.0 * P, O + 3.0 * P, 6.0 * O}});
+                bands.push_back({y + (M + 2) * N, y + (2 * M + 3.5) * N, {0, 1.0 * O, 1.0 * O + P, O + 2.0 * P, O + 3.0 * P, 6.0 * O}});
             }
         }
         return bands;
@@ -122,8 +120,7 @@ private slots:
         Preferences::NoShowVOS = !vosotros;
         f.layout = Sheet(letter);
         PrintFixture::OpenPrintPage(w);
-        PrintFixture::Choose(w, {"equivocarse", "preocuparse", "comprometerse", "acostumbrarse", "avergonzarse",
-                                 "arrepentirse"});
+        PrintFixture::Choose(w, {"equivocarse", "preocuparse", "comprometerse", "acostumbrarse", "avergonzarse", "arrepentirse"});
         PrintFixture::Click(w->cn1rbTense(layout));
         const QString pdf = f.next(QStringLiteral("forms-%1-%2-%3").arg(layout).arg(letter).arg(vosotros));
         PrintFixture::Click(w->cn1bnPrint);
@@ -178,7 +175,7 @@ private slots:
         nClueLines = lines;
         for (int j = 0; j < lines; ++j)
             for (int d = 0; d < 2; ++d) {
-                const int item = (2 * j + d) % 60;   // the item arrays hold 61
+                const int item = (2 * j + d) % 60; // the item arrays hold 61
                 CluesIdx[d][j] = item;
                 VerbTestData::EngTrans[item] = clues[item % 3];
                 VerbTestData::ClueNo[item] = item + 1;
@@ -190,8 +187,7 @@ private slots:
 
         const QRectF area = f.layout.paintRect(QPageLayout::Point);
         const int W = int(area.width()), H = int(area.height());
-        const PuzzleSheet::GridFit fit =
-            PuzzleSheet::FitGrid(false, false, 11, lines, W, H, QFontMetrics(TextFont(10)).height());
+        const PuzzleSheet::GridFit fit = PuzzleSheet::FitGrid(false, false, 11, lines, W, H, QFontMetrics(TextFont(10)).height());
         const float P = float(double(H - fit.side) / (lines + 2));
         const int top = int(P + fit.side);
         const double row = int(P * lines + 1) / double(lines + 1);
@@ -204,9 +200,7 @@ private slots:
             const int r = int((b.center().y() - top) / row);
             const double rowTop = top + r * row, rowFoot = top + (r + 1) * row;
             if (b.top() < rowTop - 0.5 || b.bottom() > rowFoot + 0.5)
-                faults << QStringLiteral("\"%1\" from %2 to %3 in row %4 from %5 to %6").arg(word.text)
-                              .arg(b.top(), 0, 'f', 1).arg(b.bottom(), 0, 'f', 1).arg(r)
-                              .arg(rowTop, 0, 'f', 1).arg(rowFoot, 0, 'f', 1);
+                faults << QStringLiteral("\"%1\" from %2 to %3 in row %4 from %5 to %6").arg(word.text).arg(b.top(), 0, 'f', 1).arg(b.bottom(), 0, 'f', 1).arg(r).arg(rowTop, 0, 'f', 1).arg(rowFoot, 0, 'f', 1);
         }
         QVERIFY2(seen > 3 * lines, "the clue tables were read back");
         PrintFixture::Picture(pdf, QStringLiteral("clues-fit-%1-%2").arg(letter ? "letter" : "a4").arg(lines));

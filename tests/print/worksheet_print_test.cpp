@@ -174,9 +174,7 @@ private slots:
             const auto person = std::max_element(box.begin(), box.end(), [](const auto& a, const auto& b) {
                 return a.box.left() < b.box.left();
             });
-            QVERIFY2(person->text == PronounStr[i], qPrintable(QStringLiteral("question %1: %2 for %3")
-                                                                    .arg(i + 1)
-                                                                    .arg(person->text, PronounStr[i])));
+            QVERIFY2(person->text == PronounStr[i], qPrintable(QStringLiteral("question %1: %2 for %3").arg(i + 1).arg(person->text, PronounStr[i])));
             QVERIFY(qAbs(person->box.center().y() - n->box.center().y()) < half / 4);
             for (const PdfOutput::Word& other : box)
                 if (&other != &*person) QVERIFY(other.box.right() < person->box.left());

@@ -107,10 +107,16 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
     static void LeaveWork(WndMain* w)
     {
         switch (w->ThisScreen) {
-        case 1: case 4: Click(w->vt1bn(6)); break;
-        case 2: case 5: Click(w->vt2bn(3)); break;
-        case 9: case 10: case 11: Click(w->cw1bn(0)); break;
-        case 13: case 15: case 16: Click(w->wg1bn(0)); break;
+        case 1:
+        case 4: Click(w->vt1bn(6)); break;
+        case 2:
+        case 5: Click(w->vt2bn(3)); break;
+        case 9:
+        case 10:
+        case 11: Click(w->cw1bn(0)); break;
+        case 13:
+        case 15:
+        case 16: Click(w->wg1bn(0)); break;
         case 14: Click(w->wg2bn(0)); break;
         default: break;
         }
@@ -178,14 +184,21 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
             if (!dynamic_cast<Canvas*>(c) && !dynamic_cast<UpDownArrows*>(c)) placed.emplace_back(name, r);
             if (!area.contains(r))
                 faults << QStringLiteral("%1 at (%2,%3 %4x%5) outside the page %6x%7")
-                              .arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                              .arg(area.width()).arg(area.height());
+                              .arg(name)
+                              .arg(r.x())
+                              .arg(r.y())
+                              .arg(r.width())
+                              .arg(r.height())
+                              .arg(area.width())
+                              .arg(area.height());
             if (auto* b = qobject_cast<QAbstractButton*>(widget); b && !b->text().isEmpty()) {
                 const int room = TextRoom(b);
                 const int need = b->fontMetrics().horizontalAdvance(b->text());
                 if (need > room)
                     faults << QStringLiteral("%1 \"%2\" has %3 for its caption, needs %4")
-                                  .arg(name, b->text()).arg(room).arg(need);
+                                  .arg(name, b->text())
+                                  .arg(room)
+                                  .arg(need);
             }
         }
         // Two of them on top of each other.

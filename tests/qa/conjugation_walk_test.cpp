@@ -55,7 +55,7 @@ private slots:
             QaFixture::Click(w->cn0cbVerbTypes(i));
         }
         QaFixture::Click(w->cn0rbList(1));
-        QCOMPARE(w->cn0lbVerbs->ListCount(), 0);   // no custom list yet
+        QCOMPARE(w->cn0lbVerbs->ListCount(), 0); // no custom list yet
         QCOMPARE(w->cn0Idx, -1);
         QCOMPARE(Preferences::CustomListNo, -1);
         PressEverywhere(w, Qt::LeftButton, 23);
@@ -111,8 +111,7 @@ private slots:
             QaFixture::Click(w->cn0cbShow(0));
             QaFixture::Click(w->cn0cbShow(1));
         }
-        const QString name = QStringLiteral("conjugate-%1").arg(QString::fromLatin1(QTest::currentDataTag()))
-                                 .replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','));
+        const QString name = QStringLiteral("conjugate-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','));
         QaFixture::GrabTwoSizes(w, name);
         layoutSound(w, name);
         QaFixture::ResizeTo(w, 800, 578);

@@ -108,7 +108,8 @@ private slots:
         QVERIFY(w->vt0cbPronoun(4)->isEnabled());
         QCOMPARE(w->vt0cbPronoun(4)->Value(), Preferences::Pronouns[4]);
         if (!Preferences::Pronouns[4]) QaFixture::Click(w->vt0cbPronoun(4));
-        for (int p : {0, 1, 2, 3, 5}) if (w->vt0cbPronoun(p)->Value()) QaFixture::Click(w->vt0cbPronoun(p));
+        for (int p : {0, 1, 2, 3, 5})
+            if (w->vt0cbPronoun(p)->Value()) QaFixture::Click(w->vt0cbPronoun(p));
         QaFixture::Click(w->vt0rbTest(1));
         QaFixture::Click(w->vt0bnStart);
         QCOMPARE(w->ThisScreen, 2);
@@ -154,8 +155,7 @@ private slots:
         w = QaFixture::Start();
         QVERIFY(w);
         const QRect frame = w->geometry();
-        QVERIFY2(f.screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
-                                                          .arg(frame.width()).arg(frame.height())));
+        QVERIFY2(f.screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     }
 
     void theKeyboardAlone()
@@ -193,10 +193,10 @@ private slots:
         WndMain* w = QaFixture::StartLinkedOneAtATime();
         QVERIFY(w);
         QCOMPARE(w->ThisScreen, 4);
-        QaFixture::Click(w->vt1bn(2));   // show the answer
+        QaFixture::Click(w->vt1bn(2)); // show the answer
         const QString shown = w->vtEdit(20)->Text();
         QaFixture::Click(w->vt1bn(7));
-        QaFixture::Click(w->vt1bn(4));   // review it
+        QaFixture::Click(w->vt1bn(4)); // review it
         QCOMPARE(w->vtEdit(20)->Text(), shown);
         for (int i = 0; i < 2; ++i) {
             if (w->vt1bnAdd(i)->isEnabled()) QaFixture::Click(w->vt1bnAdd(i));
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(w->ovrb(0)->Value());
         QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
         QaFixture::Grab(w, QStringLiteral("corner-small-screen-settings"));
-        QaFixture::Click(w->ovrb(2));   // larger than the screen holds
+        QaFixture::Click(w->ovrb(2)); // larger than the screen holds
         QVERIFY(w->height() <= 600);
         // The buttons show the size the window has, not the one asked for.
         QCOMPARE(w->size(), QSize(800, 578));
@@ -279,7 +279,7 @@ private slots:
         for (int i = 0; i < 4; ++i) QaFixture::Click(w->Spinner(4)->UpButton());
         QCOMPARE(Preferences::MainFont, 20);
         QaFixture::Click(w->ovcb(0));
-        QaFixture::Click(w->ovcb(5));   // no overview next time
+        QaFixture::Click(w->ovcb(5)); // no overview next time
         QaFixture::Click(w->ovbnContinue);
         QCOMPARE(w->ThisScreen, 0);
         QVERIFY(w->close());

@@ -69,8 +69,7 @@ class CrosswordWalkTest : public QObject {
             case 1:
                 Drag(w, p, QPoint(any(-200, c->width() + 200), any(-200, c->height() + 200)));
                 break;
-            case 2:
-            {
+            case 2: {
                 // A typed character as a keyboard or input method gives it.
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, keys.mid(any(0, int(keys.size()) - 1), 1));
                 QApplication::sendEvent(c, &key);
@@ -120,9 +119,9 @@ private slots:
         QaFixture::ResizeTo(w, 800, 578);
         layoutSound(w, name + QStringLiteral(" at 800x578"));
         Mischief(w, 21u + unsigned(kind));
-        QaFixture::Click(w->cw1bn(1));   // New puzzle
+        QaFixture::Click(w->cw1bn(1)); // New puzzle
         QCOMPARE(w->ThisScreen, 9 + kind);
-        QaFixture::Click(w->cw1bn(0));   // Change options
+        QaFixture::Click(w->cw1bn(0)); // Change options
         QCOMPARE(w->ThisScreen, 8);
     }
 

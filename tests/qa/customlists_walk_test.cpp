@@ -32,8 +32,7 @@ class CustomListsWalkTest : public QObject {
         for (int s = 0; s < CustomListSlots; ++s) {
             const bool used = !CustomListStore::IsFree(CustomListNames[std::size_t(s)]);
             if (used != (s < nCustomLists)) return false;
-            if (s > 0 && used && CustomListStore::CompareNames(CustomListNames[std::size_t(s - 1)],
-                                                               CustomListNames[std::size_t(s)]) > 0)
+            if (s > 0 && used && CustomListStore::CompareNames(CustomListNames[std::size_t(s - 1)], CustomListNames[std::size_t(s)]) > 0)
                 return false;
         }
         return true;
@@ -208,8 +207,7 @@ private slots:
                 QVERIFY2(w->cl0lbLists->ListIndex() >= 0, qPrintable(QStringLiteral("step %1: no row selected").arg(step)));
             if (step % 40 == 0 && (w->ThisScreen == 17 || w->ThisScreen == 18) && w->width() >= 1000) {
                 const QStringList faults = Faults(w);
-                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 screen %2: %3")
-                                                          .arg(step).arg(w->ThisScreen).arg(faults.join("; "))));
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 screen %2: %3").arg(step).arg(w->ThisScreen).arg(faults.join("; "))));
             }
         }
         QaFixture::Grab(w, QStringLiteral("customlists-random-end"));

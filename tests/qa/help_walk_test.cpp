@@ -197,13 +197,27 @@ private slots:
                 const int act = int(rng.bounded(10));
                 const QString what = QStringLiteral("step %1 act %2").arg(step).arg(act);
                 switch (act) {
-                case 0: case 1: QaFixture::Click(w->TopBtn(8)); break;
-                case 2: if (h) Press(h->bnPrevNext[1]); break;
-                case 3: if (h) Press(h->bnPrevNext[0]); break;
-                case 4: if (h) Press(h->bnAccent); break;
-                case 5: if (h && rng.bounded(3) == 0) Press(h->bnClose); break;
+                case 0:
+                case 1: QaFixture::Click(w->TopBtn(8)); break;
+                case 2:
+                    if (h) Press(h->bnPrevNext[1]);
+                    break;
+                case 3:
+                    if (h) Press(h->bnPrevNext[0]);
+                    break;
+                case 4:
+                    if (h) Press(h->bnAccent);
+                    break;
+                case 5:
+                    if (h && rng.bounded(3) == 0) Press(h->bnClose);
+                    break;
                 case 6: QaFixture::Click(w->TopBtn(int(rng.bounded(7)))); break;
-                case 7: if (h) { h->Event_Deactivate(); h->Event_Activate(); } break;
+                case 7:
+                    if (h) {
+                        h->Event_Deactivate();
+                        h->Event_Activate();
+                    }
+                    break;
                 case 8:
                     QaFixture::ResizeTo(w, 800 + int(rng.bounded(400)), 578 + int(rng.bounded(200)));
                     break;

@@ -78,10 +78,10 @@ private slots:
 
     void startEveryKind_data()
     {
-        QTest::addColumn<int>("area");      // top-bar button
-        QTest::addColumn<int>("kind");      // test, game or puzzle radio button
-        QTest::addColumn<bool>("wide");     // every box ticked
-        QTest::addColumn<int>("screen");    // where Start leads
+        QTest::addColumn<int>("area");   // top-bar button
+        QTest::addColumn<int>("kind");   // test, game or puzzle radio button
+        QTest::addColumn<bool>("wide");  // every box ticked
+        QTest::addColumn<int>("screen"); // where Start leads
         for (bool wide : {false, true}) {
             const char* sel = wide ? "wide" : "default";
             QTest::addRow("verb test one-at-a-time %s", sel) << 0 << 0 << wide << 1;
@@ -141,8 +141,7 @@ private slots:
             QaFixture::Click(r);
             QaFixture::Click(w->vt0bnStart);
             QVERIFY2(w->ThisScreen == screens[i] && f.messages.isEmpty(),
-                     qPrintable(QStringLiteral("area %1 kind %2: screen %3 %4").arg(areas[i]).arg(kinds[i])
-                                    .arg(w->ThisScreen).arg(f.messages.join(QStringLiteral(" // ")))));
+                     qPrintable(QStringLiteral("area %1 kind %2: screen %3 %4").arg(areas[i]).arg(kinds[i]).arg(w->ThisScreen).arg(f.messages.join(QStringLiteral(" // ")))));
         }
     }
 
@@ -160,7 +159,7 @@ private slots:
         for (int q = 0; q < nVerbsInTest; ++q) {
             QCOMPARE(ShowTestNo, q);
             switch (q % 5) {
-            case 0:   // wrong, checked, then cleared and typed right
+            case 0: // wrong, checked, then cleared and typed right
                 QaFixture::Type(box, QStringLiteral("zzz"));
                 QaFixture::Click(w->vt1bn(3));
                 if (q == 0) QaFixture::Grab(w, QStringLiteral("vt1-wrong"));
@@ -170,13 +169,13 @@ private slots:
                 QCOMPARE(box->Text(), Answer[q]);
                 QaFixture::Click(w->vt1bn(7));
                 break;
-            case 1:   // the answer shown
+            case 1: // the answer shown
                 QaFixture::Click(w->vt1bn(2));
                 QCOMPARE(box->Text(), Answer[q]);
                 if (q == 1) QaFixture::Grab(w, QStringLiteral("vt1-shown"));
                 QaFixture::Click(w->vt1bn(7));
                 break;
-            default:  // right, with its accents typed
+            default: // right, with its accents typed
                 QaFixture::Type(box, QaFixture::Keys(Answer[q]));
                 QCOMPARE(box->Text(), Answer[q]);
                 if (q == 2) QaFixture::Grab(w, QStringLiteral("vt1-typed"));
@@ -287,7 +286,8 @@ private slots:
             for (int size = 14; size <= 22; ++size) {
                 Preferences::MainFont = size;
                 if (screen == 0 || screen == 8 || screen == 12) {
-                    QaFixture::ToSetup(w, screen == 0 ? 0 : screen == 8 ? 3 : 4);
+                    QaFixture::ToSetup(w, screen == 0 ? 0 : screen == 8 ? 3
+                                                                        : 4);
                 } else {
                     QaFixture::ToSetup(w, 0);
                     QaFixture::Click(w->vt0rbTest(screen - 1));
@@ -306,7 +306,7 @@ private slots:
     {
         WndMain* w = QaFixture::FirstRun({0});
         QVERIFY(w);
-        QVERIFY(Preferences::NoShowVOS);   // the first run's default
+        QVERIFY(Preferences::NoShowVOS); // the first run's default
         QaFixture::Click(w->TopBtn(0));
         QVERIFY(!w->vt0cbPronoun(4)->Value());
         QVERIFY(!w->vt0cbPronoun(4)->isEnabled());

@@ -86,8 +86,7 @@ private slots:
             QCoreApplication::processEvents();
             if (step % 50 == 0) {
                 const QStringList faults = QaFixture::LayoutFaults(w);
-                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 screen %2: %3")
-                                                          .arg(step).arg(w->ThisScreen).arg(faults.join("; "))));
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 screen %2: %3").arg(step).arg(w->ThisScreen).arg(faults.join("; "))));
             }
         }
         QaFixture::Grab(w, QStringLiteral("mischief-end"));

@@ -43,7 +43,7 @@ private slots:
             QCOMPARE(Preferences::TenseGroups[std::size_t(g)], !was);
         }
         QaFixture::Click(w->TopBtn(0));
-        QVERIFY(!w->vt0cbTense(0)->Visible());     // group 0 was on and is off now
+        QVERIFY(!w->vt0cbTense(0)->Visible()); // group 0 was on and is off now
         QVERIFY(w->vt0cbTense(3)->Visible() && w->vt0cbTense(8)->Visible() && w->vt0cbTense(10)->Visible());
         QaFixture::Click(w->TopBtn(kOptions));
         QaFixture::Click(w->op0cbNotVos);
@@ -86,7 +86,10 @@ private slots:
                 }
                 for (;;) {
                     const QString where = QStringLiteral("screen %1 at %2 x %3, text %4")
-                                              .arg(page).arg(s.width()).arg(s.height()).arg(Preferences::MainFont);
+                                              .arg(page)
+                                              .arg(s.width())
+                                              .arg(s.height())
+                                              .arg(Preferences::MainFont);
                     const QStringList faults = QaFixture::LayoutFaults(w);
                     QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults.join('\n')));
                     if (page == 20) {

@@ -51,8 +51,7 @@ private slots:
         cancel = false;
         PrintJobs::SetChooser([this](QPrinter& p) {
             if (cancel) return false;
-            PdfOutput::ToFile(p, file, QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                                   QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+            PdfOutput::ToFile(p, file, QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
             return true;
         });
     }
@@ -98,7 +97,7 @@ private slots:
     {
         WndMain* w = openPrintPage();
         QVERIFY(w);
-        cancel = true;   // a stray Print is cancelled
+        cancel = true; // a stray Print is cancelled
         QRandomGenerator rnd(20261219);
         const QSize sizes[] = {{800, 578}, {1000, 678}, {1400, 1000}};
         for (int step = 0; step < 400; ++step) {

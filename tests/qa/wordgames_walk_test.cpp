@@ -36,10 +36,7 @@ class WordGamesWalkTest : public QObject {
     {
         QStringList faults;
         for (const QString& s : QaFixture::LayoutFaults(w)) {
-            const bool joined = (s.startsWith("wg1bnClue") && s.contains("overlaps wg1bnFill")) ||
-                                (s.startsWith("wg1bnFill") && s.contains("overlaps wg1bnCheck")) ||
-                                (s.startsWith("wg1bnFill") && s.contains("overlaps wg1bnClue")) ||
-                                (s.startsWith("wg1bnCheck") && s.contains("overlaps wg1bnFill"));
+            const bool joined = (s.startsWith("wg1bnClue") && s.contains("overlaps wg1bnFill")) || (s.startsWith("wg1bnFill") && s.contains("overlaps wg1bnCheck")) || (s.startsWith("wg1bnFill") && s.contains("overlaps wg1bnClue")) || (s.startsWith("wg1bnCheck") && s.contains("overlaps wg1bnFill"));
             if (!joined) faults << s;
         }
         return faults;
@@ -142,16 +139,14 @@ private slots:
                 QWidget* page = w->Pages->currentWidget();
                 for (Control* c : w->AllControls()) {
                     auto* widget = dynamic_cast<QWidget*>(c);
-                    if (widget && widget != canvas && widget->isVisible() && widget->isEnabled() &&
-                        page->isAncestorOf(widget) && qobject_cast<QAbstractButton*>(widget))
+                    if (widget && widget != canvas && widget->isVisible() && widget->isEnabled() && page->isAncestorOf(widget) && qobject_cast<QAbstractButton*>(widget))
                         live.push_back(widget);
                 }
                 if (!live.empty()) QaFixture::Click(live[rnd.bounded(int(live.size()))]);
             }
             if (step % 100 == 0) {
                 const QStringList faults = Faults(w);
-                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 screen %2: %3")
-                                                          .arg(step).arg(w->ThisScreen).arg(faults.join("; "))));
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 screen %2: %3").arg(step).arg(w->ThisScreen).arg(faults.join("; "))));
             }
         }
         QaFixture::Grab(w, QStringLiteral("wg-random-end"));

@@ -13,7 +13,7 @@ using namespace Preferences;
 namespace {
 
 constexpr int EmptyNamesFileSize = FixedPartSize + CustomListSlots + MainListBlockSize; // 70,982
-constexpr int FullEmptyNamesSize = EmptyNamesFileSize + ExtraListBlockSize;          // 71,992
+constexpr int FullEmptyNamesSize = EmptyNamesFileSize + ExtraListBlockSize;             // 71,992
 constexpr int NamesOffset = FixedPartSize;
 constexpr int ListsOffsetWhenNamesEmpty = FixedPartSize + CustomListSlots;
 
@@ -65,17 +65,17 @@ TEST_F(SettingsCodec, GoldenBytesOfFirstRunFile)
     const QByteArray bytes = Encode(*captured());
 
     const QByteArray fixed = bytesOf({
-        0x02, 0xA6, 0x03, 0xE8, 0x00, 0x21, 0x00, 0x00, // 678, 1000, 33, 0
-        1, 1, 0x00, 0x10,                               // overview, no vosotros, font 16
-        0, 0, 0, 0,                                     // tense groups
-        1, 1, 1, 1, 1, 1,                               // pronouns
-        1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0,             // verb types
+        0x02, 0xA6, 0x03, 0xE8, 0x00, 0x21, 0x00, 0x00,    // 678, 1000, 33, 0
+        1, 1, 0x00, 0x10,                                  // overview, no vosotros, font 16
+        0, 0, 0, 0,                                        // tense groups
+        1, 1, 1, 1, 1, 1,                                  // pronouns
+        1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0,                // verb types
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, // tenses
-        1, 0, 0, 0, 0, 0, 0, 0, 0, 0,                   // first verbs
-        0, 0, 0, 0, 0, 0,                               // test, puzzle, game
-        0,                                              // auto check
-        0, 1, 0, 15, 0, 15, 0, 0,                       // grid size, free, search, print
-        0, 0, 0, 0,                                     // reserved, list chosen, list 0
+        1, 0, 0, 0, 0, 0, 0, 0, 0, 0,                      // first verbs
+        0, 0, 0, 0, 0, 0,                                  // test, puzzle, game
+        0,                                                 // auto check
+        0, 1, 0, 15, 0, 15, 0, 0,                          // grid size, free, search, print
+        0, 0, 0, 0,                                        // reserved, list chosen, list 0
     });
     ASSERT_EQ(fixed.size(), FixedPartSize);
     ASSERT_EQ(bytes.size(), FullEmptyNamesSize);
@@ -101,8 +101,8 @@ TEST_F(SettingsCodec, NegativeValuesKeepTheirSign)
 
 TEST_F(SettingsCodec, Int32OutsideInt16IsClampedNotWrapped)
 {
-    FormWidth = 40000;    // would wrap to -25536
-    FormLeft = -70000;    // would wrap to -4464
+    FormWidth = 40000;        // would wrap to -25536
+    FormLeft = -70000;        // would wrap to -4464
     FormHeight = 65536 + 600; // would wrap to 600
     const QByteArray bytes = Encode(*captured());
     EXPECT_EQ(int16At(bytes, 0), 32767);
@@ -112,7 +112,7 @@ TEST_F(SettingsCodec, Int32OutsideInt16IsClampedNotWrapped)
 
 TEST_F(SettingsCodec, NameIsStoredAsUtf8WithItsByteCount)
 {
-    const QString name = QString::fromUtf8("Lección añadida");   // 15 letters, 17 bytes
+    const QString name = QString::fromUtf8("Lección añadida"); // 15 letters, 17 bytes
     CustomListNames[0] = name;
     CustomListNames[1] = QStringLiteral("   ");
     const QByteArray bytes = Encode(*captured());
@@ -131,8 +131,12 @@ TEST_F(SettingsCodec, NameIsStoredAsUtf8WithItsByteCount)
 // leaves every later field where it belongs.
 TEST_F(SettingsCodec, LongNameIsCutAtACharacterBoundary)
 {
-    struct Case { QString name; int storedBytes; QString readBack; };
-    const QString enye = QString::fromUtf8("ñ");        // 2 bytes
+    struct Case {
+        QString name;
+        int storedBytes;
+        QString readBack;
+    };
+    const QString enye = QString::fromUtf8("ñ");          // 2 bytes
     const QString clef = QString::fromUtf8("\U0001D11E"); // 4 bytes, a surrogate pair
     const Case cases[] = {
         {QString(255, QLatin1Char('a')), 255, QString(255, QLatin1Char('a'))},
@@ -193,16 +197,31 @@ TEST_F(SettingsCodec, FileWithoutTheWideBlockReadsFalseThere)
 TEST_F(SettingsCodec, FullyPopulatedSettingsRoundTrip)
 {
     Init(QRect(0, 0, 1920, 1080));
-    FormHeight = 700; FormWidth = 1111; FormTop = -5; FormLeft = 1500;
-    ShowOverview = false; NoShowVOS = false; MainFont = 22;
+    FormHeight = 700;
+    FormWidth = 1111;
+    FormTop = -5;
+    FormLeft = 1500;
+    ShowOverview = false;
+    NoShowVOS = false;
+    MainFont = 22;
     TenseGroups = {true, false, true, true};
-    Tenses.fill(true); Tenses[3] = false;
+    Tenses.fill(true);
+    Tenses[3] = false;
     Pronouns = {false, true, false, true, false, true};
-    VerbTypes.fill(true); VerbTypes[0] = false;
-    LinkVerbs.fill(true); LinkVerbs[9] = false;
-    VerbTestIdx = 1; XWordIdx = 3; WordGameIdx = 2; AutoCheck = true;
-    GridSizeIdx = 5; nFreeWords = 20; nSearchWords = 25; PrintIdx = 8;
-    CustomListSelected = true; CustomListNo = 100;
+    VerbTypes.fill(true);
+    VerbTypes[0] = false;
+    LinkVerbs.fill(true);
+    LinkVerbs[9] = false;
+    VerbTestIdx = 1;
+    XWordIdx = 3;
+    WordGameIdx = 2;
+    AutoCheck = true;
+    GridSizeIdx = 5;
+    nFreeWords = 20;
+    nSearchWords = 25;
+    PrintIdx = 8;
+    CustomListSelected = true;
+    CustomListNo = 100;
     for (int i = 0; i < CustomListSlots; ++i) {
         CustomListNames[i] = QString::fromUtf8("Lista %1 de verbos según él").arg(i);
         for (int v = 0; v < CustomListWidth; ++v)
@@ -266,7 +285,11 @@ TEST_F(SettingsCodec, ShortInputGivesWhatWasReadWhole)
 // bounds takes its default, the rest of the file still loads.
 TEST_F(SettingsCodec, OutOfBoundsValuesTakeTheirDefaults)
 {
-    struct Case { const char* field; int offset; QByteArray bytes; };
+    struct Case {
+        const char* field;
+        int offset;
+        QByteArray bytes;
+    };
     const Case cases[] = {
         {"MainFont high", 10, bytesOf({0x00, 99})},
         {"MainFont zero", 10, bytesOf({0x00, 0x00})},
@@ -287,10 +310,19 @@ TEST_F(SettingsCodec, OutOfBoundsValuesTakeTheirDefaults)
     SavedSettings defaults;
     // A file of all non-default but valid values.
     auto s = std::make_unique<SavedSettings>();
-    s->MainFont = 20; s->VerbTestIdx = 1; s->XWordIdx = 2; s->WordGameIdx = 3;
-    s->GridSizeIdx = 4; s->nFreeWords = 18; s->nSearchWords = 22; s->PrintIdx = 6;
-    s->CustomListNo = 5; s->ShowOverview = false; s->Tenses[16] = false;
-    s->CustomListSelected = true; s->CustomListNames[0] = QStringLiteral("x");
+    s->MainFont = 20;
+    s->VerbTestIdx = 1;
+    s->XWordIdx = 2;
+    s->WordGameIdx = 3;
+    s->GridSizeIdx = 4;
+    s->nFreeWords = 18;
+    s->nSearchWords = 22;
+    s->PrintIdx = 6;
+    s->CustomListNo = 5;
+    s->ShowOverview = false;
+    s->Tenses[16] = false;
+    s->CustomListSelected = true;
+    s->CustomListNames[0] = QStringLiteral("x");
     const QByteArray good = Encode(*s);
 
     for (const Case& c : cases) {
@@ -332,7 +364,7 @@ TEST_F(SettingsCodec, InvalidUtf8InANameStillLoads)
     auto s = std::make_unique<SavedSettings>();
     s->CustomListNames[0] = QStringLiteral("abcd");
     QByteArray bytes = Encode(*s);
-    bytes[NamesOffset + 2] = '\xC3';   // a lead byte followed by 'c'
+    bytes[NamesOffset + 2] = '\xC3'; // a lead byte followed by 'c'
     auto back = decoded(bytes, DecodeStatus::Ok);
     EXPECT_EQ(back->CustomListNames[0].size(), 4);
     EXPECT_TRUE(back->CustomListNames[0].startsWith(QLatin1Char('a')));
@@ -341,7 +373,7 @@ TEST_F(SettingsCodec, InvalidUtf8InANameStillLoads)
 TEST_F(SettingsCodec, DecomposedNameIsReadAsNfc)
 {
     auto s = std::make_unique<SavedSettings>();
-    s->CustomListNames[0] = QString::fromUtf8("accio\xCC\x81n");  // o + combining acute
+    s->CustomListNames[0] = QString::fromUtf8("accio\xCC\x81n"); // o + combining acute
     auto back = decoded(Encode(*s), DecodeStatus::Ok);
     EXPECT_EQ(back->CustomListNames[0], QString::fromUtf8("acción"));
 }

@@ -84,7 +84,7 @@ TEST_F(SettingsFile, ClosedGateLeavesAnExistingFileAlone)
     SetWindowGeometrySource([] { return QRect(5, 6, 900, 700); });
     WritePreferences();
     EXPECT_EQ(readAll(path), old);
-    EXPECT_EQ(FormWidth, 0);   // the geometry is not copied either
+    EXPECT_EQ(FormWidth, 0); // the geometry is not copied either
 }
 
 TEST_F(SettingsFile, SavedSettingsComeBackOnTheNextRun)
@@ -101,7 +101,7 @@ TEST_F(SettingsFile, SavedSettingsComeBackOnTheNextRun)
     CustomListNames[1] = QStringLiteral("  ");
     CustomListNames[2] = QString::fromUtf8("Ñandú");
     CustomLists[2][709] = true;
-    nCustomLists = 17;   // written as is, not recomputed
+    nCustomLists = 17; // written as is, not recomputed
     WritePreferences();
     EXPECT_EQ(nCustomLists, 17);
 
@@ -121,7 +121,7 @@ TEST_F(SettingsFile, SavedSettingsComeBackOnTheNextRun)
     EXPECT_EQ(CustomListNames[1], QStringLiteral("  "));
     EXPECT_EQ(CustomListNames[2], QString::fromUtf8("Ñandú"));
     EXPECT_TRUE(CustomLists[2][709]);
-    EXPECT_EQ(nCustomLists, 2);   // the blank name does not count
+    EXPECT_EQ(nCustomLists, 2); // the blank name does not count
 }
 
 // A good file of two lists ("alpha" in slot 0, "básicos" in slot 1), cut
@@ -140,29 +140,26 @@ TEST_F(SettingsFile, DamagedFileKeepsWhatWasReadWhole)
     CustomLists[1][700] = true;
     WritePreferences();
     const QByteArray good = readAll(path);
-    const int listsAt = 80 + 6 + 9 + 99;   // the two names, then 99 empty ones
+    const int listsAt = 80 + 6 + 9 + 99; // the two names, then 99 empty ones
     ASSERT_EQ(good.size(), listsAt + 101 * 701 + 1010);
 
     struct Case {
         const char* what;
         int size;
-        bool settings;          // the settings came back
-        QStringList kept;       // lists kept, slot order
-        const char* says;       // a line the message holds
+        bool settings;    // the settings came back
+        QStringList kept; // lists kept, slot order
+        const char* says; // a line the message holds
     };
     const Case cases[] = {
         {"16 bytes short", int(good.size()) - 16, true, {"alpha", "básicos"}, "2 custom lists were kept."},
         {"cut to 70,000 bytes", 70000, true, {"alpha", "básicos"}, "2 custom lists were kept."},
         {"at the end of the main block", listsAt + 101 * 701 + 1, true, {"alpha", "básicos"}, "2 custom lists"},
         {"after the second list", listsAt + 2 * 701, true, {"alpha", "básicos"}, "2 custom lists were kept."},
-        {"inside the second list", listsAt + 701 + 700, true, {"alpha"},
-         "1 custom list was kept.\rThe custom list \"básicos\" could not be read whole and was left out."},
+        {"inside the second list", listsAt + 701 + 700, true, {"alpha"}, "1 custom list was kept.\rThe custom list \"básicos\" could not be read whole and was left out."},
         {"after the first list", listsAt + 701, true, {"alpha"}, "\"básicos\" could not be read whole"},
-        {"inside the first list", listsAt + 1, true, {},
-         "The custom lists \"alpha\", \"básicos\" could not be read whole and were left out."},
+        {"inside the first list", listsAt + 1, true, {}, "The custom lists \"alpha\", \"básicos\" could not be read whole and were left out."},
         {"at the first list", listsAt, true, {}, "\"alpha\", \"básicos\""},
-        {"inside the second name", 80 + 6 + 3, true, {},
-         "The custom list \"alpha\" could not be read whole and was left out.\rAny custom lists after these"},
+        {"inside the second name", 80 + 6 + 3, true, {}, "The custom list \"alpha\" could not be read whole and was left out.\rAny custom lists after these"},
         {"after the settings", 80, true, {}, "Your settings were read and kept.\rAny custom lists in it could not be read."},
         {"inside the settings", 69, false, {}, "Your settings could not all be read"},
         {"empty", 0, false, {}, "Your settings could not all be read"},
@@ -244,8 +241,8 @@ TEST_F(SettingsFile, OutOfBoundsValuesAreRepairedOnLoad)
     XWordIdx = 2;
     WritePreferences();
     QByteArray bytes = readAll(path);
-    bytes[62] = 9;      // VerbTestIdx 9
-    bytes[79] = 120;    // CustomListNo 120
+    bytes[62] = 9;   // VerbTestIdx 9
+    bytes[79] = 120; // CustomListNo 120
     writeAll(path, bytes);
 
     ResetToStartValues();

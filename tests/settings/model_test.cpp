@@ -10,7 +10,10 @@ using namespace Preferences;
 
 TEST(SettingsDefaults, WindowAndTextSizeFollowTheScreen)
 {
-    struct Case { int w, h; int width, height, font; };
+    struct Case {
+        int w, h;
+        int width, height, font;
+    };
     const Case cases[] = {
         {1000, 700, 1000, 678, 16},
         {999, 1200, 900, 628, 15},
@@ -37,11 +40,11 @@ TEST(SettingsDefaults, CentresInTheAvailableArea)
     EXPECT_EQ(FormTop, 33);
     EXPECT_EQ(FormLeft, 0);
 
-    Init(QRect(100, 0, 1001, 701));   // odd halves towards zero
+    Init(QRect(100, 0, 1001, 701)); // odd halves towards zero
     EXPECT_EQ(FormTop, 11);
     EXPECT_EQ(FormLeft, 100);
 
-    Init(QRect(0, 0, 640, 480));      // smaller than the window: off the area
+    Init(QRect(0, 0, 640, 480)); // smaller than the window: off the area
     EXPECT_EQ(FormLeft, -80);
     EXPECT_EQ(FormTop, -39);
 
@@ -96,7 +99,7 @@ TEST(SettingsRandomGen, InclusiveBounds)
         ASSERT_LE(r, 6);
         seen.insert(r);
         ASSERT_EQ(gen.InRange(3, 3), 3);
-        ASSERT_EQ(gen.InRange(5, 2), 5);   // high below low gives low
+        ASSERT_EQ(gen.InRange(5, 2), 5); // high below low gives low
         const int wide = gen.InRange(INT_MIN, INT_MAX);
         (void)wide;
         const int neg = gen.InRange(-3, -1);
@@ -109,7 +112,7 @@ TEST(SettingsRandomGen, InclusiveBounds)
 // bounded draw is ours, and the engine's output is fixed by the standard.
 TEST(SettingsRandomGen, SeededSequenceIsFixed)
 {
-    RandomGen gen(5489);   // the engine's default seed; first output 3499211612
+    RandomGen gen(5489); // the engine's default seed; first output 3499211612
     EXPECT_EQ(gen.InRange(INT_MIN, INT_MAX), static_cast<int>(3499211612LL - 2147483648LL));
     RandomGen a(99), b(99);
     for (int i = 0; i < 100; ++i)

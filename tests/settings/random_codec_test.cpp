@@ -67,17 +67,26 @@ void randomSettings(std::mt19937& rng, SavedSettings& s)
 
 void expectWithinBounds(const SavedSettings& s)
 {
-    EXPECT_GE(s.MainFont, 14); EXPECT_LE(s.MainFont, 22);
-    EXPECT_GE(s.VerbTestIdx, 0); EXPECT_LE(s.VerbTestIdx, 1);
-    EXPECT_GE(s.XWordIdx, 0); EXPECT_LE(s.XWordIdx, 3);
-    EXPECT_GE(s.WordGameIdx, 0); EXPECT_LE(s.WordGameIdx, 3);
-    EXPECT_GE(s.GridSizeIdx, 1); EXPECT_LE(s.GridSizeIdx, 5);
-    EXPECT_GE(s.nFreeWords, 10); EXPECT_LE(s.nFreeWords, 20);
-    EXPECT_GE(s.nSearchWords, 10); EXPECT_LE(s.nSearchWords, 25);
-    EXPECT_GE(s.PrintIdx, 0); EXPECT_LE(s.PrintIdx, 8);
-    EXPECT_GE(s.CustomListNo, -1); EXPECT_LE(s.CustomListNo, 100);
+    EXPECT_GE(s.MainFont, 14);
+    EXPECT_LE(s.MainFont, 22);
+    EXPECT_GE(s.VerbTestIdx, 0);
+    EXPECT_LE(s.VerbTestIdx, 1);
+    EXPECT_GE(s.XWordIdx, 0);
+    EXPECT_LE(s.XWordIdx, 3);
+    EXPECT_GE(s.WordGameIdx, 0);
+    EXPECT_LE(s.WordGameIdx, 3);
+    EXPECT_GE(s.GridSizeIdx, 1);
+    EXPECT_LE(s.GridSizeIdx, 5);
+    EXPECT_GE(s.nFreeWords, 10);
+    EXPECT_LE(s.nFreeWords, 20);
+    EXPECT_GE(s.nSearchWords, 10);
+    EXPECT_LE(s.nSearchWords, 25);
+    EXPECT_GE(s.PrintIdx, 0);
+    EXPECT_LE(s.PrintIdx, 8);
+    EXPECT_GE(s.CustomListNo, -1);
+    EXPECT_LE(s.CustomListNo, 100);
     for (const QString& name : s.CustomListNames)
-        EXPECT_LE(name.toUtf8().size(), 255 * 3);   // 255 bytes, invalid ones widened to U+FFFD
+        EXPECT_LE(name.toUtf8().size(), 255 * 3); // 255 bytes, invalid ones widened to U+FFFD
 }
 
 } // namespace
@@ -136,7 +145,7 @@ TEST(SettingsCodecRandom, ArbitraryBytesDecodeSafely)
         }
         }
         const DecodeStatus status = Decode(bytes, *back);
-        expectWithinBounds(*back);   // what a damaged input gave as well
+        expectWithinBounds(*back); // what a damaged input gave as well
         if (status == DecodeStatus::Damaged)
             continue;
         ++loaded;

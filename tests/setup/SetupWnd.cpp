@@ -33,7 +33,7 @@ SetupWnd* OpenWindow(QTemporaryDir& home, QStringList& messages)
     // step does, with the top bar's buttons shown.
     Preferences::ProgramOK = true;
     w->TopCanvas->SetVisible(false);
-    for (int i : { 0, 1, 2, 3, 4, 5, 6, 8 })
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
         w->TopBtn(i)->SetVisible(true);
     return w;
 }
@@ -51,7 +51,7 @@ void Enter(SetupWnd* w, Mode mode)
     w->LinkVerbs = mode == Mode::LinkVerbs;
     w->Crosswords = mode == Mode::Crosswords;
     w->WordGames = mode == Mode::WordGames;
-    const int screens[4] = { 0, 3, 8, 12 };
+    const int screens[4] = {0, 3, 8, 12};
     w->ThisScreen = screens[int(mode)];
     w->Pages->SetValue(w->iPage[std::size_t(w->ThisScreen)]);
     QApplication::processEvents();

@@ -20,7 +20,12 @@ public:
 
 namespace SetupTestSupport {
 
-enum class Mode { VerbTests, LinkVerbs, Crosswords, WordGames };
+enum class Mode {
+    VerbTests,
+    LinkVerbs,
+    Crosswords,
+    WordGames
+};
 
 // Settings under a fresh folder, messages recorded (answered O.K.), a large
 // screen, the program's look; then the window is created, shown at 800 x 578

@@ -98,7 +98,7 @@ void SetupLooksTest::controlsStandApart_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("font");
-    const char* names[4] = { "verbtests", "linkedverbs", "crosswords", "wordgames" };
+    const char* names[4] = {"verbtests", "linkedverbs", "crosswords", "wordgames"};
     for (int m = 0; m < 4; ++m) {
         QTest::newRow(QByteArray(names[m]) + "-800x578-14") << m << 800 << 578 << 14;
         QTest::newRow(QByteArray(names[m]) + "-1680x850-22") << m << 1680 << 850 << 22;
@@ -125,7 +125,7 @@ void SetupLooksTest::controlsStandApart()
         QWidget* wd = c->Widget();
         if (c->TabPanelIndex != 1 || wd == w->vt0Canvas || wd == w->vt0gbTest || !wd->isVisibleTo(page))
             continue;
-        if (qobject_cast<UpDownArrows*>(wd))   // inside its spinner canvas
+        if (qobject_cast<UpDownArrows*>(wd)) // inside its spinner canvas
             continue;
         shown.emplace_back(wd, QRect(wd->mapTo(page, QPoint(0, 0)), wd->size()));
     }

@@ -72,12 +72,16 @@ void SetupPageTest::captionsAndSizesFollowTheModeAndTextSize_data()
     QTest::addColumn<int>("font");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("test0");
-    for (int font : { 14, 18 }) {
+    for (int font : {14, 18}) {
         const QByteArray f = QByteArray::number(font);
-        QTest::newRow("verb tests " + f) << 0 << font << "Start the test" << " Fill in verb endings";
-        QTest::newRow("linked verbs " + f) << 1 << font << "Start the test" << " Fill in verb endings";
-        QTest::newRow("crosswords " + f) << 2 << font << "Start the crossword" << "";
-        QTest::newRow("word games " + f) << 3 << font << "Start the game" << " Scrambled words";
+        QTest::newRow("verb tests " + f) << 0 << font << "Start the test"
+                                         << " Fill in verb endings";
+        QTest::newRow("linked verbs " + f) << 1 << font << "Start the test"
+                                           << " Fill in verb endings";
+        QTest::newRow("crosswords " + f) << 2 << font << "Start the crossword"
+                                         << "";
+        QTest::newRow("word games " + f) << 3 << font << "Start the game"
+                                         << " Scrambled words";
     }
 }
 
@@ -304,14 +308,14 @@ void SetupPageTest::startRoutesToEachActivity_data()
     QTest::newRow("translate") << 0 << 1 << 2 << none;
     QTest::newRow("linked, fill in") << 1 << 0 << 4 << none;
     QTest::newRow("linked, translate") << 1 << 1 << 5 << none;
-    QTest::newRow("free-format crossword") << 2 << 0 << 9 << QStringList{ "CreateCWBack" };
-    QTest::newRow("standard crossword") << 2 << 1 << 10 << QStringList{ "CreateCWBack" };
-    QTest::newRow("word search forward") << 2 << 2 << 11 << QStringList{ "CreateCWBack" };
-    QTest::newRow("word search all ways") << 2 << 3 << 11 << QStringList{ "CreateCWBack" };
-    QTest::newRow("scrambled words") << 3 << 0 << 13 << QStringList{ "UpdateWG1Screen(False)", "UpdateWG1Screen(True)" };
+    QTest::newRow("free-format crossword") << 2 << 0 << 9 << QStringList{"CreateCWBack"};
+    QTest::newRow("standard crossword") << 2 << 1 << 10 << QStringList{"CreateCWBack"};
+    QTest::newRow("word search forward") << 2 << 2 << 11 << QStringList{"CreateCWBack"};
+    QTest::newRow("word search all ways") << 2 << 3 << 11 << QStringList{"CreateCWBack"};
+    QTest::newRow("scrambled words") << 3 << 0 << 13 << QStringList{"UpdateWG1Screen(False)", "UpdateWG1Screen(True)"};
     QTest::newRow("match words") << 3 << 1 << 14 << none;
-    QTest::newRow("code words") << 3 << 2 << 15 << QStringList{ "UpdateWG1Screen(False)", "UpdateWG1Screen(True)" };
-    QTest::newRow("select letters") << 3 << 3 << 16 << QStringList{ "UpdateWG1Screen(False)", "UpdateWG1Screen(True)" };
+    QTest::newRow("code words") << 3 << 2 << 15 << QStringList{"UpdateWG1Screen(False)", "UpdateWG1Screen(True)"};
+    QTest::newRow("select letters") << 3 << 3 << 16 << QStringList{"UpdateWG1Screen(False)", "UpdateWG1Screen(True)"};
 }
 
 void SetupPageTest::startRoutesToEachActivity()
@@ -367,7 +371,7 @@ void SetupPageTest::startRefusesAMissingCustomList()
     QTest::mouseClick(w->vt0bnStart, Qt::LeftButton);
     QApplication::processEvents();
     if (refused) {
-        QCOMPARE(messages, QStringList{ "Error - No custom list / There is no custom list selected" });
+        QCOMPARE(messages, QStringList{"Error - No custom list / There is no custom list selected"});
         QCOMPARE(w->Pages->Value(), 0);
         QCOMPARE(w->SelectedVTRow, 7);
     } else {
@@ -419,7 +423,7 @@ void SetupPageTest::startStopsWhenTheLearnerCancels()
 
 void SetupPageTest::wordSearchFollowsThePuzzleChoiceEveryTime()
 {
-    for (int choice : { 3, 1, 2, 0 }) {
+    for (int choice : {3, 1, 2, 0}) {
         Preferences::XWordIdx = choice;
         Enter(w, Mode::Crosswords);
         QTest::mouseClick(w->vt0bnStart, Qt::LeftButton);
@@ -434,7 +438,7 @@ void SetupPageTest::wordSearchFollowsThePuzzleChoiceEveryTime()
 
 void SetupPageTest::testGroupDoesNotCoverTheCrosswordBoxes()
 {
-    for (Mode m : { Mode::VerbTests, Mode::WordGames, Mode::Crosswords }) {
+    for (Mode m : {Mode::VerbTests, Mode::WordGames, Mode::Crosswords}) {
         Enter(w, m);
         QCOMPARE(w->vt0gbTest->Visible(), m != Mode::Crosswords);
         QWidget* page = w->Pages->Page(0);

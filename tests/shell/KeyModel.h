@@ -11,10 +11,10 @@
 
 struct KeyCase {
     const char* name;
-    const char* initial;   // text the program wrote first (caret at 0)
-    const char* keys;      // typed keys; \b backspace, \x1c left, \x1d right, \x7f delete
-    const char* text;      // text afterwards
-    int caret;             // caret afterwards
+    const char* initial; // text the program wrote first (caret at 0)
+    const char* keys;    // typed keys; \b backspace, \x1c left, \x1d right, \x7f delete
+    const char* text;    // text afterwards
+    int caret;           // caret afterwards
 };
 
 // Escapes in `keys`: \x1c left, \x1d right, \x1e up, \x1f down, \b backspace.
@@ -32,19 +32,25 @@ inline const KeyCase kKeyCases[] = {
     {"leading spaces never stay", "", "  x", "x", 1},
     {"space after a space", "", "x  ", "x ", 2},
     {"space before a space", "", "x y\x1c\x1c ", "x y", 2},
-    {"caret steps over a space", "", "x' b\x1c\x1c" "a", "x\u00e1 b", 3},
+    {"caret steps over a space", "", "x' b\x1c\x1c"
+                                     "a",
+     "x\u00e1 b", 3},
     {"digits and punctuation dropped", "", "a1?b.", "ab", 2},
     {"capitals folded to small letters", "", "Ab", "ab", 2},
     {"capital accented letters folded", "", "\u00d1\u00c1\u00dc", "\u00f1\u00e1\u00fc", 3},
     {"capital after an apostrophe accents", "", "'A'N", "\u00e1\u00f1", 2},
     {"backspace and delete", "", "abc\b\x1c\x7f", "a", 1},
-    {"up and down dropped", "", "a\x1e\x1f" "b", "ab", 2},
+    {"up and down dropped", "", "a\x1e\x1f"
+                                "b",
+     "ab", 2},
     {"accented letters typed directly", "", "\u00e1\u00f1\u00fc", "\u00e1\u00f1\u00fc", 3},
     {"program's leading space kept", " comer", "quiero", "quiero comer", 6},
     {"learner types after the program's space", " comer", "\x1d\x1d\x1d\x1d\x1d\x1ds", " comers", 7},
     // A stored list name keeps its capitals when the learner adds to it.
     {"program's capitals kept", "Mi Lista", "\x1d\x1d\x1d\x1d\x1d\x1d\x1d\x1ds", "Mi Listas", 9},
-    {"program's capitals kept, typing inside", "Mi Lista", "\x1d\x1d\x1d" "1? 'e", "Mi \u00e9Lista", 4},
+    {"program's capitals kept, typing inside", "Mi Lista", "\x1d\x1d\x1d"
+                                                           "1? 'e",
+     "Mi \u00e9Lista", 4},
 };
 
 // The key cases as a Qt Test data table: initial text, keys typed, the
@@ -64,7 +70,7 @@ struct ModelBox {
     QString text;
     int caret = 0;
 
-    void write(const QString& t)  // the program writes the text
+    void write(const QString& t) // the program writes the text
     {
         const TextRewrite::Edit e = TextRewrite::Rewrite(t, int(t.size()), false);
         text = e.text;
@@ -90,9 +96,14 @@ struct ModelBox {
         case 127:
             if (caret < text.size()) learnerChange(before, text.left(caret) + text.mid(caret + 1), caret);
             return;
-        case 28: if (caret > 0) --caret; return;
-        case 29: if (caret < text.size()) ++caret; return;
-        case 9: case 13: return;
+        case 28:
+            if (caret > 0) --caret;
+            return;
+        case 29:
+            if (caret < text.size()) ++caret;
+            return;
+        case 9:
+        case 13: return;
         default:
             learnerChange(before, text.left(caret) + k + text.mid(caret), caret + 1);
         }

@@ -92,17 +92,17 @@ void CellGridTest::cellsGoDownColumnsFirst()
     const Color colours[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
     ctx.cellColor = [&](int i) { return colours[i]; };
     const Drawn d = DrawGrid(QStringLiteral(" > > > "), 0, 2, 2, 10, 10, 100, 100, ctx);
-    QCOMPARE(At(d.img, 30, 30), colours[0]);  // column 0, row 0
-    QCOMPARE(At(d.img, 30, 80), colours[1]);  // column 0, row 1
-    QCOMPARE(At(d.img, 80, 30), colours[2]);  // column 1, row 0
-    QCOMPARE(At(d.img, 80, 80), colours[3]);  // column 1, row 1
+    QCOMPARE(At(d.img, 30, 30), colours[0]); // column 0, row 0
+    QCOMPARE(At(d.img, 30, 80), colours[1]); // column 0, row 1
+    QCOMPARE(At(d.img, 80, 30), colours[2]); // column 1, row 0
+    QCOMPARE(At(d.img, 80, 80), colours[3]); // column 1, row 1
 }
 
 void CellGridTest::emptyCellsAreFramedNotFilled()
 {
     const Drawn d = DrawGrid(QStringLiteral(" >> "), 0xFF0000, 1, 3, 0, 0, 90, 60);
     QCOMPARE(At(d.img, 30, 15), Color(0xFF0000));
-    QCOMPARE(At(d.img, 30, 45), Paper);  // the empty middle cell
+    QCOMPARE(At(d.img, 30, 45), Paper); // the empty middle cell
     QCOMPARE(At(d.img, 30, 75), Color(0xFF0000));
     // ... but ruled all round.
     QCOMPARE(At(d.img, 30, 30), Color(0));
@@ -147,7 +147,7 @@ void CellGridTest::boldMarker()
     const int twice = Ink(DrawGrid(QStringLiteral("++++WWW"), 0xFFFFFF, 1, 1, 0, 0, 40, 100).img, cell);
     QVERIFY(plain > 0);
     QVERIFY(bold > plain * 6 / 5);
-    QCOMPARE(twice, bold);  // every leading pair goes, none is drawn
+    QCOMPARE(twice, bold); // every leading pair goes, none is drawn
     // Outside a word game a single "+" is text and never bolds.
     const int plus = Ink(DrawGrid(QStringLiteral("+WWW"), 0xFFFFFF, 1, 1, 0, 0, 40, 100).img, cell);
     QVERIFY(plus > plain && plus < bold);
@@ -206,7 +206,7 @@ void CellGridTest::leftAlignedTexts()
 {
     // Both columns' texts start at one x: the width of "X" from the left.
     const Drawn d = DrawGrid(QStringLiteral("I>I"), 0xFFFFFF, 2, 1, 0, 0, 40, 160, {}, 1);
-    QCOMPARE(Ink(d.img, QRect(81, 1, 78, 38)), 0);  // nothing in the right-hand cell
+    QCOMPARE(Ink(d.img, QRect(81, 1, 78, 38)), 0); // nothing in the right-hand cell
     Graphics probe(const_cast<QImage*>(&d.img));
     probe.SetTextSize(14);
     const int x = probe.StringWidth(QStringLiteral("X"));
@@ -221,7 +221,10 @@ void CellGridTest::textCentredAndOverflowing()
     int last = -1;
     for (int x = 149; x > 51 && last < 0; --x)
         for (int y = 1; y < 39; ++y)
-            if (qGray(d.img.pixel(x, y)) < 128) { last = x; break; }
+            if (qGray(d.img.pixel(x, y)) < 128) {
+                last = x;
+                break;
+            }
     QVERIFY(qAbs((first - 50) - (150 - last)) <= 3);
     // A text wider than its cell runs over both edges.
     const Drawn wide = DrawGrid(QStringLiteral("WWWWWWWW"), 0xFFFFFF, 1, 1, 0, 80, 40, 40);
@@ -237,12 +240,12 @@ void CellGridTest::boxFrameOnly()
         CellGrid::Box(g, 10, 10, 150, 100, 0x4C4C4C, 0, QString(), 20);
         QCOMPARE(g.ForeColor(), Color(0x4C4C4C));
     }
-    QCOMPARE(At(img, 80, 60), Paper);       // no fill inside
+    QCOMPARE(At(img, 80, 60), Paper);            // no fill inside
     QCOMPARE(At(img, 80, 10), Color(0x4C4C4C));  // top edge
     QCOMPARE(At(img, 80, 109), Color(0x4C4C4C)); // bottom edge
     QCOMPARE(At(img, 10, 60), Color(0x4C4C4C));  // left edge
     QCOMPARE(At(img, 159, 60), Color(0x4C4C4C)); // right edge
-    QCOMPARE(At(img, 11, 11), Paper);       // rounded corner
+    QCOMPARE(At(img, 11, 11), Paper);            // rounded corner
     // A black border is black: 0 is not a default for the frame.
     QImage black = Blank();
     {
@@ -260,14 +263,14 @@ void CellGridTest::boxWithTitle()
         g.SetTextSize(14);
         CellGrid::Box(g, 10, 10, 150, 100, 0x000000, 0x66CCFF, QStringLiteral("Step"), 24);
     }
-    QCOMPARE(At(img, 80, 80), Color(0x66CCFF));      // the fill
-    QCOMPARE(At(img, 16, 14 + 4), Color(0xFFFBBA));  // band near its top-left
-    QCOMPARE(At(img, 12, 32), Color(0xFFFBBA));      // squared lower corner
+    QCOMPARE(At(img, 80, 80), Color(0x66CCFF));     // the fill
+    QCOMPARE(At(img, 16, 14 + 4), Color(0xFFFBBA)); // band near its top-left
+    QCOMPARE(At(img, 12, 32), Color(0xFFFBBA));     // squared lower corner
     QCOMPARE(At(img, 157, 32), Color(0xFFFBBA));
-    QCOMPARE(At(img, 12, 34), Color(0));             // separator, full width
+    QCOMPARE(At(img, 12, 34), Color(0)); // separator, full width
     QCOMPARE(At(img, 158, 34), Color(0));
     QCOMPARE(At(img, 12, 35), Color(0x66CCFF));
-    QVERIFY(Ink(img, QRect(60, 12, 50, 20)) > 10);   // the title, centred
+    QVERIFY(Ink(img, QRect(60, 12, 50, 20)) > 10); // the title, centred
     QCOMPARE(Ink(img, QRect(25, 14, 30, 16)), 0);
 }
 
@@ -277,12 +280,12 @@ struct LineTrace : GraphicsTrace {
     QList<QRect> rules;
     LineTrace() { GraphicsTraces::Install(this); }
     ~LineTrace() override { GraphicsTraces::Install(nullptr); }
-    void Opened(const Graphics*, const QPaintDevice*, QSize) override {}
-    void Closed(const Graphics*) override {}
-    void NewPage(const Graphics*) override {}
+    void Opened(const Graphics*, const QPaintDevice*, QSize) override { }
+    void Closed(const Graphics*) override { }
+    void NewPage(const Graphics*) override { }
     void Rule(const Graphics*, const QRect& r, int) override { rules << r; }
     void Text(const Graphics*, const TracedText& t) override { texts << t; }
-    void Picture(const Graphics*, const QPaintDevice*, const QRect&) override {}
+    void Picture(const Graphics*, const QPaintDevice*, const QRect&) override { }
 };
 
 void CellGridTest::textLinesStayBelowTheRules_data()

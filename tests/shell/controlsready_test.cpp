@@ -60,9 +60,7 @@ QString Label(const QWidget* w)
     const QWidget* named = w->parentWidget();
     while (named && named->objectName().isEmpty()) named = named->parentWidget();
     const int place = Place(w);
-    return QStringLiteral("%1/%2#%3").arg(named ? named->objectName() : QStringLiteral("?"),
-                                          QLatin1String(w->metaObject()->className()))
-        .arg(place);
+    return QStringLiteral("%1/%2#%3").arg(named ? named->objectName() : QStringLiteral("?"), QLatin1String(w->metaObject()->className())).arg(place);
 }
 
 QString Text(const QVariant& v)

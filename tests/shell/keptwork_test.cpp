@@ -55,11 +55,11 @@ QString Fingerprint(WndMain* w, int screen)
 
 struct Activity {
     const char* name;
-    int area;        // its top-bar button
-    int screen;      // the page it is played on
-    int elsewhere;   // another practice area, to start something there
-    std::function<void(Fx&)> choose;   // on the setup page
-    std::function<void(Fx&)> work;     // some of the work done
+    int area;                        // its top-bar button
+    int screen;                      // the page it is played on
+    int elsewhere;                   // another practice area, to start something there
+    std::function<void(Fx&)> choose; // on the setup page
+    std::function<void(Fx&)> work;   // some of the work done
 };
 
 const Activity kActivities[] = {
@@ -67,7 +67,7 @@ const Activity kActivities[] = {
      [](Fx& f) { Fx::Click(f.w->vt0rbTest(0)); },
      [](Fx& f) {
          Fx::Type(f.w->vtEdit(20), Fx::Keys(VerbTestData::Answer[0]));
-         Fx::Click(f.w->vt1bn(7));   // right: on to the second question
+         Fx::Click(f.w->vt1bn(7)); // right: on to the second question
          Fx::Type(f.w->vtEdit(20), QStringLiteral("ten'i"));
      }},
     {"verb test, translation grid", 0, 2, 4,
@@ -226,7 +226,7 @@ private slots:
         const int started = f.w->ThisScreen;
         f.press(a.area);
         QCOMPARE(f.w->ThisScreen, TopBarFirstScreen(a.area));
-        QCOMPARE(KeptWork::KeptScreen(*f.w), started);   // the new work, left through the top bar
+        QCOMPARE(KeptWork::KeptScreen(*f.w), started); // the new work, left through the top bar
     }
 
     void theQuestionNamesTheWorkAndTheWayBack()
@@ -245,7 +245,7 @@ private slots:
     {
         const Activity& a = kActivities[0];
         QVERIFY(startWorking(a));
-        Fx::Click(f.w->vt1bn(6));   // Quit this test
+        Fx::Click(f.w->vt1bn(6)); // Quit this test
         QCOMPARE(f.w->ThisScreen, 0);
         f.press(3);
         f.press(0);
@@ -254,7 +254,9 @@ private slots:
     }
 
 private:
-    static int TopBarFirstScreen(int area) { return area == 0 ? 0 : area == 1 ? 3 : area == 3 ? 8 : 12; }
+    static int TopBarFirstScreen(int area) { return area == 0 ? 0 : area == 1 ? 3
+                                                 : area == 3                  ? 8
+                                                                              : 12; }
 };
 
 WINDOW_TEST_MAIN(KeptWorkTest)

@@ -57,7 +57,11 @@ class ScreensTest : public QObject {
     Q_OBJECT
     ShellFixture f;
 private slots:
-    void init() { f.setUp(); f.writeSettings(false, 100, 80, 900, 628); }
+    void init()
+    {
+        f.setUp();
+        f.writeSettings(false, 100, 80, 900, 628);
+    }
     void cleanup() { f.tearDown(); }
 
     void refreshDispatch_data();
@@ -117,14 +121,18 @@ void ScreensTest::topBarSwitchesAreas()
 {
     CountingWnd* w = StartCounting();
     QVERIFY(w);
-    const struct { int button; int screen; bool vt, lv, cw, wg; } presses[] = {
-        {1, 3, false, true, false, false},   // Linked Verbs
-        {2, 6, false, true, false, false},   // Conjugate keeps the mode
-        {3, 8, false, false, true, false},   // Crosswords
-        {5, 17, false, false, true, false},  // Custom Lists keeps it
-        {4, 12, false, false, false, true},  // Word Games
-        {6, 19, false, false, false, true},  // Options keeps it
-        {0, 0, true, false, false, false},   // Verb Tests
+    const struct {
+        int button;
+        int screen;
+        bool vt, lv, cw, wg;
+    } presses[] = {
+        {1, 3, false, true, false, false},  // Linked Verbs
+        {2, 6, false, true, false, false},  // Conjugate keeps the mode
+        {3, 8, false, false, true, false},  // Crosswords
+        {5, 17, false, false, true, false}, // Custom Lists keeps it
+        {4, 12, false, false, false, true}, // Word Games
+        {6, 19, false, false, false, true}, // Options keeps it
+        {0, 0, true, false, false, false},  // Verb Tests
     };
     for (const auto& p : presses) {
         QCOMPARE(w->TopBtn_MouseDown(p.button, 5, 5), false);
@@ -152,9 +160,9 @@ void ScreensTest::sharedPageRefreshedAgain()
     // The opening resize and the first activation both refresh screen 0.
     QVERIFY(w->calls.count(QStringLiteral("Main0")) >= 1);
     w->calls.clear();
-    w->TopBtn_MouseDown(1, 0, 0);  // Linked Verbs: the same setup page
+    w->TopBtn_MouseDown(1, 0, 0); // Linked Verbs: the same setup page
     QCOMPARE(w->calls, QStringList{"Main3"});
-    w->TopBtn_MouseDown(1, 0, 0);  // again, on the page already shown
+    w->TopBtn_MouseDown(1, 0, 0); // again, on the page already shown
     QCOMPARE(w->calls, (QStringList{"Main3", "Main3"}));
     w->TopBtn_MouseDown(3, 0, 0);
     w->TopBtn_MouseDown(4, 0, 0);
@@ -196,7 +204,7 @@ void ScreensTest::helpKeepsScreenAndButton()
     HelpHooks::SetOpenHelp([&] { ++opened; });
     HelpHooks::SetTurnPage([&](int s) { turned << s; });
     w->TopBtn_MouseDown(2, 0, 0);
-    QVERIFY(turned.isEmpty());  // no help window is showing
+    QVERIFY(turned.isEmpty()); // no help window is showing
     w->TopBtn_MouseDown(8, 0, 0);
     QCOMPARE(opened, 1);
     QCOMPARE(w->ThisScreen, 6);
@@ -240,7 +248,9 @@ void ScreensTest::resizeFitsTextAndPresets()
 {
     CountingWnd* w = StartCounting();
     QVERIFY(w);
-    const struct { int width, height, preset; } sizes[] = {
+    const struct {
+        int width, height, preset;
+    } sizes[] = {
         {800, 578, 0}, {1000, 678, 2}, {901, 628, -1}, {900, 628, 1}, {1200, 900, -1}};
     for (const auto& s : sizes) {
         w->resize(s.width, s.height);
@@ -324,10 +334,10 @@ void ScreensTest::topBarPaint()
     QCOMPARE(w->Pages->Height(), 568);
     const QImage active = w->TopBtn(0)->grab().toImage();
     const QImage plain = w->TopBtn(1)->grab().toImage();
-    QCOMPARE(active.pixel(50, 3) & 0xFFFFFF, 0x0080FFu);     // highlight fill
-    QCOMPARE(active.pixel(0, 30) & 0xFFFFFF, 0x000080u);     // navy frame
+    QCOMPARE(active.pixel(50, 3) & 0xFFFFFF, 0x0080FFu); // highlight fill
+    QCOMPARE(active.pixel(0, 30) & 0xFFFFFF, 0x000080u); // navy frame
     QCOMPARE(plain.pixel(3, 3) & 0xFFFFFF, 0xFFFFFFu);
-    QCOMPARE(plain.pixel(50, 59) & 0xFFFFFF, 0x000000u);     // bottom line
+    QCOMPARE(plain.pixel(50, 59) & 0xFFFFFF, 0x000000u); // bottom line
     w->TopBtn_MouseDown(1, 0, 0);
     QCOMPARE(w->TopBtn(1)->grab().toImage().pixel(50, 3) & 0xFFFFFF, 0x0080FFu);
     QCOMPARE(w->TopBtn(0)->grab().toImage().pixel(50, 3) & 0xFFFFFF, 0xFFFFFFu);
@@ -361,13 +371,13 @@ void ScreensTest::cellGridPrefixesOnlyOnGamePages()
 {
     CountingWnd* w = StartCounting();
     QVERIFY(w);
-    w->TopBtn_MouseDown(4, 0, 0);  // word-game mode, setup page
-    w->TopBtn_MouseDown(2, 0, 0);  // conjugation: the mode flag stays set
+    w->TopBtn_MouseDown(4, 0, 0); // word-game mode, setup page
+    w->TopBtn_MouseDown(2, 0, 0); // conjugation: the mode flag stays set
     QVERIFY(w->WordGames);
-    Switch(w, 7);                  // printing conjugation tables
+    Switch(w, 7); // printing conjugation tables
     QCOMPARE(DrawnByWindow(w, QStringLiteral("++ir")), DrawnDirectly(QStringLiteral("++ir"), false));
     QVERIFY(DrawnByWindow(w, QStringLiteral("++ir")) != DrawnDirectly(QStringLiteral("++ir"), true));
-    Switch(w, 13);                 // the word-game page reads its prefixes
+    Switch(w, 13); // the word-game page reads its prefixes
     QCOMPARE(DrawnByWindow(w, QStringLiteral("-a")), DrawnDirectly(QStringLiteral("-a"), true));
 }
 

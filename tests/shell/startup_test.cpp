@@ -105,7 +105,7 @@ void StartupTest::laterActivationsChangeNothing()
     f.writeSettings(false, 100, 80, 800, 578);
     WndMain* w = ShellFixture::Start();
     QVERIFY(w);
-    w->TopBtn_MouseDown(4, 1, 1);  // Word Games
+    w->TopBtn_MouseDown(4, 1, 1); // Word Games
     QCOMPARE(w->ThisScreen, 12);
     w->Event_Activate();
     QCOMPARE(w->ThisScreen, 12);
@@ -226,7 +226,7 @@ void StartupTest::closingTheListEditorWithUnsavedChanges()
     const QString file = Preferences::PreferencesFilePath();
     QFile::remove(file);
 
-    f.answer = false;  // Cancel
+    f.answer = false; // Cancel
     QVERIFY(!w->close());
     QVERIFY(w->isVisible());
     QCOMPARE(f.messages.size(), 1);
@@ -235,7 +235,7 @@ void StartupTest::closingTheListEditorWithUnsavedChanges()
                             "program without saving the changes.\r\rPress 'Cancel' to cancel the exit request"));
     QVERIFY(!QFile::exists(file));
 
-    f.answer = true;  // O.K.: the other settings are written
+    f.answer = true; // O.K.: the other settings are written
     QVERIFY(w->close());
     QCOMPARE(f.messages.size(), 2);
     QVERIFY(QFile::exists(file));
@@ -306,14 +306,13 @@ void StartupTest::startScreens()
     }
 }
 
-
 // A text size the learner chose outlives resizes and restarts: the window
 // lowers it only while it cannot hold it, and never raises it past the
 // choice.
 void StartupTest::chosenTextSizeStays_data()
 {
     QTest::addColumn<int>("saved");
-    QTest::addColumn<int>("steps");   // spinner steps on the options page, up or down
+    QTest::addColumn<int>("steps"); // spinner steps on the options page, up or down
     QTest::newRow("14 chosen from 16") << 16 << -2;
     QTest::newRow("15 chosen from 16") << 16 << -1;
     QTest::newRow("20 chosen from 16") << 16 << 4;
@@ -385,7 +384,7 @@ void StartupTest::damagedSettingsKeepWhatWasReadWhole()
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0], QStringLiteral("The settings file was damaged|Your settings were read and kept.\r"
                                            "2 custom lists were kept.\rA copy of the damaged file was kept as:\r")
-                                + path + QStringLiteral(".damaged"));
+                 + path + QStringLiteral(".damaged"));
     QVERIFY(w->close());
 
     // The next run finds a whole file and has nothing to say.

@@ -36,8 +36,8 @@ void TypeKey(QWidget* box, QChar k)
     }
     const QString text(k);
     const int key = (k >= QLatin1Char('a') && k <= QLatin1Char('z')) ? Qt::Key_A + (k.unicode() - 'a')
-                    : (k >= QLatin1Char('A') && k <= QLatin1Char('Z')) ? Qt::Key_A + (k.unicode() - 'A')
-                                                                       : Qt::Key_unknown;
+        : (k >= QLatin1Char('A') && k <= QLatin1Char('Z'))           ? Qt::Key_A + (k.unicode() - 'A')
+                                                                     : Qt::Key_unknown;
     const Qt::KeyboardModifiers mods = k.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
@@ -97,7 +97,7 @@ void TextBoxesTest::keySequences()
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(int, caret);
-    Switch(w, 20);  // the verb search box adds nothing of its own
+    Switch(w, 20); // the verb search box adds nothing of its own
     EditField* box = w->vtEdit(21);
     box->SetText(initial);
     box->setCursorPosition(0);
@@ -221,11 +221,11 @@ void TextBoxesTest::goToVerbArrowsAndClear()
     QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cn0lbVerbs));
     QCOMPARE(box->Text(), QString());
-    QCOMPARE(w->vtEdit_KeyDown(22, QString(QChar(30))), true);  // up on the first row
+    QCOMPARE(w->vtEdit_KeyDown(22, QString(QChar(30))), true); // up on the first row
     QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
     w->vtEdit_KeyDown(22, QString(QChar(31)));
     w->vtEdit_KeyDown(22, QString(QChar(31)));
-    w->vtEdit_KeyDown(22, QString(QChar(31)));  // down on the last row
+    w->vtEdit_KeyDown(22, QString(QChar(31))); // down on the last row
     QCOMPARE(w->cn0lbVerbs->ListIndex(), 2);
     // Ctrl+x empties the box and is not consumed.
     box->SetText(QStringLiteral("abc"));
@@ -317,7 +317,7 @@ void TextBoxesTest::gridCtrlIReveals()
 void TextBoxesTest::gridLinkedVerbsNeverHint()
 {
     ResetItems();
-    w->TopBtn_MouseDown(1, 0, 0);  // linked verbs
+    w->TopBtn_MouseDown(1, 0, 0); // linked verbs
     Switch(w, 5);
     VerbTestData::Index[0] = VerbIndex(QStringLiteral("comer"));
     VerbTestData::Answer[0] = QStringLiteral("quiero ");

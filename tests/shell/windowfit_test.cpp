@@ -200,11 +200,20 @@ void WindowFitTest::topBarLayout()
 void WindowFitTest::topBarButtons()
 {
     using TopBar::Mode;
-    const struct { int index; const char* caption; int screen; Mode mode; } rows[] = {
-        {0, "Verb Tests", 0, Mode::VerbTests},   {1, "Linked Verbs", 3, Mode::LinkVerbs},
-        {2, "Conjugate", 6, Mode::Unchanged},    {3, "Crosswords", 8, Mode::Crosswords},
-        {4, "Word Games", 12, Mode::WordGames},  {5, "Custom Lists", 17, Mode::Unchanged},
-        {6, "Options", 19, Mode::Unchanged},     {8, "Help", -1, Mode::Unchanged},
+    const struct {
+        int index;
+        const char* caption;
+        int screen;
+        Mode mode;
+    } rows[] = {
+        {0, "Verb Tests", 0, Mode::VerbTests},
+        {1, "Linked Verbs", 3, Mode::LinkVerbs},
+        {2, "Conjugate", 6, Mode::Unchanged},
+        {3, "Crosswords", 8, Mode::Crosswords},
+        {4, "Word Games", 12, Mode::WordGames},
+        {5, "Custom Lists", 17, Mode::Unchanged},
+        {6, "Options", 19, Mode::Unchanged},
+        {8, "Help", -1, Mode::Unchanged},
     };
     for (const auto& r : rows) {
         const TopBar::Button* b = TopBar::ButtonFor(r.index);

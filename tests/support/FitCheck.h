@@ -41,7 +41,7 @@
 
 namespace FitCheck {
 
-constexpr int Slack = 1;   // pixels (points on paper) a text may overrun
+constexpr int Slack = 1; // pixels (points on paper) a text may overrun
 
 struct Surface {
     QString name;
@@ -95,8 +95,14 @@ inline QStringList Judge(const Surface& s)
             continue;
         }
         const QString boxed = QStringLiteral(" (box %1,%2 %3x%4, letters %5,%6 %7x%8)")
-                                  .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                                  .arg(t.ink.x()).arg(t.ink.y()).arg(t.ink.width()).arg(t.ink.height());
+                                  .arg(box.x())
+                                  .arg(box.y())
+                                  .arg(box.width())
+                                  .arg(box.height())
+                                  .arg(t.ink.x())
+                                  .arg(t.ink.y())
+                                  .arg(t.ink.width())
+                                  .arg(t.ink.height());
         if (width > box.width() + Slack)
             faults << where(t) + QStringLiteral(" is %1 wide in a box %2 wide").arg(width).arg(box.width()) + boxed;
         if (height > box.height() + Slack)
@@ -284,14 +290,12 @@ inline QStringList ControlFaults(QWidget* page, const QString& where)
         const QWidget* parent = w->parentWidget();
         const bool canvas = dynamic_cast<const Canvas*>(w) != nullptr;
         if (parent && !parent->rect().adjusted(-Slack, -Slack, Slack, Slack).contains(w->geometry()))
-            fault(w, QString(), QStringLiteral("at %1,%2 %3x%4 reaches past %5 (%6x%7)")
-                                    .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
-                                    .arg(parent->objectName()).arg(parent->width()).arg(parent->height()));
+            fault(w, QString(), QStringLiteral("at %1,%2 %3x%4 reaches past %5 (%6x%7)").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(parent->objectName()).arg(parent->width()).arg(parent->height()));
         if (parent && !canvas)
             for (const QObject* o : parent->children()) {
                 const auto* other = qobject_cast<const QWidget*>(o);
                 if (!other || other == w || !isControl(other) || dynamic_cast<const Canvas*>(other)) continue;
-                if (other->objectName() >= w->objectName()) continue;   // each pair once
+                if (other->objectName() >= w->objectName()) continue; // each pair once
                 const QRect both = w->geometry().intersected(other->geometry());
                 if (both.width() > Slack && both.height() > Slack)
                     fault(w, QString(), QStringLiteral("lies over %1").arg(other->objectName()));

@@ -19,8 +19,8 @@ namespace PaintRecorder {
 struct Text {
     QString text;
     QFont font;
-    QPointF baseline;     // left end of the baseline, on the surface
-    int order = 0;        // place in the drawing order
+    QPointF baseline; // left end of the baseline, on the surface
+    int order = 0;    // place in the drawing order
     // The line the string takes: its advance across, ascent to descent down.
     QRectF Box() const
     {
@@ -36,7 +36,7 @@ struct Fill {
 
 class Engine : public QPaintEngine {
 public:
-    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) { }
     std::vector<Text> texts;
     std::vector<Fill> fills;
 
@@ -64,11 +64,11 @@ public:
     {
         texts.push_back({item.text(), item.font(), transform_.map(p), next_++});
     }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawLines(const QLineF*, int) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+    void drawPath(const QPainterPath&) override { }
+    void drawLines(const QLineF*, int) override { }
 
 private:
     QBrush brush_;
@@ -78,7 +78,7 @@ private:
 
 class Device : public QPaintDevice {
 public:
-    Device(int width, int height) : w_(width), h_(height) {}
+    Device(int width, int height) : w_(width), h_(height) { }
     ~Device() override = default;
     QPaintEngine* paintEngine() const override { return &engine_; }
     const std::vector<Text>& Texts() const { return engine_.texts; }
@@ -119,9 +119,16 @@ public:
             if (box.left() < cell.left() - slack || box.right() > cell.right() + slack
                 || box.top() < cell.top() - slack || box.bottom() > cell.bottom() + slack)
                 out << QStringLiteral("\"%1\" at %2px: %3,%4 %5x%6 in cell %7,%8 %9x%10")
-                           .arg(t.text).arg(t.font.pixelSize())
-                           .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                           .arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height());
+                           .arg(t.text)
+                           .arg(t.font.pixelSize())
+                           .arg(box.x())
+                           .arg(box.y())
+                           .arg(box.width())
+                           .arg(box.height())
+                           .arg(cell.x())
+                           .arg(cell.y())
+                           .arg(cell.width())
+                           .arg(cell.height());
         }
         return out;
     }

@@ -94,9 +94,7 @@ inline void Picture(const QString& pdf, const QString& dir, const QString& name)
 {
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
-    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                     QStringLiteral("1"), pdf, dir + QLatin1Char('/') + name});
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, dir + QLatin1Char('/') + name});
 }
 
 } // namespace PdfOutput

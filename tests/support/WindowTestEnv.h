@@ -25,9 +25,9 @@
 
 struct WindowTestEnv {
     std::unique_ptr<QTemporaryDir> home;
-    QStringList messages;              // every message shown, "message|explanation"
-    bool answer = true;                // what the scripted dialogs answer
-    QRect screen{0, 0, 1280, 1000};    // the pretend screen's working area
+    QStringList messages;           // every message shown, "message|explanation"
+    bool answer = true;             // what the scripted dialogs answer
+    QRect screen{0, 0, 1280, 1000}; // the pretend screen's working area
 
     // A fresh home folder, the pretend screen, the message hook; nothing
     // recorded yet.
@@ -184,15 +184,15 @@ struct WindowDriver {
 
 // A window test program's main(): the application with the program's look,
 // kept running while no window is open; Prepare runs before the tests.
-#define WINDOW_TEST_MAIN_WITH(TestClass, Prepare)                                                            \
-    int main(int argc, char** argv)                                                                          \
-    {                                                                                                        \
-        QApplication app(argc, argv);                                                                        \
-        AppInfo::ApplyLook(app);                                                                             \
-        app.setQuitOnLastWindowClosed(false);                                                                \
-        Prepare;                                                                                             \
-        TestClass t;                                                                                         \
-        return QTest::qExec(&t, argc, argv);                                                                 \
+#define WINDOW_TEST_MAIN_WITH(TestClass, Prepare) \
+    int main(int argc, char** argv)               \
+    {                                             \
+        QApplication app(argc, argv);             \
+        AppInfo::ApplyLook(app);                  \
+        app.setQuitOnLastWindowClosed(false);     \
+        Prepare;                                  \
+        TestClass t;                              \
+        return QTest::qExec(&t, argc, argv);      \
     }
 
 #define WINDOW_TEST_MAIN(TestClass) WINDOW_TEST_MAIN_WITH(TestClass, (void)0)

@@ -150,7 +150,7 @@ public:
     struct Image {
         int width = 0;
         int height = 0;
-        std::vector<uint32_t> pixels;  // 0xRRGGBB, row by row
+        std::vector<uint32_t> pixels; // 0xRRGGBB, row by row
         int Gray(int x, int y) const
         {
             const uint32_t p = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];

@@ -39,7 +39,7 @@ TEST(VerbFilter, EachBoxMatchesItsVerbsAndTheGroupsMustAllMatch)
     struct Case {
         const char* what;
         VerbKind verb;
-        std::vector<int> unticked;   // boxes taken out of "all ticked"
+        std::vector<int> unticked; // boxes taken out of "all ticked"
         bool passes;
     };
     const VerbKind plain;
@@ -57,12 +57,9 @@ TEST(VerbFilter, EachBoxMatchesItsVerbsAndTheGroupsMustAllMatch)
         {"regular without Regular", plain, {6}, false},
         {"stem change is not regular", With([](VerbKind& k) { k.stemChange = 4; }), {7, 8, 9}, false},
         {"stem change with Stem changing", With([](VerbKind& k) { k.stemChange = 4; }), {6, 8, 9}, true},
-        {"stem and rule change: Stem changing alone", With([](VerbKind& k) { k.stemChange = 2, k.rules = true; }),
-         {6, 8, 9}, true},
-        {"stem and rule change: Rule changing alone", With([](VerbKind& k) { k.stemChange = 2, k.rules = true; }),
-         {6, 7, 9}, true},
-        {"stem and rule change: Regular alone", With([](VerbKind& k) { k.stemChange = 2, k.rules = true; }),
-         {7, 8, 9}, false},
+        {"stem and rule change: Stem changing alone", With([](VerbKind& k) { k.stemChange = 2, k.rules = true; }), {6, 8, 9}, true},
+        {"stem and rule change: Rule changing alone", With([](VerbKind& k) { k.stemChange = 2, k.rules = true; }), {6, 7, 9}, true},
+        {"stem and rule change: Regular alone", With([](VerbKind& k) { k.stemChange = 2, k.rules = true; }), {7, 8, 9}, false},
         {"rules and irregular: either box", With([](VerbKind& k) { k.rules = k.irregular = true; }), {6, 8}, true},
         {"rules only without Rule changing", With([](VerbKind& k) { k.rules = true; }), {8}, false},
         {"reflexive without Reflexive", With([](VerbKind& k) { k.reflexive = true; }), {11}, false},
@@ -152,9 +149,10 @@ TEST(VerbListRefill, SelectionListAndButtonsAfterARefill)
 {
     // The remembered row, the new last row when the list got shorter, row 0
     // when nothing was selected, nothing in an empty list.
-    struct Row { int r0, count, expected; };
-    for (const Row& c : std::vector<Row>{{2, 5, 2}, {3, 10, 3}, {5, 5, 4}, {9, 9, 8}, {9, 3, 2}, {-1, 4, 0},
-                                         {0, 0, -1}, {3, 0, -1}, {-1, 0, -1}})
+    struct Row {
+        int r0, count, expected;
+    };
+    for (const Row& c : std::vector<Row>{{2, 5, 2}, {3, 10, 3}, {5, 5, 4}, {9, 9, 8}, {9, 3, 2}, {-1, 4, 0}, {0, 0, -1}, {3, 0, -1}, {-1, 0, -1}})
         EXPECT_EQ(RowAfterRefill(c.r0, c.count), c.expected) << c.r0 << " of " << c.count;
 
     const Rows emptyRight{{1, 2}, {}};
@@ -166,7 +164,11 @@ TEST(VerbListRefill, SelectionListAndButtonsAfterARefill)
     EXPECT_EQ(ActiveList(0, emptyLeft), 0) << "the left list keeps the selection even when empty";
 
     // Only the focused list's "Selected" button, and only while it has rows.
-    struct Buttons { int list; Rows rows; bool in, out; };
+    struct Buttons {
+        int list;
+        Rows rows;
+        bool in, out;
+    };
     for (const Buttons& c : std::vector<Buttons>{
              {0, both, true, false}, {1, both, false, true}, {0, emptyLeft, false, false}, {1, emptyRight, false, false}}) {
         const SelectedButtons b = ButtonsFor(c.list, c.rows);

@@ -31,11 +31,11 @@ protected:
 
 struct Forms {
     const char* inf;
-    const char* yo;        // present, yo
-    const char* ellos;     // present, ellos
-    const char* pretEl;    // preterite, él
-    const char* subjNos;   // present subjunctive, nosotros
-    const char* tu;        // positive imperative, tú
+    const char* yo;      // present, yo
+    const char* ellos;   // present, ellos
+    const char* pretEl;  // preterite, él
+    const char* subjNos; // present subjunctive, nosotros
+    const char* tu;      // positive imperative, tú
     const char* gerund;
     const char* pastPart;
 };
@@ -102,7 +102,7 @@ TEST_F(ShippedForms, StressedVowelAfterSilentHTakesTheAccent)
     QStringList pret;
     for (const QString& f : Preterite[v]) pret << f;
     EXPECT_EQ(pret.join(','), QString::fromUtf8("rehíce,rehiciste,rehízo,rehicimos,rehicisteis,rehicieron"));
-    EXPECT_EQ(Preterite[verb("deshacer")][0], QStringLiteral("deshice"));  // no hiatus after s
+    EXPECT_EQ(Preterite[verb("deshacer")][0], QStringLiteral("deshice")); // no hiatus after s
     EXPECT_EQ(Preterite[verb("hacer")][2], QStringLiteral("hizo"));
 
     // Over the whole list: an unaccented i or u after vowel + h, followed by

@@ -12,7 +12,7 @@ namespace {
 struct Record {
     int line = 0;
     QString text;
-    QStringList f;  // the ten fields
+    QStringList f; // the ten fields
     QString inf() const { return f.value(4); }
     // The infinitive as the conjugation rules see it: without a reflexive "se".
     QString bare() const { return f.value(0) == QLatin1String("R") ? inf().chopped(2) : inf(); }
@@ -35,7 +35,7 @@ const QList<Record>& records()
         QList<Record> out;
         const QStringList lines = rawFile().split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {
-            if (lines[i].isEmpty() && i == lines.size() - 1) break;  // final newline
+            if (lines[i].isEmpty() && i == lines.size() - 1) break; // final newline
             Record r;
             r.line = i + 1;
             r.text = lines[i];
@@ -96,8 +96,7 @@ TEST(VerbRecords, InfinitivesAreWellFormedAndUnique)
         EXPECT_EQ(r.f[0] == QLatin1String("R"), inf.endsWith(QLatin1String("se"))) << where(r);
         const QString bare = r.bare();
         const QString end = bare.right(2);
-        EXPECT_TRUE(end == QLatin1String("ar") || end == QLatin1String("er") || end == QLatin1String("ir") ||
-                    end == QString::fromUtf8("ír"))
+        EXPECT_TRUE(end == QLatin1String("ar") || end == QLatin1String("er") || end == QLatin1String("ir") || end == QString::fromUtf8("ír"))
             << where(r);
         // An -ír verb is written with its accent: oír, reír, freír.
         if (bare.endsWith(QLatin1String("eir")) || bare.endsWith(QLatin1String("oir")))
@@ -144,8 +143,8 @@ TEST(VerbRecords, EnglishFieldsFitTheGlossRules)
         // The glosses put pronouns in front of field 7 as it stands.
         EXPECT_FALSE(r.f[6].contains(QLatin1String("oneself"))) << where(r);
         EXPECT_FALSE(r.f[6].contains(QLatin1Char(','))) << where(r);
-        EXPECT_NE(base[0], QStringLiteral("lay")) << where(r);  // the rules would say "lies"
-        EXPECT_FALSE(base[0].endsWith(QLatin1Char('z'))) << where(r);  // no "buzzs"
+        EXPECT_NE(base[0], QStringLiteral("lay")) << where(r);        // the rules would say "lies"
+        EXPECT_FALSE(base[0].endsWith(QLatin1Char('z'))) << where(r); // no "buzzs"
         // Past, past participle and -ing form inflect only the first word.
         for (int k = 7; k <= 9; ++k) {
             const QStringList w = words(r.f[k]);
@@ -155,8 +154,7 @@ TEST(VerbRecords, EnglishFieldsFitTheGlossRules)
         for (int k = 5; k <= 9; ++k) {
             for (QChar c : r.f[k]) {
                 // Plain letters only: the English search keys are typed through the key filter.
-                EXPECT_TRUE((c >= u'a' && c <= u'z') || c == u' ' || c == u',' || c == u'(' || c == u')' ||
-                            c == u'\'')
+                EXPECT_TRUE((c >= u'a' && c <= u'z') || c == u' ' || c == u',' || c == u'(' || c == u')' || c == u'\'')
                     << where(r);
             }
         }
@@ -213,13 +211,7 @@ TEST(VerbRecords, EveryVerbTheRulesNameIsPresent)
 
     // Their class fields.
     const QList<std::pair<const char*, const char*>> codes{
-        {"tener", "eie"}, {"venir", "eie"}, {"decir", "ei"},     {"bendecir", "ei"},  {"maldecir", "ei"},
-        {"predecir", "ei"}, {"poder", "oue"}, {"querer", "eie"}, {"seguir", "ei"},    {"reír", "ei"},
-        {"sonreír", "ei"}, {"freír", "ei"},   {"cocer", "oue"},  {"jugar", "uue"},    {"oler", "ohue"},
-        {"errar", "eye"},  {"erguir", "eye"}, {"adquirir", "iie"}, {"dormir", "oue"}, {"morir", "oue"},
-        {"helar", "eie"},  {"nevar", "eie"},  {"llover", "oue"}, {"costar", "oue"},   {"torcer", "oue"},
-        {"teñir", "ei"},   {"elegir", "ei"},  {"volver", "oue"}, {"resolver", "oue"}, {"ser", "N"},
-        {"hacer", "N"},    {"poner", "N"},    {"salir", "N"},    {"oír", "N"},        {"averiguar", "N"}};
+        {"tener", "eie"}, {"venir", "eie"}, {"decir", "ei"}, {"bendecir", "ei"}, {"maldecir", "ei"}, {"predecir", "ei"}, {"poder", "oue"}, {"querer", "eie"}, {"seguir", "ei"}, {"reír", "ei"}, {"sonreír", "ei"}, {"freír", "ei"}, {"cocer", "oue"}, {"jugar", "uue"}, {"oler", "ohue"}, {"errar", "eye"}, {"erguir", "eye"}, {"adquirir", "iie"}, {"dormir", "oue"}, {"morir", "oue"}, {"helar", "eie"}, {"nevar", "eie"}, {"llover", "oue"}, {"costar", "oue"}, {"torcer", "oue"}, {"teñir", "ei"}, {"elegir", "ei"}, {"volver", "oue"}, {"resolver", "oue"}, {"ser", "N"}, {"hacer", "N"}, {"poner", "N"}, {"salir", "N"}, {"oír", "N"}, {"averiguar", "N"}};
     for (const auto& [inf, code] : codes) {
         const Record* r = byInf.value(QString::fromUtf8(inf));
         ASSERT_NE(r, nullptr) << inf;

@@ -147,7 +147,7 @@ TEST_F(VerbTable, CompoundFormsFitTheBoards)
 {
     // Compound tenses are haber's form, a space and the past participle.
     const PersonTable* haberTenses[] = {&Present, &Imperfect, &Preterite, &Future, &Conditional, &PresentSubj,
-                                       &PastSubj};
+                                        &PastSubj};
     int longest = 0;
     for (int v = 0; v < nVerbs; ++v) {
         for (const PersonTable* t : haberTenses) {

@@ -54,8 +54,11 @@ class LargeTextTest : public QObject {
     }
 
 private slots:
-    void init() { QVERIFY(f.start(1280, 960));
-        f.screen = QRect(0, 0, 1920, 1200); }
+    void init()
+    {
+        QVERIFY(f.start(1280, 960));
+        f.screen = QRect(0, 0, 1920, 1200);
+    }
     void cleanup() { f.stop(); }
 
     void oneQuestionPage_data() { SizesOfBothKinds(QSize(1600, 1000)); }

@@ -138,11 +138,11 @@ private slots:
 
         box->SetText(QStringLiteral("abcde"));
         box->setCursorPosition(2);
-        VtFixture::click(canvas, square(1, 6).x(), square(1, 6).y());   // n
+        VtFixture::click(canvas, square(1, 6).x(), square(1, 6).y()); // n
         QCOMPARE(box->Text(), QStringLiteral("abncde"));
         QCOMPARE(box->cursorPosition(), 3);
 
-        VtFixture::click(canvas, square(3, 5).x(), square(3, 5).y());   // a blank
+        VtFixture::click(canvas, square(3, 5).x(), square(3, 5).y()); // a blank
         QCOMPARE(box->Text(), QStringLiteral("abn cde"));
         QCOMPARE(box->cursorPosition(), 4);
 
@@ -322,7 +322,7 @@ private slots:
         VtFixture::type(f.w->vtEdit(5), QStringLiteral("   "));
         QTest::mouseClick(f.w->vt2bn(2), Qt::LeftButton);
         QCOMPARE(Score[5], -1);
-        QVERIFY(f.w->vtEdit(5)->hasFocus());   // Check all leaves the focus where it was
+        QVERIFY(f.w->vtEdit(5)->hasFocus()); // Check all leaves the focus where it was
         QTest::mouseClick(f.w->vt2bn(0), Qt::LeftButton);
         for (int r = 0; r < 20; ++r) QCOMPARE(f.w->Show1[0][r], VerbList::Infinitive[Index[r]]);
         QCOMPARE(TotalScore[1], 2);
@@ -342,11 +342,11 @@ private slots:
     void linkedGridButtons()
     {
         QVERIFY(f.makeTest(true, true, {}));
-        QTest::mouseClick(f.w->vt2bn(1), Qt::LeftButton);   // Fill all
+        QTest::mouseClick(f.w->vt2bn(1), Qt::LeftButton); // Fill all
         for (int r = 0; r < 20; ++r) QCOMPARE(f.w->vtEdit(r)->Text(), Answer[r] + Infin[r]);
         QCOMPARE(TotalScore[0], 0);
         QCOMPARE(TotalScore[1], 20);
-        QTest::mouseClick(f.w->vt2bn(2), Qt::LeftButton);   // Check all: nothing left
+        QTest::mouseClick(f.w->vt2bn(2), Qt::LeftButton); // Check all: nothing left
         QCOMPARE(TotalScore[1], 20);
         QTest::mouseClick(f.w->vt2bn(3), Qt::LeftButton);
         QCOMPARE(f.w->ThisScreen, 3);

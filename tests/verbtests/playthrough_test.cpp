@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(TotalScore[0], 15);
         QCOMPARE(TotalScore[1], 18);
         VtFixture::grab(f.w, QStringLiteral("grid-answered"));
-        QTest::mouseClick(f.w->vt2bn(1), Qt::LeftButton);   // Fill all
+        QTest::mouseClick(f.w->vt2bn(1), Qt::LeftButton); // Fill all
         VtFixture::paint();
         QCOMPARE(TotalScore[0], 15);
         QCOMPARE(TotalScore[1], 20);
@@ -132,7 +132,7 @@ private slots:
         // The repaint shows every verb, as every box now holds its answer.
         for (int r = 0; r < 20; ++r) QCOMPARE(f.w->Show1[0][r], VerbList::Infinitive[Index[r]]);
         VtFixture::grab(f.w, QStringLiteral("grid-filled"));
-        QTest::mouseClick(f.w->vt2bn(3), Qt::LeftButton);   // Change options
+        QTest::mouseClick(f.w->vt2bn(3), Qt::LeftButton); // Change options
         QCOMPARE(f.w->ThisScreen, 0);
     }
 

@@ -12,7 +12,10 @@ using namespace VerbTestData;
 
 namespace {
 
-enum class Page { OneAtATime, Grid };
+enum class Page {
+    OneAtATime,
+    Grid
+};
 
 QString Ints(const int* values, int n)
 {
@@ -87,17 +90,17 @@ class ReturnKeyTest : public QObject {
         // A right answer shows its row's verb at once, not at the next paint.
         QCOMPARE(Score[0], 1);
         QCOMPARE(w->Show1[0][0], VerbList::Infinitive[Index[0]]);
-        answerRow(1, QStringLiteral("zz"));                 // verb tests: the hint first
-        act(1);                                              // then the score
+        answerRow(1, QStringLiteral("zz")); // verb tests: the hint first
+        act(1);                             // then the score
         answerRow(2, Answer[2].left(1) + QStringLiteral("zz"));
-        answerRow(3, QString());                             // empty: nothing scored
+        answerRow(3, QString()); // empty: nothing scored
         answerRow(4, QStringLiteral("   "));
-        answerRow(5, right(5) + QStringLiteral(" "));        // a trailing blank is no fault
+        answerRow(5, right(5) + QStringLiteral(" ")); // a trailing blank is no fault
         answerRow(6, QStringLiteral("zz"));
-        answerRow(6, right(6));                              // corrected after the hint
-        act(6);                                              // a scored row is not scored again
+        answerRow(6, right(6)); // corrected after the hint
+        act(6);                 // a scored row is not scored again
         if (linked) {
-            answerRow(7, VtFixture::Keys(Answer[7]));        // the first verb alone
+            answerRow(7, VtFixture::Keys(Answer[7])); // the first verb alone
         } else {
             // A row revealed by Ctrl+i gets no hint.
             w->vtEdit(8)->setFocus();
@@ -185,9 +188,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QCOMPARE(byButton.size(), byReturn.size());
         for (int i = 0; i < byReturn.size(); ++i)
-            QVERIFY2(byReturn[i] == byButton[i], qPrintable(QStringLiteral("step %1\nReturn:\n%2\nbutton:\n%3")
-                                                                 .arg(i)
-                                                                 .arg(byReturn[i], byButton[i])));
+            QVERIFY2(byReturn[i] == byButton[i], qPrintable(QStringLiteral("step %1\nReturn:\n%2\nbutton:\n%3").arg(i).arg(byReturn[i], byButton[i])));
     }
 };
 

@@ -36,8 +36,10 @@ struct WgFixture : VtFixture {
     QPoint alphabet(const QString& letter) const { return WgPlay::Alphabet(w, letter); }
     QPoint code(int k) const { return WgPlay::Code(w, k); }
     QPoint matchCell(int c, int r) const { return WgPlay::MatchCell(w, c, r); }
-    auto clicker() { return [this](const QPoint& p) { click(p); }; }
+    auto clicker()
+    {
+        return [this](const QPoint& p) { click(p); };
+    }
 
     QColor pixel(const QPoint& p) const { return canvas()->grab().toImage().pixelColor(p); }
-
 };

@@ -15,7 +15,10 @@ class PagesTest : public QObject {
 
     GameBoards& b() { return Boards(); }
 
-    static bool All(const std::array<bool, 6>& a) { return std::all_of(a.begin(), a.end(), [](bool x) { return x; }); }
+    static bool All(const std::array<bool, 6>& a)
+    {
+        return std::all_of(a.begin(), a.end(), [](bool x) { return x; });
+    }
 
 private slots:
     void init() { QVERIFY(f.start()); }
@@ -23,7 +26,9 @@ private slots:
 
     void newPuzzleStaysInItsGameAndStartsAfresh()
     {
-        const struct { int game, screen; } games[] = {{0, 13}, {2, 15}, {3, 16}, {1, 14}};
+        const struct {
+            int game, screen;
+        } games[] = {{0, 13}, {2, 15}, {3, 16}, {1, 14}};
         for (const auto& g : games) {
             f.startGame(g.game, 5);
             WndMain* w = f.w;
@@ -34,7 +39,7 @@ private slots:
                 QVERIFY(w->CheckIt[0]);
             } else {
                 QTest::mouseClick(w->wg1bnShowEng(2), Qt::LeftButton);
-                QTest::mouseClick(w->wg1bn(3), Qt::LeftButton);   // hidden in scrambled words: no effect
+                QTest::mouseClick(w->wg1bn(3), Qt::LeftButton); // hidden in scrambled words: no effect
                 w->CheckIt.fill(true);
             }
             Preferences::RndNum.Seed(99);
@@ -111,7 +116,7 @@ private slots:
         QTest::mouseClick(w->wg2bn(3), Qt::LeftButton);
         WgFixture::paint();
         QVERIFY(w->CheckIt[0]);
-        QCOMPARE(f.pixel(f.matchCell(1, 0) + QPoint(0, -6)).rgb() & 0xFFFFFF, 0xFFFFFFu);   // an empty cell stays white
+        QCOMPARE(f.pixel(f.matchCell(1, 0) + QPoint(0, -6)).rgb() & 0xFFFFFF, 0xFFFFFFu); // an empty cell stays white
         QTest::mouseClick(w->wg2bn(2), Qt::LeftButton);
         WgFixture::paint();
         for (int r = 0; r < 16; ++r) QCOMPARE(b().Show1[0][std::size_t(r)], Answer[std::size_t(r)]);
@@ -172,7 +177,7 @@ private slots:
         WndMain* w = f.w;
         // A point of a cell's fill, clear of its text and frame.
         auto fill = [&](int c, int r) { return QPoint(w->ColStartPos[std::size_t(c)] + 4, f.matchCell(c, r).y()); };
-        f.click(f.matchCell(0, 6));   // the English prompt of row 6
+        f.click(f.matchCell(0, 6)); // the English prompt of row 6
         QCOMPARE(w->SelectedRow, 6);
         w->resize(1100, 760);
         WgFixture::paint();
@@ -180,7 +185,7 @@ private slots:
         QCOMPARE(f.pixel(fill(0, 6)).rgb() & 0xFFFFFF, 0xFFCC66u);
 
         // A solved board stays coloured whatever is clicked.
-        QTest::mouseClick(w->wg2bn(2), Qt::LeftButton);   // Fill
+        QTest::mouseClick(w->wg2bn(2), Qt::LeftButton); // Fill
         WgFixture::paint();
         for (const QPoint& p : {f.matchCell(1, 3), f.matchCell(2, 0), f.matchCell(1, 15)}) {
             f.click(p);

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(w->SelectedRow, 3);
         QTest::mouseClick(w->wg1bnShowEng(1), Qt::LeftButton);
         QCOMPARE(w->SelectedRow, 1);
-        WgFixture::paint();   // the paint enables every Details but the selected one
+        WgFixture::paint(); // the paint enables every Details but the selected one
         QTest::mouseClick(w->wg1bnDetails(3), Qt::LeftButton);
         QCOMPARE(w->SelectedRow, 3);
         QTest::mouseClick(w->wg1bnCheck(0), Qt::LeftButton);

@@ -58,14 +58,20 @@ std::vector<Word> Runs(const Parsed& p)
     const int n = p.n;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n;) {
-            if (!p.white[r][c]) { ++c; continue; }
+            if (!p.white[r][c]) {
+                ++c;
+                continue;
+            }
             const int s = c;
             while (c < n && p.white[r][c]) ++c;
             out.push_back({s, r, true, c - s});
         }
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < n;) {
-            if (!p.white[r][c]) { ++r; continue; }
+            if (!p.white[r][c]) {
+                ++r;
+                continue;
+            }
             const int s = r;
             while (r < n && p.white[r][c]) ++r;
             out.push_back({c, s, false, r - s});

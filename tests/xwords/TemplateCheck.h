@@ -22,9 +22,9 @@ struct Word {
 
 struct Parsed {
     int n = 0;
-    std::vector<std::vector<bool>> white;        // [row][col]
-    std::map<std::pair<int, int>, int> numbers;  // (col, row) -> clue number
-    std::map<int, std::tuple<int, int, bool>> steps;  // step -> (col, row, across)
+    std::vector<std::vector<bool>> white;            // [row][col]
+    std::map<std::pair<int, int>, int> numbers;      // (col, row) -> clue number
+    std::map<int, std::tuple<int, int, bool>> steps; // step -> (col, row, across)
     std::vector<std::string> errors;
 };
 

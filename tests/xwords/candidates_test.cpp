@@ -33,7 +33,7 @@ protected:
                              "no hables", "no hable", "no hablemos", "no habléis", "no hablen"};
         for (int q = 0; q < 10; ++q)
             VerbList::Imperative[0][q] = imp[q];
-        VerbList::Imperative[1][0] = "di";   // too short
+        VerbList::Imperative[1][0] = "di"; // too short
         VerbList::PastPart[0] = "hablado";
         VerbList::PresentPart[0] = "hablando";
 
@@ -58,8 +58,7 @@ protected:
         for (int len = 3; len <= MaxWordLen; ++len)
             for (int i = 0; i < nInList[len]; ++i) {
                 const TXWordList& e = XWordList[len][i];
-                out << QString("%1/%2/%3/%4").arg(XWordListSpanish[len][i]).arg(e.WordVerb)
-                            .arg(e.WordTense).arg(e.WordPerson);
+                out << QString("%1/%2/%3/%4").arg(XWordListSpanish[len][i]).arg(e.WordVerb).arg(e.WordTense).arg(e.WordPerson);
                 EXPECT_EQ(e.UsedStep, -1);
             }
         return out;
@@ -78,9 +77,9 @@ TEST_F(Candidates, RegularityBoxesChooseTheVerbsOfATense)
 {
     sel.vt0cbTense(0).Value = true;
     Collect();
-    EXPECT_TRUE(All().isEmpty());   // no regularity box ticked
+    EXPECT_TRUE(All().isEmpty()); // no regularity box ticked
 
-    sel.vt0cbVerbTypes(7).Value = true;   // stem changing only
+    sel.vt0cbVerbTypes(7).Value = true; // stem changing only
     Collect();
     QStringList got = All();
     EXPECT_EQ(got.size(), 6);
@@ -88,10 +87,10 @@ TEST_F(Candidates, RegularityBoxesChooseTheVerbsOfATense)
     EXPECT_FALSE(got.join(' ').contains("habl"));
 
     sel.vt0cbVerbTypes(7).Value = false;
-    sel.vt0cbVerbTypes(6).Value = true;   // regular only
+    sel.vt0cbVerbTypes(6).Value = true; // regular only
     Collect();
     got = All();
-    EXPECT_TRUE(got.contains(QString::fromUtf8("habláis/0/0/4")));   // 7 characters
+    EXPECT_TRUE(got.contains(QString::fromUtf8("habláis/0/0/4"))); // 7 characters
     EXPECT_EQ(nInList[7], 1);
     EXPECT_FALSE(got.join(' ').contains("pien"));
 }

@@ -35,7 +35,7 @@ TEST_F(MatchChars_, ProbesFromARandomStartAndWrapsAround)
     PosnsToMatch[1] = 1;
     Script({3});
     EXPECT_EQ(MatchChars(5, 1), 3);
-    XWordList[5][3].UsedStep = 2;   // used words are passed over
+    XWordList[5][3].UsedStep = 2; // used words are passed over
     Script({3});
     EXPECT_EQ(MatchChars(5, 1), 0);
     CharsToMatch[2] = "s";
@@ -44,7 +44,7 @@ TEST_F(MatchChars_, ProbesFromARandomStartAndWrapsAround)
     EXPECT_EQ(MatchChars(5, 2), 1);
     CharsToMatch[2] = "q";
     EXPECT_EQ(MatchChars(5, 2), -1);
-    EXPECT_EQ(MatchChars(6, 0), -1);   // empty list
+    EXPECT_EQ(MatchChars(6, 0), -1); // empty list
 }
 
 TEST_F(MatchChars_, LettersMatchExactlyByCodePoint)
@@ -73,9 +73,9 @@ using Fill = XWordsTest;
 TEST_F(Fill, BacktracksAndNumbersTheItems)
 {
     EmptyLists();
-    AddToXWordList("abrir", 7, 16, 0);   // entry 0: no down word starts with 'a'
-    AddToXWordList("comer", 8, 0, 2);    // entry 1
-    AddToXWordList("coser", 9, 15, 1);   // entry 2
+    AddToXWordList("abrir", 7, 16, 0); // entry 0: no down word starts with 'a'
+    AddToXWordList("comer", 8, 0, 2);  // entry 1
+    AddToXWordList("coser", 9, 15, 1); // entry 2
     CornerTemplate(5);
     Script({3, 1, 1, 1});
     ASSERT_TRUE(FillXWordGrid());
@@ -116,12 +116,12 @@ TEST_F(Fill, DeadEndAtTheFirstStepFails)
 {
     EmptyLists();
     AddToXWordList("abrir", 0, 16, 0);
-    CornerTemplate(4);   // no word of 4 letters
-    EXPECT_FALSE(FillXWordGrid());   // step 2 has no candidate and the slot's letter is step 1's
+    CornerTemplate(4);             // no word of 4 letters
+    EXPECT_FALSE(FillXWordGrid()); // step 2 has no candidate and the slot's letter is step 1's
 
     EmptyLists();
     AddToXWordList("abri", 0, 16, 0);
-    CornerTemplate(4);   // no word of 5 letters for step 1
+    CornerTemplate(4); // no word of 5 letters for step 1
     EXPECT_FALSE(FillXWordGrid());
 }
 
@@ -137,7 +137,7 @@ TEST_F(Fill, GivesUpAtTheHundredAndFirstDeadEnd)
     int used = 0;
     for (int i = 0; i < 150; ++i)
         used += XWordList[5][i].UsedStep >= 0;
-    EXPECT_EQ(used, 101);   // one fresh word per dead end, then the attempt ends
+    EXPECT_EQ(used, 101); // one fresh word per dead end, then the attempt ends
 }
 
 TEST_F(Fill, OneFormMayFillTwoSlots)

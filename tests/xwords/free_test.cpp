@@ -28,8 +28,7 @@ public:
     {
         for (int c = 0; c < 19; ++c)
             for (int r = 0; r < 19; ++r)
-                if (!LetterActual[c][r].isEmpty() || TestDataIdx[0][c][r] != -1 ||
-                    TestDataIdx[1][c][r] != -1)
+                if (!LetterActual[c][r].isEmpty() || TestDataIdx[0][c][r] != -1 || TestDataIdx[1][c][r] != -1)
                     return false;
         return true;
     }
@@ -55,7 +54,7 @@ TEST_F(FreeFormat, NoFirstWordLeavesAnEmptyGrid)
 TEST_F(FreeFormat, FirstWordWiderThanTheGridIsAFailedDraw)
 {
     VerbTestData::nVerbsInTest = 10;
-    Draws({{0, {"abcdefghijklmnopqrst"}}});   // 20 letters
+    Draws({{0, {"abcdefghijklmnopqrst"}}}); // 20 letters
     EXPECT_EQ(FillFreeGrid(), 0);
     EXPECT_TRUE(GridEmpty());
 }
@@ -64,15 +63,15 @@ TEST_F(FreeFormat, WordsCrossAlternatelyAndRetryInTheirDirection)
 {
     VerbTestData::nVerbsInTest = 3;
     Draws({{0, {"abcdefgh"}},
-           {1, {"zzzzz", "xxexx"}},       // the first shares no letter
+           {1, {"zzzzz", "xxexx"}}, // the first shares no letter
            {2, {"qqqxq"}}});
     EXPECT_EQ(FillFreeGrid(), 3);
     // First word across the middle row, centred.
     EXPECT_EQ(Read(5, 9, true, 8), "abcdefgh");
     EXPECT_EQ(TestDataIdx[0][5][9], 0);
-    EXPECT_EQ(TestDataIdx[0][4][9], 1000);   // end marks
+    EXPECT_EQ(TestDataIdx[0][4][9], 1000); // end marks
     EXPECT_EQ(TestDataIdx[1][13][9], 1000);
-    EXPECT_EQ(TestDataIdx[0][7][8], 1000);   // side marks above and below
+    EXPECT_EQ(TestDataIdx[0][7][8], 1000); // side marks above and below
     EXPECT_EQ(TestDataIdx[0][7][10], 1000);
     // Item 1 was drawn again and lies down through the 'e'.
     EXPECT_EQ(Read(9, 7, false, 5), "xxexx");
@@ -91,15 +90,15 @@ TEST_F(FreeFormat, TooManyFailuresEndTheBuild)
     std::deque<QString> never(200, "zzzzz");
     Draws({{0, {"abcdefgh"}}, {1, never}});
     EXPECT_EQ(FillFreeGrid(), 1);
-    EXPECT_EQ(queues[1].size(), 200u - 101u);   // the 101st failure ends it
+    EXPECT_EQ(queues[1].size(), 200u - 101u); // the 101st failure ends it
 }
 
 TEST_F(FreeFormat, CropCentresTheWordsAndNumbersTheStarts)
 {
     Draws({});
-    FillFreeGrid();   // clears the grid; the first draw fails
-    VerbTestData::Answer[0] = "abcdefghijkl";       // 12 across
-    VerbTestData::Answer[1] = "amnopqrstuvwxyzb";   // 16 down, from the same cell
+    FillFreeGrid();                               // clears the grid; the first draw fails
+    VerbTestData::Answer[0] = "abcdefghijkl";     // 12 across
+    VerbTestData::Answer[1] = "amnopqrstuvwxyzb"; // 16 down, from the same cell
     AddWordToGrid(0, true, 3, 2, 19);
     AddWordToGrid(1, false, 3, 2, 19);
     LetterTyped[4][4] = "x";
@@ -148,7 +147,7 @@ TEST_F(FreeFormat, NumbersRunInReadingOrderAndListsMayDifferInLength)
                 last = ClueNo[c][r];
             }
     EXPECT_EQ(last, 3);
-    EXPECT_EQ(nClueLines, 2);      // two across, one down
+    EXPECT_EQ(nClueLines, 2); // two across, one down
     EXPECT_EQ(CluesIdx[1][1], -1);
     EXPECT_LT(VerbTestData::ClueNo[CluesIdx[0][0]], VerbTestData::ClueNo[CluesIdx[0][1]]);
 }

@@ -9,11 +9,10 @@ using namespace XWords;
 
 namespace {
 
-const char* const WorkedExample =
-    ",B,B,B,B,B,W1D3,B,B,B,B,B,B,B,B,B,W2A4,W,W,B,B,B,B,B,B,B,W3D1,B,W,B,W4D5,B,B,B,B,B,W5A2,W,"
-    "W,W,W,W,W,B,B,B,W6D8,B,W,B,W,B,W,B,W7D10,B,W8A7,W,W,W,W,B,W9A9,W,W,W,W,B,W,B,W,B,W10D11,B,"
-    "W,B,W,B,B,B,W11A6,W,W,W,W,W,W,B,B,B,B,B,W,B,W,B,W,B,B,B,B,B,B,B,W12A12,W,W,B,B,B,B,B,B,B,B,"
-    "B,W,B,B,B,B,B";
+const char* const WorkedExample = ",B,B,B,B,B,W1D3,B,B,B,B,B,B,B,B,B,W2A4,W,W,B,B,B,B,B,B,B,W3D1,B,W,B,W4D5,B,B,B,B,B,W5A2,W,"
+                                  "W,W,W,W,W,B,B,B,W6D8,B,W,B,W,B,W,B,W7D10,B,W8A7,W,W,W,W,B,W9A9,W,W,W,W,B,W,B,W,B,W10D11,B,"
+                                  "W,B,W,B,B,B,W11A6,W,W,W,W,W,W,B,B,B,B,B,W,B,W,B,W,B,B,B,B,B,B,B,W12A12,W,W,B,B,B,B,B,B,B,B,"
+                                  "B,W,B,B,B,B,B";
 
 // An 11 x 11 template text with every cell black but the given ones.
 QString Template11(const std::vector<std::tuple<int, int, QString>>& cells)
@@ -56,11 +55,12 @@ TEST(Templates, WorkedExampleParsesToItsWords)
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 11; ++c)
             EXPECT_EQ(GridColor[c][r], rows[r][c] == 'B' ? 1 : 0) << c << "," << r;
-    struct Expect { int clue; bool across; int col, row, step; };
-    const Expect words[] = {{1, false, 5, 0, 3},  {2, true, 4, 1, 4},   {3, false, 3, 2, 1},
-                            {4, false, 7, 2, 5},  {5, true, 2, 3, 2},   {6, false, 1, 4, 8},
-                            {7, false, 9, 4, 10}, {8, true, 0, 5, 7},   {9, true, 6, 5, 9},
-                            {10, false, 5, 6, 11}, {11, true, 2, 7, 6}, {12, true, 4, 9, 12}};
+    struct Expect {
+        int clue;
+        bool across;
+        int col, row, step;
+    };
+    const Expect words[] = {{1, false, 5, 0, 3}, {2, true, 4, 1, 4}, {3, false, 3, 2, 1}, {4, false, 7, 2, 5}, {5, true, 2, 3, 2}, {6, false, 1, 4, 8}, {7, false, 9, 4, 10}, {8, true, 0, 5, 7}, {9, true, 6, 5, 9}, {10, false, 5, 6, 11}, {11, true, 2, 7, 6}, {12, true, 4, 9, 12}};
     int numbered = 0;
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 11; ++c)
@@ -77,8 +77,8 @@ TEST(Templates, WorkedExampleParsesToItsWords)
 
 TEST(Templates, CellTextsAndSmallGridAfterLargeOne)
 {
-    Init();                    // leaves a 19 x 19 grid
-    GridColor[15][15] = 7;     // a mark outside the next grid
+    Init();                // leaves a 19 x 19 grid
+    GridColor[15][15] = 7; // a mark outside the next grid
     ClueNo[15][15] = 99;
     CrossGrid[0][15] = Template11({{3, 2, "W14A15D16"}, {4, 2, "W"}, {0, 0, "W3D1"}});
     GetGridFromStr(0, 15);
@@ -207,7 +207,7 @@ TEST(CheckMode, ClearCoversTheGridAndStaysInTheTable)
             col.fill(true);
         ThisGridSize = side;
         CheckModeOn = true;
-        ClearCheckMode();   // a 25 x 25 word search must not reach past 19 x 19
+        ClearCheckMode(); // a 25 x 25 word search must not reach past 19 x 19
         const int n = std::min(side, MaxCrossSide);
         for (int c = 0; c < MaxCrossSide; ++c)
             for (int r = 0; r < MaxCrossSide; ++r)

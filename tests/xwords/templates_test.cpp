@@ -15,24 +15,15 @@ namespace {
 
 struct SizeFacts {
     int side, minLen, maxLen, minWhite, maxWhite;
-    std::array<std::pair<int, int>, 15> words;  // (across, down) of templates 0..14
+    std::array<std::pair<int, int>, 15> words; // (across, down) of templates 0..14
 };
 
 const std::array<SizeFacts, 5> Facts = {{
-    {11, 3, 11, 48, 79, {{{9, 7}, {9, 9}, {8, 8}, {9, 8}, {11, 8}, {10, 9}, {4, 8}, {6, 6}, {8, 8},
-                          {9, 6}, {9, 7}, {7, 7}, {10, 10}, {8, 8}, {9, 9}}}},
-    {13, 3, 10, 90, 113, {{{12, 12}, {12, 12}, {12, 12}, {12, 12}, {13, 11}, {12, 11}, {14, 12},
-                           {12, 10}, {12, 11}, {10, 13}, {12, 11}, {12, 12}, {10, 11}, {14, 12},
-                           {14, 10}}}},
-    {15, 3, 11, 121, 144, {{{11, 16}, {13, 13}, {15, 14}, {13, 15}, {15, 12}, {13, 13}, {15, 16},
-                            {14, 12}, {15, 15}, {16, 14}, {15, 17}, {16, 14}, {12, 14}, {16, 13},
-                            {15, 15}}}},
-    {17, 3, 11, 162, 186, {{{20, 20}, {18, 19}, {22, 18}, {20, 20}, {22, 20}, {20, 20}, {18, 15},
-                            {20, 20}, {20, 18}, {22, 20}, {22, 18}, {20, 18}, {18, 18}, {18, 18},
-                            {16, 16}}}},
-    {19, 3, 11, 193, 232, {{{23, 25}, {23, 25}, {22, 22}, {18, 26}, {14, 26}, {15, 20}, {20, 18},
-                            {26, 26}, {23, 23}, {26, 24}, {19, 21}, {22, 20}, {24, 22}, {22, 20},
-                            {17, 20}}}},
+    {11, 3, 11, 48, 79, {{{9, 7}, {9, 9}, {8, 8}, {9, 8}, {11, 8}, {10, 9}, {4, 8}, {6, 6}, {8, 8}, {9, 6}, {9, 7}, {7, 7}, {10, 10}, {8, 8}, {9, 9}}}},
+    {13, 3, 10, 90, 113, {{{12, 12}, {12, 12}, {12, 12}, {12, 12}, {13, 11}, {12, 11}, {14, 12}, {12, 10}, {12, 11}, {10, 13}, {12, 11}, {12, 12}, {10, 11}, {14, 12}, {14, 10}}}},
+    {15, 3, 11, 121, 144, {{{11, 16}, {13, 13}, {15, 14}, {13, 15}, {15, 12}, {13, 13}, {15, 16}, {14, 12}, {15, 15}, {16, 14}, {15, 17}, {16, 14}, {12, 14}, {16, 13}, {15, 15}}}},
+    {17, 3, 11, 162, 186, {{{20, 20}, {18, 19}, {22, 18}, {20, 20}, {22, 20}, {20, 20}, {18, 15}, {20, 20}, {20, 18}, {22, 20}, {22, 18}, {20, 18}, {18, 18}, {18, 18}, {16, 16}}}},
+    {19, 3, 11, 193, 232, {{{23, 25}, {23, 25}, {22, 22}, {18, 26}, {14, 26}, {15, 20}, {20, 18}, {26, 26}, {23, 23}, {26, 24}, {19, 21}, {22, 20}, {24, 22}, {22, 20}, {17, 20}}}},
 }};
 
 std::vector<std::pair<int, int>> AllTemplates()
@@ -107,7 +98,7 @@ TEST_P(EveryTemplate, OneStepPerWordAtItsFirstCell)
 
 TEST_P(EveryTemplate, ClueNumbersRunInReadingOrderOnWordStarts)
 {
-    std::set<std::pair<int, int>> startCells;  // (row, col)
+    std::set<std::pair<int, int>> startCells; // (row, col)
     for (const Word& w : Words(p))
         startCells.insert({w.row, w.col});
     std::map<std::pair<int, int>, int> want;
@@ -180,8 +171,7 @@ TEST_P(EveryTemplate, ParserRecordsTheSameGrid)
 
 INSTANTIATE_TEST_SUITE_P(Stored, EveryTemplate, ::testing::ValuesIn(AllTemplates()),
                          [](const auto& info) {
-                             return "size" + std::to_string(info.param.first) + "_t" +
-                                    std::to_string(info.param.second);
+                             return "size" + std::to_string(info.param.first) + "_t" + std::to_string(info.param.second);
                          });
 
 TEST(TemplateSet, SymmetryRegionsAndEveryGridDistinct)

@@ -103,19 +103,19 @@ TEST_F(WordSearchTest, FillerLettersArePlainLetters)
             EXPECT_TRUE(ch >= 'a' && ch <= 'z');
             filler += TestDataIdx[0][c][r] < 0;
         }
-    EXPECT_EQ(filler, 98);   // all but the first and last letter of "abc"
+    EXPECT_EQ(filler, 98); // all but the first and last letter of "abc"
 }
 
 TEST_F(WordSearchTest, FullWidthWordsStartAtTheirEdge)
 {
     ThisGridSize = 10;
     Words({"abcdefghij"});
-    Script({2});   // right; start column range is 0..0
+    Script({2}); // right; start column range is 0..0
     ASSERT_EQ(FillWordSearch(), 1);
     EXPECT_EQ(ClueToGridCol[0][0], 0);
     EXPECT_EQ(ClueToGridCol[1][0], 9);
 
-    Script({7, 9, 9});   // up-left: column and row ranges are 9..9
+    Script({7, 9, 9}); // up-left: column and row ranges are 9..9
     ASSERT_EQ(FillWordSearch(), 1);
     EXPECT_EQ(ClueToGridCol[0][0], 9);
     EXPECT_EQ(ClueToGridRow[0][0], 9);
@@ -134,7 +134,7 @@ TEST_F(WordSearchTest, OneClashRefusesAPlaceAndAnUnplaceableItemEndsThePuzzle)
         draws.insert(draws.end(), {2, 0, i});
     Preferences::RndNum.SetSource([&draws](int lo, int hi) {
         if (draws.empty())
-            return lo == 1 && hi >= 4 ? 2 : lo;   // direction right, first column, row 0
+            return lo == 1 && hi >= 4 ? 2 : lo; // direction right, first column, row 0
         int v = draws.front();
         draws.erase(draws.begin());
         return std::clamp(v, lo, hi);
@@ -181,8 +181,14 @@ TEST_F(WordSearchTest, StartRangesOfEveryDirection)
     };
     // Side 10, word of 4 letters: s - L = 6, L - 1 = 3.
     const Case cases[] = {
-        {1, 0, 9, 0, 6}, {2, 0, 6, 0, 9}, {3, 0, 6, 3, 9}, {4, 0, 6, 0, 6},
-        {5, 0, 9, 3, 9}, {6, 3, 9, 0, 9}, {7, 3, 9, 3, 9}, {8, 3, 9, 0, 6},
+        {1, 0, 9, 0, 6},
+        {2, 0, 6, 0, 9},
+        {3, 0, 6, 3, 9},
+        {4, 0, 6, 0, 6},
+        {5, 0, 9, 3, 9},
+        {6, 3, 9, 0, 9},
+        {7, 3, 9, 3, 9},
+        {8, 3, 9, 0, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dir);

@@ -75,18 +75,17 @@ void dumpVerb(QTextStream& out, int v)
         << PastPartIrreg[v][0] << "] (" << EngPastPart[v] << ")\n";
 }
 
-const char* const kUsage =
-    "usage: verbdump [--records FILE] OUTPUT\n"
-    "\n"
-    "Builds the verb table and writes every form, English gloss and change mark\n"
-    "of every verb to OUTPUT.\n"
-    "\n"
-    "  --records FILE  build the records of FILE (one a line, UTF-8) instead of\n"
-    "                  the shipped list\n"
-    "  -h, --help      show this text and exit\n"
-    "\n"
-    "A mark follows its form as {S n}, {R n} or {I n}: stem change, spelling rule\n"
-    "or irregular, n being the number of the explanation text.\n";
+const char* const kUsage = "usage: verbdump [--records FILE] OUTPUT\n"
+                           "\n"
+                           "Builds the verb table and writes every form, English gloss and change mark\n"
+                           "of every verb to OUTPUT.\n"
+                           "\n"
+                           "  --records FILE  build the records of FILE (one a line, UTF-8) instead of\n"
+                           "                  the shipped list\n"
+                           "  -h, --help      show this text and exit\n"
+                           "\n"
+                           "A mark follows its form as {S n}, {R n} or {I n}: stem change, spelling rule\n"
+                           "or irregular, n being the number of the explanation text.\n";
 
 } // namespace
 

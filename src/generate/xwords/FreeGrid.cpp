@@ -14,7 +14,7 @@ namespace XWords {
 namespace {
 
 constexpr int Side = 19;
-constexpr int Block = 1000;     // no word of that direction may use the cell
+constexpr int Block = 1000; // no word of that direction may use the cell
 constexpr int FailureLimit = 100;
 
 // Half of a length as the grid's centre lines use it (truncated).

@@ -21,7 +21,15 @@ struct Direction {
 };
 // Codes 1..8: down, right, up-right, down-right, up, left, up-left, down-left.
 constexpr std::array<Direction, 9> Directions = {{
-    {0, 0}, {0, 1}, {1, 0}, {1, -1}, {1, 1}, {0, -1}, {-1, 0}, {-1, -1}, {-1, 1},
+    {0, 0},
+    {0, 1},
+    {1, 0},
+    {1, -1},
+    {1, 1},
+    {0, -1},
+    {-1, 0},
+    {-1, -1},
+    {-1, 1},
 }};
 
 constexpr int MaxTries = 51;

@@ -16,26 +16,26 @@
 namespace XWords {
 
 template <typename T, std::size_t N>
-using Grid = std::array<std::array<T, N>, N>;   // [column][row]
+using Grid = std::array<std::array<T, N>, N>; // [column][row]
 template <typename T, std::size_t N>
-using Grid2 = std::array<Grid<T, N>, 2>;        // [direction][column][row]
+using Grid2 = std::array<Grid<T, N>, 2>; // [direction][column][row]
 
-constexpr int MaxCrossSide = 19;    // crossword-only tables: 0..18
-constexpr int MaxSearchSide = 25;   // letter and colour tables: 0..24
-constexpr int MaxItems = 61;        // items 0..60
-constexpr int MaxClueLines = 31;    // clue lines 0..30
-constexpr int MaxFillSteps = 61;    // FillOrder 0..60
-constexpr int MaxWordLen = 11;      // candidate lengths 3..11
-constexpr int MaxListWords = 3000;  // list indexes 0..2999 (3000 never filled)
-constexpr int NumSizes = 5;         // size index 0..4: side 11, 13, 15, 17, 19
-constexpr int NumTemplates = 15;    // templates 0..14 (slot 15 stays "")
+constexpr int MaxCrossSide = 19;   // crossword-only tables: 0..18
+constexpr int MaxSearchSide = 25;  // letter and colour tables: 0..24
+constexpr int MaxItems = 61;       // items 0..60
+constexpr int MaxClueLines = 31;   // clue lines 0..30
+constexpr int MaxFillSteps = 61;   // FillOrder 0..60
+constexpr int MaxWordLen = 11;     // candidate lengths 3..11
+constexpr int MaxListWords = 3000; // list indexes 0..2999 (3000 never filled)
+constexpr int NumSizes = 5;        // size index 0..4: side 11, 13, 15, 17, 19
+constexpr int NumTemplates = 15;   // templates 0..14 (slot 15 stays "")
 
 // Side of the grid of a size index 0..4.
 constexpr int SideOfSize(int sizeIdx) { return 11 + 2 * sizeIdx; }
 
 // One fill step of the parsed template.
 struct TFillOrder {
-    int FillCol = 0;        // -1: no such step (the first ends the order)
+    int FillCol = 0; // -1: no such step (the first ends the order)
     int FillRow = 0;
     bool FillAcross = false;
 };
@@ -43,40 +43,40 @@ struct TFillOrder {
 // One candidate word of a standard crossword; the word itself is
 // XWordListSpanish at the same indexes.
 struct TXWordList {
-    int UsedStep = 0;       // fill step that placed it; -1 free
+    int UsedStep = 0; // fill step that placed it; -1 free
     int WordVerb = 0;
-    int WordTense = 0;      // 0-6, 8, 9, 15 or 16
+    int WordTense = 0; // 0-6, 8, 9, 15 or 16
     int WordPerson = 0;
 };
 
 // --- Grid templates -------------------------------------------------------
-extern std::array<std::array<QString, 16>, NumSizes> CrossGrid;  // [size][template]
-extern std::array<TFillOrder, MaxFillSteps> FillOrder;           // by fill step
+extern std::array<std::array<QString, 16>, NumSizes> CrossGrid; // [size][template]
+extern std::array<TFillOrder, MaxFillSteps> FillOrder;          // by fill step
 
 // --- Current grid -----------------------------------------------------------
 extern int ThisGridSize;
-extern Grid<int, MaxSearchSide> GridColor;         // 0 white, 1 black
-extern Grid<QString, MaxSearchSide> LetterActual;  // solution letter
-extern Grid<QString, MaxSearchSide> LetterTyped;   // learner's entry / marks
+extern Grid<int, MaxSearchSide> GridColor;        // 0 white, 1 black
+extern Grid<QString, MaxSearchSide> LetterActual; // solution letter
+extern Grid<QString, MaxSearchSide> LetterTyped;  // learner's entry / marks
 extern Grid<int, MaxCrossSide> ClueNo;
-extern Grid2<int, MaxSearchSide> TestDataIdx;      // [dir][col][row]
-extern Grid2<int, MaxCrossSide> nCharsAns;         // [dir][col][row]
+extern Grid2<int, MaxSearchSide> TestDataIdx; // [dir][col][row]
+extern Grid2<int, MaxCrossSide> nCharsAns;    // [dir][col][row]
 extern Grid<int, MaxCrossSide> StartColPosn;
 extern Grid<int, MaxCrossSide> StartRowPosn;
-extern Grid2<int, MaxCrossSide> ClueNoIdx;         // [dir][col][row]
+extern Grid2<int, MaxCrossSide> ClueNoIdx; // [dir][col][row]
 extern Grid<int, MaxCrossSide> FillNo;
 extern Grid<bool, MaxCrossSide> CheckMode;
 extern bool CheckModeOn;
 
 // --- Clue lists -------------------------------------------------------------
 extern int nClueLines;
-extern std::array<std::array<int, MaxClueLines>, 2> CluesIdx;       // [dir][line]
-extern std::array<std::array<int, MaxClueLines>, 2> ClueToGridCol;  // [dir][line]
-extern std::array<std::array<int, MaxClueLines>, 2> ClueToGridRow;  // [dir][line]
-extern std::array<std::array<bool, MaxClueLines>, 2> ClueFilled;    // [dir][line]
+extern std::array<std::array<int, MaxClueLines>, 2> CluesIdx;      // [dir][line]
+extern std::array<std::array<int, MaxClueLines>, 2> ClueToGridCol; // [dir][line]
+extern std::array<std::array<int, MaxClueLines>, 2> ClueToGridRow; // [dir][line]
+extern std::array<std::array<bool, MaxClueLines>, 2> ClueFilled;   // [dir][line]
 
 // --- Word search (per item 0..30) --------------------------------------------
-extern std::array<int, MaxClueLines> AnsDir;       // 1..8
+extern std::array<int, MaxClueLines> AnsDir; // 1..8
 extern std::array<bool, MaxClueLines> ShowClue;
 extern std::array<bool, MaxClueLines> ShowSpanish;
 extern int HintIdx;
@@ -84,13 +84,13 @@ extern int HintIdx;
 // --- Standard-crossword choice and candidate words ---------------------------
 extern int ThisGrid;
 extern int LastGridIdx;
-extern std::array<std::array<TXWordList, MaxListWords + 1>, MaxWordLen + 1> XWordList;   // [len][idx]
+extern std::array<std::array<TXWordList, MaxListWords + 1>, MaxWordLen + 1> XWordList; // [len][idx]
 extern std::array<std::array<QString, MaxListWords + 1>, MaxWordLen + 1> XWordListSpanish;
 extern std::array<int, MaxWordLen + 1> nInList;
-extern std::array<int, MaxFillSteps> WordsUsedIdx;  // by fill step
+extern std::array<int, MaxFillSteps> WordsUsedIdx; // by fill step
 extern std::array<int, MaxFillSteps> WordsUsedLen;
-extern std::array<QString, MaxWordLen + 1> CharsToMatch;  // entries 1..k
-extern std::array<int, MaxWordLen + 1> PosnsToMatch;      // entries 1..k
+extern std::array<QString, MaxWordLen + 1> CharsToMatch; // entries 1..k
+extern std::array<int, MaxWordLen + 1> PosnsToMatch;     // entries 1..k
 
 // --- The crossword page's selection -------------------------------------------
 // The window's SelectedCol, SelectedRow, SelectedAcross, SelectedClueCol and

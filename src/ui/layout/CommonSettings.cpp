@@ -14,6 +14,7 @@ PropertyList Make(std::initializer_list<std::pair<const char*, PropValue>> list)
 
 } // namespace
 
+// clang-format off
 const std::vector<QByteArray>& HeadRecordNames()
 {
     static const std::vector<QByteArray> names = {
@@ -130,3 +131,4 @@ const PropertyList& WindowRecords()
     });
     return window;
 }
+// clang-format on

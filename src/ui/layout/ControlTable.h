@@ -64,7 +64,11 @@ inline Binding MouseDrag(PointFn h) { return {Event::MouseDrag, h}; }
 } // namespace bind
 
 // A picture set on a move button in code, before its block is applied.
-enum class RowPicture { None, ArrowRight, ArrowLeft };
+enum class RowPicture {
+    None,
+    ArrowRight,
+    ArrowLeft
+};
 
 // A setting in which a control differs from its kind's common settings.
 struct Setting {
@@ -74,25 +78,25 @@ struct Setting {
 
 struct ControlRow {
     const char* name;
-    int index;   // kNoIndex for a single control
+    int index; // kNoIndex for a single control
     Kind kind;
     int left, top, width, height;
     int tabPanelIndex;
     int tabIndex;
-    const char* caption;   // Caption or Text (UTF-8); nullptr for kinds without one
+    const char* caption; // Caption or Text (UTF-8); nullptr for kinds without one
     std::vector<Setting> differs;
     std::vector<Binding> bindings;
     RowPicture picture = RowPicture::None;
 };
 
 // The page tables.
-const std::vector<ControlRow>& WindowRows();        // TopCanvas, Pages, TopBtn
-const std::vector<ControlRow>& SetupPageRows();     // page 0
-const std::vector<ControlRow>& VerbTestRows();      // pages 1 and 2, vtEdit 0..20
-const std::vector<ControlRow>& ConjugationRows();   // pages 3 and 4, vtEdit 22
-const std::vector<ControlRow>& PuzzleRows();        // pages 5, 6 and 7
-const std::vector<ControlRow>& CustomListRows();    // pages 8 and 9, vtEdit 23
-const std::vector<ControlRow>& OptionsRows();       // pages 10, 11 and 13, vtEdit 21
+const std::vector<ControlRow>& WindowRows();      // TopCanvas, Pages, TopBtn
+const std::vector<ControlRow>& SetupPageRows();   // page 0
+const std::vector<ControlRow>& VerbTestRows();    // pages 1 and 2, vtEdit 0..20
+const std::vector<ControlRow>& ConjugationRows(); // pages 3 and 4, vtEdit 22
+const std::vector<ControlRow>& PuzzleRows();      // pages 5, 6 and 7
+const std::vector<ControlRow>& CustomListRows();  // pages 8 and 9, vtEdit 23
+const std::vector<ControlRow>& OptionsRows();     // pages 10, 11 and 13, vtEdit 21
 
 // The three events every text box of vtEdit binds, on every page.
 std::vector<Binding> TextBoxBindings();

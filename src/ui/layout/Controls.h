@@ -136,7 +136,10 @@ class CheckBox : public QCheckBox, public Control {
 public:
     explicit CheckBox(int index = kNoIndex, QWidget* parent = nullptr);
     QString Caption() const { return text(); }
-    void SetCaption(const QString& s) { if (text() != s) setText(s); }
+    void SetCaption(const QString& s)
+    {
+        if (text() != s) setText(s);
+    }
     bool Value() const { return isChecked(); }
     void SetValue(bool on) { setChecked(on); }
 
@@ -149,7 +152,10 @@ class RadioButton : public QRadioButton, public Control {
 public:
     explicit RadioButton(int index = kNoIndex, QWidget* parent = nullptr);
     QString Caption() const { return text(); }
-    void SetCaption(const QString& s) { if (text() != s) setText(s); }
+    void SetCaption(const QString& s)
+    {
+        if (text() != s) setText(s);
+    }
     bool Value() const { return isChecked(); }
     // Choosing a button clears the others of its group; clearing the chosen
     // one leaves the group with none chosen.
@@ -168,13 +174,16 @@ class PushButton : public QPushButton, public Control {
 public:
     explicit PushButton(int index = kNoIndex, QWidget* parent = nullptr);
     QString Caption() const { return text(); }
-    void SetCaption(const QString& s) { if (text() != s) setText(s); }
+    void SetCaption(const QString& s)
+    {
+        if (text() != s) setText(s);
+    }
     // The page's default button: Return that nothing else takes presses it.
     bool Default() const { return default_; }
     void SetDefault(bool on)
     {
         default_ = on;
-        setDefault(on);   // drawn as the default button
+        setDefault(on); // drawn as the default button
     }
     // Escape that nothing else takes presses it.
     bool Cancel() const { return cancel_; }
@@ -193,7 +202,10 @@ class BevelButton : public QToolButton, public Control {
 public:
     explicit BevelButton(int index = kNoIndex, QWidget* parent = nullptr);
     QString Caption() const { return text(); }
-    void SetCaption(const QString& s) { if (text() != s) setText(s); }
+    void SetCaption(const QString& s)
+    {
+        if (text() != s) setText(s);
+    }
     bool Value() const { return isChecked(); }
     void SetValue(bool on) { setChecked(on); }
     // The picture beside the caption.
@@ -288,7 +300,10 @@ public:
     explicit EditField(int index = kNoIndex, QWidget* parent = nullptr);
     QString Text() const { return text(); }
     // Raises TextChange when the text changes, as typing does.
-    void SetText(const QString& s) { if (text() != s) setText(s); }
+    void SetText(const QString& s)
+    {
+        if (text() != s) setText(s);
+    }
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool on) { setReadOnly(on); }
     // Largest number of characters, 0 for no limit.
@@ -335,7 +350,10 @@ class StaticText : public QLabel, public Control {
 public:
     explicit StaticText(int index = kNoIndex, QWidget* parent = nullptr);
     QString Text() const { return text(); }
-    void SetText(const QString& s) { if (text() != s) setText(s); }
+    void SetText(const QString& s)
+    {
+        if (text() != s) setText(s);
+    }
     Color TextColor() const { return textColor_; }
     void SetTextColor(Color c);
 

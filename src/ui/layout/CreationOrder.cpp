@@ -37,6 +37,7 @@ private:
 
 } // namespace
 
+// clang-format off
 const std::array<std::vector<RowKey>, 7>& CreationBatches()
 {
     static const std::array<std::vector<RowKey>, 7> batches = {
@@ -87,3 +88,4 @@ const std::array<std::vector<RowKey>, 7>& CreationBatches()
     };
     return batches;
 }
+// clang-format on

@@ -5,7 +5,7 @@
 #include <climits>
 
 enum class Kind {
-    Window,   // the main window's own block
+    Window, // the main window's own block
     BevelButton,
     Canvas,
     CheckBox,

@@ -175,8 +175,7 @@ std::optional<PropertyList> DecodeBlock(const QByteArray& block, Kind kind, QStr
             return Fail(error, QStringLiteral("bad property name at byte %1").arg(at));
         const std::optional<PropType> type = PropertyType(kind, name);
         if (!type)
-            return Fail(error, QStringLiteral("%1 has no property %2")
-                                   .arg(QLatin1String(KindName(kind)), QString::fromLatin1(name)));
+            return Fail(error, QStringLiteral("%1 has no property %2").arg(QLatin1String(KindName(kind)), QString::fromLatin1(name)));
         at = space + 1;
         const qsizetype left = n - at;
         switch (*type) {
@@ -199,9 +198,7 @@ std::optional<PropertyList> DecodeBlock(const QByteArray& block, Kind kind, QStr
         case PropType::Color:
             if (left < 3)
                 return Fail(error, QStringLiteral("%1: Color runs past the end").arg(QString::fromLatin1(name)));
-            out.push_back({name, PropValue(Rgb{(quint32(quint8(block[at])) << 16)
-                                               | (quint32(quint8(block[at + 1])) << 8)
-                                               | quint32(quint8(block[at + 2]))})});
+            out.push_back({name, PropValue(Rgb{(quint32(quint8(block[at])) << 16) | (quint32(quint8(block[at + 1])) << 8) | quint32(quint8(block[at + 2]))})});
             at += 3;
             break;
         case PropType::String: {
@@ -210,8 +207,7 @@ std::optional<PropertyList> DecodeBlock(const QByteArray& block, Kind kind, QStr
             const quint32 count = GetUInt32(block, at);
             at += 4;
             if (count > quint32(n - at))
-                return Fail(error, QStringLiteral("%1: String of %2 bytes runs past the end")
-                                       .arg(QString::fromLatin1(name)).arg(count));
+                return Fail(error, QStringLiteral("%1: String of %2 bytes runs past the end").arg(QString::fromLatin1(name)).arg(count));
             QStringDecoder decoder(QStringDecoder::Utf8);
             const QString text = decoder.decode(QByteArrayView(block.constData() + at, qsizetype(count)));
             if (decoder.hasError())

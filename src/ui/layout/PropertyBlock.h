@@ -17,7 +17,12 @@
 #include <variant>
 #include <vector>
 
-enum class PropType { Int32, Boolean, Color, String };
+enum class PropType {
+    Int32,
+    Boolean,
+    Color,
+    String
+};
 
 // A 24-bit colour as 0xRRGGBB, kept apart from Int32 so that a record's type
 // is part of its value.
@@ -28,12 +33,12 @@ struct Rgb {
 
 class PropValue {
 public:
-    PropValue() : v_(qint32(0)) {}
-    PropValue(int i) : v_(qint32(i)) {}
-    PropValue(bool b) : v_(b) {}
-    PropValue(Rgb c) : v_(c) {}
-    PropValue(const char* utf8) : v_(QString::fromUtf8(utf8)) {}
-    PropValue(const QString& s) : v_(s) {}
+    PropValue() : v_(qint32(0)) { }
+    PropValue(int i) : v_(qint32(i)) { }
+    PropValue(bool b) : v_(b) { }
+    PropValue(Rgb c) : v_(c) { }
+    PropValue(const char* utf8) : v_(QString::fromUtf8(utf8)) { }
+    PropValue(const QString& s) : v_(s) { }
 
     PropType Type() const { return PropType(v_.index()); }
     qint32 Int() const { return std::get<qint32>(v_); }

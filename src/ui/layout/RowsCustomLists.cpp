@@ -21,19 +21,15 @@ const std::vector<ControlRow>& CustomListRows()
     static const std::vector<ControlRow> rows = {
         // name, index, kind, left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // List manager.
-        {"cl0Canvas", S, K::Canvas, 109, 83, 556, 320, 9, 0, nullptr, {{"UseFocusRing", true}},
-         {Paint(&WndMain::cl0Canvas_Paint)}},
+        {"cl0Canvas", S, K::Canvas, 109, 83, 556, 320, 9, 0, nullptr, {{"UseFocusRing", true}}, {Paint(&WndMain::cl0Canvas_Paint)}},
         {"cl0bnTop", 0, K::PushButton, 131, 157, 150, 20, 9, 0, "Add new list", {inCanvas}, top},
         {"cl0bnTop", 1, K::PushButton, 131, 189, 150, 20, 9, 0, "Edit selected list", {inCanvas}, top},
         {"cl0bnTop", 2, K::PushButton, 131, 221, 150, 20, 9, 0, "Copy selected list", {inCanvas}, top},
         {"cl0bnTop", 3, K::PushButton, 131, 253, 150, 20, 9, 0, "Delete selected list", {inCanvas}, top},
-        {"cl0lbLists", S, K::Listbox, 379, 157, 210, 199, 9, 0, nullptr,
-         {{"ColumnCount", 1}, {"RequiresSelection", true}, {"SelectionType", 0}, inCanvas},
-         {Change(&WndMain::cl0lbLists_Change)}},
+        {"cl0lbLists", S, K::Listbox, 379, 157, 210, 199, 9, 0, nullptr, {{"ColumnCount", 1}, {"RequiresSelection", true}, {"SelectionType", 0}, inCanvas}, {Change(&WndMain::cl0lbLists_Change)}},
 
         // List editor.
-        {"cl1Canvas", S, K::Canvas, 357, 108, 100, 35, 10, 0, nullptr, {{"UseFocusRing", true}},
-         {Paint(&WndMain::cl1Canvas_Paint)}},
+        {"cl1Canvas", S, K::Canvas, 357, 108, 100, 35, 10, 0, nullptr, {{"UseFocusRing", true}}, {Paint(&WndMain::cl1Canvas_Paint)}},
         {"cl1cbVerbTypes", 0, K::CheckBox, 60, 133, 120, 20, 10, 1, " AR verbs", {}, types},
         {"cl1cbVerbTypes", 2, K::CheckBox, 60, 177, 120, 20, 10, 4, " IR verbs", {}, types},
         {"cl1cbVerbTypes", 1, K::CheckBox, 60, 155, 120, 20, 10, 2, " ER verbs", {}, types},
@@ -57,11 +53,9 @@ const std::vector<ControlRow>& CustomListRows()
         {"cl1bnMove", 0, K::BevelButton, 444, 200, 70, 35, 10, 24, "Selected", moveLook, move, RowPicture::ArrowRight},
         {"cl1Text", 0, K::StaticText, 235, 385, 132, 20, 10, 25, "Verbs to choose : 33", {}, {}},
         {"cl1bnSave", S, K::PushButton, 540, 464, 130, 20, 10, 17, "Save changes", {}, {Action(&WndMain::cl1bnSave_Action)}},
-        {"cl1bnCancel", S, K::PushButton, 479, 432, 235, 20, 10, 16, "Return without saving changes", {},
-         {Action(&WndMain::cl1bnCancel_Action)}},
+        {"cl1bnCancel", S, K::PushButton, 479, 432, 235, 20, 10, 16, "Return without saving changes", {}, {Action(&WndMain::cl1bnCancel_Action)}},
         {"cl1lblName", S, K::StaticText, 96, 441, 100, 20, 10, 26, "List name   ", {}, {}},
-        {"vtEdit", 23, K::EditField, 211, 440, 80, 16, 10, 3, "",
-         {{"Border", true}, {"UseFocusRing", true}, {"LimitText", 25}, {"Alignment", 0}}, TextBoxBindings()},
+        {"vtEdit", 23, K::EditField, 211, 440, 80, 16, 10, 3, "", {{"Border", true}, {"UseFocusRing", true}, {"LimitText", 25}, {"Alignment", 0}}, TextBoxBindings()},
     };
     return rows;
 }

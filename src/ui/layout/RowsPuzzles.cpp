@@ -22,9 +22,7 @@ const std::vector<ControlRow>& PuzzleRows()
     static const std::vector<ControlRow> rows = {
         // name, index, kind, left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // Crossword and word search. The canvas takes the focus and the Tab key.
-        {"cw1Canvas", S, K::Canvas, 60, 83, 211, 101, 6, 0, nullptr, {{"AcceptFocus", true}, {"AcceptTabs", true}},
-         {Paint(&WndMain::cw1Canvas_Paint), MouseDown(&WndMain::cw1Canvas_MouseDown), KeyDown(&WndMain::cw1Canvas_KeyDown),
-          MouseUp(&WndMain::cw1Canvas_MouseUp), MouseDrag(&WndMain::cw1Canvas_MouseDrag)}},
+        {"cw1Canvas", S, K::Canvas, 60, 83, 211, 101, 6, 0, nullptr, {{"AcceptFocus", true}, {"AcceptTabs", true}}, {Paint(&WndMain::cw1Canvas_Paint), MouseDown(&WndMain::cw1Canvas_MouseDown), KeyDown(&WndMain::cw1Canvas_KeyDown), MouseUp(&WndMain::cw1Canvas_MouseUp), MouseDrag(&WndMain::cw1Canvas_MouseDrag)}},
         // Clear (0..2), Fill (3..5), Check (6..8), each by letter, word, all.
         {"cw1bn1", 0, K::BevelButton, 30, 529, 55, 25, 6, 1, "Letter", {}, cwScope},
         {"cw1bn1", 1, K::BevelButton, 88, 529, 55, 25, 6, 2, "Word", {}, cwScope},
@@ -43,8 +41,7 @@ const std::vector<ControlRow>& PuzzleRows()
         {"cw1bn", 5, K::PushButton, 513, 245, 64, 20, 6, 15, "Clear", {}, cwCmd},
 
         // Scrambled words, code words, select letters: one row of buttons per word.
-        {"wg1Canvas", S, K::Canvas, 80, 103, 211, 101, 7, 0, nullptr, {},
-         {Paint(&WndMain::wg1Canvas_Paint), MouseDown(&WndMain::wg1Canvas_MouseDown)}},
+        {"wg1Canvas", S, K::Canvas, 80, 103, 211, 101, 7, 0, nullptr, {}, {Paint(&WndMain::wg1Canvas_Paint), MouseDown(&WndMain::wg1Canvas_MouseDown)}},
         {"wg1bnShowEng", 0, K::BevelButton, 101, 216, 134, 25, 7, 1, "Show English", {}, showEng},
         {"wg1bnShowEng", 1, K::BevelButton, 101, 242, 134, 25, 7, 2, "Show English", {}, showEng},
         {"wg1bnShowEng", 2, K::BevelButton, 101, 268, 134, 25, 7, 3, "Show English", {}, showEng},
@@ -81,8 +78,7 @@ const std::vector<ControlRow>& PuzzleRows()
         {"wg1bn", 3, K::PushButton, 431, 419, 80, 20, 7, 34, "Check", {}, wg1},
 
         // Match words.
-        {"wg2Canvas", S, K::Canvas, 100, 123, 211, 101, 8, 0, nullptr, {},
-         {Paint(&WndMain::wg2Canvas_Paint), MouseDown(&WndMain::wg2Canvas_MouseDown)}},
+        {"wg2Canvas", S, K::Canvas, 100, 123, 211, 101, 8, 0, nullptr, {}, {Paint(&WndMain::wg2Canvas_Paint), MouseDown(&WndMain::wg2Canvas_MouseDown)}},
         {"wg2bn", 0, K::PushButton, 115, 401, 153, 20, 8, 1, "Change options", {}, wg2},
         {"wg2bn", 1, K::PushButton, 93, 433, 117, 20, 8, 2, "New puzzle", {}, wg2},
         {"wg2bn", 2, K::PushButton, 402, 381, 80, 20, 8, 3, "Fill", {}, wg2},

@@ -57,10 +57,8 @@ const std::vector<ControlRow>& SetupPageRows()
         {"vt0cbVerbTypes", 11, K::CheckBox, 385, 308, 120, 20, 1, 33, " Reflexive verbs", {}, types},
         {"vt0cbVerbTypes", 5, K::CheckBox, 385, 175, 170, 20, 1, 34, " Uncommon verbs", {}, types},
         {"vt0gbTest", S, K::Canvas, 362, 387, 380, 131, 1, 35, nullptr, {{"UseFocusRing", true}}, {}},
-        {"vt0rbTest", 0, K::RadioButton, 376, 394, 320, 20, 1, 0, " Fill in verb endings",
-         {{"InitialParent", "vt0gbTest"}}, test},
-        {"vt0rbTest", 1, K::RadioButton, 378, 414, 320, 20, 1, 1, " Translate English to Spanish",
-         {{"InitialParent", "vt0gbTest"}}, test},
+        {"vt0rbTest", 0, K::RadioButton, 376, 394, 320, 20, 1, 0, " Fill in verb endings", {{"InitialParent", "vt0gbTest"}}, test},
+        {"vt0rbTest", 1, K::RadioButton, 378, 414, 320, 20, 1, 1, " Translate English to Spanish", {{"InitialParent", "vt0gbTest"}}, test},
         {"vt0rbTest", 2, K::RadioButton, 378, 438, 320, 20, 1, 2, "Game 3", {{"InitialParent", "vt0gbTest"}}, test},
         {"vt0rbTest", 3, K::RadioButton, 378, 459, 320, 20, 1, 3, "Game 4", {{"InitialParent", "vt0gbTest"}}, test},
         {"vt0cbTense", 16, K::CheckBox, 150, 79, 100, 20, 1, 36, "Infinitive", {}, tense},
@@ -84,12 +82,10 @@ const std::vector<ControlRow>& SetupPageRows()
         {"vt0rbXWord", 1, K::RadioButton, 582, 234, 168, 20, 1, 51, "Standard crossword", {}, xword},
         {"vt0rbXWord", 2, K::RadioButton, 582, 254, 155, 20, 1, 52, "Word Search puzzle", {}, xword},
         {"vt0rbXWord", 3, K::RadioButton, 582, 275, 149, 20, 1, 53, "Word Search puzzle", {}, xword},
-        {"vt0bnStart", S, K::PushButton, 501, 530, 134, 20, 1, 54, "Start the test", {},
-         {Action(&WndMain::vt0bnStart_Action)}},
+        {"vt0bnStart", S, K::PushButton, 501, 530, 134, 20, 1, 54, "Start the test", {}, {Action(&WndMain::vt0bnStart_Action)}},
         {"vt0rbList", 0, K::RadioButton, 567, 307, 153, 20, 1, 55, " Select verb groups", {}, list},
         {"vt0rbList", 1, K::RadioButton, 567, 330, 199, 20, 1, 56, " Select from custom lists", {}, list},
-        {"vt0pmCustomLists", S, K::PopupMenu, 376, 348, 177, 20, 1, 57, nullptr, {},
-         {Change(&WndMain::vt0pmCustomLists_Change)}},
+        {"vt0pmCustomLists", S, K::PopupMenu, 376, 348, 177, 20, 1, 57, nullptr, {}, {Change(&WndMain::vt0pmCustomLists_Change)}},
     };
     return rows;
 }

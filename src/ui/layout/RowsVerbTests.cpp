@@ -25,8 +25,7 @@ const std::vector<ControlRow>& VerbTestRows()
     static const std::vector<ControlRow> rows = {
         // name, index, kind, left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // Page 1: one question at a time.
-        {"vt1Canvas", S, K::Canvas, 71, 120, 100, 42, 2, 0, nullptr, {},
-         {Paint(&WndMain::vt1Canvas_Paint), MouseDown(&WndMain::vt1Canvas_MouseDown)}},
+        {"vt1Canvas", S, K::Canvas, 71, 120, 100, 42, 2, 0, nullptr, {}, {Paint(&WndMain::vt1Canvas_Paint), MouseDown(&WndMain::vt1Canvas_MouseDown)}},
         {"vt1CanvasAns", S, K::Canvas, 250, 111, 50, 23, 2, 1, nullptr, {}, {Paint(&WndMain::vt1CanvasAns_Paint)}},
         {"vtEdit", 20, K::EditField, 91, 210, 303, 22, 2, 2, "", {}, box},
         {"vt1bn", 0, K::PushButton, 71, 306, 115, 20, 2, 3, "QuickAdd", {}, bn1},
@@ -41,8 +40,7 @@ const std::vector<ControlRow>& VerbTestRows()
         {"vt1bnAdd", 1, K::PushButton, 255, 182, 138, 20, 2, 12, "Add infinitive", {}, add},
 
         // Page 2: the translation grid. Row 19 stands 21 below row 18.
-        {"vt2Canvas", S, K::Canvas, 102, 121, 100, 100, 3, 0, nullptr, {},
-         {Paint(&WndMain::vt2Canvas_Paint), MouseDown(&WndMain::vt2Canvas_MouseDown)}},
+        {"vt2Canvas", S, K::Canvas, 102, 121, 100, 100, 3, 0, nullptr, {}, {Paint(&WndMain::vt2Canvas_Paint), MouseDown(&WndMain::vt2Canvas_MouseDown)}},
         {"vtEdit", 0, K::EditField, 413, 68, 80, 16, 3, 1, "", {{"LockTop", true}}, box},
         {"vtEdit", 1, K::EditField, 413, 88, 80, 16, 3, 2, "", {{"BackColor", Rgb{CellGrid::StripeColor}}}, box},
         {"vtEdit", 2, K::EditField, 413, 108, 80, 16, 3, 3, "", {}, box},

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPalette>
 
-
 namespace {
 WndMain* theWindow = nullptr;
 }

@@ -376,7 +376,11 @@ protected:
 private:
     // Which controls a pass over the creation order creates: all of them,
     // those of the pages shown at start, or those of some of the others.
-    enum class Pass { All, StartPages, Rest };
+    enum class Pass {
+        All,
+        StartPages,
+        Rest
+    };
     // Creates the controls of batch k of the creation order (with Rest,
     // those on the given pages).
     void createBatch(int k, Pass pass = Pass::All, const std::vector<int>& pages = {});

@@ -69,7 +69,7 @@ void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QStr
                 t.remove(0, 2);
             }
         }
-        int mark = 0;  // 1 tick, 2 cross
+        int mark = 0; // 1 tick, 2 cross
         if (t.contains(kTick)) {
             t = t.left(1);
             mark = 1;

@@ -222,9 +222,8 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2)
 {
     if (GraphicsTrace* t = Watcher(); t && (x1 == x2 || y1 == y2)) {
         const int before = penWidth_ / 2;
-        t->Rule(this, QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2)))
-                          .adjusted(-before, -before, penWidth_ - 1 - before, penWidth_ - 1 - before),
-                 penWidth_);
+        t->Rule(this, QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))).adjusted(-before, -before, penWidth_ - 1 - before, penWidth_ - 1 - before),
+                penWidth_);
     }
     if (penWidth_ == 1) {
         // Exact pixels, both ends included.

@@ -70,7 +70,7 @@ public:
 
     // Metrics in the current text size and weight.
     int StringWidth(const QString& s) const;
-    int TextHeight() const;   // line height: ascent + descent
+    int TextHeight() const; // line height: ascent + descent
     int TextAscent() const;
     int TextDescent() const;
 

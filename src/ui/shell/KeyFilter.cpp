@@ -39,9 +39,23 @@ bool Passes(const QString& k)
     if (u == 0x27 || u == 0x22) return true;
     if (u >= 'a' && u <= 'z') return true;
     switch (u) {
-    case 8: case 9: case 127: case 13: case 32: case 28: case 29:
-    case 225: case 233: case 237: case 243: case 250: case 241: case 252:
-    case 180: case 732: case 168:
+    case 8:
+    case 9:
+    case 127:
+    case 13:
+    case 32:
+    case 28:
+    case 29:
+    case 225:
+    case 233:
+    case 237:
+    case 243:
+    case 250:
+    case 241:
+    case 252:
+    case 180:
+    case 732:
+    case 168:
         return true;
     default:
         return false;

@@ -19,21 +19,21 @@ inline int PictureWidth(const QPixmap& p) { return PictureSize(p).width(); }
 inline int PictureHeight(const QPixmap& p) { return PictureSize(p).height(); }
 
 // Top bar, plain and highlighted forms.
-const QPixmap& TopVT();      // 181  Verb Tests
-const QPixmap& TopVTx();     // 182
-const QPixmap& TopLV();      // 175  Linked Verbs
-const QPixmap& TopLVx();     // 176
-const QPixmap& TopCJ();      // 170  Conjugate
-const QPixmap& TopCJx();     // 171
-const QPixmap& TopCW();      // 172  Crosswords
-const QPixmap& TopCWx();     // 173
-const QPixmap& TopWG();      // 183  Word Games
-const QPixmap& TopWGx();     // 184
-const QPixmap& TopCL();      // 195  Custom Lists
-const QPixmap& TopCLx();     // 196
-const QPixmap& TopOP();      // 177  Options
-const QPixmap& TopOPx();     // 178
-const QPixmap& TopHP();      // 174  Help (no highlighted form)
+const QPixmap& TopVT();  // 181  Verb Tests
+const QPixmap& TopVTx(); // 182
+const QPixmap& TopLV();  // 175  Linked Verbs
+const QPixmap& TopLVx(); // 176
+const QPixmap& TopCJ();  // 170  Conjugate
+const QPixmap& TopCJx(); // 171
+const QPixmap& TopCW();  // 172  Crosswords
+const QPixmap& TopCWx(); // 173
+const QPixmap& TopWG();  // 183  Word Games
+const QPixmap& TopWGx(); // 184
+const QPixmap& TopCL();  // 195  Custom Lists
+const QPixmap& TopCLx(); // 196
+const QPixmap& TopOP();  // 177  Options
+const QPixmap& TopOPx(); // 178
+const QPixmap& TopHP();  // 174  Help (no highlighted form)
 
 // Arrows.
 const QPixmap& A1L();        // 186  help windows: previous page
@@ -43,10 +43,10 @@ const QPixmap& ArrowLeft();  // 189  move buttons towards the left-hand list
 const QPixmap& ArrowRight(); // 190  move buttons towards the right-hand list
 
 // Ticks and crosses.
-const QPixmap& VTCorrect();       // 191  beside the one-at-a-time answer
-const QPixmap& VTCorrectSmall();  // 192  after a cell marked "**"
-const QPixmap& VTWrong();         // 193
-const QPixmap& VTWrongSmall();    // 194  after a cell marked "##"
+const QPixmap& VTCorrect();      // 191  beside the one-at-a-time answer
+const QPixmap& VTCorrectSmall(); // 192  after a cell marked "**"
+const QPixmap& VTWrong();        // 193
+const QPixmap& VTWrongSmall();   // 194  after a cell marked "##"
 
 // Every resource number, in table order (tests and tools).
 const int* PictureNumbers(int* count);

@@ -65,9 +65,19 @@ bool AllowedInText(QChar c)
     const char16_t u = c.unicode();
     if (u >= 'a' && u <= 'z') return true;
     switch (u) {
-    case 0x20: case 0x22: case 0x27:
-    case 0xE1: case 0xE9: case 0xED: case 0xF3: case 0xFA: case 0xF1: case 0xFC:
-    case 0xB4: case 0x2DC: case 0xA8:
+    case 0x20:
+    case 0x22:
+    case 0x27:
+    case 0xE1:
+    case 0xE9:
+    case 0xED:
+    case 0xF3:
+    case 0xFA:
+    case 0xF1:
+    case 0xFC:
+    case 0xB4:
+    case 0x2DC:
+    case 0xA8:
         return true;
     default:
         return false;
@@ -86,7 +96,7 @@ Edit Rewrite(const QString& text, int caret, bool learner, const QString& before
         while (head < n && before.at(head) == text.at(head)) ++head;
         qsizetype tail = 0;
         while (tail < n - head && before.at(before.size() - 1 - tail) == text.at(text.size() - 1 - tail)) ++tail;
-        const qsizetype end = text.size() - tail;  // the new part is [head, end)
+        const qsizetype end = text.size() - tail; // the new part is [head, end)
         // Composed and pasted text arrives in any form: normalise it, fold
         // capitals as typed keys are folded, and keep only what the keys
         // could have typed.
@@ -131,7 +141,7 @@ QString TypeAheadKey(const QString& text)
     for (QChar c : KeyFilter::FoldCapitals(text)) {
         const char16_t u = c.unicode();
         const bool letter = (u >= 'a' && u <= 'z') || u == 0xE1 || u == 0xE9 || u == 0xED || u == 0xF3
-                            || u == 0xFA || u == 0xF1 || u == 0xFC;
+            || u == 0xFA || u == 0xF1 || u == 0xFC;
         if (letter) K.append(c);
     }
     return K;

@@ -12,7 +12,7 @@ namespace TextRewrite {
 struct Edit {
     QString text;
     int caret = 0;
-    bool changed = false;  // text differs from what the box held
+    bool changed = false; // text differs from what the box held
 };
 
 // One pass over text T with the caret at P (characters before the caret):

@@ -17,7 +17,7 @@ constexpr int HelpIndex = 8;
 constexpr int ButtonCount = 9;
 
 struct Layout {
-    std::array<QRect, ButtonCount> buttons;  // element 7 unused
+    std::array<QRect, ButtonCount> buttons; // element 7 unused
     QRect pages;
     QRect titleBand;
 };
@@ -28,11 +28,17 @@ struct Layout {
 Layout LayoutFor(int windowWidth, int windowHeight);
 
 // What a practice area button selects for the shared setup page.
-enum class Mode { Unchanged, VerbTests, LinkVerbs, Crosswords, WordGames };
+enum class Mode {
+    Unchanged,
+    VerbTests,
+    LinkVerbs,
+    Crosswords,
+    WordGames
+};
 
 struct Button {
     const char* caption;
-    int screen;  // first screen of the area; -1 for Help
+    int screen; // first screen of the area; -1 for Help
     Mode mode;
 };
 

@@ -33,7 +33,7 @@ Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMar
 namespace {
 constexpr int kPresetHeight[3] = {578, 628, 678};
 constexpr int kPresetWidth[3] = {800, 900, 1000};
-}
+} // namespace
 
 int PresetIndex(int height, int width)
 {

@@ -12,7 +12,7 @@ namespace KeptWork {
 
 namespace {
 
-constexpr int AnswerBoxes = 21;   // the grid's 0..19 and the one-at-a-time box 20
+constexpr int AnswerBoxes = 21; // the grid's 0..19 and the one-at-a-time box 20
 
 // What other screens may change while the work waits: the answers typed
 // (the page switch empties the boxes), the grid row last worked on, and the
@@ -42,10 +42,17 @@ Kept& KeptFor(const WndMain& w)
 int AreaOf(int screen)
 {
     switch (screen) {
-    case Screen::VerbTestOne: case Screen::VerbTestGrid: return 0;
-    case Screen::LinkedOne: case Screen::LinkedGrid: return 1;
-    case Screen::FreeCrossword: case Screen::StandardCrossword: case Screen::WordSearch: return 3;
-    case Screen::ScrambledWords: case Screen::MatchWords: case Screen::CodeWords: case Screen::SelectLetters: return 4;
+    case Screen::VerbTestOne:
+    case Screen::VerbTestGrid: return 0;
+    case Screen::LinkedOne:
+    case Screen::LinkedGrid: return 1;
+    case Screen::FreeCrossword:
+    case Screen::StandardCrossword:
+    case Screen::WordSearch: return 3;
+    case Screen::ScrambledWords:
+    case Screen::MatchWords:
+    case Screen::CodeWords:
+    case Screen::SelectLetters: return 4;
     default: return -1;
     }
 }
@@ -53,11 +60,17 @@ int AreaOf(int screen)
 QString NameOf(int screen)
 {
     switch (screen) {
-    case Screen::VerbTestOne: case Screen::VerbTestGrid: return QStringLiteral("verb test");
-    case Screen::LinkedOne: case Screen::LinkedGrid: return QStringLiteral("linked verbs test");
-    case Screen::FreeCrossword: case Screen::StandardCrossword: return QStringLiteral("crossword");
+    case Screen::VerbTestOne:
+    case Screen::VerbTestGrid: return QStringLiteral("verb test");
+    case Screen::LinkedOne:
+    case Screen::LinkedGrid: return QStringLiteral("linked verbs test");
+    case Screen::FreeCrossword:
+    case Screen::StandardCrossword: return QStringLiteral("crossword");
     case Screen::WordSearch: return QStringLiteral("word search");
-    case Screen::ScrambledWords: case Screen::MatchWords: case Screen::CodeWords: case Screen::SelectLetters: return QStringLiteral("word game");
+    case Screen::ScrambledWords:
+    case Screen::MatchWords:
+    case Screen::CodeWords:
+    case Screen::SelectLetters: return QStringLiteral("word game");
     default: return QString();
     }
 }

@@ -15,8 +15,7 @@ void WndMain::CheckResize()
 {
     const WindowFit::Geometry saved{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
                                     Preferences::FormHeight};
-    const WindowFit::Geometry g =
-        WindowFit::ClampToScreen(saved, Preferences::ScreenArea(), WindowFrame(this));
+    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, Preferences::ScreenArea(), WindowFrame(this));
     const QRect r(g.left, g.top, g.width, g.height);
     if (geometry() != r) setGeometry(r);
 }

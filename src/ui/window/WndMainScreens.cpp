@@ -23,13 +23,18 @@ void WndMain::Pages_Change()
 void WndMain::UpdatePages()
 {
     switch (ThisScreen) {
-    case Screen::VerbTestSetup: case Screen::LinkedSetup: case Screen::CrosswordSetup: case Screen::WordGameSetup:
+    case Screen::VerbTestSetup:
+    case Screen::LinkedSetup:
+    case Screen::CrosswordSetup:
+    case Screen::WordGameSetup:
         UpdateMainScreen();
         break;
-    case Screen::VerbTestOne: case Screen::LinkedOne:
+    case Screen::VerbTestOne:
+    case Screen::LinkedOne:
         UpdateTest1Screen();
         break;
-    case Screen::VerbTestGrid: case Screen::LinkedGrid:
+    case Screen::VerbTestGrid:
+    case Screen::LinkedGrid:
         UpdateTest2Screen();
         break;
     case Screen::Conjugation:
@@ -39,7 +44,9 @@ void WndMain::UpdatePages()
     case Screen::PrintSelection:
         UpdateCNPrintScreen();
         break;
-    case Screen::FreeCrossword: case Screen::StandardCrossword: case Screen::WordSearch:
+    case Screen::FreeCrossword:
+    case Screen::StandardCrossword:
+    case Screen::WordSearch:
         UpdateCWScreen();
         break;
     case Screen::ScrambledWords:
@@ -82,10 +89,12 @@ void WndMain::UpdatePages()
 void WndMain::SetTheFocus()
 {
     switch (ThisScreen) {
-    case Screen::VerbTestOne: case Screen::LinkedOne:
+    case Screen::VerbTestOne:
+    case Screen::LinkedOne:
         vtEdit(20)->setFocus();
         break;
-    case Screen::VerbTestGrid: case Screen::LinkedGrid:
+    case Screen::VerbTestGrid:
+    case Screen::LinkedGrid:
         if (SelectedVTRow >= 0 && SelectedVTRow <= 19) vtEdit(SelectedVTRow)->setFocus();
         else vtEdit(0)->setFocus();
         break;
@@ -95,7 +104,8 @@ void WndMain::SetTheFocus()
     case Screen::PrintSelection:
         cn1lbVerbs(0)->setFocus();
         break;
-    case Screen::FreeCrossword: case Screen::StandardCrossword:
+    case Screen::FreeCrossword:
+    case Screen::StandardCrossword:
         cw1Canvas->setFocus();
         break;
     case Screen::CustomLists:

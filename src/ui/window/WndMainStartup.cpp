@@ -110,11 +110,13 @@ void WndMain::Event_Activate()
         FirstTime = false;
     }
     // A damaged settings file is told once, over the first screen.
-    QMetaObject::invokeMethod(this, [] {
-        QString message, explanation;
-        if (Preferences::TakeReadNotice(message, explanation))
-            Preferences::MsgResult = Preferences::OKCancelMessage(message, explanation, false);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] {
+            QString message, explanation;
+            if (Preferences::TakeReadNotice(message, explanation))
+                Preferences::MsgResult = Preferences::OKCancelMessage(message, explanation, false);
+        },
+        Qt::QueuedConnection);
 }
 
 bool WndMain::Event_CancelClose(bool)

@@ -75,16 +75,28 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
 
     switch (b->mode) {
     case TopBar::Mode::VerbTests:
-        VerbTests = true; LinkVerbs = false; Crosswords = false; WordGames = false;
+        VerbTests = true;
+        LinkVerbs = false;
+        Crosswords = false;
+        WordGames = false;
         break;
     case TopBar::Mode::LinkVerbs:
-        VerbTests = false; LinkVerbs = true; Crosswords = false; WordGames = false;
+        VerbTests = false;
+        LinkVerbs = true;
+        Crosswords = false;
+        WordGames = false;
         break;
     case TopBar::Mode::Crosswords:
-        VerbTests = false; LinkVerbs = false; Crosswords = true; WordGames = false;
+        VerbTests = false;
+        LinkVerbs = false;
+        Crosswords = true;
+        WordGames = false;
         break;
     case TopBar::Mode::WordGames:
-        VerbTests = false; LinkVerbs = false; Crosswords = false; WordGames = true;
+        VerbTests = false;
+        LinkVerbs = false;
+        Crosswords = false;
+        WordGames = true;
         break;
     case TopBar::Mode::Unchanged:
         break;
@@ -115,8 +127,7 @@ void WndMain::TopCanvas_Paint(Graphics& g)
         g.DrawString(title, int((Wc - g.StringWidth(title)) / 2.0), int(y0 + TH - 2));
     } else {
         const QString one = QStringLiteral("Select all required parameters to be used throughout the program");
-        const QString two =
-            QStringLiteral("These parameters can be modified at any time in the 'Options' screen.");
+        const QString two = QStringLiteral("These parameters can be modified at any time in the 'Options' screen.");
         const double y0 = (Hc - 2.0 * TH) / 3.0;
         g.DrawString(one, int((Wc - g.StringWidth(one)) / 2.0), int(y0 + TH - 2));
         g.DrawString(two, int((Wc - g.StringWidth(two)) / 2.0), int((y0 + TH) * 2 - 2));

@@ -42,12 +42,14 @@ TEST(ConjBox, ALineCountOfZeroStillLaysOut)
 
 TEST(ConjBox, EnglishColumnWidth)
 {
-    struct Case { int W, sample, spanish, want; };
+    struct Case {
+        int W, sample, spanish, want;
+    };
     const Case cases[] = {
-        {400, 100, 80, 200},    // narrow sample: half the box
-        {400, 300, 80, 300},    // wider sample widens the English list
-        {400, 380, 80, 310},    // but the Spanish list keeps its widest entry
-        {400, 380, 250, 200},   // and never less than half
+        {400, 100, 80, 200},  // narrow sample: half the box
+        {400, 300, 80, 300},  // wider sample widens the English list
+        {400, 380, 80, 310},  // but the Spanish list keeps its widest entry
+        {400, 380, 250, 200}, // and never less than half
     };
     for (const Case& c : cases) EXPECT_EQ(ConjInfoBox::EnglishWidth(c.W, c.sample, c.spanish), c.want) << c.sample;
 }
@@ -79,7 +81,7 @@ TEST_F(Chooser, TypeBoxesFilterByEndingFrequencyAndKind)
     for (std::size_t i = 0; i < ir.size(); ++i) {
         EXPECT_GE(VerbList::Ending[ir[i]], 2);
         if (VerbList::Ending[ir[i]] == 3) accented = true;
-        if (i > 0) EXPECT_LT(ir[i - 1], ir[i]);   // table order
+        if (i > 0) EXPECT_LT(ir[i - 1], ir[i]); // table order
     }
     EXPECT_TRUE(accented);
 }
@@ -101,16 +103,21 @@ TEST(ConjChooserRows, ARebuildSelectsWhatTheTextFindsElseKeepsTheVerbShown)
     // Rows in the order of use, as the list holds them.
     const QStringList rows = {"hablar", "lamentar", "haber", "levantarse", "habitar", "ir", "irse", "abrir"};
     const auto at = [&rows](int r) { return rows[r]; };
-    struct Case { const char* text; int keep; int row; bool found; };
+    struct Case {
+        const char* text;
+        int keep;
+        int row;
+        bool found;
+    };
     const Case cases[] = {
-        {"", 4, 0, true},              // an empty box: the first row
-        {"hab", -1, 0, true},          // the first row that begins so
+        {"", 4, 0, true},     // an empty box: the first row
+        {"hab", -1, 0, true}, // the first row that begins so
         {"habi", 0, 4, true},
-        {"levantarse", -1, 3, true},   // the name as the list shows it
+        {"levantarse", -1, 3, true}, // the name as the list shows it
         {"levantar", -1, 3, true},
         {"irse", -1, 6, true},
-        {"hablx", 4, 4, false},        // nothing found: the verb shown stays
-        {"hablx", -1, 0, false},       // ... unless it is no longer listed
+        {"hablx", 4, 4, false},  // nothing found: the verb shown stays
+        {"hablx", -1, 0, false}, // ... unless it is no longer listed
         {"zz", 2, 2, false},
     };
     for (const Case& c : cases) {
@@ -124,15 +131,20 @@ TEST(ConjChooserRows, ARebuildSelectsWhatTheTextFindsElseKeepsTheVerbShown)
 
 TEST(ConjChooserRows, KeysTypedInTheListStartAFreshTextAfterAPause)
 {
-    struct Case { const char* box; const char* key; bool paused; const char* text; };
+    struct Case {
+        const char* box;
+        const char* key;
+        bool paused;
+        const char* text;
+    };
     const Case cases[] = {
-        {"pen", "a", true, "a"},        // after a pause: a fresh key
-        {"pen", "a", false, "pena"},    // typed straight on: the same key
+        {"pen", "a", true, "a"},     // after a pause: a fresh key
+        {"pen", "a", false, "pena"}, // typed straight on: the same key
         {"", "h", false, "h"},
-        {"pen", "'", true, "'"},        // the apostrophe is taken ...
-        {"'", "a", true, "'a"},         // ... and waits for its letter
+        {"pen", "'", true, "'"}, // the apostrophe is taken ...
+        {"'", "a", true, "'a"},  // ... and waits for its letter
         {"dormir\"", "u", true, "dormir\"u"},
-        {"a", "\xc3\xb1", true, "\xc3\xb1"},   // a typed accented letter
+        {"a", "\xc3\xb1", true, "\xc3\xb1"}, // a typed accented letter
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConjChooser::ListKeyText(QString::fromUtf8(c.box), QString::fromUtf8(c.key), c.paused),

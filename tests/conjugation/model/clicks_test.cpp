@@ -62,8 +62,13 @@ TEST_F(Clicks, TableOfLeftClicks)
     const int tener = Verb("tener"), hacer = Verb("hacer");
     struct Case {
         const char* what;
-        int layout; bool noVos; int verb; int band, count, k, row;
-        QString title; int tense; QString text;
+        int layout;
+        bool noVos;
+        int verb;
+        int band, count, k, row;
+        QString title;
+        int tense;
+        QString text;
     };
     const Case cases[] = {
         {"present header", 1, true, tener, 1, 3, 1, 0, "Present tense", 0, PresentStr[2]},
@@ -111,8 +116,16 @@ TEST_F(Clicks, TableOfRightClicks)
     const int H = HaberIdx;
     struct Case {
         const char* what;
-        int layout; bool noVos; int verb; int band, count, k, row;
-        QString title; int tense; QString spanish; QString englishFirst; QString sample; int n;
+        int layout;
+        bool noVos;
+        int verb;
+        int band, count, k, row;
+        QString title;
+        int tense;
+        QString spanish;
+        QString englishFirst;
+        QString sample;
+        int n;
     };
     const Case cases[] = {
         {"present", 1, true, tener, 1, 3, 1, 0, "Present tense", 0, "tengo>tienes>tiene>tenemos>tienen",
@@ -157,8 +170,12 @@ TEST_F(Clicks, ThirdPersonOnlyVerbsListOnlyTheirOwnPersons)
     const int llover = Verb("llover"), costar = Verb("costar");
     struct Case {
         const char* what;
-        int layout; bool noVos; int verb; int band, count, k, row;
-        QString spanish; QString english;
+        int layout;
+        bool noVos;
+        int verb;
+        int band, count, k, row;
+        QString spanish;
+        QString english;
     };
     const Case cases[] = {
         {"present", 1, true, llover, 1, 3, 1, 1, Present[llover][2], "it rains"},
@@ -233,7 +250,7 @@ TEST_F(Clicks, EdgesOfTheHitTest)
     const int y = l.rowStart[1] + 2;
     const int tener = Verb("tener");
     EXPECT_TRUE(Click(At(l, l.colStart[1], y, 1, true, tener, false)).taken);
-    EXPECT_FALSE(Click(At(l, l.colStart[1] - 1, y, 1, true, tener, false)).taken);   // pronoun column
+    EXPECT_FALSE(Click(At(l, l.colStart[1] - 1, y, 1, true, tener, false)).taken); // pronoun column
     EXPECT_FALSE(Click(At(l, l.colEnd[1] + 1, y, 1, true, tener, false)).taken);
     EXPECT_FALSE(Click(At(l, l.colStart[1] + 5, l.rowEnd[1], 1, true, tener, false)).taken);
     EXPECT_TRUE(Click(At(l, l.colStart[1] + 5, l.rowEnd[1] - 1, 1, true, tener, false)).taken);

@@ -13,17 +13,25 @@ using CC::Simple;
 
 namespace {
 
-class Columns : public RealTable {};
+class Columns : public RealTable { };
 
 const std::array<QString, 6> kPronouns = {QStringLiteral("me "), QStringLiteral("te "), QStringLiteral("se "),
                                           QStringLiteral("nos "), QStringLiteral("os "), QStringLiteral("se ")};
 
 TEST(ConjFill, ColourRuleTakesTheFirstThatHolds)
 {
-    struct Case { int stem, rule, irr; Color fill; };
+    struct Case {
+        int stem, rule, irr;
+        Color fill;
+    };
     const Case cases[] = {
-        {1, 2, 0, 0xFF822C}, {3, 0, 0, 0xFFCC66}, {0, 1, 0, 0xF0FB41}, {0, 0, 1, 0xFF8E7B},
-        {0, 0, 0, 0xFFFFFF}, {2, 0, 1, 0xFFCC66}, {0, 4, 1, 0xF0FB41},
+        {1, 2, 0, 0xFF822C},
+        {3, 0, 0, 0xFFCC66},
+        {0, 1, 0, 0xF0FB41},
+        {0, 0, 1, 0xFF8E7B},
+        {0, 0, 0, 0xFFFFFF},
+        {2, 0, 1, 0xFFCC66},
+        {0, 4, 1, 0xF0FB41},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CC::Fill(c.stem, c.rule, c.irr), c.fill) << c.stem << c.rule << c.irr;
@@ -36,10 +44,10 @@ TEST_F(Columns, PresentOfTenerWithAndWithoutVosotros)
     EXPECT_EQ(noVos.cells, QStringLiteral("Present> tengo> tienes> tiene> tenemos> tienen"));
     EXPECT_EQ(noVos.rows, 6);
     EXPECT_EQ(noVos.fills[0], CC::HeaderFill);
-    EXPECT_EQ(noVos.fills[1], CC::IrregularFill);   // tengo
-    EXPECT_EQ(noVos.fills[2], CC::StemFill);        // tienes
-    EXPECT_EQ(noVos.fills[4], CC::Regular);         // tenemos
-    EXPECT_EQ(noVos.fills[5], CC::StemFill);        // tienen, person 5 in the fifth row
+    EXPECT_EQ(noVos.fills[1], CC::IrregularFill); // tengo
+    EXPECT_EQ(noVos.fills[2], CC::StemFill);      // tienes
+    EXPECT_EQ(noVos.fills[4], CC::Regular);       // tenemos
+    EXPECT_EQ(noVos.fills[5], CC::StemFill);      // tienen, person 5 in the fifth row
     EXPECT_EQ(noVos.fills[6], CC::Regular);
 
     const CC::Column vos = CC::SimpleColumn(Simple::Present, v, false);
@@ -80,8 +88,7 @@ TEST_F(Columns, CompoundFormsOfReflexiveVerbs)
     EXPECT_EQ(c.cells, QStringLiteral("Present perfect> me he levantado> te has levantado> se ha levantado>"
                                       " nos hemos levantado> se han levantado"));
     for (int r = 1; r < 7; ++r) EXPECT_EQ(c.fills[r], CC::Regular);
-    EXPECT_EQ(CC::CompoundEnglish(CC::Aux::Imperfect, lev, 0), VerbList::PreteriteEng[VerbList::HaberIdx][0] +
-                                                                   QStringLiteral(" ") + VerbList::EngPastPart[lev]);
+    EXPECT_EQ(CC::CompoundEnglish(CC::Aux::Imperfect, lev, 0), VerbList::PreteriteEng[VerbList::HaberIdx][0] + QStringLiteral(" ") + VerbList::EngPastPart[lev]);
 }
 
 // A verb used only in the third person has in its compound forms the persons
@@ -98,8 +105,7 @@ TEST_F(Columns, ThirdPersonOnlyVerbsHaveOnlyTheirOwnPersonsInCompoundForms)
         for (bool noVos : {true, false}) {
             const std::array<int, 7> persons = CC::RowEntries(Simple::Present, noVos);
             for (CC::Aux aux : auxes) {
-                const QStringList cells =
-                    CC::CompoundColumn(QStringLiteral("h"), aux, v, noVos, kPronouns).cells.split(QLatin1Char('>'));
+                const QStringList cells = CC::CompoundColumn(QStringLiteral("h"), aux, v, noVos, kPronouns).cells.split(QLatin1Char('>'));
                 const QStringList simple = CC::SimpleColumn(Simple::Present, v, noVos).cells.split(QLatin1Char('>'));
                 ASSERT_EQ(cells.size(), simple.size());
                 for (int r = 1; r < cells.size(); ++r) {
@@ -116,14 +122,20 @@ TEST_F(Columns, ThirdPersonOnlyVerbsHaveOnlyTheirOwnPersonsInCompoundForms)
 
     const int llover = Verb("llover"), costar = Verb("costar"), hablar = Verb("hablar");
     const QStringList lloverPerfect = CC::CompoundColumn(QStringLiteral("Present perfect"), CC::Aux::Present, llover,
-                                                         true, kPronouns).cells.split(QLatin1Char('>'));
+                                                         true, kPronouns)
+                                          .cells.split(QLatin1Char('>'));
     EXPECT_EQ(lloverPerfect, (QStringList{"Present perfect", " ", " ", " ha llovido", " ", " "}));
     const QStringList costarPerfect = CC::CompoundColumn(QStringLiteral("Future perfect"), CC::Aux::Future, costar,
-                                                         false, kPronouns).cells.split(QLatin1Char('>'));
-    EXPECT_EQ(costarPerfect, (QStringList{"Future perfect", " ", " ", QString::fromUtf8(" habrá costado"), " ", " ",
-                                          QString::fromUtf8(" habrán costado")}));
+                                                         false, kPronouns)
+                                          .cells.split(QLatin1Char('>'));
+    EXPECT_EQ(costarPerfect, (QStringList{"Future perfect", " ", " ", QString::fromUtf8(" habrá costado"), " ", " ", QString::fromUtf8(" habrán costado")}));
 
-    struct English { CC::Aux aux; int verb; int person; const char* text; };
+    struct English {
+        CC::Aux aux;
+        int verb;
+        int person;
+        const char* text;
+    };
     const English english[] = {
         {CC::Aux::Present, llover, 2, "it has rained"},
         {CC::Aux::Imperfect, llover, 2, "it had rained"},

@@ -12,10 +12,12 @@ ConjLayoutInput Input(int W, int H, int layout, bool noVos = true) { return Page
 
 TEST(ConjLayout, PageColumnsAtTheWorkedWidths)
 {
-    struct Case { int W, list, mid, legend, gap, midLeft, legendLeft, table, tableLeft; };
+    struct Case {
+        int W, list, mid, legend, gap, midLeft, legendLeft, table, tableLeft;
+    };
     const Case cases[] = {
-        {1214, 236, 690, 256, 8, 252, 950, 1198, 8},   // extra width capped at 100
-        {810, 136, 490, 156, 7, 150, 647, 796, 7},     // no extra width
+        {1214, 236, 690, 256, 8, 252, 950, 1198, 8}, // extra width capped at 100
+        {810, 136, 490, 156, 7, 150, 647, 796, 7},   // no extra width
         {800, 136, 490, 156, 4, 144, 638, 790, 5},
     };
     for (const Case& c : cases) {
@@ -72,7 +74,7 @@ TEST(ConjLayout, LayoutsTwoAndThreeShareTheHeightAmongTheBands)
         EXPECT_EQ(two.rowEnd[5], two.partTop + two.rowHeight);
         EXPECT_EQ(two.colEnd[5], two.colStart[6]);
         EXPECT_EQ(two.colEnd[6] - two.colStart[5], 4 * two.colWidths[2]);
-        EXPECT_EQ(two.legend.height(), two.topHeight);   // no Group boxes
+        EXPECT_EQ(two.legend.height(), two.topHeight); // no Group boxes
     }
 }
 
@@ -84,7 +86,7 @@ TEST(ConjLayout, HiddenPerfectBandsTakeNoRoom)
     EXPECT_EQ(l.bandsShown, 3);
     EXPECT_EQ(l.rowHeight, (l.tableHeight - 18) / (7 * 3 + 1));
     EXPECT_EQ(l.bandTop[3], l.bandTop[2] + 7 * l.rowHeight + 6);
-    EXPECT_EQ(l.bandTop[4], l.bandTop[3]);         // band 4 stands in band 3's place
+    EXPECT_EQ(l.bandTop[4], l.bandTop[3]); // band 4 stands in band 3's place
     EXPECT_EQ(l.rowStart[3], 0);
     EXPECT_EQ(l.rowEnd[3], 0);
     EXPECT_EQ(l.rowStart[4], l.bandTop[4]);
@@ -121,9 +123,12 @@ TEST(ConjLayout, FilterBoxRowsAndTheControlsInIt)
 // reaching down to 2 above the page's foot and the band gaps giving way.
 TEST(ConjLayout, RowsNeverLowerThanTheSmallestTableText)
 {
-    struct Case { int H; bool group1, group2, noVos; };
+    struct Case {
+        int H;
+        bool group1, group2, noVos;
+    };
     const Case cases[] = {
-        {518, true, true, false},   // 800 x 578: four bands of seven rows
+        {518, true, true, false}, // 800 x 578: four bands of seven rows
         {518, true, true, true},
         {518, false, true, false},
         {540, true, true, false},

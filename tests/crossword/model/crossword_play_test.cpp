@@ -43,14 +43,18 @@ TEST_F(CrosswordPlayTest, AccentMarksCompleteAsInTheTextBoxes)
     struct Case {
         const char* mark;
         const char* key;
-        QString stored;     // what the first cell holds afterwards
-        KeyResult result;   // of the second key
+        QString stored;   // what the first cell holds afterwards
+        KeyResult result; // of the second key
     };
     const Case cases[] = {
-        {"'", "a", QStringLiteral("á"), {true, true}},  {"'", "e", QStringLiteral("é"), {true, true}},
-        {"'", "n", QStringLiteral("ñ"), {true, true}},  {"\"", "u", QStringLiteral("ü"), {true, true}},
-        {"\"", "a", QStringLiteral("\""), {false, false}}, {"'", "b", QStringLiteral("'"), {false, false}},
-        {"'", "'", QStringLiteral("'"), {false, false}},  {"'", "\t", QStringLiteral("'"), {false, false}},
+        {"'", "a", QStringLiteral("á"), {true, true}},
+        {"'", "e", QStringLiteral("é"), {true, true}},
+        {"'", "n", QStringLiteral("ñ"), {true, true}},
+        {"\"", "u", QStringLiteral("ü"), {true, true}},
+        {"\"", "a", QStringLiteral("\""), {false, false}},
+        {"'", "b", QStringLiteral("'"), {false, false}},
+        {"'", "'", QStringLiteral("'"), {false, false}},
+        {"'", "\t", QStringLiteral("'"), {false, false}},
     };
     for (const Case& c : cases) {
         Crossword(kGrid);
@@ -66,13 +70,13 @@ TEST_F(CrosswordPlayTest, AccentMarksCompleteAsInTheTextBoxes)
 TEST_F(CrosswordPlayTest, KeysThatAreNotTakenChangeNothing)
 {
     EXPECT_EQ(TypeKey("7"), (KeyResult{true, false}));
-    EXPECT_EQ(TypeKey(QString(QChar(29))), (KeyResult{true, false}));   // right arrow
-    EXPECT_EQ(TypeKey(QString(QChar(13))), (KeyResult{true, false}));   // Return
+    EXPECT_EQ(TypeKey(QString(QChar(29))), (KeyResult{true, false})); // right arrow
+    EXPECT_EQ(TypeKey(QString(QChar(13))), (KeyResult{true, false})); // Return
     EXPECT_EQ(TypeKey(" "), (KeyResult{true, false}));
     EXPECT_EQ(Typed(0, 0), QString());
     EXPECT_EQ(Sel(), std::make_pair(0, 0));
 
-    Select(3, 0, true);   // a black cell
+    Select(3, 0, true); // a black cell
     EXPECT_EQ(TypeKey("a"), (KeyResult{false, false}));
     EXPECT_EQ(TypeKey("7"), (KeyResult{false, false}));
 
@@ -193,16 +197,21 @@ TEST_F(CrosswordPlayTest, KeysWithCtrlAltOrMetaTypeNothing)
     // Undo, copy, select all, save and the like are no letters: the cell,
     // the selection and check mode stay as they were.
     Type("a");
-    CrosswordPlay::Button(6);   // check letter: check mode on
+    CrosswordPlay::Button(6); // check letter: check mode on
     ASSERT_TRUE(CheckModeOn);
     struct Case {
         const char* key;
         Qt::KeyboardModifiers mods;
     };
     const Case cases[] = {
-        {"z", Qt::ControlModifier}, {"c", Qt::ControlModifier}, {"a", Qt::ControlModifier},
-        {"s", Qt::ControlModifier}, {"e", Qt::AltModifier},     {"n", Qt::MetaModifier},
-        {"'", Qt::ControlModifier}, {"\t", Qt::ControlModifier | Qt::ShiftModifier},
+        {"z", Qt::ControlModifier},
+        {"c", Qt::ControlModifier},
+        {"a", Qt::ControlModifier},
+        {"s", Qt::ControlModifier},
+        {"e", Qt::AltModifier},
+        {"n", Qt::MetaModifier},
+        {"'", Qt::ControlModifier},
+        {"\t", Qt::ControlModifier | Qt::ShiftModifier},
         {"\b", Qt::AltModifier},
     };
     for (const Case& c : cases) {
@@ -226,8 +235,8 @@ TEST_F(CrosswordPlayTest, ShiftTabGoesToThePreviousClue)
         const char* what;
         int col, row;
         bool across;
-        int clueCol, clueRow;   // the clue selected afterwards
-        int toCol, toRow;       // and the first cell of its word
+        int clueCol, clueRow; // the clue selected afterwards
+        int toCol, toRow;     // and the first cell of its word
     };
     const Case cases[] = {
         {"within the across list", 3, 1, true, 0, 0, 0, 0},
@@ -281,10 +290,10 @@ TEST_F(CrosswordPlayTest, NextClueWithOneListEmptyGoesRoundTheSameList)
 TEST_F(CrosswordPlayTest, ClearButtons)
 {
     Type("abc");
-    CrosswordPlay::Button(8);   // check all
+    CrosswordPlay::Button(8); // check all
     ASSERT_TRUE(CheckModeOn);
     Select(1, 0, true);
-    CrosswordPlay::Button(0);   // clear letter: ends check mode everywhere
+    CrosswordPlay::Button(0); // clear letter: ends check mode everywhere
     EXPECT_EQ(Typed(1, 0), QString());
     EXPECT_FALSE(CheckModeOn);
     EXPECT_FALSE(CheckMode[0][0]);
@@ -304,7 +313,7 @@ TEST_F(CrosswordPlayTest, ClearButtons)
     EXPECT_FALSE(ClueFilled[1][0]);
     EXPECT_EQ(Typed(0, 1), "e") << "only the word is cleared";
 
-    CrosswordPlay::Button(2);   // clear all
+    CrosswordPlay::Button(2); // clear all
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 5; ++r) EXPECT_EQ(Typed(c, r), QString());
     EXPECT_FALSE(ClueFilled[1][0]);
@@ -331,7 +340,7 @@ TEST_F(CrosswordPlayTest, FillButtons)
     EXPECT_EQ(Sel(), std::make_pair(0, 0));
     EXPECT_FALSE(Selection().SelectedAcross);
 
-    CrosswordPlay::Button(5);   // fill all: every cell right and checked
+    CrosswordPlay::Button(5); // fill all: every cell right and checked
     EXPECT_TRUE(CheckModeOn);
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 5; ++r) {
@@ -344,12 +353,12 @@ TEST_F(CrosswordPlayTest, FillButtons)
 TEST_F(CrosswordPlayTest, CheckButtonsMarkOnlyTheirScope)
 {
     Select(2, 1, true);
-    CrosswordPlay::Button(7);   // check word "fgh"
+    CrosswordPlay::Button(7); // check word "fgh"
     EXPECT_TRUE(CheckMode[2][1] && CheckMode[3][1] && CheckMode[4][1]);
     EXPECT_FALSE(CheckMode[2][0]) << "the crossing word stays unmarked";
     EXPECT_TRUE(CheckModeOn);
     XWords::ClearCheckMode();
-    CrosswordPlay::Button(6);   // check letter
+    CrosswordPlay::Button(6); // check letter
     EXPECT_TRUE(CheckMode[2][1]);
     EXPECT_FALSE(CheckMode[3][1]);
     // The next letter typed ends check mode.
@@ -365,7 +374,7 @@ TEST_F(CrosswordPlayTest, ButtonsWithoutASelectedCellTouchNoCell)
         if (b % 3 != 2) CrosswordPlay::Button(b);
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 5; ++r) EXPECT_EQ(Typed(c, r), QString());
-    CrosswordPlay::Button(5);   // the whole grid needs no selection
+    CrosswordPlay::Button(5); // the whole grid needs no selection
     EXPECT_EQ(Typed(4, 4), "r");
 }
 

@@ -40,7 +40,7 @@ TEST(PuzzleLayoutTest, TallPageKeepsTheCandidateSideMadeEven)
     EXPECT_EQ(g.top[2] - g.top[1] - g.height[1], 5);
     EXPECT_EQ(g.top[1], 5);
     EXPECT_LE(g.top[4] + g.height[4], 535);
-    const Geometry roomy = Compute(Page(1000, 1200, 11, 10, false), Fixed);   // side capped at 5/8 of the width
+    const Geometry roomy = Compute(Page(1000, 1200, 11, 10, false), Fixed); // side capped at 5/8 of the width
     EXPECT_EQ(roomy.top[3] - roomy.top[2] - roomy.height[2], 20);
     // Crossword lines start below the headers.
     EXPECT_FLOAT_EQ(g.rowStart[12], float(g.top[2] + 20));
@@ -79,7 +79,11 @@ TEST(PuzzleLayoutTest, ManyClueLinesLowerTheFontUntilALineHoldsIt)
 {
     // A line of text at size s needs s + 4 pixels here.
     const CellHeight needs = [](int size) { return size + 4; };
-    struct Case { const char* what; int H, n, lines; bool wordSearch; };
+    struct Case {
+        const char* what;
+        int H, n, lines;
+        bool wordSearch;
+    };
     const Case cases[] = {
         {"word search of 25 words on a low page", 520, 20, 25, true},
         {"standard crossword of 31 clue lines", 540, 19, 31, false},

@@ -54,9 +54,15 @@ TEST_F(WordSearchPlayTest, DragSnapsWithin22AndAHalfDegreesOfAnAxis)
         Kind kind;
     };
     const Case cases[] = {
-        {0, 0, Kind::Diagonal},   {10, 0, Kind::Horizontal}, {10, 4, Kind::Horizontal},
-        {10, 5, Kind::Diagonal},  {10, 10, Kind::Diagonal},  {0, 10, Kind::Vertical},
-        {4, 10, Kind::Vertical},  {5, 10, Kind::Diagonal},   {100, 41, Kind::Horizontal},
+        {0, 0, Kind::Diagonal},
+        {10, 0, Kind::Horizontal},
+        {10, 4, Kind::Horizontal},
+        {10, 5, Kind::Diagonal},
+        {10, 10, Kind::Diagonal},
+        {0, 10, Kind::Vertical},
+        {4, 10, Kind::Vertical},
+        {5, 10, Kind::Diagonal},
+        {100, 41, Kind::Horizontal},
         {100, 42, Kind::Diagonal},
     };
     for (const Case& c : cases) EXPECT_EQ(WordSearchPlay::DragKind(c.dx, c.dy), c.kind) << c.dx << "," << c.dy;
@@ -105,7 +111,7 @@ TEST_F(WordSearchPlayTest, AClickOnTheFirstLetterWaitsForTheClickOnTheLast)
     // without the pointer trembling in it) keeps its letter marked.
     struct Case {
         const char* what;
-        Cell end;   // of the first press
+        Cell end; // of the first press
     };
     for (const Case& c : {Case{"still", {-1, -1}}, Case{"trembling", {4, 1}}}) {
         SCOPED_TRACE(c.what);
@@ -167,8 +173,14 @@ TEST_F(WordSearchPlayTest, ARefreshKeepsAListedLineOrNone)
         bool kept;
     };
     const Case cases[] = {
-        {0, 1, true},  {1, 0, true},  {2, 1, true},  {-1, -1, true},   // none, after Fill or Clear
-        {1, 2, false}, {3, 0, false}, {1, -1, false}, {-1, 0, false},
+        {0, 1, true},
+        {1, 0, true},
+        {2, 1, true},
+        {-1, -1, true}, // none, after Fill or Clear
+        {1, 2, false},
+        {3, 0, false},
+        {1, -1, false},
+        {-1, 0, false},
     };
     for (const Case& c : cases) {
         Selection().SelectedClueCol = c.col;
@@ -215,9 +227,9 @@ TEST_F(WordSearchPlayTest, TwoEqualWordsOverTheSameCellsAreFoundOneAfterTheOther
 
 TEST_F(WordSearchPlayTest, HintBlockHoldsTheFirstLetterAndStaysInside)
 {
-    AddWord({0, 0}, {3, 0}, 2);     // a corner
+    AddWord({0, 0}, {3, 0}, 2); // a corner
     AddWord({5, 5}, {5, 8}, 1);
-    AddWord({9, 4}, {9, 0}, 5);     // the right edge
+    AddWord({9, 4}, {9, 0}, 5); // the right edge
     auto draws = [](std::vector<int> v) {
         return [v, i = std::size_t(0)](int, int) mutable { return v[i++ % v.size()]; };
     };

@@ -145,18 +145,24 @@ TEST_F(Lists, SortKeepsEveryListOnceAndInNameOrder)
         const char* what;
         std::vector<QString> before;
         std::vector<QString> after;
-        std::vector<int> marks;   // 10 + the former slot of each list
+        std::vector<int> marks; // 10 + the former slot of each list
     };
     const std::vector<Case> cases = {
         {"three out of order", {"Charlie", "Alpha", "Bravo"}, {"Alpha", "Bravo", "Charlie"}, {11, 12, 10}},
         {"a free slot between used ones", {"Bravo", "", "Alpha"}, {"Alpha", "Bravo"}, {12, 10}},
         {"a name of spaces is a free slot", {"Bravo", "   ", "Alpha"}, {"Alpha", "Bravo"}, {12, 10}},
-        {"odd first characters are kept", {"\tTab", "Zed", "\x01" "One"}, {"\x01" "One", "\tTab", "Zed"}, {12, 10, 11}},
+        {"odd first characters are kept", {"\tTab", "Zed", "\x01"
+                                                           "One"},
+         {"\x01"
+          "One",
+          "\tTab", "Zed"},
+         {12, 10, 11}},
         {"equal names keep their order", {"Same", "Other", "Same"}, {"Other", "Same", "Same"}, {11, 10, 12}},
         {"case comes after the letters", {"beta", "Alpha", "alpha"}, {"Alpha", "alpha", "beta"}, {11, 12, 10}},
         {"an accented first letter sorts with its letter",
          {"zeta", QString::fromUtf8("árboles"), "alpha", QString::fromUtf8("básicos")},
-         {"alpha", QString::fromUtf8("árboles"), QString::fromUtf8("básicos"), "zeta"}, {12, 11, 13, 10}},
+         {"alpha", QString::fromUtf8("árboles"), QString::fromUtf8("básicos"), "zeta"},
+         {12, 11, 13, 10}},
     };
     for (const Case& c : cases) {
         Clear();
@@ -180,16 +186,19 @@ TEST_F(Lists, NamesCompareInSpanishOrder)
         const char* after;
     };
     const Case cases[] = {
-        {"alpha", "\xC3\xA1rboles"},            // á sorts with a ...
-        {"\xC3\xA1rboles", "b\xC3\xA1sicos"},  // ... and before b
-        {"\xC3\xA9poca", "Zorro"},              // é with e, case aside
-        {"nube", "\xC3\xB1" "and\xC3\xBA"},     // ñ after every n ...
-        {"nzzz", "\xC3\x91u"},                // ... in either case
-        {"\xC3\xB1" "and\xC3\xBA", "oso"},      // ... and before o
-        {"arbol", "\xC3\xA1rbol"},            // the accent breaks a tie
-        {"Arbol", "\xC3\xA1rbol"},            // before the case does
+        {"alpha", "\xC3\xA1rboles"},          // á sorts with a ...
+        {"\xC3\xA1rboles", "b\xC3\xA1sicos"}, // ... and before b
+        {"\xC3\xA9poca", "Zorro"},            // é with e, case aside
+        {"nube", "\xC3\xB1"
+                 "and\xC3\xBA"}, // ñ after every n ...
+        {"nzzz", "\xC3\x91u"},   // ... in either case
+        {"\xC3\xB1"
+         "and\xC3\xBA",
+         "oso"},                   // ... and before o
+        {"arbol", "\xC3\xA1rbol"}, // the accent breaks a tie
+        {"Arbol", "\xC3\xA1rbol"}, // before the case does
         {"Arbol", "arbol"},
-        {"ping\xC3\xBCino", "pinguinos"},     // ü is a u
+        {"ping\xC3\xBCino", "pinguinos"}, // ü is a u
     };
     for (const Case& c : cases) {
         const QString a = QString::fromUtf8(c.before);

@@ -27,15 +27,18 @@ PageModel Model(std::initializer_list<const char*> lines)
 
 TEST(HintsText, EachKindOfLineAddsItsOwnPart)
 {
-    struct Case { std::initializer_list<const char*> lines; const char* text; };
+    struct Case {
+        std::initializer_list<const char*> lines;
+        const char* text;
+    };
     const Case cases[] = {
         {{"  one  ", "two"}, "one two "},
         {{"one", " ", "two"}, "one  \n\ntwo "},
-        {{"one", "", "two"}, "one  \n\ntwo "},               // "" ends a paragraph as " " does
-        {{"one", " > ", "two"}, "one \ntwo "},                // a line break, blanks round it ignored
+        {{"one", "", "two"}, "one  \n\ntwo "},                               // "" ends a paragraph as " " does
+        {{"one", " > ", "two"}, "one \ntwo "},                               // a line break, blanks round it ignored
         {{"++- item  ", ">", "++  - item"}, "     - item  \n       - item"}, // list items kept as stored
-        {{" ++ not an item"}, "++ not an item "},            // "++" counts only at the very start
-        {{"a < b & <b>c</b>"}, "a < b & <b>c</b> "},         // plain text, never markup
+        {{" ++ not an item"}, "++ not an item "},                            // "++" counts only at the very start
+        {{"a < b & <b>c</b>"}, "a < b & <b>c</b> "},                         // plain text, never markup
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HintsText(Model(c.lines)), QString::fromUtf8(c.text));

@@ -34,7 +34,11 @@ TEST(Paging, PrevRunsThroughEveryPageOnceAndWraps)
 
 TEST(Paging, TheSharedCrosswordPageStepsTheSameFromEitherIndex)
 {
-    struct Case { int from; int next; int prev; };
+    struct Case {
+        int from;
+        int next;
+        int prev;
+    };
     for (const Case& c : {Case{9, 11, 8}, Case{10, 11, 8}, Case{8, 9, 7}, Case{11, 12, 10},
                           Case{20, 23, 19}, Case{23, 0, 20}, Case{0, 1, 23}}) {
         EXPECT_EQ(NextPage(c.from), c.next) << "Next from " << c.from;

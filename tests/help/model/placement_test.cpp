@@ -83,16 +83,12 @@ TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
     const Framed cases[] = {
         // 1024 x 600: the small window's bottom edge ends at the bottom of the
         // screen, its last line above it.
-        {"small, its frame not known yet", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), {}, Kind::Small,
-         QRect(112, 20, 800, 578), QRect(117, 395, 790, 200)},
+        {"small, its frame not known yet", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), {}, Kind::Small, QRect(112, 20, 800, 578), QRect(117, 395, 790, 200)},
         {"small, with a frame of its own", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), QMargins(2, 24, 2, 3),
          Kind::Small, QRect(112, 20, 800, 578), QRect(117, 397, 790, 200)},
-        {"docked under the bottom edge", QRect(100, 100, 1000, 678), QRect(0, 0, 1600, 1200), {}, Kind::Docked,
-         QRect(100, 100, 1000, 678), QRect(100, 783, 1000, 200)},
-        {"shortened by the frame as well", QRect(1, 20, 900, 778), QRect(0, 0, 1600, 900), {}, Kind::Docked,
-         QRect(1, 20, 900, 664), QRect(1, 689, 900, 200)},
-        {"moved up, title bar on the screen", QRect(1, 300, 900, 700), QRect(0, 0, 1600, 1000), {}, Kind::Docked,
-         QRect(1, 84, 900, 700), QRect(1, 789, 900, 200)},
+        {"docked under the bottom edge", QRect(100, 100, 1000, 678), QRect(0, 0, 1600, 1200), {}, Kind::Docked, QRect(100, 100, 1000, 678), QRect(100, 783, 1000, 200)},
+        {"shortened by the frame as well", QRect(1, 20, 900, 778), QRect(0, 0, 1600, 900), {}, Kind::Docked, QRect(1, 20, 900, 664), QRect(1, 689, 900, 200)},
+        {"moved up, title bar on the screen", QRect(1, 300, 900, 700), QRect(0, 0, 1600, 1000), {}, Kind::Docked, QRect(1, 84, 900, 700), QRect(1, 789, 900, 200)},
     };
     for (const Framed& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,17 +110,14 @@ TEST(KeepPaneOnScreen, AGrownWindowMovesUpAndThePaneStaysOnTheScreen)
         QRect mainAfter, pane;
     };
     const Grown cases[] = {
-        {"room for both: nothing moves", QRect(0, 100, 1000, 678), {}, QRect(0, 100, 1000, 678),
-         QRect(0, 778, 1000, 200)},
-        {"grown low on the screen: moved up", QRect(0, 300, 1000, 900), {}, QRect(0, 89, 1000, 900),
-         QRect(0, 989, 1000, 200)},
+        {"room for both: nothing moves", QRect(0, 100, 1000, 678), {}, QRect(0, 100, 1000, 678), QRect(0, 778, 1000, 200)},
+        {"grown low on the screen: moved up", QRect(0, 300, 1000, 900), {}, QRect(0, 89, 1000, 900), QRect(0, 989, 1000, 200)},
         {"never moved down", QRect(0, 22, 1000, 700), {}, QRect(0, 22, 1000, 700), QRect(0, 722, 1000, 200)},
         {"framed: moved up by the bottom edge too", QRect(1, 300, 1000, 800), QMargins(1, 20, 1, 5),
          QRect(1, 184, 1000, 800), QRect(1, 989, 1000, 200)},
         // Too tall for both even at the top (a maximised window): the title
         // bar stays on the screen and so does the pane, over the window.
-        {"too tall even at the top", QRect(0, 300, 1000, 1100), {}, QRect(0, 22, 1000, 1100),
-         QRect(0, 1000, 1000, 200)},
+        {"too tall even at the top", QRect(0, 300, 1000, 1100), {}, QRect(0, 22, 1000, 1100), QRect(0, 1000, 1000, 200)},
     };
     for (const Grown& c : cases) {
         SCOPED_TRACE(c.what);

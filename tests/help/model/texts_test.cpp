@@ -119,7 +119,10 @@ TEST(HelpTexts, TheCrosswordSetupPageListsThePuzzleTypes)
 
 TEST(HelpTexts, TheAccentLinesStandOnTheSixTypingPages)
 {
-    struct Where { int index; int line; };
+    struct Where {
+        int index;
+        int line;
+    };
     std::set<int> pagesWithAccents;
     for (int index : HelpTexts::PageIndexes()) {
         const PageModel m = Filled(index);
@@ -167,7 +170,10 @@ TEST(HelpTexts, NoPageDescribesKeysThisDesktopLacks)
 
 TEST(HelpTexts, QuotedSentencesStandWordForWord)
 {
-    struct Quote { int index; const char* text; };
+    struct Quote {
+        int index;
+        const char* text;
+    };
     for (const Quote& q : {
              Quote{0, "A tick in a box indicates that the item has been selected."},
              Quote{3, "e.g. quiero comer - I want to eat."},
@@ -198,7 +204,11 @@ TEST(HelpTexts, QuotedSentencesStandWordForWord)
 // the controls a learner meets on a screen are mentioned on its page.
 TEST(HelpTexts, ControlsAreNamedAsTheirScreensNameThem)
 {
-    struct Name { int index; const char* text; bool present; };
+    struct Name {
+        int index;
+        const char* text;
+        bool present;
+    };
     const Name names[] = {
         {1, "'Clear input'", true},
         {1, "'Return' key", true},

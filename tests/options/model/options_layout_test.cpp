@@ -19,7 +19,7 @@ PageInput Input(int W, int H)
     in.stringWidth = [](const QString& s) { return int(s.size()) * 8; };
     for (auto& g : in.groups) g = QSize(150, 19);
     for (auto& r : in.radios) r = QSize(200, 19);
-    in.radios[1] = QSize(240, 19);   // a wider second caption must not move the column
+    in.radios[1] = QSize(240, 19); // a wider second caption must not move the column
     in.notVos = QSize(150, 19);
     in.overview = QSize(180, 19);
     in.search = QSize(200, 19);

@@ -51,19 +51,19 @@ TEST_F(VerbSearchTest, SpanishKeys)
         // An irregular stem leads to its infinitive.
         {"tuv", true, "tener", true},
         {"oigo", true, "oír", true},
-        {"comiendo", true, "comer", true},   // gerund
-        {"comido", true, "comer", true},     // past participle
-        {"comerían", true, "comer", true},   // conditional
-        {"comiera", true, "comer", true},    // past subjunctive
-        {"no comas", true, "comer", true},   // negative imperative, inner blank kept
-        {"me lavo", true, "lavarse", true},  // a reflexive form begins with its pronoun
+        {"comiendo", true, "comer", true},  // gerund
+        {"comido", true, "comer", true},    // past participle
+        {"comerían", true, "comer", true},  // conditional
+        {"comiera", true, "comer", true},   // past subjunctive
+        {"no comas", true, "comer", true},  // negative imperative, inner blank kept
+        {"me lavo", true, "lavarse", true}, // a reflexive form begins with its pronoun
         // Only the beginning counts: "ar" is inside "bailar".
         {"ar", true, "bailar", false},
         {"ailar", true, "bailar", false},
         // A key that begins only a vosotros form.
         {"coméis", true, "comer", false},
         {"coméis", false, "comer", true},
-        {"comed", true, "comer", false},     // vosotros imperative
+        {"comed", true, "comer", false}, // vosotros imperative
         {"comed", false, "comer", true},
         // Accents and case count, letter for letter.
         {"comio", true, "comer", false},
@@ -95,7 +95,11 @@ TEST_F(VerbSearchTest, EnglishKeys)
 // verb: a leading "to" and the blanks after it are set aside.
 TEST_F(VerbSearchTest, EnglishKeysWithTheirTo)
 {
-    struct Case { const char* key; const char* verb; bool found; };
+    struct Case {
+        const char* key;
+        const char* verb;
+        bool found;
+    };
     const Case cases[] = {
         {"to go", "ir", true},
         {"To go", "ir", true},
@@ -104,7 +108,7 @@ TEST_F(VerbSearchTest, EnglishKeysWithTheirTo)
         {"TO eat", "comer", true},
         {"to go to bed", "acostarse", true},
         {"to touch", "tocar", true},
-        {"to", "tocar", true},        // no blank after it: the beginning of "touch"
+        {"to", "tocar", true}, // no blank after it: the beginning of "touch"
         {"toast", "tostar", true},
         {"togo", "ir", false},
         {"to eat", "comer", true},

@@ -98,18 +98,20 @@ TEST(SelectionLayout, ListRowsFollowThePageHeight)
     in.spanishColumn = 8 * 13;
     in.englishColumn = 8 * 18;
 
-    struct Case { int pagesHeight, area; };
+    struct Case {
+        int pagesHeight, area;
+    };
     const Case cases[] = {{400, 340}, {520, 340}, {524, 343}, {1720, 1240}, {2400, 1240}};
     for (const Case& c : cases) {
         in.pagesHeight = c.pagesHeight;
         const Sizes s = ComputeSizes(in);
-        EXPECT_EQ(s.rowHeight, 20);   // the arrow's 16 + 4 beats 17 + 2
+        EXPECT_EQ(s.rowHeight, 20); // the arrow's 16 + 4 beats 17 + 2
         EXPECT_EQ(s.listRows, (c.area - 22 - 19 - 20) / 20) << c.pagesHeight;
         EXPECT_EQ(s.list.height(), 20 * s.listRows + 1);
     }
     in.pagesHeight = 600;
     const Sizes s = ComputeSizes(in);
-    EXPECT_EQ(s.verbType.width(), 8 * 16 + 20);   // the widest caption, not box 3's
+    EXPECT_EQ(s.verbType.width(), 8 * 16 + 20); // the widest caption, not box 3's
     EXPECT_EQ(s.button, QSize(8 * 21 + 60, 23));
     EXPECT_EQ(s.list.width(), 8 * 13 + 8 * 18 + 15);
 }

@@ -59,8 +59,8 @@ TEST_F(VerbTable, KindsCopyTheirOwnEntries)
     const int v = Verb("hablar");
     const QStringList neg = ConjugationSheet::Forms(v, 8);
     ASSERT_EQ(neg.size(), 5);
-    EXPECT_EQ(neg[0], VerbList::Imperative[v][5]);   // tú, negative
-    EXPECT_EQ(neg[4], VerbList::Imperative[v][9]);   // ustedes, negative
+    EXPECT_EQ(neg[0], VerbList::Imperative[v][5]); // tú, negative
+    EXPECT_EQ(neg[4], VerbList::Imperative[v][9]); // ustedes, negative
     EXPECT_EQ(ConjugationSheet::Forms(v, 7).size(), 5);
     EXPECT_EQ(ConjugationSheet::Forms(v, 9), (QStringList{VerbList::PresentPart[v], VerbList::PastPart[v]}));
     EXPECT_TRUE(ConjugationSheet::Forms(v, 10).isEmpty());

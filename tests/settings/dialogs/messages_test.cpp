@@ -65,7 +65,11 @@ class MessagesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { SetMessageHook({}); SetMessageParent(nullptr); }
+    void init()
+    {
+        SetMessageHook({});
+        SetMessageParent(nullptr);
+    }
 
     void buttonsAndCaption()
     {
@@ -228,8 +232,7 @@ private slots:
         });
         QVERIFY(OKCancelMessage(QStringLiteral("a"), QStringLiteral("b"), false));
         QVERIFY(!OKCancelModal(QStringLiteral("c"), QString(), true));
-        QCOMPARE(seen, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ok"),
-                                    QStringLiteral("c"), QString(), QStringLiteral("cancel")}));
+        QCOMPARE(seen, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ok"), QStringLiteral("c"), QString(), QStringLiteral("cancel")}));
         QVERIFY(shownBox() == nullptr);
         SetMessageHook({});
     }

@@ -13,7 +13,7 @@ constexpr int Head = 22;
 int Width(const QString& s) { return 7 * int(s.size()); }
 QSize Caption(const QString& s) { return QSize(Width(s) + 20, Th + 2); }
 
-SetupLayoutInput Input(SetupMode mode, int width, int height, std::array<bool, 4> groups = { true, true, true, true })
+SetupLayoutInput Input(SetupMode mode, int width, int height, std::array<bool, 4> groups = {true, true, true, true})
 {
     SetupLayoutInput in;
     in.mode = mode;
@@ -23,26 +23,26 @@ SetupLayoutInput Input(SetupMode mode, int width, int height, std::array<bool, 4
     in.tenseGroups = groups;
     in.stringWidth = Width;
     in.tense14 = Caption(" Pluperfect subjunctive");
-    const char* lv[10] = { " necesitar", " querer", " ir a", " poder", " gustar", " tener que", " deber",
-                           " empezar a", " preferir", " tratar de" };
+    const char* lv[10] = {" necesitar", " querer", " ir a", " poder", " gustar", " tener que", " deber",
+                          " empezar a", " preferir", " tratar de"};
     for (int i = 0; i < 10; ++i)
         in.linkVerbs[std::size_t(i)] = Caption(lv[i]);
-    const char* vt[12] = { " AR verbs", " ER verbs", " IR verbs", " Common verbs", " Less common verbs",
-                           " Uncommon verbs", " Regular verbs", " Stem changing verbs", " Rule changing verbs",
-                           " Irregular verbs", " Normal verbs", " Reflexive verbs" };
+    const char* vt[12] = {" AR verbs", " ER verbs", " IR verbs", " Common verbs", " Less common verbs",
+                          " Uncommon verbs", " Regular verbs", " Stem changing verbs", " Rule changing verbs",
+                          " Irregular verbs", " Normal verbs", " Reflexive verbs"};
     for (int i = 0; i < 12; ++i)
         in.verbTypes[std::size_t(i)] = Caption(vt[i]);
-    in.listRadios = { Caption(" Select verb groups"), Caption(" Select from custom lists") };
+    in.listRadios = {Caption(" Select verb groups"), Caption(" Select from custom lists")};
     in.popup = QSize(2 * in.listRadios[0].width(), Th + 6);
     if (mode == SetupMode::WordGames)
-        in.testRadios = { Caption(" Scrambled words"), Caption(" Match words"), Caption(" Code words"),
-                          Caption(" Select letters") };
+        in.testRadios = {Caption(" Scrambled words"), Caption(" Match words"), Caption(" Code words"),
+                         Caption(" Select letters")};
     else
-        in.testRadios = { Caption(" Fill in verb endings"), Caption(" Translate English to Spanish"),
-                          Caption(" Code words"), Caption(" Select letters") };
+        in.testRadios = {Caption(" Fill in verb endings"), Caption(" Translate English to Spanish"),
+                         Caption(" Code words"), Caption(" Select letters")};
     in.testCaption1 = mode == SetupMode::WordGames ? " Match words" : " Translate English to Spanish";
-    in.xwordRadios = { Caption("Free format crossword"), Caption("Standard crossword"),
-                       Caption("Word Search puzzle"), Caption("Word Search puzzle") };
+    in.xwordRadios = {Caption("Free format crossword"), Caption("Standard crossword"),
+                      Caption("Word Search puzzle"), Caption("Word Search puzzle")};
     for (int i = 0; i < 3; ++i) {
         in.spinner[std::size_t(i)] = QSize(15, 23);
         in.spinCanvas[std::size_t(i)] = QSize(15 + Width("  Grid Size  19 x 19 "), 30);
@@ -100,8 +100,7 @@ TEST(SetupLayoutFrame, SmallestWindowEveryMode)
         SetupMode mode;
         int h1, h2;
     };
-    const Case cases[] = { { SetupMode::VerbTests, 390, 110 }, { SetupMode::LinkVerbs, 340, 160 },
-                           { SetupMode::Crosswords, 350, 150 }, { SetupMode::WordGames, 390, 110 } };
+    const Case cases[] = {{SetupMode::VerbTests, 390, 110}, {SetupMode::LinkVerbs, 340, 160}, {SetupMode::Crosswords, 350, 150}, {SetupMode::WordGames, 390, 110}};
     for (const Case& c : cases) {
         const SetupFrame f = LayOutSetupPage(Input(c.mode, 800, 518)).frame;
         EXPECT_EQ(f.w1, 405);
@@ -146,8 +145,8 @@ TEST(SetupLayoutTenses, WorkedFiguresOfTheVerbTestPage)
     // Four frames grow by s = 36 / 21 per unit, 2.4 apart.
     const auto frames = Boxes(l, 14);
     ASSERT_EQ(frames.size(), 4u);
-    const int tops[4] = { 30, 101, 211, 261 };
-    const int heights[4] = { 69, 108, 48, 131 };
+    const int tops[4] = {30, 101, 211, 261};
+    const int heights[4] = {69, 108, 48, 131};
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(frames[std::size_t(k)].y, tops[k]) << k;
         EXPECT_EQ(frames[std::size_t(k)].h, heights[k]) << k;
@@ -160,7 +159,7 @@ TEST(SetupLayoutTenses, WorkedFiguresOfTheVerbTestPage)
     const SetupDraw* ate = TextDraw(l, "I ate (yesterday)");
     ASSERT_NE(ate, nullptr);
     EXPECT_EQ(ate->x, 219);
-    EXPECT_EQ(ate->y, 71);   // round(30 + 2*17 + 2*4.5 - 2)
+    EXPECT_EQ(ate->y, 71); // round(30 + 2*17 + 2*4.5 - 2)
     // The infinitive box is never placed in verb tests.
     EXPECT_EQ(l.Find(SetupCtl::Tense, 16), nullptr);
     EXPECT_EQ(TextDraw(l, "For more tenses, click the Options"), nullptr);
@@ -171,17 +170,17 @@ TEST(SetupLayoutTenses, FramesByModeAndGroups)
     struct Case {
         SetupMode mode;
         std::array<bool, 4> groups;
-        std::vector<int> placed;   // tense boxes placed
+        std::vector<int> placed; // tense boxes placed
         bool note;
     };
     const bool T = true, F = false;
     const Case cases[] = {
-        { SetupMode::VerbTests, { T, T, T, T }, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 }, false },
-        { SetupMode::WordGames, { T, T, T, T }, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 }, false },
-        { SetupMode::Crosswords, { T, T, T, T }, { 0, 1, 2, 3, 4, 5, 6, 8, 9, 15, 16 }, false },
-        { SetupMode::Crosswords, { F, T, F, T }, { 3, 4, 5, 6, 15, 16 }, true },
-        { SetupMode::VerbTests, { T, F, F, F }, { 0, 1, 2 }, true },
-        { SetupMode::LinkVerbs, { T, T, T, T }, {}, false },
+        {SetupMode::VerbTests, {T, T, T, T}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, false},
+        {SetupMode::WordGames, {T, T, T, T}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, false},
+        {SetupMode::Crosswords, {T, T, T, T}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 15, 16}, false},
+        {SetupMode::Crosswords, {F, T, F, T}, {3, 4, 5, 6, 15, 16}, true},
+        {SetupMode::VerbTests, {T, F, F, F}, {0, 1, 2}, true},
+        {SetupMode::LinkVerbs, {T, T, T, T}, {}, false},
     };
     for (const Case& c : cases) {
         const SetupLayout l = LayOutSetupPage(Input(c.mode, 800, 518, c.groups));
@@ -211,7 +210,7 @@ TEST(SetupLayoutTenses, FramesGrowAtMostEightPixelsPerUnit)
     const SetupLayout l = LayOutSetupPage(Input(SetupMode::WordGames, 800, 3000));
     const auto frames = Boxes(l, 14);
     ASSERT_EQ(frames.size(), 5u);
-    const int heights[5] = { 22 + 16, 62 + 32, 98 + 48, 43 + 24, 119 + 56 };
+    const int heights[5] = {22 + 16, 62 + 32, 98 + 48, 43 + 24, 119 + 56};
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(frames[std::size_t(k)].h, heights[k]) << k;
     // The surplus goes into equal gaps.
@@ -227,20 +226,20 @@ TEST(SetupLayoutSteps, TitlesOfEveryMode)
         std::vector<QString> titles;
     };
     const Case cases[] = {
-        { SetupMode::VerbTests,
-          { "Step 1 - Select the tenses to be included in the test",
-            "Step 2 - Select the pronouns to be included in the test",
-            "Step 3 - Select the verb types to be included", "Step 4 - Select the test type and start the test" } },
-        { SetupMode::LinkVerbs,
-          { "Step 1 - Select first (conjugated) verbs to include",
-            "Step 2 - Select the pronouns to be included in the test",
-            "Step 3 - Selection for the 2nd (infinitive) verb", "Step 4 - Select the test type and start the test" } },
-        { SetupMode::Crosswords,
-          { "Step 1 - Select the tenses to be included in the puzzle", "Step 2 - Select the verb types to be included",
-            "Step 3 - Select the puzzle type", "Step 4 - Start the puzzle" } },
-        { SetupMode::WordGames,
-          { "Step 1 - Select the tenses to be included in the game", "Step 2 - Select the game",
-            "Step 3 - Select the verb types to be included", "Step 4 - Start the game" } },
+        {SetupMode::VerbTests,
+         {"Step 1 - Select the tenses to be included in the test",
+          "Step 2 - Select the pronouns to be included in the test",
+          "Step 3 - Select the verb types to be included", "Step 4 - Select the test type and start the test"}},
+        {SetupMode::LinkVerbs,
+         {"Step 1 - Select first (conjugated) verbs to include",
+          "Step 2 - Select the pronouns to be included in the test",
+          "Step 3 - Selection for the 2nd (infinitive) verb", "Step 4 - Select the test type and start the test"}},
+        {SetupMode::Crosswords,
+         {"Step 1 - Select the tenses to be included in the puzzle", "Step 2 - Select the verb types to be included",
+          "Step 3 - Select the puzzle type", "Step 4 - Start the puzzle"}},
+        {SetupMode::WordGames,
+         {"Step 1 - Select the tenses to be included in the game", "Step 2 - Select the game",
+          "Step 3 - Select the verb types to be included", "Step 4 - Start the game"}},
     };
     for (const Case& c : cases) {
         const SetupLayout l = LayOutSetupPage(Input(c.mode, 800, 518));
@@ -296,7 +295,7 @@ TEST(SetupLayoutSteps, GameChoice)
     const SetupFrame& f = l.frame;
     const SetupDraw* first = TextDraw(l, "(anagrams)");
     ASSERT_NE(first, nullptr);
-    for (const char* s : { "(move the definitions)", "(replace coded letters)", "(select letters to make words)" }) {
+    for (const char* s : {"(move the definitions)", "(replace coded letters)", "(select letters to make words)"}) {
         const SetupDraw* d = TextDraw(l, s);
         ASSERT_NE(d, nullptr) << s;
         EXPECT_EQ(d->x, first->x) << s;
@@ -310,7 +309,7 @@ TEST(SetupLayoutSteps, GameChoice)
 
 TEST(SetupLayoutVerbTypes, RowsFramesAndCustomList)
 {
-    for (SetupMode m : { SetupMode::VerbTests, SetupMode::WordGames, SetupMode::LinkVerbs }) {
+    for (SetupMode m : {SetupMode::VerbTests, SetupMode::WordGames, SetupMode::LinkVerbs}) {
         const bool lv = m == SetupMode::LinkVerbs;
         const SetupLayout l = LayOutSetupPage(Input(m, 800, 700));
         const SetupFrame& f = l.frame;
@@ -370,7 +369,7 @@ TEST(SetupLayoutPuzzles, RadiosSpinnersAndDescriptions)
     EXPECT_EQ(fwd->y, TopOf(l, SetupCtl::XWordRadio, 2) + 19 + 17 - 60);
     EXPECT_EQ(all->y, TopOf(l, SetupCtl::XWordRadio, 3) + 19 + 17 - 60);
     // Step 2: boxes 3..9 only, two columns.
-    for (int i : { 0, 1, 2, 10, 11 })
+    for (int i : {0, 1, 2, 10, 11})
         EXPECT_EQ(l.Find(SetupCtl::VerbType, i), nullptr) << i;
     EXPECT_LT(LeftOf(l, SetupCtl::VerbType, 3), f.x1 + f.w1 / 2);
     EXPECT_GT(LeftOf(l, SetupCtl::VerbType, 6), f.x1 + f.w1 / 2);

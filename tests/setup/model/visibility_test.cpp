@@ -62,23 +62,23 @@ TEST(SetupVisibility, TenseBoxesByModeAndGroup)
     struct Case {
         SetupMode mode;
         std::array<bool, 4> groups;
-        const char* shown;   // boxes 0..16
+        const char* shown; // boxes 0..16
     };
     const bool T = true, F = false;
     const Case cases[] = {
-        { SetupMode::VerbTests, { T, T, T, T }, "11111111111111110" },
-        { SetupMode::LinkVerbs, { T, T, T, T }, "00000000000000000" },
-        { SetupMode::Crosswords, { T, T, T, T }, "11111110110000011" },
-        { SetupMode::WordGames, { T, T, T, T }, "11111111111111111" },
-        { SetupMode::VerbTests, { F, T, F, T }, "00011111001111110" },
-        { SetupMode::LinkVerbs, { F, T, F, T }, "00000000000000000" },
-        { SetupMode::Crosswords, { F, T, F, T }, "00011110000000011" },
-        { SetupMode::WordGames, { F, T, F, T }, "00011111001111111" },
-        { SetupMode::VerbTests, { T, F, T, F }, "11100000110000000" },
-        { SetupMode::Crosswords, { T, F, T, F }, "11100000110000001" },
-        { SetupMode::VerbTests, { F, F, F, F }, "00000000000000000" },
-        { SetupMode::Crosswords, { F, F, F, F }, "00000000000000001" },
-        { SetupMode::WordGames, { F, F, F, F }, "00000000000000001" },
+        {SetupMode::VerbTests, {T, T, T, T}, "11111111111111110"},
+        {SetupMode::LinkVerbs, {T, T, T, T}, "00000000000000000"},
+        {SetupMode::Crosswords, {T, T, T, T}, "11111110110000011"},
+        {SetupMode::WordGames, {T, T, T, T}, "11111111111111111"},
+        {SetupMode::VerbTests, {F, T, F, T}, "00011111001111110"},
+        {SetupMode::LinkVerbs, {F, T, F, T}, "00000000000000000"},
+        {SetupMode::Crosswords, {F, T, F, T}, "00011110000000011"},
+        {SetupMode::WordGames, {F, T, F, T}, "00011111001111111"},
+        {SetupMode::VerbTests, {T, F, T, F}, "11100000110000000"},
+        {SetupMode::Crosswords, {T, F, T, F}, "11100000110000001"},
+        {SetupMode::VerbTests, {F, F, F, F}, "00000000000000000"},
+        {SetupMode::Crosswords, {F, F, F, F}, "00000000000000001"},
+        {SetupMode::WordGames, {F, F, F, F}, "00000000000000001"},
     };
     for (const Case& c : cases) {
         SetupSettings s = AllTicked();
@@ -106,25 +106,25 @@ TEST(SetupVisibility, OtherControlsByMode)
 {
     struct Case {
         SetupMode mode;
-        const char* linkVerbs;  // visible 0..9
-        const char* pronouns;   // visible 0..5
-        const char* verbTypes;  // visible 0..11
-        bool lists;             // vt0rbList and the pop-up
-        const char* tests;      // vt0rbTest visible 0..3
-        const char* xwords;     // vt0rbXWord visible 0..3
+        const char* linkVerbs; // visible 0..9
+        const char* pronouns;  // visible 0..5
+        const char* verbTypes; // visible 0..11
+        bool lists;            // vt0rbList and the pop-up
+        const char* tests;     // vt0rbTest visible 0..3
+        const char* xwords;    // vt0rbXWord visible 0..3
         bool spinners;
         bool testGroup;
         const char* start;
     };
     const Case cases[] = {
-        { SetupMode::VerbTests, "0000000000", "111111", "111111111111", true, "1100", "0000", false, true,
-          "Start the test" },
-        { SetupMode::LinkVerbs, "1111111111", "111111", "111111000011", true, "1100", "0000", false, true,
-          "Start the test" },
-        { SetupMode::Crosswords, "0000000000", "000000", "000111111100", false, "0000", "1111", true, false,
-          "Start the crossword" },
-        { SetupMode::WordGames, "0000000000", "000000", "111111111111", true, "1111", "0000", false, true,
-          "Start the game" },
+        {SetupMode::VerbTests, "0000000000", "111111", "111111111111", true, "1100", "0000", false, true,
+         "Start the test"},
+        {SetupMode::LinkVerbs, "1111111111", "111111", "111111000011", true, "1100", "0000", false, true,
+         "Start the test"},
+        {SetupMode::Crosswords, "0000000000", "000000", "000111111100", false, "0000", "1111", true, false,
+         "Start the crossword"},
+        {SetupMode::WordGames, "0000000000", "000000", "111111111111", true, "1111", "0000", false, true,
+         "Start the game"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(c.mode));
@@ -158,13 +158,13 @@ TEST(SetupVisibility, CaptionsAndChoicesOfTheRadioButtons)
     const SetupPlan vt = PlanSetupPage(SetupMode::VerbTests, s);
     EXPECT_EQ(vt.testCaptions[0], " Fill in verb endings");
     EXPECT_EQ(vt.testCaptions[1], " Translate English to Spanish");
-    EXPECT_TRUE(vt.testCaptions[2].isEmpty());   // left as they are
+    EXPECT_TRUE(vt.testCaptions[2].isEmpty()); // left as they are
     EXPECT_EQ(vt.testChoice, 1);
     EXPECT_EQ(vt.xwordChoice, -1);
     EXPECT_EQ(vt.listChoice, 1);
 
     const SetupPlan lv = PlanSetupPage(SetupMode::LinkVerbs, s);
-    EXPECT_EQ(lv.testChoice, 1);   // one index for both test modes
+    EXPECT_EQ(lv.testChoice, 1); // one index for both test modes
 
     const SetupPlan wg = PlanSetupPage(SetupMode::WordGames, s);
     EXPECT_EQ(wg.testCaptions[0], " Scrambled words");
@@ -183,11 +183,11 @@ TEST(SetupVisibility, CaptionsAndChoicesOfTheRadioButtons)
 TEST(SetupVisibility, DamagedChoiceIndexesChooseTheFirstShownButton)
 {
     SetupSettings s = AllTicked();
-    for (int bad : { -1, 2, 3, 4, 99 }) {
+    for (int bad : {-1, 2, 3, 4, 99}) {
         s.VerbTestIdx = bad;
         EXPECT_EQ(PlanSetupPage(SetupMode::VerbTests, s).testChoice, 0) << bad;
     }
-    for (int bad : { -1, 4, 40 }) {
+    for (int bad : {-1, 4, 40}) {
         s.WordGameIdx = s.XWordIdx = bad;
         EXPECT_EQ(PlanSetupPage(SetupMode::WordGames, s).testChoice, 0) << bad;
         EXPECT_EQ(PlanSetupPage(SetupMode::Crosswords, s).xwordChoice, 0) << bad;
@@ -199,18 +199,18 @@ TEST(SetupVisibility, EnablingFollowsTheListChoice)
     struct Case {
         SetupMode mode;
         bool customList;
-        const char* verbTypes;   // enabled 0..11 (hidden ones included)
+        const char* verbTypes; // enabled 0..11 (hidden ones included)
         bool popup;
     };
     const Case cases[] = {
-        { SetupMode::VerbTests, false, "111111111111", false },
-        { SetupMode::VerbTests, true, "000000000000", true },
-        { SetupMode::LinkVerbs, true, "000000000000", true },
-        { SetupMode::WordGames, false, "111111111111", false },
-        { SetupMode::WordGames, true, "000000000000", true },
+        {SetupMode::VerbTests, false, "111111111111", false},
+        {SetupMode::VerbTests, true, "000000000000", true},
+        {SetupMode::LinkVerbs, true, "000000000000", true},
+        {SetupMode::WordGames, false, "111111111111", false},
+        {SetupMode::WordGames, true, "000000000000", true},
         // Puzzles never use a custom list: boxes 3..9 always count.
-        { SetupMode::Crosswords, true, "000111111100", true },
-        { SetupMode::Crosswords, false, "111111111111", false },
+        {SetupMode::Crosswords, true, "000111111100", true},
+        {SetupMode::Crosswords, false, "111111111111", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(Name(c.mode)) + (c.customList ? " custom" : " groups"));
@@ -225,7 +225,7 @@ TEST(SetupVisibility, EnablingFollowsTheListChoice)
 
 TEST(SetupVisibility, VosotrosBoxUnderNeverShowVosotros)
 {
-    for (SetupMode m : { SetupMode::VerbTests, SetupMode::LinkVerbs }) {
+    for (SetupMode m : {SetupMode::VerbTests, SetupMode::LinkVerbs}) {
         SCOPED_TRACE(Name(m));
         SetupSettings s = AllTicked();
         s.NoShowVOS = true;
@@ -257,7 +257,7 @@ TEST(SetupVisibility, ModeFromFlagsTakesTheFirstFlagSet)
 
 TEST(SetupVisibility, TenseGroups)
 {
-    const int expected[17] = { 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 3, 3, 3, 3, 3, 3, -1 };
+    const int expected[17] = {0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 3, 3, 3, 3, 3, 3, -1};
     for (int t = 0; t <= 16; ++t)
         EXPECT_EQ(TenseGroupOf(t), expected[t]) << t;
 }

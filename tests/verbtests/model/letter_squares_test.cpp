@@ -53,14 +53,14 @@ TEST(LetterSquares, HitTest)
     };
     const std::vector<Case> cases = {
         {e.col[0], e.row[0], 0, 0},
-        {e.col[3], 210, 3, 0},           // on the line between columns 2 and 3
+        {e.col[3], 210, 3, 0}, // on the line between columns 2 and 3
         {e.col[3] - 1, 210, 2, 0},
-        {e.col[7], e.row[5], 6, 4},      // the far corner still counts
+        {e.col[7], e.row[5], 6, 4}, // the far corner still counts
         {e.col[0] - 1, 210, -1, 0},
         {e.col[7] + 1, 210, -1, 0},
-        {520, e.row[0] - 1, 0, -1},      // the title band above
-        {520, e.row[5] + 1, 0, -1},      // the legend below
-        {520, e.row[1], 0, 1},           // on a row line: the lower row
+        {520, e.row[0] - 1, 0, -1}, // the title band above
+        {520, e.row[5] + 1, 0, -1}, // the legend below
+        {520, e.row[1], 0, 1},      // on a row line: the lower row
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LetterSquares::HitColumn(e, c.x), c.col) << c.x;
@@ -82,7 +82,7 @@ TEST(LetterSquares, Insertion)
         {"abcde", 2, "n", "abncde", 3},
         {"ab", 1, " ", "a b", 2},
         {"abc", 3, "ü", "abcü", 4},
-        {"abc", 9, "x", "abcx", 4},     // a stale caret past the end
+        {"abc", 9, "x", "abcx", 4}, // a stale caret past the end
         {"abc", -2, "x", "xabc", 1},
     };
     for (const auto& c : cases) {

@@ -7,9 +7,13 @@ using OneAtATime::Step;
 
 namespace {
 
-class OneTest : public ItemsTest {};
+class OneTest : public ItemsTest { };
 
-enum class Act { Check, Continue, Show };
+enum class Act {
+    Check,
+    Continue,
+    Show
+};
 
 struct ScoreCase {
     const char* name;
@@ -87,7 +91,7 @@ TEST_F(OneTest, PlayThroughGivesFinalMessage)
 
     LinkedItems(10);
     for (int q = 0; q < 10; ++q) {
-        if (q == 0) OneAtATime::CheckAnswer("necesito beber", true);  // 1 of 2
+        if (q == 0) OneAtATime::CheckAnswer("necesito beber", true); // 1 of 2
         EXPECT_EQ(OneAtATime::CheckAndContinue("necesito comer", true), q == 9 ? Step::Finished : Step::Advanced);
     }
     EXPECT_EQ(OneAtATime::FinalMessage(), QStringLiteral("Your score is 19 out of 20"));
@@ -131,7 +135,7 @@ TEST_F(OneTest, ScoreTexts)
 
     LinkedItems(10);
     EXPECT_EQ(OneAtATime::ScoreText(0, true), QStringLiteral("0 out of 0"));
-    OneAtATime::AddInfinitive("");  // only the second part scored (0)
+    OneAtATime::AddInfinitive(""); // only the second part scored (0)
     EXPECT_EQ(OneAtATime::ScoreText(0, true), QStringLiteral("0 out of 2"));
     OneAtATime::CheckAndContinue("necesito comer", true);
     EXPECT_EQ(OneAtATime::ScoreText(1, true), QStringLiteral("1 out of 2"));
@@ -181,7 +185,7 @@ TEST_F(OneTest, QuickAddInsertsAtCaret)
     e = OneAtATime::QuickAdd("ado", 0, "habl");
     EXPECT_EQ(e.text, QStringLiteral("hablado"));
     EXPECT_EQ(e.caret, 4);
-    e = OneAtATime::QuickAdd("ab", 9, "c");   // caret past the end is limited
+    e = OneAtATime::QuickAdd("ab", 9, "c"); // caret past the end is limited
     EXPECT_EQ(e.text, QStringLiteral("abc"));
     EXPECT_EQ(e.caret, 3);
 }

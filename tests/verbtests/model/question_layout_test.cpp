@@ -22,7 +22,7 @@ Input Page(int W, int H, int th, bool linked)
     in.textH = th;
     in.head = std::max(20, th + 5);
     in.linked = linked;
-    const int wide = 13 * th + 7; // "Review last test verb" and its margins
+    const int wide = 13 * th + 7;  // "Review last test verb" and its margins
     const int quit = 12 * th + 15; // "Check and continue"
     for (std::size_t i = 0; i < 8; ++i) in.buttons[i] = QSize(i < 6 ? wide : quit, th + 8);
     in.add = {in.buttons[0], in.buttons[0]};
@@ -133,10 +133,8 @@ TEST(QuestionLayout, BothKindsOfQuestionInTheSmallestWindowAsPainted)
         std::array<QPoint, 4> actions;
     };
     const Case cases[] = {
-        {false, 34, 6, QRect(194, 235, 251, 16), QRect(445, 227, 60, 33), {QPoint(42, 413), QPoint(273, 413)},
-         {QPoint(42, 485), QPoint(273, 485), QPoint(42, 526), QPoint(273, 526)}},
-        {true, 28, 0, QRect(27, 362, 378, 16), QRect(404, 357, 100, 27), {QPoint(42, 394), QPoint(273, 394)},
-         {QPoint(42, 466), QPoint(273, 466), QPoint(42, 510), QPoint(273, 510)}},
+        {false, 34, 6, QRect(194, 235, 251, 16), QRect(445, 227, 60, 33), {QPoint(42, 413), QPoint(273, 413)}, {QPoint(42, 485), QPoint(273, 485), QPoint(42, 526), QPoint(273, 526)}},
+        {true, 28, 0, QRect(27, 362, 378, 16), QRect(404, 357, 100, 27), {QPoint(42, 394), QPoint(273, 394)}, {QPoint(42, 466), QPoint(273, 466), QPoint(42, 510), QPoint(273, 510)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.linked ? "linked" : "verb test");

@@ -6,7 +6,7 @@ using namespace VerbTestData;
 
 namespace {
 
-class QuestionTableTest : public ItemsTest {};
+class QuestionTableTest : public ItemsTest { };
 
 TEST_F(QuestionTableTest, RowsLabelsAndAnswerRow)
 {

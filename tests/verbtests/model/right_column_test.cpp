@@ -5,9 +5,9 @@
 namespace {
 
 struct TextCase {
-    int text;    // text height
-    int head;    // band height
-    int page;    // page height
+    int text; // text height
+    int head; // band height
+    int page; // page height
 };
 
 // Text 14 and 16 in the smallest window, 20 and 22 in large ones.

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         ItemsTest::SetUp();
-        VerbItems(20);   // every row: hablar / "hablo", or levantarse on odd rows
+        VerbItems(20); // every row: hablar / "hablo", or levantarse on odd rows
     }
     QString Spanish(int r) const { return Boards().Show1[0][r]; }
 };
@@ -27,10 +27,10 @@ TEST_F(GridTest, HitTestEdges)
         int x, y, zone, row;
     };
     const std::vector<Case> cases = {
-        {10, 100, 0, 0},  {60, 119, 0, 0},   {61, 110, -1, 0}, {320, 120, 1, 1},  // border: the lower row
-        {540, 500, 2, 19},                                                         // bottom edge of the last row
-        {520, 99, 2, -1},                                                          // header row
-        {520, 501, 2, -1},                                                         // below the grid
+        {10, 100, 0, 0}, {60, 119, 0, 0}, {61, 110, -1, 0}, {320, 120, 1, 1}, // border: the lower row
+        {540, 500, 2, 19},                                                    // bottom edge of the last row
+        {520, 99, 2, -1},                                                     // header row
+        {520, 501, 2, -1},                                                    // below the grid
     };
     for (const auto& c : cases) {
         const auto h = TG::HitTest(zs.data(), ze.data(), 3, rows.data(), 20, c.x, c.y);
@@ -106,7 +106,7 @@ TEST_F(GridTest, ZoneOneFillsAndScores)
 TEST_F(GridTest, LinkedNeedsTheWholeAnswerAndHasNoHint)
 {
     LinkedItems(20);
-    TG::Click(2, 0, "xnecesito", true);   // no hint in linked mode: scored
+    TG::Click(2, 0, "xnecesito", true); // no hint in linked mode: scored
     EXPECT_EQ(Score[0], 0);
     TG::Click(2, 1, "necesito", true);
     EXPECT_EQ(Score[1], 0);
@@ -142,7 +142,7 @@ TEST_F(GridTest, FillAllAndCheckAllTotals)
     TG::CheckAll(texts, 20, false);
     EXPECT_EQ(TG::TotalText(), QStringLiteral(" 1/2"));
     EXPECT_EQ(Score[4], -1) << "blanks only stay unscored";
-    texts[5] = "hablo";   // corrected after a wrong score: keeps its 0
+    texts[5] = "hablo"; // corrected after a wrong score: keeps its 0
     TG::CheckAll(texts, 20, false);
     EXPECT_EQ(TG::TotalText(), QStringLiteral(" 1/2"));
     const auto filled = TG::FillAll(20, false);
@@ -230,8 +230,8 @@ TEST_F(GridTest, FittingTiesAndTheReflexiveColumn)
         EngTrans[r] = "I speak";
     }
     EngTrans[5] = "I speak a lot";
-    EngTrans[9] = "I speak a lot";   // same width: the lower row stays
-    Index[1] = 1;                    // reflexive verb, short prompt
+    EngTrans[9] = "I speak a lot"; // same width: the lower row stays
+    Index[1] = 1;                  // reflexive verb, short prompt
     EngTrans[1] = "I rise";
     const auto s = TG::MakeSamples(false);
     const auto f = TG::FitColumns(s, false, 14, 1200, 1200, FakeWidth);

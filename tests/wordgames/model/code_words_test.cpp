@@ -46,7 +46,7 @@ protected:
 
 TEST_F(CodeTest, TheBoardHasOneCodePerLetterAndKeepsItsSpace)
 {
-    EXPECT_EQ(nCodes(), 10);   // c o m h e i d ñ u n
+    EXPECT_EQ(nCodes(), 10); // c o m h e i d ñ u n
     EXPECT_EQ(b.Show2[1][2], "+ ");
     EXPECT_EQ(b.Show1[1][2], " ");
     EXPECT_EQ(b.Show2[2][0], QStringLiteral("+%1").arg(CodeOf(QStringLiteral("ñ"))));
@@ -73,7 +73,11 @@ TEST_F(CodeTest, APlacedLetterShowsInEveryWordOfItsCode)
 TEST_F(CodeTest, SelectionStatesFollowTheTable)
 {
     const int o = CodeOf(QStringLiteral("o"));
-    struct Step { const char* what; Target press; int fromRow, fromCol; };
+    struct Step {
+        const char* what;
+        Target press;
+        int fromRow, fromCol;
+    };
     Place(QStringLiteral("o"), o);
     const Target x = Alpha(QStringLiteral("x"));
     const Step steps[] = {
@@ -177,7 +181,7 @@ struct Edges {
     {
         for (int c = 0; c <= 7; ++c) col[std::size_t(c)] = 100 + 10 * c;
         for (int r = 0; r <= 5; ++r) row[std::size_t(r)] = float(10 * r);
-        col[10] = 110, col[11] = 139, col[12] = 160;   // middle 135, plus 4
+        col[10] = 110, col[11] = 139, col[12] = 160; // middle 135, plus 4
         for (int i = 0; i <= 2; ++i) row[std::size_t(10 + i)] = float(60 + 10 * i);
     }
 };
@@ -185,7 +189,12 @@ struct Edges {
 TEST(CodeHitTest, PressesMeetTheCellsTheyLieOn)
 {
     const Edges e;
-    struct Case { const char* what; int x, y, nCodes; Target::Kind kind; int row, col, code; };
+    struct Case {
+        const char* what;
+        int x, y, nCodes;
+        Target::Kind kind;
+        int row, col, code;
+    };
     const Case cases[] = {
         {"alphabet cell", 125, 15, 4, Target::Alphabet, 1, 2, 0},
         {"shared column edge: the right one", 120, 15, 4, Target::Alphabet, 1, 2, 0},
@@ -211,11 +220,12 @@ TEST(CodeHitTest, PressesMeetTheCellsTheyLieOn)
 TEST(CodeHitTest, MoreThanThirtyCodesStandInThreePairs)
 {
     Edges e;
-    e.col[11] = 130, e.col[12] = 147, e.col[13] = 160;   // thirds of 110..160, plus 4
+    e.col[11] = 130, e.col[12] = 147, e.col[13] = 160; // thirds of 110..160, plus 4
     for (int i = 0; i <= 11; ++i) e.row[std::size_t(10 + i)] = float(60 + 10 * i);
-    struct Case { int x, y, nCodes, code; };
-    const Case cases[] = {{115, 65, 31, 1}, {135, 65, 31, 12}, {150, 65, 31, 23}, {150, 165, 31, 0},
-                          {150, 165, 33, 33}, {150, 155, 32, 32}};
+    struct Case {
+        int x, y, nCodes, code;
+    };
+    const Case cases[] = {{115, 65, 31, 1}, {135, 65, 31, 12}, {150, 65, 31, 23}, {150, 165, 31, 0}, {150, 165, 33, 33}, {150, 155, 32, 32}};
     for (const Case& c : cases) {
         const Target t = CW::HitTest(e.col, e.row, c.nCodes, c.x, c.y);
         EXPECT_EQ(t.kind == Target::Code ? t.code : 0, c.code) << c.x << "," << c.y << " of " << c.nCodes;

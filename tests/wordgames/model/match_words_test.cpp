@@ -17,7 +17,7 @@ protected:
         BoardTest::SetUp();
         QStringList words;
         for (int i = 0; i < n; ++i) words << QStringLiteral("w%1").arg(i);
-        words[15] = words[14];   // two items with the same answer
+        words[15] = words[14]; // two items with the same answer
         Words(words);
         VerbTestData::FillMatchBoard();
     }
@@ -64,7 +64,12 @@ TEST_F(MatchTest, SpanishWordsArePlacedAndReturned)
 TEST_F(MatchTest, SelectionStatesFollowTheTable)
 {
     Move("w3", 0);
-    struct Step { const char* what; int col, row; bool repaint; int fromRow, fromCol; };
+    struct Step {
+        const char* what;
+        int col, row;
+        bool repaint;
+        int fromRow, fromCol;
+    };
     const int free = Spanish("w4"), used = Spanish("w3", '-');
     const Step steps[] = {
         {"none: an empty answer cell", MW::AnswerCol, 5, false, -1, -1},
@@ -117,8 +122,7 @@ TEST_F(MatchTest, AFullBoardKeepsItsColoursThroughStrayClicks)
         // Answer and Spanish cells that empty no answer cell: on a full
         // board every Spanish word is placed, and an answer cell is selected
         // and deselected again.
-        for (auto [col, row] : {std::pair{MW::AnswerCol, 3}, {MW::AnswerCol, 3}, {MW::Spanish, 0},
-                                {MW::Spanish, 7}, {MW::AnswerCol, 9}, {MW::AnswerCol, 9}}) {
+        for (auto [col, row] : {std::pair{MW::AnswerCol, 3}, {MW::AnswerCol, 3}, {MW::Spanish, 0}, {MW::Spanish, 7}, {MW::AnswerCol, 9}, {MW::AnswerCol, 9}}) {
             Press(col, row);
             EXPECT_TRUE(b.CheckIt[0]) << (solved ? "solved" : "full") << " board, column " << col << " row " << row;
         }
@@ -128,7 +132,7 @@ TEST_F(MatchTest, AFullBoardKeepsItsColoursThroughStrayClicks)
 
 TEST_F(MatchTest, EmptyingACellOfAFullColumnClearsTheColours)
 {
-    for (int r = 0; r < n; ++r) Move(a[std::size_t((r + 1) % n)], r);   // all wrong
+    for (int r = 0; r < n; ++r) Move(a[std::size_t((r + 1) % n)], r); // all wrong
     EXPECT_TRUE(b.CheckIt[0]);
     Press(MW::AnswerCol, 0), Press(MW::Spanish, 0);
     EXPECT_FALSE(b.CheckIt[0]);
@@ -139,7 +143,7 @@ TEST_F(MatchTest, AWordThatOccursTwiceReleasesOneCopy)
     Move("w14", 14);
     Move("w14", 15);
     EXPECT_EQ(Spanish("w14"), -1);
-    Press(MW::AnswerCol, 14), Press(MW::Spanish, 0);   // one copy back
+    Press(MW::AnswerCol, 14), Press(MW::Spanish, 0); // one copy back
     EXPECT_EQ(b.Show1[0][15], "w14");
     int placed = 0;
     for (int r = 0; r < n; ++r) placed += b.Show2[0][std::size_t(r)] == "-w14";

@@ -21,34 +21,37 @@ protected:
 
 TEST_F(ScrambledTest, LettersGoToTheLeftmostFreeCellAndComeBackToTheirTile)
 {
-    EXPECT_TRUE(Take(0, 2).repaint);   // t
-    EXPECT_TRUE(Take(0, 0).repaint);   // a
+    EXPECT_TRUE(Take(0, 2).repaint); // t
+    EXPECT_TRUE(Take(0, 0).repaint); // a
     EXPECT_EQ(Row(0), "ta  ");
     EXPECT_EQ(Sources(0), "-a|+m|-t|+o");
 
-    EXPECT_TRUE(Back(0, 0).repaint);   // t goes back, its cell empties
+    EXPECT_TRUE(Back(0, 0).repaint); // t goes back, its cell empties
     EXPECT_EQ(Row(0), " a  ");
     EXPECT_EQ(Sources(0), "-a|+m|+t|+o");
-    Take(0, 3);                        // o fills the first free cell again
+    Take(0, 3); // o fills the first free cell again
     EXPECT_EQ(Row(0), "oa  ");
 }
 
 TEST_F(ScrambledTest, BlankCellsTakeNoLetterAndTheirTileDoesNothing)
 {
-    const auto o = Take(1, 2);         // the "+=" tile
+    const auto o = Take(1, 2); // the "+=" tile
     EXPECT_FALSE(o.repaint);
-    for (int col : {1, 0, 3}) Take(1, col);   // h, e, o
-    EXPECT_EQ(Row(1), "he o  ");              // the blank at 2 was skipped
+    for (int col : {1, 0, 3}) Take(1, col); // h, e, o
+    EXPECT_EQ(Row(1), "he o  ");            // the blank at 2 was skipped
 }
 
 TEST_F(ScrambledTest, IgnoredClicksChangeNothing)
 {
     const GameBoards before = b;
-    struct Case { const char* what; int row, col; };
+    struct Case {
+        const char* what;
+        int row, col;
+    };
     const Case cases[] = {
         {"outside the rows", -1, 1},
         {"outside the columns", 1, -1},
-        {"right of the word's last cell", 7, 4},   // word 3 has one cell
+        {"right of the word's last cell", 7, 4}, // word 3 has one cell
         {"an empty answer cell", 0, 1},
         {"below the last word", 12, 0},
     };
@@ -63,7 +66,7 @@ TEST_F(ScrambledTest, IgnoredClicksChangeNothing)
 
 TEST_F(ScrambledTest, ALetterTwiceFreesTheRightmostUsedTile)
 {
-    for (int col : {2, 3}) Take(2, col);   // l from tile 2, then l from tile 3
+    for (int col : {2, 3}) Take(2, col); // l from tile 2, then l from tile 3
     EXPECT_EQ(Row(2), "ll   ");
     Back(2, 0);
     EXPECT_EQ(Sources(2), "+a|+m|-l|+l|+a");
@@ -71,16 +74,16 @@ TEST_F(ScrambledTest, ALetterTwiceFreesTheRightmostUsedTile)
 
 TEST_F(ScrambledTest, AFullWordIsCheckedAndARightOneFinishes)
 {
-    for (int col : {0, 1, 2}) Take(0, col);    // a m t
+    for (int col : {0, 1, 2}) Take(0, col); // a m t
     EXPECT_FALSE(b.CheckIt[0]);
-    auto o = Take(0, 3);                       // "amto": full but wrong
+    auto o = Take(0, 3); // "amto": full but wrong
     EXPECT_TRUE(b.CheckIt[0]);
     EXPECT_EQ(o.finishedWord, -1);
-    Back(0, 3);                                // a move that empties a cell
+    Back(0, 3); // a move that empties a cell
     EXPECT_FALSE(b.CheckIt[0]);
 
     for (int col : {0, 1, 2, 3}) Back(0, col);
-    for (int col : {2, 3, 1, 0}) o = Take(0, col);   // t o m a
+    for (int col : {2, 3, 1, 0}) o = Take(0, col); // t o m a
     EXPECT_EQ(Row(0), "toma");
     EXPECT_EQ(o.finishedWord, 0);
     EXPECT_TRUE(b.CheckIt[0]);
@@ -91,7 +94,7 @@ TEST_F(ScrambledTest, AFullWordIsCheckedAndARightOneFinishes)
 TEST_F(ScrambledTest, AWordWithABlankIsSolvedWithoutFillingTheBlank)
 {
     SW::Outcome o;
-    for (int col : {1, 0, 5, 4, 3}) o = Take(1, col);   // h e i d o
+    for (int col : {1, 0, 5, 4, 3}) o = Take(1, col); // h e i d o
     EXPECT_EQ(Row(1), "he ido");
     EXPECT_EQ(o.finishedWord, 1);
 }
@@ -99,7 +102,7 @@ TEST_F(ScrambledTest, AWordWithABlankIsSolvedWithoutFillingTheBlank)
 TEST_F(ScrambledTest, AccentedLettersAreTheirOwnLetters)
 {
     Scrambled({"á"}, {"á"});
-    b.Show1[0][0] = QStringLiteral("a");   // a plain a never matches á
+    b.Show1[0][0] = QStringLiteral("a"); // a plain a never matches á
     EXPECT_FALSE(SW::Solved(b, a, 0));
     b.Show1[0][0] = QStringLiteral("á");
     EXPECT_TRUE(SW::Solved(b, a, 0));
@@ -107,7 +110,7 @@ TEST_F(ScrambledTest, AccentedLettersAreTheirOwnLetters)
 
 TEST_F(ScrambledTest, ClueGivesTheNextLetterFromItsLeftmostTile)
 {
-    auto o = SW::Clue(b, a, 2);                      // "llama", tiles a m l l a
+    auto o = SW::Clue(b, a, 2); // "llama", tiles a m l l a
     EXPECT_EQ(Row(2), "l    ");
     EXPECT_EQ(Sources(2), "+a|+m|-l|+l|+a");
     EXPECT_FALSE(b.CheckIt[2]);
@@ -122,7 +125,7 @@ TEST_F(ScrambledTest, ClueGivesTheNextLetterFromItsLeftmostTile)
 
 TEST_F(ScrambledTest, ClueOnAWrongLetterOnlyShowsTheColours)
 {
-    Take(0, 0);   // "a" where "t" belongs
+    Take(0, 0); // "a" where "t" belongs
     const GameBoards before = b;
     const auto o = SW::Clue(b, a, 0);
     EXPECT_TRUE(o.repaint);
@@ -133,8 +136,8 @@ TEST_F(ScrambledTest, ClueOnAWrongLetterOnlyShowsTheColours)
 
 TEST_F(ScrambledTest, ClueFillsTheBlankLikeAnyPosition)
 {
-    Take(1, 1), Take(1, 0);        // "he" placed by clicks
-    SW::Clue(b, a, 1);             // the blank: "=" and its tile used
+    Take(1, 1), Take(1, 0); // "he" placed by clicks
+    SW::Clue(b, a, 1);      // the blank: "=" and its tile used
     EXPECT_EQ(b.Show1[1][2], "=");
     EXPECT_EQ(b.Show2[1][2], "-=");
     SW::Clue(b, a, 1);
@@ -158,7 +161,7 @@ TEST_F(ScrambledTest, ClueOnAWordWithNothingLeftToGiveDoesNothing)
 
 TEST_F(ScrambledTest, FillReplacesAHalfBuiltWord)
 {
-    Take(1, 5), Take(1, 4);    // "id" in the wrong places
+    Take(1, 5), Take(1, 4); // "id" in the wrong places
     const auto o = SW::Fill(b, a, 1);
     EXPECT_EQ(Row(1), "he=ido");
     EXPECT_EQ(Sources(1), "-e|-h|-=|-o|-d|-i");

@@ -88,7 +88,7 @@ TEST_F(SelectTest, LettersMoveWithinTheirColumnOnlyAndAreNeverSwapped)
 TEST_F(SelectTest, ATopLetterGoesBackByAnyBottomCellOfItsColumn)
 {
     Put(QStringLiteral("v"), 0, 0);
-    Press(0, 0), Press(11, 0);   // row 11 holds no letter
+    Press(0, 0), Press(11, 0); // row 11 holds no letter
     EXPECT_EQ(b.Show1[0][0], " ");
     EXPECT_GE(Source(QStringLiteral("v"), 0), 6);
 }
@@ -108,7 +108,10 @@ TEST_F(SelectTest, TheSameLetterTwiceFreesTheLowerSource)
 
 TEST_F(SelectTest, ClicksThatMeetNothingClearTheSelection)
 {
-    struct Case { const char* what; int row, col; };
+    struct Case {
+        const char* what;
+        int row, col;
+    };
     const Case cases[] = {
         {"no row (the gap between the grids)", -1, 0},
         {"no column", 0, -1},
@@ -138,7 +141,7 @@ TEST_F(SelectTest, AFullGridIsCheckedAndASolvedOneTakesNoMoves)
 TEST_F(SelectTest, TheLastRightLetterFinishesTheBoard)
 {
     SolveAll();
-    Press(0, 0), Press(0, 0);   // solved: nothing
+    Press(0, 0), Press(0, 0); // solved: nothing
     EXPECT_EQ(b.Show1[0][0], "v");
     // Undo one letter by hand and place it again through a move.
     b.Show1[0][0] = QStringLiteral(" ");
@@ -157,7 +160,7 @@ TEST_F(SelectTest, AWrongFullGridIsColouredAndAnEmptiedCellClearsIt)
     b.Show1[0][0] = "i";
     b.Show1[1][0] = "v";
     b.CheckIt.fill(false);
-    Press(0, 0), Press(6, 0);   // i back: the grid is no longer full
+    Press(0, 0), Press(6, 0); // i back: the grid is no longer full
     EXPECT_FALSE(b.CheckIt[0]);
     const auto o = (Press(Source(QStringLiteral("i"), 0), 0), Press(0, 0));
     EXPECT_TRUE(b.CheckIt[0]) << "full again, wrong letters coloured";

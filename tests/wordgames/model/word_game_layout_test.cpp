@@ -30,7 +30,11 @@ L::SixWordInput Input(int game, int w, int h, int letters = 10)
 
 TEST(SixWordLayout, LetterCellsStretchBy20AtMost)
 {
-    struct Case { const char* what; int pageW; int cellW; };
+    struct Case {
+        const char* what;
+        int pageW;
+        int cellW;
+    };
     const Case cases[] = {
         {"no room: 15 pixels a letter less the margin", 400, (150 - 10) / 10},
         {"some room", 15 * 10 + 4 * 84 + 20 + 10 * 7, (150 + 70 - 10) / 10},
@@ -86,8 +90,8 @@ TEST(SixWordLayout, ABoardWiderThanThePageGivesWay)
     struct Case {
         const char* what;
         int game, pageW, letters, clue;
-        int sideW;      // expected, -1: not checked
-        int cellW;      // expected, -1: not checked
+        int sideW; // expected, -1: not checked
+        int cellW; // expected, -1: not checked
     };
     const Case cases[] = {
         {"scrambled: the clue column narrows", L::Scrambled, 790, 27, 363, 790 - 10 - 405, 14},
@@ -205,7 +209,11 @@ TEST(MatchLayout, ColumnsWiderThanThePageGiveWay)
 {
     // The answer and Spanish columns down to their words, then the English
     // column; the block stays on the page, five pixels from each side.
-    struct Case { const char* what; int pageW, wordMinW; int englishW, answerW; };
+    struct Case {
+        const char* what;
+        int pageW, wordMinW;
+        int englishW, answerW;
+    };
     const Case cases[] = {
         {"the answers lose their margins", 790, 200, 364, (790 - 16 - 364) / 2},
         {"then the English column narrows", 790, 215, 790 - 16 - 2 * 215, 215},

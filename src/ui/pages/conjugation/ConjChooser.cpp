@@ -34,7 +34,7 @@ std::vector<int> ListedVerbs(const Basis& b)
         bool listed;
         if (b.customList)
             listed = b.listNo >= 0 && b.listNo < Preferences::CustomListSlots
-                     && v < Preferences::CustomListWidth && Preferences::CustomLists[b.listNo][v];
+                && v < Preferences::CustomListWidth && Preferences::CustomLists[b.listNo][v];
         else
             listed = PassesTypes(b.verbTypes, v);
         if (listed) out.push_back(v);

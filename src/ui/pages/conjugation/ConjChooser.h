@@ -13,8 +13,8 @@ namespace ConjChooser {
 // What the list was built from; a rebuild with the same basis gives the
 // same rows.
 struct Basis {
-    bool customList = false;   // the custom-list radio button is on
-    int listNo = -1;           // Preferences.CustomListNo
+    bool customList = false; // the custom-list radio button is on
+    int listNo = -1;         // Preferences.CustomListNo
     std::array<bool, 12> verbTypes{};
     int nVerbs = 0;
     bool operator==(const Basis&) const = default;

@@ -21,15 +21,20 @@ QString At(const VerbList::Gated<std::array<QString, N>>& a, int i)
     return (i >= 0 && i < int(N)) ? a[std::size_t(i)] : QString();
 }
 
-enum class Kind { Simple, Compound, PresentPart, PastPart };
+enum class Kind {
+    Simple,
+    Compound,
+    PresentPart,
+    PastPart
+};
 
 struct Tense {
     Kind kind = Kind::Simple;
     Simple simple = Simple::Present;
     Aux aux = Aux::Present;
     QString title;
-    int number = -1;    // ThisTenseIdx, -1 for the compound tenses
-    int perfect = 0;    // PerfectStr entry of a compound tense
+    int number = -1; // ThisTenseIdx, -1 for the compound tenses
+    int perfect = 0; // PerfectStr entry of a compound tense
 };
 
 Tense SimpleTense(Simple t, const char* title)

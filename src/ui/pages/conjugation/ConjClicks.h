@@ -14,16 +14,16 @@ struct Input {
     std::array<int, 7> colStart{}, colEnd{};
     std::array<float, 7> rowStart{}, rowEnd{};
     int x = 0, y = 0;
-    bool right = false;     // a contextual click
-    int verb = -1;          // the verb shown, -1 none
+    bool right = false; // a contextual click
+    int verb = -1;      // the verb shown, -1 none
     bool noVos = true;
     std::array<bool, 4> tenseGroups{};
     std::array<QString, 6> reflexPronouns;
 };
 
 struct Result {
-    bool taken = false;     // false: the press is ignored, nothing changes
-    int mode = 0;           // 1 explanation, 2 list
+    bool taken = false; // false: the press is ignored, nothing changes
+    int mode = 0;       // 1 explanation, 2 list
     QString tenseMsg;
     int tenseIdx = -1;
     // Explanation: lines[0] only. List: title, Spanish, English, width sample + "xxx".

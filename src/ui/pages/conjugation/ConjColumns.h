@@ -26,8 +26,17 @@ Color Fill(int stem, int rule, int irregular);
 QString PronounCells(bool noVos);
 
 // The simple-tense columns, numbered as the clicked tense is (ThisTenseIdx).
-enum class Simple { Present = 0, Preterite, Imperfect, ImperativePos, ImperativeNeg, Future, Conditional,
-                    PresentSubj, PastSubj };
+enum class Simple {
+    Present = 0,
+    Preterite,
+    Imperfect,
+    ImperativePos,
+    ImperativeNeg,
+    Future,
+    Conditional,
+    PresentSubj,
+    PastSubj
+};
 QString Header(Simple t);
 bool IsImperative(Simple t);
 
@@ -42,8 +51,8 @@ int Mark(Simple t, int v, int entry, int k);
 
 struct Column {
     QString cells;
-    std::array<Color, 7> fills{};   // [0] the header, [r] form row r
-    int rows = 0;                   // cells in the column
+    std::array<Color, 7> fills{}; // [0] the header, [r] form row r
+    int rows = 0;                 // cells in the column
 };
 
 // A simple-tense column of verb v (-1: every form cell a single space on
@@ -52,7 +61,14 @@ struct Column {
 Column SimpleColumn(Simple t, int v, bool noVos);
 
 // The haber tense a compound column takes its auxiliary from.
-enum class Aux { Present, Imperfect, Future, Conditional, PresentSubj, PastSubj };
+enum class Aux {
+    Present,
+    Imperfect,
+    Future,
+    Conditional,
+    PresentSubj,
+    PastSubj
+};
 // [reflexive pronoun] + haber's form + " " + the past participle; "" for a
 // person the verb's simple forms lack (a verb used only in the third person).
 QString CompoundForm(Aux aux, int v, int person, const std::array<QString, 6>& reflexPronouns);

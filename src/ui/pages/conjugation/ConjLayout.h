@@ -12,15 +12,15 @@
 #include <array>
 
 struct ConjLayoutInput {
-    QPoint canvasPos;       // the canvas's Left and Top in the window
-    int W = 0, H = 0;       // canvas size (that of the page panel)
-    int th = 0;             // text height at the main text size
-    int pronounWidth = 0;   // "   ellos/as, ustedes   " at the main text size
-    int subheadWidth = 0;   // "or select from custom lists"
+    QPoint canvasPos;     // the canvas's Left and Top in the window
+    int W = 0, H = 0;     // canvas size (that of the page panel)
+    int th = 0;           // text height at the main text size
+    int pronounWidth = 0; // "   ellos/as, ustedes   " at the main text size
+    int subheadWidth = 0; // "or select from custom lists"
     int headHeight = 20;
     std::array<bool, 4> tenseGroups{};
     bool noVos = true;
-    bool filterBox = true;  // no information box is open
+    bool filterBox = true; // no information box is open
     // Control sizes as the refresh left them.
     std::array<QSize, 8> verbTypes{};
     std::array<QSize, 2> listRadios{};
@@ -28,9 +28,9 @@ struct ConjLayoutInput {
     QSize clear;
     QSize perfectLabel;
     std::array<QSize, 2> show{};
-    bool showVisible = false;            // the Group boxes are shown
+    bool showVisible = false; // the Group boxes are shown
     std::array<bool, 2> showTicked{};
-    int floorTh = 0;                     // text height at the table's smallest text size
+    int floorTh = 0; // text height at the table's smallest text size
 };
 
 struct ConjLayout {
@@ -48,34 +48,34 @@ struct ConjLayout {
     QPoint clear;
 
     // Middle column, canvas coordinates.
-    QRect filterBox;   // also the information box
+    QRect filterBox; // also the information box
     QRect titleBox;
 
     // Filter box contents (only meaningful while the filter box is drawn).
-    int s = 0;                             // row spacing
-    std::array<QPoint, 8> verbTypes{};     // window coordinates
-    std::array<QRect, 3> frames{};         // canvas coordinates
-    std::array<QPoint, 2> listRadios{};    // window coordinates
-    QPoint popup;                          // window coordinates
-    int subheadTop = 0;                    // canvas coordinates
-    QPoint subheadText;                    // left and baseline
+    int s = 0;                          // row spacing
+    std::array<QPoint, 8> verbTypes{};  // window coordinates
+    std::array<QRect, 3> frames{};      // canvas coordinates
+    std::array<QPoint, 2> listRadios{}; // window coordinates
+    QPoint popup;                       // window coordinates
+    int subheadTop = 0;                 // canvas coordinates
+    QPoint subheadText;                 // left and baseline
 
     // Legend column.
-    int perfectHeight = 0;                 // p, 0 without the Group boxes
-    QRect legend;                          // canvas coordinates
-    QRect perfectBox;                      // canvas coordinates
-    QPoint perfectLabel;                   // window coordinates
-    std::array<QPoint, 2> show{};          // window coordinates
+    int perfectHeight = 0;        // p, 0 without the Group boxes
+    QRect legend;                 // canvas coordinates
+    QRect perfectBox;             // canvas coordinates
+    QPoint perfectLabel;          // window coordinates
+    std::array<QPoint, 2> show{}; // window coordinates
 
     // Tense table.
-    std::array<bool, 5> bandShown{};       // [1..4]
+    std::array<bool, 5> bandShown{}; // [1..4]
     int bandsShown = 0;
     int rowsPerBand = 7;
     int rowHeight = 0;
-    int bandGap = 6;                       // between one band and the next
-    std::array<int, 5> bandTop{};          // [1..4]
+    int bandGap = 6;              // between one band and the next
+    std::array<int, 5> bandTop{}; // [1..4]
     int partTop = 0;
-    std::array<int, 4> colWidths{};        // ColWidths(0..3)
+    std::array<int, 4> colWidths{}; // ColWidths(0..3)
 
     // Hit rectangles, entries 1..6.
     std::array<int, 7> colStart{}, colEnd{};

@@ -11,9 +11,9 @@ class WndMain;
 namespace ConjPage {
 
 struct State {
-    const void* builtFor = nullptr;  // the list last built (a window of its own)
-    ConjChooser::Basis basis;      // what it was built from
-    bool refilling = false;        // the refresh is replacing the pop-up's rows
+    const void* builtFor = nullptr; // the list last built (a window of its own)
+    ConjChooser::Basis basis;       // what it was built from
+    bool refilling = false;         // the refresh is replacing the pop-up's rows
 };
 State& PageState();
 

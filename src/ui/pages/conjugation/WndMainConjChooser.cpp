@@ -86,8 +86,8 @@ void WndMain::cn0lbVerbs_Change()
 {
     const int row = cn0lbVerbs->ListIndex();
     cn0Idx = (row >= 0 && row < VerbList::nVerbs && row < int(VerbTestData::VerbsInCnList.size()))
-                 ? VerbTestData::VerbsInCnList[std::size_t(row)]
-                 : -1;
+        ? VerbTestData::VerbsInCnList[std::size_t(row)]
+        : -1;
     if (ConjMode != 0) {
         ConjMode = 0;
         ResetConj();

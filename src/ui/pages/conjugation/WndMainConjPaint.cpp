@@ -31,7 +31,7 @@ struct Table {
     ConjLayout l;
     int tableSize = 14;
     Clicked clicked{};
-    int headerSize = 14;   // the headers of the band being painted
+    int headerSize = 14; // the headers of the band being painted
 };
 
 // A text's width at a size; the surface is left at that size.
@@ -101,9 +101,7 @@ void PaintBand1(WndMain& w, Graphics& g, Table& t)
                                           {HeaderOf(CC::Simple::Preterite), C1},
                                           {HeaderOf(CC::Simple::Imperfect), C1}};
     if (l.bandLayout == 3)
-        headers.insert(headers.end(), {{QStringLiteral("Imperative"), 2 * C1},
-                                       {HeaderOf(CC::Simple::ImperativePos), C1},
-                                       {HeaderOf(CC::Simple::ImperativeNeg), C1}});
+        headers.insert(headers.end(), {{QStringLiteral("Imperative"), 2 * C1}, {HeaderOf(CC::Simple::ImperativePos), C1}, {HeaderOf(CC::Simple::ImperativeNeg), C1}});
     t.headerSize = HeaderSize(g, t, headers);
     DrawPronouns(w, g, t, T);
     DrawSimple(w, g, t, CC::Simple::Present, T, L, C1);
@@ -145,9 +143,11 @@ void PaintBand2(WndMain& w, Graphics& g, Table& t)
 
 void PaintCompoundBand(WndMain& w, Graphics& g, Table& t, int band)
 {
-    struct Col { const char* header; CC::Aux aux; };
-    static const Col band3[] = {{"Present perfect", CC::Aux::Present}, {"Past perfect", CC::Aux::Imperfect},
-                                {"Future perfect", CC::Aux::Future}};
+    struct Col {
+        const char* header;
+        CC::Aux aux;
+    };
+    static const Col band3[] = {{"Present perfect", CC::Aux::Present}, {"Past perfect", CC::Aux::Imperfect}, {"Future perfect", CC::Aux::Future}};
     static const Col band4[] = {{"Conditional perfect", CC::Aux::Conditional},
                                 {"Present perfect subjunctive", CC::Aux::PresentSubj},
                                 {"Pluperfect subjunctive", CC::Aux::PastSubj}};
@@ -310,8 +310,8 @@ void WndMain::cn0Canvas_Paint(Graphics& g)
     // Verb title.
     const int v = cn0Idx;
     const QString title = (v >= 0 && v < VerbList::MaxVerbs)
-                              ? VerbList::Infinitive[v] + QStringLiteral(" : ") + VerbList::EngInfLong[v]
-                              : QStringLiteral(" ");
+        ? VerbList::Infinitive[v] + QStringLiteral(" : ") + VerbList::EngInfLong[v]
+        : QStringLiteral(" ");
     const QRect tb = l.titleBox;
     DrawBox(g, tb.x(), tb.y(), tb.width(), tb.height(), 0, kTitleBox, QString(), 0);
     g.SetForeColor(Color(0));
@@ -360,13 +360,11 @@ void WndMain::DrawConj(Graphics& g, const QString& title, const QString& text, i
     const auto widthOf = [&g](const QString& s) { return g.StringWidth(s); };
     g.SetBold(true);
     g.SetUnderline(true);
-    const ConjInfoBox::Explanation e =
-        ConjInfoBox::Lay(title, text, n, top, left, height, width, HeadHeight, g.TextHeight(), widthOf);
+    const ConjInfoBox::Explanation e = ConjInfoBox::Lay(title, text, n, top, left, height, width, HeadHeight, g.TextHeight(), widthOf);
     g.DrawString(e.title.text, e.title.x, e.title.baseline);
     g.SetBold(false);
     g.SetUnderline(false);
-    const ConjInfoBox::Explanation lines =
-        ConjInfoBox::Lay(title, text, n, top, left, height, width, HeadHeight, g.TextHeight(), widthOf);
+    const ConjInfoBox::Explanation lines = ConjInfoBox::Lay(title, text, n, top, left, height, width, HeadHeight, g.TextHeight(), widthOf);
     for (const ConjInfoBox::Placed& p : lines.lines) g.DrawString(p.text, p.x, p.baseline);
     LastRow = lines.lastRow;
 }

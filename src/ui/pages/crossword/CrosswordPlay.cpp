@@ -28,8 +28,18 @@ bool Accepted(const QString& key)
     const char16_t u = key.at(0).unicode();
     if (u >= 'a' && u <= 'z') return true;
     switch (u) {
-    case 39: case 34: case 8: case 9: case 127:
-    case 225: case 233: case 237: case 243: case 250: case 241: case 252:
+    case 39:
+    case 34:
+    case 8:
+    case 9:
+    case 127:
+    case 225:
+    case 233:
+    case 237:
+    case 243:
+    case 250:
+    case 241:
+    case 252:
         return true;
     default:
         return false;
@@ -237,24 +247,24 @@ void Button(int index)
     };
 
     switch (index) {
-    case 0:   // Clear letter
+    case 0: // Clear letter
         if (!cell) return;
         LetterTyped[sc][sr].clear();
         CheckClue();
         EndCheckMode();
         break;
-    case 1:   // Clear word
+    case 1: // Clear word
         for (const auto& [c, r] : word) LetterTyped[c][r].clear();
         if (!word.empty()) EndCheckMode();
         recheckWord();
         break;
-    case 2:   // Clear all
+    case 2: // Clear all
         for (int c = 0; c < n; ++c)
             for (int r = 0; r < n; ++r) LetterTyped[c][r].clear();
         EndCheckMode();
         for (auto& list : ClueFilled) list.fill(false);
         break;
-    case 3:   // Fill letter
+    case 3: // Fill letter
         if (!cell) return;
         LetterTyped[sc][sr] = LetterActual[sc][sr];
         CheckClue();
@@ -262,7 +272,7 @@ void Button(int index)
         EndCheckMode();
         CheckCW();
         break;
-    case 4:   // Fill word
+    case 4: // Fill word
         if (word.empty()) return;
         for (const auto& [c, r] : word) LetterTyped[c][r] = LetterActual[c][r];
         EndCheckMode();
@@ -270,7 +280,7 @@ void Button(int index)
         NextClue();
         CheckCW();
         break;
-    case 5:   // Fill all
+    case 5: // Fill all
         for (int c = 0; c < n; ++c)
             for (int r = 0; r < n; ++r) {
                 LetterTyped[c][r] = LetterActual[c][r];
@@ -280,19 +290,19 @@ void Button(int index)
         for (auto& list : ClueFilled) list.fill(true);
         CheckCW();
         break;
-    case 6:   // Check letter
+    case 6: // Check letter
         if (!cell) return;
         CheckMode[sc][sr] = true;
         CheckModeOn = true;
         break;
-    case 7:   // Check word
+    case 7: // Check word
         for (const auto& [c, r] : word) {
             CheckMode[c][r] = true;
             CheckModeOn = true;
         }
         CheckClue();
         break;
-    case 8:   // Check all
+    case 8: // Check all
         for (int c = 0; c < n; ++c)
             for (int r = 0; r < n; ++r) CheckMode[c][r] = true;
         CheckModeOn = true;

@@ -22,12 +22,12 @@ namespace PuzzleBand {
 std::array<QString, 3> Texts(bool wordSearch);
 
 struct Input {
-    QPoint canvasPos; // the canvas's Left and Top in the window
-    int width = 0; // canvas width
+    QPoint canvasPos;        // the canvas's Left and Top in the window
+    int width = 0;           // canvas width
     int top = 0, height = 0; // the band (the page's fourth band)
     bool wordSearch = false;
     std::array<QSize, 6> buttons{}; // cw1bn 0..5 (4 and 5: the word search's)
-    std::array<QSize, 9> small{}; // cw1bn1 0..8 (the crosswords')
+    std::array<QSize, 9> small{};   // cw1bn1 0..8 (the crosswords')
     // The widths of Texts(wordSearch), measured at the buttons' text size
     // (crosswords) or the main text size (word search), and the text height
     // at that size.
@@ -36,12 +36,12 @@ struct Input {
 };
 
 struct Band {
-    int row1 = 0, row2 = 0; // the two button rows' tops, canvas
+    int row1 = 0, row2 = 0;          // the two button rows' tops, canvas
     std::array<QPoint, 6> buttons{}; // window; 4 and 5 in the word search only
-    std::array<QPoint, 9> small{}; // window; crosswords only
-    std::array<QRect, 3> boxes{}; // crosswords: the three titled boxes
-    QRect hintBox; // word search: the box of the hint lines
-    std::array<QPoint, 3> text{}; // left and baseline: box titles, or the two hint lines
+    std::array<QPoint, 9> small{};   // window; crosswords only
+    std::array<QRect, 3> boxes{};    // crosswords: the three titled boxes
+    QRect hintBox;                   // word search: the box of the hint lines
+    std::array<QPoint, 3> text{};    // left and baseline: box titles, or the two hint lines
 };
 
 Band Compute(const Input& in);

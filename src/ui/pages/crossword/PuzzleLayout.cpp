@@ -113,8 +113,7 @@ Geometry Compute(const Input& in, const Measure& width, const CellHeight& cellHe
         g.colStart[std::size_t(i)] = int(g.colStart[0] + i * c);
     }
     const double first = in.wordSearch ? g.top[2] : g.top[2] + in.headHeight;
-    const double lineHeight =
-        L > 0 ? (in.wordSearch ? double(g.height[2]) / L : double(g.height[2] - in.headHeight) / L) : 0;
+    const double lineHeight = L > 0 ? (in.wordSearch ? double(g.height[2]) / L : double(g.height[2] - in.headHeight) / L) : 0;
     g.rowStart[std::size_t(n + 1)] = float(first);
     for (int i = 1; i <= L; ++i) g.rowStart[std::size_t(n + 1 + i)] = float(first + i * lineHeight);
 

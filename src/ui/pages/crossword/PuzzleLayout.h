@@ -30,18 +30,18 @@ struct Input {
     int pagesWidth = 0;
     int pagesHeight = 0;
     int headHeight = 20;
-    int buttonHeight = 0;   // height of the "Change options" button
+    int buttonHeight = 0; // height of the "Change options" button
     int mainFont = 14;
-    int gridSize = 1;       // cells a side
+    int gridSize = 1; // cells a side
     int clueLines = 0;
     bool wordSearch = false;
     std::array<QString, 2> maxText;
 };
 
 struct Geometry {
-    std::array<int, 5> top{};      // bands 1..4
+    std::array<int, 5> top{}; // bands 1..4
     std::array<int, 5> height{};
-    std::array<int, 6> left{};     // columns 1..5
+    std::array<int, 6> left{}; // columns 1..5
     std::array<int, 6> width{};
     int clueFont = 14;
     std::array<int, 51> colStart{};
@@ -60,9 +60,9 @@ Geometry Compute(const Input& in, const Measure& width, const CellHeight& cellHe
 struct Edges {
     const std::array<int, 51>& col;
     const std::array<float, 61>& row;
-    int n;       // grid side in cells
-    int nCols;   // last column edge in use
-    int nRows;   // last row edge in use
+    int n;     // grid side in cells
+    int nCols; // last column edge in use
+    int nRows; // last row edge in use
 };
 
 // A press inside the grid square, its edge lines included.
@@ -74,8 +74,8 @@ int CellColumn(const Edges& e, int x);
 int CellRow(const Edges& e, int y);
 
 struct ClueHit {
-    int column = -1;   // 0.. from the first clue column; -1 outside the lists
-    int line = -1;     // 0..lines-1; -1 past the last line
+    int column = -1; // 0.. from the first clue column; -1 outside the lists
+    int line = -1;   // 0..lines-1; -1 past the last line
 };
 // A press in the clue lists: the column (a press on the boundary of two
 // counts for the right-hand one) and the line.

@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-
 namespace PuzzlePage {
 
 int TextWidth(const QString& text, int size) { return QFontMetrics(TextFont(size)).horizontalAdvance(text); }

@@ -16,14 +16,14 @@ namespace PuzzlePage {
 namespace Colour {
 constexpr unsigned Black = 0x000000;
 constexpr unsigned White = 0xFFFFFF;
-constexpr unsigned Plain = 0xF0F0F0;      // a clue line neither chosen nor done
-constexpr unsigned Done = 0x999999;       // a typed-out clue, a found word
-constexpr unsigned Chosen = 0xFFCC66;     // the chosen clue and word, the details
-constexpr unsigned Band = 0xFFFBBA;       // hint cells, the boxes of the bands
-constexpr unsigned Run = 0x00FFFF;        // the cells of a drag
-constexpr unsigned Selected = 0xFF8000;   // the cell typing fills
+constexpr unsigned Plain = 0xF0F0F0;    // a clue line neither chosen nor done
+constexpr unsigned Done = 0x999999;     // a typed-out clue, a found word
+constexpr unsigned Chosen = 0xFFCC66;   // the chosen clue and word, the details
+constexpr unsigned Band = 0xFFFBBA;     // hint cells, the boxes of the bands
+constexpr unsigned Run = 0x00FFFF;      // the cells of a drag
+constexpr unsigned Selected = 0xFF8000; // the cell typing fills
 constexpr unsigned Right = 0x00E031;
-constexpr unsigned Wrong = 0xFF2E00;      // also the outlines of found words
+constexpr unsigned Wrong = 0xFF2E00; // also the outlines of found words
 constexpr unsigned Heading = 0x66CCFF;
 } // namespace Colour
 

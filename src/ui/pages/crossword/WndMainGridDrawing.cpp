@@ -164,23 +164,19 @@ void WndMain::DrawWordSearch(Graphics& g, int top, int left, int cellSize)
         std::array<std::pair<int, int>, 6> v;
         switch (dir) {
         case 3:
-            v = {{{x1 + 1, y1 + h}, {x2 + h, y2 + 1}, {x2 + e, y2 + 1}, {x2 + e, y2 + h}, {x1 + h, y1 + e},
-                  {x1 + 1, y1 + e}}};
+            v = {{{x1 + 1, y1 + h}, {x2 + h, y2 + 1}, {x2 + e, y2 + 1}, {x2 + e, y2 + h}, {x1 + h, y1 + e}, {x1 + 1, y1 + e}}};
             break;
         case 4:
-            v = {{{x1 + 1, y1 + h}, {x1 + 1, y1 + 1}, {x1 + h, y1 + 1}, {x2 + e, y2 + h}, {x2 + e, y2 + e},
-                  {x2 + h, y2 + e}}};
+            v = {{{x1 + 1, y1 + h}, {x1 + 1, y1 + 1}, {x1 + h, y1 + 1}, {x2 + e, y2 + h}, {x2 + e, y2 + e}, {x2 + h, y2 + e}}};
             break;
         case 7:
-            v = {{{x1 + e, y1 + e}, {x1 + h, y1 + e}, {x2 + 1, y2 + h}, {x2 + 1, y2 + 1}, {x2 + h, y2 + 1},
-                  {x1 + e, y1 + h}}};
+            v = {{{x1 + e, y1 + e}, {x1 + h, y1 + e}, {x2 + 1, y2 + h}, {x2 + 1, y2 + 1}, {x2 + h, y2 + 1}, {x1 + e, y1 + h}}};
             break;
         case 8:
-            v = {{{x1 + e, y1 + 1}, {x1 + e, y1 + h}, {x2 + h, y2 + e}, {x2 + 1, y2 + e}, {x2 + 1, y2 + h},
-                  {x1 + h, y1 + 1}}};
+            v = {{{x1 + e, y1 + 1}, {x1 + e, y1 + h}, {x2 + h, y2 + e}, {x2 + 1, y2 + e}, {x2 + 1, y2 + h}, {x1 + h, y1 + 1}}};
             break;
         default:
-            continue;   // no direction: no outline
+            continue; // no direction: no outline
         }
         g.SetPenWidth(3);
         for (std::size_t k = 0; k < v.size(); ++k) {

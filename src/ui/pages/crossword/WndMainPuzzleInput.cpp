@@ -70,7 +70,7 @@ bool WndMain::cw1Canvas_MouseDown(int x, int y)
 
     const PuzzleLayout::ClueHit hit = PuzzleLayout::ClueAt(e, std::clamp(nClueLines, 0, MaxClueLines), x, y);
     const bool inLists = e.col[std::size_t(N + 1)] <= x && x <= e.col[std::size_t(std::clamp(nCols, 0, 50))]
-                      && e.row[std::size_t(N + 1)] <= y && y <= e.row[std::size_t(std::clamp(nRows, 0, 60))];
+        && e.row[std::size_t(N + 1)] <= y && y <= e.row[std::size_t(std::clamp(nRows, 0, 60))];
     if (hit.column < 0) {
         // Past the last line counts as an empty line; elsewhere the press
         // only gives the canvas the focus.
@@ -104,8 +104,7 @@ void WndMain::cw1Canvas_MouseDrag(int x, int y)
     if (!WordSearch || SelectedRow < 0) return;
     const PuzzleLayout::Edges e = PuzzlePage::Edges(*this);
     const auto kind = WordSearchPlay::DragKind(std::abs(x - MidX), std::abs(y - MidY));
-    const WordSearchPlay::Cell end =
-        WordSearchPlay::Drag(kind, PuzzleLayout::CellColumn(e, x), PuzzleLayout::CellRow(e, y));
+    const WordSearchPlay::Cell end = WordSearchPlay::Drag(kind, PuzzleLayout::CellColumn(e, x), PuzzleLayout::CellRow(e, y));
     FinalCol = end.col;
     FinalRow = end.row;
     cw1Canvas->Refresh();
@@ -149,7 +148,8 @@ void WndMain::cw1bn_Action(int index)
         break;
     case 1: {
         const bool ok = VerbTestData::GetTestDataMain();
-        if (ok) ThisScreen = vt0rbXWord(0)->Value() ? Screen::FreeCrossword : vt0rbXWord(1)->Value() ? Screen::StandardCrossword : Screen::WordSearch;
+        if (ok) ThisScreen = vt0rbXWord(0)->Value() ? Screen::FreeCrossword : vt0rbXWord(1)->Value() ? Screen::StandardCrossword
+                                                                                                     : Screen::WordSearch;
         else ThisScreen = Screen::CrosswordSetup;
         Pages->SetValue(iPage[std::size_t(ThisScreen)]);
         if (Crosswords) CreateCWBack();

@@ -39,7 +39,7 @@ void MoveTo(Control* c, QPoint p) { c->SetBounds(p.x(), p.y(), c->Width(), c->He
 struct Lists {
     WndMain& w;
     Graphics& back;
-    int n = 1; // grid side in cells
+    int n = 1;     // grid side in cells
     int lines = 0; // clue lines in use
 
     float edge(int i) const { return w.RowStartPos[std::size_t(std::clamp(i, 0, 60))]; }

@@ -19,7 +19,11 @@ const QString kHint = QStringLiteral("*");
 // Where an attempt to find a word stands: a first press held, a start
 // letter chosen by a click and waiting, or the second click held. Only
 // meaningful while a start cell is set (SelectedRow >= 0).
-enum class Phase { Pressed, Waiting, Ending };
+enum class Phase {
+    Pressed,
+    Waiting,
+    Ending
+};
 Phase phase = Phase::Pressed;
 
 bool StartSet() { return Selection().SelectedRow >= 0; }

@@ -37,7 +37,11 @@ bool KeepStart(Cell end);
 // Drops a waiting start letter and its mark.
 void DropStart();
 
-enum class Kind { Horizontal, Vertical, Diagonal };
+enum class Kind {
+    Horizontal,
+    Vertical,
+    Diagonal
+};
 // The direction of a drag from the start cell's centre: within 22.5 degrees
 // of an axis it runs along that axis, otherwise diagonally.
 Kind DragKind(int dx, int dy);

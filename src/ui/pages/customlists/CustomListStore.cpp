@@ -20,7 +20,7 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < CustomListSlots; }
 int LetterWeight(QChar c)
 {
     QChar lower = c.toLower();
-    if (lower == QChar(0x00F1)) return 2 * 'n' + 1;   // ñ
+    if (lower == QChar(0x00F1)) return 2 * 'n' + 1; // ñ
     if (lower.decompositionTag() == QChar::Canonical) {
         const QString parts = lower.decomposition();
         if (!parts.isEmpty()) lower = parts.at(0).toLower();
@@ -28,7 +28,8 @@ int LetterWeight(QChar c)
     return 2 * int(lower.unicode());
 }
 
-int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1
+                                            : 0; }
 
 int CompareLetters(const QString& a, const QString& b)
 {

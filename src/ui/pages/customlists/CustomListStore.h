@@ -27,7 +27,13 @@ int CompareNames(const QString& a, const QString& b);
 bool HasRoom();
 
 // Why Save refuses, in the order the checks run.
-enum class SaveError { None, NoName, DuplicateName, NoVerbs, TooManyLists };
+enum class SaveError {
+    None,
+    NoName,
+    DuplicateName,
+    NoVerbs,
+    TooManyLists
+};
 
 // Checks a list about to be saved: its name as typed, whether it has verbs,
 // and the slot it was opened from (-1 for a new list). Reads the lists in

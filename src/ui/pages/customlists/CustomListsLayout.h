@@ -22,7 +22,7 @@ namespace CustomListsLayout {
 int ManagerRows(int nLists);
 
 struct ManagerSizes {
-    QSize button;     // each of the four buttons
+    QSize button; // each of the four buttons
     int rowHeight = 0;
     QSize list;
 };
@@ -32,9 +32,9 @@ struct ManagerSizes {
 ManagerSizes ManagerSizesFor(int th, int buttonCaption, int nameWidth, int nLists, int frame);
 
 struct ManagerLayout {
-    QRect canvas;                     // window coordinates
-    std::array<QPoint, 4> buttons{};  // window coordinates
-    QPoint list;                      // window coordinates
+    QRect canvas;                    // window coordinates
+    std::array<QPoint, 4> buttons{}; // window coordinates
+    QPoint list;                     // window coordinates
 };
 
 ManagerLayout LayOutManager(const QRect& page, int headHeight, const ManagerSizes& s);
@@ -42,39 +42,39 @@ ManagerLayout LayOutManager(const QRect& page, int headHeight, const ManagerSize
 // ---- The list editor ----------------------------------------------------------
 
 struct EditorSizes {
-    QSize checkBox;     // all twelve verb-type boxes
-    QSize list;         // both lists
+    QSize checkBox; // all twelve verb-type boxes
+    QSize list;     // both lists
     int rowHeight = 0;
     int nRows = 0;
-    std::array<int, 2> columns{};   // the two column widths
-    QSize move;         // all four move buttons
-    QSize count;        // both count labels
-    QSize label;        // "List name   "
+    std::array<int, 2> columns{}; // the two column widths
+    QSize move;                   // all four move buttons
+    QSize count;                  // both count labels
+    QSize label;                  // "List name   "
     QSize nameBox;
-    QSize button;       // Return and Save
+    QSize button; // Return and Save
 };
 
 // The widths the refresh measures, at the main text size.
 struct EditorTexts {
-    int th = 0;              // text height
-    int typeCaption = 0;     // the widest verb-type caption
-    int cancelCaption = 0;   // "Return without saving changes"
-    int selected = 0;        // "xSelectedx"
-    int countSample = 0;     // "xxxVerbs to print : 700xxx"
-    int nameSample = 0;      // 25 characters
-    int label = 0;           // "List name   "
-    int infinitive = 0;      // the Spanish column (VerbListBoxes::FitColumns)
-    int english = 0;         // the English column
-    int arrowHeight = 0;     // the arrow picture's height
-    int frame = 0;           // a list's frame width
+    int th = 0;            // text height
+    int typeCaption = 0;   // the widest verb-type caption
+    int cancelCaption = 0; // "Return without saving changes"
+    int selected = 0;      // "xSelectedx"
+    int countSample = 0;   // "xxxVerbs to print : 700xxx"
+    int nameSample = 0;    // 25 characters
+    int label = 0;         // "List name   "
+    int infinitive = 0;    // the Spanish column (VerbListBoxes::FitColumns)
+    int english = 0;       // the English column
+    int arrowHeight = 0;   // the arrow picture's height
+    int frame = 0;         // a list's frame width
 };
 
 EditorSizes EditorSizesFor(const EditorTexts& t, int pageHeight, int headHeight);
 
 struct EditorLayout {
     int A = 0, B = 0, F = 0, K = 0, U = 0, V = 0;
-    QRect typesBox, step2Box, step3Box;     // canvas coordinates
-    std::array<QRect, 4> frames{};          // canvas coordinates
+    QRect typesBox, step2Box, step3Box; // canvas coordinates
+    std::array<QRect, 4> frames{};      // canvas coordinates
     std::array<QPoint, 12> checkBoxes{};
     std::array<QPoint, 2> lists{};
     std::array<QPoint, 4> moves{};

@@ -107,8 +107,7 @@ void WndMain::cl0bnTop_Action(int index)
     if (index != 0 && !HasList(row)) return;
 
     if (index == 3) {
-        const QString question =
-            QStringLiteral("Confirmation : Delete custom list : ") + CustomListNames[std::size_t(row)] + QStringLiteral(" ?");
+        const QString question = QStringLiteral("Confirmation : Delete custom list : ") + CustomListNames[std::size_t(row)] + QStringLiteral(" ?");
         MsgResult = OKCancelMessage(question, QString(), true);
         if (!MsgResult) return;
         CustomListStore::Delete(row);

@@ -100,8 +100,7 @@ void WndMain::UpdateCL1Screen()
     t.nameSample = width(QStringLiteral("1234567890123456789012345"));
     t.label = width(cl1lblName->Text());
     // The lists, 10 pixels in from either side of their box.
-    const VerbListBoxes::Columns columns =
-        VerbListBoxes::FitColumns(font, Step2Width(Pages->Width()) - 20, t.selected);
+    const VerbListBoxes::Columns columns = VerbListBoxes::FitColumns(font, Step2Width(Pages->Width()) - 20, t.selected);
     t.infinitive = columns.spanish;
     t.english = columns.english;
     t.arrowHeight = PictureHeight(ArrowLeft());

@@ -62,8 +62,7 @@ PageLayout LayOutPage(const PageInput& in)
     l.radios = sizes.radios;
     l.texts.push_back(sizes.note);
 
-    const SettingsPanels::FontPanel font =
-        SettingsPanels::LayOutFontPanel(l.panels[FontSize].rect, m, in.spinCanvas, in.spinner);
+    const SettingsPanels::FontPanel font = SettingsPanels::LayOutFontPanel(l.panels[FontSize].rect, m, in.spinCanvas, in.spinner);
     l.spinCanvas = font.spinCanvas;
     l.spinner = font.spinner;
     l.texts.push_back(font.note);

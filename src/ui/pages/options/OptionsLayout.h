@@ -17,22 +17,30 @@
 namespace Options {
 
 // The panels, in drawing order.
-enum PanelIndex { Tenses, ScreenSize, FontSize, Vosotros, Startup, Search, PanelCount };
+enum PanelIndex {
+    Tenses,
+    ScreenSize,
+    FontSize,
+    Vosotros,
+    Startup,
+    Search,
+    PanelCount
+};
 
 // What the layout depends on.
 struct PageInput {
-    QRect page;              // the page panel in window coordinates (the canvas takes it)
-    int th = 0;              // text height at the main text size
-    int headHeight = 20;     // title band height
-    std::function<int(const QString&)> stringWidth;   // at the main text size
+    QRect page;                                     // the page panel in window coordinates (the canvas takes it)
+    int th = 0;                                     // text height at the main text size
+    int headHeight = 20;                            // title band height
+    std::function<int(const QString&)> stringWidth; // at the main text size
     // Control sizes as the refresh left them.
-    std::array<QSize, 4> groups{};   // op0cbTenseGroups(0..3)
-    std::array<QSize, 3> radios{};   // op0rbScreen(0..2)
-    QSize notVos;                    // op0cbNotVos
-    QSize overview;                  // op0cbOverview
-    QSize search;                    // op0bnSearch
-    QSize spinCanvas;                // SpinCanvas(3)
-    QSize spinner;                   // Spinner(3)
+    std::array<QSize, 4> groups{}; // op0cbTenseGroups(0..3)
+    std::array<QSize, 3> radios{}; // op0rbScreen(0..2)
+    QSize notVos;                  // op0cbNotVos
+    QSize overview;                // op0cbOverview
+    QSize search;                  // op0bnSearch
+    QSize spinCanvas;              // SpinCanvas(3)
+    QSize spinner;                 // Spinner(3)
 };
 
 struct PageLayout {
@@ -45,8 +53,8 @@ struct PageLayout {
     int c = 0, W = 0, gX = 0, xR = 0;
 
     std::array<SettingsPanels::Panel, PanelCount> panels;
-    std::vector<QLine> separators;               // between the tense groups, canvas coordinates
-    std::vector<SettingsPanels::Text> texts;     // tense names and the two notes, canvas coordinates
+    std::vector<QLine> separators;           // between the tense groups, canvas coordinates
+    std::vector<SettingsPanels::Text> texts; // tense names and the two notes, canvas coordinates
     // Control positions, window coordinates.
     std::array<QPoint, 4> groups{};
     std::array<QPoint, 3> radios{};

@@ -44,14 +44,18 @@ using HeightAt = std::function<int(int size)>;
 int FitTextSize(int mainFont, int canvasWidth, const WidthAt& width);
 
 struct Step0Layout {
-    int size = 0;      // text size of the lines
-    int th = 0;        // text height at that size
-    int gap = 0;       // line gap, at most 10, may be negative in a low window
-    int top = 0;       // top offset of the block (V)
-    int pitch = 0;     // th + gap
-    int left = 0;      // common left edge of every line
-    int widest = 0;    // width of the widest line at the fitted size
-    struct Placed { int x; int baseline; QString text; };
+    int size = 0;   // text size of the lines
+    int th = 0;     // text height at that size
+    int gap = 0;    // line gap, at most 10, may be negative in a low window
+    int top = 0;    // top offset of the block (V)
+    int pitch = 0;  // th + gap
+    int left = 0;   // common left edge of every line
+    int widest = 0; // width of the widest line at the fitted size
+    struct Placed {
+        int x;
+        int baseline;
+        QString text;
+    };
     std::vector<Placed> lines;
 };
 
@@ -68,16 +72,16 @@ using SettingsPanels::PresetSize;
 
 // What step 1's layout depends on.
 struct Step1Input {
-    QRect page;             // the page panel in window coordinates (the canvas takes it)
-    int th = 0;             // text height at the main text size
-    int headHeight = 20;    // title band height
-    std::function<int(const QString&)> stringWidth;   // at the main text size
+    QRect page;                                     // the page panel in window coordinates (the canvas takes it)
+    int th = 0;                                     // text height at the main text size
+    int headHeight = 20;                            // title band height
+    std::function<int(const QString&)> stringWidth; // at the main text size
     // Control sizes as the refresh left them.
-    std::array<QSize, 6> boxes{};    // ovcb(0..5)
-    std::array<QSize, 3> radios{};   // ovrb(0..2)
-    QSize spinCanvas;                // SpinCanvas(4)
-    QSize spinner;                   // Spinner(4)
-    QSize continueButton;            // ovbnContinue
+    std::array<QSize, 6> boxes{};  // ovcb(0..5)
+    std::array<QSize, 3> radios{}; // ovrb(0..2)
+    QSize spinCanvas;              // SpinCanvas(4)
+    QSize spinner;                 // Spinner(4)
+    QSize continueButton;          // ovbnContinue
 };
 
 using Panel = SettingsPanels::Panel;

@@ -24,7 +24,7 @@ PageLayout LayOutPage(const PageInput& in)
     const auto SW = in.stringWidth;
 
     const int canvasH = 5 * TH;
-    const int buttonH = TH + 6;   // label, box, Clear, both search buttons, Return
+    const int buttonH = TH + 6; // label, box, Clear, both search buttons, Return
     l.rowHeight = TH + 6;
     const int labelW = SW(kLabel);
     const int buttonW = SW(QStringLiteral("Search Spanish")) + 68;

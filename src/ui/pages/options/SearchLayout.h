@@ -18,27 +18,27 @@ constexpr int BoxWidth = 169;
 
 // What the layout depends on.
 struct PageInput {
-    QRect page;            // the page panel in window coordinates
-    int th = 0;            // text height at the main text size
-    int headHeight = 20;   // height of the list's header band
-    std::function<int(const QString&)> stringWidth;   // at the main text size
+    QRect page;                                     // the page panel in window coordinates
+    int th = 0;                                     // text height at the main text size
+    int headHeight = 20;                            // height of the list's header band
+    std::function<int(const QString&)> stringWidth; // at the main text size
 };
 
 struct PageLayout {
-    int rowHeight = 0;       // of the result list
-    int visibleRows = 0;     // 1 .. MaxVisibleRows
-    int columnWidth = 0;     // each of the list's two columns
-    double gap = 0;          // between the page's rows
-    double spacing = 0;      // between Clear and the search buttons
+    int rowHeight = 0;   // of the result list
+    int visibleRows = 0; // 1 .. MaxVisibleRows
+    int columnWidth = 0; // each of the list's two columns
+    double gap = 0;      // between the page's rows
+    double spacing = 0;  // between Clear and the search buttons
     // Window coordinates.
-    QRect instructions;      // op1Canvas
-    QRect label;             // op1Text
-    QRect box;               // vtEdit(21)
-    QRect clear;             // op1bnClear
-    std::array<QRect, 2> searchButtons;   // op1bnSearch(0..1)
-    QRect header;            // op1CanvasHeader: the band and the list below it
-    QRect list;              // op1List
-    QRect returnButton;      // op1bnReturn
+    QRect instructions;                 // op1Canvas
+    QRect label;                        // op1Text
+    QRect box;                          // vtEdit(21)
+    QRect clear;                        // op1bnClear
+    std::array<QRect, 2> searchButtons; // op1bnSearch(0..1)
+    QRect header;                       // op1CanvasHeader: the band and the list below it
+    QRect list;                         // op1List
+    QRect returnButton;                 // op1bnReturn
 };
 
 PageLayout LayOutPage(const PageInput& in);

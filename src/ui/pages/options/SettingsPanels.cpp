@@ -69,8 +69,7 @@ TensePanel LayOutTensePanel(const QRect& panel, const Metrics& m, const std::arr
         // last group needs none, the frame closes it.
         if (grp < 3) t.separators.push_back(QLine(x, bottom, x + P - 1, bottom));
         const QSize box = boxes[std::size_t(grp)];
-        t.boxes[std::size_t(grp)] =
-            QPoint(m.origin.x() + x + k, I(m.origin.y() + top + (bottom - top - box.height()) / 2.0));
+        t.boxes[std::size_t(grp)] = QPoint(m.origin.x() + x + k, I(m.origin.y() + top + (bottom - top - box.height()) / 2.0));
         for (int j = 1; j <= n; ++j)
             t.texts.push_back({tenseX, I(top + (j + 1) * double(r) + j * T), names[std::size_t(j - 1)]});
         top = bottom;
@@ -100,7 +99,7 @@ FontPanel LayOutFontPanel(const QRect& panel, const Metrics& m, QSize spinCanvas
     const float gap = float((panel.height() - m.headHeight - spinCanvas.height()) / 3.0);
     f.spinCanvas = QPoint(I(m.origin.x() + panel.x()
                             + (panel.width() - spinner.width() - m.stringWidth(QStringLiteral(" Font Size   22")))
-                                  / 2.0),
+                                / 2.0),
                           I(m.origin.y() + panel.y() + m.headHeight + double(gap)));
     // The arrows sit 3 pixels inside the box's right edge, 4 below its top.
     f.spinner = QPoint(f.spinCanvas.x() + spinCanvas.width() - spinner.width() - 3, f.spinCanvas.y() + 4);

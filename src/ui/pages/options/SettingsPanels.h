@@ -25,7 +25,7 @@ const std::array<std::vector<int>, 4>& GroupTenseCodes();
 QSize PresetSize(int index);
 
 struct Panel {
-    QRect rect;      // canvas coordinates
+    QRect rect; // canvas coordinates
     QString title;
 };
 
@@ -38,25 +38,25 @@ struct Text {
 
 // What every panel's arithmetic measures with.
 struct Metrics {
-    QPoint origin;          // the canvas's top-left corner in window coordinates
-    int th = 0;             // text height at the main text size
-    int headHeight = 20;    // title band height
-    std::function<int(const QString&)> stringWidth;   // at the main text size
+    QPoint origin;                                  // the canvas's top-left corner in window coordinates
+    int th = 0;                                     // text height at the main text size
+    int headHeight = 20;                            // title band height
+    std::function<int(const QString&)> stringWidth; // at the main text size
 };
 
 // The tense panel: a band per group, its box centred in the band and the
 // group's tenses listed beside it; lines between the bands.
 struct TensePanel {
-    std::vector<QLine> separators;   // canvas coordinates
-    std::vector<Text> texts;         // the 16 tense names, group by group
-    std::array<QPoint, 4> boxes{};   // window coordinates
+    std::vector<QLine> separators; // canvas coordinates
+    std::vector<Text> texts;       // the 16 tense names, group by group
+    std::array<QPoint, 4> boxes{}; // window coordinates
 };
 TensePanel LayOutTensePanel(const QRect& panel, const Metrics& m, const std::array<QSize, 4>& boxes);
 
 // The size panel: the three preset buttons in one column sharing the left
 // edge that centres the first, and a note below them.
 struct SizePanel {
-    std::array<QPoint, 3> radios{};   // window coordinates
+    std::array<QPoint, 3> radios{}; // window coordinates
     Text note;
 };
 SizePanel LayOutSizePanel(const QRect& panel, const Metrics& m, const std::array<QSize, 3>& radios,
@@ -65,7 +65,7 @@ SizePanel LayOutSizePanel(const QRect& panel, const Metrics& m, const std::array
 // The text-size panel: the spinner box, its arrows inside its right edge,
 // and a note below.
 struct FontPanel {
-    QPoint spinCanvas;   // window coordinates
+    QPoint spinCanvas; // window coordinates
     QPoint spinner;
     Text note;
 };

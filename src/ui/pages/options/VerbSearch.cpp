@@ -25,7 +25,7 @@ bool SpanishMatches(int v, const QString& key, bool noShowVos)
     for (int p = 0; p < 6; ++p) {
         if (noShowVos && p == kVosPerson) continue;
         for (const PersonTable* tense : {&Present, &Preterite, &Imperfect, &Future, &Conditional, &PresentSubj,
-                                        &PastSubj})
+                                         &PastSubj})
             if (Begins((*tense)[v][p], key)) return true;
     }
     return false;

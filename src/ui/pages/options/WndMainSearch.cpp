@@ -83,9 +83,8 @@ void WndMain::op1Canvas_Paint(Graphics& g)
 {
     g.SetTextSize(Preferences::MainFont);
     g.SetBold(false);
-    const Search::InstructionDrawing d =
-        Search::PlanInstructions(op1Canvas->Width(), op1Canvas->Height(), g.TextHeight(),
-                                 [&g](const QString& s) { return g.StringWidth(s); });
+    const Search::InstructionDrawing d = Search::PlanInstructions(op1Canvas->Width(), op1Canvas->Height(), g.TextHeight(),
+                                                                  [&g](const QString& s) { return g.StringWidth(s); });
     g.SetForeColor(kInstructionColour);
     g.FillRect(d.box.x(), d.box.y(), d.box.width(), d.box.height());
     g.SetForeColor(Color(0));
@@ -123,8 +122,7 @@ void WndMain::op1bnSearch_Action(int index)
 void WndMain::RefillSearchList(bool spanish)
 {
     op1List->DeleteAllRows();
-    const std::vector<int> found =
-        VerbSearch::Find(VerbSearch::Key(vtEdit(21)->Text()), spanish, Preferences::NoShowVOS);
+    const std::vector<int> found = VerbSearch::Find(VerbSearch::Key(vtEdit(21)->Text()), spanish, Preferences::NoShowVOS);
     op1List->setRowCount(int(found.size()));
     for (int row = 0; row < int(found.size()); ++row) {
         const int v = found[std::size_t(row)];

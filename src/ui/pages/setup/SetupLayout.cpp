@@ -34,7 +34,7 @@ struct Builder {
         d.text = s;
         out.draws.push_back(d);
     }
-    void Place(SetupCtl c, int i, int left, int top) { out.placements.push_back({ c, i, left, top }); }
+    void Place(SetupCtl c, int i, int left, int top) { out.placements.push_back({c, i, left, top}); }
     int Top(SetupCtl c, int i = 0) const { return out.Find(c, i)->top; }
     int Left(SetupCtl c, int i = 0) const { return out.Find(c, i)->left; }
     int SW(const QString& s) const { return in.stringWidth ? in.stringWidth(s) : 0; }
@@ -54,10 +54,22 @@ void FrameAndStep1(Builder& b)
     f.x2 = R(float(f.x1 + f.w1) + m);
 
     switch (in.mode) {
-    case SetupMode::VerbTests: f.h1 = 390; f.h2 = 110; break;
-    case SetupMode::Crosswords: f.h1 = 350; f.h2 = 150; break;
-    case SetupMode::LinkVerbs: f.h1 = 340; f.h2 = 160; break;
-    case SetupMode::WordGames: f.h1 = 390; f.h2 = 110; break;
+    case SetupMode::VerbTests:
+        f.h1 = 390;
+        f.h2 = 110;
+        break;
+    case SetupMode::Crosswords:
+        f.h1 = 350;
+        f.h2 = 150;
+        break;
+    case SetupMode::LinkVerbs:
+        f.h1 = 340;
+        f.h2 = 160;
+        break;
+    case SetupMode::WordGames:
+        f.h1 = 390;
+        f.h2 = 110;
+        break;
     }
     float q = float(f.H - f.h1 - f.h2 - 20) / 4.0f;
     if (q > 300.0f)
@@ -92,11 +104,11 @@ void TenseFrames(Builder& b)
         shown[std::size_t(g + 1)] = tg[std::size_t(g)];
     shown[5] = !(tg[0] && tg[1] && tg[2] && tg[3]);
 
-    const std::array<int, 6> base{ 22, 62, 98, 43, cw ? 22 : 119, 40 };
-    const std::array<int, 6> growth{ 2, 4, 6, 3, cw ? 2 : 7, 3 };
-    const std::array<int, 6> counted{ 2, 4, 6, 3, cw ? 1 : 7, 3 };
-    const std::array<int, 7> lineStart = cw ? std::array<int, 7>{ 0, 1, 4, 8, 10, 11, 13 }
-                                            : std::array<int, 7>{ 0, 1, 4, 9, 11, 17, 19 };
+    const std::array<int, 6> base{22, 62, 98, 43, cw ? 22 : 119, 40};
+    const std::array<int, 6> growth{2, 4, 6, 3, cw ? 2 : 7, 3};
+    const std::array<int, 6> counted{2, 4, 6, 3, cw ? 1 : 7, 3};
+    const std::array<int, 7> lineStart = cw ? std::array<int, 7>{0, 1, 4, 8, 10, 11, 13}
+                                            : std::array<int, 7>{0, 1, 4, 9, 11, 17, 19};
     const std::array<QString, 6> gloss{
         QStringLiteral("to eat"),
         QStringLiteral("I eat>I ate (yesterday)>I used to eat"),
@@ -228,9 +240,8 @@ void GameChoice(Builder& b)
     const int xr = R(float(f.x1) + q);
     const int xd = R(float(xr + w0) + q);
     const float gap = float(f.h2 - 4 * th - hh) / 5.0f;
-    const QStringList notes =
-        QStringLiteral("(anagrams)>(move the definitions)>(replace coded letters)>(select letters to make words)")
-            .split(QLatin1Char('>'));
+    const QStringList notes = QStringLiteral("(anagrams)>(move the definitions)>(replace coded letters)>(select letters to make words)")
+                                  .split(QLatin1Char('>'));
     for (int i = 0; i < 4; ++i) {
         b.Place(SetupCtl::TestRadio, i, b.cL + xr, R(float(b.cT + f.y2 + hh + i * th) + float(i + 1) * gap - 1.0f));
         b.Text(notes[i], xd, R(float(f.y2 + hh + (i + 1) * th) + float(i + 1) * gap - 3.0f));
@@ -383,7 +394,7 @@ QString SetupTexts::Step1Title(SetupMode mode)
 
 SetupLayout LayOutSetupPage(const SetupLayoutInput& in)
 {
-    Builder b{ in, {}, in.page.left(), in.page.top() };
+    Builder b{in, {}, in.page.left(), in.page.top()};
     FrameAndStep1(b);
     if (in.mode == SetupMode::LinkVerbs)
         FirstVerbs(b);

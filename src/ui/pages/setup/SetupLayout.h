@@ -15,20 +15,20 @@
 
 struct SetupLayoutInput {
     SetupMode mode = SetupMode::VerbTests;
-    QRect page;           // the page panel in window coordinates
-    int th = 0;           // text height at the main text size
-    int headHeight = 20;  // title band height
+    QRect page;          // the page panel in window coordinates
+    int th = 0;          // text height at the main text size
+    int headHeight = 20; // title band height
     std::array<bool, 4> tenseGroups{};
     // String width at the main text size.
     std::function<int(const QString&)> stringWidth;
     // Control sizes as the refresh left them.
-    QSize tense14;                      // " Pluperfect subjunctive"
+    QSize tense14; // " Pluperfect subjunctive"
     std::array<QSize, 10> linkVerbs{};
     std::array<QSize, 12> verbTypes{};
     std::array<QSize, 2> listRadios{};
     QSize popup;
     std::array<QSize, 4> testRadios{};
-    QString testCaption1;               // caption of vt0rbTest(1)
+    QString testCaption1; // caption of vt0rbTest(1)
     std::array<QSize, 4> xwordRadios{};
     std::array<QSize, 3> spinCanvas{};
     std::array<QSize, 3> spinner{};
@@ -36,13 +36,24 @@ struct SetupLayoutInput {
 };
 
 // The controls the page places.
-enum class SetupCtl { Tense, LinkVerb, Pronoun, VerbType, ListRadio, Popup, TestRadio, XWordRadio,
-                      SpinCanvas, Spinner, Start };
+enum class SetupCtl {
+    Tense,
+    LinkVerb,
+    Pronoun,
+    VerbType,
+    ListRadio,
+    Popup,
+    TestRadio,
+    XWordRadio,
+    SpinCanvas,
+    Spinner,
+    Start
+};
 
 struct SetupPlacement {
     SetupCtl ctl;
-    int index;   // element, 0 for a single control
-    int left;    // window coordinates
+    int index; // element, 0 for a single control
+    int left;  // window coordinates
     int top;
 };
 
@@ -50,10 +61,14 @@ struct SetupPlacement {
 // filled with the box colour or not, title band of the head height when the
 // title is not empty) or a black string (left end and baseline).
 struct SetupDraw {
-    enum Kind { Box, Text } kind = Box;
+    enum Kind {
+        Box,
+        Text
+    } kind
+        = Box;
     int x = 0, y = 0, w = 0, h = 0;
     bool filled = false;
-    QString text;   // title of a box, or the string
+    QString text; // title of a box, or the string
 };
 
 // The frame measures shared by the whole page.
@@ -66,10 +81,10 @@ struct SetupFrame {
 
 struct SetupLayout {
     SetupFrame frame;
-    std::vector<SetupDraw> draws;            // in drawing order
-    std::vector<SetupPlacement> placements;  // in placing order
+    std::vector<SetupDraw> draws;           // in drawing order
+    std::vector<SetupPlacement> placements; // in placing order
     bool placesTestGroup = false;
-    QRect testGroup;                         // vt0gbTest, window coordinates
+    QRect testGroup; // vt0gbTest, window coordinates
 
     // The last placement of a control, or nullptr.
     const SetupPlacement* Find(SetupCtl ctl, int index = 0) const;

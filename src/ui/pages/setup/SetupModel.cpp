@@ -137,8 +137,8 @@ SetupPlan PlanSetupPage(SetupMode mode, const SetupSettings& s)
     switch (mode) {
     case SetupMode::VerbTests:
     case SetupMode::LinkVerbs:
-        p.testCaptions = { QStringLiteral(" Fill in verb endings"), QStringLiteral(" Translate English to Spanish"),
-                           QString(), QString() };
+        p.testCaptions = {QStringLiteral(" Fill in verb endings"), QStringLiteral(" Translate English to Spanish"),
+                          QString(), QString()};
         p.testChoice = ShownChoice(s.VerbTestIdx, 2);
         p.startCaption = QStringLiteral("Start the test");
         break;
@@ -147,8 +147,8 @@ SetupPlan PlanSetupPage(SetupMode mode, const SetupSettings& s)
         p.startCaption = QStringLiteral("Start the crossword");
         break;
     case SetupMode::WordGames:
-        p.testCaptions = { QStringLiteral(" Scrambled words"), QStringLiteral(" Match words"),
-                           QStringLiteral(" Code words"), QStringLiteral(" Select letters") };
+        p.testCaptions = {QStringLiteral(" Scrambled words"), QStringLiteral(" Match words"),
+                          QStringLiteral(" Code words"), QStringLiteral(" Select letters")};
         p.testChoice = ShownChoice(s.WordGameIdx, 4);
         p.startCaption = QStringLiteral("Start the game");
         break;
@@ -160,11 +160,14 @@ int StartScreen(SetupMode mode, int chosenTest, int chosenXWord)
 {
     switch (mode) {
     case SetupMode::VerbTests:
-        return chosenTest == 0 ? Screen::VerbTestOne : chosenTest == 1 ? Screen::VerbTestGrid : -1;
+        return chosenTest == 0 ? Screen::VerbTestOne : chosenTest == 1 ? Screen::VerbTestGrid
+                                                                       : -1;
     case SetupMode::LinkVerbs:
-        return chosenTest == 0 ? Screen::LinkedOne : chosenTest == 1 ? Screen::LinkedGrid : -1;
+        return chosenTest == 0 ? Screen::LinkedOne : chosenTest == 1 ? Screen::LinkedGrid
+                                                                     : -1;
     case SetupMode::Crosswords:
-        return chosenXWord == 0 ? Screen::FreeCrossword : chosenXWord == 1 ? Screen::StandardCrossword : Screen::WordSearch;
+        return chosenXWord == 0 ? Screen::FreeCrossword : chosenXWord == 1 ? Screen::StandardCrossword
+                                                                           : Screen::WordSearch;
     case SetupMode::WordGames:
         return chosenTest >= 0 && chosenTest <= 3 ? Screen::ScrambledWords + chosenTest : -1;
     }

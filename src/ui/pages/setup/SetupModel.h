@@ -9,7 +9,12 @@
 #include <QString>
 #include <array>
 
-enum class SetupMode { VerbTests, LinkVerbs, Crosswords, WordGames };
+enum class SetupMode {
+    VerbTests,
+    LinkVerbs,
+    Crosswords,
+    WordGames
+};
 
 // The mode of the first flag that is True, in the order verb tests, linked
 // verbs, crosswords, word games; word games when none is.
@@ -38,9 +43,9 @@ struct SetupPlan {
     // of the selection carry only Visible here; the choices are below.
     SetupSelection boxes;
     SetupBoxes<2> vt0rbList;
-    SetupBox popup;              // Visible and Enabled of vt0pmCustomLists
-    bool spinnersVisible = false;  // SpinCanvas / Spinner 0..2
-    bool testGroupVisible = true;  // the container vt0gbTest
+    SetupBox popup;               // Visible and Enabled of vt0pmCustomLists
+    bool spinnersVisible = false; // SpinCanvas / Spinner 0..2
+    bool testGroupVisible = true; // the container vt0gbTest
     // The radio button to choose in each array, -1 to leave the array alone.
     int testChoice = -1;
     int xwordChoice = -1;

@@ -123,7 +123,7 @@ void WndMain::UpdateMainScreen()
 
     if (mode == SetupMode::Crosswords) {
         const PuzzleCounts c = RepairPuzzleCounts(
-            { Preferences::GridSizeIdx, Preferences::nFreeWords, Preferences::nSearchWords });
+            {Preferences::GridSizeIdx, Preferences::nFreeWords, Preferences::nSearchWords});
         Preferences::GridSizeIdx = c.GridSizeIdx;
         Preferences::nFreeWords = c.nFreeWords;
         Preferences::nSearchWords = c.nSearchWords;
@@ -290,5 +290,5 @@ void WndMain::vt0bnStart_Action()
     if (ThisScreen == Screen::ScrambledWords || ThisScreen == Screen::CodeWords || ThisScreen == Screen::SelectLetters)
         UpdateWG1Screen(true);
     if (ThisScreen == Screen::MatchWords)
-        SelectedRow = 0;   // a new match-words board shows its first prompt
+        SelectedRow = 0; // a new match-words board shows its first prompt
 }

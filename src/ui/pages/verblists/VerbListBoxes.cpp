@@ -143,9 +143,8 @@ void ShowSelectedButtons(const Boxes& b, int list)
 
 int ApplyMove(const Boxes& b, int index)
 {
-    const VerbListPair::MoveResult m =
-        VerbListPair::Apply(VerbListPair::Move(index), ShownRows(b), SelectedRows(b.lists[0]),
-                            SelectedRows(b.lists[1]), VerbList::InThis2.data());
+    const VerbListPair::MoveResult m = VerbListPair::Apply(VerbListPair::Move(index), ShownRows(b), SelectedRows(b.lists[0]),
+                                                           SelectedRows(b.lists[1]), VerbList::InThis2.data());
     if (m.selectRow >= 0) {
         Listbox* box = b.lists[std::size_t(m.listIdx)];
         box->SetListIndex(m.selectRow < box->ListCount() ? m.selectRow : -1);

@@ -18,8 +18,8 @@ class Listbox;
 namespace VerbListBoxes {
 
 struct Boxes {
-    std::array<Listbox*, 2> lists{};      // 0 verbs to choose, 1 chosen verbs
-    std::array<BevelButton*, 4> moves{};  // the four move buttons
+    std::array<Listbox*, 2> lists{};     // 0 verbs to choose, 1 chosen verbs
+    std::array<BevelButton*, 4> moves{}; // the four move buttons
 };
 
 // The two lists' text size and column widths. Any verb may stand in

@@ -13,10 +13,10 @@ namespace VerbListPair {
 
 // What the filter needs to know of one verb.
 struct VerbKind {
-    int ending = 0;       // 0 -ar, 1 -er, 2 -ir, 3 -ír
-    int common = 0;       // 0 common, 1 less common, 2 uncommon
-    int stemChange = 0;   // 0 none
-    bool rules = false;   // some form has a spelling-rule change
+    int ending = 0;     // 0 -ar, 1 -er, 2 -ir, 3 -ír
+    int common = 0;     // 0 common, 1 less common, 2 uncommon
+    int stemChange = 0; // 0 none
+    bool rules = false; // some form has a spelling-rule change
     bool irregular = false;
     bool reflexive = false;
 };
@@ -35,8 +35,8 @@ VerbKind KindOf(int v);
 
 // The rows of both lists: verb indexes in ascending order.
 struct Rows {
-    std::vector<int> left;    // passes the filter, not chosen
-    std::vector<int> right;   // chosen, whether it passes or not
+    std::vector<int> left;  // passes the filter, not chosen
+    std::vector<int> right; // chosen, whether it passes or not
 };
 
 // Splits verbs 0..n - 1; `passes` (n entries, may be null) receives the
@@ -48,7 +48,12 @@ Rows Split(int n, const bool* chosen, const VerbTypes& types, bool* passes = nul
 
 // The four move buttons: 0 selected rows into the list, 1 every row into the
 // list, 2 selected rows out of it, 3 every row out of it.
-enum Move { SelectedIn = 0, AllIn = 1, SelectedOut = 2, AllOut = 3 };
+enum Move {
+    SelectedIn = 0,
+    AllIn = 1,
+    SelectedOut = 2,
+    AllOut = 3
+};
 
 // Which list keeps the selection afterwards (0 left, 1 right), and the row
 // to select in it before the refill (-1: keep the list's own selection).
@@ -73,8 +78,8 @@ int RowAfterRefill(int r0, int count);
 // The "Selected" buttons as the active list leaves them: the button of the
 // active list is enabled when that list has rows, the other one disabled.
 struct SelectedButtons {
-    bool in = false;    // button 0, from the left list
-    bool out = false;   // button 2, from the right list
+    bool in = false;  // button 0, from the left list
+    bool out = false; // button 2, from the right list
 };
 SelectedButtons ButtonsFor(int activeList, const Rows& rows);
 

@@ -10,7 +10,7 @@ namespace LetterSquares {
 
 constexpr int Columns = 7;
 constexpr int Rows = 5;
-constexpr int Height = 155;   // all five rows
+constexpr int Height = 155; // all five rows
 
 // The letter of the square in row 0..4 and column 0..6: a..z row by row,
 // two blank squares at the end of row 3, then á é í ó ú ñ ü.

@@ -187,7 +187,7 @@ Marks MarksFor(int q, const QString& boxText, bool linked)
         m.second = t.contains(Infin[q]) ? Mark::Tick : Mark::Cross;
     }
     m.score = (Score[q] == -1 ? QStringLiteral("-") : QString::number(Score[q])) + QLatin1Char('/')
-              + (Score2[q] == -1 ? QStringLiteral("-") : QString::number(Score2[q]));
+        + (Score2[q] == -1 ? QStringLiteral("-") : QString::number(Score2[q]));
     return m;
 }
 

@@ -40,9 +40,9 @@ QString ShowAnswer(bool linked);
 
 // What "Check and continue" (also "Show next verb") did.
 enum class Step {
-    Stayed,    // not exact: the typed text was scored, the question stays
-    Advanced,  // the next question is shown (ShowTestNo moved on)
-    Finished   // the last question was answered exactly: show the final score
+    Stayed,   // not exact: the typed text was scored, the question stays
+    Advanced, // the next question is shown (ShowTestNo moved on)
+    Finished  // the last question was answered exactly: show the final score
 };
 Step CheckAndContinue(const QString& boxText, bool linked);
 
@@ -76,12 +76,16 @@ QString ScoreText(int n, bool linked);
 QString FinalMessage();
 
 // The marks beside the answer box for the question shown.
-enum class Mark { None, Tick, Cross };
+enum class Mark {
+    None,
+    Tick,
+    Cross
+};
 struct Marks {
-    bool blank = true;          // question unscored: nothing is drawn
-    Mark first = Mark::None;    // verb test: the only mark
-    Mark second = Mark::None;   // linked test: the infinitive's slot
-    QString score;              // "0", "1"; linked "1/-", "0/0" ...
+    bool blank = true;        // question unscored: nothing is drawn
+    Mark first = Mark::None;  // verb test: the only mark
+    Mark second = Mark::None; // linked test: the infinitive's slot
+    QString score;            // "0", "1"; linked "1/-", "0/0" ...
 };
 Marks MarksFor(int q, const QString& boxText, bool linked);
 

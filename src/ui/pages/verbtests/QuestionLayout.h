@@ -21,27 +21,27 @@
 namespace QuestionLayout {
 
 struct Input {
-    QPoint canvasPos; // the canvas's Left and Top in the window
-    int W = 0, H = 0; // canvas size (that of the page panel)
-    int head = 20; // band height (HeadHeight)
-    int textH = 16; // text height at the main text size
+    QPoint canvasPos;    // the canvas's Left and Top in the window
+    int W = 0, H = 0;    // canvas size (that of the page panel)
+    int head = 20;       // band height (HeadHeight)
+    int textH = 16;      // text height at the main text size
     bool linked = false; // a linked-verb question, else a verb test's
 
     // A verb test's question: its table (QuestionTable) and quick-add buttons.
     int tableRows = 9; // the table's k: two header rows, the person rows, + 1
     int answerRow = 0; // person row of the blank cell
-    int labelW = 0; // the label sample's width
+    int labelW = 0;    // the label sample's width
     bool noVos = true;
     std::array<bool, 2> quickShown{};
 
     // A linked-verb question.
     int definitionW = 0; // "Definition :   "
-    int verbW = 0; // "empezar a", the widest of the ten first verbs
+    int verbW = 0;       // "empezar a", the widest of the ten first verbs
 
     // The controls' sizes as the refresh left them.
-    int scoreW = 0; // vt1CanvasAns
+    int scoreW = 0;                 // vt1CanvasAns
     std::array<QSize, 8> buttons{}; // vt1bn 0..7
-    std::array<QSize, 2> add{}; // vt1bnAdd 0..1
+    std::array<QSize, 2> add{};     // vt1bnAdd 0..1
 };
 
 struct Layout {
@@ -51,25 +51,25 @@ struct Layout {
     int rowH = 0; // a table row, or an entry row of a linked question
 
     // A verb test's question.
-    QRect band; // "Type the answer in the empty box"
-    QRect title; // the two title rows
-    QRect labels; // the person labels
-    QRect forms; // the forms beside them
-    int persons = 0; // person rows
-    QRect quickBox; // empty when no quick-add button shows
+    QRect band;                    // "Type the answer in the empty box"
+    QRect title;                   // the two title rows
+    QRect labels;                  // the person labels
+    QRect forms;                   // the forms beside them
+    int persons = 0;               // person rows
+    QRect quickBox;                // empty when no quick-add button shows
     std::array<QPoint, 2> quick{}; // window; a hidden button keeps its left
 
     // A linked-verb question.
-    QRect verbsBox; // the ten first verbs
-    std::array<QPoint, 10> verbs{}; // left and baseline of each
+    QRect verbsBox;                         // the ten first verbs
+    std::array<QPoint, 10> verbs{};         // left and baseline of each
     QPoint definitionLabel, translateLabel; // left and baseline
-    QRect definition, translate; // their white cells
-    QRect answerPanel; // "Type the answer in the box below"
-    std::array<QPoint, 2> add{}; // window
+    QRect definition, translate;            // their white cells
+    QRect answerPanel;                      // "Type the answer in the box below"
+    std::array<QPoint, 2> add{};            // window
 
     // The answer: its blank cell, the text box over it and the score beside.
     QRect answerCell;
-    QRect edit; // window
+    QRect edit;  // window
     QRect score; // window
 
     // The box of the four action buttons, vt1bn 2..5.
@@ -79,7 +79,7 @@ struct Layout {
     // The right column.
     RightColumn::Layout right;
     LetterSquares::Edges squares; // the letter squares' edges
-    int legendColumn = 0; // an eighth of the column: a letter's cell
+    int legendColumn = 0;         // an eighth of the column: a letter's cell
     std::array<QPoint, 2> quit{}; // vt1bn 6..7, window
 };
 

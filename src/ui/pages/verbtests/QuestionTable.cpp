@@ -39,4 +39,3 @@ QuestionTable TableFor(int n, bool noVos)
     t.forms = forms.join(QLatin1Char('>'));
     return t;
 }
-

@@ -14,12 +14,12 @@ constexpr int RowMargin = 6;
 constexpr int ButtonGap = 8;
 
 struct Layout {
-    int scoreTop = 0;       // the "Current score" band
-    int scoreHeight = 0;    // band and score row
-    int squaresTop = 0;     // the letter squares' band
-    int legendTop = 0;      // the "Typing accents" band
-    int legendRows = 0;     // the height of its four rows together
-    int quitTop = 0;        // the rounded box of the two buttons
+    int scoreTop = 0;    // the "Current score" band
+    int scoreHeight = 0; // band and score row
+    int squaresTop = 0;  // the letter squares' band
+    int legendTop = 0;   // the "Typing accents" band
+    int legendRows = 0;  // the height of its four rows together
+    int quitTop = 0;     // the rounded box of the two buttons
     int quitHeight = 0;
     int firstButtonTop = 0; // relative to the page
     int secondButtonTop = 0;

@@ -35,10 +35,10 @@ void ScoreRow(int r, const QString& boxText, bool linked);
 
 // What a click or a Return asks the page to do besides the scores.
 struct Outcome {
-    bool handled = false;   // repaint the grid
-    bool fill = false;      // write fillText into the row's box
+    bool handled = false; // repaint the grid
+    bool fill = false;    // write fillText into the row's box
     QString fillText;
-    int focusRow = -1;      // give this box the focus, caret at its end
+    int focusRow = -1; // give this box the focus, caret at its end
 };
 
 // A click in zone 0 (Spanish), 1 (Pronoun) or 2 (score) on a row, with the
@@ -70,7 +70,7 @@ using Measure = std::function<double(const QString& text, int size)>;
 
 // The sample texts of every row and column, and the header samples.
 struct Samples {
-    std::array<std::array<QString, Rows>, Columns> row;   // [column][row]
+    std::array<std::array<QString, Rows>, Columns> row; // [column][row]
     std::array<QString, Columns> header;
 };
 Samples MakeSamples(bool linked);

@@ -24,7 +24,7 @@ int Px(double v) { return int(v); }
 // Text measures on a surface of their own, at any text size.
 class Measurer {
 public:
-    Measurer() : surface_(1, 1, QImage::Format_ARGB32), g_(&surface_) {}
+    Measurer() : surface_(1, 1, QImage::Format_ARGB32), g_(&surface_) { }
     double Width(const QString& s, int size)
     {
         g_.SetTextSize(size);

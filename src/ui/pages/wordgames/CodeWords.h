@@ -16,9 +16,14 @@ constexpr int LegendCol = 10;
 
 // What a press met.
 struct Target {
-    enum Kind { None, Alphabet, Code } kind = None;
-    int row = -1, col = -1;   // alphabet cell
-    int code = 0;             // legend code 1..nCodes
+    enum Kind {
+        None,
+        Alphabet,
+        Code
+    } kind
+        = None;
+    int row = -1, col = -1; // alphabet cell
+    int code = 0;           // legend code 1..nCodes
 };
 
 // The press at (x, y) against the grids' edges of the last paint
@@ -51,10 +56,12 @@ Target HitTest(const Cols& colStart, const Rows& rowStart, int nCodes, int x, in
     const int pairs = WordGameRules::LegendPairs(nCodes);
     const double Y = y;
     if (x < colStart[0] || x > colStart[7] || Y < rowStart[0] || Y > rowStart[10 + R]) return t;
-    int alphaRow = WordGameRules::LastHit(Y, 0, 4, [&](int r) { return double(rowStart[r]); },
-                                          [&](int r) { return double(rowStart[r + 1]); });
-    const int legendRow = WordGameRules::LastHit(Y, 0, R - 1, [&](int i) { return double(rowStart[10 + i]); },
-                                                 [&](int i) { return double(rowStart[10 + i + 1]); });
+    int alphaRow = WordGameRules::LastHit(
+        Y, 0, 4, [&](int r) { return double(rowStart[r]); },
+        [&](int r) { return double(rowStart[r + 1]); });
+    const int legendRow = WordGameRules::LastHit(
+        Y, 0, R - 1, [&](int i) { return double(rowStart[10 + i]); },
+        [&](int i) { return double(rowStart[10 + i + 1]); });
     if (legendRow >= 0) {
         int code = 0;
         for (int p = 0; p < pairs; ++p)
@@ -66,8 +73,9 @@ Target HitTest(const Cols& colStart, const Rows& rowStart, int nCodes, int x, in
         return t;
     }
     if (alphaRow < 0) return t;
-    const int col = WordGameRules::LastHit(x, 0, 6, [&](int c) { return colStart[c]; },
-                                           [&](int c) { return colStart[c + 1]; });
+    const int col = WordGameRules::LastHit(
+        x, 0, 6, [&](int c) { return colStart[c]; },
+        [&](int c) { return colStart[c + 1]; });
     if (col < 0) return t;
     t.kind = Target::Alphabet;
     t.row = alphaRow;

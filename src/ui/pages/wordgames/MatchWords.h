@@ -11,7 +11,11 @@ namespace MatchWords {
 using WordGameRules::Answers;
 
 // Columns of the board.
-enum Column { English = 0, AnswerCol = 1, Spanish = 2 };
+enum Column {
+    English = 0,
+    AnswerCol = 1,
+    Spanish = 2
+};
 
 // Every answer cell holds its item's answer.
 bool Solved(const GameBoards& b, const Answers& a, int rows);
@@ -19,7 +23,7 @@ bool Solved(const GameBoards& b, const Answers& a, int rows);
 // What a press asks of the page.
 struct Outcome {
     bool repaint = false;
-    int selectedRow = -1;  // a press on an English prompt: its details shown
+    int selectedRow = -1; // a press on an English prompt: its details shown
 };
 
 // A press on column `col` (-1 outside) and row `row` (-1 outside).

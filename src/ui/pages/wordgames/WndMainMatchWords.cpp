@@ -125,12 +125,14 @@ void WndMain::wg2Canvas_Paint(Graphics& g)
 
 bool WndMain::wg2Canvas_MouseDown(int x, int y)
 {
-    const int col = WordGameRules::LastHit(x, 0, 2, [this](int c) { return ColStartPos[std::size_t(c)]; },
-                                           [this](int c) { return ColEndPos[std::size_t(c)]; });
+    const int col = WordGameRules::LastHit(
+        x, 0, 2, [this](int c) { return ColStartPos[std::size_t(c)]; },
+        [this](int c) { return ColEndPos[std::size_t(c)]; });
     const int rows = std::clamp(nRows, 0, 16);
-    const int row = WordGameRules::LastHit(double(y), 0, rows - 1,
-                                           [this](int r) { return double(RowStartPos[std::size_t(r)]); },
-                                           [this](int r) { return double(RowStartPos[std::size_t(r) + 1]); });
+    const int row = WordGameRules::LastHit(
+        double(y), 0, rows - 1,
+        [this](int r) { return double(RowStartPos[std::size_t(r)]); },
+        [this](int r) { return double(RowStartPos[std::size_t(r) + 1]); });
     const MatchWords::Outcome o = MatchWords::Press(Boards(), VerbTestData::Answer, rows, col, row);
     if (o.selectedRow >= 0) SelectedRow = o.selectedRow;
     if (o.repaint) wg2Canvas->Refresh();

@@ -76,7 +76,8 @@ void WndMain::wg1bn_Action(int index)
         break;
     case 1:
         if (!GetTestDataMain()) return;
-        ThisScreen = ThisWordGame == 0 ? Screen::ScrambledWords : ThisWordGame == 2 ? Screen::CodeWords : Screen::SelectLetters;
+        ThisScreen = ThisWordGame == 0 ? Screen::ScrambledWords : ThisWordGame == 2 ? Screen::CodeWords
+                                                                                    : Screen::SelectLetters;
         Pages->SetValue(iPage[std::size_t(ThisScreen)]);
         UpdateWG1Screen(true);
         wg1Canvas->Refresh();

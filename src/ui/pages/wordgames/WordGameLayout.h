@@ -18,7 +18,12 @@ using WordGameRules::LegendPairs;
 using WordGameRules::LegendRows;
 
 // The games of the six-word page, as the window numbers them.
-enum Game { Scrambled = 0, Match = 1, Code = 2, Select = 3 };
+enum Game {
+    Scrambled = 0,
+    Match = 1,
+    Code = 2,
+    Select = 3
+};
 
 // Hit-test edges, shaped like the window's own arrays.
 struct Edges {
@@ -34,9 +39,9 @@ struct Edges {
 
 // The instructions box and the page's push buttons below the board.
 struct Band {
-    QRect box;                    // the instructions box
-    std::array<QPoint, 4> button; // the page buttons 0..3 (2 and 3 only with two columns)
-    int line1Base = 0, line2Base = 0;  // baselines of the two instruction lines
+    QRect box;                        // the instructions box
+    std::array<QPoint, 4> button;     // the page buttons 0..3 (2 and 3 only with two columns)
+    int line1Base = 0, line2Base = 0; // baselines of the two instruction lines
 };
 
 // The box left of the buttons, then 12 pixels, the first button column and,
@@ -63,14 +68,14 @@ struct SixWordInput {
     int clueW = 80;               // the per-word Clue button (Fill is as wide)
     int detailsW = 57, detailsH = 25;
     int showEngW = 134, showEngH = 25;
-    int bn0W = 153, bn0H = 20;    // "Change options" / "New puzzle"
-    int bn2W = 80;                // "Fill" / "Check"
+    int bn0W = 153, bn0H = 20; // "Change options" / "New puzzle"
+    int bn2W = 80;             // "Fill" / "Check"
     int headHeight = 20;
     int textH = 16;
-    int instrW = 0;               // the first instruction line with "xxxxx"
-    int nCodes = 0;               // code words: codes in the legend
-    int cellMin = 14;             // the narrowest letter cell: the widest letter
-    int infoH = 25;               // the details row: 25, or as high as its text needs
+    int instrW = 0;   // the first instruction line with "xxxxx"
+    int nCodes = 0;   // code words: codes in the legend
+    int cellMin = 14; // the narrowest letter cell: the widest letter
+    int infoH = 25;   // the details row: 25, or as high as its text needs
 };
 
 // The alphabet and legend grids of code words in the side column.
@@ -78,8 +83,8 @@ struct Legend {
     int alphaTop = 0, alphaH = 0;
     int legendTop = 0, legendH = 0;
     int legendLeft = 0, legendW = 0;
-    int rows = 0;                 // R: codes 1..R in the first pair, R + 1..2R in the next
-    int pairs = 2;                // code and letter column pairs side by side
+    int rows = 0;  // R: codes 1..R in the first pair, R + 1..2R in the next
+    int pairs = 2; // code and letter column pairs side by side
     // Each divider between two pairs is three lines: x - 1, x, x + 1.
     std::array<int, 2> divider{};
 };
@@ -90,7 +95,7 @@ struct SixWord {
     int infoTop = 0, infoH = 25;
     int boardTop = 0, boardH = 0;
     int bandTop = 0, bandH = 0;
-    double pitch = 0;             // height of a word band (a grid row in select letters)
+    double pitch = 0; // height of a word band (a grid row in select letters)
     int cellW = 0;
     // The edges of the six words' rows and columns, and the edges the click
     // handler reads: the same but in code words, where the alphabet and
@@ -102,7 +107,7 @@ struct SixWord {
     std::array<QPoint, 6> showEng, details, clue, fill, check;
     std::array<QRect, 6> engBox;
     Band band;
-    Legend legend;                // code words only
+    Legend legend; // code words only
 };
 
 SixWord LayOutSixWord(const SixWordInput& in);
@@ -116,21 +121,21 @@ QString InstructionLine2(int game);
 struct MatchInput {
     int pageW = 0, pageH = 0;
     int rows = 16;
-    int englishW = 0;             // measured English column
-    int wordW = 0;                // measured answer and Spanish columns
+    int englishW = 0; // measured English column
+    int wordW = 0;    // measured answer and Spanish columns
     int bn0W = 153, bn0H = 20, bn2W = 80;
     int textH = 16;
     int instrW = 0;
-    int wordMinW = 0;             // the widest answer with "x": the least answer column
-    int rowMin = 20;              // the least row: 20, or as high as a line of text needs
-    int infoH = 25;               // the details row: 25, or as high as its text needs
+    int wordMinW = 0; // the widest answer with "x": the least answer column
+    int rowMin = 20;  // the least row: 20, or as high as a line of text needs
+    int infoH = 25;   // the details row: 25, or as high as its text needs
 };
 
 struct MatchPage {
-    int englishW = 0, answerW = 0, spanishW = 0;  // after growing into spare room
+    int englishW = 0, answerW = 0, spanishW = 0; // after growing into spare room
     int infoTop = 0, infoH = 25, boardTop = 0, boardH = 0, bandTop = 0;
     double rowH = 0;
-    Edges edges;                  // colStart/colEnd 0..2, rowStart 0..rows
+    Edges edges; // colStart/colEnd 0..2, rowStart 0..rows
     Band band;
 };
 

@@ -43,15 +43,17 @@ template <class Cols>
 int HitColumn(const Cols& colStart, int nCols, int x)
 {
     const int last = std::min(nCols, int(colStart.size()) - 1) - 1;
-    return LastHit(x, 0, last, [&](int c) { return colStart[c]; }, [&](int c) { return colStart[c + 1]; });
+    return LastHit(
+        x, 0, last, [&](int c) { return colStart[c]; }, [&](int c) { return colStart[c + 1]; });
 }
 
 // The click rows: row r spans rowStart[r] to rowEnd[r].
 template <class Starts, class Ends>
 int HitRow(const Starts& rowStart, const Ends& rowEnd, int first, int last, int y)
 {
-    return LastHit(double(y), first, last, [&](int r) { return double(rowStart[r]); },
-                   [&](int r) { return double(rowEnd[r]); });
+    return LastHit(
+        double(y), first, last, [&](int r) { return double(rowStart[r]); },
+        [&](int r) { return double(rowEnd[r]); });
 }
 
 // The code-words legend: pairs of columns (code, letter) side by side, two
