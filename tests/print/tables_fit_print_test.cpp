@@ -4,7 +4,7 @@
 // tables of a crossword with many clue lines whose texts hang below the
 // baseline.
 
-#include "../support/PdfWords.h"
+#include "../support/PdfOutput.h"
 #include "PrintFixture.h"
 
 #include "generate/VerbTestData.h"
@@ -34,11 +34,11 @@ class TablesFitPrintTest : public QObject {
 
     // Every word whose middle lies in a band but that crosses one of the
     // band's column lines or reaches past its first or last.
-    static QStringList Crossings(const std::vector<PdfWords::Word>& words, const std::vector<Band>& bands,
+    static QStringList Crossings(const QList<PdfOutput::Word>& words, const std::vector<Band>& bands,
                                  QPointF origin, int page)
     {
         QStringList out;
-        for (const PdfWords::Word& word : words) {
+        for (const PdfOutput::Word& word : words) {
             const QRectF b = word.box.translated(-origin);
             for (const Band& band : bands) {
                 if (b.center().y() < band.top || b.center().y() > band.bottom) continue;
@@ -132,7 +132,7 @@ private slots:
         QStringList faults;
         int forms = 0;
         for (int page = 1; page <= pages; ++page) {
-            const auto words = PdfWords::OnPage(pdf, page);
+            const auto words = PdfOutput::Words(pdf, page);
             for (const auto& word : words) forms += word.text.startsWith(QStringLiteral("equivoc"));
             faults << Crossings(words, bands, area.topLeft(), page);
         }
@@ -193,7 +193,7 @@ private slots:
         const double row = int(P * lines + 1) / double(lines + 1);
         QStringList faults;
         int seen = 0;
-        for (const PdfWords::Word& word : PdfWords::OnPage(pdf, 1)) {
+        for (const PdfOutput::Word& word : PdfOutput::Words(pdf, 1)) {
             const QRectF b = word.box.translated(-area.topLeft());
             if (b.center().y() < top || b.center().y() > top + (lines + 1) * row) continue;
             ++seen;

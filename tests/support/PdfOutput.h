@@ -61,14 +61,15 @@ struct Word {
     QRectF box;
 };
 
-// The words of page n (1-based) with their boxes.
+// The words of page n (1-based) with their boxes (pdftotext -bbox); a word
+// drawn partly off the sheet has a negative coordinate.
 inline QList<Word> Words(const QString& pdf, int page)
 {
     const QString html = Run(QStringLiteral("pdftotext"),
                              {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
                               QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"));
     QList<Word> words;
     for (auto m = word.globalMatch(html); m.hasNext();) {
         const auto w = m.next();
@@ -78,6 +79,7 @@ inline QList<Word> Words(const QString& pdf, int page)
         text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
             .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
             .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
             .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
         words.append({Letters(text), QRectF(from, to)});
     }
