@@ -102,14 +102,12 @@ void WndMain::FillPrintList()
 
 void WndMain::cn0bnPrint_Action()
 {
-    ThisScreen = Screen::PrintSelection;
-    Pages->SetValue(iPage[7]);
+    ShowScreen(Screen::PrintSelection);
 }
 
 void WndMain::cn1bnReturn_Action()
 {
-    ThisScreen = Screen::Conjugation;
-    Pages->SetValue(iPage[6]);
+    ShowScreen(Screen::Conjugation);
 }
 
 void WndMain::cn1cbVerbTypes_Action(int index)

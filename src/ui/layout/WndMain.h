@@ -170,6 +170,9 @@ public:
     virtual void UpdateTest1Screen();
     virtual void UpdateTest2Screen();
     virtual void UpdatePages();
+    // Makes `screen` the current screen and turns the page panel to its page,
+    // whose change handling lays the page out.
+    void ShowScreen(int screen);
     virtual void UpdateCWScreen();
     virtual void DrawGrid(Graphics& g, int top, int left, int cellSize, bool printing);
     virtual void UpdateWG1Screen(bool newGame);

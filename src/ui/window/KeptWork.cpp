@@ -100,10 +100,10 @@ bool Resume(WndMain& w, int area)
 {
     Kept& k = KeptFor(w);
     if (k.screen < 0 || AreaOf(k.screen) != area) return false;
-    w.ThisScreen = k.screen;
+    const int screen = k.screen;
     k.screen = -1;
     VerbList::InThis = k.verbs;
-    w.Pages->SetValue(w.iPage[std::size_t(w.ThisScreen)]);
+    w.ShowScreen(screen);
 
     // The page switch emptied the answer boxes of the page: what the learner
     // had typed goes back, with the row they were on.

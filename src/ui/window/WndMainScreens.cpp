@@ -20,6 +20,12 @@ void WndMain::Pages_Change()
     if (HintsShowing) HelpHooks::TurnPage(ThisScreen);
 }
 
+void WndMain::ShowScreen(int screen)
+{
+    ThisScreen = screen;
+    Pages->SetValue(iPage[ThisScreen]);
+}
+
 void WndMain::UpdatePages()
 {
     switch (ThisScreen) {

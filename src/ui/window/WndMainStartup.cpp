@@ -98,15 +98,13 @@ void WndMain::Event_Activate()
     if (Preferences::ShowOverview || Preferences::EnterOptions) {
         TopCanvas->SetVisible(true);
         OverviewNo = 0;
-        ThisScreen = Screen::Overview;
-        Pages->SetValue(iPage[ThisScreen]);
+        ShowScreen(Screen::Overview);
         FirstTime = false;
     } else {
         TopCanvas->SetVisible(false);
         for (int i : kAreaButtons) TopBtn(i)->SetVisible(true);
         Preferences::ProgramOK = true;
-        ThisScreen = Screen::VerbTestSetup;
-        Pages->SetValue(iPage[ThisScreen]);
+        ShowScreen(Screen::VerbTestSetup);
         FirstTime = false;
     }
     // A damaged settings file is told once, over the first screen.

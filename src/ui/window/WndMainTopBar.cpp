@@ -103,8 +103,7 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
     }
     ThisBtn = index;
     if (!KeptWork::Resume(*this, index)) {
-        ThisScreen = b->screen;
-        Pages->SetValue(iPage[ThisScreen]);
+        ShowScreen(b->screen);
     }
     TopBtn(index)->Refresh();
     return false;

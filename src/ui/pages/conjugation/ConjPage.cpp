@@ -1,3 +1,4 @@
+#include "ui/layout/ControlGeometry.h"
 #include "ui/pages/conjugation/ConjPage.h"
 
 #include "settings/Preferences.h"
@@ -10,7 +11,6 @@
 namespace ConjPage {
 
 namespace {
-QSize SizeOf(const Control* c) { return QSize(c->Width(), c->Height()); }
 } // namespace
 
 State& PageState()

@@ -143,15 +143,16 @@ void WndMain::cw1bn_Action(int index)
 {
     switch (index) {
     case 0:
-        ThisScreen = Screen::CrosswordSetup;
-        Pages->SetValue(iPage[Screen::CrosswordSetup]);
+        ShowScreen(Screen::CrosswordSetup);
         break;
     case 1: {
-        const bool ok = VerbTestData::GetTestDataMain();
-        if (ok) ThisScreen = vt0rbXWord(0)->Value() ? Screen::FreeCrossword : vt0rbXWord(1)->Value() ? Screen::StandardCrossword
-                                                                                                     : Screen::WordSearch;
-        else ThisScreen = Screen::CrosswordSetup;
-        Pages->SetValue(iPage[std::size_t(ThisScreen)]);
+        int screen = Screen::CrosswordSetup;
+        if (VerbTestData::GetTestDataMain()) {
+            if (vt0rbXWord(0)->Value()) screen = Screen::FreeCrossword;
+            else if (vt0rbXWord(1)->Value()) screen = Screen::StandardCrossword;
+            else screen = Screen::WordSearch;
+        }
+        ShowScreen(screen);
         if (Crosswords) CreateCWBack();
         cw1Canvas->Refresh();
         break;

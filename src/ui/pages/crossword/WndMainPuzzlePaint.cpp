@@ -2,6 +2,7 @@
 // picture and the live grid, the verb details of the selected word, and the
 // button band with its boxes and labels (laid out by PuzzleBand).
 
+#include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
 
 #include "generate/VerbTestData.h"
@@ -31,8 +32,6 @@ std::array<QString, 3> Details(int k)
     if (ValidItem(k)) return WordGamePage::DetailsTexts(k);
     return {QStringLiteral("English infinitive : "), QStringLiteral("Tense : "), QStringLiteral("Pronoun : ")};
 }
-
-void MoveTo(Control* c, QPoint p) { c->SetBounds(p.x(), p.y(), c->Width(), c->Height()); }
 
 // One paint's view of the clue lists: the background picture they are drawn
 // into and the line edges the layout stored.

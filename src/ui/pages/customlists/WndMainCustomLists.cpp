@@ -2,6 +2,7 @@
 // the buttons that add, edit, copy or delete one. Add, Edit and Copy open
 // the list editor with the working set of verbs and a name.
 
+#include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
 
 #include "engine/VerbList.h"
@@ -37,9 +38,8 @@ ManagerLayout PlaceManager(WndMain& w)
 {
     const ManagerLayout l = LayOutManager(PageRect(w), w.HeadHeight, CurrentSizes(w));
     w.cl0Canvas->SetBounds(l.canvas.x(), l.canvas.y(), l.canvas.width(), l.canvas.height());
-    auto move = [](Control* c, QPoint p) { c->SetBounds(p.x(), p.y(), c->Width(), c->Height()); };
-    for (int i = 0; i < 4; ++i) move(w.cl0bnTop(i), l.buttons[std::size_t(i)]);
-    move(w.cl0lbLists, l.list);
+    for (int i = 0; i < 4; ++i) MoveTo(w.cl0bnTop(i), l.buttons[std::size_t(i)]);
+    MoveTo(w.cl0lbLists, l.list);
     return l;
 }
 
@@ -121,8 +121,7 @@ void WndMain::cl0bnTop_Action(int index)
 
     CustomChanges = false;
     CustomListMode = index;
-    ThisScreen = Screen::ListEditor;
-    Pages->SetValue(iPage[Screen::ListEditor]);
+    ShowScreen(Screen::ListEditor);
 
     const int nVerbs = VerbList::nVerbs;
     CustomListNo = index == 0 ? -1 : row;

@@ -4,6 +4,7 @@
 // VerbListBoxes (shared with the print-selection page) and CustomListStore;
 // here they meet the page.
 
+#include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
 
 #include "engine/VerbList.h"
@@ -21,10 +22,6 @@ namespace {
 using namespace CustomListsLayout;
 
 QRect PageRect(const WndMain& w) { return QRect(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height()); }
-
-QSize SizeOf(const Control* c) { return QSize(c->Width(), c->Height()); }
-
-void Move(Control* c, QPoint p) { c->SetBounds(p.x(), p.y(), c->Width(), c->Height()); }
 
 void Resize(Control* c, QSize s)
 {
@@ -55,16 +52,16 @@ EditorLayout PlaceEditor(WndMain& w)
     const QRect page = PageRect(w);
     const EditorLayout l = LayOutEditor(page, TextHeight(), w.HeadHeight, CurrentSizes(w));
     w.cl1Canvas->SetBounds(page.left(), page.top(), page.width(), page.height());
-    for (int i = 0; i < 12; ++i) Move(w.cl1cbVerbTypes(i), l.checkBoxes[std::size_t(i)]);
+    for (int i = 0; i < 12; ++i) MoveTo(w.cl1cbVerbTypes(i), l.checkBoxes[std::size_t(i)]);
     for (int i = 0; i < 2; ++i) {
-        Move(w.cl1lbVerbs(i), l.lists[std::size_t(i)]);
-        Move(w.cl1Text(i), l.counts[std::size_t(i)]);
+        MoveTo(w.cl1lbVerbs(i), l.lists[std::size_t(i)]);
+        MoveTo(w.cl1Text(i), l.counts[std::size_t(i)]);
     }
-    for (int i = 0; i < 4; ++i) Move(w.cl1bnMove(i), l.moves[std::size_t(i)]);
-    Move(w.cl1lblName, l.label);
-    Move(w.vtEdit(23), l.nameBox);
-    Move(w.cl1bnCancel, l.cancel);
-    Move(w.cl1bnSave, l.save);
+    for (int i = 0; i < 4; ++i) MoveTo(w.cl1bnMove(i), l.moves[std::size_t(i)]);
+    MoveTo(w.cl1lblName, l.label);
+    MoveTo(w.vtEdit(23), l.nameBox);
+    MoveTo(w.cl1bnCancel, l.cancel);
+    MoveTo(w.cl1bnSave, l.save);
     return l;
 }
 
@@ -75,8 +72,7 @@ VerbListBoxes::Boxes EditorLists(const WndMain& w)
 
 void GoToManager(WndMain& w)
 {
-    w.ThisScreen = Screen::CustomLists;
-    w.Pages->SetValue(w.iPage[Screen::CustomLists]);
+    w.ShowScreen(Screen::CustomLists);
 }
 
 } // namespace

@@ -200,6 +200,5 @@ void WndMain::ovbnContinue_Action()
     for (int i = 0; i < TopBar::ButtonCount; ++i)
         if (TopBar::ButtonFor(i)) TopBtn(i)->SetVisible(true);
     Preferences::ProgramOK = true;
-    ThisScreen = Screen::VerbTestSetup;
-    Pages->SetValue(iPage[std::size_t(ThisScreen)]);
+    ShowScreen(Screen::VerbTestSetup);
 }

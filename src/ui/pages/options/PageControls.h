@@ -2,6 +2,7 @@
 // Small steps the options, verb search and overview pages share when they
 // size and place their controls on the page panel.
 
+#include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
 #include "ui/pages/options/SettingsPanels.h"
 
@@ -18,17 +19,9 @@ inline QRect PageRect(const WndMain& w)
     return QRect(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height());
 }
 
-inline QSize SizeOf(const Control* c) { return QSize(c->Width(), c->Height()); }
-
-// Only a changed position touches the widget (Control does the test), so
-// painting that places controls never loops.
-inline void MoveTo(Control* c, QPoint p)
-{
-    c->SetLeft(p.x());
-    c->SetTop(p.y());
-}
-
-inline void SetBounds(Control* c, const QRect& r) { c->SetBounds(r.x(), r.y(), r.width(), r.height()); }
+using ::MoveTo;
+using ::SetBounds;
+using ::SizeOf;
 
 // A control at the text size fm measures, sized to its caption plus margins.
 inline void SizeToCaption(Control* c, const QString& caption, const QFontMetrics& fm, int textSize, int extraW,

@@ -121,8 +121,7 @@ void WndMain::op0rbScreen_Action(int index)
 
 void WndMain::op0bnSearch_Action()
 {
-    ThisScreen = Screen::VerbSearch;
-    Pages->SetValue(iPage[std::size_t(ThisScreen)]);
+    ShowScreen(Screen::VerbSearch);
     // The learner types the word next.
     vtEdit(21)->setFocus();
 }

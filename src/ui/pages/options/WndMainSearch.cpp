@@ -137,6 +137,5 @@ void WndMain::op1bnClear_Action() { vtEdit(21)->SetText(QString()); }
 
 void WndMain::op1bnReturn_Action()
 {
-    ThisScreen = Screen::Options;
-    Pages->SetValue(iPage[std::size_t(ThisScreen)]);
+    ShowScreen(Screen::Options);
 }

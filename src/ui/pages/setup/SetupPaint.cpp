@@ -1,5 +1,6 @@
 // Drawing the setup page and its spinner boxes, and stepping the spinners.
 
+#include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
 
 #include "settings/Preferences.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr Color kBorder = 0x4C4C4C;
 constexpr Color kBackground = 0xE6E6E6;
-
-QSize SizeOf(const Control* c) { return QSize(c->Width(), c->Height()); }
 
 template <class T, int N, std::size_t M>
 void Sizes(std::array<QSize, M>& out, const ControlArray<T, N>& in)

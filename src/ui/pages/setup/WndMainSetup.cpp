@@ -283,8 +283,7 @@ void WndMain::vt0bnStart_Action()
     if (!VerbTestData::GetTestDataMain())
         return;
 
-    ThisScreen = screen;
-    Pages->SetValue(iPage[std::size_t(ThisScreen)]);
+    ShowScreen(screen);
     if (mode == SetupMode::Crosswords)
         CreateCWBack();
     if (ThisScreen == Screen::ScrambledWords || ThisScreen == Screen::CodeWords || ThisScreen == Screen::SelectLetters)

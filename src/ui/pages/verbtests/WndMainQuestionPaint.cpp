@@ -4,6 +4,7 @@
 // squares, the accent legend and the quit box drawn, the page's controls
 // placed and the letter squares' edges stored for the mouse handler.
 
+#include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
 
 #include "engine/VerbList.h"
@@ -23,12 +24,6 @@ constexpr Color kBand = 0xFFFBBA;
 constexpr Color kWhite = 0xFFFFFF;
 constexpr Color kBlue = 0x66CCFF;
 constexpr Color kBlack = 0;
-
-QSize SizeOf(const Control* c) { return QSize(c->Width(), c->Height()); }
-
-void MoveTo(Control* c, QPoint p) { c->SetBounds(p.x(), p.y(), c->Width(), c->Height()); }
-
-void SetBounds(Control* c, const QRect& r) { c->SetBounds(r.x(), r.y(), r.width(), r.height()); }
 
 // A single-row cell string in its rectangle.
 void DrawCells(WndMain& w, Graphics& g, const QString& cells, Color colour, int rows, const QRect& r, int offset = 0)

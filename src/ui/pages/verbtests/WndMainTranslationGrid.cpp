@@ -268,8 +268,7 @@ void WndMain::vt2bn_Action(int index)
         break;
     }
     case 3:
-        ThisScreen = linked ? Screen::LinkedSetup : Screen::VerbTestSetup;
-        Pages->SetValue(iPage[ThisScreen]);
+        ShowScreen(linked ? Screen::LinkedSetup : Screen::VerbTestSetup);
         break;
     case 4:
         if (!VerbTestData::GetTestDataMain()) return;
@@ -277,7 +276,7 @@ void WndMain::vt2bn_Action(int index)
             ThisScreen = linked ? Screen::LinkedOne : Screen::VerbTestOne;
         else if (vt0rbTest(1)->Value())
             ThisScreen = linked ? Screen::LinkedGrid : Screen::VerbTestGrid;
-        Pages->SetValue(iPage[ThisScreen]);
+        ShowScreen(ThisScreen);
         break;
     case 5:
         PrintVT();

@@ -60,8 +60,7 @@ void CheckAndContinue(WndMain& w)
         break;
     case OneAtATime::Step::Finished:
         Preferences::MsgResult = Preferences::OKCancelMessage(OneAtATime::FinalMessage(), QString(), false);
-        w.ThisScreen = Screen::VerbTestSetup;
-        w.Pages->SetValue(w.iPage[w.ThisScreen]);
+        w.ShowScreen(Screen::VerbTestSetup);
         break;
     }
 }
@@ -184,8 +183,7 @@ void WndMain::vt1bn_Action(int index)
         SetBox(box, QString(), 0);
         break;
     case 6:
-        ThisScreen = linked ? Screen::LinkedSetup : Screen::VerbTestSetup;
-        Pages->SetValue(iPage[ThisScreen]);
+        ShowScreen(linked ? Screen::LinkedSetup : Screen::VerbTestSetup);
         break;
     case 7:
         ::CheckAndContinue(*this);

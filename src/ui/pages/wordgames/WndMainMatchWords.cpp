@@ -143,13 +143,11 @@ void WndMain::wg2bn_Action(int index)
 {
     switch (index) {
     case 0:
-        ThisScreen = Screen::WordGameSetup;
-        Pages->SetValue(iPage[Screen::WordGameSetup]);
+        ShowScreen(Screen::WordGameSetup);
         break;
     case 1:
         if (!VerbTestData::GetTestDataMain()) return;
-        ThisScreen = Screen::MatchWords;
-        Pages->SetValue(iPage[Screen::MatchWords]);
+        ShowScreen(Screen::MatchWords);
         SelectedRow = 0;
         wg2Canvas->Refresh();
         break;

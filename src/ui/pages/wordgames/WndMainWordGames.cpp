@@ -71,14 +71,13 @@ void WndMain::wg1bn_Action(int index)
     using namespace VerbTestData;
     switch (index) {
     case 0:
-        ThisScreen = Screen::WordGameSetup;
-        Pages->SetValue(iPage[Screen::WordGameSetup]);
+        ShowScreen(Screen::WordGameSetup);
         break;
     case 1:
         if (!GetTestDataMain()) return;
-        ThisScreen = ThisWordGame == 0 ? Screen::ScrambledWords : ThisWordGame == 2 ? Screen::CodeWords
-                                                                                    : Screen::SelectLetters;
-        Pages->SetValue(iPage[std::size_t(ThisScreen)]);
+        if (ThisWordGame == 0) ShowScreen(Screen::ScrambledWords);
+        else if (ThisWordGame == 2) ShowScreen(Screen::CodeWords);
+        else ShowScreen(Screen::SelectLetters);
         UpdateWG1Screen(true);
         wg1Canvas->Refresh();
         break;
