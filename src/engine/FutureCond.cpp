@@ -9,16 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace VerbList {
-namespace {
-
-bool IsOneOf(QStringView s, std::initializer_list<QStringView> list)
-{
-    for (QStringView item : list)
-        if (s == item) return true;
-    return false;
-}
-
-} // namespace
 
 void CalcFutureCondTense(int v)
 {
@@ -43,13 +33,13 @@ void CalcFutureCondTense(int v)
     const QStringView last5 = QStringView(inf).right(5);
     const QStringView last6 = QStringView(inf).right(6);
     int code = 0;
-    if (IsOneOf(last5, {u"caber", u"haber", u"poder", u"saber"}) || last6 == u"querer"_s) {
+    if (Text::IsOneOf(last5, {u"caber", u"haber", u"poder", u"saber"}) || last6 == u"querer"_s) {
         stem = Text::DropRight(stem, 2) + u"r"_s;
         code = 1;
-    } else if (IsOneOf(last5, {u"poner", u"salir", u"tener", u"valer", u"venir"})) {
+    } else if (Text::IsOneOf(last5, {u"poner", u"salir", u"tener", u"valer", u"venir"})) {
         stem = Text::DropRight(stem, 2) + u"dr"_s;
         code = 2;
-    } else if (last5 == u"decir"_s && !IsOneOf(inf, {u"bendecir", u"maldecir", u"predecir"})) {
+    } else if (last5 == u"decir"_s && !Text::IsOneOf(inf, {u"bendecir", u"maldecir", u"predecir"})) {
         stem = Text::DropRight(stem, 5) + u"dir"_s;
         code = 3;
     } else if (last5 == u"hacer"_s || last5 == u"facer"_s) {

@@ -20,13 +20,6 @@ enum {
 // The persons that take the stem change and the -iar/-uar accent.
 constexpr int kBootPersons[4] = {0, 1, 2, 5};
 
-bool IsOneOf(QStringView s, std::initializer_list<QStringView> list)
-{
-    for (QStringView item : list)
-        if (s == item) return true;
-    return false;
-}
-
 // The stem with the last occurrence of `vowel` replaced by `repl`. After a g
 // the u of "ue" is sounded and takes a diaeresis (avergonzar: avergüenzo).
 QString ChangeLastVowel(const QString& stem, const QString& vowel, const QString& repl)
@@ -42,7 +35,7 @@ QString ChangeLastVowel(const QString& stem, const QString& vowel, const QString
 // prevés, prevé, prevén (and entrever, rever, antever alike).
 bool IsVerCompound(const QString& inf)
 {
-    return IsOneOf(inf, {u"prever", u"entrever", u"rever", u"antever"});
+    return Text::IsOneOf(inf, {u"prever", u"entrever", u"rever", u"antever"});
 }
 
 // The stem with an accent on its last i or u (enviar: enví, continuar:
@@ -120,16 +113,16 @@ void CalcPresentTense(int v)
 
     // 3. Spelling rules of the yo form (a-f), the -uir y (g), -ír (h), prohibir (i).
     // mecer keeps the plain c -> z of its yo form (mezo), not -zco.
-    const bool zoVerb = IsOneOf(inf, {u"mecer", u"remecer"});
-    const bool ruleA = !zoVerb && IsOneOf(L4, {u"acer", u"ecer", u"icer", u"ocer", u"ucer", u"ucir"});
+    const bool zoVerb = Text::IsOneOf(inf, {u"mecer", u"remecer"});
+    const bool ruleA = !zoVerb && Text::IsOneOf(L4, {u"acer", u"ecer", u"icer", u"ocer", u"ucer", u"ucir"});
     if (ruleA) {
         forms[0] = Text::DropRight(forms[0], 2) + u"zco"_s;
         marks[0][RuleCol] = 1;
-    } else if (IsOneOf(L3, {u"cer", u"cir"}) && !IsOneOf(L4, {u"acir", u"ecir", u"icir", u"ocir"})) {
+    } else if (Text::IsOneOf(L3, {u"cer", u"cir"}) && !Text::IsOneOf(L4, {u"acir", u"ecir", u"icir", u"ocir"})) {
         forms[0] = Text::DropRight(forms[0], 2) + u"zo"_s;
         marks[0][RuleCol] = 2;
     }
-    if (IsOneOf(L3, {u"ger", u"gir"})) {
+    if (Text::IsOneOf(L3, {u"ger", u"gir"})) {
         forms[0] = Text::DropRight(forms[0], 2) + u"jo"_s;
         marks[0][RuleCol] = 3;
     }

@@ -6,18 +6,6 @@
 
 namespace VerbList {
 
-namespace {
-
-bool endsInAny(const QString& inf, std::initializer_list<QStringView> tails)
-{
-    for (QStringView t : tails) {
-        if (inf.endsWith(t)) return true;
-    }
-    return false;
-}
-
-} // namespace
-
 void CalcPresentPart(int v)
 {
     const QString& inf = Infinitive[v];
@@ -45,14 +33,14 @@ void CalcPresentPart(int v)
     const QString yendo = QStringLiteral("yendo"), yendoAcc = QStringLiteral("yéndo");
     const QString endo = QStringLiteral("endo"), endoAcc = QStringLiteral("éndo");
 
-    if ((endsInAny(inf, {u"aer", u"eer", u"ier", u"oer", u"uer", u"air", u"eir", u"iir", u"oir", u"uir"})
+    if ((Text::EndsWithAny(inf, {u"aer", u"eer", u"ier", u"oer", u"uer", u"air", u"eir", u"iir", u"oir", u"uir"})
          || inf == QLatin1String("ir"))
-        && !endsInAny(inf, {u"guir", u"quir"}))
+        && !Text::EndsWithAny(inf, {u"guir", u"quir"}))
         apply(1, yendo, yendoAcc);
-    if (endsInAny(inf, {u"reír"})) apply(2, endo, endoAcc);
-    else if (endsInAny(inf, {u"ír"})) apply(3, yendo, yendoAcc);
-    if (endsInAny(inf, {u"llir"})) apply(4, endo, endoAcc);
-    if (endsInAny(inf, {u"ñir"})) apply(5, endo, endoAcc);
+    if (Text::EndsWithAny(inf, {u"reír"})) apply(2, endo, endoAcc);
+    else if (Text::EndsWithAny(inf, {u"ír"})) apply(3, yendo, yendoAcc);
+    if (Text::EndsWithAny(inf, {u"llir"})) apply(4, endo, endoAcc);
+    if (Text::EndsWithAny(inf, {u"ñir"})) apply(5, endo, endoAcc);
 
     // 4. The one irregular gerund.
     if (inf == QLatin1String("poder")) {

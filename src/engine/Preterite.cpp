@@ -16,13 +16,6 @@ enum {
     IrrCol = 3
 };
 
-bool EndsInAny(const QString& s, std::initializer_list<QStringView> tails)
-{
-    for (QStringView t : tails)
-        if (s.endsWith(t)) return true;
-    return false;
-}
-
 } // namespace
 
 void CalcPreteriteTense(int v)
@@ -53,7 +46,7 @@ void CalcPreteriteTense(int v)
         forms = {S + u"í"_s, S + u"iste"_s, T + u"ió"_s, S + u"imos"_s, S + u"isteis"_s, T + u"ieron"_s};
 
     // 3. Spelling rules; their endings exclude one another.
-    if (EndsInAny(inf, {u"gar", u"car", u"zar"})) {
+    if (Text::EndsWithAny(inf, {u"gar", u"car", u"zar"})) {
         if (inf.endsWith(u"gar"_s)) forms[0] = S + u"ué"_s;
         else if (inf.endsWith(u"car"_s)) forms[0] = Text::DropRight(S, 1) + u"qué"_s;
         else forms[0] = Text::DropRight(S, 1) + u"cé"_s;
@@ -61,7 +54,7 @@ void CalcPreteriteTense(int v)
     } else if (inf.endsWith(u"guar"_s)) {
         forms[0] = Text::DropRight(S, 2) + u"güé"_s;
         marks[0][RuleCol] = 2;
-    } else if (inf.endsWith(u"uir"_s) && !EndsInAny(inf, {u"guir", u"quir"})) {
+    } else if (inf.endsWith(u"uir"_s) && !Text::EndsWithAny(inf, {u"guir", u"quir"})) {
         forms[2] = Text::DropRight(forms[2], 2) + u"yó"_s;
         forms[5] = Text::DropRight(forms[5], 5) + u"yeron"_s;
         marks[2][RuleCol] = 3;
@@ -71,7 +64,7 @@ void CalcPreteriteTense(int v)
         forms[5] = Text::DropRight(forms[5], 5) + u"eron"_s;
         marks[2][RuleCol] = 4;
         marks[5][RuleCol] = 4;
-    } else if (EndsInAny(inf, {u"aer", u"eer", u"ier", u"oer", u"uer", u"air", u"eir", u"iir", u"oir"})
+    } else if (Text::EndsWithAny(inf, {u"aer", u"eer", u"ier", u"oer", u"uer", u"air", u"eir", u"iir", u"oir"})
                && !inf.endsWith(u"traer"_s)) {
         forms[1] = S + u"íste"_s;
         forms[2] = Text::DropRight(forms[2], 2) + u"yó"_s;

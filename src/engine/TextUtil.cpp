@@ -73,4 +73,18 @@ QString Nfc(const QString& s)
     return s.normalized(QString::NormalizationForm_C);
 }
 
+bool IsOneOf(QStringView s, std::initializer_list<QStringView> list)
+{
+    for (QStringView item : list)
+        if (s == item) return true;
+    return false;
+}
+
+bool EndsWithAny(QStringView s, std::initializer_list<QStringView> tails)
+{
+    for (QStringView t : tails)
+        if (s.endsWith(t)) return true;
+    return false;
+}
+
 } // namespace Text

@@ -4,6 +4,9 @@
 // the whole text, asking for none (or a negative count) gives "".
 
 #include <QString>
+#include <QStringView>
+
+#include <initializer_list>
 
 namespace Text {
 
@@ -24,6 +27,10 @@ bool StartsWith(const QString& s, const QString& head);
 // The last occurrence of `what` in s replaced by `with`; s unchanged when
 // `what` does not occur.
 QString ReplaceLast(const QString& s, const QString& what, const QString& with);
+// True when s equals one of the texts in list.
+bool IsOneOf(QStringView s, std::initializer_list<QStringView> list);
+// True when s ends with one of the tails.
+bool EndsWithAny(QStringView s, std::initializer_list<QStringView> tails);
 // Replaces á é í ó ú ñ ü by a e i o u n u.
 QString NoAccents(const QString& s);
 // Normalised to NFC (every way text comes in).
