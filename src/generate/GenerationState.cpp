@@ -1,5 +1,6 @@
 #include "generate/GenerationState.h"
 
+#include "engine/TableBuild.h"
 #include "generate/GameBoards.h"
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
@@ -98,6 +99,9 @@ void Each(D& d, Copy copy)
 
 void GenerationState::Take()
 {
+    // The grid tables are written while the templates are parsed with the
+    // verb table.
+    VerbList::TableBuild::Pass();
     Each(*d, [](auto& saved, const auto& live) { saved = live; });
 }
 

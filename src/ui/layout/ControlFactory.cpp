@@ -246,9 +246,10 @@ Control* WndMain::createOne(const ControlRow& row)
     // a window already on the screen, that would be a pointer query and a
     // synthetic enter and leave per control); an array element gets its index
     // on construction.
-    QWidget* parent = ContainerOf(records, [this](const QString& n, int tabPanel) {
+    const std::function<QWidget*(const QString&, int)> resolver = [this](const QString& n, int tabPanel) {
         return resolveParent(n, tabPanel);
-    });
+    };
+    QWidget* parent = ContainerOf(records, resolver);
     if (!parent)
         Fail(QStringLiteral("%1: cannot set InitialParent").arg(Describe(row)));
     Control* c = NewControl(row.kind, row.index, parent);
@@ -276,7 +277,6 @@ Control* WndMain::createOne(const ControlRow& row)
         static_cast<BevelButton*>(c)->SetIcon(MovePicture(row.picture));
 
     // 5. The block, record by record.
-    const auto resolver = [this](const QString& n, int tabPanel) { return resolveParent(n, tabPanel); };
     for (const PropRecord& r : records)
         if (!c->ApplyRecord(r, resolver))
             Fail(QStringLiteral("%1: cannot set %2").arg(Describe(row), QString::fromLatin1(r.name)));
@@ -302,8 +302,8 @@ void WndMain::createBatch(int k, Pass pass, const std::vector<int>& pages)
             Fail(QStringLiteral("no row for %1 (%2)").arg(QLatin1String(key.name)).arg(key.index));
         if (pass == Pass::StartPages && !OnStartPage(*row))
             continue;
-        if (pass == Pass::Rest
-            && (std::find(pages.begin(), pages.end(), PageOf(*row)) == pages.end() || FindControl(name, key.index)))
+        // Only pages still waiting come here, and a page is created whole.
+        if (pass == Pass::Rest && std::find(pages.begin(), pages.end(), PageOf(*row)) == pages.end())
             continue;
         createOne(*row);
     }
@@ -330,29 +330,31 @@ void WndMain::createDeferred(const std::vector<int>& pages)
         createBatch(k, Pass::Rest, pages);
     for (const auto& [page, pos] : moved)
         page->move(pos);
-    if (ControlsReady::IsReady())
+    if (ControlsReady::IsReady()) {
         pass_ = Pass::All;
-
-    // The window as if every control had been created in one pass: the list
-    // of controls in creation order, and the keyboard's chain, which the late
-    // controls joined at its end, put back in that order before the pages'
-    // own orders are set again.
-    std::vector<std::pair<int, Control*>> placed;
-    placed.reserve(created_.size());
-    for (Control* c : created_)
-        placed.emplace_back(CreationPosition(c->Name, c->Index), c);
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        created_[i] = placed[i].second;
-    QWidget* previous = nullptr;
-    for (Control* c : created_) {
-        QWidget* w = c->Widget();
-        if (w->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
+        // The window as if every control had been created in one pass: the
+        // list of controls in creation order, and the keyboard's chain, which
+        // the late controls joined at its end, put back in that order before
+        // the pages' own orders are set again. Until the last page comes,
+        // each container's own order is enough: its controls all came with
+        // one page, in creation order.
+        std::vector<std::pair<int, Control*>> placed;
+        placed.reserve(created_.size());
+        for (Control* c : created_)
+            placed.emplace_back(CreationPosition(c->Name, c->Index), c);
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            created_[i] = placed[i].second;
+        QWidget* previous = nullptr;
+        for (Control* c : created_) {
+            QWidget* w = c->Widget();
+            if (w->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
     }
     finishCreation();
     // The open handling watched the text boxes that existed then.

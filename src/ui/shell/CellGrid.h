@@ -22,7 +22,9 @@ struct Context {
     bool gamePrefixes = false;
     // Fill of cell i when the colour argument is 0.
     std::function<Color(int cell)> cellColor;
-    // Fill of the odd cells of a striped grid.
+    // Fill of the odd cells of a striped grid: a constant, not read from an
+    // answer box, so that a grid on a page of its own never waits for the
+    // translation grid's boxes.
     Color stripe = StripeColor;
     // Called for each cell marked with a tick ("**").
     std::function<void(int cell)> onTick;

@@ -81,6 +81,7 @@ void CreateAfterFirstPaint(QWidget* window)
 
 void Ensure()
 {
+    if (building || waiting.empty()) return;
     Create(std::vector<int>(waiting));
 }
 

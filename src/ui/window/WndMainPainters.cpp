@@ -18,9 +18,6 @@ void WndMain::DrawAll(Graphics& g, int leftAlign, int offset, const QString& cel
     ctx.cellColor = [this](int i) {
         return (i >= 0 && i < int(GridColors.size())) ? GridColors[i] : Color(0xFFFFFF);
     };
-    // The stripe is a constant, not read from an answer box: a grid on a
-    // page of its own must not wait for the translation grid's boxes.
-    ctx.stripe = CellGrid::StripeColor;
     ctx.onTick = [this](int i) {
         // A ticked score cell reveals its row's infinitive.
         if (i < 0 || i >= int(Show1[0].size()) || i >= int(VerbTestData::Index.size())) return;
