@@ -149,7 +149,7 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
     ASSERT_EQ(click(at.start), 0);
     page = Settled(x, w, &*page);
     ASSERT_TRUE(page.has_value()) << "the crossword never showed";
-    XServerRun::SaveShot(*page, QStringLiteral("deadkey-%1-new").arg(QLatin1String(c.name)));
+    page->SaveShot(QStringLiteral("deadkey-%1-new").arg(QLatin1String(c.name)));
 
     // The new crossword's first cell is selected and has the keyboard. Each
     // step changes the picture (a letter written or the selection moved),
@@ -168,7 +168,7 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
     ASSERT_TRUE(type({QStringLiteral("BackSpace")}).has_value());
     const std::optional<XServer::Image> deadKey = type({QStringLiteral("dead_acute"), QStringLiteral("e")});
     ASSERT_TRUE(deadKey.has_value());
-    XServerRun::SaveShot(*deadKey, QStringLiteral("deadkey-%1-dead-key").arg(QLatin1String(c.name)));
+    deadKey->SaveShot(QStringLiteral("deadkey-%1-dead-key").arg(QLatin1String(c.name)));
     EXPECT_FALSE(Same(*apostrophe, *plain)) << "é and e look alike: the comparison tells nothing";
     EXPECT_TRUE(Same(*deadKey, *apostrophe)) << "´ then e did not give é";
     EXPECT_FALSE(Same(*deadKey, *plain)) << "´ then e gave a plain e";

@@ -75,7 +75,7 @@ TEST_P(ProgramOnXServer, FirstPageShowsAndCloseEndsTheProgram)
     }
     ASSERT_NE(w, 0u) << "no window titled Quorel Spanish";
     ASSERT_TRUE(shot.has_value());
-    XServerRun::SaveShot(*shot, QStringLiteral("xserver-%1").arg(QLatin1String(c.name)));
+    shot->SaveShot(QStringLiteral("xserver-%1").arg(QLatin1String(c.name)));
     EXPECT_GT(ink, 300) << "the first page stayed empty";
     EXPECT_EQ(x.Title(w), QStringLiteral("Quorel Spanish"));
 

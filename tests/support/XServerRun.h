@@ -54,12 +54,6 @@ inline ::testing::AssertionResult StartProgram(XServer& x, QProcess& program, co
     return ::testing::AssertionSuccess();
 }
 
-// Keeps the picture as <SCREENSHOT_DIR>/<name>.png when SCREENSHOT_DIR is set.
-inline void SaveShot(const XServer::Image& img, const QString& name)
-{
-    img.SaveShot(name);
-}
-
 // The test name of a case whose `name` member is written with dashes.
 struct CaseName {
     template <class Case>
