@@ -59,9 +59,11 @@ class PuzzlePrintTest : public QObject {
         LetterTyped[3][3] = QStringLiteral("*");
         nClueLines = 3;
         for (auto& l : CluesIdx) l.fill(-1);
+        // Clues whose letters the print font joins into one glyph (ff, ffi, ffl).
+        const char* clues[] = {"they offered", "it sufficed", "we baffled"};
         for (int i = 0; i < 3; ++i) {
             CluesIdx[0][i] = i;
-            VerbTestData::EngTrans[i] = QStringLiteral("search clue %1").arg(i + 1);
+            VerbTestData::EngTrans[i] = QString::fromUtf8(clues[i]);
         }
         ShowClue.fill(false);
         ShowClue[1] = true;
@@ -120,7 +122,7 @@ private slots:
         w->PrintCW(false);
         QVERIFY(state() == before);
         const QString text = PrintFixture::Text(puzzle);
-        for (const char* s : {"Clues", "Answers", "search clue 1", "search clue 3"})
+        for (const char* s : {"Clues", "Answers", "they offered", "it sufficed", "we baffled"})
             QVERIFY2(text.contains(QString::fromUtf8(s)), s);
         QVERIFY(!text.contains(QStringLiteral("Across")));
 
@@ -128,7 +130,7 @@ private slots:
         w->PrintCW(true);
         QVERIFY(state() == before);
         QCOMPARE(PrintFixture::Pages(answers), 1);
-        QVERIFY(!PrintFixture::Text(answers).contains(QStringLiteral("search clue")));
+        QVERIFY(!PrintFixture::Text(answers).contains(QStringLiteral("offered")));
     }
 
     void puzzleWithoutCluesStillPrints()

@@ -31,10 +31,20 @@ inline QString Run(const QString& tool, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The font joins "fl" and "fi" into one glyph; read them as letters.
-inline QString Letters(QString text)
+// The font joins letter runs such as "ff", "fi", "ffi" and "fl" into one
+// glyph (U+FB00 to U+FB06), which pdftotext gives back as that glyph; read
+// them as their letters.
+inline QString Letters(const QString& text)
 {
-    return text.replace(QChar(0xFB02), QStringLiteral("fl")).replace(QChar(0xFB01), QStringLiteral("fi"));
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06)
+            out += QString(c).normalized(QString::NormalizationForm_KC);
+        else
+            out += c;
+    }
+    return out;
 }
 
 // The file's page count, -1 when it cannot be read.
