@@ -72,17 +72,15 @@ void SetupPageTest::captionsAndSizesFollowTheModeAndTextSize_data()
     QTest::addColumn<int>("font");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("test0");
+    // clang-format off
     for (int font : {14, 18}) {
         const QByteArray f = QByteArray::number(font);
-        QTest::newRow("verb tests " + f) << 0 << font << "Start the test"
-                                         << " Fill in verb endings";
-        QTest::newRow("linked verbs " + f) << 1 << font << "Start the test"
-                                           << " Fill in verb endings";
-        QTest::newRow("crosswords " + f) << 2 << font << "Start the crossword"
-                                         << "";
-        QTest::newRow("word games " + f) << 3 << font << "Start the game"
-                                         << " Scrambled words";
+        QTest::newRow("verb tests " + f) << 0 << font << "Start the test" << " Fill in verb endings";
+        QTest::newRow("linked verbs " + f) << 1 << font << "Start the test" << " Fill in verb endings";
+        QTest::newRow("crosswords " + f) << 2 << font << "Start the crossword" << "";
+        QTest::newRow("word games " + f) << 3 << font << "Start the game" << " Scrambled words";
     }
+    // clang-format on
 }
 
 void SetupPageTest::captionsAndSizesFollowTheModeAndTextSize()

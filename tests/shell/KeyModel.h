@@ -18,6 +18,9 @@ struct KeyCase {
 };
 
 // Escapes in `keys`: \x1c left, \x1d right, \x1e up, \x1f down, \b backspace.
+// A string is split after a \x escape where the next character would
+// otherwise be read as one more hex digit.
+// clang-format off
 inline const KeyCase kKeyCases[] = {
     {"apostrophe waits for its letter", "", "'", "'", 1},
     {"apostrophe then a", "", "'a", "\u00e1", 1},
@@ -32,26 +35,21 @@ inline const KeyCase kKeyCases[] = {
     {"leading spaces never stay", "", "  x", "x", 1},
     {"space after a space", "", "x  ", "x ", 2},
     {"space before a space", "", "x y\x1c\x1c ", "x y", 2},
-    {"caret steps over a space", "", "x' b\x1c\x1c"
-                                     "a",
-     "x\u00e1 b", 3},
+    {"caret steps over a space", "", "x' b\x1c\x1c" "a", "x\u00e1 b", 3},
     {"digits and punctuation dropped", "", "a1?b.", "ab", 2},
     {"capitals folded to small letters", "", "Ab", "ab", 2},
     {"capital accented letters folded", "", "\u00d1\u00c1\u00dc", "\u00f1\u00e1\u00fc", 3},
     {"capital after an apostrophe accents", "", "'A'N", "\u00e1\u00f1", 2},
     {"backspace and delete", "", "abc\b\x1c\x7f", "a", 1},
-    {"up and down dropped", "", "a\x1e\x1f"
-                                "b",
-     "ab", 2},
+    {"up and down dropped", "", "a\x1e\x1f" "b", "ab", 2},
     {"accented letters typed directly", "", "\u00e1\u00f1\u00fc", "\u00e1\u00f1\u00fc", 3},
     {"program's leading space kept", " comer", "quiero", "quiero comer", 6},
     {"learner types after the program's space", " comer", "\x1d\x1d\x1d\x1d\x1d\x1ds", " comers", 7},
     // A stored list name keeps its capitals when the learner adds to it.
     {"program's capitals kept", "Mi Lista", "\x1d\x1d\x1d\x1d\x1d\x1d\x1d\x1ds", "Mi Listas", 9},
-    {"program's capitals kept, typing inside", "Mi Lista", "\x1d\x1d\x1d"
-                                                           "1? 'e",
-     "Mi \u00e9Lista", 4},
+    {"program's capitals kept, typing inside", "Mi Lista", "\x1d\x1d\x1d" "1? 'e", "Mi \u00e9Lista", 4},
 };
+// clang-format on
 
 // The key cases as a Qt Test data table: initial text, keys typed, the
 // text and caret they leave. The rules and the real text box read the same rows.

@@ -8,6 +8,7 @@
 #include "generate/GameBoards.h"
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
+#include "ui/shell/Screen.h"
 #include "ui/window/KeptWork.h"
 
 #include <functional>
@@ -254,9 +255,16 @@ private slots:
     }
 
 private:
-    static int TopBarFirstScreen(int area) { return area == 0 ? 0 : area == 1 ? 3
-                                                 : area == 3                  ? 8
-                                                                              : 12; }
+    // The setup page each top-bar practice area opens on.
+    static int TopBarFirstScreen(int area)
+    {
+        switch (area) {
+        case 0: return Screen::VerbTestSetup;
+        case 1: return Screen::LinkedSetup;
+        case 3: return Screen::CrosswordSetup;
+        default: return Screen::WordGameSetup;
+        }
+    }
 };
 
 WINDOW_TEST_MAIN(KeptWorkTest)

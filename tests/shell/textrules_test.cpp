@@ -162,69 +162,46 @@ void TextRulesTest::typeAhead_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("row");
     const QStringList six = {"bailar", "buscar", "comer", "decidir", "decir", "dormir"};
-    QTest::newRow("prefix") << six << "de"
-                            << "de" << 3;
-    QTest::newRow("space ignored") << six << "d e"
-                                   << "de" << 3;
-    QTest::newRow("capitals") << six << "DE"
-                              << "de" << 3;
+    // clang-format off
+    QTest::newRow("prefix") << six << "de" << "de" << 3;
+    QTest::newRow("space ignored") << six << "d e" << "de" << 3;
+    QTest::newRow("capitals") << six << "DE" << "de" << 3;
     QTest::newRow("accent typed, none in the name") << six << QString::fromUtf8("dé") << QString::fromUtf8("dé") << 3;
-    QTest::newRow("empty") << six << ""
-                           << "" << 0;
-    QTest::newRow("only punctuation") << six << "'1"
-                                      << "" << 0;
+    QTest::newRow("empty") << six << "" << "" << 0;
+    QTest::newRow("only punctuation") << six << "'1" << "" << 0;
     // A key no name begins with finds nothing: never a row that merely
     // sorts near it.
-    QTest::newRow("typo") << six << "dex"
-                          << "dex" << -1;
-    QTest::newRow("before every row") << six << "aa"
-                                      << "aa" << -1;
-    QTest::newRow("after every row") << six << "zz"
-                                     << "zz" << -1;
+    QTest::newRow("typo") << six << "dex" << "dex" << -1;
+    QTest::newRow("before every row") << six << "aa" << "aa" << -1;
+    QTest::newRow("after every row") << six << "zz" << "zz" << -1;
     // Rows in the order of use, not alphabetical; reflexive names with "se".
     const QStringList used = {"habitar", "lamentar", "lavar", "lavarse", "levantar", "levantarse",
                               "ir", "irse", "acontecer", "acostumbrarse"};
-    QTest::newRow("lavarse") << used << "lavarse"
-                             << "lavarse" << 3;
-    QTest::newRow("levantarse") << used << "levantarse"
-                                << "levantarse" << 5;
-    QTest::newRow("irse") << used << "irse"
-                          << "irse" << 7;
-    QTest::newRow("ir") << used << "ir"
-                        << "ir" << 6;
-    QTest::newRow("acostumbrarse") << used << "acostumbrarse"
-                                   << "acostumbrarse" << 9;
-    QTest::newRow("without its se") << used << "acostumbrar"
-                                    << "acostumbrar" << 9;
-    QTest::newRow("past the se") << used << "lavarsex"
-                                 << "lavarsex" << -1;
-    QTest::newRow("hablx") << used << "hablx"
-                           << "hablx" << -1;
+    QTest::newRow("lavarse") << used << "lavarse" << "lavarse" << 3;
+    QTest::newRow("levantarse") << used << "levantarse" << "levantarse" << 5;
+    QTest::newRow("irse") << used << "irse" << "irse" << 7;
+    QTest::newRow("ir") << used << "ir" << "ir" << 6;
+    QTest::newRow("acostumbrarse") << used << "acostumbrarse" << "acostumbrarse" << 9;
+    QTest::newRow("without its se") << used << "acostumbrar" << "acostumbrar" << 9;
+    QTest::newRow("past the se") << used << "lavarsex" << "lavarsex" << -1;
+    QTest::newRow("hablx") << used << "hablx" << "hablx" << -1;
     // Accents: the name as written first, then with the accents set aside.
     const QStringList enye = {"anunciar", QString::fromUtf8("añadir"), "apagar"};
     QTest::newRow("enye") << enye << QString::fromUtf8("añ") << QString::fromUtf8("añ") << 1;
-    QTest::newRow("n") << enye << "an"
-                       << "an" << 0;
-    QTest::newRow("enye typed as n") << enye << "anad"
-                                     << "anad" << 1;
+    QTest::newRow("n") << enye << "an" << "an" << 0;
+    QTest::newRow("enye typed as n") << enye << "anad" << "anad" << 1;
     const QStringList reir = {QString::fromUtf8("reír"), QString::fromUtf8("reírse")};
-    QTest::newRow("reirse") << reir << "reirse"
-                            << "reirse" << 1;
+    QTest::newRow("reirse") << reir << "reirse" << "reirse" << 1;
     QTest::newRow("reír") << reir << QString::fromUtf8("reír") << QString::fromUtf8("reír") << 0;
     // The whole name before a longer one that comes first in the list.
     const QStringList both = {"divertirse", "divertir", QString::fromUtf8("reírse"), QString::fromUtf8("reír")};
-    QTest::newRow("whole name") << both << "divertir"
-                                << "divertir" << 1;
-    QTest::newRow("beginning") << both << "diver"
-                               << "diver" << 0;
-    QTest::newRow("into the se") << both << "divertirs"
-                                 << "divertirs" << 0;
-    QTest::newRow("whole name without accent") << both << "reir"
-                                               << "reir" << 3;
-    QTest::newRow("beginning without accent") << both << "rei"
-                                              << "rei" << 2;
-    QTest::newRow("diaeresis") << QStringList{"averiguar"} << QString::fromUtf8("averigü")
-                               << QString::fromUtf8("averigü") << 0;
+    QTest::newRow("whole name") << both << "divertir" << "divertir" << 1;
+    QTest::newRow("beginning") << both << "diver" << "diver" << 0;
+    QTest::newRow("into the se") << both << "divertirs" << "divertirs" << 0;
+    QTest::newRow("whole name without accent") << both << "reir" << "reir" << 3;
+    QTest::newRow("beginning without accent") << both << "rei" << "rei" << 2;
+    QTest::newRow("diaeresis") << QStringList{"averiguar"} << QString::fromUtf8("averigü") << QString::fromUtf8("averigü") << 0;
+    // clang-format on
 }
 
 void TextRulesTest::typeAhead()
