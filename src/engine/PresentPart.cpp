@@ -37,10 +37,10 @@ void CalcPresentPart(int v)
          || inf == QLatin1String("ir"))
         && !Text::EndsWithAny(inf, {u"guir", u"quir"}))
         apply(1, yendo, yendoAcc);
-    if (Text::EndsWithAny(inf, {u"reír"})) apply(2, endo, endoAcc);
-    else if (Text::EndsWithAny(inf, {u"ír"})) apply(3, yendo, yendoAcc);
-    if (Text::EndsWithAny(inf, {u"llir"})) apply(4, endo, endoAcc);
-    if (Text::EndsWithAny(inf, {u"ñir"})) apply(5, endo, endoAcc);
+    if (inf.endsWith(u"reír")) apply(2, endo, endoAcc);
+    else if (inf.endsWith(u"ír")) apply(3, yendo, yendoAcc);
+    if (inf.endsWith(u"llir")) apply(4, endo, endoAcc);
+    if (inf.endsWith(u"ñir")) apply(5, endo, endoAcc);
 
     // 4. The one irregular gerund.
     if (inf == QLatin1String("poder")) {

@@ -48,9 +48,7 @@ void LinkVerbsCalc(int item)
 
     QString word = fields[6];
     if (lv == 2 || lv == 3 || lv == 7 || lv == 9) {
-        word = (p == 0 ? QStringLiteral("am ") : p == 2 ? QStringLiteral("is ")
-                                                        : QStringLiteral("are "))
-            + word;
+        word = (p == 0 ? QStringLiteral("am ") : (p == 2 ? QStringLiteral("is ") : QStringLiteral("are "))) + word;
     } else if (p == 2) {
         if (lv == 0 || lv == 1 || lv == 4 || lv == 8)
             word += QLatin1Char('s');

@@ -150,8 +150,7 @@ void FillSelectBoard()
             b.Show2[i][c] = QStringLiteral("-=");
         }
         const int r = b.MaxLen[0] - static_cast<int>(Answer[i].size());
-        const int lead = i <= 1 ? 0 : i <= 3 ? r / 2
-                                             : r;
+        const int lead = i <= 1 ? 0 : (i <= 3 ? r / 2 : r);
         Answer[i] = QString(lead, QLatin1Char('=')) + Answer[i];
         while (Answer[i].size() < b.MaxLen[0])
             Answer[i] += QLatin1Char('=');

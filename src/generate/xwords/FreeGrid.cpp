@@ -2,9 +2,9 @@
 // grid, each crossing the words already there, alternately down and across.
 
 #include "FillState.h"
-#include "engine/TableBuild.h"
 #include "XWords.h"
 
+#include "engine/TableBuild.h"
 #include "generate/VerbTestData.h"
 
 #include <QList>

@@ -2,9 +2,9 @@
 // numbering the finished grid into crossword items and clue lists.
 
 #include "FillState.h"
-#include "engine/TableBuild.h"
 #include "XWords.h"
 
+#include "engine/TableBuild.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
 

@@ -1,8 +1,9 @@
 // Storing the grid templates and parsing one into the current grid.
 
 #include "GridTemplates.h"
-#include "engine/TableBuild.h"
 #include "XWords.h"
+
+#include "engine/TableBuild.h"
 
 #include <QStringList>
 

@@ -3,9 +3,9 @@
 // rest of the grid filled with random letters.
 
 #include "FillState.h"
-#include "engine/TableBuild.h"
 #include "XWords.h"
 
+#include "engine/TableBuild.h"
 #include "generate/SetupSelection.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"

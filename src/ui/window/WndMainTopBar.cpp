@@ -73,33 +73,13 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
     ThisBtn = -1;
     if (old >= 0) TopBtn(old)->Refresh();
 
-    switch (b->mode) {
-    case TopBar::Mode::VerbTests:
-        VerbTests = true;
-        LinkVerbs = false;
-        Crosswords = false;
-        WordGames = false;
-        break;
-    case TopBar::Mode::LinkVerbs:
-        VerbTests = false;
-        LinkVerbs = true;
-        Crosswords = false;
-        WordGames = false;
-        break;
-    case TopBar::Mode::Crosswords:
-        VerbTests = false;
-        LinkVerbs = false;
-        Crosswords = true;
-        WordGames = false;
-        break;
-    case TopBar::Mode::WordGames:
-        VerbTests = false;
-        LinkVerbs = false;
-        Crosswords = false;
-        WordGames = true;
-        break;
-    case TopBar::Mode::Unchanged:
-        break;
+    // A practice area's button makes its mode the one mode on; the others
+    // leave the mode as it was.
+    if (b->mode != TopBar::Mode::Unchanged) {
+        VerbTests = b->mode == TopBar::Mode::VerbTests;
+        LinkVerbs = b->mode == TopBar::Mode::LinkVerbs;
+        Crosswords = b->mode == TopBar::Mode::Crosswords;
+        WordGames = b->mode == TopBar::Mode::WordGames;
     }
     ThisBtn = index;
     if (!KeptWork::Resume(*this, index)) {

@@ -1,7 +1,7 @@
-#include "ui/layout/ControlGeometry.h"
 #include "ui/pages/conjugation/ConjPage.h"
 
 #include "settings/Preferences.h"
+#include "ui/layout/ControlGeometry.h"
 #include "ui/pages/conjugation/ConjFit.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/Graphics.h"
@@ -9,9 +9,6 @@
 #include <QFontMetrics>
 
 namespace ConjPage {
-
-namespace {
-} // namespace
 
 State& PageState()
 {

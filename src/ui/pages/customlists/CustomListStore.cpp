@@ -28,8 +28,7 @@ int LetterWeight(QChar c)
     return 2 * int(lower.unicode());
 }
 
-int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1
-                                            : 0; }
+int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
 int CompareLetters(const QString& a, const QString& b)
 {

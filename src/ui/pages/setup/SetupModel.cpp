@@ -160,14 +160,12 @@ int StartScreen(SetupMode mode, int chosenTest, int chosenXWord)
 {
     switch (mode) {
     case SetupMode::VerbTests:
-        return chosenTest == 0 ? Screen::VerbTestOne : chosenTest == 1 ? Screen::VerbTestGrid
-                                                                       : -1;
+        return chosenTest == 0 ? Screen::VerbTestOne : (chosenTest == 1 ? Screen::VerbTestGrid : -1);
     case SetupMode::LinkVerbs:
-        return chosenTest == 0 ? Screen::LinkedOne : chosenTest == 1 ? Screen::LinkedGrid
-                                                                     : -1;
+        return chosenTest == 0 ? Screen::LinkedOne : (chosenTest == 1 ? Screen::LinkedGrid : -1);
     case SetupMode::Crosswords:
-        return chosenXWord == 0 ? Screen::FreeCrossword : chosenXWord == 1 ? Screen::StandardCrossword
-                                                                           : Screen::WordSearch;
+        return chosenXWord == 0 ? Screen::FreeCrossword
+                                : (chosenXWord == 1 ? Screen::StandardCrossword : Screen::WordSearch);
     case SetupMode::WordGames:
         return chosenTest >= 0 && chosenTest <= 3 ? Screen::ScrambledWords + chosenTest : -1;
     }
