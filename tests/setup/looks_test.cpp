@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 using namespace SetupTestSupport;
@@ -25,6 +26,8 @@ private slots:
     void geometryOfTheFrame();
     void controlsStandApart_data();
     void controlsStandApart();
+    void tenseLabelsStartInOneColumn_data();
+    void tenseLabelsStartInOneColumn();
 
 private:
     QTemporaryDir home;
@@ -149,6 +152,58 @@ void SetupLooksTest::controlsStandApart()
     }
     Preferences::MainFont = 14;
     ResizeTo(w, 800, 578);
+}
+
+void SetupLooksTest::tenseLabelsStartInOneColumn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("font");
+    QTest::newRow("crosswords-800x578-14") << int(Mode::Crosswords) << 800 << 578 << 14;
+    QTest::newRow("wordgames-800x578-14") << int(Mode::WordGames) << 800 << 578 << 14;
+    QTest::newRow("crosswords-1680x850-22") << int(Mode::Crosswords) << 1680 << 850 << 22;
+    QTest::newRow("wordgames-1680x850-22") << int(Mode::WordGames) << 1680 << 850 << 22;
+}
+
+// The first ink of every shown tense label stands in one column, the
+// Infinitive's with the others.
+void SetupLooksTest::tenseLabelsStartInOneColumn()
+{
+    QFETCH(int, mode);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, font);
+    Preferences::MainFont = font;
+    Preferences::TenseGroups.fill(true);
+    ResizeTo(w, width, height);
+    Enter(w, Mode(mode));
+    QApplication::processEvents();
+
+    QWidget* page = w->Pages->Page(0);
+    // The page x of the first dark pixel of a box's label.
+    auto labelInk = [&](CheckBox* box) {
+        QStyleOptionButton opt;
+        opt.initFrom(box);
+        const int from = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box).left();
+        const QImage img = box->grab().toImage();
+        for (int x = from; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (qGray(img.pixel(x * img.width() / box->width(), y)) < 128)
+                    return box->mapTo(page, QPoint(x, 0)).x();
+        return -1;
+    };
+    QVERIFY(w->vt0cbTense(16)->isVisibleTo(page));
+    const int infinitive = labelInk(w->vt0cbTense(16));
+    int others = 0;
+    for (int t = 0; t < 16; ++t) {
+        if (!w->vt0cbTense(t)->isVisibleTo(page)) continue;
+        ++others;
+        const int x = labelInk(w->vt0cbTense(t));
+        QVERIFY2(std::abs(x - infinitive) <= 1,
+                 qPrintable(QStringLiteral("tense %1 at %2, Infinitive at %3").arg(t).arg(x).arg(infinitive)));
+    }
+    QVERIFY(others > 3);
 }
 
 QTEST_MAIN(SetupLooksTest)
