@@ -16,6 +16,12 @@ class PagesTest : public QObject {
 
     GameBoards& b() { return Boards(); }
 
+    // The four games and their screens.
+    struct Game {
+        int game, screen;
+    };
+    static constexpr Game kGames[] = {{0, 13}, {1, 14}, {2, 15}, {3, 16}};
+
     static bool All(const std::array<bool, 6>& a)
     {
         return std::all_of(a.begin(), a.end(), [](bool x) { return x; });
@@ -155,15 +161,12 @@ private slots:
     // shows it again, and Start asks before a new board replaces it.
     void changeOptionsKeepsTheGameForTheTopBar()
     {
-        const struct {
-            int game, screen;
-        } games[] = {{0, 13}, {1, 14}, {2, 15}, {3, 16}};
-        for (const auto& g : games) {
+        for (const Game& g : kGames) {
             f.startGame(g.game);
             WndMain* w = f.w;
             playAMove(g.game);
             const auto board = b().Show1;
-            QTest::mouseClick(g.game == 1 ? static_cast<QWidget*>(w->wg2bn(0)) : w->wg1bn(0), Qt::LeftButton);
+            QTest::mouseClick(f.pageButton(0), Qt::LeftButton);
             WgFixture::paint();
             QCOMPARE(w->ThisScreen, 12);
             QVERIFY(w->vt0bnStart->isVisible());
@@ -174,7 +177,7 @@ private slots:
             QCOMPARE(b().Show1, board);
 
             // Back to the options; Start asks, and Cancel keeps the game.
-            QTest::mouseClick(g.game == 1 ? static_cast<QWidget*>(w->wg2bn(0)) : w->wg1bn(0), Qt::LeftButton);
+            QTest::mouseClick(f.pageButton(0), Qt::LeftButton);
             WgFixture::paint();
             f.messages.clear();
             f.answer = false;
@@ -196,16 +199,12 @@ private slots:
     // the board leave the game as it was.
     void spaceAndReturnAfterClicksLeaveTheGame()
     {
-        const struct {
-            int game, screen;
-        } games[] = {{0, 13}, {1, 14}, {2, 15}, {3, 16}};
-        for (const auto& g : games) {
+        for (const Game& g : kGames) {
             f.startGame(g.game);
             WndMain* w = f.w;
             playAMove(g.game);
             // A page button pressed with the mouse keeps no focus either.
-            if (g.game == 1) QTest::mouseClick(w->wg2bn(3), Qt::LeftButton);
-            else if (g.game != 0) QTest::mouseClick(w->wg1bn(3), Qt::LeftButton);
+            if (g.game != 0) QTest::mouseClick(f.pageButton(3), Qt::LeftButton);
             playAMove(g.game);
             const auto board = b();
             const QString first = Answer[0];
