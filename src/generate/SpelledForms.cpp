@@ -5,6 +5,8 @@
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace VerbTestData {
@@ -40,8 +42,7 @@ struct ItemCopy {
 };
 
 // The persons of tense t that an activity may ask of verb v, as item
-// drawing chooses them ({-1} for the tenses without persons); the row of
-// the item's six forms that holds each is the person itself.
+// drawing chooses them ({-1} for the tenses without persons).
 std::vector<int> Persons(int v, int t)
 {
     if (t == 5 || t == 6 || t == 16) return {-1};
@@ -62,9 +63,14 @@ std::vector<int> Persons(int v, int t)
     return persons;
 }
 
-// The row of the item's forms that holds the form asked of person p.
-int FormRow(int t, int p) { return t == 6 ? 1 : p < 0 ? 0
-                                                      : p; }
+// The row of the item's forms that holds the form asked of person p: the
+// person's own, or for the tenses without persons the present participle
+// or infinitive in row 0 and the past participle in row 1.
+int FormRow(int t, int p)
+{
+    if (t == 6) return 1;
+    return std::max(p, 0);
+}
 
 } // namespace
 
