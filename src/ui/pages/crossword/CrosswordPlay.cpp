@@ -222,10 +222,10 @@ KeyResult TypeKey(const QString& key, Qt::KeyboardModifiers modifiers)
     }
     CheckClue();
 
+    // The mark waits in its cell for its letter, shown there at once.
     if (IsMark(key) && IsMark(cell)) {
-        const bool wasOn = CheckModeOn;
         EndCheckMode();
-        return {false, wasOn};
+        return {false, true};
     }
     if (key == kTab && (modifiers & Qt::ShiftModifier)) PreviousClue();
     else StepOn(key == kTab);
