@@ -86,6 +86,26 @@ Question QuestionFor(int screen, const QString& areaCaption)
                       .arg(areaCaption, work)};
 }
 
+Question CloseQuestionFor(int screen)
+{
+    const QString work = NameOf(screen);
+    const QString cr(QChar(13));
+    return {QStringLiteral("Confirmation : Exit program without finishing the %1 ?").arg(work),
+            QStringLiteral("Press 'O.K.' to close the program without finishing the %1.").arg(work) + cr + cr
+                + QStringLiteral("Press 'Cancel' to cancel the exit request")};
+}
+
+bool Finished(const WndMain& w, int screen)
+{
+    switch (AreaOf(screen)) {
+    case 0:
+    case 1: return w.VerbTestFinished(screen);
+    case 3: return w.PuzzleFinished(screen);
+    case 4: return w.WordGameFinished(screen);
+    default: return true;
+    }
+}
+
 void Leave(WndMain& w)
 {
     if (AreaOf(w.ThisScreen) < 0) return;
@@ -129,12 +149,26 @@ bool ConfirmReplace(WndMain& w)
 {
     Kept& k = KeptFor(w);
     if (k.screen < 0) return true;
+    if (Finished(w, k.screen)) {
+        k.screen = -1;
+        return true;
+    }
     const TopBar::Button* b = TopBar::ButtonFor(AreaOf(k.screen));
     const Question q = QuestionFor(k.screen, b ? QString::fromLatin1(b->caption) : QString());
     Preferences::MsgResult = Preferences::OKCancelMessage(q.message, q.explanation, true);
     if (!Preferences::MsgResult) return false;
     k.screen = -1;
     return true;
+}
+
+bool ConfirmClose(WndMain& w)
+{
+    // The work on the screen, or else the work kept: there is one at a time.
+    const int screen = AreaOf(w.ThisScreen) >= 0 ? w.ThisScreen : KeptFor(w).screen;
+    if (screen < 0 || Finished(w, screen)) return true;
+    const Question q = CloseQuestionFor(screen);
+    Preferences::MsgResult = Preferences::OKCancelMessage(q.message, q.explanation, true);
+    return Preferences::MsgResult;
 }
 
 int KeptScreen(const WndMain& w) { return KeptFor(w).screen; }
