@@ -104,38 +104,42 @@ void EightVerbList(Fx& f)
 
 struct Refusal {
     const char* name;
-    int area;                                 // where the new start is made
-    std::function<void(Fx&)> choose;          // on that setup page
-    QList<bool> answers;                      // the learner's answers, in order
-    const char* first;                        // the first message shown
-    bool askedToDrop;                         // the kept-work question came (last)
+    int area;                        // where the new start is made
+    std::function<void(Fx&)> choose; // on that setup page
+    QList<bool> answers;             // the learner's answers, in order
+    const char* first;               // the first message shown
+    bool askedToDrop;                // the kept-work question came (last)
 };
 
 const Refusal kRefusals[] = {
-    {"crossword with no tense", 3,
-     [](Fx& f) {
+    {"crossword with no tense", 3, [](Fx& f) {
          for (int t = 0; t <= 16; ++t) f.tick(f.w->vt0cbTense(t), false);
          Fx::Click(f.w->vt0rbXWord(0));
      },
-     {}, "At least one tense must be selected|", false},
-    {"linked verbs with no first verb", 1,
-     [](Fx& f) {
+     {},
+     "At least one tense must be selected|",
+     false},
+    {"linked verbs with no first verb", 1, [](Fx& f) {
          for (int t = 0; t <= 9; ++t) f.tick(f.w->vt0cbLV(t), false);
          Fx::Click(f.w->vt0rbTest(0));
      },
-     {}, "There are no 'First' conjugated verbs selected|", false},
-    {"Cancel at only 8 verbs", 0,
-     [](Fx& f) {
+     {},
+     "There are no 'First' conjugated verbs selected|",
+     false},
+    {"Cancel at only 8 verbs", 0, [](Fx& f) {
          EightVerbList(f);
          Fx::Click(f.w->vt0rbTest(1));
      },
-     {false}, "There are only 8 verbs which satisfy the selected options.", false},
-    {"O.K. at only 8 verbs, Cancel at the work kept", 0,
-     [](Fx& f) {
+     {false},
+     "There are only 8 verbs which satisfy the selected options.",
+     false},
+    {"O.K. at only 8 verbs, Cancel at the work kept", 0, [](Fx& f) {
          EightVerbList(f);
          Fx::Click(f.w->vt0rbTest(0));
      },
-     {true, false}, "There are only 8 verbs which satisfy the selected options.", true},
+     {true, false},
+     "There are only 8 verbs which satisfy the selected options.",
+     true},
 };
 
 struct Finishing {
@@ -200,7 +204,8 @@ class WorkQuestionsTest : public QObject {
     // A scrambled-words game with one word placed, left through the top bar.
     bool keepAWordGame()
     {
-        if (!f.begin(4, [](Fx& x) { Fx::Click(x.w->vt0rbTest(0)); }, Screen::ScrambledWords)) return false;
+        if (!f.begin(
+                4, [](Fx& x) { Fx::Click(x.w->vt0rbTest(0)); }, Screen::ScrambledWords)) return false;
         Fx::Click(f.w->wg1bnFill(1));
         return true;
     }
