@@ -3,7 +3,7 @@
 
 #include "ui/layout/WndMain.h"
 
-#include "generate/ActivitySnapshot.h"
+#include "generate/GenerationState.h"
 #include "generate/SetupSelection.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
@@ -264,7 +264,7 @@ void WndMain::vt0bnStart_Action()
     // selection is checked (every refusal and question of the start) and
     // made first, and only then is the learner asked to drop the old work.
     // Until the new activity really begins, all of it can go back.
-    VerbTestData::ActivitySnapshot before;
+    VerbTestData::GenerationState before(VerbTestData::GenerationState::Scope::WithSetUp);
     before.Take();
     SetupSelection& sel = CurrentSelection();
     Read(sel.vt0cbTense, vt0cbTense);
