@@ -126,9 +126,7 @@ void CheckClue() { CheckClueAt(Selection().SelectedCol, Selection().SelectedRow)
 void CheckCW()
 {
     const int n = Side();
-    for (int c = 0; c < n; ++c)
-        for (int r = 0; r < n; ++r)
-            if (GridColor[c][r] == 0 && LetterTyped[c][r].isEmpty()) return;
+    if (!Filled()) return;
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < n; ++r) CheckMode[c][r] = true;
     CheckModeOn = true;
@@ -311,6 +309,15 @@ void Button(int index)
     default:
         break;
     }
+}
+
+bool Filled()
+{
+    const int n = Side();
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r)
+            if (GridColor[c][r] == 0 && LetterTyped[c][r].isEmpty()) return false;
+    return true;
 }
 
 int SelectedWordLine()
