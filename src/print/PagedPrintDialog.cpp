@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QPrinter>
+#include <QSpinBox>
 
 PagedPrintDialog::PagedPrintDialog(QPrinter& printer, PageCounter pages)
     : QPrintDialog(&printer, nullptr), pages_(std::move(pages))
@@ -45,14 +46,17 @@ void PagedPrintDialog::followPaper()
     reading_ = true;
     QPrintDialog::accept();
     reading_ = false;
-    QPrinter& p = *printer();
-    const int pages = qMax(1, pages_(p));
-    // The range keeps what was chosen, within the pages there are now.
-    const bool ranged = p.printRange() == QPrinter::PageRange;
-    const int from = ranged ? qBound(1, p.fromPage(), pages) : 1;
-    const int to = ranged ? qBound(from, p.toPage(), pages) : pages;
+    const int pages = qMax(1, pages_(*printer()));
+    if (pages == maxPage()) return;
+    const bool all = printer()->printRange() != QPrinter::PageRange;
     setMinMax(1, pages);
-    p.setFromTo(from, to);
-    // The range boxes take their bounds and values as the dialog shows.
-    QPrintDialog::setVisible(true);
+    // The range boxes take the new last page; a range already chosen keeps
+    // what lies within it, and with every page chosen the range shown runs
+    // to the last.
+    for (QSpinBox* box : findChildren<QSpinBox*>()) {
+        const bool to = box->objectName() == QStringLiteral("to");
+        if (!to && box->objectName() != QStringLiteral("from")) continue;
+        box->setMaximum(pages);
+        if (to && all) box->setValue(pages);
+    }
 }

@@ -6,7 +6,8 @@
 //
 // The dialog writes what it shows into the printer only when it is
 // accepted; to read the paper chosen so far it is accepted while it stays
-// open, which writes the same choices again on the real O.K.
+// open (the real O.K. writes the choices again), and its range boxes are
+// given the new last page.
 
 #include <QPrintDialog>
 

@@ -169,8 +169,7 @@ bool PrintJob::Begin(const QString& title, const PrintJobs::PageCounter& pages)
     }
     // The pages as they fall on the paper chosen, which may not be the
     // paper the dialog opened on.
-    pages_ = count(*printer_);
-    chosen_ = PrintJobs::ChosenPages(*printer_, pages_);
+    chosen_ = PrintJobs::ChosenPages(*printer_, count(*printer_));
     // Let the window repaint where the dialog stood before the long job.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -113,16 +113,15 @@ public:
     // message) or the printer could not begin (the learner is told).
     bool Begin(const QString& title, const PrintJobs::PageCounter& pages);
 
-    // The printable width and height in points, the pages on the paper
-    // chosen, the printer, and the drawing surface.
+    // The printable width and height in points, the printer, and the
+    // drawing surface.
     int W() const { return w_; }
     int H() const { return h_; }
-    int Pages() const { return pages_; }
     const QPrinter& Printer() const { return *printer_; }
     Graphics& G() { return *g_; }
 
     // Prints the pages asked for and ends the job: draw(page) draws page
-    // `page` (1..Pages()) whole, footer and all, and is called once for
+    // `page` (from 1 to the count on the paper chosen) whole, footer and all, and is called once for
     // each sheet, so a page is drawn again for each copy the job makes.
     // False (and the learner told) when the printer failed.
     bool Print(const std::function<void(int page)>& draw);
@@ -140,7 +139,6 @@ private:
     std::unique_ptr<Graphics> g_;
     int w_ = 0;
     int h_ = 0;
-    int pages_ = 1;
     std::vector<bool> chosen_;
     bool open_ = false;
     bool ok_ = true;

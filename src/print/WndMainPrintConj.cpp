@@ -64,15 +64,16 @@ struct ConjugationJob {
         return std::vector<int>(verbs.begin() + std::ptrdiff_t(from), verbs.begin() + std::ptrdiff_t(to));
     }
 
-    // Prints the pages asked for: each page's blocks, `paging.step` apart
-    // from `paging.first`, then its footer.
-    void Print(int body, const std::function<void(int page, const std::vector<int>& verbs)>& page)
+    // Prints the pages asked for: page(verbs) draws the blocks of a page's
+    // verbs, `paging.step` apart from `paging.first`, at the body size; the
+    // footer follows.
+    void Print(int body, const std::function<void(const std::vector<int>& verbs)>& page)
     {
         job.Print([&](int p) {
             Graphics& g = job.G();
             g.SetTextSize(body);
             g.SetBold(false);
-            page(p, PageVerbs(p));
+            page(PageVerbs(p));
             PrintJobs::DrawConjugationFooter(g, job.W(), job.H());
         });
     }
@@ -143,7 +144,7 @@ void WndMain::PrintCJ1()
             u.colW);
     const int body = FitBody(g, u.rowH, cells);
 
-    cj.Print(body, [&](int, const std::vector<int>& verbs) {
+    cj.Print(body, [&](const std::vector<int>& verbs) {
         // The page title, then bands of four verbs, each with its own
         // pronoun column.
         g.SetTextSize(16);
@@ -184,7 +185,7 @@ void WndMain::PrintCJ2()
     }
     const int body = FitBody(g, rv, cells);
 
-    cj.Print(body, [&](int, const std::vector<int>& verbs) {
+    cj.Print(body, [&](const std::vector<int>& verbs) {
         for (std::size_t k = 0; k < verbs.size(); ++k) {
             const int v = verbs[k];
             const int y = int(k) * cj.paging.step;
@@ -220,7 +221,7 @@ void WndMain::PrintCJ3()
             ConjugationSheet::AddCells(cells, t.cells, t.width / t.cols);
     const int body = FitBody(g, N, cells);
 
-    cj.Print(body, [&](int, const std::vector<int>& verbs) {
+    cj.Print(body, [&](const std::vector<int>& verbs) {
         for (std::size_t k = 0; k < verbs.size(); ++k) {
             const int v = verbs[k];
             const int y = int(k) * cj.paging.step;

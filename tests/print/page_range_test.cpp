@@ -315,9 +315,12 @@ private slots:
             }
             if (stage == 2 && d) {
                 // Once the dialog has counted again.
+                auto* fromBox = d->findChild<QSpinBox*>(QStringLiteral("from"));
                 auto* toBox = d->findChild<QSpinBox*>(QStringLiteral("to"));
-                if (!toBox || toBox->maximum() == offeredBefore) return false;
+                if (!fromBox || !toBox || toBox->maximum() == offeredBefore) return false;
                 offeredAfter = toBox->maximum();
+                if (fromBox->maximum() != offeredAfter || toBox->value() != offeredAfter)
+                    why = QStringLiteral("the range shown is %1 to %2, up to %3").arg(fromBox->value()).arg(toBox->value()).arg(fromBox->maximum());
                 d->accept();
                 return true;
             }

@@ -32,12 +32,11 @@ struct Context {
 
 // Draws the cells of `cells` (texts joined by ">", column by column) in a
 // grid of cols x rows equal cells at (left, top), width x height: fills the
-// cells that have a text, rules the grid, then writes each text centred
-// (see TextBaseline for how a line stands in its row) (or,
+// cells that have a text, rules the grid, then writes each text centred (or,
 // with leftAlign non-zero, from one x for the whole grid), moved right by
-// offset. Markup: "++" bold, "**" digit and small tick, "##" digit and small
-// cross, and the word-game prefixes (see Context). The font and text size
-// are the caller's.
+// offset, on the baseline TextBaseline gives its row. Markup: "++" bold,
+// "**" digit and small tick, "##" digit and small cross, and the word-game
+// prefixes (see Context). The font and text size are the caller's.
 void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QString& cells,
           Color colour, int cols, int rows, int top, int left, int height, int width);
 
