@@ -8,6 +8,8 @@
 #include "../support/PdfOutput.h"
 #include "../support/WindowTestEnv.h"
 
+#include "generate/VerbTestData.h"
+#include "generate/xwords/XWords.h"
 #include "print/ConjugationSheet.h"
 #include "print/PrintJob.h"
 
@@ -125,6 +127,31 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
                 if (lb->RowTag(r).toInt() == v) lb->SetSelected(r, true);
         }
         Click(w->cn1bnMove(0));
+    }
+
+    // A crossword of a side-cell grid (every third cell black) with `lines`
+    // clue lines, across and down, whose clues take turns from `clues`.
+    static void Crossword(WndMain* w, int side, int lines, const QStringList& clues)
+    {
+        using namespace XWords;
+        ThisGridSize = side;
+        for (int c = 0; c < MaxSearchSide; ++c)
+            for (int r = 0; r < MaxSearchSide; ++r) {
+                GridColor[c][r] = (c + r) % 3 == 0 ? 1 : 0;
+                LetterActual[c][r] = QStringLiteral("a");
+                LetterTyped[c][r].clear();
+            }
+        for (auto& col : ClueNo) col.fill(0);
+        for (auto& l : CluesIdx) l.fill(-1);
+        nClueLines = lines;
+        for (int j = 0; j < lines; ++j)
+            for (int d = 0; d < 2; ++d) {
+                const int item = (2 * j + d) % 60; // the item arrays hold 61
+                CluesIdx[d][j] = item;
+                VerbTestData::EngTrans[item] = clues[item % clues.size()];
+                VerbTestData::ClueNo[item] = item + 1;
+            }
+        w->WordSearch = false;
     }
 
     static int Pages(const QString& pdf) { return PdfOutput::Pages(pdf); }

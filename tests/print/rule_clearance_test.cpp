@@ -9,7 +9,6 @@
 #include "PrintFixture.h"
 
 #include "generate/VerbTestData.h"
-#include "generate/xwords/XWords.h"
 
 #include <QRegularExpression>
 
@@ -86,33 +85,6 @@ class RuleClearanceTest : public QObject {
         w->LinkVerbs = false;
     }
 
-    // A crossword of a side-cell grid with `lines` clue lines of clues
-    // hanging below the line.
-    void crossword(int side, int lines)
-    {
-        using namespace XWords;
-        ThisGridSize = side;
-        for (int c = 0; c < MaxSearchSide; ++c)
-            for (int r = 0; r < MaxSearchSide; ++r) {
-                GridColor[c][r] = (c + r) % 3 == 0 ? 1 : 0;
-                LetterActual[c][r] = QStringLiteral("a");
-                LetterTyped[c][r].clear();
-            }
-        for (auto& col : ClueNo) col.fill(0);
-        for (auto& l : CluesIdx) l.fill(-1);
-        const QStringList clues = {QStringLiteral("you played, you jogged"), QStringLiteral("they grasp"),
-                                   QStringLiteral("Jorge's paying, quickly")};
-        nClueLines = lines;
-        for (int j = 0; j < lines; ++j)
-            for (int d = 0; d < 2; ++d) {
-                const int item = (2 * j + d) % 60;
-                CluesIdx[d][j] = item;
-                VerbTestData::EngTrans[item] = clues[item % 3];
-                VerbTestData::ClueNo[item] = item + 1;
-            }
-        w->WordSearch = false;
-    }
-
 private slots:
     void init()
     {
@@ -149,7 +121,10 @@ private slots:
                                                                                                             : 8;
             w->cn1bnPrint_Action();
         } else if (job == QStringLiteral("crossword")) {
-            crossword(letter ? 19 : 17, letter ? 15 : 13);
+            // Clues hanging below the line.
+            PrintFixture::Crossword(w, letter ? 19 : 17, letter ? 15 : 13,
+                                    {QStringLiteral("you played, you jogged"), QStringLiteral("they grasp"),
+                                     QStringLiteral("Jorge's paying, quickly")});
             w->PrintCW(false);
         } else {
             if (job == QStringLiteral("verb test key")) verbTest();
