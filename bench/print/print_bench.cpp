@@ -19,6 +19,12 @@ QTemporaryDir& Folder()
     return dir;
 }
 
+QPageLayout A4()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
 WndMain* Window()
 {
     static WndMain* w = [] {
@@ -30,8 +36,7 @@ WndMain* Window()
         PrintJobs::SetChooser([](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(Folder().filePath(QStringLiteral("bench.pdf")));
-            p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+            p.setPageLayout(A4());
             return true;
         });
         return win;
@@ -45,7 +50,10 @@ void PrintAll(benchmark::State& state, int printIdx)
     for (int v = 0; v < VerbList::nVerbs; ++v) VerbList::InThis2[v] = true;
     Preferences::PrintIdx = printIdx;
     for (auto _ : state) w->cn1bnPrint_Action();
-    const int pages = ConjugationSheet::PageCount(VerbList::nVerbs, printIdx);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(A4());
+    const int pages = ConjugationSheet::PageCount(VerbList::nVerbs, printIdx, PrintJobs::ConjugationPaper(printer),
+                                                  !Preferences::NoShowVOS);
     state.counters["pages"] = pages;
     state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What a printed conjugation table holds, without a printer: each column's
 // forms with changed forms marked bold, the pronoun and form columns as
-// cell strings, the page units of the three layouts and the page counts
-// the print-selection page announces.
+// cell strings, the page units of the three layouts, and how the verbs fall
+// on the pages of a paper, which gives the page count the print-selection
+// page announces.
 
 #include <QString>
 #include <QStringList>
@@ -38,12 +39,35 @@ QString KindColumn(const QString& label, const QStringList& forms, int kind, boo
 // The title of the one-tense layout for tense 0..6.
 QString TenseTitle(int tense);
 
-// Verbs a page (28 one tense, 7 group A, 3 group B) by the tense choice,
-// and the pages a print of n verbs takes (0 for none).
-int VerbsPerPage(int printIdx);
-int PageCount(int nVerbs, int printIdx);
+// The paper a conjugation print is laid out on, in points: the printable
+// width and height, the text height of the one-tense title (size 16) and
+// the top of the footer's line, above which every table ends.
+struct Paper {
+    int W = 0, H = 0;
+    int titleHeight = 0;
+    int footerTop = 0;
+};
+
+// How the verbs of a layout fall on the pages of a paper. A page holds
+// blocks (a band of four verbs in the one-tense layout, one verb in the
+// others), the first `first` below the page's top and each `step` below
+// the one before, each `height` high down to its bottom rule; as many
+// blocks as end, rule and all, above the footer, and never fewer than one.
+struct Paging {
+    int first = 0;
+    int step = 0;
+    int height = 0;
+    int verbsPerBlock = 1;
+    int blocksPerPage = 1;
+    int VerbsPerPage() const { return verbsPerBlock * blocksPerPage; }
+};
+// The paging of the layout the tense choice names (0..6 one tense, 7 group
+// A, 8 and above group B).
+Paging PagingOf(int printIdx, const Paper& paper, bool vosotros);
+// The pages a print of n verbs takes on the paper (0 for none).
+int PageCount(int nVerbs, int printIdx, const Paper& paper, bool vosotros);
 // "Print (<pages> pages)" for at least one verb, "Print" for none.
-QString PrintCaption(int nVerbs, int printIdx);
+QString PrintCaption(int nVerbs, int printIdx, const Paper& paper, bool vosotros);
 
 // Page units, whole points by truncation.
 struct OneTenseUnits {

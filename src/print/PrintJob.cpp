@@ -1,13 +1,16 @@
 #include "print/PrintJob.h"
 
+#include "print/PagedPrintDialog.h"
 #include "settings/Preferences.h"
+#include "ui/shell/CellGrid.h"
 #include "ui/shell/GraphicsTrace.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPageRanges>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 
@@ -20,21 +23,44 @@ Chooser& CurrentChooser()
     return chooser;
 }
 
-bool ShowDialog(QPrinter& printer, int pages)
+PaperSource& StartingPaper()
 {
-    return MakeDialog(printer, pages)->exec() == QDialog::Accepted;
+    static PaperSource paper;
+    return paper;
 }
 } // namespace
 
 void SetChooser(Chooser chooser) { CurrentChooser() = std::move(chooser); }
 
-std::unique_ptr<QPrintDialog> MakeDialog(QPrinter& printer, int pages)
+void SetStartingPaper(PaperSource paper) { StartingPaper() = std::move(paper); }
+
+std::unique_ptr<QPrinter> NewPrinter()
 {
-    auto dialog = std::make_unique<QPrintDialog>(&printer, nullptr);
-    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
-                       | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
-    dialog->setMinMax(1, qMax(1, pages));
-    return dialog;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (const PaperSource& paper = StartingPaper()) printer->setPageLayout(paper());
+    return printer;
+}
+
+QSize PrintableSize(const QPrinter& printer)
+{
+    const QRectF page = printer.pageRect(QPrinter::Point);
+    return QSize(int(page.width()), int(page.height()));
+}
+
+int ConjugationFooterBaseline(int H, int textHeight) { return int(H - textHeight / 2.0); }
+
+ConjugationSheet::Paper ConjugationPaper(const QPrinter& printer)
+{
+    // The printer's own font metrics, as the job's drawing surface has them.
+    const QFontMetrics title(TextFont(16), &printer);
+    const QFontMetrics footer(TextFont(14), &printer);
+    const QSize size = PrintableSize(printer);
+    ConjugationSheet::Paper paper;
+    paper.W = size.width();
+    paper.H = size.height();
+    paper.titleHeight = title.height();
+    paper.footerTop = ConjugationFooterBaseline(paper.H, footer.height()) - footer.ascent();
+    return paper;
 }
 
 std::vector<bool> ChosenPages(const QPrinter& printer, int pages)
@@ -53,6 +79,28 @@ std::vector<bool> ChosenPages(const QPrinter& printer, int pages)
     return chosen;
 }
 
+std::vector<int> PageSequence(const std::vector<bool>& chosen, bool reversed, int copies, bool collated)
+{
+    std::vector<int> pages;
+    for (std::size_t page = 1; page < chosen.size(); ++page)
+        if (chosen[page]) pages.push_back(int(page));
+    if (reversed) std::reverse(pages.begin(), pages.end());
+    copies = qMax(1, copies);
+    std::vector<int> sequence;
+    sequence.reserve(pages.size() * std::size_t(copies));
+    if (collated) {
+        for (int c = 0; c < copies; ++c) sequence.insert(sequence.end(), pages.begin(), pages.end());
+    } else {
+        for (int page : pages) sequence.insert(sequence.end(), std::size_t(copies), page);
+    }
+    return sequence;
+}
+
+int CopiesToMake(const QPrinter& printer)
+{
+    return printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
+}
+
 QString ConjugationFooter() { return QStringLiteral("Printed by Quorel Software"); }
 QString NoticeLine() { return QStringLiteral("Quorel Spanish - Quorel Software"); }
 
@@ -61,6 +109,19 @@ int FitSize(int start, const std::function<bool(int size)>& fits)
     int size = qMax(1, start);
     while (size > 1 && !fits(size)) --size;
     return size;
+}
+
+double TailGap(Graphics& g, int top, int height, int rows)
+{
+    // Measured on the letters' outlines at a large size: a small size's
+    // glyph bounds come rounded to whole units.
+    constexpr int Large = 1000;
+    const QFont large = TextFont(Large, g.Bold());
+    const double tail = QFontMetricsF(large).tightBoundingRect(QStringLiteral("gjpqy")).bottom() * g.TextSize() / Large;
+    double gap = height;
+    for (int r = 0; r < rows; ++r)
+        gap = std::min(gap, CellGrid::RuleY(top, height, rows, r + 1) - (CellGrid::TextBaseline(g, top, height, rows, r) + tail));
+    return gap;
 }
 
 void DrawCentred(Graphics& g, int W, const QString& text, int y)
@@ -73,7 +134,7 @@ void DrawConjugationFooter(Graphics& g, int W, int H)
     g.SetBold(false);
     g.SetForeColor(Color(0));
     g.SetTextSize(14);
-    DrawCentred(g, W, ConjugationFooter(), int(H - g.TextHeight() / 2.0));
+    DrawCentred(g, W, ConjugationFooter(), ConjugationFooterBaseline(H, g.TextHeight()));
 }
 
 void DrawNoticeLine(Graphics& g, int W, int H)
@@ -90,23 +151,25 @@ PrintJob::PrintJob() = default;
 
 PrintJob::~PrintJob()
 {
-    if (open_) End();
+    if (open_) end();
     if (cursor_) QApplication::restoreOverrideCursor();
 }
 
-bool PrintJob::Begin(const QString& title, int pages)
+bool PrintJob::Begin(const QString& title, const PrintJobs::PageCounter& pages)
 {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    auto count = [&pages](const QPrinter& p) { return qMax(1, pages(p)); };
+    printer_ = PrintJobs::NewPrinter();
     printer_->setDocName(title);
-    pages = qMax(1, pages);
-    printer_->setFromTo(1, pages);
+    printer_->setFromTo(1, count(*printer_));
     const PrintJobs::Chooser& choose = PrintJobs::CurrentChooser();
-    const bool accepted = choose ? choose(*printer_) : PrintJobs::ShowDialog(*printer_, pages);
+    const bool accepted = choose ? choose(*printer_) : PagedPrintDialog(*printer_, count).exec() == QDialog::Accepted;
     if (!accepted) {
         ok_ = false;
         return false;
     }
-    chosen_ = PrintJobs::ChosenPages(*printer_, pages);
+    // The pages as they fall on the paper chosen, which may not be the
+    // paper the dialog opened on.
+    chosen_ = PrintJobs::ChosenPages(*printer_, count(*printer_));
     // Let the window repaint where the dialog stood before the long job.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -119,55 +182,43 @@ bool PrintJob::Begin(const QString& title, int pages)
     }
     open_ = true;
     // Page units are points, whatever the printer's resolution.
-    const QRectF page = printer_->pageRect(QPrinter::Point);
-    w_ = int(page.width());
-    h_ = int(page.height());
+    const QSize page = PrintJobs::PrintableSize(*printer_);
+    w_ = page.width();
+    h_ = page.height();
     const double scale = printer_->resolution() / 72.0;
     painter_->scale(scale, scale);
     g_ = std::make_unique<Graphics>(*painter_);
     g_->SetForeColor(Color(0));
-    page_ = 1;
-    sheetInUse_ = prints(page_);
-    showPage(sheetInUse_);
     return true;
 }
 
-bool PrintJob::NewPage()
+bool PrintJob::Print(const std::function<void(int page)>& draw)
 {
     if (!open_) return false;
-    ++page_;
-    if (GraphicsTrace* t = GraphicsTraces::Current()) t->NewPage(g_.get());
-    if (!prints(page_)) {
-        showPage(false);
-        return true;
+    const std::vector<int> sequence = PrintJobs::PageSequence(chosen_, printer_->pageOrder() == QPrinter::LastPageFirst,
+                                                              PrintJobs::CopiesToMake(*printer_), printer_->collateCopies());
+    // The printer begins with a sheet of its own: the first page goes on it.
+    bool first = true;
+    for (int page : sequence) {
+        if (!first && !newPage()) return false;
+        first = false;
+        draw(page);
+        if (!open_) return false;
     }
-    // The first chosen page goes on the sheet the printer began with.
-    if (sheetInUse_ && !printer_->newPage()) {
+    return end();
+}
+
+bool PrintJob::newPage()
+{
+    if (GraphicsTrace* t = GraphicsTraces::Current()) t->NewPage(g_.get());
+    if (!printer_->newPage()) {
         fail(QStringLiteral("A new page could not be started."));
         return false;
     }
-    sheetInUse_ = true;
-    showPage(true);
     return true;
 }
 
-bool PrintJob::prints(int page) const
-{
-    if (page >= 1 && page < int(chosen_.size())) return chosen_[std::size_t(page)];
-    // A page past the count the job announced prints with a full print.
-    return std::all_of(chosen_.begin() + 1, chosen_.end(), [](bool b) { return b; });
-}
-
-void PrintJob::showPage(bool shown)
-{
-    // An empty clip keeps every stroke and letter of a page left out off
-    // the printer, while the page is still laid out and measured as in a
-    // full print.
-    if (shown) painter_->setClipping(false);
-    else painter_->setClipRect(QRect(), Qt::ReplaceClip);
-}
-
-bool PrintJob::End()
+bool PrintJob::end()
 {
     if (!open_) return false;
     open_ = false;

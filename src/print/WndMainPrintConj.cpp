@@ -1,6 +1,8 @@
 // The conjugation tables printed from the print-selection page: one tense
-// for 28 verbs a page, group A (Present, Preterite, Imperfect) for 7, and
-// group B (every simple tense, both imperatives, the participles) for 3.
+// in bands of four verbs, group A (Present, Preterite, Imperfect) and group
+// B (every simple tense, both imperatives, the participles) a verb a block;
+// as many bands or blocks a page as end above the footer on the paper
+// chosen.
 
 #include "ui/layout/WndMain.h"
 
@@ -26,18 +28,54 @@ std::vector<int> ChosenVerbs()
     return verbs;
 }
 
-// A conjugation job on the verbs to print, with or without vosotros.
+// A conjugation job on the verbs to print, with or without vosotros, in
+// the layout of a tense choice (0..6 one tense, 7 group A, 8 group B).
 struct ConjugationJob {
     PrintJob job;
     std::vector<int> verbs = ChosenVerbs();
     bool vos = !Preferences::NoShowVOS;
+    int layout = 0;
+    ConjugationSheet::Paper paper;
+    ConjugationSheet::Paging paging;
+
     // False when there is no verb or the learner cancelled; the dialog
-    // offers the pages of the layout (0 one tense, 7 group A, 8 group B).
-    bool Begin(int layout)
+    // offers the pages the verbs take on the paper shown in it.
+    bool Begin(int choice)
     {
-        return !verbs.empty()
-            && job.Begin(QStringLiteral("Conjugation tables"),
-                         ConjugationSheet::PageCount(int(verbs.size()), layout));
+        layout = choice;
+        if (verbs.empty()) return false;
+        const int n = int(verbs.size());
+        const bool vosotros = vos;
+        const bool begun = job.Begin(QStringLiteral("Conjugation tables"), [n, choice, vosotros](const QPrinter& p) {
+            return ConjugationSheet::PageCount(n, choice, PrintJobs::ConjugationPaper(p), vosotros);
+        });
+        if (!begun) return false;
+        paper = PrintJobs::ConjugationPaper(job.Printer());
+        paging = ConjugationSheet::PagingOf(layout, paper, vos);
+        return true;
+    }
+
+    // The verbs of page p (1-based), in order.
+    std::vector<int> PageVerbs(int p) const
+    {
+        const std::size_t per = std::size_t(paging.VerbsPerPage());
+        const std::size_t from = std::min(verbs.size(), std::size_t(p - 1) * per);
+        const std::size_t to = std::min(verbs.size(), from + per);
+        return std::vector<int>(verbs.begin() + std::ptrdiff_t(from), verbs.begin() + std::ptrdiff_t(to));
+    }
+
+    // Prints the pages asked for: page(verbs) draws the blocks of a page's
+    // verbs, `paging.step` apart from `paging.first`, at the body size; the
+    // footer follows.
+    void Print(int body, const std::function<void(const std::vector<int>& verbs)>& page)
+    {
+        job.Print([&](int p) {
+            Graphics& g = job.G();
+            g.SetTextSize(body);
+            g.SetBold(false);
+            page(PageVerbs(p));
+            PrintJobs::DrawConjugationFooter(g, job.W(), job.H());
+        });
     }
 };
 
@@ -52,14 +90,20 @@ QString OneTenseHead(int v)
     return VerbList::Infinitive[v] + QLatin1Char('>') + QStringLiteral("to ") + VerbList::EngInfShort[v];
 }
 
-// The body size: from 16 down until a line, tails included, fits the row
-// height and every text the job prints, in the weight it prints in and with
-// a space at each side, is narrower than its cell.
+// The body size: from 16 down until a line fits the row height with a
+// point of white between its letters' tails and the rule below, in both
+// weights, and every text the job prints, in the weight it prints in and
+// with a space at each side, is narrower than its cell.
 int FitBody(Graphics& g, int rowH, const ConjugationSheet::CellWidths& cells)
 {
     const int body = PrintJobs::FitSize(16, [&](int s) {
         g.SetTextSize(s);
-        bool fits = g.TextHeight() < rowH && TextFit::CellHeight(g) <= rowH;
+        bool fits = g.TextHeight() < rowH;
+        for (bool bold : {false, true}) {
+            g.SetBold(bold);
+            fits = fits && TextFit::CellHeight(g) <= rowH
+                && PrintJobs::TailGap(g, 0, rowH, 1) >= PrintJobs::TailClearance;
+        }
         for (auto it = cells.begin(); fits && it != cells.end(); ++it) {
             g.SetBold(it->first.second);
             fits = g.StringWidth(QLatin1Char(' ') + it->first.first + QLatin1Char(' ')) < it->second;
@@ -69,40 +113,6 @@ int FitBody(Graphics& g, int rowH, const ConjugationSheet::CellWidths& cells)
     });
     g.SetTextSize(body);
     return body;
-}
-
-// Finishes the page with its footer and begins the next at the body size;
-// False when the printer refused (the job is then over).
-bool BreakPage(PrintJob& job, int body)
-{
-    PrintJobs::DrawConjugationFooter(job.G(), job.W(), job.H());
-    job.G().SetTextSize(body);
-    return job.NewPage();
-}
-
-// The footer of the last page, and the job to the printer.
-void Finish(PrintJob& job)
-{
-    PrintJobs::DrawConjugationFooter(job.G(), job.W(), job.H());
-    job.End();
-}
-
-// One block per verb, `step` apart; a new page when another block follows
-// and would reach below the page.
-void PrintBlocks(PrintJob& job, const std::vector<int>& verbs, int body, int step,
-                 const std::function<void(int v, int y)>& block)
-{
-    int y = 0;
-    for (std::size_t k = 0; k < verbs.size(); ++k) {
-        job.G().SetBold(false);
-        block(verbs[k], y);
-        y += step;
-        if (k + 1 < verbs.size() && job.H() < y + step) {
-            if (!BreakPage(job, body)) return;
-            y = 0;
-        }
-    }
-    Finish(job);
 }
 } // namespace
 
@@ -122,13 +132,9 @@ void WndMain::PrintCJ1()
 {
     const int tense = (Preferences::PrintIdx >= 0 && Preferences::PrintIdx <= 6) ? Preferences::PrintIdx : 0;
     ConjugationJob cj;
-    if (!cj.Begin(0)) return;
-    PrintJob& job = cj.job;
-    Graphics& g = job.G();
-    const int W = job.W(), H = job.H();
-
-    g.SetTextSize(16);
-    const int T16 = g.TextHeight();
+    if (!cj.Begin(tense)) return;
+    Graphics& g = cj.job.G();
+    const int W = cj.paper.W, H = cj.paper.H, T16 = cj.paper.titleHeight;
     const auto u = ConjugationSheet::OneTense(W, H, T16, cj.vos);
     ConjugationSheet::CellWidths cells;
     ConjugationSheet::AddCells(cells, ConjugationSheet::PronounColumn(cj.vos), u.colW);
@@ -137,48 +143,35 @@ void WndMain::PrintCJ1()
             cells, ConjugationSheet::KindColumn(OneTenseHead(v), ConjugationSheet::Forms(v, tense), tense, cj.vos),
             u.colW);
     const int body = FitBody(g, u.rowH, cells);
-    const int bandStep = (u.rows + 1) * u.rowH;
 
-    int c = -1, y = 0;
-    for (int v : cj.verbs) {
-        g.SetBold(false);
-        ++c;
-        if (c > 4) {
-            y += bandStep;
-            if (H < y + bandStep) {
-                if (!BreakPage(job, body)) return;
-                y = 0;
-            }
-            c = 0;
-        }
-        if (y == 0) {
+    cj.Print(body, [&](const std::vector<int>& verbs) {
+        // The page title, then bands of four verbs, each with its own
+        // pronoun column.
+        g.SetTextSize(16);
+        PrintJobs::DrawCentred(g, W, ConjugationSheet::TenseTitle(tense), T16);
+        g.SetTextSize(body);
+        for (std::size_t k = 0; k < verbs.size(); ++k) {
+            const int v = verbs[k];
+            const int y = cj.paging.first + int(k / 4) * cj.paging.step;
+            const int c = int(k % 4) + 1;
             g.SetBold(false);
-            g.SetTextSize(16);
-            PrintJobs::DrawCentred(g, W, ConjugationSheet::TenseTitle(tense), T16);
-            y = 2 * T16;
-            g.SetTextSize(body);
+            if (c == 1)
+                DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(cj.vos), White, 1, u.rows - 2, y + 2 * u.rowH, 0,
+                        (u.rows - 2) * u.rowH, u.colW);
+            GetPrintData(v, tense);
+            SetTableColors(GridColors, 2);
+            DrawAll(g, 0, 0, ConjugationSheet::FormColumn(OneTenseHead(v), PrintData, 6, 4, cj.vos), 0, 1, u.rows,
+                    y, c * u.colW, u.rows * u.rowH, u.colW);
         }
-        if (c == 0) {
-            DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(cj.vos), White, 1, u.rows - 2, y + 2 * u.rowH, 0,
-                    (u.rows - 2) * u.rowH, u.colW);
-            c = 1;
-        }
-        GetPrintData(v, tense);
-        SetTableColors(GridColors, 2);
-        DrawAll(g, 0, 0, ConjugationSheet::FormColumn(OneTenseHead(v), PrintData, 6, 4, cj.vos), 0, 1, u.rows, y,
-                c * u.colW, u.rows * u.rowH, u.colW);
-    }
-    Finish(job);
+    });
 }
 
 void WndMain::PrintCJ2()
 {
     ConjugationJob cj;
     if (!cj.Begin(7)) return;
-    PrintJob& job = cj.job;
-    Graphics& g = job.G();
-    const int W = job.W(), H = job.H();
-    const auto u = ConjugationSheet::GroupA(W, H, cj.vos);
+    Graphics& g = cj.job.G();
+    const auto u = ConjugationSheet::GroupA(cj.paper.W, cj.paper.H, cj.vos);
     const int t = u.rows, rv = u.rowH, w = u.colW;
     ConjugationSheet::CellWidths cells;
     ConjugationSheet::AddCells(cells, ConjugationSheet::PronounColumn(cj.vos), w);
@@ -192,15 +185,21 @@ void WndMain::PrintCJ2()
     }
     const int body = FitBody(g, rv, cells);
 
-    PrintBlocks(job, cj.verbs, body, (t + 1) * rv, [&](int v, int y) {
-        DrawAll(g, 0, 0, VerbHeader(v), Grey, 1, 1, y, w, rv, 3 * w);
-        DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(cj.vos), White, 1, t - 2, y + 2 * rv, 0, (t - 2) * rv, w);
-        for (int kind = 0; kind <= 2; ++kind) {
-            GetPrintData(v, kind);
-            SetTableColors(GridColors, 1);
-            const QString label = QString::fromLatin1(GroupALabels[kind]);
-            DrawAll(g, 0, 0, ConjugationSheet::FormColumn(label, PrintData, 6, 4, cj.vos), 0, 1, t - 1, y + rv,
-                    (kind + 1) * w, (t - 1) * rv, w);
+    cj.Print(body, [&](const std::vector<int>& verbs) {
+        for (std::size_t k = 0; k < verbs.size(); ++k) {
+            const int v = verbs[k];
+            const int y = int(k) * cj.paging.step;
+            g.SetBold(false);
+            DrawAll(g, 0, 0, VerbHeader(v), Grey, 1, 1, y, w, rv, 3 * w);
+            DrawAll(g, 0, 0, ConjugationSheet::PronounColumn(cj.vos), White, 1, t - 2, y + 2 * rv, 0, (t - 2) * rv,
+                    w);
+            for (int kind = 0; kind <= 2; ++kind) {
+                GetPrintData(v, kind);
+                SetTableColors(GridColors, 1);
+                const QString label = QString::fromLatin1(GroupALabels[kind]);
+                DrawAll(g, 0, 0, ConjugationSheet::FormColumn(label, PrintData, 6, 4, cj.vos), 0, 1, t - 1, y + rv,
+                        (kind + 1) * w, (t - 1) * rv, w);
+            }
         }
     });
 }
@@ -209,10 +208,9 @@ void WndMain::PrintCJ3()
 {
     ConjugationJob cj;
     if (!cj.Begin(8)) return;
-    PrintJob& job = cj.job;
-    Graphics& g = job.G();
-    const auto u = ConjugationSheet::GroupB(job.W(), job.H(), cj.vos);
-    const int M = u.rows, N = u.rowH;
+    Graphics& g = cj.job.G();
+    const auto u = ConjugationSheet::GroupB(cj.paper.W, cj.paper.H, cj.vos);
+    const int N = u.rowH;
     auto block = [&](int v, const std::function<QStringList(int)>& forms) {
         return ConjugationSheet::GroupBBlock(VerbHeader(v), u, cj.vos, forms);
     };
@@ -223,18 +221,23 @@ void WndMain::PrintCJ3()
             ConjugationSheet::AddCells(cells, t.cells, t.width / t.cols);
     const int body = FitBody(g, N, cells);
 
-    PrintBlocks(job, cj.verbs, body, (2 * M + 5) * N, [&](int v, int y) {
-        // Each print kind fetched right before its column is laid out.
-        const auto tables = block(v, [&](int kind) {
-            GetPrintData(v, kind);
-            return QStringList(PrintData.begin(), PrintData.end());
-        });
-        for (const ConjugationSheet::Table& t : tables) {
-            if (t.fill == 0) {
-                SetTableColors(GridColors, 0);
-                for (int i : t.grey) GridColors[std::size_t(i)] = Grey;
+    cj.Print(body, [&](const std::vector<int>& verbs) {
+        for (std::size_t k = 0; k < verbs.size(); ++k) {
+            const int v = verbs[k];
+            const int y = int(k) * cj.paging.step;
+            g.SetBold(false);
+            // Each print kind fetched right before its column is laid out.
+            const auto tables = block(v, [&](int kind) {
+                GetPrintData(v, kind);
+                return QStringList(PrintData.begin(), PrintData.end());
+            });
+            for (const ConjugationSheet::Table& t : tables) {
+                if (t.fill == 0) {
+                    SetTableColors(GridColors, 0);
+                    for (int i : t.grey) GridColors[std::size_t(i)] = Grey;
+                }
+                DrawAll(g, 0, 0, t.cells, t.fill, t.cols, t.rows, int(y + t.top * N), t.x, t.rows * N, t.width);
             }
-            DrawAll(g, 0, 0, t.cells, t.fill, t.cols, t.rows, int(y + t.top * N), t.x, t.rows * N, t.width);
         }
     });
 }

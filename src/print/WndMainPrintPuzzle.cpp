@@ -45,15 +45,11 @@ private:
     std::array<bool, XWords::MaxClueLines> found_;
 };
 
-} // namespace
-
-void WndMain::PrintCW(bool answers)
+// The page of a puzzle print, at the surface's first text size: the grid,
+// then the clue lists, or the solved grid alone for the answers.
+void DrawPuzzle(WndMain& w, Graphics& g, int W, int H, bool answers)
 {
-    PrintJob job;
-    if (!job.Begin(answers ? QStringLiteral("Puzzle answers") : QStringLiteral("Puzzle"), 1)) return;
-    Graphics& g = job.G();
-    const int W = job.W(), H = job.H();
-    const bool search = WordSearch;
+    const bool search = w.WordSearch;
     const int side = XWords::ThisGridSize;
     const int lines = qBound(0, XWords::nClueLines, XWords::MaxClueLines);
 
@@ -67,11 +63,11 @@ void WndMain::PrintCW(bool answers)
     const int x = fit.left;
 
     {
-        PuzzleStateKeeper keep(*this, !search, answers);
-        DrawGrid(g, 0, x, G, true);
+        PuzzleStateKeeper keep(w, !search, answers);
+        w.DrawGrid(g, 0, x, G, true);
         if (search && answers) {
             XWords::ShowClue.fill(true);
-            DrawWordSearch(g, 0, x, G);
+            w.DrawWordSearch(g, 0, x, G);
         }
     }
 
@@ -81,9 +77,12 @@ void WndMain::PrintCW(bool answers)
         // a little less than P, and its text, tails included, fits the row.
         const int height = int(P * lines + 1);
         const double row = double(height) / (lines + 1);
+        const int top = int(P + G);
         const int size = PrintJobs::FitSize(16, [&](int s) {
             g.SetTextSize(s);
-            return TextFit::CellHeight(g) <= row && g.StringWidth(QStringLiteral(" 20.x ") + widest) < W / 2.0;
+            return TextFit::CellHeight(g) <= row
+                && PrintJobs::TailGap(g, top, height, lines + 1) >= PrintJobs::TailClearance
+                && g.StringWidth(QStringLiteral(" 20.x ") + widest) < W / 2.0;
         });
         g.SetTextSize(size);
         g.SetBold(false);
@@ -93,13 +92,28 @@ void WndMain::PrintCW(bool answers)
         edge[2] = int(W / 2.0);
         edge[3] = edge[2] + edge[1];
         edge[4] = W - 1;
-        const int top = int(P + G);
         for (const PuzzleSheet::ClueTable& t : PuzzleSheet::ClueTables(search, lines)) {
             const int left = edge[t.fromEdge];
-            DrawAll(g, 0, 0, t.cells, 0xFFFFFF, 1, lines + 1, top, left, height, edge[t.toEdge] - left);
+            w.DrawAll(g, 0, 0, t.cells, 0xFFFFFF, 1, lines + 1, top, left, height, edge[t.toEdge] - left);
         }
     }
 
     PrintJobs::DrawNoticeLine(g, W, H);
-    job.End();
+}
+
+} // namespace
+
+void WndMain::PrintCW(bool answers)
+{
+    PrintJob job;
+    if (!job.Begin(answers ? QStringLiteral("Puzzle answers") : QStringLiteral("Puzzle"),
+                   [](const QPrinter&) { return 1; }))
+        return;
+    Graphics& g = job.G();
+    const int firstSize = g.TextSize();
+    // The one page, drawn again for each copy the job makes.
+    job.Print([&](int) {
+        g.SetTextSize(firstSize);
+        DrawPuzzle(*this, g, job.W(), job.H(), answers);
+    });
 }

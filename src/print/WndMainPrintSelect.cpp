@@ -5,6 +5,7 @@
 #include "ui/layout/WndMain.h"
 
 #include "print/ConjugationSheet.h"
+#include "print/PrintJob.h"
 #include "print/PrintSelectLayout.h"
 #include "settings/Preferences.h"
 #include "ui/pages/verblists/VerbListBoxes.h"
@@ -12,12 +13,22 @@
 #include "ui/shell/Pictures.h"
 
 #include <QFontMetrics>
+#include <QPrinter>
 
 namespace {
 
 VerbListBoxes::Boxes PrintLists(const WndMain& w)
 {
     return {{w.cn1lbVerbs(0), w.cn1lbVerbs(1)}, {w.cn1bnMove(0), w.cn1bnMove(1), w.cn1bnMove(2), w.cn1bnMove(3)}};
+}
+
+// The Print button's caption: the pages the verbs take on the paper the
+// print dialog opens on.
+QString PrintCaption(int nVerbs, int printIdx)
+{
+    if (nVerbs <= 0) return ConjugationSheet::PrintCaption(0, printIdx, {}, true);
+    return ConjugationSheet::PrintCaption(nVerbs, printIdx, PrintJobs::ConjugationPaper(*PrintJobs::NewPrinter()),
+                                          !Preferences::NoShowVOS);
 }
 
 } // namespace
@@ -97,7 +108,7 @@ void WndMain::FillPrintList()
     cn1Text(0)->SetText(QStringLiteral("Verbs to choose : ") + QString::number(rows.left.size()));
     cn1Text(1)->SetText(QStringLiteral("Verbs to print : ") + QString::number(nVerbsToPrint));
     cn1bnPrint->SetEnabled(nVerbsToPrint > 0);
-    cn1bnPrint->SetCaption(ConjugationSheet::PrintCaption(nVerbsToPrint, Preferences::PrintIdx));
+    cn1bnPrint->SetCaption(PrintCaption(nVerbsToPrint, Preferences::PrintIdx));
 }
 
 void WndMain::cn0bnPrint_Action()
@@ -135,7 +146,7 @@ void WndMain::cn1rbTense_Action(int index)
 {
     if (index < 0 || index > 8) return;
     Preferences::PrintIdx = index;
-    cn1bnPrint->SetCaption(ConjugationSheet::PrintCaption(nVerbsToPrint, index));
+    cn1bnPrint->SetCaption(PrintCaption(nVerbsToPrint, index));
 }
 
 void WndMain::cn1bnPrint_Action()

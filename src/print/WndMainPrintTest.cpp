@@ -9,14 +9,11 @@
 #include "print/PrintJob.h"
 #include "print/WorksheetText.h"
 
-void WndMain::PrintVT()
+namespace {
+
+// The worksheet on a page W x H, for a verb test or a linked-verb test.
+void DrawWorksheet(Graphics& g, int W, int H, bool verbTest, bool linked)
 {
-    PrintJob job;
-    if (!job.Begin(QStringLiteral("Verb test"), 1)) return;
-    Graphics& g = job.G();
-    const int W = job.W(), H = job.H();
-    const bool verbTest = VerbTests;
-    const bool linked = LinkVerbs;
 
     // The unit: the page less the footer is 250 units high.
     g.SetTextSize(10);
@@ -118,9 +115,13 @@ void WndMain::PrintVT()
     // The answer key.
     const int keyTop = int(220 * u + 5 * u - u);
     const int Q = int((E[4] - E[0]) / 4.0);
+    // The number and the widest entry fit a quarter of the line, the entry
+    // with room at each side for the rule beside it, a point of white and
+    // the point its centring may lose.
+    const int room = 2 * (1 + int(PrintJobs::TailClearance) + 1);
     const int keySize = PrintJobs::FitSize(body, [&](int s) {
         g.SetTextSize(s);
-        return g.StringWidth(QStringLiteral(" 20 ") + widestKey) < Q;
+        return g.StringWidth(QStringLiteral(" 20 ")) + g.StringWidth(widestKey) + room <= Q;
     });
     g.SetTextSize(keySize);
     std::array<int, 9> K{};
@@ -147,5 +148,14 @@ void WndMain::PrintVT()
     }
 
     PrintJobs::DrawNoticeLine(g, W, H);
-    job.End();
+}
+
+} // namespace
+
+void WndMain::PrintVT()
+{
+    PrintJob job;
+    if (!job.Begin(QStringLiteral("Verb test"), [](const QPrinter&) { return 1; })) return;
+    const bool verbTest = VerbTests, linked = LinkVerbs;
+    job.Print([&](int) { DrawWorksheet(job.G(), job.W(), job.H(), verbTest, linked); });
 }

@@ -1,24 +1,34 @@
 #pragma once
-// Printing through the real window into a PDF file: the print dialog is
-// replaced by a chooser that picks A4 with 10 mm margins and a file of the
-// test's own, or cancels; poppler's tools read the file back.
+// Printing through the real window into a PDF file: a new printer starts
+// on the test's paper (A4 with 10 mm margins unless the test sets another),
+// and the print dialog is replaced by a chooser that picks a file of the
+// test's own (and, when the test says so, another paper, as the dialog's
+// Properties would), or cancels; poppler's tools read the file back.
 
 #include "../support/PdfOutput.h"
 #include "../support/WindowTestEnv.h"
 
+#include "generate/VerbTestData.h"
+#include "generate/xwords/XWords.h"
+#include "print/ConjugationSheet.h"
 #include "print/PrintJob.h"
 
 #include <QMarginsF>
 #include <QPageSize>
+#include <optional>
 
 struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
     QTemporaryDir out;
-    int jobs = 0;         // jobs the chooser was asked for
-    bool cancel = false;  // the learner cancels the dialog
-    QString file;         // where the next job goes
-    QPageLayout layout;   // the page of the next job
-    int from = 0, to = 0; // the pages the learner chooses (0: all)
-    int offered = 0;      // the last page the dialog offered to the last job
+    int jobs = 0;                          // jobs the chooser was asked for
+    bool cancel = false;                   // the learner cancels the dialog
+    QString file;                          // where the next job goes
+    QPageLayout layout;                    // the paper a new printer starts on
+    std::optional<QPageLayout> otherPaper; // the paper chosen in the dialog instead
+    int from = 0, to = 0;                  // the pages the learner chooses (0: all)
+    int copies = 1;                        // copies, collated or not, and last page first
+    bool collate = true;
+    bool reverse = false;
+    int offered = 0; // the last page the dialog offered to the last job
 
     static void Settle()
     {
@@ -33,8 +43,13 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         jobs = 0;
         cancel = false;
         from = to = offered = 0;
+        copies = 1;
+        collate = true;
+        reverse = false;
+        otherPaper.reset();
         layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                              QPageLayout::Millimeter);
+        PrintJobs::SetStartingPaper([this] { return layout; });
         writeSettings(false, 20, 20, 1000, 700, more);
         FreshProcess();
         WndMain* w = OpenWindow();
@@ -42,11 +57,14 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
             ++jobs;
             offered = p.fromPage() == 1 ? p.toPage() : -1;
             if (cancel) return false;
-            PdfOutput::ToFile(p, file, layout);
+            PdfOutput::ToFile(p, file, otherPaper.value_or(p.pageLayout()));
             if (from > 0) {
                 p.setPrintRange(QPrinter::PageRange);
                 p.setFromTo(from, to);
             }
+            p.setCopyCount(copies);
+            p.setCollateCopies(collate);
+            p.setPageOrder(reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
             return true;
         });
         return w;
@@ -55,7 +73,22 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
     void close()
     {
         PrintJobs::SetChooser({});
+        PrintJobs::SetStartingPaper({});
         tearDown();
+    }
+
+    // The conjugation layouts' paper for a page layout, measured as a job
+    // measures it.
+    static ConjugationSheet::Paper PaperOf(const QPageLayout& layout)
+    {
+        QPrinter p(QPrinter::HighResolution);
+        p.setPageLayout(layout);
+        return PrintJobs::ConjugationPaper(p);
+    }
+    // The pages n verbs take in a layout on the paper a new job starts on.
+    int PagesOf(int verbs, int printIdx) const
+    {
+        return ConjugationSheet::PageCount(verbs, printIdx, PaperOf(layout), !Preferences::NoShowVOS);
     }
 
     // The file of the next job, named for the test; any old one removed.
@@ -94,6 +127,31 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
                 if (lb->RowTag(r).toInt() == v) lb->SetSelected(r, true);
         }
         Click(w->cn1bnMove(0));
+    }
+
+    // A crossword of a side-cell grid (every third cell black) with `lines`
+    // clue lines, across and down, whose clues take turns from `clues`.
+    static void Crossword(WndMain* w, int side, int lines, const QStringList& clues)
+    {
+        using namespace XWords;
+        ThisGridSize = side;
+        for (int c = 0; c < MaxSearchSide; ++c)
+            for (int r = 0; r < MaxSearchSide; ++r) {
+                GridColor[c][r] = (c + r) % 3 == 0 ? 1 : 0;
+                LetterActual[c][r] = QStringLiteral("a");
+                LetterTyped[c][r].clear();
+            }
+        for (auto& col : ClueNo) col.fill(0);
+        for (auto& l : CluesIdx) l.fill(-1);
+        nClueLines = lines;
+        for (int j = 0; j < lines; ++j)
+            for (int d = 0; d < 2; ++d) {
+                const int item = (2 * j + d) % 60; // the item arrays hold 61
+                CluesIdx[d][j] = item;
+                VerbTestData::EngTrans[item] = clues[item % clues.size()];
+                VerbTestData::ClueNo[item] = item + 1;
+            }
+        w->WordSearch = false;
     }
 
     static int Pages(const QString& pdf) { return PdfOutput::Pages(pdf); }

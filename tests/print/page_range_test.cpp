@@ -9,7 +9,9 @@
 #include "print/ConjugationSheet.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -93,7 +95,7 @@ private slots:
         const QString pdf = f.next(QStringLiteral("range-%1-%2-%3").arg(layout).arg(from).arg(to));
         printLayout(layout);
 
-        QCOMPARE(f.offered, ConjugationSheet::PageCount(verbs, layout));
+        QCOMPARE(f.offered, f.PagesOf(verbs, layout));
         QCOMPARE(PrintFixture::Pages(pdf), pages);
         const QString first = PrintFixture::Text(pdf, 1);
         const QString last = PrintFixture::Text(pdf, pages);
@@ -173,6 +175,7 @@ private slots:
             fromBox->setValue(2);
             toBox->setValue(3);
             copies->setValue(2);
+            if (auto* collate = d->findChild<QCheckBox*>(QStringLiteral("collate"))) collate->setChecked(true);
             worked = true;
             d->accept();
             return true;
@@ -194,9 +197,160 @@ private slots:
         QVERIFY(seen.contains(QStringLiteral("collate")));
         QVERIFY(!seen.contains(QStringLiteral("printSelection")));
         QVERIFY(!seen.contains(QStringLiteral("printCurrentPage")));
-        QCOMPARE(PrintFixture::Pages(pdf), 2);
-        QVERIFY(Heads(PrintFixture::Text(pdf, 1), chosen[3], 8));
+        // Two copies of pages 2 and 3, collated: 2, 3, 2, 3.
+        QCOMPARE(PrintFixture::Pages(pdf), 4);
+        for (int page : {1, 3}) QVERIFY(Heads(PrintFixture::Text(pdf, page), chosen[3], 8));
+        for (int page : {2, 4}) QVERIFY(Heads(PrintFixture::Text(pdf, page), chosen[6], 8));
         QVERIFY(!Heads(PrintFixture::Text(pdf), chosen[2], 8));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // Copies and the order asked for, carried out for a PDF file, which
+    // makes neither itself: group B of 8 verbs is 3 pages, each known by
+    // its first verb (0, 3 or 6).
+    void copiesAndOrderAsAsked_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::newRow("3 copies, collated") << 3 << true << false << 0 << 0 << QList<int>{1, 2, 3, 1, 2, 3, 1, 2, 3};
+        QTest::newRow("3 copies, not collated") << 3 << false << false << 0 << 0 << QList<int>{1, 1, 1, 2, 2, 2, 3, 3, 3};
+        QTest::newRow("last page first") << 1 << true << true << 0 << 0 << QList<int>{3, 2, 1};
+        QTest::newRow("pages 2-3, last first, 2 copies") << 2 << true << true << 2 << 3 << QList<int>{3, 2, 3, 2};
+        QTest::newRow("page 2, 2 copies, not collated") << 2 << false << true << 2 << 2 << QList<int>{2, 2};
+    }
+    void copiesAndOrderAsAsked()
+    {
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, reverse);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, pages);
+        const std::vector<int> chosen = chooseFirst(8);
+        f.copies = copies;
+        f.collate = collate;
+        f.reverse = reverse;
+        f.from = from;
+        f.to = to;
+        const QString pdf = f.next(QStringLiteral("copies"));
+        printLayout(8);
+        QCOMPARE(PrintFixture::Pages(pdf), int(pages.size()));
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString text = PrintFixture::Text(pdf, i + 1);
+            const int first = chosen[std::size_t(3 * (pages[i] - 1))];
+            QVERIFY2(Heads(text, first, 8), qPrintable(QStringLiteral("sheet %1 is not page %2").arg(i + 1).arg(pages[i])));
+            QCOMPARE(int(text.count(QStringLiteral("Printed by Quorel Software"))), 1);
+        }
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // The one-page jobs print their page once for each copy.
+    void oneSheetJobsMakeEachCopy()
+    {
+        w->VerbTests = true;
+        XWords::ThisGridSize = 5;
+        XWords::nClueLines = 0;
+        f.copies = 2;
+        const QString sheet = f.next(QStringLiteral("worksheet-copies"));
+        w->PrintVT();
+        QCOMPARE(PrintFixture::Pages(sheet), 2);
+        QCOMPARE(PrintFixture::Text(sheet, 2), PrintFixture::Text(sheet, 1));
+        const QString puzzle = f.next(QStringLiteral("puzzle-copies"));
+        w->PrintCW(true);
+        QCOMPARE(PrintFixture::Pages(puzzle), 2);
+        QCOMPARE(PrintFixture::Text(puzzle, 2), PrintFixture::Text(puzzle, 1));
+    }
+
+    // A paper chosen under Properties in the learner's own dialog: the
+    // range offered follows it at once, and the pages printed are the
+    // pages on that paper, each holding its verbs.
+    void theDialogFollowsThePaper()
+    {
+        const std::vector<int> chosen = chooseFirst(VerbList::nVerbs);
+        const QString pdf = f.next(QStringLiteral("dialog-a6"));
+        PrintJobs::SetChooser({});
+        int stage = 0, offeredBefore = 0, offeredAfter = 0;
+        QString why;
+        auto work = [&] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (stage == 0 && d) {
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->text().contains(QStringLiteral("Options"))) b->click();
+                auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+                auto* file = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+                auto* toBox = d->findChild<QSpinBox*>(QStringLiteral("to"));
+                auto* properties = d->findChild<QPushButton*>(QStringLiteral("properties"));
+                if (!printers || !file || !toBox || !properties) {
+                    why = QStringLiteral("the dialog's controls were not found");
+                    d->reject();
+                    return true;
+                }
+                printers->setCurrentIndex(printers->count() - 1); // the PDF file
+                file->setText(pdf);
+                offeredBefore = toBox->maximum();
+                stage = 1;
+                // Modal: clicked once this tick is over, so the timer goes
+                // on inside it.
+                QTimer::singleShot(0, properties, &QPushButton::click);
+                return false;
+            }
+            auto* props = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (stage == 1 && props && !d) {
+                auto* size = props->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+                auto* buttons = props->findChild<QDialogButtonBox*>();
+                const int a6 = size ? size->findText(QStringLiteral("A6"), Qt::MatchStartsWith) : -1;
+                if (a6 < 0 || !buttons) {
+                    why = QStringLiteral("no A6 among the page sizes");
+                    props->reject();
+                } else {
+                    size->setCurrentIndex(a6);
+                    buttons->button(QDialogButtonBox::Ok)->click();
+                }
+                stage = 2;
+                return false;
+            }
+            if (stage == 2 && d) {
+                // Once the dialog has counted again.
+                auto* fromBox = d->findChild<QSpinBox*>(QStringLiteral("from"));
+                auto* toBox = d->findChild<QSpinBox*>(QStringLiteral("to"));
+                if (!fromBox || !toBox || toBox->maximum() == offeredBefore) return false;
+                offeredAfter = toBox->maximum();
+                if (fromBox->maximum() != offeredAfter || toBox->value() != offeredAfter)
+                    why = QStringLiteral("the range shown is %1 to %2, up to %3").arg(fromBox->value()).arg(toBox->value()).arg(fromBox->maximum());
+                d->accept();
+                return true;
+            }
+            return false;
+        };
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (work()) poll.stop();
+        });
+        poll.start(20);
+        QTimer::singleShot(10000, [&] {
+            if (auto* m = QApplication::activeModalWidget()) {
+                why = QStringLiteral("the range did not follow the paper (stage %1)").arg(stage);
+                qobject_cast<QDialog*>(m)->reject();
+            }
+        });
+        printLayout(0);
+        poll.stop();
+        // Any dialog still open (a failed step) is closed by now.
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+
+        const int n = int(chosen.size());
+        QCOMPARE(offeredBefore, f.PagesOf(n, 0)); // A4, as the Print button said
+        QPrinter a6(QPrinter::HighResolution);
+        QPageLayout layout = f.layout;
+        layout.setPageSize(QPageSize(QPageSize::A6));
+        QCOMPARE(offeredAfter, ConjugationSheet::PageCount(n, 0, PrintFixture::PaperOf(layout), true));
+        QVERIFY(offeredAfter != offeredBefore);
+        QCOMPARE(PrintFixture::Pages(pdf), offeredAfter);
+        QVERIFY(Heads(PrintFixture::Text(pdf, offeredAfter), chosen.back(), 0));
         QVERIFY(f.messages.isEmpty());
     }
 };

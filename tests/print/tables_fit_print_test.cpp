@@ -7,8 +7,6 @@
 #include "../support/PdfOutput.h"
 #include "PrintFixture.h"
 
-#include "generate/VerbTestData.h"
-#include "generate/xwords/XWords.h"
 #include "print/ConjugationSheet.h"
 #include "print/PuzzleSheet.h"
 
@@ -160,27 +158,9 @@ private slots:
         QFETCH(bool, letter);
         QFETCH(int, lines);
         f.layout = Sheet(letter);
-        using namespace XWords;
-        ThisGridSize = 11;
-        for (int c = 0; c < MaxSearchSide; ++c)
-            for (int r = 0; r < MaxSearchSide; ++r) {
-                GridColor[c][r] = (c + r) % 3 == 0 ? 1 : 0;
-                LetterActual[c][r] = QStringLiteral("a");
-                LetterTyped[c][r].clear();
-            }
-        for (auto& col : ClueNo) col.fill(0);
-        for (auto& l : CluesIdx) l.fill(-1);
-        const QStringList clues = {QStringLiteral("to guess correctly"), QStringLiteral("you used to grasp"),
-                                   QStringLiteral("Jorge's playing")};
-        nClueLines = lines;
-        for (int j = 0; j < lines; ++j)
-            for (int d = 0; d < 2; ++d) {
-                const int item = (2 * j + d) % 60; // the item arrays hold 61
-                CluesIdx[d][j] = item;
-                VerbTestData::EngTrans[item] = clues[item % 3];
-                VerbTestData::ClueNo[item] = item + 1;
-            }
-        w->WordSearch = false;
+        PrintFixture::Crossword(w, 11, lines,
+                                {QStringLiteral("to guess correctly"), QStringLiteral("you used to grasp"),
+                                 QStringLiteral("Jorge's playing")});
         const QString pdf = f.next(QStringLiteral("clues-%1-%2").arg(letter).arg(lines));
         w->PrintCW(false);
         QCOMPARE(PrintFixture::Pages(pdf), 1);

@@ -49,9 +49,11 @@ private slots:
     {
         f.setUp();
         cancel = false;
-        PrintJobs::SetChooser([this](QPrinter& p) {
+        const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+        PrintJobs::SetStartingPaper([letter] { return letter; });
+        PrintJobs::SetChooser([this, letter](QPrinter& p) {
             if (cancel) return false;
-            PdfOutput::ToFile(p, file, QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+            PdfOutput::ToFile(p, file, letter);
             return true;
         });
     }
@@ -59,6 +61,7 @@ private slots:
     {
         QaWalk::NoWarnings();
         PrintJobs::SetChooser({});
+        PrintJobs::SetStartingPaper({});
         f.tearDown();
     }
 
@@ -76,7 +79,8 @@ private slots:
             QVERIFY(w->nVerbsToPrint > 0);
             file = out.filePath(QStringLiteral("walk-%1.pdf").arg(tense));
             QaFixture::Click(w->cn1bnPrint);
-            QCOMPARE(PdfOutput::Pages(file), ConjugationSheet::PageCount(w->nVerbsToPrint, tense));
+            const QString caption = w->cn1bnPrint->Caption();
+            QCOMPARE(caption, QStringLiteral("Print (%1 pages)").arg(PdfOutput::Pages(file)));
             QaFixture::Click(w->cn1bnMove(3));
             QCOMPARE(w->nVerbsToPrint, 0);
         }

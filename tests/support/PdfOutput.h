@@ -71,13 +71,9 @@ struct Word {
     QRectF box;
 };
 
-// The words of page n (1-based) with their boxes (pdftotext -bbox); a word
-// drawn partly off the sheet has a negative coordinate.
-inline QList<Word> Words(const QString& pdf, int page)
+// The words of pdftotext's -bbox output with their boxes.
+inline QList<Word> WordsIn(const QString& html)
 {
-    const QString html = Run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"));
     QList<Word> words;
@@ -94,6 +90,25 @@ inline QList<Word> Words(const QString& pdf, int page)
         words.append({Letters(text), QRectF(from, to)});
     }
     return words;
+}
+
+// The words of page n (1-based) with their boxes (pdftotext -bbox); a word
+// drawn partly off the sheet has a negative coordinate.
+inline QList<Word> Words(const QString& pdf, int page)
+{
+    return WordsIn(Run(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                        QString::number(page), pdf, QStringLiteral("-")}));
+}
+
+// The words of every page of the file, page by page, read in one run.
+inline QList<QList<Word>> WordsByPage(const QString& pdf)
+{
+    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<QList<Word>> pages;
+    const QStringList parts = html.split(QStringLiteral("<page "));
+    for (qsizetype i = 1; i < parts.size(); ++i) pages.append(WordsIn(parts[i]));
+    return pages;
 }
 
 inline bool HasBoldFont(const QString& pdf)

@@ -2,6 +2,9 @@
 
 #include "ui/shell/Pictures.h"
 
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
 #include <QStringList>
 
 namespace CellGrid {
@@ -13,7 +16,31 @@ int Px(double v) { return int(v); }
 const QString kBold = QStringLiteral("++");
 const QString kTick = QStringLiteral("**");
 const QString kCross = QStringLiteral("##");
+// The height of one of `rows` rows, as the grid divides it.
+float RowHeight(int height, int rows) { return float(double(height) / rows); }
 } // namespace
+
+int RuleY(int top, int height, int rows, int r)
+{
+    return r == rows ? top + height : Px(top + r * double(RowHeight(height, rows)));
+}
+
+int TextBaseline(Graphics& g, int top, int height, int rows, int r)
+{
+    // The text's line (ascent and descent) centred in the cell below its
+    // top rule. A screen's line is whole pixels; on paper, where nothing is
+    // rounded to pixels, the line is the font's own, so small type keeps
+    // clear of the rules above and below it.
+    double ascent = g.TextAscent(), line = g.TextHeight();
+    const QPainter& p = g.Painter();
+    if (p.device() && p.device()->devType() == QInternal::Printer) {
+        const QFontMetricsF m(p.font(), p.device());
+        ascent = m.ascent();
+        line = m.ascent() + m.descent();
+    }
+    const float h = RowHeight(height, rows);
+    return Px(top + r * double(h) + 1 + (h - 1 - line) / 2.0 + ascent);
+}
 
 void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QString& cells,
           Color colour, int cols, int rows, int top, int left, int height, int width)
@@ -21,7 +48,7 @@ void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QStr
     if (cols < 1 || rows < 1) return;
     const QStringList texts = cells.split(QLatin1Char('>'));
     const float w = float(double(width) / cols);
-    const float h = float(double(height) / rows);
+    const float h = RowHeight(height, rows);
     const int count = qMin(int(texts.size()), cols * rows);
 
     // Fills.
@@ -45,7 +72,7 @@ void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QStr
         g.DrawLine(x, top, x, top + height);
     }
     for (int k = 0; k <= rows; ++k) {
-        const int y = k == rows ? top + height : Px(top + k * double(h));
+        const int y = RuleY(top, height, rows, k);
         g.DrawLine(left, y, left + width, y);
     }
 
@@ -79,9 +106,7 @@ void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QStr
         }
         if (mark == 1 && ctx.onTick) ctx.onTick(i);
 
-        // The text's line (ascent and descent) centred in the cell below its
-        // top rule.
-        const int y = Px(top + r * double(h) + 1 + (h - 1 - g.TextHeight()) / 2.0 + g.TextAscent());
+        const int y = TextBaseline(g, top, height, rows, r);
         const double cellLeft = left + offset + c * double(w);
         if (mark != 0) {
             g.DrawString(t, Px(cellLeft + gap), y);

@@ -34,11 +34,18 @@ struct Context {
 // grid of cols x rows equal cells at (left, top), width x height: fills the
 // cells that have a text, rules the grid, then writes each text centred (or,
 // with leftAlign non-zero, from one x for the whole grid), moved right by
-// offset. Markup: "++" bold, "**" digit and small tick, "##" digit and small
-// cross, and the word-game prefixes (see Context). The font and text size
-// are the caller's.
+// offset, on the baseline TextBaseline gives its row. Markup: "++" bold,
+// "**" digit and small tick, "##" digit and small cross, and the word-game
+// prefixes (see Context). The font and text size are the caller's.
 void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QString& cells,
           Color colour, int cols, int rows, int top, int left, int height, int width);
+
+// Where Draw puts a grid's rows, for callers that fit a text size to the
+// grid: the y of the rule above row r of `rows` rows over (top, height)
+// (r = rows gives the bottom rule), and the baseline of the text Draw
+// writes in row r at the surface's current size and weight.
+int RuleY(int top, int height, int rows, int r);
+int TextBaseline(Graphics& g, int top, int height, int rows, int r);
 
 // A rounded box (corners 20) at (x, y), w x h: filled with `fill` unless it
 // is 0; with a title, a pale band titleHeight high with the title centred
