@@ -15,6 +15,11 @@ const QString kTick = QStringLiteral("**");
 const QString kCross = QStringLiteral("##");
 } // namespace
 
+int Baseline(double cellTop, float height, int textHeight, int ascent)
+{
+    return Px(cellTop + 1 + (height - 1 - textHeight) / 2.0 + ascent);
+}
+
 void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QString& cells,
           Color colour, int cols, int rows, int top, int left, int height, int width)
 {
@@ -79,9 +84,7 @@ void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QStr
         }
         if (mark == 1 && ctx.onTick) ctx.onTick(i);
 
-        // The text's line (ascent and descent) centred in the cell below its
-        // top rule.
-        const int y = Px(top + r * double(h) + 1 + (h - 1 - g.TextHeight()) / 2.0 + g.TextAscent());
+        const int y = Baseline(top + r * double(h), h, g.TextHeight(), g.TextAscent());
         const double cellLeft = left + offset + c * double(w);
         if (mark != 0) {
             g.DrawString(t, Px(cellLeft + gap), y);

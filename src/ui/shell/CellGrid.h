@@ -40,6 +40,11 @@ struct Context {
 void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QString& cells,
           Color colour, int cols, int rows, int top, int left, int height, int width);
 
+// The baseline of a text line in a cell `height` high whose top rule lies
+// at cellTop: the line (ascent and descent) centred in the cell below its
+// top rule.
+int Baseline(double cellTop, float height, int textHeight, int ascent);
+
 // A rounded box (corners 20) at (x, y), w x h: filled with `fill` unless it
 // is 0; with a title, a pale band titleHeight high with the title centred
 // and a separator line below; then the frame in `border`, which stays the
