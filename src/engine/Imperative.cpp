@@ -88,7 +88,6 @@ const TuCommand kTuCommands[] = {
     {"poner", "pon"},
     {"salir", "sal"},
     {"tener", "ten"},
-    {"valer", "val"},
     {"venir", "ven"},
     {"decir", "di"},
 };

@@ -76,7 +76,7 @@ void InitParticipleAndImperativeStrs()
 
     ImpertvIrr[1] = QStringLiteral("2All verbs with irregularities in the present subjunctive have*the same irregularities in the corresponding imperative forms");
     ImpertvIrr[2] = QStringLiteral("2All verbs with irregularities in the present tense tu have*the same irregularities in the imperative tu");
-    ImpertvIrr[3] = QStringLiteral("3The verbs hacer, haber, poner, salir, tener, valer, venir*and their compound forms, verbs ending in facer, most verbs*ending in decir and the verbs ir and ser have irregular tu commands.");
+    ImpertvIrr[3] = QStringLiteral("3The verbs hacer, haber, poner, salir, tener, venir*and their compound forms, verbs ending in facer, most verbs*ending in decir and the verbs ir and ser have irregular tu commands.");
     ImpertvIrr[4] = QStringLiteral("1ir is irregular in the nosotros form of the imperative.");
 }
 } // namespace

@@ -163,13 +163,7 @@ void BuildContent(const SetupSelection& sel, int item)
         LinkVerbsCalc(item);
         return;
     }
-    switch (Tense[item]) {
-    case 15: ImperativeCalc(item); break;
-    case 5:
-    case 6: ParticipleCalc(item); break;
-    case 16: InfinitiveCalc(item); break;
-    default: AllTenseCalc(item); break;
-    }
+    TenseItemCalc(item);
     if (sel.VerbTests)
         CalcStem(item);
 }
@@ -202,6 +196,17 @@ void ScrambleAnswer(int item)
 }
 
 } // namespace
+
+void TenseItemCalc(int item)
+{
+    switch (Tense[item]) {
+    case 15: ImperativeCalc(item); break;
+    case 5:
+    case 6: ParticipleCalc(item); break;
+    case 16: InfinitiveCalc(item); break;
+    default: AllTenseCalc(item); break;
+    }
+}
 
 bool CheckVerbOK(int item)
 {

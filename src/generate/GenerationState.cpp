@@ -1,7 +1,9 @@
 #include "generate/GenerationState.h"
 
 #include "engine/TableBuild.h"
+#include "engine/VerbList.h"
 #include "generate/GameBoards.h"
+#include "generate/SetupSelection.h"
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
 
@@ -34,9 +36,25 @@ struct GenerationState::Data {
     std::array<int, XWords::MaxClueLines> ansDir;
     std::array<bool, XWords::MaxClueLines> showClue, showSpanish;
     XWords::CrosswordSelection selection;
+
+    // The set-up, only with Scope::WithSetUp.
+    struct SetUp {
+        SetupSelection selection;
+        VerbList::PerVerb<bool> inThis{};
+        int nVerbsInTest = 0, nVerbsInList = 0, nTensesSelected = 0, nTenses = 0, nLinkVerbs = 0;
+        int nPronouns = 0, nPronounsImp = 0, lastTestIdx = 0, lastGridIdx = 0;
+        bool verbsOmitted = false;
+        decltype(XWords::XWordList) xWordList;
+        decltype(XWords::XWordListSpanish) xWordListSpanish;
+        decltype(XWords::nInList) nInList{};
+    };
+    std::unique_ptr<SetUp> setUp;
 };
 
-GenerationState::GenerationState() : d(std::make_unique<Data>()) { }
+GenerationState::GenerationState(Scope scope) : d(std::make_unique<Data>())
+{
+    if (scope == Scope::WithSetUp) d->setUp = std::make_unique<Data::SetUp>();
+}
 GenerationState::~GenerationState() = default;
 
 namespace {
@@ -95,6 +113,26 @@ void Each(D& d, Copy copy)
     copy(d.selection, XWords::Selection());
 }
 
+// The set-up a generation reads, listed once and copied either way.
+template <typename S, typename Copy>
+void EachOfSetUp(S& s, Copy copy)
+{
+    copy(s.selection, CurrentSelection());
+    copy(s.nVerbsInTest, nVerbsInTest);
+    copy(s.nVerbsInList, nVerbsInList);
+    copy(s.nTensesSelected, nTensesSelected);
+    copy(s.nTenses, nTenses);
+    copy(s.nLinkVerbs, nLinkVerbs);
+    copy(s.nPronouns, nPronouns);
+    copy(s.nPronounsImp, nPronounsImp);
+    copy(s.lastTestIdx, LastTestIdx);
+    copy(s.lastGridIdx, XWords::LastGridIdx);
+    copy(s.verbsOmitted, VerbsOmitted);
+    copy(s.xWordList, XWords::XWordList);
+    copy(s.xWordListSpanish, XWords::XWordListSpanish);
+    copy(s.nInList, XWords::nInList);
+}
+
 } // namespace
 
 void GenerationState::Take()
@@ -103,11 +141,19 @@ void GenerationState::Take()
     // verb table.
     VerbList::TableBuild::Pass();
     Each(*d, [](auto& saved, const auto& live) { saved = live; });
+    if (d->setUp) {
+        d->setUp->inThis = VerbList::InThis;
+        EachOfSetUp(*d->setUp, [](auto& saved, const auto& live) { saved = live; });
+    }
 }
 
 void GenerationState::Restore() const
 {
     Each(*d, [](const auto& saved, auto& live) { live = saved; });
+    if (d->setUp) {
+        VerbList::InThis = d->setUp->inThis;
+        EachOfSetUp(*d->setUp, [](const auto& saved, auto& live) { live = saved; });
+    }
 }
 
 } // namespace VerbTestData

@@ -2,8 +2,8 @@
 // infinitive of the drawn verb ("necesito comer", "I need to eat").
 #include "generate/VerbTestData.h"
 
-#include "engine/TextUtil.h"
 #include "engine/VerbList.h"
+#include "generate/AcceptedAnswers.h"
 
 #include <QStringList>
 
@@ -25,7 +25,6 @@ const char* const kFirstVerbs[10] = {
     "trato de>tratas de>trata de>tratamos de>tratáis de>tratan de>trying",
 };
 
-const char* const kObjectPronoun[6] = {"me", "te", "se", "nos", "os", "se"};
 const char* const kSubject[6] = {"I ", "you ", "he ", "we ", "you (plural) ", "they "};
 const char* const kPersonLabel[6] = {"yo", "tú", "él", "nosotros", "vosotros", "ellos"};
 
@@ -42,9 +41,7 @@ void LinkVerbsCalc(int item)
 
     Answer[item] = fields[p] + " ";
 
-    Infin[item] = VerbList::Infinitive[v];
-    if (VerbList::Reflexive[v])
-        Infin[item] = Text::DropRight(Infin[item], 2) + QString::fromUtf8(kObjectPronoun[p]);
+    Infin[item] = LinkedInfinitive(v, p);
 
     QString word = fields[6];
     if (lv == 2 || lv == 3 || lv == 7 || lv == 9) {

@@ -2,6 +2,7 @@
 #include "generate/VerbTestData.h"
 
 #include "engine/VerbList.h"
+#include "generate/AcceptedAnswers.h"
 
 namespace VerbTestData {
 
@@ -46,6 +47,18 @@ bool ValidPerson(int p) { return p >= 0 && p <= 5; }
 
 } // namespace
 
+QString ConjugatedForm(int v, int tense, int p)
+{
+    const TenseRow* row = FindTense(tense);
+    if (!row || !ValidPerson(p) || v < 0 || v >= VerbList::MaxVerbs)
+        return QString();
+    if (!row->compound)
+        return (*row->forms)[v][p];
+    // A reflexive verb's pronoun goes before haber's form.
+    const QString pronoun = VerbList::Reflexive[v] ? VerbList::ReflexivePronoun[p] : QString();
+    return pronoun + (*row->forms)[VerbList::HaberIdx][p] + " " + VerbList::PastPart[v];
+}
+
 void AllTenseCalc(int item)
 {
     const TenseRow* row = FindTense(Tense[item]);
@@ -56,13 +69,11 @@ void AllTenseCalc(int item)
     const int person = Pronoun[item];
 
     for (int p = 0; p < 6; ++p) {
-        if (row->compound) {
-            VerbStrs[item][p] = (*row->forms)[h][p] + " " + VerbList::PastPart[v];
-            if (p == person)
+        VerbStrs[item][p] = ConjugatedForm(v, row->code, p);
+        if (p == person) {
+            if (row->compound)
                 EngTrans[item] = VerbList::WithOwnSubject((*row->english)[h][p], v, p) + " " + VerbList::EngPastPart[v];
-        } else {
-            VerbStrs[item][p] = (*row->forms)[v][p];
-            if (p == person)
+            else
                 EngTrans[item] = (*row->english)[v][p];
         }
         Header[item] = QString::fromUtf8(row->header);
@@ -75,10 +86,6 @@ void AllTenseCalc(int item)
     else
         TenseStr[item] = Header[item];
 
-    if (row->compound && VerbList::Reflexive[v]) {
-        for (int p = 0; p < 6; ++p)
-            VerbStrs[item][p] = VerbList::ReflexivePronoun[p] + VerbStrs[item][p];
-    }
     Answer[item] = ValidPerson(person) ? VerbStrs[item][person] : QString();
     PronounStr[item] = ValidPerson(person) ? kPersonLabel[person] : QStringLiteral("---");
 }

@@ -88,6 +88,9 @@ void ImperativeCalc(int item);
 void ParticipleCalc(int item);
 void InfinitiveCalc(int item);
 void LinkVerbsCalc(int item);
+// The content of an item of a verb test, puzzle or game, by its tense:
+// ImperativeCalc, ParticipleCalc, InfinitiveCalc or AllTenseCalc.
+void TenseItemCalc(int item);
 
 // ---- Generation driver ----
 // Makes a new activity from the last set-up; False after a message. A failed

@@ -69,7 +69,7 @@ extern bool CustomChanges; // verbs were moved in the list editor
 bool CustomListUnsaved(const QString& typedName);
 
 // Run-time state (not saved).
-extern bool ProgramOK;    // the settings file is written at exit only while True
+extern bool ProgramOK;    // the settings file is written only while True
 extern bool EnterOptions; // True when no (usable) settings file was found
 extern bool MsgResult;    // last message result; nothing reads it
 extern RandomGen RndNum;
@@ -90,18 +90,32 @@ void Init();
 void Init(const QRect& availableArea);
 
 // Loads the settings file, or applies Init when there is none; sets
-// EnterOptions. A damaged file (cut short, or unreadable) gives every
-// setting and list it holds whole, over the first-run values, and is kept
-// beside it as "<name>.damaged" (or "-2", "-3"... beside earlier copies);
-// without its settings the overview asks for them again.
+// EnterOptions. A damaged file (cut short, or holding what no settings file
+// of this program holds) gives every setting and list it holds whole, over
+// the first-run values; it is copied aside as "<name>.damaged" (or "-2",
+// "-3"... beside earlier copies) and what was kept is written over it at
+// once. Without its settings the overview asks for them again. A file that
+// is there but cannot be read, or a folder in its place, gives the first-run
+// values and is left as it is; an unreadable file is not written over for
+// the rest of the run.
 void ReadPreferences();
-// After a damaged settings file: the message for the learner (what was
-// kept, what was left out, where the copy is), handed out once; False when
-// there is none.
+// After a settings file that was damaged, unreadable or a folder: the
+// message for the learner (what was kept, what was left out, where the copy
+// is, or why the file could not be read), handed out once; False when there
+// is none.
 bool TakeReadNotice(QString& message, QString& explanation);
 // Copies the window geometry into the Form properties and writes the file,
-// only while ProgramOK is True.
-void WritePreferences();
+// only while ProgramOK is True (the folders under the home folder are made
+// when missing). False when the file could not be written; reason then says
+// why. A failed write keeps the file as it was.
+bool WritePreferences(QString* reason = nullptr);
+// Writes the file after the learner saved or deleted a custom list; a write
+// that fails is told (which file, why) with O.K. only.
+void WriteAfterListChange();
+// Writes the file as the window closes. A write that fails is told (which
+// file, why), and the learner chooses: O.K. closes without saving (True),
+// Cancel goes back to the program (False).
+bool WriteAtClose();
 
 // The message dialogs: "O.K." and, when showCancel, Cancel. A carriage
 // return in a text is a line break. Both return False only for Cancel
@@ -136,5 +150,17 @@ void SetMessageParent(QWidget* parent);
 // dialog and return its result. An empty function restores the dialogs.
 using MessageHook = std::function<bool(const QString& msg, const QString& expl, bool showCancel)>;
 void SetMessageHook(MessageHook hook);
+
+// While set, the hook is asked before each step of reading or writing the
+// settings file; a reason it returns fails that step with it, as the
+// platform would (a read-only file, a full disk). An empty function
+// restores the real steps.
+enum class FileStep {
+    OpenForReading,
+    OpenForWriting,
+    Commit
+};
+using FileFailureHook = std::function<QString(FileStep)>;
+void SetFileFailureHook(FileFailureHook hook);
 
 } // namespace Preferences

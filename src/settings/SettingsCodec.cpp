@@ -1,5 +1,7 @@
 #include "settings/SettingsCodec.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <memory>
 
@@ -69,6 +71,19 @@ int CountNamedLists(const std::array<QString, CustomListSlots>& names)
             ++n;
     }
     return n;
+}
+
+bool IsListName(const QByteArray& bytes, QString& name)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    name = utf8.decode(bytes);
+    if (utf8.hasError())
+        return false;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter)
+            return false;
+    }
+    return true;
 }
 
 QByteArray Utf8Prefix(const QString& name, int maxBytes)
@@ -156,12 +171,28 @@ public:
         for (bool& b : values)
             Bool(b);
     }
+    // A list's verb flag: 0 or 1. False for any other byte (target left
+    // alone): no list of this program holds one.
+    bool Flag(bool& target)
+    {
+        if (!need(1))
+            return false;
+        const int v = byte(pos_++);
+        if (v > 1) {
+            repaired_ = true;
+            return false;
+        }
+        target = v == 1;
+        return true;
+    }
     void Skip(qsizetype n)
     {
         if (need(n))
             pos_ += n;
     }
-    // False when the name was cut off.
+    // False when the name was cut off, or is no name at all (see
+    // IsListName); the input then counts as ending before it, as the
+    // length byte that led here cannot be trusted either.
     bool Name(QString& target)
     {
         if (!need(1))
@@ -169,9 +200,13 @@ public:
         const int n = byte(pos_);
         if (!need(1 + n))
             return false;
-        const QByteArray bytes = in_.mid(pos_ + 1, n);
+        QString name;
+        if (!IsListName(in_.mid(pos_ + 1, n), name)) {
+            short_ = true;
+            return false;
+        }
         pos_ += 1 + n;
-        target = QString::fromUtf8(bytes).normalized(QString::NormalizationForm_C);
+        target = name.normalized(QString::NormalizationForm_C);
         return true;
     }
 
@@ -267,9 +302,10 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
     r.Int16(s->CustomListNo, -1, CustomListSlots - 1);
     DecodeReport found;
     found.settingsWhole = !r.Short();
+    found.settingsInBounds = !r.Repaired();
 
-    // A list is whole with its name and its 701 flags; the names all come
-    // before the first list's flags.
+    // A list is whole with its name and its 701 flags, every flag a 0 or a
+    // 1; the names all come before the first list's flags.
     std::array<bool, CustomListSlots> nameRead{};
     std::array<bool, CustomListSlots> whole{};
     for (std::size_t k = 0; k < CustomListSlots; ++k)
@@ -278,7 +314,8 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
         whole[k] = nameRead[k] && r.Remaining() >= FileListWidth;
         for (int v = 0; v < FileListWidth; ++v)
-            r.Bool(s->CustomLists[k][v]);
+            if (!r.Flag(s->CustomLists[k][v]))
+                whole[k] = false;
     }
     bool damaged = r.Short();
 
@@ -288,9 +325,10 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
         std::fill(list.begin() + FileListWidth, list.end(), false);
     if (!damaged && r.Remaining() > 0) {
         damaged = r.Remaining() < ExtraListBlockSize;
-        for (auto& list : s->CustomLists) {
+        for (std::size_t k = 0; k < CustomListSlots; ++k) {
             for (int v = FileListWidth; v < CustomListWidth && r.Remaining() > 0; ++v)
-                r.Bool(list[v]);
+                if (!r.Flag(s->CustomLists[k][v]))
+                    whole[k] = false;
         }
     }
 
@@ -301,8 +339,12 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
             found.listsKept += named ? 1 : 0;
             continue;
         }
-        if (named)
+        // A named list that is not whole is damage; a free slot's flags
+        // carry no meaning.
+        if (named) {
             found.listsLeftOut << name;
+            damaged = true;
+        }
         name.clear();
         s->CustomLists[k].fill(false);
     }

@@ -83,19 +83,26 @@ enum class DecodeStatus {
 
 // What a damaged input still gave.
 struct DecodeReport {
-    bool settingsWhole = true; // every field before the list names was read
-    bool namesWhole = true;    // every list name was read
-    int listsKept = 0;         // named lists read whole
-    QStringList listsLeftOut;  // named lists whose verbs were cut off, slot order
+    bool settingsWhole = true;    // every field before the list names was read
+    bool settingsInBounds = true; // and none of them was out of its bounds
+    bool namesWhole = true;       // every list name was read
+    int listsKept = 0;            // named lists read whole
+    QStringList listsLeftOut;     // named lists whose verbs were cut off, slot order
 };
 
 // Bytes to settings. Fields read whole are written to out; a field out of
 // its bounds, or not read at all, keeps out's value. A list is kept only
-// with its name and all its verbs 0..700 read; any other list slot comes
-// out free (no name, no verbs). Verbs 701..710 read False where the input
-// ends before them, as in a file written before they were stored. Names
-// are normalised to NFC.
+// with its name and all its verbs 0..700 read, each a 0 or a 1; any other
+// list slot comes out free (no name, no verbs). Verbs 701..710 read False
+// where the input ends before them, as in a file written before they were
+// stored. Names are normalised to NFC. A name that is no list name (see
+// IsListName) ends the input there, as a cut would; a named list with a
+// verb flag other than 0 or 1 is left out. Both make the input damaged.
 DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* report = nullptr);
+
+// Whether a stored name is one a list can have: valid UTF-8 with no control
+// character and no replacement character. name gets the decoded text.
+bool IsListName(const QByteArray& bytes, QString& name);
 
 // The first n bytes of name's UTF-8 form, n <= maxBytes, ending on a
 // character boundary.

@@ -1,13 +1,14 @@
 // Reading and writing the settings file under the home folder; the byte
-// layout itself lives in SettingsCodec.
+// layout itself lives in SettingsCodec, the learner's messages about the
+// file in SettingsNotices.
 #include "settings/Preferences.h"
 #include "settings/SettingsCodec.h"
+#include "settings/SettingsNotices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringList>
 #include <memory>
 
 namespace Preferences {
@@ -40,10 +41,7 @@ void firstRun()
     Init();
 }
 
-struct Notice {
-    QString message;
-    QString explanation;
-};
+using Notices::Notice;
 
 Notice& pendingNotice()
 {
@@ -51,9 +49,30 @@ Notice& pendingNotice()
     return notice;
 }
 
-// Moves a damaged settings file aside so that nothing in it is lost: as
+FileFailureHook& failureHook()
+{
+    static FileFailureHook hook;
+    return hook;
+}
+
+// The reason a test gives for a step to fail; "" lets it run.
+QString injectedFailure(FileStep step)
+{
+    return failureHook() ? failureHook()(step) : QString();
+}
+
+// The settings file that was there but could not be read at start: it is
+// not written over for the rest of the run, so that nothing in it is lost.
+QString& unreadFile()
+{
+    static QString path;
+    return path;
+}
+
+// Copies a damaged settings file aside so that nothing in it is lost: as
 // "<name>.damaged", or "<name>.damaged-2", "-3"... beside earlier copies,
-// never over one. The copy's path, or "" when none could be made.
+// never over one. The original stays in its place until what was kept of
+// it is written over it. The copy's path, or "" when none could be made.
 QString keepDamaged(const QString& path)
 {
     for (int n = 1; n < 10000; ++n) {
@@ -62,51 +81,108 @@ QString keepDamaged(const QString& path)
         const QFileInfo there(kept);
         if (there.exists() || there.isSymLink())
             continue;
-        if (QFile::rename(path, kept) || QFile::copy(path, kept))
-            return kept;
-        return QString();
+        return QFile::copy(path, kept) ? kept : QString();
     }
     return QString();
 }
 
-QString quotedNames(const QStringList& names)
+// Why the folders of the settings file cannot be had, "" when they are
+// there (made when missing).
+QString folderFailure()
 {
-    constexpr int Shown = 5;
-    QStringList quoted;
-    for (const QString& name : names.mid(0, Shown))
-        quoted << QLatin1Char('"') + name.trimmed() + QLatin1Char('"');
-    QString text = quoted.join(QStringLiteral(", "));
-    if (names.size() > Shown)
-        text += QStringLiteral(" and %1 more").arg(names.size() - Shown);
-    return text;
+    if (!QDir(HomeFolder()).exists())
+        return Notices::NoHomeFolder(HomeFolder());
+    if (QDir().mkpath(settingsFolder()))
+        return QString();
+    QString folder = HomeFolder();
+    for (const QString& name : {LibraryFolder, PreferencesFolder}) {
+        folder += QLatin1Char('/') + name;
+        const QFileInfo there(folder);
+        if (there.exists() && !there.isDir())
+            return Notices::NoFolder(folder, true);
+    }
+    return Notices::NoFolder(settingsFolder(), false);
 }
 
-// The learner's message about a damaged settings file: what was kept, what
-// was left out, and where the copy of the file is.
-Notice DamagedNotice(const DecodeReport& found, const QString& copy)
+QString errorOf(const QFileDevice& file)
 {
-    const QString cr(QChar(13));
-    QStringList lines;
-    lines << (found.settingsWhole
-                  ? QStringLiteral("Your settings were read and kept.")
-                  : QStringLiteral("Your settings could not all be read; the rest are back to their first-run values."));
-    if (found.listsKept == 1)
-        lines << QStringLiteral("1 custom list was kept.");
-    else if (found.listsKept > 1)
-        lines << QStringLiteral("%1 custom lists were kept.").arg(found.listsKept);
-    const int lost = int(found.listsLeftOut.size());
-    if (lost > 0)
-        lines << (lost == 1 ? QStringLiteral("The custom list %1 could not be read whole and was left out.")
-                            : QStringLiteral("The custom lists %1 could not be read whole and were left out."))
-                     .arg(quotedNames(found.listsLeftOut));
-    if (!found.namesWhole)
-        lines << (lost > 0 ? QStringLiteral("Any custom lists after these could not be read.")
-                           : QStringLiteral("Any custom lists in it could not be read."));
-    if (copy.isEmpty())
-        lines << QStringLiteral("No copy of the damaged file could be kept.");
-    else
-        lines << QStringLiteral("A copy of the damaged file was kept as:") + cr + copy;
-    return {QStringLiteral("The settings file was damaged"), lines.join(cr)};
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+// Writes the settings file whole through QSaveFile: written beside the old
+// file and renamed over it only when complete, so a failed write keeps the
+// previous settings. The reason when it fails, "" when it worked.
+QString writeFile(const QByteArray& bytes)
+{
+    if (!unreadFile().isEmpty() && unreadFile() == PreferencesFilePath())
+        return Notices::NotWrittenOver();
+    if (QString failed = folderFailure(); !failed.isEmpty())
+        return failed;
+
+    QSaveFile file(PreferencesFilePath());
+    if (QString failed = injectedFailure(FileStep::OpenForWriting); !failed.isEmpty())
+        return failed;
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // A write may stop short (a full disk, a size limit): the next one says why.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString failed = errorOf(file);
+            file.cancelWriting();
+            return failed.isEmpty() ? QStringLiteral("The file could not be written whole") : failed;
+        }
+        done += n;
+    }
+    if (QString failed = injectedFailure(FileStep::Commit); !failed.isEmpty()) {
+        file.cancelWriting();
+        return failed;
+    }
+    if (!file.commit()) {
+        const QString failed = errorOf(file);
+        return failed.isEmpty() ? QStringLiteral("The file could not be completed") : failed;
+    }
+    return QString();
+}
+
+// The values a first run starts from, lists all free.
+void firstRunValues(SavedSettings& saved)
+{
+    Init();
+    Capture(saved);
+    saved.PrintIdx = 0;
+    saved.CustomListSelected = false;
+    saved.CustomListNo = -1;
+    saved.CustomListNames.fill(QString());
+    for (auto& list : saved.CustomLists)
+        list.fill(false);
+}
+
+// A file that is not whole: every setting and list read whole is kept over
+// the first-run values, the file is copied aside, what was kept is written
+// over it at once (so that it is kept even when the program closes before
+// its settings are saved), and the learner is told once. Settings with a
+// value out of bounds in a damaged file are not the learner's: none of them
+// is kept. Without the settings the overview asks for them again.
+void recoverDamaged(const QString& path, const QByteArray& bytes)
+{
+    auto saved = std::make_unique<SavedSettings>();
+    firstRunValues(*saved);
+    DecodeReport found;
+    Decode(bytes, *saved, &found);
+    if (!found.settingsInBounds) {
+        auto fresh = std::make_unique<SavedSettings>();
+        firstRunValues(*fresh);
+        fresh->CustomListNames = saved->CustomListNames;
+        fresh->CustomLists = saved->CustomLists;
+        saved = std::move(fresh);
+    }
+    Apply(*saved);
+    nCustomLists = CountNamedLists(CustomListNames);
+    EnterOptions = !found.settingsWhole || !found.settingsInBounds;
+    const QString copy = keepDamaged(path);
+    const QString writeFailure = copy.isEmpty() ? QString() : writeFile(Encode(*saved));
+    pendingNotice() = Notices::Damaged(found, copy, writeFailure);
 }
 } // namespace
 
@@ -130,53 +206,56 @@ void SetWindowGeometrySource(std::function<QRect()> source)
     windowGeometrySource() = std::move(source);
 }
 
+void SetFileFailureHook(FileFailureHook hook)
+{
+    failureHook() = std::move(hook);
+}
+
 void ReadPreferences()
 {
     pendingNotice() = Notice();
+    unreadFile().clear();
     const QString path = PreferencesFilePath();
     const QFileInfo info(path);
-    if (!info.exists() || info.isDir()) {
+    if (info.isDir()) {
+        firstRun();
+        pendingNotice() = Notices::FolderInPlace(path);
+        return;
+    }
+    if (!info.exists()) {
         firstRun();
         return;
     }
 
     QFile file(path);
     QByteArray bytes;
-    bool readOk = file.open(QIODevice::ReadOnly);
-    if (readOk) {
-        bytes = file.readAll();
-        readOk = file.error() == QFileDevice::NoError;
-        file.close();
+    QString failed = injectedFailure(FileStep::OpenForReading);
+    if (failed.isEmpty()) {
+        if (file.open(QIODevice::ReadOnly)) {
+            bytes = file.readAll();
+            failed = errorOf(file);
+            file.close();
+        } else {
+            failed = file.errorString();
+        }
+    }
+    // A file that is there but cannot be read is not damaged: it stays as
+    // it is, and is not written over while the program runs.
+    if (!failed.isEmpty()) {
+        firstRun();
+        unreadFile() = path;
+        pendingNotice() = Notices::Unreadable(path, failed);
+        return;
     }
 
     auto saved = std::make_unique<SavedSettings>();
-    if (readOk && Decode(bytes, *saved) != DecodeStatus::Damaged) {
+    if (Decode(bytes, *saved) != DecodeStatus::Damaged) {
         EnterOptions = false;
         Apply(*saved);
         nCustomLists = CountNamedLists(CustomListNames);
         return;
     }
-
-    // Damaged (cut short, or unreadable): every setting and list read whole
-    // is kept over the first-run values; the file itself is kept aside and
-    // the learner told once. Without the settings the overview asks for them.
-    Init();
-    Capture(*saved);
-    saved->PrintIdx = 0;
-    saved->CustomListSelected = false;
-    saved->CustomListNo = -1;
-    saved->CustomListNames.fill(QString());
-    for (auto& list : saved->CustomLists)
-        list.fill(false);
-    DecodeReport found;
-    found.settingsWhole = found.namesWhole = false;
-    if (readOk)
-        Decode(bytes, *saved, &found);
-    Apply(*saved);
-    nCustomLists = CountNamedLists(CustomListNames);
-    EnterOptions = !found.settingsWhole;
-    const Notice notice = DamagedNotice(found, keepDamaged(path));
-    pendingNotice() = notice;
+    recoverDamaged(path, bytes);
 }
 
 bool TakeReadNotice(QString& message, QString& explanation)
@@ -190,14 +269,11 @@ bool TakeReadNotice(QString& message, QString& explanation)
     return true;
 }
 
-void WritePreferences()
+bool WritePreferences(QString* reason)
 {
+    if (reason) reason->clear();
     if (!ProgramOK)
-        return;
-    // The home folder must exist; the two folders under it are made when
-    // missing, or nothing would ever be saved on a new machine.
-    if (!QDir(HomeFolder()).exists() || !QDir().mkpath(settingsFolder()))
-        return;
+        return true;
 
     if (windowGeometrySource()) {
         const QRect g = windowGeometrySource()();
@@ -209,18 +285,28 @@ void WritePreferences()
 
     auto saved = std::make_unique<SavedSettings>();
     Capture(*saved);
-    const QByteArray bytes = Encode(*saved);
+    const QString failed = writeFile(Encode(*saved));
+    if (reason) *reason = failed;
+    return failed.isEmpty();
+}
 
-    // Written beside the old file and renamed over it only when complete,
-    // so a failed write keeps the previous settings.
-    QSaveFile file(PreferencesFilePath());
-    if (!file.open(QIODevice::WriteOnly))
+void WriteAfterListChange()
+{
+    QString reason;
+    if (WritePreferences(&reason))
         return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    const Notice n = Notices::SaveFailed(PreferencesFilePath(), reason, false);
+    MsgResult = OKCancelMessage(n.message, n.explanation, false);
+}
+
+bool WriteAtClose()
+{
+    QString reason;
+    if (WritePreferences(&reason))
+        return true;
+    const Notice n = Notices::SaveFailed(PreferencesFilePath(), reason, true);
+    MsgResult = OKCancelMessage(n.message, n.explanation, true);
+    return MsgResult;
 }
 
 } // namespace Preferences

@@ -173,8 +173,13 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
     EXPECT_TRUE(Same(*deadKey, *apostrophe)) << "´ then e did not give é";
     EXPECT_FALSE(Same(*deadKey, *plain)) << "´ then e gave a plain e";
 
+    // The crossword is not finished: closing asks first, and Return takes
+    // the question's O.K.
     x.RequestClose(w);
-    ASSERT_TRUE(program.waitForFinished(5000)) << "the program did not end on a close request";
+    const std::optional<XServer::Image> asked = Settled(x, w, &*page);
+    ASSERT_TRUE(asked.has_value()) << "closing asked nothing";
+    ASSERT_EQ(keys({QStringLiteral("Return")}), 0);
+    ASSERT_TRUE(program.waitForFinished(5000)) << "the program did not end on O.K. to the close question";
     EXPECT_EQ(program.exitCode(), 0);
 }
 

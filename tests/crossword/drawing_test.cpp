@@ -96,6 +96,58 @@ private slots:
         QCOMPARE(At(img, empty.first, empty.second, 1, 1), QColor(Qt::white));
     }
 
+    // A check frame never covers a letter or a clue number, at any cell
+    // size: the letters with tails, accents and a tilde, and the two-figure
+    // numbers of a standard crossword, keep every pixel of their ink.
+    void checkFramesLeaveEveryLetterAndNumberWhole_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("textSize");
+        QTest::newRow("16 px, text 14") << 16 << 14;
+        QTest::newRow("20 px, text 14 (800 x 578)") << 20 << 14;
+        QTest::newRow("24 px, text 14") << 24 << 14;
+        QTest::newRow("30 px, text 22") << 30 << 22;
+        QTest::newRow("48 px, text 22") << 48 << 22;
+    }
+    void checkFramesLeaveEveryLetterAndNumberWhole()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, textSize);
+        QVERIFY(startPuzzle(1));
+        const int n = ThisGridSize;
+        const QString letters = QStringLiteral("gjpqyáéñüf");
+        int k = 0;
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                if (GridColor[c][r] == 0) LetterTyped[c][r] = letters.mid(k++ % letters.size(), 1);
+        w->SelectedCol = w->SelectedRow = -1;
+        auto drawn = [&](bool framed) {
+            for (auto& column : CheckMode) column.fill(framed);
+            CheckModeOn = framed;
+            QImage img(n * cell + 20, n * cell + 20, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            Graphics g(&img);
+            g.SetTextSize(textSize);
+            w->DrawGrid(g, 0, 0, n * cell, true);
+            return img;
+        };
+        const QImage plain = drawn(false), framed = drawn(true);
+        SaveShot(QPixmap::fromImage(framed), QStringLiteral("cw-frames-%1px-text%2").arg(cell).arg(textSize));
+        int covered = 0;
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                if (GridColor[c][r] != 0) continue;
+                // The frame is there, on the cell's own grid line (the
+                // outer frame of the grid is drawn over the edge cells').
+                if (c > 0) QVERIFY(framed.pixelColor(c * cell, r * cell + cell / 2) != QColor(Qt::black));
+                for (int y = r * cell + 1; y < (r + 1) * cell; ++y)
+                    for (int x = c * cell + 1; x < (c + 1) * cell; ++x)
+                        if (qGray(plain.pixel(x, y)) < 200 && framed.pixel(x, y) != plain.pixel(x, y)) ++covered;
+            }
+        }
+        QCOMPARE(covered, 0);
+    }
+
     void wordSearchMarksAndOutlines()
     {
         QVERIFY(startPuzzle(2));

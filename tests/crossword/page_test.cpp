@@ -1,8 +1,16 @@
 // The puzzle page played through the real window: crosswords filled by
 // typing (accents included), checked and cleared; word searches found by
-// dragging; presses on edges; a resize that keeps the selection.
+// dragging; presses on edges; a resize that keeps the selection; typing
+// that goes on after a print.
 
 #include "CwFixture.h"
+
+#include "print/PrintJob.h"
+
+#include <QDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace XWords;
 
@@ -202,6 +210,74 @@ private slots:
         Click(w->cw1bn(0)); // Change options
         QCOMPARE(w->ThisScreen, 8);
         QVERIFY(w->vt0rbXWord(2)->Value());
+    }
+
+    // After Print or Print answer, printed or cancelled, the keyboard is
+    // back on the grid: a typed letter lands in the selected cell, a waiting
+    // accent shows at once, and Space prints nothing.
+    void typingGoesOnAfterEitherPrint()
+    {
+        QVERIFY(startPuzzle(1));
+        int asked = 0;
+        bool print = false;
+        QTemporaryDir dir;
+        PrintJobs::SetChooser([&](QPrinter& p) {
+            ++asked;
+            // A dialog of its own takes the keyboard while it is open.
+            QDialog dialog;
+            auto* ok = new QPushButton(QStringLiteral("O.K."), &dialog);
+            dialog.show();
+            dialog.activateWindow();
+            ok->setFocus();
+            Settle();
+            if (!print) return false;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(dir.filePath(QStringLiteral("cw.pdf")));
+            return true;
+        });
+        auto typeAtFocus = [&](const QString& k) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClicks(focus ? focus : static_cast<QWidget*>(w), k);
+            Settle();
+        };
+        const std::pair<int, bool> jobs[] = {{2, false}, {2, true}, {3, false}, {3, true}};
+        for (const auto& [button, printed] : jobs) {
+            press(cellCentre(ClueToGridCol[0][0], ClueToGridRow[0][0]));
+            typeAtFocus(QStringLiteral("a"));
+            QCOMPARE(LetterTyped[ClueToGridCol[0][0]][ClueToGridRow[0][0]], QStringLiteral("a"));
+            const int col = w->SelectedCol, row = w->SelectedRow;
+            print = printed;
+            const int before = asked;
+            Click(w->cw1bn(button));
+            QCOMPARE(asked, before + 1);
+            // The window manager gives the window back its keyboard.
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            typeAtFocus(QStringLiteral("b"));
+            QCOMPARE(LetterTyped[col][row], QStringLiteral("b"));
+            typeAtFocus(QStringLiteral(" "));
+            QCOMPARE(asked, before + 1);
+        }
+        PrintJobs::SetChooser({});
+
+        // A waiting accent is drawn before its letter comes: the canvas is
+        // painted again at once.
+        struct PaintCount : QObject {
+            int n = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint) ++n;
+                return false;
+            }
+        } paints;
+        const int col = w->SelectedCol, row = w->SelectedRow;
+        Settle();
+        w->cw1Canvas->installEventFilter(&paints);
+        QTest::keyClick(w->cw1Canvas, '\'');
+        Settle();
+        w->cw1Canvas->removeEventFilter(&paints);
+        QCOMPARE(LetterTyped[col][row], QStringLiteral("'"));
+        QVERIFY2(paints.n > 0, "the mark shows at once");
     }
 
     void freeCrosswordWithoutWords()

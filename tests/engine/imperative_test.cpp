@@ -133,7 +133,9 @@ TEST_F(ImperativeB, TuCommands)
         {"prevenir", "prevén"},
         {"salir", "sal"},
         {"sobresalir", "sobresal"},
-        {"valer", "val"},
+        // valer says vale, as its present does (val is an older form).
+        {"valer", "vale"},
+        {"equivaler", "equivale"},
         {"decir", "di"},
         {"contradecir", "contradice"},
         {"desdecir", "desdice"},
@@ -161,6 +163,12 @@ TEST_F(ImperativeB, TuCommands)
         EXPECT_EQ(ImperativeIrreg[v][0][1], 0);
         EXPECT_EQ(ImperativeIrreg[v][0][2], 0);
         EXPECT_EQ(ImperativeIrreg[v][0][3], 3);
+    }
+    // vale is the present tú without its s: no mark at all.
+    for (const char* inf : {"valer", "equivaler"}) {
+        const int v = V(U(inf));
+        SCOPED_TRACE(inf);
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(ImperativeIrreg[v][0][c], 0);
     }
     // The decir compounds keep the present tú's stem mark (contradices).
     for (const char* inf : {"contradecir", "bendecir", "predecir"}) {

@@ -97,7 +97,7 @@ TEST_F(TextsB, RepresentativeTextsWordForWord)
         {&PastPartIrr[1], "3Verbs ending in abrir, cubrir, scribir, hacer, morir, poner,*romper, solver, volver, freír, pudrir, "
                           "proveer, facer and many *verbs ending in decir and ver have irregular past participles."},
         {&ImpertvStr[3], "2negative tu/vosotros are the same as present subjunctive (+ no).*For other negatives, add 'no ' to the positive form."},
-        {&ImpertvIrr[3], "3The verbs hacer, haber, poner, salir, tener, valer, venir*and their compound forms, verbs ending in "
+        {&ImpertvIrr[3], "3The verbs hacer, haber, poner, salir, tener, venir*and their compound forms, verbs ending in "
                          "facer, most verbs*ending in decir and the verbs ir and ser have irregular tu commands."},
         {&ImpertvIrr[4], "1ir is irregular in the nosotros form of the imperative."},
         {&PerfectStr[6], "1Use the past subjunctive of the verb haber + the past participle."},

@@ -76,7 +76,7 @@ void SpotCheckTest::controls()
          [](WndMain*, Control* c) { return c->TabIndex == 8 && !c->Visible(); }},
         {"TopBtn", 8, K::Canvas, -1, 345, 5, 22, 43, nullptr, "hidden", Hidden},
         {"vt0cbTense", 0, K::CheckBox, 0, 23, 62, 100, 20, " Present", "unticked", Unticked},
-        {"vt0cbTense", 16, K::CheckBox, 0, 150, 79, 100, 20, "Infinitive", "unticked", Unticked},
+        {"vt0cbTense", 16, K::CheckBox, 0, 150, 79, 100, 20, " Infinitive", "unticked", Unticked},
         {"vt0cbTense", 14, K::CheckBox, 0, 23, 369, 200, 20, " Pluperfect subjunctive", "default size", DefaultSize},
         {"vt0cbPronoun", 1, K::CheckBox, 0, 56, 455, 100, 20, " tú", "unticked", Unticked},
         {"vt0cbPronoun", 5, K::CheckBox, 0, 159, 474, 164, 20, " ellos / ellas / ustedes", "unticked", Unticked},

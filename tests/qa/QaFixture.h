@@ -103,7 +103,8 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
     }
 
     // Off the test, puzzle or game shown, if any, by the page's own way back
-    // to its setup page: the top bar would keep it, and bring it back.
+    // to its setup page: the top bar would keep it, and bring it back. A word
+    // game is kept that way too (Start then asks before replacing it).
     static void LeaveWork(WndMain* w)
     {
         switch (w->ThisScreen) {
@@ -122,11 +123,14 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
         }
     }
 
-    // An area's setup page, with nothing left half-done behind.
+    // An area's setup page, with nothing left half-done behind but a word
+    // game: the area's button brings a kept game back, and its "Change
+    // options" leaves it again.
     static void ToSetup(WndMain* w, int area)
     {
         LeaveWork(w);
         Click(w->TopBtn(area));
+        LeaveWork(w);
     }
 
     // The controls of the page shown that a learner can reach: visible and enabled.

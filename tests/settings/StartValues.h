@@ -33,4 +33,6 @@ inline void ResetToStartValues()
     SetScreenAreaSource({});
     SetWindowGeometrySource({});
     SetHomeFolder(QString());
+    SetFileFailureHook({});
+    SetMessageHook({});
 }

@@ -359,15 +359,113 @@ TEST_F(SettingsCodec, ReservedByteIsWrittenZeroAndIgnored)
     EXPECT_TRUE(*back == *s);
 }
 
-TEST_F(SettingsCodec, InvalidUtf8InANameStillLoads)
+// A name that is not UTF-8, or holds a control character or the
+// replacement character, is no list name: the input is damaged from there,
+// as a cut before it would leave it, and no list comes out (their verbs come
+// after every name). Any other name loads as it is, however long.
+TEST_F(SettingsCodec, ANameNoEditorCouldMakeEndsTheInputThere)
+{
+    struct Case {
+        const char* what;
+        QByteArray name;
+        bool isName;
+    };
+    const Case cases[] = {
+        {"lead byte before a letter", QByteArray("ab\xC3"
+                                                 "cd"),
+         false},
+        {"lone continuation byte", QByteArray("\x80"), false},
+        {"sequence cut at the end", QByteArray("ab\xC3"), false},
+        {"overlong NUL", QByteArray("a\xC0\x80", 3), false},
+        {"surrogate", QByteArray("\xED\xA0\x80"), false},
+        {"NUL", QByteArray("a\0b", 3), false},
+        {"tab", QByteArray("a\tb"), false},
+        {"carriage return", QByteArray("a\rb"), false},
+        {"DEL", QByteArray("a\x7F"), false},
+        {"C1 control", QByteArray("a\xC2\x85"), false},
+        {"replacement character", QByteArray("a\xEF\xBF\xBD"), false},
+        {"run of one letter", QByteArray(82, 'R'), true},
+        {"accents and \xC3\xB1", QByteArray("Ni\xC3\xB1"
+                                            "os y acci\xC3\xB3n"),
+         true},
+        {"four-byte character", QByteArray("a\xF0\x9F\x98\x80"), true},
+        {"spaces only", QByteArray("   "), true},
+    };
+    auto s = std::make_unique<SavedSettings>();
+    s->CustomListNames[0] = QStringLiteral("alpha");
+    s->CustomLists[0][7] = true;
+    s->CustomLists[1][8] = true;
+    s->PrintIdx = 5;
+    const QByteArray good = Encode(*s);
+    const int slot1 = NamesOffset + 6; // the length byte of slot 1's name
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        bytes.replace(slot1, 1, char(c.name.size()) + c.name);
+        auto back = std::make_unique<SavedSettings>();
+        DecodeReport report;
+        const DecodeStatus status = Decode(bytes, *back, &report);
+        EXPECT_EQ(back->PrintIdx, 5) << "the settings before the names still load";
+        EXPECT_TRUE(report.settingsWhole);
+        if (c.isName) {
+            EXPECT_EQ(status, DecodeStatus::Ok);
+            EXPECT_EQ(back->CustomListNames[1], QString::fromUtf8(c.name));
+            EXPECT_TRUE(back->CustomLists[1][8]);
+            EXPECT_TRUE(back->CustomLists[0][7]);
+            continue;
+        }
+        EXPECT_EQ(status, DecodeStatus::Damaged);
+        EXPECT_FALSE(report.namesWhole);
+        EXPECT_EQ(report.listsKept, 0);
+        EXPECT_EQ(report.listsLeftOut, QStringList{"alpha"});
+        for (const QString& name : back->CustomListNames)
+            EXPECT_TRUE(name.isEmpty());
+        EXPECT_FALSE(back->CustomLists[0][7]);
+    }
+}
+
+// A named list with a verb flag other than 0 or 1 is not a list this program
+// wrote: it is left out and the input is damaged; the other lists load. In a
+// free slot such a flag means nothing and is only repaired.
+TEST_F(SettingsCodec, AListWithAFlagThatIsNoBooleanIsLeftOut)
 {
     auto s = std::make_unique<SavedSettings>();
-    s->CustomListNames[0] = QStringLiteral("abcd");
-    QByteArray bytes = Encode(*s);
-    bytes[NamesOffset + 2] = '\xC3'; // a lead byte followed by 'c'
-    auto back = decoded(bytes, DecodeStatus::Ok);
-    EXPECT_EQ(back->CustomListNames[0].size(), 4);
-    EXPECT_TRUE(back->CustomListNames[0].startsWith(QLatin1Char('a')));
+    s->CustomListNames[0] = QStringLiteral("alpha");
+    s->CustomListNames[1] = QStringLiteral("beta");
+    s->CustomLists[0][7] = true;
+    s->CustomLists[1][8] = true;
+    s->CustomLists[1][705] = true;
+    const QByteArray good = Encode(*s);
+    const int lists = NamesOffset + 6 + 5 + 99;
+    const int wide = lists + MainListBlockSize;
+    struct Case {
+        const char* what;
+        int offset;
+        DecodeStatus status;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"first list, first verb", lists, DecodeStatus::Damaged, {"beta"}},
+        {"second list, last verb", lists + 2 * FileListWidth - 1, DecodeStatus::Damaged, {"alpha"}},
+        {"second list, verb 705", wide + ExtraListWidth + 4, DecodeStatus::Damaged, {"alpha"}},
+        {"a free slot", lists + 50 * FileListWidth, DecodeStatus::Repaired, {"alpha", "beta"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        bytes[c.offset] = 'R';
+        auto back = std::make_unique<SavedSettings>();
+        DecodeReport report;
+        EXPECT_EQ(Decode(bytes, *back, &report), c.status);
+        QStringList kept;
+        for (const QString& name : back->CustomListNames)
+            if (!name.isEmpty()) kept << name;
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(report.listsKept, int(c.kept.size()));
+        EXPECT_TRUE(report.namesWhole);
+        if (c.status == DecodeStatus::Damaged)
+            EXPECT_EQ(report.listsLeftOut.size(), 1);
+    }
 }
 
 TEST_F(SettingsCodec, DecomposedNameIsReadAsNfc)

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <random>
 #include <sys/resource.h>
 
 using namespace Preferences;
@@ -195,7 +199,13 @@ TEST_F(SettingsFile, DamagedFileKeepsWhatWasReadWhole)
             for (int v = 0; v < CustomListWidth; ++v)
                 ASSERT_FALSE(CustomLists[k][v]) << "slot " << k << " verb " << v;
 
-        EXPECT_FALSE(QFileInfo::exists(path));
+        // What the message says was kept is on disk at once, even if the
+        // program closes before its settings are saved.
+        auto onDisk = std::make_unique<SavedSettings>();
+        ASSERT_NE(Decode(readAll(path), *onDisk), DecodeStatus::Damaged);
+        auto now = std::make_unique<SavedSettings>();
+        Capture(*now);
+        EXPECT_TRUE(*onDisk == *now);
         const QString copy = path + QStringLiteral(".damaged");
         EXPECT_EQ(readAll(copy), bad);
         QString message, explanation;
@@ -272,8 +282,12 @@ TEST_F(SettingsFile, FailedWriteKeepsTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    WritePreferences();
+    QString reason;
+    const bool written = WritePreferences(&reason);
     setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(written) << "a write that stopped short is no save";
+    EXPECT_EQ(reason, QStringLiteral("File too large"));
 
     EXPECT_EQ(readAll(path), old);
     const QStringList left = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
@@ -288,4 +302,245 @@ TEST_F(SettingsFile, MissingHomeFolderSavesNothing)
     ProgramOK = true;
     WritePreferences();
     EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/nobody")));
+}
+
+namespace {
+
+// A file as an earlier run leaves it: two lists and a few settings.
+QByteArray learnersFile(const QString& home)
+{
+    ResetToStartValues();
+    SetHomeFolder(home);
+    Init(QRect(0, 0, 1000, 700));
+    ProgramOK = true;
+    GridSizeIdx = 4;
+    CustomListNames[0] = QStringLiteral("alpha");
+    CustomListNames[1] = QStringLiteral("beta");
+    CustomLists[0][3] = CustomLists[1][4] = true;
+    EXPECT_TRUE(WritePreferences());
+    const QByteArray bytes = readAll(PreferencesFilePath());
+    ResetToStartValues();
+    SetHomeFolder(home);
+    return bytes;
+}
+
+struct Shown {
+    QString message;
+    QString explanation;
+    bool cancel = false;
+};
+
+// The message hook records each message and answers `answer`.
+void recordMessages(QList<Shown>& shown, bool answer)
+{
+    SetMessageHook([&shown, answer](const QString& m, const QString& e, bool c) {
+        shown << Shown{m, e, c};
+        return answer;
+    });
+}
+
+} // namespace
+
+// Bytes that no run of this program wrote: every list name read is one the
+// editor could make, and the message never says the settings were kept.
+TEST_F(SettingsFile, ForeignFilesAreNotTakenForSettings)
+{
+    const unsigned seed = std::random_device{}();
+    std::printf("random bytes drawn with seed %u\n", seed);
+    std::mt19937 rng(seed);
+    QByteArray random(70000, '\0');
+    for (char& c : random)
+        c = static_cast<char>(rng());
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"70,000 random bytes", random},
+        {"70,000 bytes of R", QByteArray(70000, 'R')},
+        {"a full file's length of R", QByteArray(FirstRunFileSize + 101 * 82, 'R')},
+        {"70,000 bytes of 1", QByteArray(70000, '\x01')},
+        {"70,000 bytes of 0xFF", QByteArray(70000, '\xFF')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetToStartValues();
+        SetHomeFolder(home.path());
+        QDir(QFileInfo(path).absolutePath()).removeRecursively();
+        writeAll(path, c.bytes);
+        ReadPreferences();
+
+        for (const QString& name : CustomListNames) {
+            QString decoded;
+            EXPECT_TRUE(IsListName(name.toUtf8(), decoded)) << name.toStdString();
+        }
+        EXPECT_EQ(nCustomLists, 0);
+        EXPECT_TRUE(EnterOptions) << "the overview asks for the settings again";
+        EXPECT_EQ(MainFont, 16) << "first-run values";
+        QString message, explanation;
+        ASSERT_TRUE(TakeReadNotice(message, explanation));
+        EXPECT_EQ(message, QStringLiteral("The settings file was damaged"));
+        EXPECT_FALSE(explanation.contains(QStringLiteral("read and kept"))) << explanation.toStdString();
+        EXPECT_FALSE(explanation.contains(QStringLiteral("were kept"))) << explanation.toStdString();
+        EXPECT_TRUE(explanation.startsWith(QStringLiteral("Your settings could not be read; they are back to "
+                                                          "their first-run values.")))
+            << explanation.toStdString();
+        for (const QString& line : explanation.split(QLatin1Char('\r')))
+            EXPECT_LE(line.size(), 250) << "no name runs off the message";
+        EXPECT_EQ(readAll(path + QStringLiteral(".damaged")), c.bytes);
+    }
+}
+
+// A file that is there but cannot be read is not damaged: it stays as it
+// is, the learner is told why, and the program does not save over it.
+TEST_F(SettingsFile, UnreadableFileIsLeftInPlaceAndNotWrittenOver)
+{
+    const QByteArray bytes = learnersFile(home.path());
+    SetFileFailureHook([](FileStep step) {
+        return step == FileStep::OpenForReading ? QStringLiteral("Permission denied") : QString();
+    });
+    ReadPreferences();
+    EXPECT_TRUE(EnterOptions);
+    EXPECT_EQ(nCustomLists, 0);
+    QString message, explanation;
+    ASSERT_TRUE(TakeReadNotice(message, explanation));
+    EXPECT_EQ(message, QStringLiteral("The settings file could not be read"));
+    EXPECT_TRUE(explanation.startsWith(path + QStringLiteral("\rReason: Permission denied.\r\r")))
+        << explanation.toStdString();
+    EXPECT_FALSE(explanation.contains(QStringLiteral("damaged")));
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+              QStringList{QStringLiteral("com.spanish.quorel.preferences")});
+
+    SetFileFailureHook({});
+    ProgramOK = true;
+    QString reason;
+    EXPECT_FALSE(WritePreferences(&reason));
+    EXPECT_TRUE(reason.contains(QStringLiteral("not written over"))) << reason.toStdString();
+    EXPECT_EQ(readAll(path), bytes);
+
+    // The next start reads it again, once it can be read.
+    ResetToStartValues();
+    SetHomeFolder(home.path());
+    ReadPreferences();
+    EXPECT_EQ(nCustomLists, 2);
+    EXPECT_EQ(GridSizeIdx, 4);
+}
+
+// A folder where the file should be is told at start, not taken for a
+// first run in silence; saving then fails and says why.
+TEST_F(SettingsFile, FolderInPlaceOfTheFileIsTold)
+{
+    ASSERT_TRUE(QDir().mkpath(path));
+    ReadPreferences();
+    EXPECT_TRUE(EnterOptions);
+    QString message, explanation;
+    ASSERT_TRUE(TakeReadNotice(message, explanation));
+    EXPECT_EQ(message, QStringLiteral("The settings file could not be read"));
+    EXPECT_TRUE(explanation.startsWith(QStringLiteral("There is a folder where the settings file should be:\r")
+                                       + path))
+        << explanation.toStdString();
+    ProgramOK = true;
+    QString reason;
+    EXPECT_FALSE(WritePreferences(&reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// Every way a save can fail: told with the file and the reason, and the
+// file keeps what it held. After a list change the message has O.K. only;
+// at close the learner chooses between closing without saving and going back.
+TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& home)> arrange; // makes the save fail
+        const char* reason;                               // the reason told
+    };
+    auto failAt = [](FileStep failing, const char* why) {
+        return [failing, why](const QString&) {
+            SetFileFailureHook([failing, why](FileStep step) {
+                return step == failing ? QString::fromUtf8(why) : QString();
+            });
+        };
+    };
+    const Case cases[] = {
+        {"read-only file", failAt(FileStep::OpenForWriting, "Permission denied"), "Reason: Permission denied."},
+        {"read-only folder", failAt(FileStep::OpenForWriting, "Read-only file system"),
+         "Reason: Read-only file system."},
+        {"full disk", failAt(FileStep::Commit, "No space left on device"), "Reason: No space left on device."},
+        {"a folder where the file should be",
+         [](const QString& home) {
+             QFile::remove(home + QStringLiteral("/library/preferences/com.spanish.quorel.preferences"));
+             QDir().mkpath(home + QStringLiteral("/library/preferences/com.spanish.quorel.preferences"));
+         },
+         "Reason: "},
+        {"a file where the folder should be",
+         [](const QString& home) {
+             QDir(home + QStringLiteral("/library")).removeRecursively();
+             writeAll(home + QStringLiteral("/library"), "not a folder");
+         },
+         "/library should be."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        const QByteArray before = learnersFile(caseHome.path());
+        const QString file = PreferencesFilePath();
+        c.arrange(caseHome.path());
+        const QByteArray kept = readAll(file);
+        ProgramOK = true;
+        CustomListNames[2] = QStringLiteral("gamma");
+
+        QString reason;
+        EXPECT_FALSE(WritePreferences(&reason));
+        EXPECT_FALSE(reason.isEmpty());
+
+        QList<Shown> shown;
+        recordMessages(shown, true);
+        WriteAfterListChange();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].message, QStringLiteral("Error - Your settings could not be saved"));
+        EXPECT_TRUE(shown[0].explanation.startsWith(QStringLiteral("The settings file could not be written:\r")
+                                                    + file + QStringLiteral("\rReason: ")))
+            << shown[0].explanation.toStdString();
+        EXPECT_TRUE(shown[0].explanation.contains(QString::fromUtf8(c.reason))) << shown[0].explanation.toStdString();
+        EXPECT_FALSE(shown[0].cancel);
+
+        // At close: Cancel goes back to the program, O.K. closes unsaved.
+        shown.clear();
+        recordMessages(shown, false);
+        EXPECT_FALSE(WriteAtClose());
+        recordMessages(shown, true);
+        EXPECT_TRUE(WriteAtClose());
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_TRUE(shown[0].cancel);
+        EXPECT_TRUE(shown[0].explanation.contains(
+            QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")));
+        EXPECT_TRUE(shown[0].explanation.contains(QStringLiteral("Press 'Cancel' to go back to the program")));
+
+        EXPECT_EQ(readAll(file), kept) << "the file keeps what it held";
+        if (QFileInfo(file).isFile()) EXPECT_EQ(kept, before);
+        SetMessageHook({});
+        SetFileFailureHook({});
+    }
+}
+
+// A save that works says nothing, and a list saved is on disk at once.
+TEST_F(SettingsFile, ListChangeIsWrittenAtOnce)
+{
+    learnersFile(home.path());
+    ReadPreferences();
+    ProgramOK = true;
+    QList<Shown> shown;
+    recordMessages(shown, true);
+    CustomListNames[2] = QStringLiteral("gamma");
+    CustomLists[2][9] = true;
+    WriteAfterListChange();
+    EXPECT_TRUE(shown.isEmpty());
+    auto onDisk = std::make_unique<SavedSettings>();
+    ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+    EXPECT_EQ(onDisk->CustomListNames[2], QStringLiteral("gamma"));
+    EXPECT_TRUE(onDisk->CustomLists[2][9]);
+    EXPECT_TRUE(WriteAtClose());
+    EXPECT_TRUE(shown.isEmpty());
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 using namespace SetupTestSupport;
@@ -25,8 +26,13 @@ private slots:
     void geometryOfTheFrame();
     void controlsStandApart_data();
     void controlsStandApart();
+    void tenseLabelsStartInOneColumn_data() { controlsStandApart_data(); }
+    void tenseLabelsStartInOneColumn();
 
 private:
+    // The setup page in a mode, at a window size and text size.
+    void ShowPage(int mode, int width, int height, int font);
+
     QTemporaryDir home;
     QStringList messages;
     SetupWnd* w = nullptr;
@@ -92,6 +98,15 @@ void SetupLooksTest::geometryOfTheFrame()
     ResizeTo(w, 800, 578);
 }
 
+void SetupLooksTest::ShowPage(int mode, int width, int height, int font)
+{
+    Preferences::MainFont = font;
+    Preferences::TenseGroups.fill(true);
+    ResizeTo(w, width, height);
+    Enter(w, Mode(mode));
+    QApplication::processEvents();
+}
+
 void SetupLooksTest::controlsStandApart_data()
 {
     QTest::addColumn<int>("mode");
@@ -111,12 +126,8 @@ void SetupLooksTest::controlsStandApart()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, font);
-    Preferences::MainFont = font;
-    Preferences::TenseGroups.fill(true);
-    ResizeTo(w, width, height);
+    ShowPage(mode, width, height, font);
     QCOMPARE(Preferences::MainFont, font);
-    Enter(w, Mode(mode));
-    QApplication::processEvents();
 
     QWidget* page = w->Pages->Page(0);
     const QRect pageRect = page->rect();
@@ -149,6 +160,43 @@ void SetupLooksTest::controlsStandApart()
     }
     Preferences::MainFont = 14;
     ResizeTo(w, 800, 578);
+}
+
+// The first ink of every shown tense label stands in one column, the
+// Infinitive's with the others.
+void SetupLooksTest::tenseLabelsStartInOneColumn()
+{
+    QFETCH(int, mode);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, font);
+    ShowPage(mode, width, height, font);
+
+    QWidget* page = w->Pages->Page(0);
+    // The Infinitive shows on the crossword and word-game pages only.
+    if (!w->vt0cbTense(16)->isVisibleTo(page)) return;
+    // The page x of the first dark pixel of a box's label.
+    auto labelInk = [&](CheckBox* box) {
+        QStyleOptionButton opt;
+        opt.initFrom(box);
+        const int from = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box).left();
+        const QImage img = box->grab().toImage();
+        for (int x = from; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (qGray(img.pixel(x * img.width() / box->width(), y)) < 128)
+                    return box->mapTo(page, QPoint(x, 0)).x();
+        return -1;
+    };
+    const int infinitive = labelInk(w->vt0cbTense(16));
+    int others = 0;
+    for (int t = 0; t < 16; ++t) {
+        if (!w->vt0cbTense(t)->isVisibleTo(page)) continue;
+        ++others;
+        const int x = labelInk(w->vt0cbTense(t));
+        QVERIFY2(std::abs(x - infinitive) <= 1,
+                 qPrintable(QStringLiteral("tense %1 at %2, Infinitive at %3").arg(t).arg(x).arg(infinitive)));
+    }
+    QVERIFY(others > 3);
 }
 
 QTEST_MAIN(SetupLooksTest)

@@ -15,6 +15,12 @@ struct WgFixture : VtFixture {
     {
         QTest::mouseClick(w->TopBtn(4), Qt::LeftButton);
         paint();
+        // A game left half-done comes back with the top bar: on to the
+        // setup page past it (Start then replaces it).
+        if (w->ThisScreen != Screen::WordGameSetup) {
+            w->ShowScreen(Screen::WordGameSetup);
+            paint();
+        }
         if (!w->vt0cbTense(0)->Value()) QTest::mouseClick(w->vt0cbTense(0), Qt::LeftButton);
         QTest::mouseClick(w->vt0rbTest(game), Qt::LeftButton);
         Preferences::RndNum.Seed(seed);
@@ -23,6 +29,11 @@ struct WgFixture : VtFixture {
     }
 
     QWidget* canvas() const { return w->ThisWordGame == 1 ? w->wg2Canvas : w->wg1Canvas; }
+    // Page button i of the game shown ("Change options", "New puzzle", "Fill", "Check").
+    QWidget* pageButton(int i) const
+    {
+        return w->ThisWordGame == 1 ? static_cast<QWidget*>(w->wg2bn(i)) : static_cast<QWidget*>(w->wg1bn(i));
+    }
 
     void clickAt(int x, int y)
     {

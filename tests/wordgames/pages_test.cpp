@@ -1,7 +1,8 @@
 // The word-game pages' buttons and refresh on the real window: New puzzle on
-// the page already shown, the page's Fill and Check, Change options, the
-// sizes of the buttons at two text sizes, a resize in the middle of a game,
-// and a code-words legend of every one of the 33 letters.
+// the page already shown, the page's Fill and Check, Change options keeping
+// the game, the keyboard kept off the page buttons, the sizes of the buttons
+// at two text sizes, a resize in the middle of a game, and a code-words
+// legend of every one of the 33 letters.
 
 #include "WgFixture.h"
 
@@ -15,9 +16,35 @@ class PagesTest : public QObject {
 
     GameBoards& b() { return Boards(); }
 
+    // The four games and their screens.
+    struct Game {
+        int game, screen;
+    };
+    static constexpr Game kGames[] = {{0, 13}, {1, 14}, {2, 15}, {3, 16}};
+
     static bool All(const std::array<bool, 6>& a)
     {
         return std::all_of(a.begin(), a.end(), [](bool x) { return x; });
+    }
+
+    // One move by clicks: a letter placed (or, in match words, a word
+    // picked and dropped on the first prompt).
+    void playAMove(int game)
+    {
+        if (game == 0) {
+            f.clickCell(1, 0);
+        } else if (game == 1) {
+            f.click(f.matchCell(2, 0));
+            f.click(f.matchCell(1, 0));
+        } else if (game == 2) {
+            f.click(f.alphabet(Scrambled[1]));
+            f.click(f.code(1));
+        } else {
+            int k = 0;
+            while (k < 6 && !Boards().Show2[std::size_t(k)][0].startsWith('+')) ++k;
+            f.clickCell(6 + k, 0);
+            f.clickCell(0, 0);
+        }
     }
 
 private slots:
@@ -94,7 +121,9 @@ private slots:
         QCOMPARE(w->FromRow, -1);
     }
 
-    void fillOfSelectLettersKeepsTheBottomGrid()
+    // Fill in select letters: the answers above, and below every letter
+    // marked used (grey), as code words greys its alphabet.
+    void fillOfSelectLettersUsesUpTheBottomGrid()
     {
         f.startGame(3);
         WndMain* w = f.w;
@@ -104,7 +133,12 @@ private slots:
         for (int k = 0; k < 6; ++k)
             for (int c = 0; c < w->MaxLen[0]; ++c)
                 QCOMPARE(b().Show1[std::size_t(k)][std::size_t(c)], Answer[std::size_t(k)].mid(c, 1));
-        QCOMPARE(b().Show2, bottom);
+        for (int k = 0; k < 6; ++k) {
+            for (int c = 0; c < w->MaxLen[0]; ++c) {
+                const QString& was = bottom[std::size_t(k)][std::size_t(c)];
+                QCOMPARE(b().Show2[std::size_t(k)][std::size_t(c)], QStringLiteral("-") + was.right(1));
+            }
+        }
         QVERIFY(All(w->CheckIt));
         VtFixture::grab(w, QStringLiteral("select-filled"));
     }
@@ -123,14 +157,68 @@ private slots:
         QCOMPARE(f.pixel(f.matchCell(1, 15) + QPoint(0, -6)).rgb() & 0xFFFFFF, 0x80FAB6u);
     }
 
-    void changeOptionsReturnsToTheSetupPage()
+    // "Change options" keeps the game half-done: the top bar's Word Games
+    // shows it again, and Start asks before a new board replaces it.
+    void changeOptionsKeepsTheGameForTheTopBar()
     {
-        for (int game : {0, 1}) {
-            f.startGame(game);
-            QTest::mouseClick(game == 1 ? static_cast<QWidget*>(f.w->wg2bn(0)) : f.w->wg1bn(0), Qt::LeftButton);
+        for (const Game& g : kGames) {
+            f.startGame(g.game);
+            WndMain* w = f.w;
+            playAMove(g.game);
+            const auto board = b().Show1;
+            QTest::mouseClick(f.pageButton(0), Qt::LeftButton);
             WgFixture::paint();
-            QCOMPARE(f.w->ThisScreen, 12);
-            QVERIFY(f.w->vt0bnStart->isVisible());
+            QCOMPARE(w->ThisScreen, 12);
+            QVERIFY(w->vt0bnStart->isVisible());
+
+            QTest::mouseClick(w->TopBtn(4), Qt::LeftButton);
+            WgFixture::paint();
+            QCOMPARE(w->ThisScreen, g.screen);
+            QCOMPARE(b().Show1, board);
+
+            // Back to the options; Start asks, and Cancel keeps the game.
+            QTest::mouseClick(f.pageButton(0), Qt::LeftButton);
+            WgFixture::paint();
+            f.messages.clear();
+            f.answer = false;
+            QTest::mouseClick(w->vt0bnStart, Qt::LeftButton);
+            WgFixture::paint();
+            QCOMPARE(f.messages.size(), 1);
+            QVERIFY2(f.messages[0].contains("word game"), qPrintable(f.messages[0]));
+            QCOMPARE(w->ThisScreen, 12);
+            f.answer = true;
+            QTest::mouseClick(w->TopBtn(4), Qt::LeftButton);
+            WgFixture::paint();
+            QCOMPARE(w->ThisScreen, g.screen);
+            QCOMPARE(b().Show1, board);
+        }
+    }
+
+    // The board takes no focus, so the keyboard must not rest on a page
+    // button: Space (the gap of "se apure") or Return after a few clicks on
+    // the board leave the game as it was.
+    void spaceAndReturnAfterClicksLeaveTheGame()
+    {
+        for (const Game& g : kGames) {
+            f.startGame(g.game);
+            WndMain* w = f.w;
+            playAMove(g.game);
+            // A page button pressed with the mouse keeps no focus either.
+            if (g.game != 0) QTest::mouseClick(f.pageButton(3), Qt::LeftButton);
+            playAMove(g.game);
+            const auto board = b();
+            const QString first = Answer[0];
+            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY2(!qobject_cast<QPushButton*>(focus),
+                         qPrintable(QStringLiteral("game %1: the focus on a push button").arg(g.game)));
+                QTest::keyClick(focus ? focus : static_cast<QWidget*>(w), key);
+                WgFixture::paint();
+                QCOMPARE(w->ThisScreen, g.screen);
+                QCOMPARE(Answer[0], first);
+                QCOMPARE(b().Show1, board.Show1);
+                QCOMPARE(b().Show2, board.Show2);
+            }
         }
     }
 

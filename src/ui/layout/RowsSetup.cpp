@@ -61,7 +61,7 @@ const std::vector<ControlRow>& SetupPageRows()
         {"vt0rbTest", 1, K::RadioButton, 378, 414, 320, 20, 1, 1, " Translate English to Spanish", {{"InitialParent", "vt0gbTest"}}, test},
         {"vt0rbTest", 2, K::RadioButton, 378, 438, 320, 20, 1, 2, "Game 3", {{"InitialParent", "vt0gbTest"}}, test},
         {"vt0rbTest", 3, K::RadioButton, 378, 459, 320, 20, 1, 3, "Game 4", {{"InitialParent", "vt0gbTest"}}, test},
-        {"vt0cbTense", 16, K::CheckBox, 150, 79, 100, 20, 1, 36, "Infinitive", {}, tense},
+        {"vt0cbTense", 16, K::CheckBox, 150, 79, 100, 20, 1, 36, " Infinitive", {}, tense},
         {"SpinCanvas", 0, K::Canvas, 592, 93, 150, 30, 1, 37, nullptr, {{"UseFocusRing", true}}, spinCanvas},
         {"Spinner", 0, K::UpDownArrows, 710, 93, 15, 23, 1, 0, nullptr, {{"InitialParent", "SpinCanvas$0"}}, spinner},
         {"SpinCanvas", 1, K::Canvas, 592, 134, 150, 30, 1, 38, nullptr, {{"UseFocusRing", true}}, spinCanvas},

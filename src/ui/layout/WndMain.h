@@ -213,6 +213,12 @@ public:
     void GoToBoxTyped();
     void ReturnInGridRow(int r);
     void RevealGridRow(int r);
+    // Whether the work on `screen` is finished: every answer given and
+    // marked, every letter cell filled, every word found, the board full.
+    // Finished work goes without a question.
+    bool VerbTestFinished(int screen) const;
+    bool PuzzleFinished(int screen) const;
+    bool WordGameFinished(int screen) const;
 
     // --- Properties: state the pages share -------------------------------------------
     std::array<Color, 61> GridColors{};

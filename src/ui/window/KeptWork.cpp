@@ -17,9 +17,12 @@ constexpr int AnswerBoxes = 21; // the grid's 0..19 and the one-at-a-time box 20
 // What other screens may change while the work waits: the answers typed
 // (the page switch empties the boxes), the grid row last worked on, and the
 // verbs the activity draws from, which the custom-list editor and the print
-// selection filter again for their own lists.
+// selection filter again for their own lists. Whether the work was finished
+// is noted as it is left: nothing changes it while it waits, and a new start
+// makes its activity in the same arrays before it asks about this one.
 struct Kept {
     int screen = -1;
+    bool finished = false;
     std::array<QString, AnswerBoxes> answers;
     int selectedRow = 0;
     VerbList::PerVerb<bool> verbs{};
@@ -86,11 +89,32 @@ Question QuestionFor(int screen, const QString& areaCaption)
                       .arg(areaCaption, work)};
 }
 
+Question CloseQuestionFor(int screen)
+{
+    const QString work = NameOf(screen);
+    const QString cr(QChar(13));
+    return {QStringLiteral("Confirmation : Exit program without finishing the %1 ?").arg(work),
+            QStringLiteral("Press 'O.K.' to close the program without finishing the %1.").arg(work) + cr + cr
+                + QStringLiteral("Press 'Cancel' to cancel the exit request")};
+}
+
+bool Finished(const WndMain& w, int screen)
+{
+    switch (AreaOf(screen)) {
+    case 0:
+    case 1: return w.VerbTestFinished(screen);
+    case 3: return w.PuzzleFinished(screen);
+    case 4: return w.WordGameFinished(screen);
+    default: return true;
+    }
+}
+
 void Leave(WndMain& w)
 {
     if (AreaOf(w.ThisScreen) < 0) return;
     Kept& k = KeptFor(w);
     k.screen = w.ThisScreen;
+    k.finished = Finished(w, w.ThisScreen);
     for (int i = 0; i < AnswerBoxes; ++i) k.answers[std::size_t(i)] = w.vtEdit(i)->Text();
     k.selectedRow = w.SelectedVTRow;
     k.verbs = VerbList::InThis;
@@ -129,12 +153,28 @@ bool ConfirmReplace(WndMain& w)
 {
     Kept& k = KeptFor(w);
     if (k.screen < 0) return true;
+    if (k.finished) {
+        k.screen = -1;
+        return true;
+    }
     const TopBar::Button* b = TopBar::ButtonFor(AreaOf(k.screen));
     const Question q = QuestionFor(k.screen, b ? QString::fromLatin1(b->caption) : QString());
     Preferences::MsgResult = Preferences::OKCancelMessage(q.message, q.explanation, true);
     if (!Preferences::MsgResult) return false;
     k.screen = -1;
     return true;
+}
+
+bool ConfirmClose(WndMain& w)
+{
+    // The work on the screen, or else the work kept: there is one at a time.
+    const Kept& k = KeptFor(w);
+    const bool shown = AreaOf(w.ThisScreen) >= 0;
+    const int screen = shown ? w.ThisScreen : k.screen;
+    if (screen < 0 || (shown ? Finished(w, screen) : k.finished)) return true;
+    const Question q = CloseQuestionFor(screen);
+    Preferences::MsgResult = Preferences::OKCancelMessage(q.message, q.explanation, true);
+    return Preferences::MsgResult;
 }
 
 int KeptScreen(const WndMain& w) { return KeptFor(w).screen; }

@@ -2,7 +2,8 @@
 // Work left half-done through the top bar: a verb test, a crossword or word
 // search, or a word game stays as the learner left it, and the area's button
 // brings it back. There is one piece of work at a time, so starting another
-// one elsewhere replaces it; the setup page's Start asks first.
+// one elsewhere replaces it; the setup page's Start asks first, and so does
+// closing the window. Work that is finished goes without a question.
 
 #include <QString>
 
@@ -27,6 +28,14 @@ struct Question {
 };
 Question QuestionFor(int screen, const QString& areaCaption);
 
+// The question asked before closing the window drops the unfinished work on
+// `screen`.
+Question CloseQuestionFor(int screen);
+
+// Whether the work on `screen` is finished: every answer given and marked,
+// the grid filled, every word found, the board full.
+bool Finished(const WndMain& w, int screen);
+
 // Called by the top bar before it leaves the current screen: the work the
 // screen shows, if any, is kept.
 void Leave(WndMain& w);
@@ -36,11 +45,16 @@ void Leave(WndMain& w);
 // as it was left and returns True; False leaves the switch to the caller.
 bool Resume(WndMain& w, int area);
 
-// Called by the setup page's Start before a new activity replaces the
-// current one: with work kept, asks whether to drop it. False for Cancel;
-// True when nothing is kept or the learner agreed (the work is then no
-// longer kept).
+// Called by the setup page's Start once the new activity is checked and
+// made, just before it replaces the current one: with unfinished work kept,
+// asks whether to drop it. False for Cancel; True when nothing is kept, the
+// work kept is finished or the learner agreed (the work is then no longer
+// kept).
 bool ConfirmReplace(WndMain& w);
+
+// Called as the window closes: with unfinished work on the screen or kept,
+// asks whether to close without finishing it. False for Cancel.
+bool ConfirmClose(WndMain& w);
 
 // The screen of the work kept, -1 when none.
 int KeptScreen(const WndMain& w);

@@ -117,6 +117,16 @@ void WndMain::SetTheFocus()
     case Screen::CustomLists:
         cl0lbLists->setFocus();
         break;
+    // The word games are played with the mouse: the keyboard rests on the
+    // board, where no key does anything, never on a page button.
+    case Screen::ScrambledWords:
+    case Screen::CodeWords:
+    case Screen::SelectLetters:
+        wg1Canvas->setFocus();
+        break;
+    case Screen::MatchWords:
+        wg2Canvas->setFocus();
+        break;
     default:
         break;
     }

@@ -9,6 +9,7 @@
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
+#include "ui/window/KeptWork.h"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -126,14 +127,19 @@ bool WndMain::Event_CancelClose(bool)
             QStringLiteral("Press 'O.K.' to close the program without saving the changes.") + cr + cr
                 + QStringLiteral("Press 'Cancel' to cancel the exit request"),
             true);
-        return !ok;
+        if (!ok) return true;
     }
-    return false;
+    // A test, puzzle or game not finished goes only if the learner agrees.
+    if (!KeptWork::ConfirmClose(*this)) return true;
+    // The settings are saved here, where a save that fails can still keep
+    // the program open for the learner.
+    return !Preferences::WriteAtClose();
 }
 
 void WndMain::Event_Close()
 {
-    Preferences::WritePreferences();
+    // The settings were saved (or the learner chose to close without them)
+    // as the close was confirmed.
     QCoreApplication::quit();
 }
 

@@ -59,7 +59,7 @@ TEST_F(CrosswordPlayTest, AccentMarksCompleteAsInTheTextBoxes)
     for (const Case& c : cases) {
         Crossword(kGrid);
         SCOPED_TRACE(std::string(c.mark) + c.key);
-        EXPECT_EQ(TypeKey(QString::fromUtf8(c.mark)), (KeyResult{false, false}));
+        EXPECT_EQ(TypeKey(QString::fromUtf8(c.mark)), (KeyResult{false, true})) << "the waiting mark shows at once";
         EXPECT_EQ(Sel(), std::make_pair(0, 0)) << "a mark keeps the selection";
         EXPECT_EQ(TypeKey(QString::fromUtf8(c.key)), c.result);
         EXPECT_EQ(Typed(0, 0), c.stored);
@@ -119,7 +119,7 @@ TEST_F(CrosswordPlayTest, TypingEveryWordWalksTheCluesAndFillingTheGridChecksIt)
     EXPECT_TRUE(CheckModeOn);
     EXPECT_EQ(TypeKey(BS), (KeyResult{false, true}));
     EXPECT_TRUE(CheckModeOn);
-    // A mark ends it and asks for a repaint only because it was on.
+    // A mark ends it.
     Select(0, 0, true);
     EXPECT_EQ(TypeKey("'"), (KeyResult{false, true}));
     EXPECT_FALSE(CheckModeOn);

@@ -134,18 +134,33 @@ TEST_F(ScrambledTest, ClueOnAWrongLetterOnlyShowsTheColours)
     EXPECT_EQ(b.Show2, before.Show2);
 }
 
-TEST_F(ScrambledTest, ClueFillsTheBlankLikeAnyPosition)
+TEST_F(ScrambledTest, ClueFillsTheBlankWithTheLetterAfterIt)
 {
-    Take(1, 1), Take(1, 0); // "he" placed by clicks
-    SW::Clue(b, a, 1);      // the blank: "=" and its tile used
-    EXPECT_EQ(b.Show1[1][2], "=");
-    EXPECT_EQ(b.Show2[1][2], "-=");
-    SW::Clue(b, a, 1);
+    Take(1, 1), Take(1, 0);           // "he" placed by clicks
+    const auto o = SW::Clue(b, a, 1); // the blank shows nothing: it comes with the "i" in one press
+    EXPECT_TRUE(o.repaint);
     EXPECT_EQ(Row(1), "he=i  ");
-    // A filled blank goes back like a letter.
+    EXPECT_EQ(Sources(1), "-e|-h|-=|+o|+d|-i");
+    EXPECT_EQ(o.finishedWord, -1);
+    // A filled blank goes back like a letter, to its own tile.
     Back(1, 2);
     EXPECT_EQ(b.Show1[1][2], " ");
     EXPECT_EQ(b.Show2[1][2], "+=");
+}
+
+TEST_F(ScrambledTest, ClueOfTheLastLetterBeforeAnEmptyBlankFinishesTheWord)
+{
+    // "he=ido" built by clicks but for its "e": h, then i d o after the blank.
+    b.Show1[1][0] = "h", b.Show1[1][3] = "i", b.Show1[1][4] = "d", b.Show1[1][5] = "o";
+    b.Show2[1][1] = "-h";
+    b.Show2[1][5] = "-i", b.Show2[1][4] = "-d", b.Show2[1][3] = "-o";
+    ASSERT_EQ(Row(1), "h  ido");
+    ASSERT_EQ(Sources(1), "+e|-h|+=|-o|-d|-i");
+
+    const auto o = SW::Clue(b, a, 1);
+    EXPECT_EQ(Row(1), "he ido");
+    EXPECT_EQ(o.finishedWord, 1) << "the blank left empty counts as it does for clicks";
+    EXPECT_TRUE(b.CheckIt[1]);
 }
 
 TEST_F(ScrambledTest, ClueOnAWordWithNothingLeftToGiveDoesNothing)
@@ -168,4 +183,41 @@ TEST_F(ScrambledTest, FillReplacesAHalfBuiltWord)
     EXPECT_TRUE(b.CheckIt[1]);
     EXPECT_EQ(o.finishedWord, 1);
     EXPECT_TRUE(SW::Solved(b, a, 1));
+}
+
+TEST_F(ScrambledTest, AFullRowSpellingAnotherFormIsOfferedAndFinishedWhenTaken)
+{
+    QStringList offered;
+    bool take = false;
+    auto takeForm = [&](const QString& word) {
+        offered << word;
+        if (take) a[0] = word; // the item becomes the form it spells
+        return take;
+    };
+    SW::Outcome o;
+    for (int col : {1, 3, 2}) Take(0, col); // m o t
+    EXPECT_FALSE(SW::FinishAsSpelled(b, a, 0, o, takeForm)) << "a row not yet full";
+    EXPECT_TRUE(offered.isEmpty());
+
+    o = Take(0, 0); // "mota": full, not the answer
+    EXPECT_FALSE(SW::FinishAsSpelled(b, a, 0, o, takeForm)) << "no such form";
+    EXPECT_EQ(offered, QStringList{"mota"});
+    EXPECT_EQ(o.finishedWord, -1);
+
+    take = true;
+    EXPECT_TRUE(SW::FinishAsSpelled(b, a, 0, o, takeForm));
+    EXPECT_EQ(o.finishedWord, 0);
+    EXPECT_TRUE(b.CheckIt[0]);
+    EXPECT_EQ(Row(0), "mota") << "the board keeps what was placed";
+    EXPECT_TRUE(SW::Solved(b, a, 0));
+
+    // A blank cell is offered as "=", whether empty or given by Clue.
+    offered.clear();
+    for (int col : {1, 0, 5, 4, 3}) Take(1, col); // "he ido" is the answer: nothing to offer
+    EXPECT_FALSE(SW::FinishAsSpelled(b, a, 1, o, takeForm));
+    EXPECT_TRUE(offered.isEmpty());
+    Scrambled({"toma", "he=ido"}, {"amto", "eh=odi"});
+    for (int col : {0, 1, 5, 4, 3}) Take(1, col); // "eh ido"
+    EXPECT_TRUE(SW::FinishAsSpelled(b, a, 1, o, takeForm));
+    EXPECT_EQ(offered, QStringList{"eh=ido"});
 }

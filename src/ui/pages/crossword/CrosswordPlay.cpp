@@ -126,9 +126,7 @@ void CheckClue() { CheckClueAt(Selection().SelectedCol, Selection().SelectedRow)
 void CheckCW()
 {
     const int n = Side();
-    for (int c = 0; c < n; ++c)
-        for (int r = 0; r < n; ++r)
-            if (GridColor[c][r] == 0 && LetterTyped[c][r].isEmpty()) return;
+    if (!Filled()) return;
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < n; ++r) CheckMode[c][r] = true;
     CheckModeOn = true;
@@ -222,10 +220,10 @@ KeyResult TypeKey(const QString& key, Qt::KeyboardModifiers modifiers)
     }
     CheckClue();
 
+    // The mark waits in its cell for its letter, shown there at once.
     if (IsMark(key) && IsMark(cell)) {
-        const bool wasOn = CheckModeOn;
         EndCheckMode();
-        return {false, wasOn};
+        return {false, true};
     }
     if (key == kTab && (modifiers & Qt::ShiftModifier)) PreviousClue();
     else StepOn(key == kTab);
@@ -311,6 +309,15 @@ void Button(int index)
     default:
         break;
     }
+}
+
+bool Filled()
+{
+    const int n = Side();
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r)
+            if (GridColor[c][r] == 0 && LetterTyped[c][r].isEmpty()) return false;
+    return true;
 }
 
 int SelectedWordLine()

@@ -56,4 +56,8 @@ void Button(int index);
 // direction; -1 when no cell is selected.
 int SelectedWordLine();
 
+// Every letter cell of the grid holds an entry (typed or filled): the grid
+// is complete and marked right or wrong.
+bool Filled();
+
 } // namespace CrosswordPlay

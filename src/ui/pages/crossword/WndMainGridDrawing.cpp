@@ -8,12 +8,18 @@
 #include "ui/shell/Graphics.h"
 #include "ui/shell/TextFit.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 using namespace XWords;
 using namespace PuzzlePage;
 
 namespace {
+
+// A crossword letter stands this many pixels right of its cell's centre
+// line; a word-search letter one.
+constexpr int CrosswordInset = 2;
 
 // Letters: the first size from the entry size up at which "XXX" is wider
 // than the cell; then, in cells too small for the entry size, down until
@@ -37,6 +43,43 @@ int NumberSize(Graphics& g, int s0, int c)
     g.SetTextSize(size);
     while (g.StringWidth(QStringLiteral("22")) >= 5.0 * c / 12.0 && size > 1) g.SetTextSize(--size);
     return size;
+}
+
+// Where a crossword cell's letter and clue number put their ink, from the
+// cell's top left: every letter a learner can type (a waiting mark
+// included) at the letters' size and place, and every clue number of the
+// grid at the numbers' size and place.
+QRect CellInk(Graphics& g, int c, int band, int inset, int letterSize, int numberSize)
+{
+    QRect ink;
+    g.SetTextSize(letterSize);
+    const QFontMetrics letters(TextFont(letterSize));
+    const int baseline = int(band + (c - band - g.TextHeight()) / 2.0 + g.TextAscent());
+    for (QChar ch : QStringLiteral("abcdefghijklmnopqrstuvwxyzáéíóúñü'\"")) {
+        const QString s(ch);
+        ink |= letters.tightBoundingRect(s).translated(int(inset + (c - g.StringWidth(s)) / 2.0), baseline);
+    }
+    g.SetTextSize(numberSize);
+    const QFontMetrics numbers(TextFont(numberSize));
+    // A number is written after a space.
+    const int numberLeft = g.StringWidth(QStringLiteral(" "));
+    const int n = std::min(ThisGridSize, MaxCrossSide);
+    for (int col = 0; col < n; ++col)
+        for (int row = 0; row < n; ++row)
+            if (ClueNo[col][row] > 0)
+                ink |= numbers.tightBoundingRect(QString::number(ClueNo[col][row]))
+                           .translated(numberLeft, g.TextHeight());
+    return ink;
+}
+
+// The check frame's thickness: 3 pixels, fewer where a thicker frame would
+// cut into a letter or a clue number (small cells); at 1 it only colours
+// the cell's own grid lines. A frame t thick covers the cell's first t
+// pixels and its last t up to the next grid line, c.
+int FrameWidth(int c, const QRect& ink)
+{
+    const int room = std::min({ink.left(), ink.top(), c - ink.right(), c - ink.bottom()});
+    return std::clamp(room, 1, 3);
 }
 
 } // namespace
@@ -101,7 +144,7 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
 
             g.SetForeColor(Colour::Black);
             const QString letter = WordSearch ? LetterActual[col][row] : LetterTyped[col][row];
-            const int inset = WordSearch ? 1 : 2;
+            const int inset = WordSearch ? 1 : CrosswordInset;
             g.DrawString(letter, int(x + inset + (c - g.StringWidth(letter)) / 2.0),
                          int(y + band + (c - band - g.TextHeight()) / 2.0 + g.TextAscent()));
             if (col > 0 && !black(col - 1, row)) g.DrawLine(x, y, x, y + c);
@@ -117,7 +160,7 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
                 if (!black(col, row) && ClueNo[col][row] > 0)
                     g.DrawString(QStringLiteral(" ") + QString::number(ClueNo[col][row]), left + col * c,
                                  top + row * c + g.TextHeight());
-        g.SetPenWidth(3);
+        g.SetPenWidth(FrameWidth(c, CellInk(g, c, band, CrosswordInset, letterSize, numberSize)));
         for (int row = 0; row < crossN; ++row) {
             for (int col = 0; col < crossN; ++col) {
                 const QString typed = LetterTyped[col][row].trimmed();

@@ -160,6 +160,8 @@ void WndMain::cw1bn_Action(int index)
     case 2:
     case 3:
         PrintCW(index == 3);
+        // Printed or cancelled, the keyboard goes back to the grid.
+        SetTheFocus();
         cw1Canvas->Refresh();
         break;
     case 4:

@@ -57,7 +57,12 @@ struct NeutralPlay {
 void WndMain::UpdateCWScreen()
 {
     const int buttonSize = PuzzleLayout::ButtonTextSize(Preferences::MainFont, Pages->Width(), Measurer());
-    for (int i = 0; i < 6; ++i) cw1bn(i)->SetTextSize(buttonSize);
+    // A click on a button leaves the keyboard on the grid (Tab still
+    // reaches the buttons), so the next letter lands in the selected cell.
+    for (int i = 0; i < 6; ++i) {
+        cw1bn(i)->SetTextSize(buttonSize);
+        cw1bn(i)->setFocusPolicy(Qt::TabFocus);
+    }
     for (int i = 0; i < 9; ++i) cw1bn1(i)->SetTextSize(buttonSize);
 
     const int th = TextHeight(buttonSize);

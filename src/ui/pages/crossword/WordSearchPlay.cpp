@@ -174,6 +174,14 @@ bool ClueSelectionKept()
         && CluesIdx[0][s.SelectedClueRow] >= 0;
 }
 
+bool AllFound()
+{
+    const int lines = std::clamp(nClueLines, 0, MaxClueLines);
+    for (int i = 0; i < lines; ++i)
+        if (!ShowClue[i]) return false;
+    return true;
+}
+
 void MarkAll(bool found)
 {
     for (int i = 0; i < nClueLines && i < MaxClueLines; ++i) {

@@ -72,4 +72,7 @@ bool ClueSelectionKept();
 // letter dropped, no clue selected.
 void MarkAll(bool found);
 
+// Every word of the list has been found (or filled).
+bool AllFound();
+
 } // namespace WordSearchPlay

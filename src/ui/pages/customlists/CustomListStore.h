@@ -13,6 +13,10 @@
 
 namespace CustomListStore {
 
+// Characters the editor's name box takes from the keyboard. A longer name
+// read from the settings file is kept as it is.
+constexpr int NameLength = 25;
+
 // True when a slot with this name holds no list.
 bool IsFree(const QString& name);
 

@@ -14,6 +14,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
 
 using namespace CustomListsLayout;
@@ -113,6 +115,7 @@ void WndMain::cl0bnTop_Action(int index)
         CustomListStore::Delete(row);
         CustomListNo = 0;
         UpdateCLScreen();
+        WriteAfterListChange();
         return;
     }
 
@@ -126,7 +129,11 @@ void WndMain::cl0bnTop_Action(int index)
     const int nVerbs = VerbList::nVerbs;
     CustomListNo = index == 0 ? -1 : row;
     CustomListStore::Load(CustomListNo, VerbList::InThis2.data(), nVerbs);
-    vtEdit(23)->SetText(index == 1 ? CustomListNames[std::size_t(row)] : QString());
+    // A name read from the settings file may be longer than the box takes
+    // from the keyboard: it is kept whole, not cut when the list is saved.
+    const QString name = index == 1 ? CustomListNames[std::size_t(row)] : QString();
+    vtEdit(23)->SetLimitText(std::max(CustomListStore::NameLength, int(name.size())));
+    vtEdit(23)->SetText(name);
     if (index == 2) CustomListNo = -1;
     // The page's refresh ran before the name was in the box.
     cl1bnSave->SetEnabled(CustomListUnsaved(vtEdit(23)->Text()));

@@ -213,6 +213,8 @@ void WndMain::cl1bnSave_Action()
     // sort put it.
     CustomListNo = CustomListStore::Store(name, VerbList::InThis2.data(), VerbList::nVerbs, ownSlot);
     CustomChanges = false;
+    // A list saved is on disk at once, not only when the window closes.
+    WriteAfterListChange();
     GoToManager(*this);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/layout/WndMain.h"
 
+#include "generate/GenerationState.h"
 #include "generate/SetupSelection.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
@@ -257,14 +258,14 @@ void WndMain::vt0bnStart_Action()
     const int screen = StartScreen(mode, Chosen(vt0rbTest), Chosen(vt0rbXWord));
     if (screen < 0)
         return;
-    // The activity left through the top bar goes only if the learner agrees.
-    if (!KeptWork::ConfirmReplace(*this))
-        return;
+    const bool wordSearch = mode == SetupMode::Crosswords && !vt0rbXWord(0)->Value() && !vt0rbXWord(1)->Value();
 
-    SelectedVTRow = 0;
-    if (mode == SetupMode::Crosswords)
-        WordSearch = !vt0rbXWord(0)->Value() && !vt0rbXWord(1)->Value();
-
+    // The work left elsewhere lives in the arrays a new start writes: the new
+    // selection is checked (every refusal and question of the start) and
+    // made first, and only then is the learner asked to drop the old work.
+    // Until the new activity really begins, all of it can go back.
+    VerbTestData::GenerationState before(VerbTestData::GenerationState::Scope::WithSetUp);
+    before.Take();
     SetupSelection& sel = CurrentSelection();
     Read(sel.vt0cbTense, vt0cbTense);
     Read(sel.vt0cbPronoun, vt0cbPronoun);
@@ -276,13 +277,16 @@ void WndMain::vt0bnStart_Action()
     sel.LinkVerbs = mode == SetupMode::LinkVerbs;
     sel.Crosswords = mode == SetupMode::Crosswords;
     sel.WordGames = mode == SetupMode::WordGames;
-    sel.WordSearch = WordSearch;
+    sel.WordSearch = wordSearch;
 
-    if (!VerbTestData::GetTestDataInit())
+    if (!VerbTestData::GetTestDataInit() || !VerbTestData::GetTestDataMain() || !KeptWork::ConfirmReplace(*this)) {
+        before.Restore();
         return;
-    if (!VerbTestData::GetTestDataMain())
-        return;
+    }
 
+    SelectedVTRow = 0;
+    if (mode == SetupMode::Crosswords)
+        WordSearch = wordSearch;
     ShowScreen(screen);
     if (mode == SetupMode::Crosswords)
         CreateCWBack();

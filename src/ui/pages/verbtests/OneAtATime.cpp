@@ -1,10 +1,25 @@
 #include "ui/pages/verbtests/OneAtATime.h"
 
+#include "generate/AcceptedAnswers.h"
 #include "generate/VerbTestData.h"
+
+#include <algorithm>
 
 namespace OneAtATime {
 
 using namespace VerbTestData;
+
+namespace {
+
+// Linked: one of the infinitives that count occurs anywhere in the text.
+bool InfinitiveFound(int n, const QString& text)
+{
+    for (const QString& inf : AcceptedInfinitives(n))
+        if (text.contains(inf.trimmed())) return true;
+    return false;
+}
+
+} // namespace
 
 QString Trimmed(const QString& boxText)
 {
@@ -18,7 +33,7 @@ QString FullAnswer(int n, bool linked)
 
 bool IsExact(int n, const QString& boxText, bool linked)
 {
-    return Trimmed(boxText) == FullAnswer(n, linked);
+    return linked ? IsAcceptedPhrase(n, boxText) : IsAcceptedAnswer(n, boxText, false);
 }
 
 void ScoreTyped(const QString& boxText, bool linked)
@@ -27,7 +42,7 @@ void ScoreTyped(const QString& boxText, bool linked)
     const QString t = Trimmed(boxText);
     if (!linked) {
         if (Score[c] == -1) {
-            if (t == Answer[c]) {
+            if (IsExact(c, t, false)) {
                 Score[c] = 1;
                 TotalScore[c] += 1;
             } else {
@@ -45,7 +60,7 @@ void ScoreTyped(const QString& boxText, bool linked)
         }
     }
     if (Score2[c] == -1) {
-        if (t.contains(Infin[c])) {
+        if (InfinitiveFound(c, t)) {
             Score2[c] = 1;
             TotalScore[c] += 1;
         } else {
@@ -155,26 +170,27 @@ Marks MarksFor(int q, const QString& boxText, bool linked)
     if (!linked) {
         if (Score[q] == -1) return m;
         m.blank = false;
-        m.first = t == Answer[q] ? Mark::Tick : Mark::Cross;
+        m.first = IsExact(q, t, false) ? Mark::Tick : Mark::Cross;
         m.score = QString::number(Score[q]);
         return m;
     }
     if (Score[q] == -1 && Score2[q] == -1) return m;
     m.blank = false;
     const QString a = Answer[q].trimmed();
-    const QString inf = Infin[q].trimmed();
+    const QStringList infs = AcceptedInfinitives(q);
+    const bool isInf = std::any_of(infs.begin(), infs.end(), [&t](const QString& i) { return t == i.trimmed(); });
     if (Score[q] != -1 && Score2[q] != -1) {
-        if (t == Answer[q] + Infin[q]) {
+        if (IsExact(q, t, true)) {
             m.first = Mark::Tick;
             m.second = Mark::Tick;
         } else if (t == a) {
             m.first = Mark::Tick;
-        } else if (t == inf) {
+        } else if (isInf) {
             m.second = Mark::Tick;
         } else if (t.contains(a)) {
             m.first = Mark::Tick;
             m.second = Mark::Cross;
-        } else if (t.contains(inf)) {
+        } else if (InfinitiveFound(q, t)) {
             m.first = Mark::Cross;
             m.second = Mark::Tick;
         } else {
@@ -184,7 +200,7 @@ Marks MarksFor(int q, const QString& boxText, bool linked)
     } else if (Score2[q] == -1) {
         m.first = t.contains(a) ? Mark::Tick : Mark::Cross;
     } else {
-        m.second = t.contains(Infin[q]) ? Mark::Tick : Mark::Cross;
+        m.second = InfinitiveFound(q, t) ? Mark::Tick : Mark::Cross;
     }
     m.score = (Score[q] == -1 ? QStringLiteral("-") : QString::number(Score[q])) + QLatin1Char('/')
         + (Score2[q] == -1 ? QStringLiteral("-") : QString::number(Score2[q]));

@@ -7,7 +7,10 @@
 //
 // One answer comparison everywhere: the box's text is trimmed of white
 // space at both ends (QString::trimmed) and compared letter for letter,
-// accents and case included.
+// accents and case included, with each text that counts for the question
+// (AcceptedAnswers.h): the expected form in any of its correct spellings,
+// and in a linked test, whose prompt is English alone, the first verb
+// followed by the infinitive of any verb of the same meaning.
 
 #include <QString>
 
@@ -21,13 +24,15 @@ QString Trimmed(const QString& boxText);
 // directly by Infin(n).
 QString FullAnswer(int n, bool linked);
 
-// True when the trimmed text equals the whole expected text.
+// True when the trimmed text is a right answer: the whole expected text
+// or another text that counts for it.
 bool IsExact(int n, const QString& boxText, bool linked);
 
 // Scores the current question (ThisTest) from the typed text; only parts
-// still unscored (-1) are written. Verb test: 1 for an exact answer, else 0.
+// still unscored (-1) are written. Verb test: 1 for a right answer, else 0.
 // Linked test: the first verb (Answer(c), with its trailing space) found
-// anywhere scores its point, the infinitive found anywhere scores its own.
+// anywhere scores its point, an infinitive that counts found anywhere
+// scores its own.
 void ScoreTyped(const QString& boxText, bool linked);
 
 // "Check the answer": nothing when the trimmed text is empty (returns

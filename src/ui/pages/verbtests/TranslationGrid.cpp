@@ -1,10 +1,13 @@
 #include "ui/pages/verbtests/TranslationGrid.h"
 
 #include "engine/VerbList.h"
+#include "generate/AcceptedAnswers.h"
 #include "generate/GameBoards.h"
 #include "generate/VerbTestData.h"
 
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace TranslationGrid {
 
@@ -35,7 +38,7 @@ QString Expected(int r, bool linked)
 
 bool IsRight(int r, const QString& boxText, bool linked)
 {
-    return boxText.trimmed() == Expected(r, linked);
+    return linked ? IsAcceptedPhrase(r, boxText) : IsAcceptedAnswer(r, boxText, true);
 }
 
 bool Revealed(int r)
@@ -53,7 +56,8 @@ bool HintApplies(int r, const QString& boxText, bool linked)
     if (linked || Score[r] != -1 || Revealed(r)) return false;
     const QString t = boxText.trimmed();
     if (t.isEmpty()) return false;
-    return t.left(1) != Answer[r].left(1);
+    const QStringList right = AcceptedAnswers(r, true);
+    return std::none_of(right.begin(), right.end(), [&t](const QString& a) { return t.left(1) == a.left(1); });
 }
 
 void ScoreRow(int r, const QString& boxText, bool linked)

@@ -17,8 +17,11 @@ constexpr int Rows = 20;
 constexpr int Columns = 8;
 
 // Expected text of row r: Answer(r), in linked-verb mode followed by Infin(r).
+// It is what "Fill all" and the Pronoun column write.
 QString Expected(int r, bool linked);
-// The box's trimmed text equals the expected text.
+// The box's trimmed text is a right answer. The prompts are English alone,
+// so besides the expected text (in any of its correct spellings) the same
+// form of any verb of the same meaning counts (AcceptedAnswers.h).
 bool IsRight(int r, const QString& boxText, bool linked);
 
 // Row r's Spanish cell shows the infinitive of its verb.
@@ -26,7 +29,7 @@ bool Revealed(int r);
 void Reveal(int r);
 
 // Verb-test mode only: an unscored, unrevealed row whose trimmed text is not
-// empty and begins with another letter than Answer(r).
+// empty and begins with another letter than every right answer of the row.
 bool HintApplies(int r, const QString& boxText, bool linked);
 
 // Scores an unscored row (nothing for a scored one): right gives 1, adds to

@@ -59,6 +59,10 @@ void CheckAndContinue(WndMain& w)
         w.vt1CanvasAns->Refresh();
         break;
     case OneAtATime::Step::Finished:
+        // The page behind the dialog shows the last answer's mark and the
+        // final total, as the dialog does.
+        w.vt1Canvas->repaint();
+        w.vt1CanvasAns->repaint();
         Preferences::MsgResult = Preferences::OKCancelMessage(OneAtATime::FinalMessage(), QString(), false);
         w.ShowScreen(Screen::VerbTestSetup);
         break;

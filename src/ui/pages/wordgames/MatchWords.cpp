@@ -34,6 +34,8 @@ bool AnyEmpty(const GameBoards& b, int rows)
 
 } // namespace
 
+bool Full(const GameBoards& b, int rows) { return !AnyEmpty(b, rows); }
+
 bool Solved(const GameBoards& b, const Answers& a, int rows)
 {
     for (int r = 0; r < Rows(rows); ++r)

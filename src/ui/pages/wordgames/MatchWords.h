@@ -19,6 +19,8 @@ enum Column {
 
 // Every answer cell holds its item's answer.
 bool Solved(const GameBoards& b, const Answers& a, int rows);
+// No answer cell is empty: the column is full and marked right or wrong.
+bool Full(const GameBoards& b, int rows);
 
 // What a press asks of the page.
 struct Outcome {

@@ -7,6 +7,8 @@
 
 #include "ui/pages/wordgames/WordGameRules.h"
 
+#include <functional>
+
 namespace ScrambledWords {
 
 using WordGameRules::Answers;
@@ -25,8 +27,19 @@ bool Full(const GameBoards& b, const Answers& a, int w);
 // and letter column `col`; -1 for a click outside them.
 Outcome Click(GameBoards& b, const Answers& a, int row, int col);
 
+// The word as word w's answer row holds it, a blank cell as "=".
+QString Placed(const GameBoards& b, const Answers& a, int w);
+
+// A full answer row of word w that is not its answer is offered to
+// `takeForm` as the word it spells (Placed): when takeForm makes that word
+// the answer and says True, the word is finished as if solved (o tells the
+// page so) and the result is True.
+bool FinishAsSpelled(GameBoards& b, const Answers& a, int w, Outcome& o,
+                     const std::function<bool(const QString&)>& takeForm);
+
 // The Clue button of word w: marks the wrong letters when there are any,
-// otherwise places the next letter (a blank cell counting as a position).
+// otherwise places the next letter; a blank cell before it is filled with
+// it, as a blank shows nothing of its own.
 Outcome Clue(GameBoards& b, const Answers& a, int w);
 // The Fill button of word w: the whole answer in place, every tile used.
 Outcome Fill(GameBoards& b, const Answers& a, int w);

@@ -8,6 +8,7 @@
 #include "ui/pages/wordgames/MatchWords.h"
 #include "ui/pages/wordgames/WordGamePage.h"
 #include "ui/shell/TextFit.h"
+#include "ui/window/KeptWork.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void WndMain::UpdateWG2Screen()
     const int wide = ruler.Width(wg2bn(0)->Caption()) + 40;
     const int narrow = ruler.Width(wg2bn(3)->Caption()) + 40;
     for (int i = 0; i < 4; ++i) {
+        // The keyboard stays off the buttons while the board is played.
+        wg2bn(i)->setFocusPolicy(Qt::NoFocus);
         wg2bn(i)->SetTextSize(size);
         wg2bn(i)->SetWidth(i < 2 ? wide : narrow);
         wg2bn(i)->SetHeight(height);
@@ -143,6 +146,9 @@ void WndMain::wg2bn_Action(int index)
 {
     switch (index) {
     case 0:
+        // The game waits for the top bar's Word Games, as when the top bar
+        // is used.
+        KeptWork::Leave(*this);
         ShowScreen(Screen::WordGameSetup);
         break;
     case 1:

@@ -4,6 +4,7 @@
 
 #include "ui/layout/WndMain.h"
 
+#include "generate/SpelledForms.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
 #include "ui/pages/wordgames/CodeWords.h"
@@ -66,8 +67,11 @@ void DrawWord(WndMain& w, Graphics& g, const L::SixWord& s, int i)
         const QString& cell = show1[std::size_t(j)];
         cells += (cell == QLatin1String("=") ? QStringLiteral(" ") : cell) + QLatin1Char('>');
         Color fill = White;
-        if (select && At(answer, j) == QLatin1String("="))
+        const bool blank = At(answer, j) == QLatin1String("=");
+        if (select && blank)
             fill = Dark;
+        else if (blank)
+            fill = White; // the gap between two words: empty or given by Clue or Fill, always alike
         else if (select && i == w.FromRow && j == w.FromCol)
             fill = Chosen;
         else if (w.CheckIt[std::size_t(i)] && cell == At(answer, j))
@@ -238,7 +242,16 @@ bool WndMain::wg1Canvas_MouseDown(int x, int y)
     if (ThisWordGame == L::Scrambled) {
         const int col = HitColumn(ColStartPos, nCols, x);
         const int row = HitRow(RowStartPos, RowEndPos, 0, std::min(nRows, 12) - 1, y);
-        WordGamePage::Apply(*this, ScrambledWords::Click(Boards(), answers, row, col));
+        WordGameRules::Outcome o = ScrambledWords::Click(Boards(), answers, row, col);
+        // While its English is hidden, a word is right as any form that its
+        // letters spell; the page then tells that form's verb.
+        const int word = row / 2;
+        if (o.repaint && wg1bnShowEng(word)->Visible()
+            && ScrambledWords::FinishAsSpelled(Boards(), answers, word, o, [word](const QString& spelled) {
+                   return VerbTestData::TakeFormSpelled(word, spelled);
+               }))
+            UpdateWG1Screen(false);
+        WordGamePage::Apply(*this, o);
     } else if (ThisWordGame == L::Code) {
         const int nCodes = VerbTestData::nCodes;
         const auto t = CodeWords::HitTest(ColStartPos, RowStartPos, nCodes, x, y);

@@ -9,6 +9,7 @@
 #include "settings/Preferences.h"
 #include "ui/pages/wordgames/ScrambledWords.h"
 #include "ui/pages/wordgames/WordGamePage.h"
+#include "ui/window/KeptWork.h"
 
 using WordGamePage::Apply;
 using WordGamePage::Ruler;
@@ -26,6 +27,9 @@ void WndMain::UpdateWG1Screen(bool newGame)
         c->SetWidth(width);
         c->SetHeight(height);
     };
+    // The keyboard stays off the buttons while the board is played: Space
+    // or Return on the board must not press one.
+    for (int i = 0; i < 4; ++i) wg1bn(i)->setFocusPolicy(Qt::NoFocus);
     const int pageW = ruler.Width(wg1bn(0)->Caption()) + 40;
     for (int i : {0, 1}) size2(wg1bn(i), pageW, textH + 6);
     if (!scrambled) {
@@ -71,6 +75,9 @@ void WndMain::wg1bn_Action(int index)
     using namespace VerbTestData;
     switch (index) {
     case 0:
+        // The game waits for the top bar's Word Games, as when the top bar
+        // is used.
+        KeptWork::Leave(*this);
         ShowScreen(Screen::WordGameSetup);
         break;
     case 1:
@@ -89,6 +96,11 @@ void WndMain::wg1bn_Action(int index)
         WordGamePage::ShowAllEnglish(*this);
         for (auto& row : Show3)
             for (QString& cell : row) cell = QStringLiteral("-") + cell.right(1);
+        // Select letters: every letter of the bottom grid now stands above.
+        if (ThisWordGame == 3)
+            for (auto& row : Show2)
+                for (QString& cell : row)
+                    if (!cell.isEmpty()) cell = QStringLiteral("-") + cell.right(1);
         for (int c = 1; c <= nCodes && c < int(Show4.size()); ++c) Show4[std::size_t(c)] = Scrambled[std::size_t(c)];
         SelectedRow = 5;
         CheckIt.fill(true);

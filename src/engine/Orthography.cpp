@@ -1,0 +1,123 @@
+#include "engine/Orthography.h"
+
+#include "engine/TextUtil.h"
+
+#include <QStringList>
+
+namespace Orthography {
+
+namespace {
+
+bool IsOpen(QChar c) { return QStringView(u"aeoáéó").contains(c); }
+bool IsClosed(QChar c) { return QStringView(u"iuíúü").contains(c); }
+bool IsVowel(QChar c) { return IsOpen(c) || IsClosed(c); }
+bool IsAccented(QChar c) { return QStringView(u"áéíóú").contains(c); }
+bool IsAccentedClosed(QChar c) { return c == u'í' || c == u'ú'; }
+
+// Two vowels side by side that the rules part into two syllables.
+bool Hiatus(QChar a, QChar b)
+{
+    return (IsOpen(a) && IsOpen(b)) || (IsOpen(a) && IsAccentedClosed(b)) || (IsAccentedClosed(a) && IsOpen(b));
+}
+
+// The u of gue, gui, que, qui: written but not spoken.
+bool SilentU(const QString& w, qsizetype i)
+{
+    if (w[i] != u'u' || i == 0 || i + 1 >= w.size()) return false;
+    const QChar before = w[i - 1].toLower();
+    const QChar after = w[i + 1];
+    return (before == u'q' || before == u'g') && QStringView(u"eiéí").contains(after);
+}
+
+// A vowel that is spoken: the character at i is a vowel and not a silent u.
+bool SpokenVowel(const QString& w, qsizetype i)
+{
+    return i >= 0 && i < w.size() && IsVowel(w[i]) && !SilentU(w, i);
+}
+
+QString Unaccented(QChar c)
+{
+    return Text::NoAccents(QString(c));
+}
+
+struct SeEnding {
+    const char16_t* ra;
+    const char16_t* se;
+};
+// The longer endings first: "ramos" and "rais" before "ras" and "ra".
+const SeEnding kSeEndings[] = {
+    {u"ramos", u"semos"},
+    {u"rais", u"seis"},
+    {u"ras", u"ses"},
+    {u"ran", u"sen"},
+    {u"ra", u"se"},
+};
+
+} // namespace
+
+int Syllables(const QString& word)
+{
+    const QString w = word.toLower();
+    int count = 0;
+    QChar previous; // the vowel before, null after a consonant
+    for (qsizetype i = 0; i < w.size(); ++i) {
+        if (SilentU(w, i)) continue;
+        const QChar c = w[i];
+        if (!IsVowel(c)) {
+            previous = QChar();
+            continue;
+        }
+        if (previous.isNull() || Hiatus(previous, c)) ++count;
+        previous = c;
+    }
+    return count;
+}
+
+QString CurrentWord(const QString& word)
+{
+    // Their accent tells a question from a statement, one syllable or not.
+    if (Text::IsOneOf(word, {u"cuál", u"cuán", u"quién"})) return word;
+    qsizetype accent = -1;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (!IsAccented(word[i])) continue;
+        if (accent >= 0) return word; // two accents: not a word of these rules
+        accent = i;
+    }
+    if (accent < 0) return word;
+    const bool inGroup = SpokenVowel(word, accent - 1) || SpokenVowel(word, accent + 1);
+    if (!inGroup || Syllables(word) != 1) return word;
+    QString today = word;
+    today.replace(accent, 1, Unaccented(word[accent]));
+    return today;
+}
+
+QString CurrentSpelling(const QString& text)
+{
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& w : words) w = CurrentWord(w);
+    return words.join(QLatin1Char(' '));
+}
+
+QString PastSubjSeWord(const QString& raWord)
+{
+    for (const SeEnding& e : kSeEndings) {
+        const QString ra = QString::fromUtf16(e.ra);
+        if (raWord.size() > ra.size() && raWord.endsWith(ra))
+            return raWord.left(raWord.size() - ra.size()) + QString::fromUtf16(e.se);
+    }
+    return QString();
+}
+
+QString PastSubjSeForm(const QString& raForm)
+{
+    QStringList words = raForm.split(QLatin1Char(' '));
+    for (QString& w : words) {
+        const QString se = PastSubjSeWord(w);
+        if (se.isEmpty()) continue;
+        w = se;
+        return words.join(QLatin1Char(' '));
+    }
+    return QString();
+}
+
+} // namespace Orthography

@@ -1,0 +1,172 @@
+#include "generate/AcceptedAnswers.h"
+
+#include "engine/Orthography.h"
+#include "engine/TextUtil.h"
+#include "engine/VerbList.h"
+#include "generate/VerbTestData.h"
+
+namespace VerbTestData {
+
+namespace {
+
+bool ValidVerb(int v) { return v >= 0 && v < VerbList::MaxVerbs; }
+
+bool Conjugated(int tense) { return (tense >= 0 && tense <= 4) || (tense >= 7 && tense <= 14); }
+
+// Forms the table no longer gives that a learner may still have been taught.
+struct OlderForm {
+    const char16_t* infinitive;
+    int tense;
+    int person;
+    bool positive;
+    const char16_t* form;
+};
+const OlderForm kOlderForms[] = {
+    {u"valer", 15, 0, true, u"val"},
+};
+
+QStringList OlderForms(int v, int tense, int person, bool positive)
+{
+    QStringList out;
+    if (!ValidVerb(v)) return out;
+    for (const OlderForm& o : kOlderForms)
+        if (o.tense == tense && o.person == person && o.positive == positive
+            && VerbList::Infinitive[v] == QStringView(o.infinitive))
+            out << QString::fromUtf16(o.form);
+    return out;
+}
+
+void Append(QStringList& to, const QStringList& more)
+{
+    for (const QString& s : more)
+        if (!to.contains(s)) to << s;
+}
+
+} // namespace
+
+// ---- Forms ----
+
+QString FormOf(int v, int tense, int person, bool positive)
+{
+    if (!ValidVerb(v)) return QString();
+    if (Conjugated(tense)) return ConjugatedForm(v, tense, person);
+    switch (tense) {
+    case 5: return VerbList::PresentPart[v];
+    case 6: return VerbList::PastPart[v];
+    case 15: return person >= 0 && person <= 4 ? VerbList::Imperative[v][person + (positive ? 0 : 5)] : QString();
+    case 16: return VerbList::Infinitive[v];
+    default: return QString();
+    }
+}
+
+QString LinkedInfinitive(int v, int p)
+{
+    if (!ValidVerb(v) || p < 0 || p > 5) return QString();
+    static const char* const kObjectPronoun[6] = {"me", "te", "se", "nos", "os", "se"};
+    const QString inf = VerbList::Infinitive[v];
+    return VerbList::Reflexive[v] ? Text::DropRight(inf, 2) + QString::fromUtf8(kObjectPronoun[p]) : inf;
+}
+
+QStringList Spellings(const QString& form, int tense)
+{
+    QStringList out{form};
+    if (tense == 9 || tense == 14) {
+        const QString se = Orthography::PastSubjSeForm(form);
+        if (!se.isEmpty()) out << se;
+    }
+    const QStringList asTabled = out;
+    for (const QString& s : asTabled) Append(out, {Orthography::CurrentSpelling(s)});
+    return out;
+}
+
+QStringList AcceptedForms(int v, int tense, int person, bool positive)
+{
+    const QString form = FormOf(v, tense, person, positive);
+    if (form.isEmpty()) return {};
+    QStringList out = Spellings(form, tense);
+    Append(out, OlderForms(v, tense, person, positive));
+    return out;
+}
+
+// ---- Meanings ----
+
+QStringList EnglishMeanings(int v)
+{
+    QStringList out;
+    if (!ValidVerb(v)) return out;
+    const QString eng = VerbList::EngInfLong[v];
+    auto add = [&out](QString m) {
+        m = m.trimmed();
+        if (m.startsWith(QLatin1String("to "))) m = m.mid(3).trimmed();
+        if (!m.isEmpty()) out << m;
+    };
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < eng.size(); ++i) {
+        if (eng[i] == u'(') ++depth;
+        if (eng[i] == u')' && depth > 0) --depth;
+        if (eng[i] == u',' && depth == 0) {
+            add(eng.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    add(eng.mid(start));
+    return out;
+}
+
+QList<int> SameMeaningVerbs(int v)
+{
+    QList<int> out{v};
+    const QStringList own = EnglishMeanings(v);
+    if (own.isEmpty()) return out;
+    const QString& meaning = own.first();
+    for (int w = 0; w < VerbList::nVerbs; ++w) {
+        if (w == v || !VerbList::EngInfLong[w].contains(meaning)) continue;
+        if (EnglishMeanings(w).contains(meaning)) out << w;
+    }
+    return out;
+}
+
+// ---- Items ----
+
+QStringList AcceptedAnswers(int item, bool translation)
+{
+    if (item < 0 || item >= MaxItems) return {};
+    const int v = Index[item];
+    const int tense = Tense[item];
+    const int person = Pronoun[item];
+    const bool positive = Positive[item];
+    QStringList out = Spellings(Answer[item], tense);
+    Append(out, OlderForms(v, tense, person, positive));
+    if (!translation) return out;
+    for (int w : SameMeaningVerbs(v)) {
+        if (w == v || (Conjugated(tense) && !VerbList::HasPerson(w, person))) continue;
+        Append(out, AcceptedForms(w, tense, person, positive));
+    }
+    return out;
+}
+
+bool IsAcceptedAnswer(int item, const QString& text, bool translation)
+{
+    return AcceptedAnswers(item, translation).contains(text.trimmed());
+}
+
+QStringList AcceptedInfinitives(int item)
+{
+    if (item < 0 || item >= MaxItems) return {};
+    const int v = Index[item];
+    QStringList out{Infin[item]};
+    for (int w : SameMeaningVerbs(v))
+        if (w != v) Append(out, {LinkedInfinitive(w, Pronoun[item])});
+    return out;
+}
+
+bool IsAcceptedPhrase(int item, const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const QString& inf : AcceptedInfinitives(item))
+        if (t == Answer[item] + inf) return true;
+    return false;
+}
+
+} // namespace VerbTestData

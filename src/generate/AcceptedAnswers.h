@@ -1,0 +1,83 @@
+#pragma once
+// What counts as a right answer to a test item. The item's own answer
+// counts in every spelling Spanish allows for it: the -se past and
+// pluperfect subjunctive beside the -ra one, today's spelling of a word
+// that lost its accent in 2010 ("rio" beside "rió"), and "val", valer's
+// older tú command. Where the prompt is English alone (the translation grid,
+// linked verbs), the same form of any verb that the English may mean counts
+// as well: "you walk" is "caminas" or "andas". The pages show and fill in
+// the item's own answer; these only judge what was typed.
+//
+// Every function reads the items of VerbTestData and the verb table, and
+// writes nothing.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace VerbTestData {
+
+// ---- Forms ----
+
+// Row p (0..5) of a conjugated-tense item (tense codes 0-4, 7-14) of verb v,
+// as AllTenseCalc writes it: a compound form is haber's form, a space and
+// the past participle, with a reflexive verb's pronoun in front. A person
+// that a verb used only in the third person lacks is "" in a simple tense,
+// as the table has it, and whole in a compound one. "" for a code that is
+// not a conjugated tense.
+QString ConjugatedForm(int v, int tense, int p);
+
+// The answer verb v gives for a tense code, person and sign, as the item
+// builders make it: the conjugated tenses by ConjugatedForm; 5 and 6 the
+// participles; 15 the imperative of imperative person 0..4, "no " and the
+// present subjunctive when positive is False; 16 the infinitive. "" where
+// the verb has no such form.
+QString FormOf(int v, int tense, int person, bool positive);
+
+// The second verb of a linked-verb item for person p (0..5): verb v's
+// infinitive, a reflexive one with the person's pronoun in place of its
+// "se" (levantarse gives "levantarme" ... "levantaros", "levantarse").
+QString LinkedInfinitive(int v, int p);
+
+// Every spelling of one expected form that counts: the form, its -se twin
+// in the past subjunctive (9) and the pluperfect subjunctive (14), and
+// today's spelling of each, without repeats.
+QStringList Spellings(const QString& form, int tense);
+
+// Every text that counts for verb v's form in a tense, person and sign:
+// the Spellings of FormOf, and an older form the table no longer gives
+// (valer's tú command "val"). Empty where the verb has no such form.
+QStringList AcceptedForms(int v, int tense, int person, bool positive);
+
+// ---- Meanings ----
+
+// Verb v's English meanings: its English infinitive (EngInfLong) split at
+// the commas outside parentheses, each without its leading "to ", a note in
+// parentheses kept: "to know (people, places), meet" gives "know (people,
+// places)" and "meet".
+QStringList EnglishMeanings(int v);
+
+// The verbs a prompt made from verb v's English may ask for: v first, then
+// every other verb of the list that has v's first meaning (the one its
+// prompts are made from) among its own meanings. The note is part of a
+// meaning, so estar's "be (state, location)" never stands for ser's "be".
+QList<int> SameMeaningVerbs(int v);
+
+// ---- Items ----
+
+// Every text that scores item `item` right when typed (trimmed) as the
+// answer of a verb test item. translation: the prompt is English alone, so
+// the same tense, person and sign of every SameMeaningVerbs verb counts too.
+QStringList AcceptedAnswers(int item, bool translation);
+bool IsAcceptedAnswer(int item, const QString& text, bool translation);
+
+// Linked-verb items: the infinitives that count after the first verb,
+// Infin(item) first, then the LinkedInfinitive of every SameMeaningVerbs
+// verb.
+QStringList AcceptedInfinitives(int item);
+
+// Linked-verb items: the whole phrase typed is Answer(item) (the first verb
+// and its space) followed by one of AcceptedInfinitives.
+bool IsAcceptedPhrase(int item, const QString& text);
+
+} // namespace VerbTestData

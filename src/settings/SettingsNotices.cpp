@@ -1,0 +1,133 @@
+#include "settings/SettingsNotices.h"
+
+#include <QStringList>
+
+namespace Preferences::Notices {
+
+namespace {
+
+const QChar CR(13);
+
+// A list name as a message shows it: quoted, and cut with an ellipsis
+// beyond the 25 characters the list editor takes, so that a long name read
+// from a file cannot run off the dialog.
+QString quoted(const QString& name)
+{
+    constexpr int Longest = 25;
+    QString shown = name.trimmed();
+    if (shown.size() > Longest)
+        shown = shown.left(Longest) + QChar(0x2026);
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString quotedNames(const QStringList& names)
+{
+    constexpr int Shown = 5;
+    QStringList quotedList;
+    for (const QString& name : names.mid(0, Shown))
+        quotedList << quoted(name);
+    QString text = quotedList.join(QStringLiteral(", "));
+    if (names.size() > Shown)
+        text += QStringLiteral(" and %1 more").arg(names.size() - Shown);
+    return text;
+}
+
+// "Reason: ..." ending with a full stop.
+QString reasonLine(const QString& reason)
+{
+    QString text = reason.trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("unknown");
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return QStringLiteral("Reason: ") + text;
+}
+
+QString settingsLine(const DecodeReport& found)
+{
+    if (!found.settingsInBounds)
+        return QStringLiteral("Your settings could not be read; they are back to their first-run values.");
+    if (!found.settingsWhole)
+        return QStringLiteral("Your settings could not all be read; the rest are back to their first-run values.");
+    return QStringLiteral("Your settings were read and kept.");
+}
+
+} // namespace
+
+Notice Damaged(const DecodeReport& found, const QString& copy, const QString& writeFailure)
+{
+    QStringList lines;
+    lines << settingsLine(found);
+    if (found.listsKept == 1)
+        lines << QStringLiteral("1 custom list was kept.");
+    else if (found.listsKept > 1)
+        lines << QStringLiteral("%1 custom lists were kept.").arg(found.listsKept);
+    const int lost = int(found.listsLeftOut.size());
+    if (lost > 0)
+        lines << (lost == 1 ? QStringLiteral("The custom list %1 could not be read whole and was left out.")
+                            : QStringLiteral("The custom lists %1 could not be read whole and were left out."))
+                     .arg(quotedNames(found.listsLeftOut));
+    if (!found.namesWhole)
+        lines << (lost > 0 ? QStringLiteral("Any custom lists after these could not be read.")
+                           : QStringLiteral("Any custom lists in it could not be read."));
+    if (!writeFailure.isEmpty())
+        lines << QStringLiteral("What was kept could not be saved yet, and the damaged file is still in its place.")
+                + CR + reasonLine(writeFailure);
+    if (copy.isEmpty())
+        lines << QStringLiteral("No copy of the damaged file could be kept.");
+    else
+        lines << QStringLiteral("A copy of the damaged file was kept as:") + CR + copy;
+    return {QStringLiteral("The settings file was damaged"), lines.join(CR)};
+}
+
+Notice Unreadable(const QString& path, const QString& reason)
+{
+    return {QStringLiteral("The settings file could not be read"),
+            path + CR + reasonLine(reason) + CR + CR
+                + QStringLiteral("The file was left as it is, and the program starts with its first-run settings. "
+                                 "So that nothing in the file is lost, the program does not save over it while "
+                                 "it runs.")};
+}
+
+Notice FolderInPlace(const QString& path)
+{
+    return {QStringLiteral("The settings file could not be read"),
+            QStringLiteral("There is a folder where the settings file should be:") + CR + path + CR + CR
+                + QStringLiteral("The program starts with its first-run settings. They can be saved once the "
+                                 "folder is moved or renamed.")};
+}
+
+Notice SaveFailed(const QString& path, const QString& reason, bool closing)
+{
+    const QString what = QStringLiteral("The settings file could not be written:") + CR + path + CR
+        + reasonLine(reason) + CR + CR;
+    if (closing)
+        return {QStringLiteral("Error - Your settings could not be saved"),
+                what + QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")
+                    + CR + CR
+                    + QStringLiteral("Press 'Cancel' to go back to the program, for example to free some disk space "
+                                     "or to note your lists.")};
+    return {QStringLiteral("Error - Your settings could not be saved"),
+            what
+                + QStringLiteral("Your custom lists and settings stay as they are while the program runs. They are "
+                                 "saved again when you next save or delete a list, and when you close the program.")};
+}
+
+QString NotWrittenOver()
+{
+    return QStringLiteral("The file could not be read when the program started, so it is not written over");
+}
+
+QString NoHomeFolder(const QString& folder)
+{
+    return QStringLiteral("The home folder %1 does not exist").arg(folder);
+}
+
+QString NoFolder(const QString& folder, bool fileThere)
+{
+    return (fileThere ? QStringLiteral("There is a file where the folder %1 should be")
+                      : QStringLiteral("The folder %1 could not be made"))
+        .arg(folder);
+}
+
+} // namespace Preferences::Notices

@@ -1,0 +1,165 @@
+// Custom lists reach the settings file as the learner saves, copies or
+// deletes them, not only when the window closes; a save that fails is told
+// and the list stays for the rest of the run; a long name read from the
+// file is kept whole by the editor.
+
+#include "../support/WindowTestEnv.h"
+
+#include "settings/SettingsCodec.h"
+
+#include <memory>
+
+using namespace Preferences;
+
+namespace {
+
+struct Env : WindowTestEnv, WindowDriver<Env> {
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    // A run on settings that need no overview, with the lists named.
+    WndMain* Open(const QStringList& lists)
+    {
+        writeSettings(false, 10, 10, 1000, 700, [&] {
+            Tenses[0] = true;
+            CustomListNames.fill(QString());
+            for (auto& l : CustomLists) l.fill(false);
+            for (int s = 0; s < lists.size(); ++s) {
+                CustomListNames[std::size_t(s)] = lists[s];
+                CustomLists[std::size_t(s)][std::size_t(20 + s)] = true;
+            }
+        });
+        WndMain* w = Restart();
+        if (w) Click(w->TopBtn(5));
+        return w;
+    }
+
+    // The lists in the settings file on disk, by name, with their verbs.
+    static QMap<QString, QList<int>> OnDisk()
+    {
+        QFile file(PreferencesFilePath());
+        auto saved = std::make_unique<SavedSettings>();
+        QMap<QString, QList<int>> lists;
+        if (!file.open(QIODevice::ReadOnly) || Decode(file.readAll(), *saved) == DecodeStatus::Damaged)
+            return lists;
+        for (int s = 0; s < CustomListSlots; ++s) {
+            if (saved->CustomListNames[std::size_t(s)].isEmpty()) continue;
+            QList<int> verbs;
+            for (int v = 0; v < CustomListWidth; ++v)
+                if (saved->CustomLists[std::size_t(s)][std::size_t(v)]) verbs << v;
+            lists.insert(saved->CustomListNames[std::size_t(s)], verbs);
+        }
+        return lists;
+    }
+
+    // The first verb of the editor's left list moved into the list.
+    static void MoveFirstVerb(WndMain* w)
+    {
+        Listbox* box = w->cl1lbVerbs(0);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          box->visualRect(box->model()->index(0, 0)).center());
+        Settle();
+        Click(w->cl1bnMove(0));
+    }
+};
+
+} // namespace
+
+class ListSavingTest : public QObject {
+    Q_OBJECT
+    Env env;
+
+private slots:
+    void init() { env.setUp(); }
+    void cleanup()
+    {
+        SetFileFailureHook({});
+        env.tearDown();
+    }
+
+    // Save (of a new list, an edited one, a copy) and Delete each write the
+    // file at once: what the manager shows is what a crash would leave.
+    void everyListChangeIsOnDiskAtOnce()
+    {
+        WndMain* w = env.Open({"alpha"});
+        QVERIFY(w);
+        QCOMPARE(Env::OnDisk().keys(), QStringList{"alpha"});
+
+        Env::Click(w->cl0bnTop(0)); // Add
+        Env::MoveFirstVerb(w);
+        Env::Type(w->vtEdit(23), QStringLiteral("beta"));
+        Env::Click(w->cl1bnSave);
+        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "beta"}));
+
+        Env::Click(w->cl0bnTop(2)); // Copy beta
+        Env::Type(w->vtEdit(23), QStringLiteral("gamma"));
+        Env::Click(w->cl1bnSave);
+        QCOMPARE(Env::OnDisk().value("gamma"), Env::OnDisk().value("beta"));
+
+        w->cl0lbLists->SetListIndex(0);
+        Env::Click(w->cl0bnTop(1)); // Edit alpha
+        Env::MoveFirstVerb(w);
+        Env::Click(w->cl1bnSave);
+        QCOMPARE(Env::OnDisk().value("alpha").size(), 2);
+
+        w->cl0lbLists->SetListIndex(1);
+        Env::Click(w->cl0bnTop(3)); // Delete beta
+        QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "gamma"}));
+        QCOMPARE(env.messages.size(), 1); // the delete question only
+    }
+
+    // A save that fails is told with the file and the reason; the list is
+    // kept for the run and saved once the file can be written.
+    void aFailedSaveIsToldAndTheListKept()
+    {
+        WndMain* w = env.Open({"alpha"});
+        QVERIFY(w);
+        SetFileFailureHook([](FileStep s) {
+            return s == FileStep::OpenForWriting ? QStringLiteral("No space left on device") : QString();
+        });
+        Env::Click(w->cl0bnTop(0));
+        Env::MoveFirstVerb(w);
+        Env::Type(w->vtEdit(23), QStringLiteral("beta"));
+        Env::Click(w->cl1bnSave);
+        QCOMPARE(env.messages.size(), 1);
+        QVERIFY2(env.messages[0].startsWith(QStringLiteral("Error - Your settings could not be saved|The settings "
+                                                           "file could not be written:\r")
+                                            + PreferencesFilePath() + QStringLiteral("\rReason: No space left on "
+                                                                                     "device.")),
+                 qPrintable(env.messages[0]));
+        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->cl0lbLists->ListCount(), 2);
+        QCOMPARE(Env::OnDisk().keys(), QStringList{"alpha"});
+
+        SetFileFailureHook({});
+        QVERIFY(w->close());
+        QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "beta"}));
+    }
+
+    // A name longer than the name box takes from the keyboard, read from the
+    // file, stays whole when its list is edited and saved.
+    void aLongNameFromTheFileIsKeptWhole()
+    {
+        const QString longName = QStringLiteral("verbos para el examen de junio 2026");
+        QVERIFY(longName.size() > 25);
+        WndMain* w = env.Open({longName});
+        QVERIFY(w);
+        Env::Click(w->cl0bnTop(1));
+        QCOMPARE(w->vtEdit(23)->Text(), longName);
+        Env::MoveFirstVerb(w);
+        Env::Click(w->cl1bnSave);
+        QCOMPARE(CustomListNames[0], longName);
+        QCOMPARE(Env::OnDisk().keys(), QStringList{longName});
+
+        // A new list still takes 25 characters from the keyboard.
+        Env::Click(w->cl0bnTop(0));
+        Env::Type(w->vtEdit(23), longName);
+        QCOMPARE(w->vtEdit(23)->Text(), longName.left(25));
+    }
+};
+
+WINDOW_TEST_MAIN(ListSavingTest)
+#include "saving_test.moc"

@@ -1,0 +1,246 @@
+// What counts as a right answer, on items of the shipped verb list built as
+// the item drawing builds them: the -se subjunctive, today's spelling,
+// valer's older command, and in a translation the same form of a verb of
+// the same English meaning.
+#include "engine/VerbList.h"
+#include "generate/AcceptedAnswers.h"
+#include "generate/VerbTestData.h"
+
+#include <gtest/gtest.h>
+
+using namespace VerbTestData;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class Accepted : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        VerbList::ResetTable();
+        VerbList::BuildTable();
+    }
+    void SetUp() override { ResetState(); }
+
+    static int V(const char* infinitive)
+    {
+        for (int v = 0; v < VerbList::nVerbs; ++v)
+            if (VerbList::Infinitive[v] == U(infinitive)) return v;
+        return -1;
+    }
+    static QStringList Infinitives(const QList<int>& verbs)
+    {
+        QStringList out;
+        for (int v : verbs) out << VerbList::Infinitive[v];
+        return out;
+    }
+
+    // Item 0 built as the drawing of a verb-test item builds it.
+    static void TenseItem(const char* verb, int tense, int person, bool positive = true)
+    {
+        Index[0] = V(verb);
+        Tense[0] = tense;
+        Pronoun[0] = person;
+        Positive[0] = positive;
+        if (tense == 15) ImperativeCalc(0);
+        else if (tense == 5 || tense == 6) ParticipleCalc(0);
+        else if (tense == 16) InfinitiveCalc(0);
+        else AllTenseCalc(0);
+    }
+    // Item 0 built as a linked-verb item.
+    static void LinkedItem(const char* verb, int firstVerb, int person)
+    {
+        Index[0] = V(verb);
+        LinkVerb[0] = firstVerb;
+        Pronoun[0] = person;
+        LinkVerbsCalc(0);
+    }
+};
+
+TEST_F(Accepted, EnglishMeaningsKeepTheirNotes)
+{
+    struct Case {
+        const char* verb;
+        QStringList meanings;
+    };
+    const Case cases[] = {
+        {"terminar", {"finish", "end"}},
+        {"estar", {U("be (state, location)")}},
+        {"conocer", {U("know (people, places)"), "meet"}},
+        {"cepillarse", {U("brush (one's teeth, hair)")}},
+        {"caminar", {"walk"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EnglishMeanings(V(c.verb)), c.meanings) << c.verb;
+}
+
+TEST_F(Accepted, VerbsOfTheSameMeaning)
+{
+    struct Case {
+        const char* verb;
+        QStringList verbs; // the verb itself first
+    };
+    const Case cases[] = {
+        {"caminar", {"caminar", "andar"}},
+        // andar's prompts say "go around": caminar is not asked for.
+        {"andar", {"andar"}},
+        {"acabar", {"acabar", "terminar"}},
+        {"terminar", {"terminar", "acabar"}},
+        {"empezar", {"empezar", "comenzar", "iniciar"}},
+        {"irse", {"irse", "alejarse", "marcharse"}},
+        {"quedar", {"quedar", "quedarse", "permanecer"}},
+        // The note tells ser and estar apart.
+        {"ser", {"ser"}},
+        {"estar", {"estar"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GE(V(c.verb), 0) << c.verb;
+        EXPECT_EQ(Infinitives(SameMeaningVerbs(V(c.verb))), c.verbs) << c.verb;
+    }
+}
+
+// One typed answer to a verb-test item: right or wrong where the prompt is
+// English alone (the translation grid) and where the Spanish verb is shown
+// ("Fill in verb endings").
+struct TypedCase {
+    const char* verb;
+    int tense;
+    int person;
+    bool positive;
+    const char* typed;
+    bool inTranslation;
+    bool inEndings;
+};
+
+TEST_F(Accepted, TypedAnswersOfVerbTestItems)
+{
+    // clang-format off
+    const TypedCase cases[] = {
+        // The item's own answer.
+        {"caminar", 0, 1, true, "caminas", true, true},
+        // Synonyms from the verb list's own meanings, in any tense kind.
+        {"caminar", 0, 1, true, "andas", true, false},
+        {"caminar", 7, 5, true, "han andado", true, false},
+        {"caminar", 15, 1, true, "ande", true, false},
+        {"caminar", 15, 0, false, "no andes", true, false},
+        {"caminar", 5, -1, true, "andando", true, false},
+        {"acabar", 7, 5, true, "han terminado", true, false},
+        {"terminar", 1, 2, true, "acabó", true, false},
+        {"empezar", 0, 0, true, "inicio", true, false},
+        // A reflexive pair, simple and compound.
+        {"irse", 0, 0, true, "me marcho", true, false},
+        {"irse", 7, 3, true, "nos hemos marchado", true, false},
+        {"quedar", 1, 0, true, "me quedé", true, false},
+        {"quedarse", 1, 0, true, "quedé", true, false},
+        // Not a synonym: another meaning, the note, the person, the tense.
+        {"andar", 0, 1, true, "caminas", false, false},
+        {"ser", 0, 0, true, "estoy", false, false},
+        {"estar", 0, 0, true, "soy", false, false},
+        {"caminar", 0, 1, true, "anda", false, false},
+        {"caminar", 1, 1, true, "andas", false, false},
+        {"irse", 0, 0, true, "marcho", false, false},
+        // The -se subjunctive in every person, reflexive and compound.
+        {"necesitar", 9, 0, true, "necesitase", true, true},
+        {"necesitar", 9, 1, true, "necesitases", true, true},
+        {"necesitar", 9, 2, true, "necesitase", true, true},
+        {"necesitar", 9, 3, true, "necesitásemos", true, true},
+        {"necesitar", 9, 4, true, "necesitaseis", true, true},
+        {"necesitar", 9, 5, true, "necesitasen", true, true},
+        {"necesitar", 14, 0, true, "hubiese necesitado", true, true},
+        {"necesitar", 14, 3, true, "hubiésemos necesitado", true, true},
+        {"lavarse", 9, 3, true, "nos lavásemos", true, true},
+        {"lavarse", 14, 4, true, "os hubieseis lavado", true, true},
+        {"ser", 9, 5, true, "fuesen", true, true},
+        {"decir", 14, 1, true, "hubieses dicho", true, true},
+        {"caminar", 9, 2, true, "anduviese", true, false},
+        // The -se form only where the -ra form is asked; its accent counts.
+        {"necesitar", 8, 0, true, "necesitase", false, false},
+        {"necesitar", 14, 0, true, "hubiese necesitada", false, false},
+        {"necesitar", 9, 3, true, "necesitasemos", false, false},
+        // Today's spelling beside the table's.
+        {"reír", 1, 2, true, "rió", true, true},
+        {"reír", 1, 2, true, "rio", true, true},
+        {"reírse", 1, 2, true, "se rio", true, true},
+        {"reír", 8, 4, true, "riais", true, true},
+        {"reír", 15, 3, false, "no riais", true, true},
+        {"huir", 1, 0, true, "hui", true, true},
+        {"huir", 0, 4, true, "huis", true, true},
+        {"freír", 1, 2, true, "frio", true, true},
+        // ... never where the word has two syllables.
+        {"sonreír", 1, 2, true, "sonrio", false, false},
+        {"reír", 0, 4, true, "reis", false, false},
+        {"construir", 1, 0, true, "construi", false, false},
+        // valer's tú command: vale, and the older val.
+        {"valer", 15, 0, true, "vale", true, true},
+        {"valer", 15, 0, true, "val", true, true},
+        {"valer", 15, 0, false, "no val", false, false},
+    };
+    // clang-format on
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(c.tense) + " " + std::to_string(c.person) + " " + c.typed);
+        ASSERT_GE(V(c.verb), 0);
+        TenseItem(c.verb, c.tense, c.person, c.positive);
+        EXPECT_EQ(IsAcceptedAnswer(0, U(c.typed), true), c.inTranslation);
+        EXPECT_EQ(IsAcceptedAnswer(0, U(c.typed), false), c.inEndings);
+        // Typed with spaces around, as a box may hold it.
+        EXPECT_EQ(IsAcceptedAnswer(0, U(" ") + U(c.typed) + U(" "), true), c.inTranslation);
+        // The item still expects its own form.
+        EXPECT_TRUE(AcceptedAnswers(0, true).startsWith(Answer[0]));
+    }
+}
+
+TEST_F(Accepted, TypedPhrasesOfLinkedItems)
+{
+    struct Case {
+        const char* verb;
+        int firstVerb;
+        int person;
+        const char* typed;
+        bool right;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"caminar", 2, 1, "vas a caminar", true},
+        {"caminar", 2, 1, "vas a andar", true},
+        {"acabar", 5, 5, "tienen que terminar", true},
+        {"irse", 0, 0, "necesito irme", true},
+        {"irse", 0, 0, "necesito marcharme", true},
+        {"quedar", 1, 3, "queremos quedarnos", true},
+        {"quedar", 1, 3, "queremos permanecer", true},
+        // The asked first verb, the person's pronoun and the meaning hold.
+        {"caminar", 0, 0, "quiero andar", false},
+        {"irse", 0, 0, "necesito marcharse", false},
+        {"ser", 0, 0, "necesito estar", false},
+        {"andar", 0, 0, "necesito caminar", false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_GE(V(c.verb), 0);
+        LinkedItem(c.verb, c.firstVerb, c.person);
+        EXPECT_EQ(IsAcceptedPhrase(0, U(c.typed)), c.right);
+        EXPECT_EQ(AcceptedInfinitives(0).first(), Infin[0]);
+    }
+}
+
+TEST_F(Accepted, FormsAreTheItemBuildersAnswers)
+{
+    // FormOf gives what the builders put in Answer, for every tense kind.
+    for (const char* verb : {"hablar", "lavarse", "llover", "ir"}) {
+        const int v = V(verb);
+        ASSERT_GE(v, 0);
+        for (int tense = 0; tense <= 16; ++tense) {
+            const bool imperative = tense == 15;
+            for (int person = imperative ? 0 : -1; person < (imperative ? 5 : 6); ++person) {
+                for (bool positive : {true, false}) {
+                    if ((tense == 5 || tense == 6 || tense == 16) != (person == -1)) continue;
+                    TenseItem(verb, tense, person, positive);
+                    EXPECT_EQ(FormOf(v, tense, person, positive), Answer[0])
+                        << verb << " " << tense << " " << person << " " << positive;
+                }
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// What the window tells the learner about the settings file, and what it
+// keeps: a save that fails at close lets the learner go back to the program;
+// a folder where the file should be is told at start; a damaged file keeps
+// its whole lists even when the program closes from the overview.
+
+#include "ShellFixture.h"
+
+#include "settings/SettingsCodec.h"
+
+#include <QDir>
+
+class SettingsFileTest : public QObject {
+    Q_OBJECT
+    ShellFixture f;
+
+    // Settings of an earlier run with two lists and the overview off; the
+    // file's bytes.
+    QByteArray writeTwoLists(bool showOverview = false)
+    {
+        f.writeSettings(showOverview, 100, 80, 900, 628, [] {
+            Preferences::CustomListNames[0] = QStringLiteral("alpha");
+            Preferences::CustomListNames[1] = QStringLiteral("beta");
+            Preferences::CustomListNames[2] = QStringLiteral("gamma");
+            Preferences::CustomLists[0][3] = true;
+            Preferences::CustomLists[1][4] = true;
+            Preferences::CustomLists[2][5] = true;
+        });
+        return readAll();
+    }
+
+    static QByteArray readAll()
+    {
+        QFile file(Preferences::PreferencesFilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void init() { f.setUp(); }
+    void cleanup()
+    {
+        Preferences::SetFileFailureHook({});
+        f.tearDown();
+    }
+
+    // A save that fails at close is told with the file and the reason:
+    // Cancel keeps the window, O.K. closes without saving; the file keeps
+    // what it held either way.
+    void aFailedSaveAtCloseLetsTheLearnerGoBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "disk"
+                                   << "Reason: No space left on device.";
+        QTest::newRow("read-only file") << "read-only"
+                                        << "Reason: Permission denied.";
+        QTest::newRow("a file where the folder should be") << "file"
+                                                           << "/library/preferences should be.";
+    }
+
+    void aFailedSaveAtCloseLetsTheLearnerGoBack()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        const QByteArray before = writeTwoLists();
+        WndMain* w = ShellFixture::Start();
+        QVERIFY(w);
+        const QString path = Preferences::PreferencesFilePath();
+        const QString folder = QFileInfo(path).absolutePath();
+        if (how == QLatin1String("disk"))
+            Preferences::SetFileFailureHook([](Preferences::FileStep s) {
+                return s == Preferences::FileStep::Commit ? QStringLiteral("No space left on device") : QString();
+            });
+        else if (how == QLatin1String("read-only"))
+            Preferences::SetFileFailureHook([](Preferences::FileStep s) {
+                return s == Preferences::FileStep::OpenForWriting ? QStringLiteral("Permission denied") : QString();
+            });
+        else {
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        Preferences::ShowOverview = true; // a change that the failed save cannot keep
+
+        f.answer = false;
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages[0].startsWith(QStringLiteral("Error - Your settings could not be saved|"
+                                                         "The settings file could not be written:\r")
+                                          + path + QLatin1Char('\r')),
+                 qPrintable(f.messages[0]));
+        QVERIFY2(f.messages[0].contains(reason), qPrintable(f.messages[0]));
+        QVERIFY(f.messages[0].contains(QStringLiteral("Press 'Cancel' to go back to the program")));
+        ShellFixture::Grab(w, QStringLiteral("save-failed-%1").arg(how));
+
+        f.answer = true;
+        QVERIFY(w->close());
+        QCOMPARE(f.messages.size(), 2);
+        if (how != QLatin1String("file")) QCOMPARE(readAll(), before);
+    }
+
+    // The same save, once the learner has freed the disk, works.
+    void aSaveThatWorksAgainIsSilent()
+    {
+        writeTwoLists();
+        WndMain* w = ShellFixture::Start();
+        QVERIFY(w);
+        Preferences::SetFileFailureHook([](Preferences::FileStep s) {
+            return s == Preferences::FileStep::Commit ? QStringLiteral("No space left on device") : QString();
+        });
+        Preferences::ShowOverview = true;
+        f.answer = false;
+        QVERIFY(!w->close());
+        Preferences::SetFileFailureHook({});
+        QVERIFY(w->close());
+        QCOMPARE(f.messages.size(), 1);
+        Preferences::ShowOverview = false;
+        Preferences::ReadPreferences();
+        QVERIFY(Preferences::ShowOverview);
+    }
+
+    // A folder where the file should be is told over the first screen, not
+    // taken for a first run in silence.
+    void aFolderInPlaceOfTheFileIsToldAtStart()
+    {
+        QVERIFY(QDir().mkpath(Preferences::PreferencesFilePath()));
+        WndMain* w = ShellFixture::Start();
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->ThisScreen, 23);
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages[0].startsWith(QStringLiteral("The settings file could not be read|There is a folder "
+                                                         "where the settings file should be:\r")
+                                          + Preferences::PreferencesFilePath()),
+                 qPrintable(f.messages[0]));
+        ShellFixture::Grab(w, QStringLiteral("folder-in-place"));
+    }
+
+    // A file cut inside its third list, with the overview shown at start:
+    // the learner closes from the overview, and the next start still has
+    // the two whole lists the message spoke of.
+    void aDamagedFileClosedFromTheOverviewKeepsItsLists()
+    {
+        const QByteArray whole = writeTwoLists(true);
+        const int listsAt = 80 + 6 + 5 + 6 + 98;
+        QFile file(Preferences::PreferencesFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(whole.left(listsAt + 2 * 701 + 300));
+        file.close();
+
+        WndMain* w = ShellFixture::Start();
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->ThisScreen, 23);
+        QVERIFY(!Preferences::ProgramOK);
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages[0].contains(QStringLiteral("2 custom lists were kept.")), qPrintable(f.messages[0]));
+        QVERIFY(w->close());
+
+        w = ShellFixture::Restart();
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.messages.size(), 1);
+        QCOMPARE(Preferences::nCustomLists, 2);
+        QCOMPARE(Preferences::CustomListNames[1], QStringLiteral("beta"));
+        QVERIFY(Preferences::CustomLists[1][4]);
+    }
+};
+
+SHELL_TEST_MAIN(SettingsFileTest)
+#include "settingsfile_test.moc"

@@ -1,0 +1,266 @@
+// Every correct Spanish answer is marked right, in each kind of verb test,
+// typed as a learner types it: synonyms where the prompt is English alone
+// (the translation grid, linked verbs), the -se subjunctive and today's
+// spelling everywhere, valer's older command; and what is still wrong.
+
+#include "VtFixture.h"
+
+#include "ui/pages/verbtests/OneAtATime.h"
+#include "ui/pages/verbtests/TranslationGrid.h"
+
+using namespace VerbTestData;
+
+namespace {
+
+// A verb-test item and a typed answer; right tells whether it scores.
+struct VerbCase {
+    const char* verb;
+    int tense;
+    int person; // imperative person for 15
+    bool positive;
+    const char* typed;
+    bool right;
+};
+
+// A linked-verb item and a typed phrase with the points it earns.
+struct LinkedCase {
+    const char* verb;
+    int firstVerb;
+    int person;
+    const char* typed;
+    int firstPoint;
+    int infinitivePoint;
+};
+
+void BuildVerbItem(int i, const VerbCase& c)
+{
+    Index[i] = VtFixture::Verb(QString::fromUtf8(c.verb));
+    Tense[i] = c.tense;
+    Pronoun[i] = c.person;
+    Positive[i] = c.positive;
+    if (c.tense == 15) ImperativeCalc(i);
+    else if (c.tense == 5 || c.tense == 6) ParticipleCalc(i);
+    else AllTenseCalc(i);
+    CalcStem(i);
+}
+
+void BuildLinkedItem(int i, const LinkedCase& c)
+{
+    Index[i] = VtFixture::Verb(QString::fromUtf8(c.verb));
+    LinkVerb[i] = c.firstVerb;
+    Pronoun[i] = c.person;
+    LinkVerbsCalc(i);
+}
+
+QString Trace(const char* verb, const char* typed)
+{
+    return QString::fromUtf8(verb) + QStringLiteral(": ") + QString::fromUtf8(typed);
+}
+
+} // namespace
+
+class AcceptedAnswersTest : public QObject {
+    Q_OBJECT
+    VtFixture f;
+
+    // The one-question page: each case is one question, checked, then
+    // continued (a wrong answer is put right first, as a learner must).
+    void oneAtATime(bool linked, int n, const std::function<void(int)>& build,
+                    const std::function<QString(int)>& typed, const std::function<void(int)>& verify)
+    {
+        QVERIFY(f.makeTest(linked, false, {0}));
+        for (int i = 0; i < n; ++i) build(i);
+        f.go(linked ? 4 : 1);
+        EditField* box = f.w->vtEdit(20);
+        for (int q = 0; q < n; ++q) {
+            QCOMPARE(ShowTestNo, q);
+            VtFixture::type(box, VtFixture::Keys(typed(q)));
+            QCOMPARE(box->Text(), typed(q));
+            QTest::mouseClick(f.w->vt1bn(3), Qt::LeftButton);
+            verify(q);
+            if (q == 0) VtFixture::grab(f.w, linked ? QStringLiteral("accepted-linked-synonym") : QStringLiteral("accepted-se-form"));
+            QTest::mouseClick(f.w->vt1bn(7), Qt::LeftButton);
+            if (ShowTestNo == q && q < n - 1) {
+                // Not right: it stays; the expected answer moves on.
+                box->SetText(OneAtATime::FullAnswer(q, linked));
+                QTest::mouseClick(f.w->vt1bn(7), Qt::LeftButton);
+            }
+            VtFixture::paint();
+        }
+    }
+
+    // The grid: each case is one row, typed and sent with Return.
+    void grid(bool linked, int n, const std::function<void(int)>& build, const std::function<QString(int)>& typed,
+              const std::function<void(int)>& verify)
+    {
+        QVERIFY(f.makeTest(linked, true, {0}));
+        for (int i = 0; i < n; ++i) build(i);
+        f.go(linked ? 5 : 2);
+        for (int r = 0; r < n; ++r) {
+            EditField* box = f.w->vtEdit(r);
+            VtFixture::type(box, VtFixture::Keys(typed(r)));
+            QCOMPARE(box->Text(), typed(r));
+            QTest::keyClick(box, Qt::Key_Return);
+            if (Score[r] == -1) {
+                // Another verb's first letter: the first Return shows the
+                // row's verb, the second scores.
+                QVERIFY(TranslationGrid::Revealed(r));
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+            verify(r);
+        }
+        VtFixture::paint();
+        VtFixture::grab(f.w, linked ? QStringLiteral("accepted-linked-grid") : QStringLiteral("accepted-grid"));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(f.start());
+        // The items the cases do not set are drawn.
+        const quint32 seed = 20240917;
+        qInfo("random draws seeded with %u", seed);
+        Preferences::RndNum.Seed(seed);
+    }
+    void cleanup() { f.stop(); }
+
+    // "Fill in verb endings": the Spanish verb is shown, so its own form
+    // counts, in each of its spellings, and a synonym does not.
+    void fillInEndings()
+    {
+        // clang-format off
+        static const VerbCase cases[] = {
+            {"necesitar", 9, 1, true, "necesitases", true},
+            {"necesitar", 9, 3, true, "necesitásemos", true},
+            {"necesitar", 14, 0, true, "hubiese necesitado", true},
+            {"lavarse", 9, 5, true, "se lavasen", true},
+            {"lavarse", 14, 4, true, "os hubieseis lavado", true},
+            {"ser", 9, 2, true, "fuese", true},
+            {"reír", 1, 2, true, "rio", true},
+            {"reír", 1, 2, true, "rió", true},
+            {"reírse", 8, 4, true, "os riais", true},
+            {"huir", 1, 0, true, "hui", true},
+            {"valer", 15, 0, true, "vale", true},
+            {"valer", 15, 0, true, "val", true},
+            {"caminar", 0, 1, true, "andas", false},
+            {"sonreír", 1, 2, true, "sonrio", false},
+            {"necesitar", 8, 0, true, "necesitase", false},
+        };
+        // clang-format on
+        const int n = int(std::size(cases));
+        oneAtATime(
+            false, n, [](int i) { BuildVerbItem(i, cases[i]); }, [](int q) { return QString::fromUtf8(cases[q].typed); },
+            [this](int q) {
+                const VerbCase& c = cases[q];
+                const QString trace = Trace(c.verb, c.typed);
+                QVERIFY2(Score[q] == (c.right ? 1 : 0), qPrintable(trace));
+                const auto m = OneAtATime::MarksFor(q, f.w->vtEdit(20)->Text(), false);
+                QVERIFY2(m.first == (c.right ? OneAtATime::Mark::Tick : OneAtATime::Mark::Cross), qPrintable(trace));
+            });
+        // The expected form is still what the page shows and asks for.
+        QCOMPARE(Answer[11], QStringLiteral("vale"));
+    }
+
+    // The translation grid: the prompt is English alone.
+    void translationGrid()
+    {
+        // clang-format off
+        static const VerbCase cases[] = {
+            {"caminar", 0, 1, true, "andas", true},
+            {"caminar", 7, 5, true, "han andado", true},
+            {"acabar", 7, 5, true, "han terminado", true},
+            {"terminar", 1, 2, true, "acabó", true},
+            {"empezar", 3, 0, true, "comenzaré", true},
+            {"irse", 0, 0, true, "me marcho", true},
+            {"quedar", 1, 0, true, "me quedé", true},
+            {"caminar", 15, 1, true, "ande", true},
+            {"necesitar", 9, 1, true, "necesitases", true},
+            {"lavarse", 14, 0, true, "me hubiese lavado", true},
+            {"reír", 1, 2, true, "rio", true},
+            {"valer", 15, 0, true, "val", true},
+            {"ser", 0, 0, true, "estoy", false},
+            {"estar", 0, 0, true, "soy", false},
+            {"andar", 0, 1, true, "caminas", false},
+            {"caminar", 0, 1, true, "anda", false},
+            {"necesitar", 8, 0, true, "necesitase", false},
+        };
+        // clang-format on
+        const int n = int(std::size(cases));
+        grid(
+            false, n, [](int i) { BuildVerbItem(i, cases[i]); }, [](int r) { return QString::fromUtf8(cases[r].typed); },
+            [this](int r) {
+                const VerbCase& c = cases[r];
+                const QString trace = Trace(c.verb, c.typed);
+                QVERIFY2(Score[r] == (c.right ? 1 : 0), qPrintable(trace));
+                const QString cell = TranslationGrid::ScoreCell(r, f.w->vtEdit(r)->Text(), false);
+                QVERIFY2(cell == (c.right ? QStringLiteral("1**") : QStringLiteral("0##")), qPrintable(trace));
+            });
+        int right = 0;
+        for (const VerbCase& c : cases) right += c.right ? 1 : 0;
+        QCOMPARE(TranslationGrid::TotalText(), QStringLiteral(" %1/%2").arg(right).arg(n));
+        // "Fill all" still writes the expected forms.
+        QTest::mouseClick(f.w->vt2bn(1), Qt::LeftButton);
+        QCOMPARE(f.w->vtEdit(0)->Text(), QStringLiteral("caminas"));
+        QCOMPARE(f.w->vtEdit(2)->Text(), QStringLiteral("han acabado"));
+    }
+
+    // Linked verbs, one question at a time: the prompt and the definition
+    // are English alone; the first verb stays the one asked.
+    void linkedOneAtATime()
+    {
+        // clang-format off
+        static const LinkedCase cases[] = {
+            {"caminar", 2, 1, "vas a andar", 1, 1},
+            {"acabar", 5, 5, "tienen que terminar", 1, 1},
+            {"irse", 0, 0, "necesito marcharme", 1, 1},
+            {"quedar", 1, 3, "queremos quedarnos", 1, 1},
+            {"ser", 0, 0, "necesito estar", 1, 0},
+            {"caminar", 0, 0, "quiero andar", 0, 1},
+            {"irse", 0, 2, "necesita marcharme", 1, 0},
+        };
+        // clang-format on
+        const int n = int(std::size(cases));
+        oneAtATime(
+            true, n, [](int i) { BuildLinkedItem(i, cases[i]); }, [](int q) { return QString::fromUtf8(cases[q].typed); },
+            [this](int q) {
+                const LinkedCase& c = cases[q];
+                const QString trace = Trace(c.verb, c.typed);
+                QVERIFY2(Score[q] == c.firstPoint, qPrintable(trace));
+                QVERIFY2(Score2[q] == c.infinitivePoint, qPrintable(trace));
+                const auto m = OneAtATime::MarksFor(q, f.w->vtEdit(20)->Text(), true);
+                const auto want = [](int point) { return point ? OneAtATime::Mark::Tick : OneAtATime::Mark::Cross; };
+                if (c.firstPoint && c.infinitivePoint) {
+                    QVERIFY2(m.first == want(1) && m.second == want(1), qPrintable(trace));
+                    QVERIFY2(OneAtATime::IsExact(q, f.w->vtEdit(20)->Text(), true), qPrintable(trace));
+                } else {
+                    QVERIFY2(m.first == want(c.firstPoint) && m.second == want(c.infinitivePoint), qPrintable(trace));
+                }
+            });
+    }
+
+    // Linked verbs in the grid.
+    void linkedGrid()
+    {
+        // clang-format off
+        static const LinkedCase cases[] = {
+            {"caminar", 2, 1, "vas a andar", 1, 1},
+            {"acabar", 5, 5, "tienen que terminar", 1, 1},
+            {"irse", 0, 0, "necesito marcharme", 1, 1},
+            {"quedar", 1, 3, "queremos permanecer", 1, 1},
+            {"ser", 0, 0, "necesito estar", 0, 0},
+            {"caminar", 0, 0, "quiero andar", 0, 0},
+            {"irse", 0, 0, "necesito marcharse", 0, 0},
+        };
+        // clang-format on
+        const int n = int(std::size(cases));
+        grid(
+            true, n, [](int i) { BuildLinkedItem(i, cases[i]); }, [](int r) { return QString::fromUtf8(cases[r].typed); },
+            [](int r) {
+                const LinkedCase& c = cases[r];
+                QVERIFY2(Score[r] == c.firstPoint, qPrintable(Trace(c.verb, c.typed)));
+            });
+    }
+};
+
+VT_TEST_MAIN(AcceptedAnswersTest)
+#include "accepted_answers_test.moc"
