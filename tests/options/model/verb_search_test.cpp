@@ -65,31 +65,12 @@ TEST_F(VerbSearchTest, SpanishKeys)
         {"coméis", false, "comer", true},
         {"comed", true, "comer", false}, // vosotros imperative
         {"comed", false, "comer", true},
-        // Case counts; accents are set aside when nothing else matches.
+        // Case counts.
         {"comió", true, "comer", true},
         {"Comer", true, "comer", false},
-        // The English infinitive is not searched in Spanish.
-        {"eat", true, "comer", false},
-    };
-    for (const Case& c : cases) {
-        const QString key = QString::fromUtf8(c.key);
-        SCOPED_TRACE(testing::Message() << "key \"" << c.key << "\", vosotros hidden " << c.noShowVos);
-        EXPECT_EQ(Has(VerbSearch::Find(key, true, c.noShowVos), QString::fromUtf8(c.verb)), c.found);
-    }
-}
-
-// A key typed without its accents finds the verb, as the conjugation page's
-// go-to box does; accents typed where a form has none find it too. The ñ is
-// a letter of its own: "anad" is not "añad".
-TEST_F(VerbSearchTest, AccentsSetAside)
-{
-    struct Case {
-        const char* key;
-        bool noShowVos;
-        const char* verb;
-        bool found;
-    };
-    const Case cases[] = {
+        // A key typed without its accents finds the verb, as the conjugation
+        // page's go-to box does; accents typed where a form has none find it
+        // too. The ñ is a letter of its own: "anad" is not "añad".
         {"sabia", true, "saber", true},   // sabía
         {"eramos", true, "ser", true},    // éramos
         {"oimos", true, "oír", true},     // oímos
@@ -105,11 +86,13 @@ TEST_F(VerbSearchTest, AccentsSetAside)
         {"anadi", true, "añadir", false},
         {"añadi", true, "añadir", true},
         {"ir", true, "reír", false}, // still only the beginning of a form
+        // The English infinitive is not searched in Spanish.
+        {"eat", true, "comer", false},
     };
     for (const Case& c : cases) {
+        const QString key = QString::fromUtf8(c.key);
         SCOPED_TRACE(testing::Message() << "key \"" << c.key << "\", vosotros hidden " << c.noShowVos);
-        EXPECT_EQ(Has(VerbSearch::Find(QString::fromUtf8(c.key), true, c.noShowVos), QString::fromUtf8(c.verb)),
-                  c.found);
+        EXPECT_EQ(Has(VerbSearch::Find(key, true, c.noShowVos), QString::fromUtf8(c.verb)), c.found);
     }
 }
 
