@@ -18,11 +18,11 @@ bool DockedShown()
     return HintsExist() && wndHints()->isVisible();
 }
 
-// The small window's frame: its own once it has been shown, the main
-// window's until then.
-QMargins SmallFrame(WndMain* m)
+// The small window's frame once it has been shown; until then none, and
+// the placement takes the main window's for it.
+QMargins SmallFrame()
 {
-    return HelpInstance<WndHintsSmall>() ? WindowFrame(wndHintsSmall()) : WindowFrame(m);
+    return HelpInstance<WndHintsSmall>() ? WindowFrame(wndHintsSmall()) : QMargins();
 }
 
 // The small window moved off the new screen's main buttons when it lies
@@ -31,8 +31,8 @@ void KeepMainButtonsVisible(WndMain* m)
 {
     WndHintsSmall* small = wndHintsSmall();
     const HelpPlacement::PageView view = HelpPageView::Of(*m);
-    if (!HelpPlacement::CoversAMainButton(small->geometry(), SmallFrame(m), view)) return;
-    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(m), view);
+    if (!HelpPlacement::CoversAMainButton(small->geometry(), SmallFrame(), view)) return;
+    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
     if (plan.kind == HelpPlacement::Kind::Small) small->setGeometry(plan.help);
 }
 
@@ -75,11 +75,9 @@ void OpenHelp()
         m->OldHeight = m->height();
         m->OldTop = m->geometry().top();
     }
-    // A small window shown before has its frame; until then the main
-    // window's stands for it. It keeps the page's main buttons visible.
-    const QMargins smallFrame = HelpInstance<WndHintsSmall>() ? WindowFrame(wndHintsSmall()) : QMargins();
+    // The small window keeps the page's main buttons visible.
     const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m),
-                                                             smallFrame, HelpPageView::Of(*m));
+                                                             SmallFrame(), HelpPageView::Of(*m));
 
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();
