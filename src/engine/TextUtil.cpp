@@ -55,7 +55,7 @@ QString ReplaceLast(const QString& s, const QString& what, const QString& with)
     return s.left(at) + with + s.mid(at + what.size());
 }
 
-QString NoAccents(const QString& s)
+QString NoAccents(const QString& s, bool keepEnye)
 {
     QString r = s;
     r.replace(QChar(0xE1), QLatin1Char('a'));
@@ -63,7 +63,7 @@ QString NoAccents(const QString& s)
     r.replace(QChar(0xED), QLatin1Char('i'));
     r.replace(QChar(0xF3), QLatin1Char('o'));
     r.replace(QChar(0xFA), QLatin1Char('u'));
-    r.replace(QChar(0xF1), QLatin1Char('n'));
+    if (!keepEnye) r.replace(QChar(0xF1), QLatin1Char('n'));
     r.replace(QChar(0xFC), QLatin1Char('u'));
     return r;
 }

@@ -31,8 +31,9 @@ QString ReplaceLast(const QString& s, const QString& what, const QString& with);
 bool IsOneOf(QStringView s, std::initializer_list<QStringView> list);
 // True when s ends with one of the tails.
 bool EndsWithAny(QStringView s, std::initializer_list<QStringView> tails);
-// Replaces á é í ó ú ñ ü by a e i o u n u.
-QString NoAccents(const QString& s);
+// Replaces á é í ó ú ñ ü by a e i o u n u; with keepEnye, ñ stays ñ (a
+// letter of its own, not an accented n).
+QString NoAccents(const QString& s, bool keepEnye = false);
 // Normalised to NFC (every way text comes in).
 QString Nfc(const QString& s);
 

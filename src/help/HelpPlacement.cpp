@@ -9,9 +9,11 @@ constexpr int kTitleMargin = 22;
 constexpr int kBottomMargin = 11;
 constexpr int kLowestMain = 600;
 constexpr int kSmallHeight = 200;
-} // namespace
+constexpr int kSmallestPane = 150;
+// The narrowest small window that still holds its row of buttons and a
+// readable line of help: narrower room beside the main window is not used.
+constexpr int kNarrowestBeside = 440;
 
-namespace {
 // The room kept above the main window for its title bar: the frame's own
 // where a window manager draws one.
 int TitleMargin(const QMargins& frame)
@@ -19,14 +21,54 @@ int TitleMargin(const QMargins& frame)
     return frame.isNull() ? kTitleMargin : frame.top();
 }
 
-// The pane right under the main window's frame.
-QRect PaneUnder(const QRect& main, int pane, const QMargins& frame)
+// A window's outer rectangle, frame included.
+QRect Outer(const QRect& r, const QMargins& frame) { return r.marginsAdded(frame); }
+
+// The small window beside the main window, on the side with more room, or
+// an empty rectangle when neither side has room enough.
+QRect Beside(const QRect& main, const QRect& available, const QMargins& mainFrame, const QMargins& frame)
 {
-    return QRect(main.left(), main.top() + main.height() + frame.bottom(), main.width(), pane);
+    const QRect outer = Outer(main, mainFrame);
+    const int across = frame.left() + frame.right();
+    const int right = available.right() - outer.right() - across;
+    const int left = outer.left() - available.left() - across;
+    const int room = std::max(left, right);
+    if (room < kNarrowestBeside) return {};
+    const int width = std::min(room, main.width());
+    // As high as the main window, frame to frame, within the area.
+    const int top = std::max(outer.top(), available.top()) + frame.top();
+    const int bottom = std::min(outer.bottom(), available.bottom()) - frame.bottom();
+    const int x = right >= left ? outer.right() + 1 + frame.left() : outer.left() - frame.right() - width;
+    return QRect(x, top, width, bottom - top + 1);
+}
+
+// The small window over the page: the first of the page's upper part, the
+// places just below and just above each main button, and the bottom of the
+// area that lies within the area and covers no main button; the page's
+// upper part when every place covers one.
+QRect OverThePage(const QRect& main, const QRect& available, const QMargins& frame, const PageView& page)
+{
+    const QRect panel = page.panel.isNull() ? main : page.panel;
+    const int outerHeight = kSmallHeight + frame.top() + frame.bottom();
+    std::vector<int> tops = {std::max(panel.top(), available.top())}; // outer tops
+    for (const QRect& k : page.keep) tops.push_back(k.bottom() + 1);
+    for (const QRect& k : page.keep) tops.push_back(k.top() - outerHeight);
+    tops.push_back(available.bottom() + 1 - outerHeight);
+    const auto at = [&](int outerTop) {
+        return QRect(main.left() + 5, outerTop + frame.top(), main.width() - 10, kSmallHeight);
+    };
+    for (int t : tops) {
+        const QRect help = at(t);
+        const QRect outer = Outer(help, frame);
+        if (outer.top() < available.top() || outer.bottom() > available.bottom()) continue;
+        if (!CoversAMainButton(help, frame, page)) return help;
+    }
+    return at(std::clamp(panel.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outerHeight)));
 }
 } // namespace
 
-Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFrame, const QMargins& smallFrame)
+Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFrame, const QMargins& smallFrame,
+              const PageView& page)
 {
     const int A = available.height();
     const int T = available.top();
@@ -40,7 +82,7 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
     if (A < h + above + below + pane + kBottomMargin) {
         h = A - above - below - pane - kBottomMargin;
         if (h < kLowestMain) {
-            pane = 150;
+            pane = kSmallestPane;
             h = A - above - below - pane - kBottomMargin;
             if (h < kLowestMain) pane = 0;
         }
@@ -51,11 +93,9 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         p.kind = Kind::Small;
         p.pane = 0;
         p.main = main;
-        // The top of the available area counts: a panel along the top of
-        // the screen must not push the window past the bottom. Its frame's
-        // bottom edge ends at the bottom of the area.
         const QMargins frame = smallFrame.isNull() ? mainFrame : smallFrame;
-        p.help = QRect(main.left() + 5, T + A - kSmallHeight - frame.bottom(), main.width() - 10, kSmallHeight);
+        const QRect beside = Beside(main, available, mainFrame, frame);
+        p.help = beside.isNull() ? OverThePage(main, available, frame, page) : beside;
         return p;
     }
     p.kind = Kind::Docked;
@@ -64,8 +104,27 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
     if (T + A < m.top() + m.height() + slack + pane + kBottomMargin)
         m.moveTop(T + A - m.height() - below - pane - kBottomMargin);
     p.main = m;
-    p.help = PaneUnder(m, pane, mainFrame);
+    p.help = PaneUnder(m, pane, available, mainFrame);
     return p;
+}
+
+bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page)
+{
+    const QRect outer = Outer(help, smallFrame);
+    for (const QRect& k : page.keep)
+        if (outer.intersects(k)) return true;
+    return false;
+}
+
+QRect PaneUnder(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame)
+{
+    QRect r(main.left(), main.top() + main.height() + mainFrame.bottom(), main.width(), pane);
+    const int room = available.bottom() + 1 - r.top();
+    if (room >= pane) return r;
+    // Shorter, down to the smallest pane; below that, over the window.
+    if (room >= kSmallestPane) r.setHeight(room);
+    else r.moveBottom(available.bottom());
+    return r;
 }
 
 Docked KeepPaneOnScreen(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame)
@@ -76,8 +135,7 @@ Docked KeepPaneOnScreen(const QRect& main, int pane, const QRect& available, con
     Docked d;
     d.main = main;
     if (main.top() > lowest) d.main.moveTop(std::max(available.top() + TitleMargin(mainFrame), lowest));
-    d.pane = PaneUnder(d.main, pane, mainFrame);
-    if (d.pane.bottom() >= bottom) d.pane.moveTop(bottom - pane);
+    d.pane = PaneUnder(d.main, pane, available, mainFrame);
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "help/HelpWindows.h"
 
+#include "help/HelpPageView.h"
 #include "help/HelpPlacement.h"
 #include "help/WndHints.h"
 #include "help/WndHintsSmall.h"
@@ -17,11 +18,32 @@ bool DockedShown()
     return HintsExist() && wndHints()->isVisible();
 }
 
+// The small window's frame once it has been shown; until then none, and
+// the placement takes the main window's for it.
+QMargins SmallFrame()
+{
+    return HelpInstance<WndHintsSmall>() ? WindowFrame(wndHintsSmall()) : QMargins();
+}
+
+// The small window moved off the new screen's main buttons when it lies
+// over one of them; elsewhere it stays where it is.
+void KeepMainButtonsVisible(WndMain* m)
+{
+    WndHintsSmall* small = wndHintsSmall();
+    const HelpPlacement::PageView view = HelpPageView::Of(*m);
+    if (!HelpPlacement::CoversAMainButton(small->geometry(), SmallFrame(), view)) return;
+    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
+    if (plan.kind == HelpPlacement::Kind::Small) small->setGeometry(plan.help);
+}
+
 // Each open help window turned to the help page of a screen.
 void TurnOpenHelp(int screen)
 {
     if (DockedShown()) wndHints()->GetHints(screen);
-    if (SmallHintsShown()) wndHintsSmall()->GetHints(screen);
+    if (SmallHintsShown()) {
+        wndHintsSmall()->GetHints(screen);
+        KeepMainButtonsVisible(wndMain());
+    }
 }
 
 // Each open help window laid out again in the main text size fitted to the
@@ -53,10 +75,9 @@ void OpenHelp()
         m->OldHeight = m->height();
         m->OldTop = m->geometry().top();
     }
-    // A small window shown before has its frame; until then the main
-    // window's stands for it.
-    const QMargins smallFrame = HelpInstance<WndHintsSmall>() ? WindowFrame(wndHintsSmall()) : QMargins();
-    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), smallFrame);
+    // The small window keeps the page's main buttons visible.
+    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m),
+                                                             SmallFrame(), HelpPageView::Of(*m));
 
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();
@@ -70,11 +91,11 @@ void OpenHelp()
     }
 
     WndHints* pane = wndHints();
+    pane->paneHeight = plan.pane;
     pane->setGeometry(plan.help);
     SetMainHeightThenTop(plan.main.height(), plan.main.top());
     // The main window's height as it really is now, should it refuse the plan.
-    const QRect g = m->geometry();
-    pane->setGeometry(g.left(), g.top() + g.height() + WindowFrame(m).bottom(), g.width(), plan.pane);
+    pane->setGeometry(HelpPlacement::PaneUnder(m->geometry(), plan.pane, Preferences::ScreenArea(), WindowFrame(m)));
     pane->show();
     pane->GetHints(m->ThisScreen);
 }

@@ -7,8 +7,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
-
 WndHints::WndHints() : HintsWindow(false), canvasFont(QApplication::font())
 {
     resize(655, 334);
@@ -72,21 +70,20 @@ void WndHints::followMainWindow(bool resized)
     WndMain* m = wndMain();
     const QMargins frame = WindowFrame(m);
     const QRect main = m->geometry();
-    // Under the main window's frame, as wide as the window.
-    QRect pane(main.left(), main.top() + main.height() + frame.bottom(), main.width(), height());
+    const QRect area = Preferences::ScreenArea();
     if (resized) {
         // A window grown downwards moves up, as opening help moves it, so
         // the pane stays on the screen; its move brings the pane along.
-        const QRect area = Preferences::ScreenArea();
-        const HelpPlacement::Docked d = HelpPlacement::KeepPaneOnScreen(main, height(), area, frame);
+        const HelpPlacement::Docked d = HelpPlacement::KeepPaneOnScreen(main, paneHeight, area, frame);
         const bool placedByManager = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
         if (d.main != main && !placedByManager) {
             m->setGeometry(d.main);
             return;
         }
-        if (d.main == main) pane = d.pane;
-        else pane.moveTop(std::min(pane.top(), area.top() + area.height() - pane.height()));
     }
+    // Under the main window's frame, as wide as the window, its bottom edge
+    // (and its scroll bar's arrow) on the screen wherever the window stands.
+    const QRect pane = HelpPlacement::PaneUnder(main, paneHeight, area, frame);
     if (geometry() != pane) setGeometry(pane);
 }
 

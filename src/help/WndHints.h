@@ -15,6 +15,9 @@ public:
     // The size in which HintsCanvas measures captions: the toolkit's default
     // until the first activation of either help window, then the main text size.
     QFont canvasFont;
+    // The pane's height as help opened it (200 or 150); a pane short of room
+    // at the bottom of the screen is shown lower than this for a while.
+    int paneHeight = 200;
 
     // ThisHintsIdx := page, then GetHintText and ShowHints.
     void GetHints(int page) override;

@@ -154,6 +154,36 @@ private slots:
         shot(QStringLiteral("help"));
     }
 
+    // On the short screen the small window leaves "Start the test" on view:
+    // what the pointer finds at the button's middle is the button itself,
+    // and a click there starts the test.
+    void smallWindowLeavesStartTheTestVisible()
+    {
+        if (!shortScreen) QSKIP("the docked pane opens on a tall screen");
+        QVERIFY(start(112, 22, 800, 578));
+        if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
+        for (int t : {0, 1, 2})
+            if (!w->vt0cbTense(t)->Value()) click(w->vt0cbTense(t));
+        click(w->vt0rbTest(0));
+        click(w->TopBtn(8));
+        WndHintsSmall* small = wndHintsSmall();
+        QVERIFY(QTest::qWaitForWindowExposed(small));
+        Settle();
+        QTRY_VERIFY2(OffTheScreen(small).isEmpty(), qPrintable(OffTheScreen(small)));
+        const QPoint middle = w->vt0bnStart->mapToGlobal(w->vt0bnStart->rect().center());
+        QVERIFY2(!small->frameGeometry().contains(middle),
+                 qPrintable(QStringLiteral("help at %1,%2 %3x%4")
+                                .arg(small->frameGeometry().x())
+                                .arg(small->frameGeometry().y())
+                                .arg(small->frameGeometry().width())
+                                .arg(small->frameGeometry().height())));
+        QTRY_COMPARE(QApplication::widgetAt(middle), static_cast<QWidget*>(w->vt0bnStart));
+        shot(QStringLiteral("start-visible"));
+        click(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 1);
+        QVERIFY(SmallHintsShown());
+    }
+
     // A window manager started when the window is already on the screen
     // frames it where it stands; the window is placed again, frame and all.
     void windowManagerTakingOverKeepsTheWindowOnTheScreen()
@@ -228,6 +258,17 @@ private slots:
         QTRY_COMPARE(pane->geometry().top(), w->frameGeometry().bottom() + 1);
         QVERIFY(OffTheScreen(w).isEmpty());
         shot(QStringLiteral("grown"));
+
+        // Grown until the two cannot both fit: the pane's bottom edge, and
+        // its scroll bar's lower arrow, stay on the screen.
+        w->resize(1500, 1000);
+        QTRY_COMPARE(w->height(), 1000);
+        Settle();
+        QTRY_VERIFY2(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)));
+        QVERIFY(pane->frameGeometry().bottom() <= Area().bottom());
+        QVERIFY(pane->mapToGlobal(pane->edHints->geometry().bottomLeft()).y() <= Area().bottom());
+        QVERIFY(OffTheScreen(w).isEmpty());
+        shot(QStringLiteral("grown-past-both"));
 
         w->resize(800, 578);
         QTRY_COMPARE(w->width(), 800);

@@ -130,7 +130,8 @@ private slots:
         f.pressHelp();
         QVERIFY(SmallHintsShown());
         WndHintsSmall* small = wndHintsSmall();
-        QCOMPARE(small->geometry(), QRect(105, 30 + 760 - 200, 890, 200));
+        // No room beside the window: over the top of the page, under the top bar.
+        QCOMPARE(small->geometry(), QRect(105, w->Pages->mapToGlobal(QPoint(0, 0)).y(), 890, 200));
         QVERIFY(HintsExist());
         QVERIFY(!wndHints()->isVisible());
         QCOMPARE(w->geometry(), before);
@@ -180,6 +181,46 @@ private slots:
         QVERIFY(!SmallHintsShown());
         QVERIFY(!w->HintsShowing);
         QCOMPARE(w->geometry(), before);
+    }
+
+    // 1024 x 600: the small window lies where it hides none of the buttons
+    // a learner needs on each screen, on the setup page "Start the test".
+    void smallWindowLeavesTheMainButtonsVisible()
+    {
+        WndMain* w = f.start(QRect(0, 0, 1024, 600), 112, 22, 800, 578);
+        QVERIFY(w);
+        f.pressHelp();
+        QVERIFY(SmallHintsShown());
+        WndHintsSmall* small = wndHintsSmall();
+        const auto onScreen = [](const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); };
+        const auto clear = [&](std::initializer_list<const QWidget*> buttons) {
+            for (const QWidget* b : buttons)
+                if (small->geometry().intersects(onScreen(b))) return false;
+            return true;
+        };
+        QVERIFY(clear({w->vt0bnStart}));
+        // It lies over the page's upper part, below the top bar.
+        QCOMPARE(small->geometry().top(), onScreen(w->Pages).top());
+        HelpFixture::SaveShot(w, QStringLiteral("help-small-1024-setup"));
+        for (int t : {0, 1, 2})
+            if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
+        HelpFixture::Click(w->vt0rbTest(0));
+        HelpFixture::ClickButton(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, 1);
+        QVERIFY(clear({w->vt1bn(3), w->vt1bn(7)}));
+        f.openArea(5);
+        QCOMPARE(w->ThisScreen, 17);
+        QVERIFY(clear({w->cl0bnTop(0), w->cl0bnTop(1), w->cl0bnTop(2), w->cl0bnTop(3)}));
+        f.openArea(6);
+        QVERIFY(clear({w->op0bnSearch}));
+        HelpFixture::ClickButton(w->op0bnSearch);
+        QCOMPARE(w->ThisScreen, 20);
+        // The search's box and buttons stand in the page's upper part: help
+        // moves below them.
+        QVERIFY(clear({w->vtEdit(21), w->op1bnSearch(0), w->op1bnSearch(1)}));
+        QVERIFY(HelpFixture::Shows(small, 20));
+        f.openArea(0);
+        QVERIFY(clear({w->vt0bnStart}));
     }
 
     void helpFollowsTheScreenWhereverTheKeyboardIs_data()
@@ -240,12 +281,15 @@ private slots:
     {
         QTest::addColumn<QRect>("window");
         QTest::addColumn<QSize>("grown");
-        QTest::addColumn<int>("top"); // the main window's top afterwards
+        QTest::addColumn<int>("top");  // the main window's top afterwards
+        QTest::addColumn<int>("pane"); // the pane's height afterwards
         // Opened low on a 1200-pixel screen, the pane at 958-1158; grown by
         // 82 the pane would run to 1240.
-        QTest::newRow("grown downwards") << QRect(100, 280, 1000, 678) << QSize(1000, 760) << 229;
-        QTest::newRow("grown wider only") << QRect(100, 280, 1000, 678) << QSize(1300, 678) << 280;
-        QTest::newRow("grown to what just fits") << QRect(100, 22, 1000, 678) << QSize(1000, 967) << 22;
+        QTest::newRow("grown downwards") << QRect(100, 280, 1000, 678) << QSize(1000, 760) << 229 << 200;
+        QTest::newRow("grown wider only") << QRect(100, 280, 1000, 678) << QSize(1300, 678) << 280 << 200;
+        QTest::newRow("grown to what just fits") << QRect(100, 22, 1000, 678) << QSize(1000, 967) << 22 << 200;
+        // Grown until both cannot fit: the pane takes the room under the window.
+        QTest::newRow("grown past both") << QRect(100, 280, 1000, 678) << QSize(1500, 1000) << 22 << 178;
     }
 
     void enlargedWindowKeepsThePaneOnTheScreen()
@@ -253,18 +297,24 @@ private slots:
         QFETCH(QRect, window);
         QFETCH(QSize, grown);
         QFETCH(int, top);
+        QFETCH(int, pane);
         WndMain* w = f.start(QRect(0, 0, 1600, 1200), window.left(), window.top(), window.width(), window.height());
         QVERIFY(w);
         f.pressHelp();
-        WndHints* pane = wndHints();
+        WndHints* docked = wndHints();
         QCOMPARE(w->geometry(), window);
         HelpFixture::ResizeTo(w, grown.width(), grown.height());
         QCOMPARE(w->size(), grown);
         QCOMPARE(w->geometry().top(), top);
-        QCOMPARE(pane->geometry(), QRect(window.left(), top + grown.height(), grown.width(), 200));
-        QVERIFY(pane->geometry().bottom() < 1200);
+        QCOMPARE(docked->geometry(), QRect(window.left(), top + grown.height(), grown.width(), pane));
+        QVERIFY(docked->geometry().bottom() < 1200);
+        // Moved down by the learner: the pane's bottom edge stays on the screen.
+        w->move(w->pos() + QPoint(0, 40));
+        HelpFixture::Settle();
+        QVERIFY(docked->geometry().bottom() < 1200);
+        QCOMPARE(docked->geometry().left(), w->geometry().left());
         // Closing gives back the height and top of the press.
-        HelpFixture::ClickButton(pane->bnClose);
+        HelpFixture::ClickButton(docked->bnClose);
         QCOMPARE(w->height(), window.height());
         QCOMPARE(w->geometry().top(), window.top());
     }

@@ -5,6 +5,7 @@
 #include "OpFixture.h"
 
 #include "engine/VerbList.h"
+#include "ui/pages/options/VerbSearch.h"
 #include "ui/shell/WindowFit.h"
 
 namespace {
@@ -15,6 +16,17 @@ QStringList Column(Listbox* list, int column)
     for (int r = 0; r < list->ListCount(); ++r) cells << list->Cell(r, column);
     return cells;
 }
+
+// The list holds only the line saying the search found nothing: one row
+// across both columns that cannot be selected.
+bool SaysNothingFound(Listbox* list, const QString& line)
+{
+    const QTableWidgetItem* item = list->item(0, 0);
+    return list->ListCount() == 1 && item && item->text() == line && !(item->flags() & Qt::ItemIsSelectable)
+        && list->columnSpan(0, 0) == 2 && list->ListIndex() == -1;
+}
+
+const QString kNoZzz = QStringLiteral("No words found starting with 'zzz'.");
 
 } // namespace
 
@@ -27,7 +39,8 @@ private slots:
 
     void openedFromTheOptionsPage();
     void searchesSpanishAndEnglish();
-    void returnAndClearSearchNothing();
+    void returnSearchesClearDoesNot();
+    void accentsNeedNotBeTyped();
     void typingGoesOnAfterASearch();
     void textAndRowsStayWhenComingBack();
     void vosotrosFollowsTheOption();
@@ -84,15 +97,22 @@ void SearchPageTest::searchesSpanishAndEnglish()
     QCOMPARE(Column(w->op1List, 1).value(0), QStringLiteral("ir"));
     QVERIFY(Column(w->op1List, 1).contains(QStringLiteral("salir")));
 
-    // A key that matches nothing empties the list; so does a blank one.
-    for (const QString& key : {QStringLiteral("xyz"), QStringLiteral("   ")}) {
+    // A key that matches nothing replaces the rows by a line saying so; so
+    // does a blank one. The next search that finds verbs lists them again.
+    for (const QString& key : {QStringLiteral("zzz"), QStringLiteral("   ")}) {
         OpFixture::Click(w->op1bnSearch(1));
-        QVERIFY(w->op1List->ListCount() > 0);
+        QVERIFY(w->op1List->ListCount() > 0 && w->op1List->item(0, 0)->flags() & Qt::ItemIsSelectable);
         w->vtEdit(21)->SetText(key);
         OpFixture::Click(w->op1bnSearch(0));
-        QCOMPARE(w->op1List->ListCount(), 0);
+        QVERIFY(SaysNothingFound(w->op1List, VerbSearch::NothingFound(VerbSearch::Key(key))));
+        OpFixture::SaveShot(w, QStringLiteral("search-nothing-found"));
+        OpFixture::Click(w->op1List->viewport());
+        QCOMPARE(w->op1List->ListIndex(), -1);
         w->vtEdit(21)->SetText(QStringLiteral("eat"));
     }
+    OpFixture::Click(w->op1bnSearch(1));
+    QVERIFY(Column(w->op1List, 1).contains(QStringLiteral("comer")));
+    QCOMPARE(w->op1List->columnSpan(0, 0), 1);
 
     // Many forms of one verb begin "no": each verb is listed once, in the
     // verb table's order.
@@ -114,18 +134,41 @@ void SearchPageTest::searchesSpanishAndEnglish()
     QCOMPARE(w->vtEdit(21)->Text(), QStringLiteral("no"));
 }
 
-void SearchPageTest::returnAndClearSearchNothing()
+// Return in the search box searches as a search box does: the Spanish
+// search until the learner used the English one, then the one last used.
+void SearchPageTest::returnSearchesClearDoesNot()
 {
     WndMain* w = f.OpenSearch();
     QVERIFY(w);
     OpFixture::Type(w->vtEdit(21), QStringLiteral("tuv"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        w->op1List->DeleteAllRows();
+        QTest::keyClick(w->vtEdit(21), key);
+        OpFixture::Settle();
+        QCOMPARE(Column(w->op1List, 1), QStringList{QStringLiteral("tener")});
+        QCOMPARE(w->vtEdit(21)->Text(), QStringLiteral("tuv"));
+        QCOMPARE(w->ThisScreen, 20);
+        QVERIFY(w->vtEdit(21)->hasFocus());
+    }
+    // After "Search English", Return searches the English infinitives.
+    w->vtEdit(21)->SetText(QStringLiteral("eat"));
+    OpFixture::Click(w->op1bnSearch(1));
+    w->vtEdit(21)->SetText(QStringLiteral("be"));
     QTest::keyClick(w->vtEdit(21), Qt::Key_Return);
     OpFixture::Settle();
-    QCOMPARE(w->op1List->ListCount(), 0);
-    QCOMPARE(w->vtEdit(21)->Text(), QStringLiteral("tuv"));
-    QCOMPARE(w->ThisScreen, 20);
-
+    QVERIFY(w->op1List->ListCount() > 1);
+    for (const QString& english : Column(w->op1List, 0)) QVERIFY(english.startsWith(QStringLiteral("be")));
+    w->vtEdit(21)->SetText(QStringLiteral("zzz"));
+    QTest::keyClick(w->vtEdit(21), Qt::Key_Return);
+    OpFixture::Settle();
+    QVERIFY(SaysNothingFound(w->op1List, kNoZzz));
+    // And back to Spanish with its button.
+    w->vtEdit(21)->SetText(QStringLiteral("tuv"));
     OpFixture::Click(w->op1bnSearch(0));
+    w->vtEdit(21)->setFocus();
+    w->op1List->DeleteAllRows();
+    QTest::keyClick(w->vtEdit(21), Qt::Key_Return);
+    OpFixture::Settle();
     QCOMPARE(Column(w->op1List, 1), QStringList{QStringLiteral("tener")});
     // Clear empties the box and leaves the rows and the focus.
     w->vtEdit(21)->setFocus();
@@ -136,6 +179,34 @@ void SearchPageTest::returnAndClearSearchNothing()
     // Keys outside the box's letters are ignored.
     OpFixture::Type(w->vtEdit(21), QStringLiteral("t3v!"));
     QCOMPARE(w->vtEdit(21)->Text(), QStringLiteral("tv"));
+}
+
+// Forms typed without their accents find their verbs, as the conjugation
+// page's go-to box finds "añadir" from "anadir"; the forms found letter for
+// letter come first.
+void SearchPageTest::accentsNeedNotBeTyped()
+{
+    WndMain* w = f.OpenSearch();
+    QVERIFY(w);
+    struct Case {
+        const char* typed;
+        const char* verb;
+    };
+    for (const Case& c : {Case{"sabia", "saber"}, Case{"eramos", "ser"}, Case{"oimos", "oír"}}) {
+        w->vtEdit(21)->SetText(QString());
+        OpFixture::Type(w->vtEdit(21), QString::fromUtf8(c.typed));
+        QTest::keyClick(w->vtEdit(21), Qt::Key_Return);
+        OpFixture::Settle();
+        QVERIFY2(Column(w->op1List, 1).contains(QString::fromUtf8(c.verb)), c.typed);
+    }
+    OpFixture::SaveShot(w, QStringLiteral("search-accents-aside"));
+    w->vtEdit(21)->SetText(QStringLiteral("esta"));
+    OpFixture::Click(w->op1bnSearch(0));
+    const QStringList rows = Column(w->op1List, 1);
+    QCOMPARE(rows.value(0), QStringLiteral("estar"));
+    w->vtEdit(21)->SetText(QStringLiteral("zzz"));
+    OpFixture::Click(w->op1bnSearch(0));
+    QVERIFY(SaysNothingFound(w->op1List, kNoZzz));
 }
 
 // A learner searches, then refines the key: after either search button the
@@ -184,7 +255,7 @@ void SearchPageTest::vosotrosFollowsTheOption()
     QVERIFY(w);
     OpFixture::Type(w->vtEdit(21), QStringLiteral("com'eis"));
     OpFixture::Click(w->op1bnSearch(0));
-    QCOMPARE(w->op1List->ListCount(), 0);
+    QVERIFY(SaysNothingFound(w->op1List, QString::fromUtf8("No words found starting with 'coméis'.")));
 
     OpFixture::Click(w->op1bnReturn);
     OpFixture::Click(w->op0cbNotVos);
@@ -197,9 +268,9 @@ void SearchPageTest::vosotrosFollowsTheOption()
     OpFixture::Click(w->op1bnReturn);
     OpFixture::Click(w->op0cbNotVos);
     OpFixture::Click(w->op0bnSearch);
-    QCOMPARE(w->op1List->ListCount(), 1);
+    QCOMPARE(Column(w->op1List, 1), QStringList{QStringLiteral("comer")});
     OpFixture::Click(w->op1bnSearch(0));
-    QCOMPARE(w->op1List->ListCount(), 0);
+    QVERIFY(SaysNothingFound(w->op1List, QString::fromUtf8("No words found starting with 'coméis'.")));
 }
 
 void SearchPageTest::listShowsRowsAtEverySize()

@@ -36,6 +36,7 @@ private slots:
     void refreshFindsTheLargestTextSize();
     void sizePresetsResizeTheWindow();
     void fontSizeBox();
+    void overviewAndOptionsOfferTheSameSizes();
     void groupBoxesOnlyAddTenses();
     void settingsStepPlacesEveryControl_data();
     void settingsStepPlacesEveryControl();
@@ -54,9 +55,10 @@ void PageTest::refreshFindsTheLargestTextSize_data()
     QTest::addColumn<int>("mainFontAfter");
     // Too low for even 14: the largest size is 14 and a larger one comes down.
     QTest::newRow("800 x 578, 22") << 800 << 578 << 22 << 14 << 14;
-    // The heading fits half of 1000 up to 18; the height would allow 20.
-    QTest::newRow("1000 x 780, 22") << 1000 << 780 << 22 << 18 << 18;
-    QTest::newRow("1000 x 780, 15 stays") << 1000 << 780 << 15 << 18 << 15;
+    // The sample line fits half of 1000 up to 16; the height would allow 20.
+    QTest::newRow("1000 x 780, 22") << 1000 << 780 << 22 << 16 << 16;
+    QTest::newRow("1000 x 780, 15 stays") << 1000 << 780 << 15 << 16 << 15;
+    QTest::newRow("1100 x 800, 22") << 1100 << 800 << 22 << 18 << 18;
 }
 
 void PageTest::refreshFindsTheLargestTextSize()
@@ -70,8 +72,7 @@ void PageTest::refreshFindsTheLargestTextSize()
     QVERIFY(w);
     OvFixture::ResizeTo(w, width, height);
     QCOMPARE(w->size(), QSize(width, height));
-    // Measured without the resize's four extra letters, the limit on this page
-    // can be larger than the one the resize found.
+    // The page's limit is the window's, as the resize found it.
     QCOMPARE(w->FontMax, fontMax);
     Preferences::MainFont = mainFont;
     w->UpdateOVScreen();
@@ -110,7 +111,7 @@ void PageTest::fontSizeBox()
 {
     WndMain* w = Open(f, QRect(0, 0, 1600, 1000), true);
     QVERIFY(w);
-    OvFixture::ResizeTo(w, 1000, 780);
+    OvFixture::ResizeTo(w, 1100, 800);
     QCOMPARE(w->FontMax, 18);
     Preferences::MainFont = 14;
     w->UpdateOVScreen();
@@ -130,6 +131,51 @@ void PageTest::fontSizeBox()
     const int wanted = w->Spinner(4)->Width()
         + QFontMetrics(TextFont(14)).horizontalAdvance(QStringLiteral("  Font Size 22 "));
     QCOMPARE(w->SpinCanvas(4)->Width(), wanted);
+}
+
+// The largest size a font-size box reaches, stepped up from 14 with its
+// own arrow, as a learner does.
+int LargestOffered(WndMain* w, int box)
+{
+    Preferences::MainFont = 14;
+    w->UpdatePages();
+    for (int i = 0; i < 12; ++i) QTest::mouseClick(w->Spinner(box)->UpButton(), Qt::LeftButton);
+    OvFixture::Settle();
+    return Preferences::MainFont;
+}
+
+// At one window size the overview's font-size box and the options page's
+// offer the same sizes, the largest the window holds: the overview on a
+// first run, the options page on a later run at that size. A size chosen on
+// the overview is never taken back by the next resize.
+void PageTest::overviewAndOptionsOfferTheSameSizes()
+{
+    const QSize sizes[] = {{800, 578}, {1000, 678}, {1000, 780}, {1100, 800}, {1280, 900}, {1600, 1000}, {1918, 1055}};
+    QString report;
+    for (QSize s : sizes) {
+        WndMain* w = Open(f, QRect(0, 0, 1920, 1080), true);
+        QVERIFY(w);
+        OvFixture::ResizeTo(w, s.width(), s.height());
+        QCOMPARE(w->size(), s);
+        const int overview = LargestOffered(w, 4);
+        QCOMPARE(w->ThisScreen, 23);
+        // The same size again, as the window's next resize finds it.
+        w->Event_Resized();
+        QCOMPARE(Preferences::MainFont, overview);
+
+        f.writeSettings(false, 0, 24, s.width(), s.height());
+        w = OvFixture::Restart();
+        QVERIFY(w);
+        QCOMPARE(w->size(), s);
+        OvFixture::Click(w->TopBtn(6));
+        QCOMPARE(w->ThisScreen, 19);
+        const int options = LargestOffered(w, 3);
+        report += QStringLiteral(" %1x%2: %3/%4").arg(s.width()).arg(s.height()).arg(overview).arg(options);
+        QVERIFY2(overview == options, qPrintable(report));
+        f.tearDown();
+        f.setUp();
+    }
+    qInfo("%s", qPrintable(report));
 }
 
 void PageTest::groupBoxesOnlyAddTenses()

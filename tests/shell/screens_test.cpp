@@ -177,6 +177,15 @@ void ScreensTest::leavingUnsavedListChanges()
     w->TopBtn_MouseDown(5, 0, 0);
     Switch(w, 18);
     Preferences::CustomChanges = true;
+    // Help leaves the list on the screen: nothing to ask.
+    int opened = 0;
+    HelpHooks::SetOpenHelp([&] { ++opened; });
+    w->TopBtn_MouseDown(8, 0, 0);
+    QCOMPARE(opened, 1);
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(w->ThisScreen, 18);
+    QVERIFY(Preferences::CustomChanges);
+    HelpHooks::SetOpenHelp({});
     f.answer = false;
     w->TopBtn_MouseDown(6, 0, 0);
     QCOMPARE(w->ThisScreen, 18);

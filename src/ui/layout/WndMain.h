@@ -288,6 +288,8 @@ public:
     int SelectedVTRow = 0;
     Color ColorBox = 0;
     bool CLFirstTime = false;
+    // The verb search last run was the Spanish one: Return in the search box runs it.
+    bool SearchedSpanish = true;
 
     // --- Controls, in the order their first element is created -------------------------
     ControlRef<Canvas> TopCanvas;

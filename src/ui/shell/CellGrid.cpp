@@ -20,6 +20,11 @@ const QString kCross = QStringLiteral("##");
 float RowHeight(int height, int rows) { return float(double(height) / rows); }
 } // namespace
 
+int Baseline(double cellTop, float height, double textHeight, double ascent)
+{
+    return Px(cellTop + 1 + (height - 1 - textHeight) / 2.0 + ascent);
+}
+
 int RuleY(int top, int height, int rows, int r)
 {
     return r == rows ? top + height : Px(top + r * double(RowHeight(height, rows)));
@@ -27,10 +32,9 @@ int RuleY(int top, int height, int rows, int r)
 
 int TextBaseline(Graphics& g, int top, int height, int rows, int r)
 {
-    // The text's line (ascent and descent) centred in the cell below its
-    // top rule. A screen's line is whole pixels; on paper, where nothing is
-    // rounded to pixels, the line is the font's own, so small type keeps
-    // clear of the rules above and below it.
+    // A screen's line is whole pixels; on paper, where nothing is rounded
+    // to pixels, the line is the font's own, so small type keeps clear of
+    // the rules above and below it.
     double ascent = g.TextAscent(), line = g.TextHeight();
     const QPainter& p = g.Painter();
     if (p.device() && p.device()->devType() == QInternal::Printer) {
@@ -39,7 +43,7 @@ int TextBaseline(Graphics& g, int top, int height, int rows, int r)
         line = m.ascent() + m.descent();
     }
     const float h = RowHeight(height, rows);
-    return Px(top + r * double(h) + 1 + (h - 1 - line) / 2.0 + ascent);
+    return Baseline(top + r * double(h), h, line, ascent);
 }
 
 void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QString& cells,

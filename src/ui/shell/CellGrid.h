@@ -40,6 +40,11 @@ struct Context {
 void Draw(Graphics& g, const Context& ctx, int leftAlign, int offset, const QString& cells,
           Color colour, int cols, int rows, int top, int left, int height, int width);
 
+// The baseline of a text line in a cell `height` high whose top rule lies
+// at cellTop: the line (ascent and descent) centred in the cell below its
+// top rule.
+int Baseline(double cellTop, float height, double textHeight, double ascent);
+
 // Where Draw puts a grid's rows, for callers that fit a text size to the
 // grid: the y of the rule above row r of `rows` rows over (top, height)
 // (r = rows gives the bottom rule), and the baseline of the text Draw

@@ -1,6 +1,7 @@
 #include "ui/shell/TextSizes.h"
 
 #include "ui/shell/Graphics.h"
+#include "ui/shell/WindowFit.h"
 
 #include <QFontMetrics>
 #include <QRawFont>
@@ -60,6 +61,12 @@ int Width(int pixelSize, const QString& text)
     line.setLineWidth(1e6);
     layout.endLayout();
     return qRound(line.horizontalAdvance());
+}
+
+int WindowFontMax(int windowWidth, int pagesHeight)
+{
+    const QString sample = QString::fromLatin1(WindowFit::SampleLine);
+    return WindowFit::FontMax([&](int size) { return Width(size, sample); }, Height, windowWidth / 2, pagesHeight);
 }
 
 } // namespace TextSizes

@@ -13,4 +13,9 @@ namespace TextSizes {
 int Height(int pixelSize);
 int Width(int pixelSize, const QString& text);
 
+// The largest text size a window windowWidth wide with a page panel
+// pagesHeight high offers (WindowFit::FontMax with the sample line in half
+// the window): the one rule of every font-size box.
+int WindowFontMax(int windowWidth, int pagesHeight);
+
 } // namespace TextSizes

@@ -38,11 +38,8 @@ void WndMain::Event_Resized()
     if (preset >= 0) op0rbScreen(preset)->SetValue(true);
     for (int i = 0; i < 3; ++i) ovrb(i)->SetValue(op0rbScreen(i)->Value());
 
-    const int canvasWidth = width() / 2;
-    opFontCanvas->SetWidth(canvasWidth);
-    const QString sample = QString::fromLatin1(WindowFit::SampleLine);
-    FontMax = WindowFit::FontMax([&](int size) { return TextSizes::Width(size, sample); }, TextSizes::Height,
-                                 canvasWidth, Pages->Height());
+    opFontCanvas->SetWidth(width() / 2);
+    FontMax = TextSizes::WindowFontMax(width(), Pages->Height());
     Preferences::FitMainFont(FontMax);
     TopCanvas->SetTextSize(Preferences::MainFont);
     HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());

@@ -87,5 +87,7 @@ bool WndMain::vtEdit_KeyDown(int b, const QString& key)
     if (isReturn && b < 20) ReturnInGridRow(b);
     // Return in the one-at-a-time box is the page's "Check and continue".
     else if (isReturn && b == 20) vt1bn_Action(7);
+    // Return in the verb search's box runs the search last used.
+    else if (isReturn && b == 21) RefillSearchList(SearchedSpanish);
     return isReturn;
 }

@@ -55,6 +55,12 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
 {
     const TopBar::Button* b = TopBar::ButtonFor(index);
     if (!b) return false;
+    // Help moves to no other screen: the list being edited stays as it is,
+    // so there is nothing to ask.
+    if (index == TopBar::HelpIndex) {
+        HelpHooks::OpenHelp();
+        return false;
+    }
     if (ThisScreen == Screen::ListEditor && Preferences::CustomListUnsaved(vtEdit(23)->Text())) {
         const QString cr(QChar(13));
         const bool ok = Preferences::OKCancelMessage(
@@ -63,10 +69,6 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
                 + QStringLiteral("Press 'Cancel' to cancel the move screen request"),
             true);
         if (!ok) return false;
-    }
-    if (index == TopBar::HelpIndex) {
-        HelpHooks::OpenHelp();
-        return false;
     }
     KeptWork::Leave(*this);
     const int old = ThisBtn;

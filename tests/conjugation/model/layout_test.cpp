@@ -179,12 +179,4 @@ TEST(ConjLayout, BandLayoutOneTopRegionHoldsTheFilterBox)
     EXPECT_LE(l.popup.y() - 60 + 31, l.filterBox.bottom() + 1);
 }
 
-TEST(ConjLayout, TableTextSizeShrinksToTheRowButNotBelowFive)
-{
-    const auto height = [](int size) { return size + 3; };
-    EXPECT_EQ(FitTableTextSize(14, 40, height), 14);
-    EXPECT_EQ(FitTableTextSize(22, 20, height), 17);
-    EXPECT_EQ(FitTableTextSize(14, 2, height), 5);
-}
-
 } // namespace

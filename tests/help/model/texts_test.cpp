@@ -224,7 +224,15 @@ TEST(HelpTexts, ControlsAreNamedAsTheirScreensNameThem)
         {6, "'Clear'", true},
         {6, "'Print options'", true},
         {6, "'or select from custom lists'", true},
-        {7, "The ''Print options'' screen prints conjugation tables", true},
+        {6, "The 'Conjugate' screen", true},
+        {6, "'Conjugation tables' screen", false},
+        {7, "The 'Print options' screen prints conjugation tables", true},
+        {7, "'Verbs to choose'", true},
+        {7, "'Verbs to print'", true},
+        {17, "The 'Manage custom lists' screen", true},
+        {17, "Custom Lists - ", false},
+        {18, "'Manage custom lists' screen", true},
+        {18, "Custom Lists - ", false},
         {7, "flash cards", false},
         {7, "Print conjugation tables", false},
         {7, "the 'All' buttons", true},
@@ -250,6 +258,22 @@ TEST(HelpTexts, ControlsAreNamedAsTheirScreensNameThem)
         for (int i = 1; i <= m.nRows; ++i) lines << m.Lines[i];
         EXPECT_EQ(lines.join(QLatin1Char(' ')).contains(QString::fromUtf8(n.text)), n.present)
             << n.index << ": " << n.text;
+    }
+}
+
+// A wrong answer's score shows a red cross: the pages that explain the
+// scores say so; and no page doubles its quotes.
+TEST(HelpTexts, ScoresAndQuotesAsTheScreensShowThem)
+{
+    for (int index : {1, 2, 4, 5}) {
+        const PageModel m = Filled(index);
+        const QString page = QStringList(m.Lines.begin() + 1, m.Lines.begin() + m.nRows + 1).join(QLatin1Char(' '));
+        EXPECT_TRUE(page.contains(QStringLiteral("red cross"))) << index;
+        EXPECT_FALSE(page.contains(QStringLiteral("dash"))) << index;
+    }
+    for (int index : HelpTexts::PageIndexes()) {
+        const PageModel m = Filled(index);
+        for (int i = 1; i <= m.nRows; ++i) EXPECT_FALSE(m.Lines[i].contains(QStringLiteral("''"))) << index << ":" << i;
     }
 }
 

@@ -65,10 +65,27 @@ TEST_F(VerbSearchTest, SpanishKeys)
         {"coméis", false, "comer", true},
         {"comed", true, "comer", false}, // vosotros imperative
         {"comed", false, "comer", true},
-        // Accents and case count, letter for letter.
-        {"comio", true, "comer", false},
+        // Case counts.
         {"comió", true, "comer", true},
         {"Comer", true, "comer", false},
+        // A key typed without its accents finds the verb, as the conjugation
+        // page's go-to box does; accents typed where a form has none find it
+        // too. The ñ is a letter of its own: "anad" is not "añad".
+        {"sabia", true, "saber", true},   // sabía
+        {"eramos", true, "ser", true},    // éramos
+        {"oimos", true, "oír", true},     // oímos
+        {"oir", true, "oír", true},       // the infinitive itself
+        {"comio", true, "comer", true},   // comió
+        {"comeis", false, "comer", true}, // coméis, vosotros shown
+        {"comeis", true, "comer", false}, // ... and hidden
+        {"averiguemos", true, "averiguar", true},
+        {"averigüemos", true, "averiguar", true},
+        {"ánadir", true, "añadir", false}, // ñ is not n, on either side
+        {"anadir", true, "añadir", false},
+        {"añadí", true, "añadir", true},
+        {"anadi", true, "añadir", false},
+        {"añadi", true, "añadir", true},
+        {"ir", true, "reír", false}, // still only the beginning of a form
         // The English infinitive is not searched in Spanish.
         {"eat", true, "comer", false},
     };
@@ -77,6 +94,35 @@ TEST_F(VerbSearchTest, SpanishKeys)
         SCOPED_TRACE(testing::Message() << "key \"" << c.key << "\", vosotros hidden " << c.noShowVos);
         EXPECT_EQ(Has(VerbSearch::Find(key, true, c.noShowVos), QString::fromUtf8(c.verb)), c.found);
     }
+}
+
+// The verbs found letter for letter come first, each group in table order,
+// each verb once.
+TEST_F(VerbSearchTest, ExactMatchesFirst)
+{
+    using VerbSearch::Letters;
+    bool someMixed = false;
+    for (const char* text : {"sabia", "esta", "rie", "dio", "perdi", "mas", "tu", "el", "habia", "oi"}) {
+        const QString key = QString::fromUtf8(text);
+        std::vector<int> expected;
+        for (Letters letters : {Letters::Exact, Letters::AccentsAside})
+            for (int v = 0; v < nVerbs; ++v)
+                if (VerbSearch::Matches(v, key, true, false, letters)
+                    && std::find(expected.begin(), expected.end(), v) == expected.end())
+                    expected.push_back(v);
+        const std::vector<int> found = VerbSearch::Find(key, true, false);
+        EXPECT_EQ(found, expected) << text;
+        // A key with both kinds where a later verb matches exactly: the order is not the table's.
+        if (!std::is_sorted(found.begin(), found.end())) someMixed = true;
+    }
+    EXPECT_TRUE(someMixed);
+}
+
+TEST_F(VerbSearchTest, SayingNothingWasFound)
+{
+    EXPECT_EQ(VerbSearch::NothingFound(QStringLiteral("zzz")), QStringLiteral("No words found starting with 'zzz'."));
+    EXPECT_FALSE(VerbSearch::NothingFound(QString()).isEmpty());
+    EXPECT_FALSE(VerbSearch::NothingFound(QString()).contains(QStringLiteral("''")));
 }
 
 TEST_F(VerbSearchTest, EnglishKeys)

@@ -100,11 +100,3 @@ int FitTextSize(int mainFont, Fits fits, int floor = 5)
     while (!fits(size) && size > floor) --size;
     return size;
 }
-
-// The table's text size: from mainFont down while the text is higher than
-// a row, but not below 5.
-template <class TextHeightAt>
-int FitTableTextSize(int mainFont, int rowHeight, TextHeightAt textHeightAt)
-{
-    return FitTextSize(mainFont, [&](int size) { return textHeightAt(size) <= rowHeight; });
-}

@@ -8,6 +8,8 @@
 
 #include <QFontMetrics>
 
+#include <map>
+
 namespace ConjPage {
 
 State& PageState()
@@ -40,8 +42,23 @@ ConjLayout Compute(const WndMain& w)
     in.clear = SizeOf(w.cn0bnClear);
     in.perfectLabel = SizeOf(w.cn0lbPerfect);
     in.showVisible = w.cn0cbShow(0)->Visible();
-    in.floorTh = QFontMetrics(TextFont(ConjFit::Floor)).height();
+    in.floorTh = ConjFit::RowHeightFor(TableInk(ConjFit::Floor));
     return LayOutConjPage(in);
+}
+
+ConjFit::Ink TableInk(int size)
+{
+    // The tallest letters of the table's texts (capitals of the headers,
+    // accents, the tilde) and the deepest (descenders, the comma).
+    static const QString sample = QString::fromUtf8("Plfdáéíóúñüyjgpq,");
+    static std::map<int, ConjFit::Ink> measured;
+    auto it = measured.find(size);
+    if (it == measured.end()) {
+        const QFontMetrics m(TextFont(size));
+        const QRect letters = m.tightBoundingRect(sample);
+        it = measured.emplace(size, ConjFit::Ink{m.height(), m.ascent(), -letters.top(), letters.bottom()}).first;
+    }
+    return it->second;
 }
 
 ConjLayout Place(WndMain& w)

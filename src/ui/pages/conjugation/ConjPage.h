@@ -4,6 +4,7 @@
 // verb list was last built from.
 
 #include "ui/pages/conjugation/ConjChooser.h"
+#include "ui/pages/conjugation/ConjFit.h"
 #include "ui/pages/conjugation/ConjLayout.h"
 
 class WndMain;
@@ -20,6 +21,10 @@ State& PageState();
 // The page's layout from the page panel's rectangle, the main text size,
 // the settings and the controls' current sizes.
 ConjLayout Compute(const WndMain& w);
+
+// The table's letters at a text size in the screen's font: the line, and
+// the reach of its accented letters and descenders.
+ConjFit::Ink TableInk(int size);
 
 // Fits the canvas to the page panel, moves the controls the layout places
 // and stores the column widths and hit rectangles; returns the layout.

@@ -30,8 +30,10 @@ using Clicked = std::array<Color, 7>;
 struct Table {
     ConjLayout l;
     int tableSize = 14;
+    ConjFit::Measure measure; // on the paint's surface, rows of the table's height
     Clicked clicked{};
     int headerSize = 14; // the headers of the band being painted
+    int formSize = 14;   // the forms of the band being painted
 };
 
 // A text's width at a size; the surface is left at that size.
@@ -43,21 +45,22 @@ ConjFit::WidthAt WidthOn(Graphics& g)
     };
 }
 
-// The size the headers of a band share: each header text in its cell width.
-int HeaderSize(Graphics& g, const Table& t, const std::vector<ConjFit::Cell>& headers)
-{
-    const int size = ConjFit::SharedSize(t.tableSize, headers, WidthOn(g));
-    g.SetTextSize(t.tableSize);
-    return size;
-}
+// A column of a band and where it stands; number is its clicked-tense
+// number, -1 for a compound column.
+struct Placed {
+    CC::Column column;
+    int number = -1;
+    int top = 0, left = 0, width = 0;
+};
 
-// Draws a column with its fills, its forms at the size its widest form
-// fits and its header at the band's header size; a column of the clicked
-// tense lends its form rows' fills to the information box's list.
-void DrawColumn(WndMain& w, Graphics& g, Table& t, const CC::Column& c, int number, int top, int left, int width)
+// Draws a column with its fills, its forms at the band's form size and its
+// header at the band's header size; a column of the clicked tense lends its
+// form rows' fills to the information box's list.
+void DrawColumn(WndMain& w, Graphics& g, Table& t, const Placed& p)
 {
+    const CC::Column& c = p.column;
     for (int r = 0; r < 7; ++r) w.GridColors[std::size_t(r)] = c.fills[std::size_t(r)];
-    if (number >= 0 && number == w.ThisTenseIdx) {
+    if (p.number >= 0 && p.number == w.ThisTenseIdx) {
         // The list holds the rows with a form, in their order.
         const QStringList cells = c.cells.split(QLatin1Char('>'));
         std::size_t k = 1;
@@ -68,17 +71,36 @@ void DrawColumn(WndMain& w, Graphics& g, Table& t, const CC::Column& c, int numb
     const int cut = int(c.cells.indexOf(QLatin1Char('>')));
     const QString header = cut < 0 ? c.cells : c.cells.left(cut);
     const QString forms = cut < 0 ? QString() : c.cells.mid(cut);
-    g.SetTextSize(ConjFit::ColumnSize(t.tableSize, width, forms, WidthOn(g)));
-    w.DrawAll(g, 0, 0, QStringLiteral(" ") + forms, 0, 1, c.rows, top, left, h * c.rows, width);
+    g.SetTextSize(t.formSize);
+    w.DrawAll(g, 0, 0, QStringLiteral(" ") + forms, 0, 1, c.rows, p.top, p.left, h * c.rows, p.width);
     g.SetTextSize(t.headerSize);
-    w.DrawAll(g, 0, 0, header, CC::HeaderFill, 1, 1, top, left, h, width);
+    w.DrawAll(g, 0, 0, header, CC::HeaderFill, 1, 1, p.top, p.left, h, p.width);
+    g.SetTextSize(t.tableSize);
+}
+
+// The sizes a band's headers and forms share: every header, and every form
+// of every column, in its cell.
+void SizeBand(Table& t, const std::vector<ConjFit::Cell>& headers, const std::vector<Placed>& columns)
+{
+    std::vector<ConjFit::Cell> forms;
+    for (const Placed& p : columns) ConjFit::AddColumnForms(forms, p.column.cells, p.width);
+    t.headerSize = ConjFit::SharedSize(t.tableSize, headers, t.measure);
+    t.formSize = ConjFit::SharedSize(t.tableSize, forms, t.measure);
+}
+
+// A band's columns, sized together and drawn left to right.
+void DrawBand(WndMain& w, Graphics& g, Table& t, const std::vector<ConjFit::Cell>& headers,
+              const std::vector<Placed>& columns)
+{
+    SizeBand(t, headers, columns);
+    for (const Placed& p : columns) DrawColumn(w, g, t, p);
     g.SetTextSize(t.tableSize);
 }
 
 // A simple tense's column of the verb shown.
-void DrawSimple(WndMain& w, Graphics& g, Table& t, CC::Simple tense, int top, int left, int width)
+Placed Simple(const WndMain& w, CC::Simple tense, int top, int left, int width)
 {
-    DrawColumn(w, g, t, CC::SimpleColumn(tense, w.cn0Idx, Preferences::NoShowVOS), int(tense), top, left, width);
+    return {CC::SimpleColumn(tense, w.cn0Idx, Preferences::NoShowVOS), int(tense), top, left, width};
 }
 
 void DrawPronouns(WndMain& w, Graphics& g, const Table& t, int bandTop)
@@ -97,23 +119,24 @@ void PaintBand1(WndMain& w, Graphics& g, Table& t)
     const int T = l.bandTop[1];
     const int L = l.tableLeft + l.colWidths[0];
     const int C1 = l.colWidths[1];
+    const int h = l.rowHeight;
     std::vector<ConjFit::Cell> headers = {{HeaderOf(CC::Simple::Present), C1},
                                           {HeaderOf(CC::Simple::Preterite), C1},
                                           {HeaderOf(CC::Simple::Imperfect), C1}};
-    if (l.bandLayout == 3)
+    std::vector<Placed> columns = {Simple(w, CC::Simple::Present, T, L, C1),
+                                   Simple(w, CC::Simple::Preterite, T, L + C1, C1),
+                                   Simple(w, CC::Simple::Imperfect, T, L + 2 * C1, C1)};
+    if (l.bandLayout == 3) {
         headers.insert(headers.end(), {{QStringLiteral("Imperative"), 2 * C1}, {HeaderOf(CC::Simple::ImperativePos), C1}, {HeaderOf(CC::Simple::ImperativeNeg), C1}});
-    t.headerSize = HeaderSize(g, t, headers);
+        columns.push_back(Simple(w, CC::Simple::ImperativePos, T + h, L + 3 * C1, C1));
+        columns.push_back(Simple(w, CC::Simple::ImperativeNeg, T + h, L + 4 * C1, C1));
+    }
     DrawPronouns(w, g, t, T);
-    DrawSimple(w, g, t, CC::Simple::Present, T, L, C1);
-    DrawSimple(w, g, t, CC::Simple::Preterite, T, L + C1, C1);
-    DrawSimple(w, g, t, CC::Simple::Imperfect, T, L + 2 * C1, C1);
+    DrawBand(w, g, t, headers, columns);
     if (l.bandLayout != 3) return;
-    const int h = l.rowHeight;
     g.SetTextSize(t.headerSize);
     w.DrawAll(g, 0, 0, QStringLiteral("Imperative"), kTitleBox, 1, 1, T, L + 3 * C1, h, 2 * C1);
     g.SetTextSize(t.tableSize);
-    DrawSimple(w, g, t, CC::Simple::ImperativePos, T + h, L + 3 * C1, C1);
-    DrawSimple(w, g, t, CC::Simple::ImperativeNeg, T + h, L + 4 * C1, C1);
 }
 
 void PaintBand2(WndMain& w, Graphics& g, Table& t)
@@ -124,21 +147,19 @@ void PaintBand2(WndMain& w, Graphics& g, Table& t)
     const int W = l.bandLayout == 2 ? l.colWidths[1] : l.colWidths[2];
     const QString perfect = QStringLiteral("Present perfect");
     std::vector<ConjFit::Cell> headers = {{HeaderOf(CC::Simple::Future), W}, {HeaderOf(CC::Simple::Conditional), W}};
-    if (l.bandLayout == 2) headers.emplace_back(perfect, l.colWidths[1]);
-    else headers.insert(headers.end(), {{HeaderOf(CC::Simple::PresentSubj), W}, {HeaderOf(CC::Simple::PastSubj), W}});
-    t.headerSize = HeaderSize(g, t, headers);
-    DrawPronouns(w, g, t, T);
-    DrawSimple(w, g, t, CC::Simple::Future, T, L, W);
-    DrawSimple(w, g, t, CC::Simple::Conditional, T, L + W, W);
+    std::vector<Placed> columns = {Simple(w, CC::Simple::Future, T, L, W), Simple(w, CC::Simple::Conditional, T, L + W, W)};
     if (l.bandLayout == 2) {
-        DrawColumn(w, g, t,
-                   CC::CompoundColumn(perfect, CC::Aux::Present, w.cn0Idx, Preferences::NoShowVOS, w.ReflexPronouns),
-                   -1, T, L + 2 * l.colWidths[1], l.colWidths[1]);
-        return;
+        headers.emplace_back(perfect, l.colWidths[1]);
+        columns.push_back({CC::CompoundColumn(perfect, CC::Aux::Present, w.cn0Idx, Preferences::NoShowVOS, w.ReflexPronouns),
+                           -1, T, L + 2 * l.colWidths[1], l.colWidths[1]});
+    } else {
+        const int C2 = l.colWidths[2];
+        headers.insert(headers.end(), {{HeaderOf(CC::Simple::PresentSubj), W}, {HeaderOf(CC::Simple::PastSubj), W}});
+        columns.push_back(Simple(w, CC::Simple::PresentSubj, T, L + 2 * C2, C2));
+        columns.push_back(Simple(w, CC::Simple::PastSubj, T, L + 3 * C2, C2));
     }
-    const int C2 = l.colWidths[2];
-    DrawSimple(w, g, t, CC::Simple::PresentSubj, T, L + 2 * C2, C2);
-    DrawSimple(w, g, t, CC::Simple::PastSubj, T, L + 3 * C2, C2);
+    DrawPronouns(w, g, t, T);
+    DrawBand(w, g, t, headers, columns);
 }
 
 void PaintCompoundBand(WndMain& w, Graphics& g, Table& t, int band)
@@ -156,17 +177,18 @@ void PaintCompoundBand(WndMain& w, Graphics& g, Table& t, int band)
     const int T = l.bandTop[std::size_t(band)];
     const int C3 = l.colWidths[3];
     std::vector<ConjFit::Cell> headers;
-    for (int k = 0; k < 3; ++k) headers.emplace_back(QString::fromUtf8(cols[k].header), C3);
-    t.headerSize = HeaderSize(g, t, headers);
-    DrawPronouns(w, g, t, T);
+    std::vector<Placed> columns;
     for (int k = 0; k < 3; ++k) {
-        const CC::Column c = CC::CompoundColumn(QString::fromUtf8(cols[k].header), cols[k].aux, w.cn0Idx,
-                                                Preferences::NoShowVOS, w.ReflexPronouns);
-        DrawColumn(w, g, t, c, -1, T, l.tableLeft + l.colWidths[0] + k * C3, C3);
+        const QString header = QString::fromUtf8(cols[k].header);
+        headers.emplace_back(header, C3);
+        columns.push_back({CC::CompoundColumn(header, cols[k].aux, w.cn0Idx, Preferences::NoShowVOS, w.ReflexPronouns),
+                           -1, T, l.tableLeft + l.colWidths[0] + k * C3, C3});
     }
+    DrawPronouns(w, g, t, T);
+    DrawBand(w, g, t, headers, columns);
 }
 
-// One cell of the participle row at the size its text fits.
+// One cell of the participle row at a size.
 void DrawParticipleCell(WndMain& w, Graphics& g, const Table& t, const QString& text, Color colour, int size, int left)
 {
     const ConjLayout& l = t.l;
@@ -175,6 +197,7 @@ void DrawParticipleCell(WndMain& w, Graphics& g, const Table& t, const QString& 
     g.SetTextSize(t.tableSize);
 }
 
+// The participle row: its two titles share one size, its two forms another.
 void PaintParticiples(WndMain& w, Graphics& g, Table& t)
 {
     const ConjLayout& l = t.l;
@@ -183,20 +206,17 @@ void PaintParticiples(WndMain& w, Graphics& g, Table& t)
     const int L = l.tableLeft + l.colWidths[0];
     const QString present = QStringLiteral("Present participle");
     const QString past = QStringLiteral("Past participle");
-    const int headers = HeaderSize(g, t, {{present, C2}, {past, C2}});
-    auto formSize = [&](const QString& form) { return ConjFit::ColumnSize(t.tableSize, C2, form, WidthOn(g)); };
+    const int headers = ConjFit::SharedSize(t.tableSize, {{present, C2}, {past, C2}}, t.measure);
     DrawParticipleCell(w, g, t, present, kTitleBox, headers, L);
-    if (v >= 0) {
-        w.GridColors[0] = CC::PresentPartFill(v);
-        if (w.ThisTenseIdx == 9) t.clicked[0] = w.GridColors[0];
-        DrawParticipleCell(w, g, t, VerbList::PresentPart[v], 0, formSize(VerbList::PresentPart[v]), L + C2);
-    }
     DrawParticipleCell(w, g, t, past, kTitleBox, headers, L + 2 * C2);
-    if (v >= 0) {
-        w.GridColors[0] = CC::PastPartFill(v);
-        if (w.ThisTenseIdx == 10) t.clicked[0] = w.GridColors[0];
-        DrawParticipleCell(w, g, t, VerbList::PastPart[v], 0, formSize(VerbList::PastPart[v]), L + 3 * C2);
-    }
+    if (v < 0) return;
+    const int forms = ConjFit::SharedSize(t.tableSize, {{VerbList::PresentPart[v], C2}, {VerbList::PastPart[v], C2}}, t.measure);
+    w.GridColors[0] = CC::PresentPartFill(v);
+    if (w.ThisTenseIdx == 9) t.clicked[0] = w.GridColors[0];
+    DrawParticipleCell(w, g, t, VerbList::PresentPart[v], 0, forms, L + C2);
+    w.GridColors[0] = CC::PastPartFill(v);
+    if (w.ThisTenseIdx == 10) t.clicked[0] = w.GridColors[0];
+    DrawParticipleCell(w, g, t, VerbList::PastPart[v], 0, forms, L + 3 * C2);
 }
 
 int WidestCell(const Graphics& g, const QString& cells)
@@ -336,10 +356,8 @@ void WndMain::cn0Canvas_Paint(Graphics& g)
     for (int i = 0; i <= 6; ++i) GridColors[std::size_t(i)] = kWhite;
     t.clicked.fill(kWhite);
 
-    t.tableSize = FitTableTextSize(Preferences::MainFont, l.rowHeight, [&g](int size) {
-        g.SetTextSize(size);
-        return g.TextHeight();
-    });
+    t.measure = {WidthOn(g), &ConjPage::TableInk, l.rowHeight};
+    t.tableSize = ConjFit::TableSize(Preferences::MainFont, t.measure);
     g.SetTextSize(t.tableSize);
 
     PaintBand1(*this, g, t);

@@ -10,7 +10,6 @@
 #include "ui/shell/Graphics.h"
 #include "ui/shell/TextSizes.h"
 #include "ui/shell/TopBarLayout.h"
-#include "ui/shell/WindowFit.h"
 
 #include <QFontMetrics>
 
@@ -19,10 +18,6 @@ namespace {
 using PageControls::MoveTo;
 using PageControls::PageRect;
 using PageControls::SizeOf;
-
-// The setup page's widest step heading: the largest text size is the one at
-// which it still fits into half the window.
-const QString kHeading = QStringLiteral("Step 2 - Select the pronouns to be included in the test");
 
 int WidthAt(int size, const QString& s) { return TextSizes::Width(size, s); }
 int HeightAt(int size) { return TextSizes::Height(size); }
@@ -86,8 +81,9 @@ void SizeToCaption(Control* c, const QString& caption, const QFontMetrics& fm, i
 
 void WndMain::UpdateOVScreen()
 {
-    FontMax = WindowFit::FontMax([](int size) { return WidthAt(size, kHeading); }, HeightAt,
-                                 opFontCanvas->Width(), Pages->Height());
+    // The window's own limit, as the resize handling and the options page
+    // find it: both font-size boxes offer the same sizes.
+    FontMax = TextSizes::WindowFontMax(width(), Pages->Height());
     if (FontMax < Preferences::MainFont) Preferences::FitMainFont(FontMax);
     const QFontMetrics fm(TextFont(Preferences::MainFont));
 

@@ -12,21 +12,25 @@ constexpr int kVosImperative = 3;
 constexpr int kVosNegImperative = 8;
 constexpr int kVosPerson = 4;
 
-bool Begins(const QString& form, const QString& key) { return Text::StartsWith(form, key); }
+QString Folded(const QString& s, Letters letters)
+{
+    return letters == Letters::Exact ? s : Text::NoAccents(s, /*keepEnye=*/true);
+}
 
-bool SpanishMatches(int v, const QString& key, bool noShowVos)
+bool SpanishMatches(int v, const QString& key, bool noShowVos, Letters letters)
 {
     using namespace VerbList;
-    if (Begins(Infinitive[v], key) || Begins(PresentPart[v], key) || Begins(PastPart[v], key)) return true;
+    const auto begins = [&](const QString& form) { return Text::StartsWith(Folded(form, letters), key); };
+    if (begins(Infinitive[v]) || begins(PresentPart[v]) || begins(PastPart[v])) return true;
     for (int q = 0; q < 10; ++q) {
         if (noShowVos && (q == kVosImperative || q == kVosNegImperative)) continue;
-        if (Begins(Imperative[v][q], key)) return true;
+        if (begins(Imperative[v][q])) return true;
     }
     for (int p = 0; p < 6; ++p) {
         if (noShowVos && p == kVosPerson) continue;
         for (const PersonTable* tense : {&Present, &Preterite, &Imperfect, &Future, &Conditional, &PresentSubj,
                                          &PastSubj})
-            if (Begins((*tense)[v][p], key)) return true;
+            if (begins((*tense)[v][p])) return true;
     }
     return false;
 }
@@ -42,11 +46,13 @@ QString EnglishKey(const QString& key)
     return key.mid(2).trimmed();
 }
 
-bool Matches(int v, const QString& key, bool spanish, bool noShowVos)
+bool Matches(int v, const QString& key, bool spanish, bool noShowVos, Letters letters)
 {
     // Every text would begin with nothing: an empty key finds no verb.
     if (key.isEmpty() || v < 0 || v >= VerbList::MaxVerbs) return false;
-    return spanish ? SpanishMatches(v, key, noShowVos) : Begins(VerbList::EngInfShort[v], key);
+    const QString k = Folded(key, letters);
+    return spanish ? SpanishMatches(v, k, noShowVos, letters)
+                   : Text::StartsWith(Folded(VerbList::EngInfShort[v], letters), k);
 }
 
 std::vector<int> Find(const QString& typed, bool spanish, bool noShowVos)
@@ -55,9 +61,20 @@ std::vector<int> Find(const QString& typed, bool spanish, bool noShowVos)
     std::vector<int> found;
     if (key.isEmpty()) return found;
     const int n = qBound(0, int(VerbList::nVerbs), VerbList::MaxVerbs);
-    for (int v = 0; v < n; ++v)
-        if (Matches(v, key, spanish, noShowVos)) found.push_back(v);
+    std::vector<bool> listed(std::size_t(n), false);
+    for (Letters letters : {Letters::Exact, Letters::AccentsAside})
+        for (int v = 0; v < n; ++v)
+            if (!listed[std::size_t(v)] && Matches(v, key, spanish, noShowVos, letters)) {
+                listed[std::size_t(v)] = true;
+                found.push_back(v);
+            }
     return found;
+}
+
+QString NothingFound(const QString& key)
+{
+    if (key.isEmpty()) return QStringLiteral("Type a word or partial word in the box, then search.");
+    return QStringLiteral("No words found starting with '%1'.").arg(key);
 }
 
 } // namespace VerbSearch

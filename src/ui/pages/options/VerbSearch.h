@@ -19,13 +19,28 @@ QString Key(const QString& boxText);
 // "to go" looks for "go".
 QString EnglishKey(const QString& key);
 
-// Whether verb v has a form that begins with the key (letter for letter:
-// accents and case count). Spanish forms skip the vosotros persons while
-// noShowVos is set. An empty key begins nothing.
-bool Matches(int v, const QString& key, bool spanish, bool noShowVos);
+// How a form is compared with the key: letter for letter (accents and case
+// count), or with the accents of a e i o u set aside on both sides, as the
+// conjugation page's go-to box does (ñ stays a letter of its own, so "ano"
+// never finds "año").
+enum class Letters {
+    Exact,
+    AccentsAside,
+};
 
-// Every verb 0..nVerbs-1 that matches, in the verb table's order, each once;
-// an English search takes the key's EnglishKey.
+// Whether verb v has a form that begins with the key, compared as letters
+// says. Spanish forms skip the vosotros persons while noShowVos is set. An
+// empty key begins nothing.
+bool Matches(int v, const QString& key, bool spanish, bool noShowVos, Letters letters = Letters::Exact);
+
+// Every verb 0..nVerbs-1 that matches, each once: the verbs whose forms begin
+// with the key letter for letter first, then those found only with the
+// accents set aside ("sabia" finds saber's "sabía"), each group in the verb
+// table's order. An English search takes the key's EnglishKey.
 std::vector<int> Find(const QString& key, bool spanish, bool noShowVos);
+
+// The line the result list shows when a search finds no verb: what was
+// searched for, or that nothing was (key is the searched key, blank or not).
+QString NothingFound(const QString& key);
 
 } // namespace VerbSearch

@@ -1,7 +1,9 @@
 // The verb search page (screen 20): type the beginning of a word, press
-// "Search Spanish" or "Search English", and every verb with a form that
-// begins with it is listed once, English and Spanish infinitive side by
-// side, in the verb table's order.
+// "Search Spanish" or "Search English" (or Return, for the search last
+// used), and every verb with a form that begins with it is listed once,
+// English and Spanish infinitive side by side: the verbs found letter for
+// letter first, then those found with the accents set aside. A search that
+// finds nothing says so in the list.
 
 #include "ui/layout/WndMain.h"
 
@@ -43,6 +45,17 @@ QTableWidgetItem* CentredCell(const QString& text)
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setTextAlignment(Qt::AlignCenter);
     return item;
+}
+
+// A search that found no verb says so on one row across both columns, a row
+// that cannot be selected.
+void ShowNothingFound(Listbox* list, const QString& line)
+{
+    list->setRowCount(1);
+    auto* item = CentredCell(line);
+    item->setFlags(Qt::ItemIsEnabled);
+    list->setItem(0, 0, item);
+    list->setSpan(0, 0, 1, kShownColumns);
 }
 
 } // namespace
@@ -121,9 +134,12 @@ void WndMain::op1bnSearch_Action(int index)
 
 void WndMain::RefillSearchList(bool spanish)
 {
+    SearchedSpanish = spanish;
     op1List->DeleteAllRows();
-    const std::vector<int> found = VerbSearch::Find(VerbSearch::Key(vtEdit(21)->Text()), spanish, Preferences::NoShowVOS);
-    op1List->setRowCount(int(found.size()));
+    const QString key = VerbSearch::Key(vtEdit(21)->Text());
+    const std::vector<int> found = VerbSearch::Find(key, spanish, Preferences::NoShowVOS);
+    if (found.empty()) ShowNothingFound(op1List, VerbSearch::NothingFound(key));
+    else op1List->setRowCount(int(found.size()));
     for (int row = 0; row < int(found.size()); ++row) {
         const int v = found[std::size_t(row)];
         op1List->setItem(row, 0, CentredCell(VerbList::EngInfShort[v]));
