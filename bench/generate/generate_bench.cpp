@@ -19,13 +19,8 @@ void Prepare()
         XWords::Init();
         built = true;
     }
-    Preferences::SetMessageHook([](const QString&, const QString&, bool) { return true; });
     Preferences::RndNum.Seed(1);
     Preferences::NoShowVOS = true;
-    Preferences::CustomListSelected = false;
-    Preferences::GridSizeIdx = 1;
-    Preferences::nFreeWords = 15;
-    Preferences::nSearchWords = 15;
 }
 
 SetupSelection Selection(int mode, int choice)
@@ -57,7 +52,9 @@ void BM_Start(benchmark::State& state)
     int done = 0, runs = 0;
     for (auto _ : state) {
         ++runs;
-        if (VerbTestData::GetTestDataInit() && VerbTestData::GetTestDataMain())
+        // Every question answered with O.K., as a learner who goes on would.
+        const auto goOn = [](const VerbTestData::Status&) { return true; };
+        if (VerbTestData::SetUpAsking(goOn).Ready() && VerbTestData::GetTestDataMain().Ready())
             ++done;
     }
     state.counters["success"] = runs ? static_cast<double>(done) / runs : 0.0;

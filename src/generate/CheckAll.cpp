@@ -2,17 +2,14 @@
 #include "generate/VerbTestData.h"
 
 #include "generate/SetupSelection.h"
-#include "settings/Preferences.h"
 
 namespace VerbTestData {
 
 namespace {
 
-bool Refuse(const char* message, const char* explanation)
+Status Refuse(const char* message, const char* explanation)
 {
-    Preferences::MsgResult = Preferences::OKCancelMessage(
-        QString::fromUtf8(message), QString::fromUtf8(explanation), false);
-    return false;
+    return Status::Refusal(QString::fromUtf8(message), QString::fromUtf8(explanation));
 }
 
 template <int N>
@@ -28,12 +25,12 @@ const char* const kRightBoxes = "Please check one of the boxes on the right of t
 
 } // namespace
 
-bool CheckAll()
+Status CheckAll()
 {
     const SetupSelection& sel = CurrentSelection();
     const auto& tense = sel.vt0cbTense;
     const auto& types = sel.vt0cbVerbTypes;
-    const bool list = Preferences::CustomListSelected;
+    const bool list = sel.CustomListSelected;
     auto shownTicked = [&](int k) { return tense(k).Value && tense(k).Visible; };
 
     // 1. A tense.
@@ -80,7 +77,7 @@ bool CheckAll()
     if ((sel.VerbTests || sel.LinkVerbs || sel.WordGames) && !list && !AnyTicked(types, 10, 11))
         return Refuse("At least one item Normal / Reflexive must be selected", kRightBoxes);
 
-    return true;
+    return {};
 }
 
 } // namespace VerbTestData

@@ -73,7 +73,7 @@ bool DrawTense(const SetupSelection& sel, int item)
         return false; // no tense for this verb: the position is rejected
     Tense[item] = found;
 
-    if (sel.VerbTests && Preferences::CustomListSelected)
+    if (sel.VerbTests && sel.CustomListSelected)
         return true;
     return CheckVerbOK(item);
 }

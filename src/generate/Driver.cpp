@@ -11,7 +11,6 @@
 #include "settings/Preferences.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace VerbTestData {
 
@@ -38,23 +37,17 @@ void UseXWordsBuilders()
 
 namespace {
 
-struct Failure {
-    QString message;
-    QString explanation;
-};
-using Outcome = std::optional<Failure>; // empty: success
-
-Outcome Fail(const char* message, const char* explanation = "")
+Status Fail(const char* message, const char* explanation = "")
 {
-    return Failure{QString::fromUtf8(message), QString::fromUtf8(explanation)};
+    return Status::Refusal(QString::fromUtf8(message), QString::fromUtf8(explanation));
 }
 
-Outcome DrawItems()
+Status DrawItems()
 {
     for (int i = 0; i < nVerbsInTest; ++i)
         if (!GetNextWord(i))
             return Fail("Error creating test");
-    return std::nullopt;
+    return {};
 }
 
 // Up to five attempts; the one that placed the most words (the earliest
@@ -82,22 +75,22 @@ int BestOfFive(Attempt attempt)
     return bestCount;
 }
 
-Outcome FreeFormat()
+Status FreeFormat()
 {
     const int placed = BestOfFive([](int) { return CurrentPuzzleBuilders().FillFreeGrid(); });
     if (placed <= 0)
         return Fail("Error creating crossword puzzle");
     XWords::ThisGrid = -1;
     CurrentPuzzleBuilders().FillFreeClues();
-    return std::nullopt;
+    return {};
 }
 
-Outcome Standard()
+Status Standard(const SetupSelection& sel)
 {
     for (auto& byLength : XWords::XWordList)
         for (auto& word : byLength)
             word.UsedStep = -1;
-    const int size = Preferences::GridSizeIdx >= 1 && Preferences::GridSizeIdx <= 5 ? Preferences::GridSizeIdx : 1;
+    const int size = sel.GridSizeIdx >= 1 && sel.GridSizeIdx <= 5 ? sel.GridSizeIdx : 1;
     for (int attempt = 0; attempt < 41; ++attempt) {
         int t = Preferences::RndNum.InRange(0, 14);
         if (t == XWords::LastGridIdx && ++t == 15)
@@ -106,14 +99,14 @@ Outcome Standard()
         CurrentPuzzleBuilders().GetGridFromStr(size - 1, t);
         if (CurrentPuzzleBuilders().FillXWordGrid()) {
             XWords::LastGridIdx = XWords::ThisGrid;
-            return std::nullopt;
+            return {};
         }
     }
     return Fail("The options selected do not provide enough variety for the specified crossword puzzle",
                 "Please expand the selection criteria, and/or reduce the crossword size.");
 }
 
-Outcome WordSearch()
+Status WordSearch()
 {
     int side = 25;
     if (nVerbsInTest <= 20)
@@ -142,20 +135,20 @@ Outcome WordSearch()
     // A new word list shows its first line.
     XWords::Selection().SelectedClueCol = 0;
     XWords::Selection().SelectedClueRow = 0;
-    return std::nullopt;
+    return {};
 }
 
-Outcome Generate(const SetupSelection& sel)
+Status Generate(const SetupSelection& sel)
 {
     if (sel.VerbTests || sel.LinkVerbs || sel.WordGames) {
-        if (Outcome failed = DrawItems())
-            return failed;
+        if (Status drawn = DrawItems(); !drawn.Ready())
+            return drawn;
     } else if (sel.Crosswords) {
-        Outcome failed = sel.vt0rbXWord(0).Value ? FreeFormat()
-            : sel.vt0rbXWord(1).Value            ? Standard()
-                                                 : WordSearch();
-        if (failed)
-            return failed;
+        Status built = sel.vt0rbXWord(0).Value ? FreeFormat()
+            : sel.vt0rbXWord(1).Value          ? Standard(sel)
+                                               : WordSearch();
+        if (!built.Ready())
+            return built;
     }
 
     if (sel.WordGames) {
@@ -175,21 +168,20 @@ Outcome Generate(const SetupSelection& sel)
         for (int i = 0; i < n; ++i)
             b.Show1[0][i] = sel.vt0rbTest(1).Value ? QStringLiteral(" ") : VerbList::Infinitive[Index[i]];
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
 
-bool GetTestDataMain()
+Status GetTestDataMain()
 {
     // The activity on show stays as it is unless the new one is complete.
     GenerationState current;
     current.Take();
 
-    if (Outcome failed = Generate(CurrentSelection())) {
+    if (Status made = Generate(CurrentSelection()); !made.Ready()) {
         current.Restore();
-        Preferences::MsgResult = Preferences::OKCancelMessage(failed->message, failed->explanation, false);
-        return false;
+        return made;
     }
 
     ThisTest = 0;
@@ -198,7 +190,7 @@ bool GetTestDataMain()
     b.FromRow = -1;
     b.FromCol = -1;
     b.CheckIt.fill(false);
-    return true;
+    return {};
 }
 
 } // namespace VerbTestData

@@ -1,7 +1,8 @@
 #pragma once
-// The practice setup page's choices as generation reads them: the page fills
-// this value at Start (and keeps it for "New test" / "New puzzle"), and test
-// generation and the puzzle builders read it instead of the widgets.
+// The practice setup page's choices as generation reads them (its boxes,
+// radio buttons, list choice and spinners): the page fills this value at
+// Start (and keeps it for "New test" / "New puzzle"), and test generation and
+// the puzzle builders read it instead of the widgets and the settings.
 //
 // A box's Value is what the page shows: a tense box hidden in the current mode
 // reads False even when its stored setting is True. Visible and Enabled are
@@ -42,6 +43,17 @@ struct SetupSelection {
     bool WordGames = false;
     // The puzzle is a word search (set by Start in crossword mode).
     bool WordSearch = false;
+
+    // " Select from custom lists" is chosen, and the list (custom-list slot);
+    // crosswords never use a list.
+    bool CustomListSelected = false;
+    int CustomListNo = 0;
+    // The spinners: the words of a free-format crossword (10..20) and of a
+    // word search (10..25), the standard crossword's size (1..5). A value
+    // out of its range counts as its default (15, 15, 1).
+    int nFreeWords = 15;
+    int nSearchWords = 15;
+    int GridSizeIdx = 1;
 };
 
 // The selection that generation reads: written by the setup page at Start,

@@ -1,6 +1,6 @@
 // Test set-up: the first step of Start. Checks the selection, fixes the item
 // count and the tense, first-verb and person counts, filters the verbs and
-// settles with the learner what happens when too few of them pass.
+// asks the learner what happens when too few of them pass.
 #include "generate/VerbTestData.h"
 
 #include "generate/SetupSelection.h"
@@ -13,15 +13,9 @@ namespace {
 
 const QChar CR(13);
 
-bool Refuse(const QString& message, const QString& explanation)
+Status Refuse(const char* message, const char* explanation)
 {
-    Preferences::MsgResult = Preferences::OKCancelMessage(message, explanation, false);
-    return false;
-}
-
-bool Refuse(const char* message, const char* explanation)
-{
-    return Refuse(QString::fromUtf8(message), QString::fromUtf8(explanation));
+    return Status::Refusal(QString::fromUtf8(message), QString::fromUtf8(explanation));
 }
 
 const char* const kPronounMessage = "At least one pronoun must be selected";
@@ -29,14 +23,14 @@ const char* const kPronounExplanation = "Please select a pronoun by checking one
 
 } // namespace
 
-bool GetTestDataInit()
+Status GetTestDataInit(const Answers& answers)
 {
     const SetupSelection& sel = CurrentSelection();
     const auto& tense = sel.vt0cbTense;
 
     // 1. Selection check.
-    if (!CheckAll())
-        return false;
+    if (Status checked = CheckAll(); !checked.Ready())
+        return checked;
 
     // 2. Item count.
     if (sel.VerbTests || sel.LinkVerbs || sel.WordGames) {
@@ -115,42 +109,54 @@ bool GetTestDataInit()
                              "fully conjugated verbs e.g. verbs like gustar")
             : QString();
         if (n <= 0)
-            return Refuse(QStringLiteral("There are no verbs which satisfy the selected options"), note);
+            return Status::Refusal(QStringLiteral("There are no verbs which satisfy the selected options"), note);
         const QString count = n == 1
             ? QStringLiteral("There is only 1 verb which satisfies the selected options.")
             : QStringLiteral("There are only %1 verbs which satisfy the selected options.").arg(n);
         if ((sel.Crosswords && n <= 5) || sel.WordGames)
-            return Refuse(count + QStringLiteral("  Please expand the selection."), note);
-        if (sel.VerbTests || sel.LinkVerbs) {
+            return Status::Refusal(count + QStringLiteral("  Please expand the selection."), note);
+        if ((sel.VerbTests || sel.LinkVerbs) && !answers.Accepted(Question::FewVerbs)) {
             const QString question = count + CR + CR + QStringLiteral("Press 'O.K.' to continue") + CR
                 + QStringLiteral("Press 'Cancel' to cancel the request:");
-            if (!Preferences::OKCancelMessage(question, note, true))
-                return false;
+            return Status::Ask(Question::FewVerbs, question, note);
         }
     }
 
     // 8. Puzzle preparation.
     if (!sel.Crosswords)
-        return true;
+        return {};
     if (sel.vt0rbXWord(1).Value) {
         XWords::FillXWordList();
-        return true;
+        return {};
     }
     // The counts outside their ranges take their defaults, as the setup page does.
     if (sel.vt0rbXWord(0).Value)
-        nVerbsInTest = Preferences::nFreeWords >= 10 && Preferences::nFreeWords <= 20 ? Preferences::nFreeWords : 15;
+        nVerbsInTest = sel.nFreeWords >= 10 && sel.nFreeWords <= 20 ? sel.nFreeWords : 15;
     if (sel.WordSearch)
-        nVerbsInTest = Preferences::nSearchWords >= 10 && Preferences::nSearchWords <= 25 ? Preferences::nSearchWords : 15;
+        nVerbsInTest = sel.nSearchWords >= 10 && sel.nSearchWords <= 25 ? sel.nSearchWords : 15;
     if (n >= nVerbsInTest)
-        return true;
-    const QString offer = QStringLiteral("You have requested %1 words in the puzzle.").arg(nVerbsInTest) + CR
-        + QStringLiteral("There are only %1 verbs which satisfy the selected options.").arg(n) + CR + CR
-        + QStringLiteral("Press 'O.K.' to continue using %1 words").arg(n) + CR
-        + QStringLiteral("Press 'Cancel' to cancel the request:");
-    if (!Preferences::OKCancelMessage(offer, QString(), true))
-        return false;
+        return {};
+    if (!answers.Accepted(Question::FewerWords)) {
+        const QString offer = QStringLiteral("You have requested %1 words in the puzzle.").arg(nVerbsInTest) + CR
+            + QStringLiteral("There are only %1 verbs which satisfy the selected options.").arg(n) + CR + CR
+            + QStringLiteral("Press 'O.K.' to continue using %1 words").arg(n) + CR
+            + QStringLiteral("Press 'Cancel' to cancel the request:");
+        return Status::Ask(Question::FewerWords, offer, QString());
+    }
     nVerbsInTest = n;
-    return true;
+    return {};
+}
+
+Status SetUpAsking(const std::function<bool(const Status& question)>& ask)
+{
+    Answers answers;
+    for (;;) {
+        Status status = GetTestDataInit(answers);
+        // A question asked again after its O.K. ends set-up as a Cancel would.
+        if (status.kind != Status::Kind::Asks || answers.Accepted(status.question) || !ask(status))
+            return status;
+        answers.Accept(status.question);
+    }
 }
 
 } // namespace VerbTestData

@@ -30,9 +30,9 @@ int TenseMark(int v, int k, int c)
 
 namespace {
 
-bool OnCustomList(int v)
+bool OnCustomList(const SetupSelection& sel, int v)
 {
-    const int list = Preferences::CustomListNo;
+    const int list = sel.CustomListNo;
     if (list < 0 || list >= Preferences::CustomListSlots || v >= Preferences::CustomListWidth)
         return false;
     return Preferences::CustomLists[list][v];
@@ -49,7 +49,7 @@ void GetVerbList()
     const bool puzzleOrGame = sel.Crosswords || sel.WordGames;
 
     // 1. Custom-list condition: never in crossword mode.
-    const bool listCond = Preferences::CustomListSelected && !sel.Crosswords;
+    const bool listCond = sel.CustomListSelected && !sel.Crosswords;
 
     // 2. Cleared outputs.
     const int n = std::min(int(nVerbs), MaxVerbs);
@@ -95,7 +95,7 @@ void GetVerbList()
             || (types(10).Value && !Reflexive[v]) || (types(11).Value && Reflexive[v]);
 
         if (sel.LinkVerbs) {
-            const bool selected = listCond ? OnCustomList(v) : (endingOK && frequencyOK && normalOK);
+            const bool selected = listCond ? OnCustomList(sel, v) : (endingOK && frequencyOK && normalOK);
             if (selected && Infinitive[v] != QLatin1String("haber") && ThirdPerson[v] == 0)
                 admit(v);
             continue;
@@ -106,7 +106,7 @@ void GetVerbList()
 
         bool regularityOK = false;
         if (listCond) {
-            regularityOK = OnCustomList(v);
+            regularityOK = OnCustomList(sel, v);
         } else if (infinitivePasses) {
             regularityOK = true;
         } else {

@@ -7,11 +7,17 @@
 // were, so readers stop at nVerbsInTest - 1.
 //
 // Generation reads the setup page's choices from CurrentSelection()
-// (SetupSelection.h), the settings from Preferences, and writes the word-game
-// boards through Boards() (GameBoards.h).
+// (SetupSelection.h); of Preferences it reads only the learner's options
+// (NoShowVOS), the custom lists' verbs and the random generator. It writes
+// the word-game boards through Boards() (GameBoards.h). It shows nothing: what
+// it refuses or asks comes back as a Status (GenerationStatus.h) for the page
+// to tell or ask.
+
+#include "generate/GenerationStatus.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace VerbTestData {
 
@@ -68,13 +74,18 @@ extern int ThisTest;
 extern int ShowTestNo;
 
 // ---- Selection check, verb filter, set-up ----
-// Refuses a selection that lacks a needed choice (message shown); counts
-// nTensesSelected.
-bool CheckAll();
+// Refuses a selection that lacks a needed choice; counts nTensesSelected.
+Status CheckAll();
 // Marks the verbs that take part (VerbList::InThis), counts them, sets VerbsOmitted.
 void GetVerbList();
-// Start's first step: checks, counts, filter and verb-count questions.
-bool GetTestDataInit();
+// Start's first step: checks, counts, filter and verb-count questions. A
+// question is asked (Status::Kind::Asks) until answers holds its O.K.; run
+// again with it, set-up does the same work again and goes on past it.
+Status GetTestDataInit(const Answers& answers = {});
+// Set-up to its end: each question put to ask (True for O.K.) and set-up run
+// again with each O.K. Ends Ready, with a refusal, or with the question the
+// learner answered with Cancel.
+Status SetUpAsking(const std::function<bool(const Status& question)>& ask);
 
 // ---- Drawing one item ----
 bool GetNextWord(int item);
@@ -93,9 +104,10 @@ void LinkVerbsCalc(int item);
 void TenseItemCalc(int item);
 
 // ---- Generation driver ----
-// Makes a new activity from the last set-up; False after a message. A failed
-// generation leaves the current activity (items, boards, grids) as it was.
-bool GetTestDataMain();
+// Makes a new activity from the last set-up; a refusal when it cannot. A
+// failed generation leaves the current activity (items, boards, grids) as it
+// was.
+Status GetTestDataMain();
 
 // ---- Word-game boards (run by the driver after the items are drawn) ----
 void FillScrambledBoard();

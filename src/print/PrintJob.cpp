@@ -2,6 +2,7 @@
 
 #include "print/PagedPrintDialog.h"
 #include "settings/Preferences.h"
+#include "settings/dialogs/Messages.h"
 #include "ui/shell/CellGrid.h"
 #include "ui/shell/GraphicsTrace.h"
 

@@ -1,8 +1,5 @@
 #include "settings/Preferences.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <algorithm>
 
 namespace Preferences {
@@ -54,6 +51,12 @@ std::function<QRect()>& screenAreaSource()
     static std::function<QRect()> source;
     return source;
 }
+
+std::function<QRect()>& desktopAreaSource()
+{
+    static std::function<QRect()> source;
+    return source;
+}
 } // namespace
 
 void SetScreenAreaSource(std::function<QRect()> source)
@@ -61,13 +64,19 @@ void SetScreenAreaSource(std::function<QRect()> source)
     screenAreaSource() = std::move(source);
 }
 
+void SetDesktopAreaSource(std::function<QRect()> source)
+{
+    desktopAreaSource() = std::move(source);
+}
+
 QRect ScreenArea()
 {
     if (screenAreaSource())
         return screenAreaSource()();
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            return screen->availableGeometry();
+    if (desktopAreaSource()) {
+        const QRect desktop = desktopAreaSource()();
+        if (desktop.isValid())
+            return desktop;
     }
     return QRect(0, 0, 1024, 768);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The learner's settings and the run-time state several screens share:
-// selections, choices, window geometry, custom lists, the start-up gate,
-// the random generator and the two message-dialog helpers.
+// selections, choices, window geometry, custom lists, the start-up gate
+// and the random generator. It needs Qt Core alone; the message dialogs and
+// the writes that tell their failure are in settings/dialogs/Messages.h.
 //
 // Every property is a process-wide global. Arrays have their inclusive
 // bounds as sizes (0..16 is 17 elements). Nothing here includes the window:
-// what the store needs of it (the screen area, the window's geometry, the
-// parent of a message) is handed in through the setters at the end.
+// what the store needs of it (the screen area, the window's geometry) is
+// handed in through the setters at the end.
 //
 // Random numbers: Preferences::RndNum.InRange(1, 6) (an object, not a
 // pointer). It exists and is seeded from the system from process start;
@@ -18,8 +19,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-
-class QWidget;
 
 namespace Preferences {
 
@@ -109,27 +108,14 @@ bool TakeReadNotice(QString& message, QString& explanation);
 // when missing). False when the file could not be written; reason then says
 // why. A failed write keeps the file as it was.
 bool WritePreferences(QString* reason = nullptr);
-// Writes the file after the learner saved or deleted a custom list; a write
-// that fails is told (which file, why) with O.K. only.
-void WriteAfterListChange();
-// Writes the file as the window closes. A write that fails is told (which
-// file, why), and the learner chooses: O.K. closes without saving (True),
-// Cancel goes back to the program (False).
-bool WriteAtClose();
-
-// The message dialogs: "O.K." and, when showCancel, Cancel. A carriage
-// return in a text is a line break. Both return False only for Cancel
-// (Escape and closing count as Cancel when Cancel is shown).
-// OKCancelMessage is window-modal within the message parent (SetMessageParent),
-// OKCancelModal application-modal with no parent.
-bool OKCancelMessage(const QString& message, const QString& explanation, bool showCancel);
-bool OKCancelModal(const QString& message, const QString& explanation, bool showCancel);
-
 // ---- Hooks to the platform and the window, replaceable by tests ----
 
-// Available area of the main screen for Init; unset (or empty function):
-// the primary screen's available geometry, or 1024 x 768 without a screen.
+// Available area of the main screen for Init: the screen-area source when
+// one is set (a test's pretend screen), else the desktop's working area
+// from the desktop source, which the window sets as it opens; 1024 x 768
+// when neither gives an area.
 void SetScreenAreaSource(std::function<QRect()> source);
+void SetDesktopAreaSource(std::function<QRect()> source);
 QRect ScreenArea();
 
 // The main window's current geometry (x = left, y = top), copied into the
@@ -142,14 +128,6 @@ void SetHomeFolder(const QString& folder);
 QString HomeFolder();
 // Full path of the settings file.
 QString PreferencesFilePath();
-
-// The window that OKCancelMessage attaches its dialog to (nullptr: none).
-void SetMessageParent(QWidget* parent);
-
-// While set, both message helpers call the hook instead of showing a
-// dialog and return its result. An empty function restores the dialogs.
-using MessageHook = std::function<bool(const QString& msg, const QString& expl, bool showCancel)>;
-void SetMessageHook(MessageHook hook);
 
 // While set, the hook is asked before each step of reading or writing the
 // settings file; a reason it returns fails that step with it, as the

@@ -290,23 +290,4 @@ bool WritePreferences(QString* reason)
     return failed.isEmpty();
 }
 
-void WriteAfterListChange()
-{
-    QString reason;
-    if (WritePreferences(&reason))
-        return;
-    const Notice n = Notices::SaveFailed(PreferencesFilePath(), reason, false);
-    MsgResult = OKCancelMessage(n.message, n.explanation, false);
-}
-
-bool WriteAtClose()
-{
-    QString reason;
-    if (WritePreferences(&reason))
-        return true;
-    const Notice n = Notices::SaveFailed(PreferencesFilePath(), reason, true);
-    MsgResult = OKCancelMessage(n.message, n.explanation, true);
-    return MsgResult;
-}
-
 } // namespace Preferences

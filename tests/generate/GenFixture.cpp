@@ -198,24 +198,47 @@ void GenTest::SetUp()
     XWords::ThisGrid = 0;
     XWords::LastGridIdx = 0;
     Preferences::NoShowVOS = false;
-    Preferences::CustomListSelected = false;
-    Preferences::CustomListNo = 0;
-    Preferences::GridSizeIdx = 1;
-    Preferences::nFreeWords = 15;
-    Preferences::nSearchWords = 15;
-    Preferences::MsgResult = false;
-    Preferences::SetMessageHook([this](const QString& m, const QString& e, bool cancel) {
-        messages.push_back({m, e, cancel});
-        return cancel ? replyToQuestions : true;
-    });
     Seeded(12345);
 }
 
 void GenTest::TearDown()
 {
-    Preferences::SetMessageHook({});
     Preferences::RndNum.ClearSource();
     VerbTestData::UseXWordsBuilders();
+}
+
+namespace {
+
+// Records a refusal or a question as the page would show it; True when the
+// status is neither.
+bool Record(std::vector<RecordedMessage>& messages, const VerbTestData::Status& status)
+{
+    if (status.Ready())
+        return true;
+    messages.push_back({status.message, status.explanation, status.kind == VerbTestData::Status::Kind::Asks});
+    return false;
+}
+
+} // namespace
+
+bool GenTest::Check()
+{
+    return Record(messages, VerbTestData::CheckAll());
+}
+
+bool GenTest::Init()
+{
+    const VerbTestData::Status status = VerbTestData::SetUpAsking([this](const VerbTestData::Status& question) {
+        Record(messages, question);
+        return replyToQuestions;
+    });
+    // The question answered with Cancel is recorded already.
+    return status.kind == VerbTestData::Status::Kind::Asks ? false : Record(messages, status);
+}
+
+bool GenTest::Generate()
+{
+    return Record(messages, VerbTestData::GetTestDataMain());
 }
 
 void GenTest::VerbTestMode()

@@ -1,6 +1,7 @@
 #pragma once
 // A small hand-made verb table and a fixture that resets every piece of
-// state generation touches, records messages and scripts the random draws.
+// state generation touches, runs set-up and generation as the setup page
+// does (recording what they refuse and ask) and scripts the random draws.
 
 #include "engine/VerbList.h"
 #include "generate/GameBoards.h"
@@ -48,6 +49,14 @@ protected:
 
     SetupSelection& Sel() { return CurrentSelection(); }
 
+    // The selection check, set-up and generation as the page runs them: each
+    // refusal and question they give back is recorded in messages, and each
+    // question answered with replyToQuestions (an O.K. runs set-up again with
+    // the answer). True when the step is done.
+    bool Check();
+    bool Init();
+    bool Generate();
+
     // Selections as the setup page leaves them for each mode.
     void VerbTestMode();
     void LinkVerbMode();
@@ -75,6 +84,7 @@ protected:
 
     // Questions answer with this.
     bool replyToQuestions = true;
+    // What the page would show, in order.
     std::vector<RecordedMessage> messages;
     std::vector<std::pair<int, int>> draws; // (lo, hi) of every draw
     int emptyDraws = 0;                     // draws with hi < lo

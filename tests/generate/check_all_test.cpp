@@ -110,22 +110,19 @@ TEST_F(SelectionCheck, ModeByMissingChoice)
         case Puzzles: CrosswordMode(0); break;
         case Games: WordGameMode(0); break;
         }
-        Preferences::CustomListSelected = c.customList;
+        Sel().CustomListSelected = c.customList;
         c.change(*this, Sel());
         messages.clear();
-        Preferences::MsgResult = false;
-        const bool ok = CheckAll();
+        const bool ok = Check();
         if (!c.message) {
             EXPECT_TRUE(ok);
             EXPECT_TRUE(messages.empty());
-            EXPECT_FALSE(Preferences::MsgResult);
             continue;
         }
         EXPECT_FALSE(ok);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].message, QString::fromUtf8(c.message));
         EXPECT_FALSE(messages[0].showCancel);
-        EXPECT_TRUE(Preferences::MsgResult);
     }
 }
 
@@ -133,18 +130,18 @@ TEST_F(SelectionCheck, ExplanationsWordForWord)
 {
     VerbTestMode();
     TickTenses({});
-    CheckAll();
+    Check();
     VerbTestMode();
     TickPronouns({});
-    CheckAll();
+    Check();
     VerbTestMode();
     SetVerbTypes({1, 3, 6, 10});
     Sel().vt0cbVerbTypes(1).Value = false;
-    CheckAll();
+    Check();
     CrosswordMode(0);
     TickTenses({16});
     SetVerbTypes({3, 7});
-    CheckAll();
+    Check();
     ASSERT_EQ(messages.size(), 4u);
     EXPECT_EQ(messages[0].explanation, "Please select a tense by checking one of the boxes on the left of the screen");
     EXPECT_EQ(messages[1].explanation,
@@ -159,13 +156,13 @@ TEST_F(SelectionCheck, HiddenTensesDoNotCount)
     VerbTestMode();
     TickTenses({3});
     Sel().vt0cbTense(3).Visible = false;
-    EXPECT_FALSE(CheckAll());
+    EXPECT_FALSE(Check());
     EXPECT_EQ(nTensesSelected, 0);
 
     WordGameMode(0);
     TickTenses({0, 1, 16});
     Sel().vt0cbTense(1).Visible = false;
-    EXPECT_TRUE(CheckAll());
+    EXPECT_TRUE(Check());
     EXPECT_EQ(nTensesSelected, 2);
 }
 
@@ -173,7 +170,7 @@ TEST_F(SelectionCheck, LinkedVerbsLeaveTheTenseCountAlone)
 {
     nTensesSelected = 7;
     LinkVerbMode();
-    EXPECT_TRUE(CheckAll());
+    EXPECT_TRUE(Check());
     EXPECT_EQ(nTensesSelected, 7);
 }
 

@@ -13,7 +13,7 @@ class DrawItem : public GenTest {
 protected:
     void SetUpTest()
     {
-        ASSERT_TRUE(GetTestDataInit());
+        ASSERT_TRUE(Init());
         messages.clear();
     }
 };
@@ -96,8 +96,8 @@ TEST_F(DrawItem, RegularityRejectionMovesToTheNextPosition)
     EXPECT_EQ(Index[0], first + 1);
 
     // On a custom list every tense is accepted.
-    Preferences::CustomListSelected = true;
-    Preferences::CustomListNo = 0;
+    Sel().CustomListSelected = true;
+    Sel().CustomListNo = 0;
     Preferences::CustomLists[0].fill(true);
     SetUpTest();
     LastTestIdx = 0;

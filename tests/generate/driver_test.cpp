@@ -83,25 +83,25 @@ TEST_F(Driver, VerbTestsAndTheirInfinitiveColumn)
 {
     FakeVerbs::AddMany(12);
     VerbTestMode();
-    ASSERT_TRUE(GetTestDataInit());
+    ASSERT_TRUE(Init());
     ThisTest = 5;
     Boards().CheckIt[2] = true;
     Boards().FromCol = 4;
-    ASSERT_TRUE(GetTestDataMain());
+    ASSERT_TRUE(Generate());
     ExpectEndState();
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(Boards().Show1[0][i], VerbList::Infinitive[Index[i]]);
 
     Sel().vt0rbTest(0).Value = false;
     Sel().vt0rbTest(1).Value = true;
-    ASSERT_TRUE(GetTestDataMain());
+    ASSERT_TRUE(Generate());
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(Boards().Show1[0][i], " ");
 
     LinkVerbMode();
-    ASSERT_TRUE(GetTestDataInit());
+    ASSERT_TRUE(Init());
     Boards().Show1[0][0] = "kept";
-    ASSERT_TRUE(GetTestDataMain());
+    ASSERT_TRUE(Generate());
     EXPECT_EQ(Boards().Show1[0][0], "kept");
 }
 
@@ -110,14 +110,13 @@ TEST_F(Driver, AnItemThatCannotBeDrawnLeavesTheCurrentTest)
     FakeVerbs::AddMany(7);
     WordGameMode(1);
     nVerbsInTest = 16; // more than the seven verbs: item 7 cannot be drawn
-    Preferences::CustomListSelected = false;
-    CheckAll();
+    Check();
     GetVerbList();
     nTenses = 1;
     nPronouns = 6;
     nPronounsImp = 5;
     MarkCurrentActivity();
-    EXPECT_FALSE(GetTestDataMain());
+    EXPECT_FALSE(Generate());
     ExpectOneMessage("Error creating test");
     ExpectCurrentActivityKept();
 }
@@ -128,10 +127,10 @@ TEST_F(Driver, EveryWordGameGetsItsBoard)
     for (int game = 0; game < 4; ++game) {
         SCOPED_TRACE(game);
         WordGameMode(game);
-        ASSERT_TRUE(GetTestDataInit());
+        ASSERT_TRUE(Init());
         Boards() = GameBoards{};
         Boards().MaxLen[0] = -7;
-        ASSERT_TRUE(GetTestDataMain());
+        ASSERT_TRUE(Generate());
         ExpectEndState();
         EXPECT_EQ(Boards().Show2[0][0].left(1), "+");
         EXPECT_EQ(Boards().Show3[0][0], game == 2 ? "+a" : "");
@@ -144,7 +143,7 @@ TEST_F(Driver, FreeFormatKeepsItsBestAttempt)
     CrosswordMode(0);
     nVerbsInTest = 15;
     FakeAttempts({9, 12, 10, 12, 8}, false);
-    ASSERT_TRUE(GetTestDataMain());
+    ASSERT_TRUE(Generate());
     EXPECT_EQ(attempts, 5);
     EXPECT_EQ(XWords::LetterActual[0][0], "2");
     EXPECT_EQ(Index[0], 101);
@@ -153,7 +152,7 @@ TEST_F(Driver, FreeFormatKeepsItsBestAttempt)
     ExpectEndState();
 
     FakeAttempts({15, 3}, false);
-    ASSERT_TRUE(GetTestDataMain());
+    ASSERT_TRUE(Generate());
     EXPECT_EQ(attempts, 1);
     EXPECT_TRUE(messages.empty());
 }
@@ -164,7 +163,7 @@ TEST_F(Driver, FreeFormatWithNothingPlacedFails)
     nVerbsInTest = 15;
     FakeAttempts({0, 0, 0, 0, 0}, false);
     MarkCurrentActivity();
-    EXPECT_FALSE(GetTestDataMain());
+    EXPECT_FALSE(Generate());
     EXPECT_EQ(attempts, 5);
     EXPECT_EQ(clueCalls, 0);
     ExpectOneMessage("Error creating crossword puzzle");
@@ -197,7 +196,7 @@ TEST_F(Driver, WordSearchSidesGrow)
         XWords::LetterTyped[3][3] = "x";
         XWords::Selection().SelectedCol = 5;
         messages.clear();
-        const bool ok = GetTestDataMain();
+        const bool ok = Generate();
         EXPECT_EQ(sides, c.sides);
         if (c.kept == 0) {
             EXPECT_FALSE(ok);
@@ -223,7 +222,7 @@ TEST_F(Driver, WordSearchSidesGrow)
 TEST_F(Driver, StandardCrosswordShiftsThePreviousTemplate)
 {
     CrosswordMode(1);
-    Preferences::GridSizeIdx = 3;
+    Sel().GridSizeIdx = 3;
     std::vector<std::pair<int, int>> loaded;
     int fills = 0;
     PuzzleBuilders& b = CurrentPuzzleBuilders();
@@ -233,7 +232,7 @@ TEST_F(Driver, StandardCrosswordShiftsThePreviousTemplate)
 
     XWords::LastGridIdx = 14;
     Script({14, 3, 7});
-    ASSERT_TRUE(GetTestDataMain());
+    ASSERT_TRUE(Generate());
     EXPECT_EQ(loaded, (std::vector<std::pair<int, int>>{{2, 0}, {2, 3}, {2, 7}}));
     EXPECT_EQ(XWords::LastGridIdx, 7);
     EXPECT_EQ(XWords::ThisGrid, 7);
@@ -246,7 +245,7 @@ TEST_F(Driver, StandardCrosswordShiftsThePreviousTemplate)
     fills = 0;
     XWords::LastGridIdx = 3;
     Script({3, 3, 3});
-    ASSERT_TRUE(GetTestDataMain());
+    ASSERT_TRUE(Generate());
     EXPECT_EQ(loaded, (std::vector<std::pair<int, int>>{{2, 4}, {2, 4}, {2, 4}}));
 }
 
@@ -259,7 +258,7 @@ TEST_F(Driver, StandardCrosswordGivesUpAfterFortyOneTries)
     b.FillXWordGrid = [&] { ++tries; return false; };
     XWords::LastGridIdx = 6;
     MarkCurrentActivity();
-    EXPECT_FALSE(GetTestDataMain());
+    EXPECT_FALSE(Generate());
     EXPECT_EQ(tries, 41);
     EXPECT_EQ(XWords::LastGridIdx, 6);
     ExpectOneMessage("The options selected do not provide enough variety for the specified crossword puzzle",

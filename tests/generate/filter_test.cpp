@@ -26,7 +26,7 @@ protected:
     std::set<QString> Run()
     {
         if (!Sel().LinkVerbs)
-            CheckAll();
+            Check();
         GetVerbList();
         return Admitted();
     }
@@ -43,8 +43,8 @@ TEST_F(VerbFilter, CrosswordsUseFrequencyButNotEndingsAndExcludeTheirVerbs)
     Add("errar", "err", {.stemChange = 3});
     Add("lavarse", "wash", {.reflexive = true});
     CrosswordMode(0);
-    SetVerbTypes({3, 6});                   // common, regular; no ending, no normal
-    Preferences::CustomListSelected = true; // ignored by crosswords
+    SetVerbTypes({3, 6});            // common, regular; no ending, no normal
+    Sel().CustomListSelected = true; // ignored by crosswords
     Preferences::CustomLists[0].fill(false);
     EXPECT_EQ(Run(), (std::set<QString>{"hablar", "comer", "oír"}));
     EXPECT_TRUE(VerbsOmitted);
@@ -151,17 +151,20 @@ TEST_F(VerbFilter, CustomListsOutsideCrosswords)
     const int soler = Add("soler", "tend", {.ending = 1, .special = true});
     const int comer = Add("comer", "eat", {.ending = 1});
     Add("vivir", "live", {.ending = 2});
-    Preferences::CustomListSelected = true;
-    Preferences::CustomListNo = 3;
     Preferences::CustomLists[3].fill(false);
     Preferences::CustomLists[3][soler] = true;
     Preferences::CustomLists[3][comer] = true;
+    auto onList = [this] {
+        SetVerbTypes({});
+        Sel().CustomListSelected = true;
+        Sel().CustomListNo = 3;
+    };
     WordGameMode(0);
-    SetVerbTypes({});
+    onList();
     EXPECT_EQ(Run(), (std::set<QString>{"comer"}));
     EXPECT_TRUE(VerbsOmitted); // soler matched the list but is not fully conjugated
     LinkVerbMode();
-    SetVerbTypes({});
+    onList();
     EXPECT_EQ(Run(), (std::set<QString>{"soler", "comer"}));
 }
 

@@ -31,10 +31,10 @@ protected:
     {
         SCOPED_TRACE(name);
         messages.clear();
-        ASSERT_TRUE(GetTestDataInit());
+        ASSERT_TRUE(Init());
         for (int round = 0; round < 3; ++round) {
             messages.clear();
-            ASSERT_TRUE(GetTestDataMain());
+            ASSERT_TRUE(Generate());
             EXPECT_TRUE(messages.empty());
             if (Sel().Crosswords) {
                 ASSERT_GT(XWords::nClueLines, 0);
@@ -75,7 +75,7 @@ TEST_F(RealTable, EveryActivity)
     CrosswordMode(2);
     StartAndRepeat("word search");
     CrosswordMode(3);
-    Preferences::nSearchWords = 25;
+    Sel().nSearchWords = 25;
     StartAndRepeat("word search in all directions");
     EXPECT_EQ(emptyDraws, 0);
 }
@@ -84,8 +84,8 @@ TEST_F(RealTable, WordSearchAndFreeFormatItemsMatchTheirGrid)
 {
     CrosswordMode(2);
     TickTenses({0, 1, 2});
-    ASSERT_TRUE(GetTestDataInit());
-    ASSERT_TRUE(GetTestDataMain());
+    ASSERT_TRUE(Init());
+    ASSERT_TRUE(Generate());
     for (int k = 0; k < XWords::nClueLines; ++k) {
         SCOPED_TRACE(k);
         EXPECT_GE(Answer[k].size(), 3);
@@ -95,8 +95,8 @@ TEST_F(RealTable, WordSearchAndFreeFormatItemsMatchTheirGrid)
 
     CrosswordMode(0);
     TickTenses({0, 1, 2});
-    ASSERT_TRUE(GetTestDataInit());
-    ASSERT_TRUE(GetTestDataMain());
+    ASSERT_TRUE(Init());
+    ASSERT_TRUE(Generate());
     EXPECT_GE(Answer[0].size(), 8);
     EXPECT_EQ(emptyDraws, 0);
 }
@@ -117,10 +117,10 @@ TEST_F(RealTable, RandomSelectionsGiveSoundItems)
             Sel().vt0cbLV(k).Value = pick() % 3 == 0;
         Preferences::NoShowVOS = pick() % 2 == 0;
         messages.clear();
-        if (!GetTestDataInit())
+        if (!Init())
             continue;
         messages.clear();
-        if (!GetTestDataMain()) {
+        if (!Generate()) {
             EXPECT_EQ(messages.size(), 1u);
             continue;
         }

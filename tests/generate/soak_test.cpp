@@ -54,14 +54,15 @@ protected:
         };
     }
 
-    void Generate()
+    // Start: set-up, then generation; the items checked.
+    void StartActivity()
     {
         messages.clear();
-        if (!GetTestDataInit())
+        if (!Init())
             return;
         ++activities;
         messages.clear();
-        const bool ok = GetTestDataMain();
+        const bool ok = Generate();
         if (!ok) {
             ASSERT_EQ(messages.size(), 1u) << "a failed generation says why";
             return;
@@ -80,29 +81,29 @@ TEST_F(Soak, DefaultAndWideSelections)
         Preferences::NoShowVOS = noVos;
         for (int round = 0; round < 40; ++round) {
             VerbTestMode(); // the default groups, present tense
-            Generate();
+            StartActivity();
             VerbTestMode();
             Sel().vt0rbTest(0).Value = false;
             Sel().vt0rbTest(1).Value = true;
             TickTenses({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
             SetVerbTypes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-            Generate();
+            StartActivity();
             LinkVerbMode();
             for (int k = 0; k < 10; ++k)
                 Sel().vt0cbLV(k).Value = true;
             SetVerbTypes({0, 1, 2, 3, 4, 5, 10, 11});
-            Generate();
+            StartActivity();
             for (int game = 0; game < 4; ++game) {
                 WordGameMode(game);
                 TickTenses({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
                 SetVerbTypes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-                Generate();
+                StartActivity();
             }
             for (int puzzle : {0, 2, 3}) {
                 CrosswordMode(puzzle);
                 TickTenses({0, 1, 2, 3, 4, 8, 9, 15, 16});
                 SetVerbTypes({3, 4, 5, 6, 7, 8, 9});
-                Generate();
+                StartActivity();
             }
         }
     }
@@ -138,12 +139,12 @@ TEST_F(Soak, RandomSelections)
         for (int k = 0; k < 10; ++k)
             Sel().vt0cbLV(k).Value = pick() % 4 == 0;
         Preferences::NoShowVOS = pick() % 2 == 0;
-        Generate();
+        StartActivity();
         // "New test": generation again from the same set-up.
         if (!messages.empty())
             continue;
         messages.clear();
-        if (GetTestDataMain() && !Sel().Crosswords)
+        if (Generate() && !Sel().Crosswords)
             CheckItems(nVerbsInTest);
     }
     EXPECT_EQ(emptyDraws, 0);

@@ -42,7 +42,7 @@ TEST_F(TestSetup, VerbCountBoundariesOfVerbTests)
         c.linked ? LinkVerbMode() : VerbTestMode();
         messages.clear();
         replyToQuestions = true;
-        const bool ok = GetTestDataInit();
+        const bool ok = Init();
         EXPECT_EQ(nVerbsInList, c.verbs);
         if (c.refused) {
             EXPECT_FALSE(ok);
@@ -59,7 +59,7 @@ TEST_F(TestSetup, VerbCountBoundariesOfVerbTests)
             // Cancel refuses.
             messages.clear();
             replyToQuestions = false;
-            EXPECT_FALSE(GetTestDataInit());
+            EXPECT_FALSE(Init());
         } else {
             EXPECT_TRUE(ok);
             EXPECT_TRUE(messages.empty());
@@ -93,7 +93,7 @@ TEST_F(TestSetup, VerbCountBoundariesOfPuzzlesAndGames)
         else
             WordGameMode(c.mode == 1 ? 2 : 1);
         messages.clear();
-        const bool ok = GetTestDataInit();
+        const bool ok = Init();
         if (c.refused) {
             EXPECT_FALSE(ok);
             ASSERT_EQ(messages.size(), 1u);
@@ -111,7 +111,7 @@ TEST_F(TestSetup, OmittedVerbsNoteExplainsEveryCountMessage)
     FakeVerbs::AddMany(3);
     FakeVerbs::Add("soler", "tend", {.ending = 1, .special = true});
     WordGameMode(0);
-    EXPECT_FALSE(GetTestDataInit());
+    EXPECT_FALSE(Init());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].message, CountSentence(3) + "  Please expand the selection.");
     EXPECT_EQ(messages[0].explanation, "Note - some verbs in your selection may have been omitted as they are "
@@ -123,7 +123,7 @@ TEST_F(TestSetup, FewerWordsThanRequestedIsOffered)
     FakeVerbs::AddMany(12);
     CrosswordMode(0);
     messages.clear();
-    EXPECT_TRUE(GetTestDataInit());
+    EXPECT_TRUE(Init());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].message, QStringLiteral("You have requested 15 words in the puzzle.") + CR + "There are only 12 verbs which satisfy the selected options." + CR + CR + "Press 'O.K.' to continue using 12 words" + CR + "Press 'Cancel' to cancel the request:");
     EXPECT_TRUE(messages[0].showCancel);
@@ -131,9 +131,9 @@ TEST_F(TestSetup, FewerWordsThanRequestedIsOffered)
     EXPECT_EQ(nVerbsInTest, 12);
 
     replyToQuestions = false;
-    Preferences::nSearchWords = 20;
     CrosswordMode(3);
-    EXPECT_FALSE(GetTestDataInit());
+    Sel().nSearchWords = 20;
+    EXPECT_FALSE(Init());
     EXPECT_EQ(nVerbsInTest, 20);
 }
 
@@ -160,7 +160,7 @@ TEST_F(TestSetup, ItemAndPersonCounts)
         c.mode();
         Preferences::NoShowVOS = c.noVos;
         messages.clear();
-        EXPECT_TRUE(GetTestDataInit());
+        EXPECT_TRUE(Init());
         EXPECT_TRUE(messages.empty());
         EXPECT_EQ(nVerbsInTest, c.items);
         EXPECT_EQ(nPronouns, c.persons);
@@ -191,14 +191,14 @@ TEST_F(TestSetup, Refusals)
         {"standard, one participle", [&] { CrosswordMode(1); TickTenses({ 6 }); }, standard},
         {"standard, both participles", [&] { CrosswordMode(1); TickTenses({ 5, 6, 16 }); }, standard},
         {"standard, participle and present", [&] { CrosswordMode(1); TickTenses({ 5, 0 }); }, ""},
-        {"free format, participle only", [&] { CrosswordMode(0); Preferences::nFreeWords = 10; TickTenses({ 6 }); }, ""},
+        {"free format, participle only", [&] { CrosswordMode(0); Sel().nFreeWords = 10; TickTenses({ 6 }); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Preferences::NoShowVOS = false;
         c.setup();
         messages.clear();
-        const bool ok = GetTestDataInit();
+        const bool ok = Init();
         if (c.message.isEmpty()) {
             EXPECT_TRUE(ok);
             EXPECT_TRUE(messages.empty());

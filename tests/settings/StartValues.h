@@ -3,6 +3,7 @@
 // test begins from the same state whatever ran before it.
 
 #include "settings/Preferences.h"
+#include "settings/dialogs/Messages.h"
 #include "settings/SettingsCodec.h"
 
 inline void ResetToStartValues()
@@ -31,6 +32,7 @@ inline void ResetToStartValues()
     EnterOptions = false;
     MsgResult = false;
     SetScreenAreaSource({});
+    SetDesktopAreaSource({});
     SetWindowGeometrySource({});
     SetHomeFolder(QString());
     SetFileFailureHook({});

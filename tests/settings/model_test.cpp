@@ -55,6 +55,42 @@ TEST(SettingsDefaults, CentresInTheAvailableArea)
     SetScreenAreaSource({});
 }
 
+// The store has no screen of its own: a test's pretend screen comes first,
+// then the desktop's area that the window hands in, then 1024 x 768.
+TEST(SettingsDefaults, ScreenAreaSources)
+{
+    ResetToStartValues();
+    const QRect fallback(0, 0, 1024, 768);
+    const QRect desktop(0, 30, 1920, 1050);
+    const QRect pretend(0, 0, 1280, 1000);
+    struct Case {
+        const char* what;
+        bool withDesktop;
+        QRect desktop;
+        QRect pretend; // null: no screen-area source
+        QRect expected;
+    } cases[] = {
+        {"neither", false, QRect(), QRect(), fallback},
+        {"the desktop's", true, desktop, QRect(), desktop},
+        {"a desktop without a screen", true, QRect(), QRect(), fallback},
+        {"the pretend screen over the desktop", true, desktop, pretend, pretend},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.withDesktop)
+            SetDesktopAreaSource([r = c.desktop] { return r; });
+        else
+            SetDesktopAreaSource({});
+        if (c.pretend.isNull())
+            SetScreenAreaSource({});
+        else
+            SetScreenAreaSource([r = c.pretend] { return r; });
+        EXPECT_EQ(ScreenArea(), c.expected);
+    }
+    SetDesktopAreaSource({});
+    SetScreenAreaSource({});
+}
+
 TEST(SettingsDefaults, SetsSelectionsAndLeavesListsAlone)
 {
     ResetToStartValues();

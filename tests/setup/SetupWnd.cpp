@@ -1,6 +1,7 @@
 #include "SetupWnd.h"
 
 #include "settings/Preferences.h"
+#include "settings/dialogs/Messages.h"
 #include "ui/AppInfo.h"
 #include "ui/shell/TableReady.h"
 

@@ -4,6 +4,7 @@
 #include "SetupWnd.h"
 
 #include "settings/Preferences.h"
+#include "settings/dialogs/Messages.h"
 #include "ui/shell/Graphics.h"
 
 #include <QApplication>

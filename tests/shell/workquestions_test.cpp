@@ -333,6 +333,45 @@ private slots:
         QCOMPARE(f.messages.size(), 1);
     }
 
+    // A test made from a custom list stays one at its "New test" when the
+    // list buttons were changed since on the conjugation page: its list's
+    // verbs are taken whatever the regularity boxes say, as at its Start.
+    void aKeptTestFromACustomListStaysOneAtNewTest()
+    {
+        const QStringList irregular{"ser", "estar", "ir", "tener", "hacer", "poder",
+                                    "querer", "decir", "venir", "poner", "salir", "saber"};
+        Preferences::CustomListNames[0] = QStringLiteral("irregulares");
+        Preferences::CustomLists[0].fill(false);
+        for (int v = 0; v < VerbList::nVerbs; ++v)
+            if (irregular.contains(VerbList::Infinitive[v])) Preferences::CustomLists[0][std::size_t(v)] = true;
+        Preferences::nCustomLists = 1;
+        const bool started = f.begin(
+            0, [](Fx& x) {
+                for (int t : {1, 2}) x.tick(x.w->vt0cbTense(t), false);        // the present alone
+                for (int c : {7, 8, 9}) x.tick(x.w->vt0cbVerbTypes(c), false); // regular verbs only
+                Fx::Click(x.w->vt0rbList(1));
+                x.w->vt0pmCustomLists->SetListIndex(0);
+                Fx::Click(x.w->vt0rbTest(1));
+                x.script({});
+            },
+            Screen::VerbTestGrid);
+        QVERIFY2(started, qPrintable(f.messages.join(QLatin1Char('\n'))));
+        QVERIFY(f.messages.isEmpty());
+
+        f.press(2);
+        QCOMPARE(f.w->ThisScreen, int(Screen::Conjugation));
+        Fx::Click(f.w->cn0rbList(0));
+        QVERIFY(!Preferences::CustomListSelected);
+        f.press(0);
+        QCOMPARE(f.w->ThisScreen, int(Screen::VerbTestGrid));
+
+        Fx::Click(f.w->vt2bn(4));
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(f.w->ThisScreen, int(Screen::VerbTestGrid));
+        for (int i = 0; i < VerbTestData::nVerbsInTest; ++i)
+            QVERIFY(irregular.contains(VerbList::Infinitive[std::size_t(VerbTestData::Index[std::size_t(i)])]));
+    }
+
     void theCloseQuestionNamesTheWork()
     {
         const KeptWork::Question q = KeptWork::CloseQuestionFor(Screen::StandardCrossword);

@@ -7,6 +7,7 @@
 
 #include "generate/SetupSelection.h"
 #include "generate/VerbTestData.h"
+#include "ui/shell/Generation.h"
 
 #include <memory>
 
@@ -40,7 +41,7 @@ struct VtFixture : AllTensesWindow {
         sel.VerbTests = !linked;
         sel.LinkVerbs = linked;
         w->vt0rbTest(grid ? 1 : 0)->SetValue(true);
-        if (!VerbTestData::GetTestDataInit() || !VerbTestData::GetTestDataMain()) return false;
+        if (!Generation::SetUp() || !Generation::NewActivity()) return false;
         go((linked ? 3 : 0) + (grid ? 2 : 1));
         return true;
     }

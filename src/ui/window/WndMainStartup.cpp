@@ -3,6 +3,7 @@
 #include "ui/layout/WndMain.h"
 
 #include "settings/Preferences.h"
+#include "settings/dialogs/Messages.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/ControlsReady.h"
 #include "ui/shell/TableReady.h"
@@ -12,7 +13,9 @@
 #include "ui/window/KeptWork.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 
 namespace {
 // Page of the page panel for each screen 0..20; screen 23 (the overview)
@@ -26,7 +29,12 @@ const char* const kFocusGiven = "quorelFocusGiven";
 void WndMain::Pages_Open()
 {
     // The settings store reads the window's geometry when it saves, and
-    // shows its messages within the window.
+    // shows its messages within the window. It has no screen of its own: the
+    // first-run size comes from the desktop's working area.
+    Preferences::SetDesktopAreaSource([] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect();
+    });
     Preferences::SetWindowGeometrySource([this] { return geometry(); });
     Preferences::SetMessageParent(this);
     connect(this, &QObject::destroyed, [] {

@@ -1,5 +1,6 @@
 // The two message helpers on real dialogs, driven offscreen.
 #include "settings/Preferences.h"
+#include "settings/dialogs/Messages.h"
 
 #include <QApplication>
 #include <QLabel>

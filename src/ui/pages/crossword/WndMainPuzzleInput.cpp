@@ -3,12 +3,13 @@
 
 #include "ui/layout/WndMain.h"
 
-#include "generate/VerbTestData.h"
+#include "generate/SetupSelection.h"
 #include "generate/xwords/XWords.h"
 #include "settings/Preferences.h"
 #include "ui/pages/crossword/CrosswordPlay.h"
 #include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
+#include "ui/shell/Generation.h"
 
 #include <QGuiApplication>
 
@@ -147,7 +148,10 @@ void WndMain::cw1bn_Action(int index)
         break;
     case 1: {
         int screen = Screen::CrosswordSetup;
-        if (VerbTestData::GetTestDataMain()) {
+        // A new puzzle takes the grid size the setup page shows now, the
+        // rest of the set-up from its Start.
+        CurrentSelection().GridSizeIdx = Preferences::GridSizeIdx;
+        if (Generation::NewActivity()) {
             if (vt0rbXWord(0)->Value()) screen = Screen::FreeCrossword;
             else if (vt0rbXWord(1)->Value()) screen = Screen::StandardCrossword;
             else screen = Screen::WordSearch;

@@ -7,10 +7,12 @@
 #include "generate/SetupSelection.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
+#include "settings/dialogs/Messages.h"
 #include "ui/pages/setup/SetupLayout.h"
 #include "ui/pages/setup/SetupModel.h"
 #include "ui/pages/setup/SetupPage.h"
 #include "ui/pages/setup/SpinnerModel.h"
+#include "ui/shell/Generation.h"
 #include "ui/shell/Graphics.h"
 #include "ui/window/KeptWork.h"
 
@@ -278,8 +280,13 @@ void WndMain::vt0bnStart_Action()
     sel.Crosswords = mode == SetupMode::Crosswords;
     sel.WordGames = mode == SetupMode::WordGames;
     sel.WordSearch = wordSearch;
+    sel.CustomListSelected = Preferences::CustomListSelected;
+    sel.CustomListNo = Preferences::CustomListNo;
+    sel.nFreeWords = Preferences::nFreeWords;
+    sel.nSearchWords = Preferences::nSearchWords;
+    sel.GridSizeIdx = Preferences::GridSizeIdx;
 
-    if (!VerbTestData::GetTestDataInit() || !VerbTestData::GetTestDataMain() || !KeptWork::ConfirmReplace(*this)) {
+    if (!Generation::SetUp() || !Generation::NewActivity() || !KeptWork::ConfirmReplace(*this)) {
         before.Restore();
         return;
     }

@@ -9,6 +9,7 @@
 #include "settings/Preferences.h"
 #include "ui/pages/verbtests/TranslationGrid.h"
 #include "ui/shell/CellGrid.h"
+#include "ui/shell/Generation.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
 
@@ -271,7 +272,7 @@ void WndMain::vt2bn_Action(int index)
         ShowScreen(linked ? Screen::LinkedSetup : Screen::VerbTestSetup);
         break;
     case 4:
-        if (!VerbTestData::GetTestDataMain()) return;
+        if (!Generation::NewActivity()) return;
         if (vt0rbTest(0)->Value())
             ThisScreen = linked ? Screen::LinkedOne : Screen::VerbTestOne;
         else if (vt0rbTest(1)->Value())

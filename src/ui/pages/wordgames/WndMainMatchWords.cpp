@@ -7,6 +7,7 @@
 #include "settings/Preferences.h"
 #include "ui/pages/wordgames/MatchWords.h"
 #include "ui/pages/wordgames/WordGamePage.h"
+#include "ui/shell/Generation.h"
 #include "ui/shell/TextFit.h"
 #include "ui/window/KeptWork.h"
 
@@ -152,7 +153,7 @@ void WndMain::wg2bn_Action(int index)
         ShowScreen(Screen::WordGameSetup);
         break;
     case 1:
-        if (!VerbTestData::GetTestDataMain()) return;
+        if (!Generation::NewActivity()) return;
         ShowScreen(Screen::MatchWords);
         SelectedRow = 0;
         wg2Canvas->Refresh();

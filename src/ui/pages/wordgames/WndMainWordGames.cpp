@@ -9,6 +9,7 @@
 #include "settings/Preferences.h"
 #include "ui/pages/wordgames/ScrambledWords.h"
 #include "ui/pages/wordgames/WordGamePage.h"
+#include "ui/shell/Generation.h"
 #include "ui/window/KeptWork.h"
 
 using WordGamePage::Apply;
@@ -81,7 +82,7 @@ void WndMain::wg1bn_Action(int index)
         ShowScreen(Screen::WordGameSetup);
         break;
     case 1:
-        if (!GetTestDataMain()) return;
+        if (!Generation::NewActivity()) return;
         if (ThisWordGame == 0) ShowScreen(Screen::ScrambledWords);
         else if (ThisWordGame == 2) ShowScreen(Screen::CodeWords);
         else ShowScreen(Screen::SelectLetters);

@@ -1,6 +1,6 @@
 // The two message helpers: one dialog per call, "O.K." and an optional
 // Cancel, plain text with carriage returns as line breaks.
-#include "settings/Preferences.h"
+#include "settings/dialogs/Messages.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,0 +1,20 @@
+# Fails when the program FILE loads Qt's GUI or widgets libraries: the
+# generate layer and everything under it need Qt Core alone, so their tests
+# run with no window system at all.
+execute_process(COMMAND ${READELF} -d ${FILE} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${READELF} could not read ${FILE}")
+endif()
+string(REGEX MATCHALL "NEEDED[^\n]*" needed "${dynamic}")
+set(found FALSE)
+foreach(line ${needed})
+  if(line MATCHES "Qt6Core")
+    set(found TRUE)
+  endif()
+  if(line MATCHES "Qt6(Gui|Widgets)")
+    message(FATAL_ERROR "${FILE} loads more than Qt Core: ${line}")
+  endif()
+endforeach()
+if(NOT found)
+  message(FATAL_ERROR "no Qt Core among the libraries of ${FILE}: ${needed}")
+endif()
