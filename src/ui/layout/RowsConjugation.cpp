@@ -17,6 +17,7 @@ const std::vector<ControlRow>& ConjugationRows()
     const std::vector<Binding> tense = {Action(&WndMain::cn1rbTense_Action)};
     const std::vector<Binding> move = {Action(&WndMain::cn1bnMove_Action)};
     const std::vector<Setting> moveLook = {{"CaptionPlacement", 4}, {"IconAlign", 1}};
+    // clang-format off
     static const std::vector<ControlRow> rows = {
         // member, index, creation (batch, step), left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // Conjugation tables.
@@ -77,5 +78,6 @@ const std::vector<ControlRow>& ConjugationRows()
         {Member<&WndMain::cn1bnMove>, 3, {4, 4}, 447, 223, 70, 35, 5, 32, "All", moveLook, move, RowPicture::ArrowLeft},
         {Member<&WndMain::cn1bnMove>, 2, {4, 4}, 447, 189, 70, 35, 5, 33, "Selected", moveLook, move, RowPicture::ArrowLeft},
     };
+    // clang-format on
     return rows;
 }

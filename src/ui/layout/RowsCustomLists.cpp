@@ -16,6 +16,7 @@ const std::vector<ControlRow>& CustomListRows()
     const std::vector<Binding> move = {Action(&WndMain::cl1bnMove_Action)};
     const std::vector<Setting> moveLook = {{"CaptionPlacement", 4}, {"IconAlign", 1}};
     const Setting inCanvas = In(Member<&WndMain::cl0Canvas>);
+    // clang-format off
     static const std::vector<ControlRow> rows = {
         // member, index, creation (batch, step), left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // List manager.
@@ -55,5 +56,6 @@ const std::vector<ControlRow>& CustomListRows()
         {Member<&WndMain::cl1lblName>, S, {5, 6}, 96, 441, 100, 20, 10, 26, "List name   ", {}, {}},
         {Member<&WndMain::vtEdit>, 23, {5, 9}, 211, 440, 80, 16, 10, 3, "", {{"Border", true}, {"UseFocusRing", true}, {"LimitText", 25}, {"Alignment", 0}}, TextBoxBindings()},
     };
+    // clang-format on
     return rows;
 }

@@ -15,6 +15,7 @@ const std::vector<ControlRow>& OptionsRows()
     const std::vector<Binding> search = {Action(&WndMain::op1bnSearch_Action)};
     const std::vector<Binding> ovBox = {Action(&WndMain::ovcb_Action)};
     const std::vector<Binding> ovRadio = {Action(&WndMain::ovrb_Action)};
+    // clang-format off
     static const std::vector<ControlRow> rows = {
         // member, index, creation (batch, step), left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // Options.
@@ -59,5 +60,6 @@ const std::vector<ControlRow>& OptionsRows()
         {Member<&WndMain::opFontCanvas>, S, {3, 5}, 45, 222, 98, 37, 14, 11, nullptr, {{"Visible", false}}, {}},
         {Member<&WndMain::ovbnContinue>, S, {3, 7}, 88, 478, 124, 20, 14, 12, "Continue", {{"Default", true}}, {Action(&WndMain::ovbnContinue_Action)}},
     };
+    // clang-format on
     return rows;
 }

@@ -17,6 +17,7 @@ const std::vector<ControlRow>& PuzzleRows()
     const std::vector<Binding> check = {Action(&WndMain::wg1bnCheck_Action)};
     const std::vector<Binding> wg1 = {Action(&WndMain::wg1bn_Action)};
     const std::vector<Binding> wg2 = {Action(&WndMain::wg2bn_Action)};
+    // clang-format off
     static const std::vector<ControlRow> rows = {
         // member, index, creation (batch, step), left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // Crossword and word search. The canvas takes the focus and the Tab key.
@@ -82,5 +83,6 @@ const std::vector<ControlRow>& PuzzleRows()
         {Member<&WndMain::wg2bn>, 2, {4, 1}, 402, 381, 80, 20, 8, 3, "Fill", {}, wg2},
         {Member<&WndMain::wg2bn>, 3, {4, 1}, 494, 381, 80, 20, 8, 4, "Check", {}, wg2},
     };
+    // clang-format on
     return rows;
 }

@@ -17,6 +17,7 @@ const std::vector<ControlRow>& SetupPageRows()
     const std::vector<Binding> lv = {Action(&WndMain::vt0cbLV_Action)};
     const std::vector<Binding> xword = {Action(&WndMain::vt0rbXWord_Action)};
     const std::vector<Binding> list = {Action(&WndMain::vt0rbList_Action)};
+    // clang-format off
     static const std::vector<ControlRow> rows = {
         // member, index, creation (batch, step), left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         {Member<&WndMain::vt0Canvas>, S, {0, 4}, 262, 74, 100, 43, 1, 0, nullptr, {}, {Paint(&WndMain::vt0Canvas_Paint)}},
@@ -85,5 +86,6 @@ const std::vector<ControlRow>& SetupPageRows()
         {Member<&WndMain::vt0rbList>, 1, {5, 5}, 567, 330, 199, 20, 1, 56, " Select from custom lists", {}, list},
         {Member<&WndMain::vt0pmCustomLists>, S, {5, 7}, 376, 348, 177, 20, 1, 57, nullptr, {}, {Change(&WndMain::vt0pmCustomLists_Change)}},
     };
+    // clang-format on
     return rows;
 }

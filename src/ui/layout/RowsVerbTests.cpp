@@ -20,6 +20,7 @@ const std::vector<ControlRow>& VerbTestRows()
     const std::vector<Binding> bn1 = {Action(&WndMain::vt1bn_Action)};
     const std::vector<Binding> add = {Action(&WndMain::vt1bnAdd_Action)};
     const std::vector<Binding> bn2 = {Action(&WndMain::vt2bn_Action)};
+    // clang-format off
     static const std::vector<ControlRow> rows = {
         // member, index, creation (batch, step), left, top, width, height, TabPanelIndex, TabIndex, caption, differences, bindings
         // Page 1: one question at a time.
@@ -66,5 +67,6 @@ const std::vector<ControlRow>& VerbTestRows()
         {Member<&WndMain::vt2bn>, 1, {3, 9}, 144, 483, 80, 20, 3, 25, "Fill all", {}, bn2},
         {Member<&WndMain::vt2bn>, 2, {3, 9}, 246, 483, 80, 20, 3, 26, "Check all", {}, bn2},
     };
+    // clang-format on
     return rows;
 }

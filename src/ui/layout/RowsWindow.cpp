@@ -12,6 +12,7 @@ const std::vector<ControlRow>& WindowRows()
         const Creation creation = k < 2 ? Creation{5, 11} : Creation{6, 0};
         return ControlRow{Member<&WndMain::TopBtn>, k, creation, left, 5, 22, 43, 0, 2 + k, nullptr, {{"Visible", false}, {"UseFocusRing", true}, {"InitialParent", ""}}, {Paint(&WndMain::TopBtn_Paint), MouseDown(&WndMain::TopBtn_MouseDown)}};
     };
+    // clang-format off
     static const std::vector<ControlRow> rows = {
         // member, index, creation (batch, step), left, top, width, height, page (TabPanelIndex), TabIndex,
         // caption, differences from the kind's common settings, bindings
@@ -27,5 +28,6 @@ const std::vector<ControlRow>& WindowRows()
         topBtn(7, 311),
         topBtn(8, 345),
     };
+    // clang-format on
     return rows;
 }
