@@ -51,7 +51,7 @@ void BM_EncodeAndDecodeEveryBlock(benchmark::State& state)
         std::size_t bytes = 0;
         for (const ControlRow* r : rows) {
             const QByteArray block = RowBlock(*r);
-            bytes += DecodeBlock(block, r->kind)->size();
+            bytes += DecodeBlock(block, r->member.kind)->size();
         }
         benchmark::DoNotOptimize(bytes);
     }

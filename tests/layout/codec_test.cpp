@@ -2,6 +2,7 @@
 
 #include "ui/layout/CommonSettings.h"
 #include "ui/layout/ControlTable.h"
+#include "ui/layout/MemberOf.h"
 #include "ui/layout/PropertyBlock.h"
 
 #include <QtTest>
@@ -157,32 +158,31 @@ void CodecTest::roundTripOfEveryType()
 
 void CodecTest::everyRowBlockRoundTrips()
 {
-    int rows = 0;
     for (const ControlRow* row : AllRows()) {
         QString error;
         const PropertyList recs = RowRecords(*row, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const std::optional<PropertyList> back = DecodeBlock(EncodeBlock(recs), row->kind, &error);
+        const std::optional<PropertyList> back = DecodeBlock(EncodeBlock(recs), row->member.kind, &error);
         QVERIFY2(back, qPrintable(error));
         QVERIFY(*back == recs);
         QCOMPARE((*back)[0].name, QByteArray("Name"));
         QCOMPARE((*back)[1].value.Int(), row->index);
-        ++rows;
     }
-    QCOMPARE(rows, 295);
 }
 
 void CodecTest::rowDifferenceMustNameARecordOfItsKind()
 {
-    const ControlRow unknown{"probe", kNoIndex, Kind::PushButton, 1, 2, 3, 4, 1, 0, "x", {{"Value", true}}, {}};
+    // Rows for a push button.
+    constexpr ControlMember button = Member<&WndMain::vt0bnStart>;
+    const ControlRow unknown{button, kNoIndex, {0, 0}, 1, 2, 3, 4, 1, 0, "x", {{"Value", true}}, {}};
     QString error;
     RowRecords(unknown, &error);
     QVERIFY(error.contains(QStringLiteral("Value")));
-    const ControlRow wrongType{"probe", kNoIndex, Kind::PushButton, 1, 2, 3, 4, 1, 0, "x", {{"Default", 1}}, {}};
+    const ControlRow wrongType{button, kNoIndex, {0, 0}, 1, 2, 3, 4, 1, 0, "x", {{"Default", 1}}, {}};
     error.clear();
     RowRecords(wrongType, &error);
     QVERIFY(error.contains(QStringLiteral("wrong type")));
-    const ControlRow fine{"probe", kNoIndex, Kind::PushButton, 1, 2, 3, 4, 1, 0, "x", {{"Default", true}}, {}};
+    const ControlRow fine{button, kNoIndex, {0, 0}, 1, 2, 3, 4, 1, 0, "x", {{"Default", true}}, {}};
     error.clear();
     const PropertyList recs = RowRecords(fine, &error);
     QVERIFY(error.isEmpty());

@@ -1,7 +1,10 @@
-// The window as built from the control table: how many controls of each kind
-// and page, the arrays, the bindings, the window's own settings, and a
-// spot-check of controls against their design values.
+// The window as built from the control table: the recorded controls in
+// their recorded order, kinds, pages and bindings, every row made once, in
+// the member it names and in its table's order on its page, the arrays whole,
+// each control's bindings those of its row, the window's own settings, and
+// a spot-check of controls against their design values.
 
+#include "RecordedControls.h"
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/WndMain.h"
 
@@ -17,10 +20,12 @@ private slots:
     void init() { DestroyMainWindow(); }
     void cleanupTestCase() { DestroyMainWindow(); }
 
-    void totalsByKind();
-    void totalsByPage();
+    void recordedControlsKeepTheirOrderAndMakeUp();
+    void everyRowMadeOnceIntoItsMember();
+    void createdInTheRowsOrder();
+    void eachOnThePageItsRowNames();
     void singlesAndArrays();
-    void bindingsByEvent();
+    void bindingsAsTheRowsSay();
     void windowSettings();
     void containersAndParents();
     void outOfOrderElementsKeepTheirIndex();
@@ -28,24 +33,40 @@ private slots:
     void oneWindowThroughTheAccessor();
 };
 
-void CreationTest::totalsByKind()
+void CreationTest::everyRowMadeOnceIntoItsMember()
 {
     WndMain* w = wndMain();
-    QCOMPARE(int(w->AllControls().size()), 295);
-    std::map<Kind, int> byKind;
-    for (Control* c : w->AllControls())
-        ++byKind[c->ControlKind()];
-    QCOMPARE(byKind[Kind::CheckBox], 91);
-    QCOMPARE(byKind[Kind::BevelButton], 50);
-    QCOMPARE(byKind[Kind::PushButton], 45);
-    QCOMPARE(byKind[Kind::Canvas], 36);
-    QCOMPARE(byKind[Kind::RadioButton], 27);
-    QCOMPARE(byKind[Kind::EditField], 24);
-    QCOMPARE(byKind[Kind::Listbox], 7);
-    QCOMPARE(byKind[Kind::StaticText], 7);
-    QCOMPARE(byKind[Kind::UpDownArrows], 5);
-    QCOMPARE(byKind[Kind::PopupMenu], 2);
-    QCOMPARE(byKind[Kind::PagePanel], 1);
+    const std::vector<Control*>& all = w->AllControls();
+    QCOMPARE(all.size(), AllRows().size());
+    std::set<Control*> seen;
+    for (const ControlRow* row : AllRows()) {
+        const QString name = QString::fromUtf8(row->member.name);
+        Control* c = row->member.held(*w, row->index);
+        QVERIFY2(c, qPrintable(name));
+        QVERIFY2(seen.insert(c).second, qPrintable(name));
+        QCOMPARE(c->Name, name);
+        QCOMPARE(c->Index, row->index);
+        QCOMPARE(c->ControlKind(), row->member.kind);
+        QCOMPARE(w->FindControl(name, row->index), c);
+        QVERIFY(std::find(all.begin(), all.end(), c) != all.end());
+    }
+}
+
+void CreationTest::createdInTheRowsOrder()
+{
+    WndMain* w = wndMain();
+    const std::vector<Control*>& all = w->AllControls();
+    const std::vector<const ControlRow*>& order = CreationOrder();
+    QCOMPARE(all.size(), order.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        QCOMPARE(all[i], order[i]->member.held(*w, order[i]->index));
+    // A page's controls (and the window's own) come in the order their
+    // table lists them, whatever other pages' controls come between: the
+    // later ones lie above, and the table reads in that order.
+    std::map<int, std::vector<const ControlRow*>> byTable, byCreation;
+    for (const ControlRow* row : AllRows()) byTable[row->tabPanelIndex].push_back(row);
+    for (const ControlRow* row : order) byCreation[row->tabPanelIndex].push_back(row);
+    QCOMPARE(byCreation, byTable);
 }
 
 namespace {
@@ -83,82 +104,98 @@ int HookCount(const ControlHooks& h, std::map<QString, int>* byEvent)
     return n;
 }
 
+// A control as the record lists it (see RecordedControls.h).
+QString RecordLine(WndMain* w, Control* c)
+{
+    std::map<QString, int> byEvent;
+    HookCount(c->Hooks, &byEvent);
+    QStringList events;
+    for (const auto& [event, n] : byEvent) events << event;
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(c->Name, c->Index == kNoIndex ? QStringLiteral("-") : QString::number(c->Index),
+             QLatin1String(KindName(c->ControlKind())))
+        .arg(PageOf(w, c))
+        .arg(events.isEmpty() ? QStringLiteral("-") : events.join(QLatin1Char(',')));
+}
+
 } // namespace
 
-void CreationTest::totalsByPage()
+void CreationTest::recordedControlsKeepTheirOrderAndMakeUp()
 {
     WndMain* w = wndMain();
-    std::map<int, int> byPage;
-    for (Control* c : w->AllControls()) {
-        const int page = PageOf(w, c);
-        ++byPage[page];
-        // The page a control lies on is the one its TabPanelIndex names.
-        QCOMPARE(page, c->TabPanelIndex - 1);
+    QStringList recorded = QString::fromUtf8(kRecordedControls).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    auto key = [](const QString& line) { return line.section(QLatin1Char(' '), 0, 1); }; // "name index"
+    QSet<QString> keys;
+    for (const QString& line : recorded) {
+        QVERIFY2(!keys.contains(key(line)), qPrintable(line));
+        keys.insert(key(line));
     }
-    const std::map<int, int> expected = {{-1, 11}, {0, 65}, {1, 13}, {2, 27}, {3, 20}, {4, 34}, {5, 16}, {6, 35}, {7, 5}, {8, 6}, {9, 27}, {10, 13}, {11, 9}, {13, 14}};
-    QCOMPARE(byPage, expected);
+    // The built window, in its creation order, without the controls added
+    // since the record was made.
+    QStringList built;
+    for (Control* c : w->AllControls()) {
+        const QString line = RecordLine(w, c);
+        if (keys.contains(key(line)))
+            built << line;
+    }
+    for (qsizetype i = 0; i < std::max(recorded.size(), built.size()); ++i) {
+        const QString want = i < recorded.size() ? recorded[i] : QStringLiteral("(nothing)");
+        const QString got = i < built.size() ? built[i] : QStringLiteral("(nothing)");
+        QVERIFY2(got == want, qPrintable(QStringLiteral("control %1 in the recorded order: made %2, recorded %3").arg(i).arg(got, want)));
+    }
+}
+
+void CreationTest::eachOnThePageItsRowNames()
+{
+    WndMain* w = wndMain();
+    for (const ControlRow* row : AllRows()) {
+        Control* c = row->member.held(*w, row->index);
+        // The page a control lies on is the one its TabPanelIndex names.
+        QCOMPARE(c->TabPanelIndex, row->tabPanelIndex);
+        QCOMPARE(PageOf(w, c), row->tabPanelIndex - 1);
+    }
     QCOMPARE(w->Pages->PanelCount(), 14);
 }
 
 void CreationTest::singlesAndArrays()
 {
     WndMain* w = wndMain();
-    int singles = 0;
+    // Every element of every array member is made, each once: its indices
+    // run 0..n-1 with no gap, n the member's own count. A single control has
+    // no index.
     std::map<QString, std::set<int>> arrays;
-    for (Control* c : w->AllControls()) {
-        if (c->Index == kNoIndex)
-            ++singles;
-        else
-            QVERIFY2(arrays[c->Name].insert(c->Index).second, qPrintable(c->Name));
+    std::map<QString, int> sizes;
+    for (const ControlRow* row : AllRows()) {
+        const QString name = QString::fromUtf8(row->member.name);
+        QCOMPARE(row->index == kNoIndex, row->member.elements == 0);
+        if (row->index == kNoIndex)
+            continue;
+        QVERIFY2(arrays[name].insert(row->index).second, qPrintable(name));
+        sizes[name] = row->member.elements;
     }
-    QCOMPARE(singles, 41);
-    QCOMPARE(int(arrays.size()), 43);
-    int elements = 0;
     for (const auto& [name, indices] : arrays) {
-        elements += int(indices.size());
-        // Indices run 0..n-1 with no gap.
         QCOMPARE(*indices.begin(), 0);
         QCOMPARE(*indices.rbegin(), int(indices.size()) - 1);
+        QCOMPARE(int(indices.size()), sizes[name]);
     }
-    QCOMPARE(elements, 254);
-    QCOMPARE(int(arrays["vtEdit"].size()), 24);
-    QCOMPARE(int(arrays["TopBtn"].size()), 9);
-    QCOMPARE(int(arrays["cw1bn1"].size()), 9);
-    QCOMPARE(int(arrays["SpinCanvas"].size()), 5);
-    QCOMPARE(int(arrays["cn1lbVerbs"].size()), 2);
+    for (Control* c : w->AllControls())
+        if (c->Index != kNoIndex)
+            QVERIFY2(arrays[c->Name].count(c->Index), qPrintable(c->Name));
+    QCOMPARE(int(arrays["vtEdit"].size()), w->vtEdit.Count);
+    QCOMPARE(int(arrays["TopBtn"].size()), w->TopBtn.Count);
 }
 
-void CreationTest::bindingsByEvent()
+void CreationTest::bindingsAsTheRowsSay()
 {
     WndMain* w = wndMain();
-    std::map<QString, int> byEvent;
-    std::set<std::pair<QString, QString>> pairs;
-    int total = 0;
-    for (Control* c : w->AllControls()) {
-        std::map<QString, int> mine;
-        total += HookCount(c->Hooks, &mine);
-        for (const auto& [event, n] : mine) {
-            byEvent[event] += n;
-            pairs.insert({c->Name, event});
-        }
+    // Each control has one hook for each binding of its row, and no other.
+    for (const ControlRow* row : AllRows()) {
+        Control* c = row->member.held(*w, row->index);
+        std::map<QString, int> hooked, bound;
+        HookCount(c->Hooks, &hooked);
+        for (const Binding& b : row->bindings) ++bound[QLatin1String(EventName(b.event))];
+        QVERIFY2(hooked == bound, qPrintable(c->Name));
     }
-    QCOMPARE(total, 354);
-    QCOMPARE(int(pairs.size()), 89);
-    const std::map<QString, int> expected = {
-        {"Action", 213},
-        {"MouseDown", 39},
-        {"Paint", 30},
-        {"KeyDown", 26},
-        {"TextChange", 24},
-        {"Change", 5},
-        {"Down", 5},
-        {"Up", 5},
-        {"GotFocus", 4},
-        {"Open", 1},
-        {"MouseUp", 1},
-        {"MouseDrag", 1},
-    };
-    QCOMPARE(byEvent, expected);
 }
 
 void CreationTest::windowSettings()
@@ -240,7 +277,7 @@ void CreationTest::outOfOrderElementsKeepTheirIndex()
         QVERIFY(pos(w->cl1bnMove(k)) < pos(w->cl1bnMove(0)));
     QVERIFY(pos(w->cn1bnMove(3)) < pos(w->cn1bnMove(2)));
     QCOMPARE(pos(w->TopCanvas), 0);
-    QCOMPARE(pos(w->TopBtn(8)), 294);
+    QCOMPARE(pos(w->TopBtn(8)), int(all.size()) - 1);
 }
 
 void CreationTest::stateAfterCreation()
@@ -318,7 +355,7 @@ void CreationTest::oneWindowThroughTheAccessor()
     DestroyMainWindow();
     WndMain* second = wndMain();
     QVERIFY(second);
-    QCOMPARE(int(second->AllControls().size()), 295);
+    QCOMPARE(second->AllControls().size(), AllRows().size());
 }
 
 QTEST_MAIN(CreationTest)

@@ -126,9 +126,12 @@ QStringList Members(WndMain* w)
 // anything.
 bool Exists(WndMain* w, const ControlRow& row)
 {
-    const QString name = QString::fromUtf8(row.name);
+    const QString name = QString::fromUtf8(row.member.name);
     return w->findChild<QWidget*>(row.index == kNoIndex ? name : QStringLiteral("%1$%2").arg(name).arg(row.index));
 }
+
+// How many controls the table has.
+int Every() { return int(AllRows().size()); }
 
 // How many controls exist, counted without creating anything.
 int Created(WndMain* w)
@@ -183,15 +186,15 @@ void ControlsReadyTest::startPagesOnlyBeforeTheGate()
     // Not the others.
     QVERIFY(!w->vtEdit.IfCreated(0) && !w->cn1Canvas.IfCreated() && !w->op1List.IfCreated()
             && !w->cl1bnSave.IfCreated() && !w->wg2bn.IfCreated(3));
-    QVERIFY(Created(w) < 295);
+    QVERIFY(Created(w) < Every());
 
     ControlsReady::Ensure();
     QVERIFY(ControlsReady::IsReady());
-    QCOMPARE(Created(w), 295);
-    QCOMPARE(int(w->AllControls().size()), 295);
+    QCOMPARE(Created(w), Every());
+    QCOMPARE(int(w->AllControls().size()), Every());
     // Once is enough.
     ControlsReady::Ensure();
-    QCOMPARE(int(w->AllControls().size()), 295);
+    QCOMPARE(int(w->AllControls().size()), Every());
 }
 
 void ControlsReadyTest::reachingAWaitingControlCreatesIt_data()
@@ -226,7 +229,7 @@ void ControlsReadyTest::reachingAWaitingControlCreatesIt()
     } else if (way == QLatin1String("name")) {
         QVERIFY(w->FindControl(QStringLiteral("cl1lblName")));
     } else if (way == QLatin1String("all")) {
-        QCOMPARE(int(w->AllControls().size()), 295);
+        QCOMPARE(int(w->AllControls().size()), Every());
     } else {
         w->Pages->SetValue(9);
         QCOMPARE(w->Pages->Value(), 9);
@@ -235,7 +238,7 @@ void ControlsReadyTest::reachingAWaitingControlCreatesIt()
     QCOMPARE(ControlsReady::IsReady(), everything);
     // The rest follows as it would have, and the window is whole.
     QTRY_VERIFY(ControlsReady::IsReady());
-    QCOMPARE(Created(w), 295);
+    QCOMPARE(Created(w), Every());
 }
 
 void ControlsReadyTest::sameWindowAsBuiltAllAtOnce_data()
@@ -262,7 +265,7 @@ void ControlsReadyTest::sameWindowAsBuiltAllAtOnce()
         QVERIFY(w);
         QVERIFY(ControlsReady::IsReady());
         QCoreApplication::processEvents();
-        QCOMPARE(int(w->AllControls().size()), 295);
+        QCOMPARE(int(w->AllControls().size()), Every());
         snapshots[deferred] = Snapshot(w);
         members[deferred] = Members(w);
         pictures[deferred] = w->grab().toImage();
@@ -311,7 +314,7 @@ void ControlsReadyTest::firstActsBeforeTheGate()
     // The page the act leads to has every control; the rest follows.
     QVERIFY(PageComplete(w, w->Pages->Value()));
     QTRY_VERIFY(ControlsReady::IsReady());
-    QCOMPARE(Created(w), 295);
+    QCOMPARE(Created(w), Every());
 }
 
 void ControlsReadyTest::theRestFollowsTheFirstPaint()
@@ -332,7 +335,7 @@ void ControlsReadyTest::theRestFollowsTheFirstPaint()
     }
     QVERIFY(between);
     QVERIFY(ControlsReady::IsReady());
-    QCOMPARE(int(w->AllControls().size()), 295);
+    QCOMPARE(int(w->AllControls().size()), Every());
     // The late text boxes are watched like the early ones.
     QVERIFY(w->vtEdit(0)->property("quorelWatched").toBool());
 }
@@ -363,7 +366,7 @@ void ControlsReadyTest::noPointerEventsWhileTheRestIsCreated()
     ControlsReady::Ensure();
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&counter);
-    QCOMPARE(Created(w), 295);
+    QCOMPARE(Created(w), Every());
     QCOMPARE(counter.events, 0);
 }
 

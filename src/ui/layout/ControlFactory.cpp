@@ -1,10 +1,10 @@
 // Building the window's controls from the control table: create each control
-// (an array element with its index) inside the container that holds it,
-// register it, set the move buttons' pictures, apply its property records one
-// by one, and bind its events to the window's handlers.
+// (an array element with its index) inside the container that holds it and
+// put it in its window member, register it, set the move buttons' pictures,
+// apply its property records one by one, and bind its events to the window's
+// handlers.
 
-#include "ui/layout/ControlTable.h"
-#include "ui/layout/WndMain.h"
+#include "ui/layout/MemberOf.h"
 
 #include <QButtonGroup>
 #include <QHash>
@@ -27,27 +27,8 @@ namespace {
 
 QString Describe(const ControlRow& row)
 {
-    const QString name = QString::fromUtf8(row.name);
+    const QString name = QString::fromUtf8(row.member.name);
     return row.index == kNoIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(row.index);
-}
-
-Control* NewControl(Kind kind, int index, QWidget* parent)
-{
-    switch (kind) {
-    case Kind::BevelButton: return new BevelButton(index, parent);
-    case Kind::Canvas: return new Canvas(index, parent);
-    case Kind::CheckBox: return new CheckBox(index, parent);
-    case Kind::EditField: return new EditField(index, parent);
-    case Kind::Listbox: return new Listbox(index, parent);
-    case Kind::PagePanel: return new PagePanel(index, parent);
-    case Kind::PopupMenu: return new PopupMenu(index, parent);
-    case Kind::PushButton: return new PushButton(index, parent);
-    case Kind::RadioButton: return new RadioButton(index, parent);
-    case Kind::StaticText: return new StaticText(index, parent);
-    case Kind::UpDownArrows: return new UpDownArrows(index, parent);
-    case Kind::Window: break;
-    }
-    return nullptr;
 }
 
 // Which kinds raise which events.
@@ -146,29 +127,6 @@ QPixmap MovePicture(RowPicture p)
     return p == RowPicture::ArrowRight ? ArrowRight() : ArrowLeft();
 }
 
-// While only the start-up pages are built, the members of the other pages
-// stay empty.
-bool partialWindow = false;
-
-template <class T>
-T* Get(const WndMain* w, const char* name, int index = kNoIndex)
-{
-    Control* c = w->FindControl(QString::fromLatin1(name), index);
-    if (!c && partialWindow)
-        return nullptr;
-    T* t = dynamic_cast<T*>(c);
-    if (!t)
-        Fail(QStringLiteral("no control %1 (%2) of the expected kind").arg(QLatin1String(name)).arg(index));
-    return t;
-}
-
-template <class T, int N>
-void Fill(const WndMain* w, ControlArray<T, N>& array, const char* name)
-{
-    for (int i = 0; i < N; ++i)
-        array.Set(i, Get<T>(w, name, i));
-}
-
 // The page panel index of a row's page; -1 for the window's own controls
 // (TopCanvas, Pages, TopBtn), which come with the start pages.
 int PageOf(const ControlRow& row)
@@ -201,9 +159,8 @@ int CreationPosition(const QString& name, int index)
     static const QHash<std::pair<QString, int>, int> positions = [] {
         QHash<std::pair<QString, int>, int> m;
         int n = 0;
-        for (const std::vector<RowKey>& batch : CreationBatches())
-            for (const RowKey& key : batch)
-                m.insert(std::make_pair(QString::fromLatin1(key.name), key.index), n++);
+        for (const ControlRow* row : CreationOrder())
+            m.insert(std::make_pair(QString::fromUtf8(row->member.name), row->index), n++);
         return m;
     }();
     return positions.value({name, index}, int(positions.size()));
@@ -216,7 +173,7 @@ QWidget* WndMain::resolveParent(const QString& name, int tabPanelIndex) const
     if (name.isEmpty())
         return const_cast<WndMain*>(this);
     if (name == QLatin1String("Pages")) {
-        auto* pages = dynamic_cast<PagePanel*>(FindControl(QStringLiteral("Pages")));
+        PagePanel* pages = Pages.IfCreated();
         if (!pages || tabPanelIndex < 1 || tabPanelIndex > pages->PanelCount())
             return nullptr;
         return pages->Page(tabPanelIndex - 1);
@@ -252,14 +209,17 @@ Control* WndMain::createOne(const ControlRow& row)
     QWidget* parent = ContainerOf(records, resolver);
     if (!parent)
         Fail(QStringLiteral("%1: cannot set InitialParent").arg(Describe(row)));
-    Control* c = NewControl(row.kind, row.index, parent);
-    if (!c)
-        Fail(QStringLiteral("%1: no such kind").arg(Describe(row)));
-    const QString name = QString::fromUtf8(row.name);
-
-    // 3. Registered under its name (and index).
+    const ControlMember& member = row.member;
+    const bool inArray = member.elements > 0;
+    if (inArray != (row.index != kNoIndex) || (inArray && (row.index < 0 || row.index >= member.elements)))
+        Fail(QStringLiteral("%1: no such element of its member").arg(Describe(row)));
+    const QString name = QString::fromUtf8(member.name);
     if (registry_.contains({name, row.index}))
         Fail(QStringLiteral("%1 created twice").arg(Describe(row)));
+    // Its window member holds it from here on.
+    Control* c = member.create(*this, row.index, parent);
+
+    // 3. Registered under its name (and index).
     registry_.insert({name, row.index}, c);
     c->Name = name;
     created_.push_back(c);
@@ -283,9 +243,9 @@ Control* WndMain::createOne(const ControlRow& row)
 
     // 6. The events, in the row's order.
     for (const Binding& b : row.bindings) {
-        if (!KindRaises(row.kind, b.event))
+        if (!KindRaises(member.kind, b.event))
             Fail(QStringLiteral("%1: a %2 raises no %3")
-                     .arg(Describe(row), QLatin1String(KindName(row.kind)), QLatin1String(EventName(b.event))));
+                     .arg(Describe(row), QLatin1String(KindName(member.kind)), QLatin1String(EventName(b.event))));
         if (b.TakesIndex() != (row.index != kNoIndex))
             Fail(QStringLiteral("%1: %2 handler of the wrong form").arg(Describe(row), QLatin1String(EventName(b.event))));
         Bind(this, c, b);
@@ -293,13 +253,9 @@ Control* WndMain::createOne(const ControlRow& row)
     return c;
 }
 
-void WndMain::createBatch(int k, Pass pass, const std::vector<int>& pages)
+void WndMain::createRows(Pass pass, const std::vector<int>& pages)
 {
-    for (const RowKey& key : CreationBatches().at(std::size_t(k))) {
-        const QString name = QString::fromLatin1(key.name);
-        const ControlRow* row = FindRow(name, key.index);
-        if (!row)
-            Fail(QStringLiteral("no row for %1 (%2)").arg(QLatin1String(key.name)).arg(key.index));
+    for (const ControlRow* row : CreationOrder()) {
         if (pass == Pass::StartPages && !OnStartPage(*row))
             continue;
         // Only pages still waiting come here, and a page is created whole.
@@ -318,7 +274,7 @@ void WndMain::createDeferred(const std::vector<int>& pages)
     // that each control lands where it would have, and nothing on the screen
     // moves.
     QPoint shift;
-    if (const ControlRow* row = FindRow(QStringLiteral("Pages"), kNoIndex))
+    if (const ControlRow* row = FindRow(QString::fromUtf8(Member<&WndMain::Pages>.name), kNoIndex))
         shift = QPoint(row->left, row->top) - Pages->Widget()->pos();
     std::vector<std::pair<QWidget*, QPoint>> moved;
     for (int p : pages) {
@@ -326,8 +282,7 @@ void WndMain::createDeferred(const std::vector<int>& pages)
         moved.emplace_back(page, page->pos());
         page->move(page->pos() + shift);
     }
-    for (int k = 0; k < int(CreationBatches().size()); ++k)
-        createBatch(k, Pass::Rest, pages);
+    createRows(Pass::Rest, pages);
     for (const auto& [page, pos] : moved)
         page->move(pos);
     if (ControlsReady::IsReady()) {
@@ -370,102 +325,10 @@ void WndMain::WatchTextBoxes()
 
 void WndMain::finishCreation()
 {
-    partialWindow = pass_ == Pass::StartPages;
-    assignMembers();
-    partialWindow = false;
     finishKeyboardOrder();
     // The search results stay above the header canvas that encloses them.
     if (op1List)
         op1List->raise();
-}
-
-void WndMain::assignMembers()
-{
-    const WndMain* w = this;
-    TopCanvas = Get<Canvas>(w, "TopCanvas");
-    Pages = Get<PagePanel>(w, "Pages");
-    cl1Canvas = Get<Canvas>(w, "cl1Canvas");
-    Fill(w, cl1cbVerbTypes, "cl1cbVerbTypes");
-    op0Canvas = Get<Canvas>(w, "op0Canvas");
-    Fill(w, op0cbTenseGroups, "op0cbTenseGroups");
-    op0cbNotVos = Get<CheckBox>(w, "op0cbNotVos");
-    Fill(w, op0rbScreen, "op0rbScreen");
-    op0cbOverview = Get<CheckBox>(w, "op0cbOverview");
-    cn0Canvas = Get<Canvas>(w, "cn0Canvas");
-    Fill(w, cn0cbVerbTypes, "cn0cbVerbTypes");
-    Fill(w, cn0cbShow, "cn0cbShow");
-    vt0Canvas = Get<Canvas>(w, "vt0Canvas");
-    Fill(w, vt0cbTense, "vt0cbTense");
-    Fill(w, vt0cbPronoun, "vt0cbPronoun");
-    Fill(w, vt0cbVerbTypes, "vt0cbVerbTypes");
-    vt0gbTest = Get<Canvas>(w, "vt0gbTest");
-    Fill(w, vt0rbTest, "vt0rbTest");
-    Fill(w, SpinCanvas, "SpinCanvas");
-    Fill(w, Spinner, "Spinner");
-    Fill(w, vt0cbLV, "vt0cbLV");
-    vt1Canvas = Get<Canvas>(w, "vt1Canvas");
-    vt2Canvas = Get<Canvas>(w, "vt2Canvas");
-    Fill(w, vtEdit, "vtEdit");
-    cw1Canvas = Get<Canvas>(w, "cw1Canvas");
-    Fill(w, cw1bn1, "cw1bn1");
-    wg1Canvas = Get<Canvas>(w, "wg1Canvas");
-    Fill(w, wg1bnShowEng, "wg1bnShowEng");
-    Fill(w, wg1bnDetails, "wg1bnDetails");
-    Fill(w, wg1bnClue, "wg1bnClue");
-    Fill(w, wg1bnFill, "wg1bnFill");
-    Fill(w, wg1bnCheck, "wg1bnCheck");
-    wg2Canvas = Get<Canvas>(w, "wg2Canvas");
-    Fill(w, vt0rbXWord, "vt0rbXWord");
-    vt1CanvasAns = Get<Canvas>(w, "vt1CanvasAns");
-    cn0lbVerbs = Get<Listbox>(w, "cn0lbVerbs");
-    cn0lbPerfect = Get<StaticText>(w, "cn0lbPerfect");
-    ovCanvas = Get<Canvas>(w, "ovCanvas");
-    Fill(w, ovcb, "ovcb");
-    Fill(w, ovrb, "ovrb");
-    cn0bnClear = Get<BevelButton>(w, "cn0bnClear");
-    opFontCanvas = Get<Canvas>(w, "opFontCanvas");
-    vt0bnStart = Get<PushButton>(w, "vt0bnStart");
-    ovbnContinue = Get<PushButton>(w, "ovbnContinue");
-    Fill(w, vt1bn, "vt1bn");
-    Fill(w, vt1bnAdd, "vt1bnAdd");
-    Fill(w, vt2bn, "vt2bn");
-    Fill(w, cw1bn, "cw1bn");
-    Fill(w, wg1bn, "wg1bn");
-    Fill(w, wg2bn, "wg2bn");
-    cn1Canvas = Get<Canvas>(w, "cn1Canvas");
-    Fill(w, cn1cbVerbTypes, "cn1cbVerbTypes");
-    cn1bnPrint = Get<PushButton>(w, "cn1bnPrint");
-    cn1bnReturn = Get<PushButton>(w, "cn1bnReturn");
-    Fill(w, cn1lbVerbs, "cn1lbVerbs");
-    Fill(w, cn1CanvasHeader, "cn1CanvasHeader");
-    Fill(w, cn1Text, "cn1Text");
-    cn0bnPrint = Get<PushButton>(w, "cn0bnPrint");
-    Fill(w, cn1rbTense, "cn1rbTense");
-    Fill(w, cn1bnMove, "cn1bnMove");
-    cn0bnClose = Get<BevelButton>(w, "cn0bnClose");
-    op1Canvas = Get<Canvas>(w, "op1Canvas");
-    Fill(w, op1bnSearch, "op1bnSearch");
-    cl0Canvas = Get<Canvas>(w, "cl0Canvas");
-    Fill(w, cl0bnTop, "cl0bnTop");
-    cl0lbLists = Get<Listbox>(w, "cl0lbLists");
-    op1bnReturn = Get<PushButton>(w, "op1bnReturn");
-    op1List = Get<Listbox>(w, "op1List");
-    op1CanvasHeader = Get<Canvas>(w, "op1CanvasHeader");
-    op1bnClear = Get<BevelButton>(w, "op1bnClear");
-    op0bnSearch = Get<PushButton>(w, "op0bnSearch");
-    op1Text = Get<StaticText>(w, "op1Text");
-    Fill(w, vt0rbList, "vt0rbList");
-    Fill(w, cl1lbVerbs, "cl1lbVerbs");
-    Fill(w, cl1CanvasHeader, "cl1CanvasHeader");
-    Fill(w, cl1bnMove, "cl1bnMove");
-    Fill(w, cl1Text, "cl1Text");
-    cl1bnSave = Get<PushButton>(w, "cl1bnSave");
-    cl1bnCancel = Get<PushButton>(w, "cl1bnCancel");
-    cl1lblName = Get<StaticText>(w, "cl1lblName");
-    vt0pmCustomLists = Get<PopupMenu>(w, "vt0pmCustomLists");
-    cn0pmCustomLists = Get<PopupMenu>(w, "cn0pmCustomLists");
-    Fill(w, cn0rbList, "cn0rbList");
-    Fill(w, TopBtn, "TopBtn");
 }
 
 void WndMain::finishKeyboardOrder()

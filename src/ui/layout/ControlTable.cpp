@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 bool Binding::TakesIndex() const
 {
     return std::holds_alternative<bind::PlainIdx>(handler) || std::holds_alternative<bind::PaintIdx>(handler)
@@ -20,6 +22,18 @@ std::vector<const ControlRow*> AllRows()
     return out;
 }
 
+const std::vector<const ControlRow*>& CreationOrder()
+{
+    static const std::vector<const ControlRow*> order = [] {
+        std::vector<const ControlRow*> rows = AllRows();
+        std::stable_sort(rows.begin(), rows.end(), [](const ControlRow* a, const ControlRow* b) {
+            return std::pair(a->creation.batch, a->creation.step) < std::pair(b->creation.batch, b->creation.step);
+        });
+        return rows;
+    }();
+    return order;
+}
+
 const ControlRow* FindRow(const QString& name, int index)
 {
     // The tables never change: one index over them, built on first use,
@@ -27,7 +41,7 @@ const ControlRow* FindRow(const QString& name, int index)
     static const QHash<std::pair<QString, int>, const ControlRow*> byKey = [] {
         QHash<std::pair<QString, int>, const ControlRow*> h;
         for (const ControlRow* r : AllRows())
-            h.insert({QString::fromUtf8(r->name), r->index}, r);
+            h.insert({QString::fromUtf8(r->member.name), r->index}, r);
         return h;
     }();
     return byKey.value({name, index}, nullptr);
@@ -35,10 +49,10 @@ const ControlRow* FindRow(const QString& name, int index)
 
 PropertyList RowRecords(const ControlRow& row, QString* error)
 {
-    const PropertyList& common = CommonRecords(row.kind);
+    const PropertyList& common = CommonRecords(row.member.kind);
     PropertyList out;
     out.reserve(12 + common.size());
-    out.push_back({QByteArrayLiteral("Name"), PropValue(QString::fromUtf8(row.name))});
+    out.push_back({QByteArrayLiteral("Name"), PropValue(QString::fromUtf8(row.member.name))});
     out.push_back({QByteArrayLiteral("Index"), PropValue(row.index)});
     out.push_back({QByteArrayLiteral("Left"), PropValue(row.left)});
     out.push_back({QByteArrayLiteral("Top"), PropValue(row.top)});
@@ -61,7 +75,7 @@ PropertyList RowRecords(const ControlRow& row, QString* error)
             if (r.name == s.name) {
                 if (r.value.Type() != s.value.Type() && error)
                     *error = QStringLiteral("%1: %2 has the wrong type")
-                                 .arg(QString::fromUtf8(row.name), QLatin1String(s.name));
+                                 .arg(QString::fromUtf8(row.member.name), QLatin1String(s.name));
                 r.value = s.value;
                 found = true;
                 break;
@@ -69,7 +83,7 @@ PropertyList RowRecords(const ControlRow& row, QString* error)
         }
         if (!found && error)
             *error = QStringLiteral("%1: %2 has no record %3")
-                         .arg(QString::fromUtf8(row.name), QLatin1String(KindName(row.kind)),
+                         .arg(QString::fromUtf8(row.member.name), QLatin1String(KindName(row.member.kind)),
                               QLatin1String(s.name));
     }
     return out;

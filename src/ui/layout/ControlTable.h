@@ -1,24 +1,26 @@
 #pragma once
-// The control table: one row per control of the main window, with its name
-// and index, its kind, its design rectangle, page and keyboard position, its
-// caption or text, the settings in which it differs from its kind's common
-// settings, and its event bindings to the window's handlers.
+// The control table: one row per control of the main window, with the
+// window member that holds it (and so its name and kind), its index, its
+// place in the creation order, its design rectangle, page and keyboard
+// position, its caption or text, the settings in which it differs from its
+// kind's common settings, and its event bindings to the window's handlers.
 //
-// The rows stand in one table per page group; the creation order, which
-// interleaves the pages, is a separate list of (name, index) pairs in seven
-// batches.
+// The rows stand in one table per page group. The window creates its
+// controls in seven batches that interleave the pages; each row says in
+// which batch, and at which step of that batch, its control is made.
 
 #include "ui/layout/Kinds.h"
 #include "ui/layout/PropertyBlock.h"
 
 #include <QString>
 
-#include <array>
 #include <variant>
 #include <vector>
 
 class WndMain;
 class Graphics;
+class Control;
+class QWidget;
 
 namespace bind {
 using Plain = void (WndMain::*)();
@@ -76,10 +78,37 @@ struct Setting {
     PropValue value;
 };
 
-struct ControlRow {
+// The window member a row's control goes into, and what follows from it: the
+// control's name (the member's own), its kind (the member's element type)
+// and, for a control array, how many elements it has. A row writes it as
+// Member<&WndMain::vt0cbTense> (ui/layout/MemberOf.h), so a row cannot name a
+// control the window lacks, nor give it a name or kind its member does not
+// have.
+struct ControlMember {
     const char* name;
-    int index; // kNoIndex for a single control
     Kind kind;
+    int elements; // of a control array; 0 for a single control
+    // Makes the control (element `index` of an array) inside `parent` and
+    // puts it in the window's member.
+    Control* (*create)(WndMain& w, int index, QWidget* parent);
+    // What the member holds now (element `index`), creating nothing.
+    Control* (*held)(const WndMain& w, int index);
+};
+
+// Where a control falls in the window's creation order: in which of the
+// seven batches, and at which step of that batch. Within one step the rows
+// are made in their table's order. The steps interleave the pages as the
+// window was designed; a new control takes the step of the control it is to
+// follow.
+struct Creation {
+    int batch;
+    int step;
+};
+
+struct ControlRow {
+    ControlMember member;
+    int index; // kNoIndex for a single control
+    Creation creation;
     int left, top, width, height;
     int tabPanelIndex;
     int tabIndex;
@@ -101,17 +130,13 @@ const std::vector<ControlRow>& OptionsRows();     // pages 10, 11 and 13, vtEdit
 // The three events every text box of vtEdit binds, on every page.
 std::vector<Binding> TextBoxBindings();
 
-// Every row of every page table.
+// Every row of every page table, table by table.
 std::vector<const ControlRow*> AllRows();
+// Every row in the order the window creates the controls: batch by batch,
+// step by step, and within a step in its table's order.
+const std::vector<const ControlRow*>& CreationOrder();
 // The row of this control, or nullptr.
 const ControlRow* FindRow(const QString& name, int index);
-
-struct RowKey {
-    const char* name;
-    int index;
-};
-// The creation order in its seven batches.
-const std::array<std::vector<RowKey>, 7>& CreationBatches();
 
 // The full block of a row: the head records, then the kind's common records
 // with the row's caption and differences in place. A difference that names

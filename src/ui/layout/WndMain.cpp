@@ -98,8 +98,7 @@ void WndMain::CreateControls()
     // A program that shows the window at once leaves the pages not shown at
     // start for after the first paint (see ControlsReady).
     pass_ = ControlsReady::Deferring() ? Pass::StartPages : Pass::All;
-    for (int k = 0; k < int(CreationBatches().size()); ++k)
-        createBatch(k, pass_);
+    createRows(pass_);
     finishCreation();
     if (pass_ == Pass::StartPages) {
         std::vector<int> waiting;

@@ -392,16 +392,15 @@ private:
         StartPages,
         Rest
     };
-    // Creates the controls of batch k of the creation order (with Rest,
+    // Creates the controls the pass names, in the creation order (with Rest,
     // those on the given pages).
-    void createBatch(int k, Pass pass = Pass::All, const std::vector<int>& pages = {});
+    void createRows(Pass pass, const std::vector<int>& pages = {});
     // Creates the controls of pages left for after the first paint and
     // finishes the window as if they had been created with the rest.
     void createDeferred(const std::vector<int>& pages);
     void finishCreation();
     Control* createOne(const ControlRow& row);
     QWidget* resolveParent(const QString& name, int tabPanelIndex) const;
-    void assignMembers();
     void finishKeyboardOrder();
     // Tells the learner's changes of the text boxes created so far apart
     // from the program's (TextBoxes).
