@@ -62,7 +62,7 @@ void BM_PaintCrossword19(benchmark::State& state)
     w->cw1bn1_Action(5); // every letter in, every cell checked
     QImage img = Surface(w);
     for (auto _ : state) Paint(w, img);
-    state.counters["side"] = XWords::ThisGridSize;
+    state.counters["side"] = int(XWords::ThisGridSize);
     state.counters["lines"] = XWords::nClueLines;
 }
 BENCHMARK(BM_PaintCrossword19)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@ std::mutex guard;
 // The steps of a build that waits for its first reader.
 std::function<void()> waiting;
 std::atomic<bool> finished{false};
+std::function<void()> waitHook;
 
 // The worker of a build under way. Made on first use, so that it is
 // destroyed before the table it writes; a program that ends while its
@@ -46,6 +47,7 @@ void RunSteps(const std::function<void()>& steps)
 void FinishLocked()
 {
     Worker& w = TheWorker();
+    if (waitHook && (w.thread.joinable() || waiting)) waitHook();
     if (w.thread.joinable()) {
         w.thread.join();
     } else if (waiting) {
@@ -84,6 +86,12 @@ void RunOnWorker()
     if (!waiting) return;
     TheWorker().thread = std::thread([s = std::move(waiting)] { RunSteps(s); });
     waiting = nullptr;
+}
+
+void SetWaitHook(std::function<void()> hook)
+{
+    const std::lock_guard<std::mutex> lock(guard);
+    waitHook = std::move(hook);
 }
 
 bool Pending()

@@ -44,6 +44,11 @@ void Wait();
 // Gives up the build: one under way is waited for, one not started is
 // dropped, and the gate opens (tests and tools, before they reset the table).
 void Drop();
+// Tests: the hook runs on each thread that comes to a build under way (a
+// reader at the gate, a new Start, a Drop) just before that thread waits for
+// it or runs it, so that a test can hold a build until a reader is at the
+// gate. An empty function removes it.
+void SetWaitHook(std::function<void()> hook);
 
 namespace Detail {
 extern std::atomic<bool> open;

@@ -126,7 +126,7 @@ Status WordSearch()
     XWords::nClueLines = placed;
     for (int k = 0; k < placed && k < XWords::MaxClueLines; ++k)
         XWords::CluesIdx[0][k] = k;
-    const int n = std::clamp(XWords::ThisGridSize, 0, XWords::MaxSearchSide);
+    const int n = std::clamp(int(XWords::ThisGridSize), 0, XWords::MaxSearchSide);
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < n; ++r)
             XWords::LetterTyped[c][r].clear();

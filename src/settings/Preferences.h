@@ -10,8 +10,10 @@
 // handed in through the setters at the end.
 //
 // Random numbers: Preferences::RndNum.InRange(1, 6) (an object, not a
-// pointer). It exists and is seeded from the system from process start;
-// tests call RndNum.Seed(n) or RndNum.SetSource(...) to script the draws.
+// pointer). It exists and is seeded from the system from process start, and
+// again as the window opens (RndNum.SeedAtStart, from the seed a test fixed
+// with RndNum.FixStartSeed, if any); tests call RndNum.Seed(n) or
+// RndNum.SetSource(...) to script the draws.
 
 #include "settings/RandomGen.h"
 

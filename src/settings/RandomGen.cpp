@@ -26,6 +26,14 @@ void RandomGen::SeedFromSystem()
     engine_.seed(seq);
 }
 
+void RandomGen::SeedAtStart()
+{
+    if (startSeed_)
+        Seed(*startSeed_);
+    else
+        SeedFromSystem();
+}
+
 void RandomGen::SetSource(Source source)
 {
     source_ = std::move(source);

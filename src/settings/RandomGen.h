@@ -5,9 +5,12 @@
 //
 // Tests either seed it (Seed) or replace it by a scripted source
 // (SetSource): while a source is set, InRange returns source(lo, hi) as is.
+// A run of the program starts it from the system (SeedAtStart); a test fixes
+// the seed that start takes (FixStartSeed), so that its windows replay.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 
 class RandomGen {
@@ -25,6 +28,11 @@ public:
     void Seed(std::uint32_t seed);
     // Restart the generator from a system seed (clears any scripted source).
     void SeedFromSystem();
+    // Restart the generator as a new run of the program does: from the seed
+    // fixed by FixStartSeed, or else from the system.
+    void SeedAtStart();
+    // Every later SeedAtStart starts from this seed; none: from the system.
+    void FixStartSeed(std::optional<std::uint32_t> seed) { startSeed_ = seed; }
 
     // Every later InRange returns source(lo, hi); an empty source restores
     // the generator.
@@ -35,4 +43,5 @@ public:
 private:
     std::mt19937 engine_;
     Source source_;
+    std::optional<std::uint32_t> startSeed_;
 };

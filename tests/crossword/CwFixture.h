@@ -10,13 +10,6 @@
 #include "settings/Preferences.h"
 
 struct CwFixture : AllTensesWindow, WindowDriver<CwFixture> {
-    // The seed the puzzles were started with goes back to the system's.
-    void stop()
-    {
-        Preferences::RndNum.SeedFromSystem();
-        AllTensesWindow::stop();
-    }
-
     static void Settle()
     {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();

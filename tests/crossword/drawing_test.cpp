@@ -192,7 +192,7 @@ private slots:
     void tinySidesAndHugeTextEndAndRestoreTheSurface()
     {
         QVERIFY(startPuzzle(1));
-        for (int side : {0, 1, ThisGridSize, 2 * ThisGridSize}) {
+        for (int side : {0, 1, int(ThisGridSize), 2 * ThisGridSize}) {
             QImage img(50, 50, QImage::Format_RGB32);
             img.fill(Qt::white);
             Graphics g(&img);

@@ -3,14 +3,14 @@
 // for the whole table; and a build given up never runs.
 #include "engine/VerbList.h"
 
+#include "../support/HeldBuild.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
-#include <future>
 #include <thread>
 
 using namespace VerbList;
@@ -62,25 +62,25 @@ TEST_P(Gate, EveryReadWaitsForTheWholeTable)
     for (std::size_t i = 0; i < std::size(kReads); ++i) {
         SCOPED_TRACE(kReads[i].name);
         ResetTable();
-        std::promise<void> started;
+        HeldBuild held;
         std::atomic<std::thread::id> builtOn;
         TableBuild::Start(
             [&] {
                 builtOn = std::this_thread::get_id();
-                started.set_value();
-                // Long enough for the read below to come while the build runs.
-                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                held.awaitReader();
                 BuildTable();
             },
             GetParam());
-        if (GetParam() == TableBuild::Where::Worker) started.get_future().wait();
         EXPECT_TRUE(TableBuild::Pending());
-        EXPECT_EQ(kReads[i].read(), expected[i]);
+        const QString read = kReads[i].read();
+        held.release();
+        EXPECT_TRUE(held.readerCame());
+        EXPECT_EQ(read, expected[i]);
         EXPECT_FALSE(TableBuild::Pending());
         EXPECT_TRUE(TableBuild::Finished());
         EXPECT_EQ(builtOn.load() == std::this_thread::get_id(), GetParam() == TableBuild::Where::FirstReader);
+        ResetTable();
     }
-    ResetTable();
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, Gate,
@@ -109,24 +109,34 @@ TEST(TableGate, ABuildWaitingForItsReaderIsHandedToAWorker)
     ResetTable();
     std::atomic<std::thread::id> builtOn;
     std::atomic<int> builds{0};
-    const auto steps = [&] {
-        builtOn = std::this_thread::get_id();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        BuildTable();
-        ++builds;
-    };
-    TableBuild::Start(steps, TableBuild::Where::FirstReader);
-    TableBuild::RunOnWorker();
-    EXPECT_TRUE(TableBuild::Pending());
-    EXPECT_EQ(Infinitive[HaberIdx], QStringLiteral("haber"));
-    EXPECT_NE(builtOn.load(), std::this_thread::get_id());
-    EXPECT_EQ(builds.load(), 1);
+    {
+        HeldBuild held;
+        const auto steps = [&] {
+            builtOn = std::this_thread::get_id();
+            held.awaitReader();
+            BuildTable();
+            ++builds;
+        };
+        TableBuild::Start(steps, TableBuild::Where::FirstReader);
+        TableBuild::RunOnWorker();
+        EXPECT_TRUE(TableBuild::Pending());
+        EXPECT_EQ(Infinitive[HaberIdx], QStringLiteral("haber"));
+        EXPECT_TRUE(held.readerCame());
+        EXPECT_NE(builtOn.load(), std::this_thread::get_id());
+        EXPECT_EQ(builds.load(), 1);
+    }
 
     // Read before the hand-over: built on the spot, and the hand-over, too
     // late, builds nothing more.
     ResetTable();
     builds = 0;
-    TableBuild::Start(steps, TableBuild::Where::FirstReader);
+    TableBuild::Start(
+        [&] {
+            builtOn = std::this_thread::get_id();
+            BuildTable();
+            ++builds;
+        },
+        TableBuild::Where::FirstReader);
     EXPECT_EQ(Present[HaberIdx][0], QStringLiteral("he"));
     EXPECT_EQ(builtOn.load(), std::this_thread::get_id());
     TableBuild::RunOnWorker();
@@ -139,15 +149,27 @@ TEST(TableGate, ANewBuildWaitsForTheOneUnderWay)
 {
     ResetTable();
     std::atomic<int> builds{0};
-    const auto steps = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        BuildTable();
-        ++builds;
-    };
-    TableBuild::Start(steps, TableBuild::Where::Worker);
-    TableBuild::Start(steps, TableBuild::Where::Worker);
+    std::atomic<int> finishedBeforeTheSecond{-1};
+    HeldBuild held;
+    TableBuild::Start(
+        [&] {
+            held.awaitReader();
+            BuildTable();
+            ++builds;
+        },
+        TableBuild::Where::Worker);
+    // The first build is held until this Start comes to wait for it.
+    TableBuild::Start(
+        [&] {
+            finishedBeforeTheSecond = builds.load();
+            BuildTable();
+            ++builds;
+        },
+        TableBuild::Where::Worker);
+    EXPECT_TRUE(held.readerCame());
     EXPECT_EQ(Infinitive[HaberIdx], QStringLiteral("haber"));
     EXPECT_EQ(builds.load(), 2);
+    EXPECT_EQ(finishedBeforeTheSecond.load(), 1);
     ResetTable();
 }
 

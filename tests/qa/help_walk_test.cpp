@@ -252,15 +252,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    AppInfo::ApplyLook(app);
-    app.setQuitOnLastWindowClosed(false);
-    QaWarnings::Install();
-    HelpWindows::Install();
-    HelpWalkTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+WINDOW_TEST_MAIN_WITH(HelpWalkTest, (QaWarnings::Install(), HelpWindows::Install()))
 
 #include "help_walk_test.moc"

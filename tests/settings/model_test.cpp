@@ -160,6 +160,37 @@ TEST(SettingsRandomGen, SeededSequenceIsFixed)
     for (int i = 0; i < 20; ++i) ASSERT_EQ(a.InRange(1, 100), first[i]);
 }
 
+// A run starts the generator from the system; with a start seed fixed (as
+// window tests fix it), every start draws the same again, whatever came
+// before it, a scripted source included.
+TEST(SettingsRandomGen, AStartTakesTheFixedSeedOrTheSystems)
+{
+    const auto draws = [](RandomGen& g) {
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) out.push_back(g.InRange(0, 1000000000));
+        return out;
+    };
+    RandomGen plain(4242);
+    const std::vector<int> seeded = draws(plain);
+
+    RandomGen gen(1);
+    gen.FixStartSeed(4242u);
+    gen.SetSource([](int lo, int) { return lo; });
+    gen.SeedAtStart();
+    EXPECT_FALSE(gen.HasSource());
+    EXPECT_EQ(draws(gen), seeded);
+    draws(gen);
+    gen.SeedAtStart();
+    EXPECT_EQ(draws(gen), seeded);
+
+    gen.FixStartSeed(std::nullopt);
+    gen.SeedAtStart();
+    const std::vector<int> first = draws(gen);
+    gen.SeedAtStart();
+    EXPECT_NE(draws(gen), first); // eight draws from 10^9 values each: never all equal
+    EXPECT_NE(first, seeded);
+}
+
 TEST(SettingsRandomGen, ScriptedSourceReplacesTheDraws)
 {
     std::vector<std::pair<int, int>> asked;

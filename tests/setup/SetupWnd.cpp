@@ -1,5 +1,7 @@
 #include "SetupWnd.h"
 
+#include "../support/WindowTestEnv.h"
+
 #include "settings/Preferences.h"
 #include "settings/dialogs/Messages.h"
 #include "ui/AppInfo.h"
@@ -20,6 +22,7 @@ SetupWnd* OpenWindow(QTemporaryDir& home, QStringList& messages)
         return true;
     });
     DestroyMainWindow();
+    WindowTestEnv::FreshProcess();
     auto* w = new SetupWnd;
     Preferences::FormWidth = 800;
     Preferences::FormHeight = 578;

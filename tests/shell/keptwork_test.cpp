@@ -138,11 +138,7 @@ class KeptWorkTest : public QObject {
 
 private slots:
     void init() { QVERIFY(f.start(1000, 700)); }
-    void cleanup()
-    {
-        Preferences::RndNum.SeedFromSystem();
-        f.stop();
-    }
+    void cleanup() { f.stop(); }
 
     void workSurvivesTripsThroughTheTopBar_data()
     {

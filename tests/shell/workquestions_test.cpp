@@ -214,7 +214,6 @@ private slots:
     void init() { QVERIFY(f.start(1000, 700)); }
     void cleanup()
     {
-        Preferences::RndNum.SeedFromSystem();
         Preferences::nCustomLists = 0;
         Preferences::CustomListNames[0].clear();
         Preferences::CustomListSelected = false;

@@ -4,8 +4,14 @@
 // and recorded, the window started as a fresh process starts it, and
 // pictures kept under SCREENSHOT_DIR when it is set. Header-only, so that
 // each test folder includes it without building anything more.
+//
+// Every window a test opens draws its items, boards and puzzles from one
+// seed per test program: QUOREL_TEST_SEED when it is set, else one drawn
+// from the system. The seed is printed when the first window opens and again
+// when a test fails; QUOREL_TEST_SEED=<seed> replays the run.
 
 #include "engine/VerbList.h"
+#include "generate/GenerationState.h"
 #include "settings/Preferences.h"
 #include "settings/dialogs/Messages.h"
 #include "ui/AppInfo.h"
@@ -21,8 +27,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QRandomGenerator>
+
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct WindowTestEnv {
     std::unique_ptr<QTemporaryDir> home;
@@ -58,13 +69,37 @@ struct WindowTestEnv {
 
     bool settingsFileExists() const { return QFile::exists(Preferences::PreferencesFilePath()); }
 
-    // Module state as a fresh process has it.
+    // The seed of this test program's windows, chosen (and printed) on first
+    // use.
+    static std::uint32_t Seed()
+    {
+        static const std::uint32_t seed = [] {
+            bool ok = false;
+            const uint given = qEnvironmentVariable("QUOREL_TEST_SEED").toUInt(&ok);
+            const std::uint32_t s = ok ? given : QRandomGenerator::system()->generate();
+            SeedUsed() = s;
+            std::fprintf(stderr, "Windows open with seed %u (QUOREL_TEST_SEED=%u replays this run)\n", s, s);
+            return s;
+        }();
+        return seed;
+    }
+    static std::optional<std::uint32_t>& SeedUsed()
+    {
+        static std::optional<std::uint32_t> used;
+        return used;
+    }
+
+    // Module state as a fresh process has it: no activity generated yet (no
+    // items, boards or puzzle, nor the set-up they came from), the table to
+    // be built again, and the next window opening with this program's seed.
     static void FreshProcess()
     {
         Preferences::ProgramOK = false;
         Preferences::EnterOptions = false;
         Preferences::CustomChanges = false;
         Preferences::ChooseMainFont(14);
+        Preferences::RndNum.FixStartSeed(Seed());
+        VerbTestData::GenerationState(VerbTestData::GenerationState::Scope::WithSetUp).Restore();
         VerbList::ResetTable();
     }
 
@@ -183,17 +218,26 @@ struct WindowDriver {
     }
 };
 
+// After a failed run: the seed its windows opened with, to replay it.
+inline int ReportSeedOnFailure(int failures)
+{
+    if (failures != 0 && WindowTestEnv::SeedUsed())
+        std::fprintf(stderr, "Failed with seed %u: QUOREL_TEST_SEED=%u replays this run\n",
+                     *WindowTestEnv::SeedUsed(), *WindowTestEnv::SeedUsed());
+    return failures;
+}
+
 // A window test program's main(): the application with the program's look,
 // kept running while no window is open; Prepare runs before the tests.
-#define WINDOW_TEST_MAIN_WITH(TestClass, Prepare) \
-    int main(int argc, char** argv)               \
-    {                                             \
-        QApplication app(argc, argv);             \
-        AppInfo::ApplyLook(app);                  \
-        app.setQuitOnLastWindowClosed(false);     \
-        Prepare;                                  \
-        TestClass t;                              \
-        return QTest::qExec(&t, argc, argv);      \
+#define WINDOW_TEST_MAIN_WITH(TestClass, Prepare)                 \
+    int main(int argc, char** argv)                               \
+    {                                                             \
+        QApplication app(argc, argv);                             \
+        AppInfo::ApplyLook(app);                                  \
+        app.setQuitOnLastWindowClosed(false);                     \
+        Prepare;                                                  \
+        TestClass t;                                              \
+        return ReportSeedOnFailure(QTest::qExec(&t, argc, argv)); \
     }
 
 #define WINDOW_TEST_MAIN(TestClass) WINDOW_TEST_MAIN_WITH(TestClass, (void)0)

@@ -163,6 +163,7 @@ TEST_F(Fill, StoredTemplatesFillFromARichList)
     for (int len = 3; len <= 11; ++len)
         for (int k = 0; k < 200; ++k)
             AddToXWordList(QString(len, QChar('a')), k, 16, 0);
+    Preferences::RndNum.Seed(13);
     Init();
     for (int s = 0; s < NumSizes; ++s)
         for (int t = 0; t < NumTemplates; ++t) {

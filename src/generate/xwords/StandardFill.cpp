@@ -146,7 +146,7 @@ bool FillXWordGrid()
 {
     // The templates may still be being stored and parsed with the verb table.
     VerbList::TableBuild::Pass();
-    const int n = std::clamp(ThisGridSize, 0, MaxCrossSide);
+    const int n = std::clamp(int(ThisGridSize), 0, MaxCrossSide);
     for (int len = 3; len <= MaxWordLen; ++len)
         for (int i = 0; i <= MaxListWords; ++i)
             XWordList[len][i].UsedStep = -1;

@@ -8,7 +8,7 @@ namespace XWords {
 
 void FillStartPosns()
 {
-    const int n = std::clamp(ThisGridSize, 0, MaxCrossSide);
+    const int n = std::clamp(int(ThisGridSize), 0, MaxCrossSide);
     CrosswordSelection& sel = Selection();
     sel.SelectedCol = -1;
     sel.SelectedRow = -1;

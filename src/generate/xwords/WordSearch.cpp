@@ -55,7 +55,7 @@ int FillWordSearch()
 {
     // The templates may still be being stored and parsed with the verb table.
     VerbList::TableBuild::Pass();
-    const int s = std::clamp(ThisGridSize, 0, MaxSearchSide);
+    const int s = std::clamp(int(ThisGridSize), 0, MaxSearchSide);
     for (int c = 0; c < MaxSearchSide; ++c) {
         for (int r = 0; r < MaxSearchSide; ++r) {
             LetterActual[c][r].clear();

@@ -7,6 +7,14 @@
 // Cells are addressed [column][row], both 0-based; in three-index tables the
 // direction (0 across, 1 down) comes first: TestDataIdx[d][col][row].
 // Every table is a fixed-size array that lives for the whole run.
+//
+// The templates are stored and parsed with the verb table, on its worker
+// thread (Init is one of the build's steps): what that writes (CrossGrid,
+// and the current grid it leaves, ThisGridSize, GridColor, ClueNo and
+// FillOrder) is gated as the verb table is, so that every use waits for the
+// build under way.
+
+#include "engine/TableBuild.h"
 
 #include <QString>
 #include <array>
@@ -50,15 +58,17 @@ struct TXWordList {
 };
 
 // --- Grid templates -------------------------------------------------------
-extern std::array<std::array<QString, 16>, NumSizes> CrossGrid; // [size][template]
-extern std::array<TFillOrder, MaxFillSteps> FillOrder;          // by fill step
+template <typename T>
+using Gated = VerbList::Gated<T>;
+extern Gated<std::array<std::array<QString, 16>, NumSizes>> CrossGrid; // [size][template]
+extern Gated<std::array<TFillOrder, MaxFillSteps>> FillOrder;          // by fill step
 
 // --- Current grid -----------------------------------------------------------
-extern int ThisGridSize;
-extern Grid<int, MaxSearchSide> GridColor;        // 0 white, 1 black
+extern VerbList::GatedValue<int> ThisGridSize;
+extern Gated<Grid<int, MaxSearchSide>> GridColor; // 0 white, 1 black
 extern Grid<QString, MaxSearchSide> LetterActual; // solution letter
 extern Grid<QString, MaxSearchSide> LetterTyped;  // learner's entry / marks
-extern Grid<int, MaxCrossSide> ClueNo;
+extern Gated<Grid<int, MaxCrossSide>> ClueNo;
 extern Grid2<int, MaxSearchSide> TestDataIdx; // [dir][col][row]
 extern Grid2<int, MaxCrossSide> nCharsAns;    // [dir][col][row]
 extern Grid<int, MaxCrossSide> StartColPosn;

@@ -6,14 +6,14 @@
 
 namespace XWords {
 
-std::array<std::array<QString, 16>, NumSizes> CrossGrid;
-std::array<TFillOrder, MaxFillSteps> FillOrder;
+Gated<std::array<std::array<QString, 16>, NumSizes>> CrossGrid;
+Gated<std::array<TFillOrder, MaxFillSteps>> FillOrder;
 
-int ThisGridSize = 0;
-Grid<int, MaxSearchSide> GridColor{};
+VerbList::GatedValue<int> ThisGridSize = 0;
+Gated<Grid<int, MaxSearchSide>> GridColor;
 Grid<QString, MaxSearchSide> LetterActual;
 Grid<QString, MaxSearchSide> LetterTyped;
-Grid<int, MaxCrossSide> ClueNo{};
+Gated<Grid<int, MaxCrossSide>> ClueNo;
 Grid2<int, MaxSearchSide> TestDataIdx{};
 Grid2<int, MaxCrossSide> nCharsAns{};
 Grid<int, MaxCrossSide> StartColPosn{};
@@ -54,7 +54,7 @@ void ClearCheckMode()
 {
     // A word search may be up to 25 wide while check frames exist only for
     // crossword cells: stay within the table.
-    const int n = std::clamp(ThisGridSize, 0, MaxCrossSide);
+    const int n = std::clamp(int(ThisGridSize), 0, MaxCrossSide);
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < n; ++r)
             CheckMode[c][r] = false;

@@ -5,10 +5,10 @@
 // worker once its window is built, as the window goes on the screen (a
 // thread busy alongside the window's own start-up slows that start-up more
 // than it saves); a window opened without that (tests) starts it when it
-// opens. Every part of the table passes the gate of
-// VerbList::TableBuild and the grid templates pass it when a grid is read,
-// so whatever reads them before the build is over waits for it, by whatever
-// way it comes.
+// opens. Every part of the table, the grid templates and the current grid
+// their parsing leaves pass the gate of VerbList::TableBuild, so whatever
+// reads them before the build is over waits for it, by whatever way it
+// comes.
 
 #include "engine/TableBuild.h"
 

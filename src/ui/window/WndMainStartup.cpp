@@ -53,7 +53,7 @@ void WndMain::Pages_Open()
     iPage.fill(0);
     for (int s = 0; s <= 20; ++s) iPage[s] = kScreenPages[s];
     iPage[Screen::Overview] = 13;
-    Preferences::RndNum.SeedFromSystem();
+    Preferences::RndNum.SeedAtStart();
 }
 
 void WndMain::Event_Open()

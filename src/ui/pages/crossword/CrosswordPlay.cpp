@@ -18,7 +18,7 @@ const QString kBackspace = QString(QChar(8));
 const QString kTab = QString(QChar(9));
 const QString kDelete = QString(QChar(127));
 
-int Side() { return std::clamp(ThisGridSize, 0, MaxCrossSide); }
+int Side() { return std::clamp(int(ThisGridSize), 0, MaxCrossSide); }
 
 bool IsMark(const QString& s) { return s == kApostrophe || s == kQuote; }
 

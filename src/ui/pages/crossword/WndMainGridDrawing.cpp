@@ -63,7 +63,7 @@ QRect CellInk(Graphics& g, int c, int band, int inset, int letterSize, int numbe
     const QFontMetrics numbers(TextFont(numberSize));
     // A number is written after a space.
     const int numberLeft = g.StringWidth(QStringLiteral(" "));
-    const int n = std::min(ThisGridSize, MaxCrossSide);
+    const int n = std::min(int(ThisGridSize), MaxCrossSide);
     for (int col = 0; col < n; ++col)
         for (int row = 0; row < n; ++row)
             if (ClueNo[col][row] > 0)
@@ -90,7 +90,7 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
     // word-search letters and lines), set for the background and the page.
     const int side = cellSize;
     const bool full = printing;
-    const int n = std::clamp(ThisGridSize, 0, MaxSearchSide);
+    const int n = std::clamp(int(ThisGridSize), 0, MaxSearchSide);
     if (n <= 0) return;
     const int c = int(double(side) / n);
     const int s0 = g.TextSize();
@@ -181,7 +181,7 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
 void WndMain::DrawWordSearch(Graphics& g, int top, int left, int cellSize)
 {
     const int side = cellSize;
-    const int n = std::clamp(ThisGridSize, 0, MaxSearchSide);
+    const int n = std::clamp(int(ThisGridSize), 0, MaxSearchSide);
     if (n <= 0) return;
     const int c = int(double(side) / n);
     const int h = int(c / 2.0);

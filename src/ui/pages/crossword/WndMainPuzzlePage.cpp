@@ -130,7 +130,7 @@ void WndMain::CreateCWBack()
     const int W = std::max(1, Pages->Width());
     const int H = std::max(1, Pages->Height());
     const bool crossword = !WordSearch;
-    const int n = std::max(1, XWords::ThisGridSize);
+    const int n = std::max(1, int(XWords::ThisGridSize));
     const int lines = std::clamp(XWords::nClueLines, 0, XWords::MaxClueLines);
 
     // A new picture, white made transparent.

@@ -209,7 +209,7 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
     g.SetTextSize(Preferences::MainFont);
 
     if (!CWBackG || CWBack.isNull()) return; // no puzzle laid out yet
-    const Lists lists{*this, *CWBackG, std::clamp(ThisGridSize, 1, MaxSearchSide), std::clamp(nClueLines, 0, MaxClueLines)};
+    const Lists lists{*this, *CWBackG, std::clamp(int(ThisGridSize), 1, MaxSearchSide), std::clamp(nClueLines, 0, MaxClueLines)};
     if (WordSearch) PaintWordSearchLists(lists, g, CWBack, width);
     else PaintCrosswordLists(lists, g, CWBack);
     PaintDetails(*this, g, DetailsItem(*this, lists.lines), width);

@@ -11,7 +11,7 @@ using namespace XWords;
 namespace WordSearchPlay {
 
 namespace {
-int Side() { return std::clamp(ThisGridSize, 0, MaxSearchSide); }
+int Side() { return std::clamp(int(ThisGridSize), 0, MaxSearchSide); }
 bool Inside(int c, int r) { return c >= 0 && r >= 0 && c < Side() && r < Side(); }
 const QString kRun = QStringLiteral("+");
 const QString kHint = QStringLiteral("*");
