@@ -19,6 +19,8 @@ struct ClickEdges {
     int nCols = 0;
     int nRows = 0;
 
+    bool operator==(const ClickEdges&) const = default;
+
     // Entries 0..30 to -1, for a layout that writes only the edges it uses.
     void Reset()
     {
