@@ -64,7 +64,7 @@ void BM_PaintListBox(benchmark::State& state)
 {
     WndMain* w = Window();
     w->cn0lbVerbs->SetListIndex(5);
-    w->cn0Canvas_MouseDown(w->ColStartPos[1] + 4, int(w->RowStartPos[1]) + 3);
+    w->cn0Canvas_MouseDown(w->cn0Edges.colStart[1] + 4, int(w->cn0Edges.rowStart[1]) + 3);
     // A right click: the list box in the paint.
     for (auto _ : state) {
         w->ConjMode = 2;
@@ -84,8 +84,8 @@ BENCHMARK(BM_EnterPage)->Unit(benchmark::kMillisecond);
 void BM_PressOnAForm(benchmark::State& state)
 {
     WndMain* w = Window();
-    const int x = w->ColStartPos[1] + 4;
-    const int y = int(w->RowStartPos[1] + (w->RowEndPos[1] - w->RowStartPos[1]) / 7 * 1.5);
+    const int x = w->cn0Edges.colStart[1] + 4;
+    const int y = int(w->cn0Edges.rowStart[1] + (w->cn0Edges.rowEnd[1] - w->cn0Edges.rowStart[1]) / 7 * 1.5);
     w->cn0Canvas->repaint();
     for (auto _ : state) {
         w->cn0Canvas_MouseDown(x, y);

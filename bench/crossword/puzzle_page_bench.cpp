@@ -86,9 +86,9 @@ void BM_WordSearchDragStep(benchmark::State& state)
     WndMain* w = OpenOn(3);
     QImage img = Surface(w);
     const int n = XWords::ThisGridSize;
-    const int c = w->ColStartPos[1] - w->ColStartPos[0];
-    const int x0 = w->ColStartPos[0] + c / 2;
-    const int y0 = int(w->RowStartPos[0]) + c / 2;
+    const int c = w->cw1Edges.colStart[1] - w->cw1Edges.colStart[0];
+    const int x0 = w->cw1Edges.colStart[0] + c / 2;
+    const int y0 = int(w->cw1Edges.rowStart[0]) + c / 2;
     w->cw1Canvas_MouseDown(x0, y0);
     int k = 1;
     for (auto _ : state) {

@@ -74,19 +74,20 @@ void BM_OneMove(benchmark::State& state)
     WndMain* w = OpenOnGame(game);
     QWidget* canvas = CanvasOf(w);
     QImage surface(canvas->size(), QImage::Format_ARGB32_Premultiplied);
-    canvas->render(&surface); // a paint stores the edges the presses read
+    canvas->render(&surface);
+    // The edges the presses read: the match page's own, or the six-word page's.
+    const ClickEdges& e = game == 1 ? w->wg2Edges : w->wg1Edges;
     auto mid = [&](int c, int r, bool rowEnds) {
-        const int x = rowEnds ? (w->ColStartPos[c] + w->ColStartPos[c + 1]) / 2
-                              : (w->ColStartPos[c] + w->ColEndPos[c]) / 2;
-        const float bottom = rowEnds ? w->RowEndPos[r] : w->RowStartPos[r + 1];
-        return QPoint(x, int((w->RowStartPos[r] + bottom) / 2));
+        const int x = rowEnds ? (e.colStart[c] + e.colStart[c + 1]) / 2 : (e.colStart[c] + e.colEnd[c]) / 2;
+        const float bottom = rowEnds ? e.rowEnd[r] : e.rowStart[r + 1];
+        return QPoint(x, int((e.rowStart[r] + bottom) / 2));
     };
     QPoint presses[2];
     switch (game) {
     case 0: presses[0] = mid(0, 1, true), presses[1] = mid(0, 0, true); break;   // place, send back
     case 1: presses[0] = mid(2, 0, false), presses[1] = mid(0, 3, false); break; // select, English
     case 2:
-        presses[0] = QPoint(w->ColStartPos[0] + 3, int(w->RowStartPos[0]) + 3);
+        presses[0] = QPoint(e.colStart[0] + 3, int(e.rowStart[0]) + 3);
         presses[1] = QPoint(1, 1);
         break;                                                               // select, clear
     default: presses[0] = mid(0, 6, true), presses[1] = QPoint(1, 1); break; // select, clear

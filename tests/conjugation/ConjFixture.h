@@ -83,10 +83,10 @@ struct ConjFixture : WindowTestEnv, WindowDriver<ConjFixture> {
     // on row r (0 the header row).
     QPoint cell(int band, int count, int k, int r) const
     {
-        const int w0 = (w->ColEndPos[1] - w->ColStartPos[1]) / count;
+        const int w0 = (w->cn0Edges.colEnd[1] - w->cn0Edges.colStart[1]) / count;
         const int rows = Preferences::NoShowVOS ? 6 : 7;
-        const int h = int((w->RowEndPos[std::size_t(band)] - w->RowStartPos[std::size_t(band)]) / rows);
-        return QPoint(w->ColStartPos[1] + (k - 1) * w0 + w0 / 2, int(w->RowStartPos[std::size_t(band)]) + r * h + h / 2);
+        const int h = int((w->cn0Edges.rowEnd[std::size_t(band)] - w->cn0Edges.rowStart[std::size_t(band)]) / rows);
+        return QPoint(w->cn0Edges.colStart[1] + (k - 1) * w0 + w0 / 2, int(w->cn0Edges.rowStart[std::size_t(band)]) + r * h + h / 2);
     }
 
     void shot(const QString& name) { SaveShot(w, name); }

@@ -284,22 +284,22 @@ private slots:
         QVERIFY(f.start(o));
         WndMain* w = f.w;
         QVERIFY(w->cn0cbShow(0)->Visible() && w->cn0lbPerfect->Visible());
-        QCOMPARE(w->RowStartPos[3], 0.f);
+        QCOMPARE(w->cn0Edges.rowStart[3], 0.f);
         ConjFixture::Click(w->cn0cbShow(1));
         ConjFixture::Settle();
-        QCOMPARE(w->RowStartPos[3], 0.f);
-        QVERIFY(w->RowStartPos[4] > w->RowStartPos[2]);
+        QCOMPARE(w->cn0Edges.rowStart[3], 0.f);
+        QVERIFY(w->cn0Edges.rowStart[4] > w->cn0Edges.rowStart[2]);
         ConjFixture::Click(w->cn0cbShow(0));
         ConjFixture::Settle();
-        QVERIFY(w->RowStartPos[3] > w->RowStartPos[2]);
-        QVERIFY(w->RowStartPos[4] > w->RowStartPos[3]);
+        QVERIFY(w->cn0Edges.rowStart[3] > w->cn0Edges.rowStart[2]);
+        QVERIFY(w->cn0Edges.rowStart[4] > w->cn0Edges.rowStart[3]);
 
         // Without the perfect groups the boxes go, with their ticks kept.
         ConjFixture::Click(w->TopBtn(6));
         Preferences::TenseGroups = {true, true, false, false};
         ConjFixture::Click(w->TopBtn(2));
         QVERIFY(!w->cn0cbShow(0)->Visible() && !w->cn0lbPerfect->Visible());
-        QCOMPARE(w->RowStartPos[4], 0.f);
+        QCOMPARE(w->cn0Edges.rowStart[4], 0.f);
         QVERIFY(w->cn0cbShow(0)->Value());
     }
 

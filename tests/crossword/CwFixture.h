@@ -43,8 +43,8 @@ struct CwFixture : AllTensesWindow, WindowDriver<CwFixture> {
     // The centre of a cell in canvas pixels.
     QPoint cellCentre(int col, int row) const
     {
-        const int c = w->ColStartPos[1] - w->ColStartPos[0];
-        return {w->ColStartPos[std::size_t(col)] + c / 2, int(w->RowStartPos[std::size_t(row)]) + c / 2};
+        const int c = w->cw1Edges.colStart[1] - w->cw1Edges.colStart[0];
+        return {w->cw1Edges.colStart[std::size_t(col)] + c / 2, int(w->cw1Edges.rowStart[std::size_t(row)]) + c / 2};
     }
 
     // A point a few pixels into clue line `line` of hit-test column `k`
@@ -52,7 +52,7 @@ struct CwFixture : AllTensesWindow, WindowDriver<CwFixture> {
     QPoint cluePoint(int k, int line) const
     {
         const int n = XWords::ThisGridSize;
-        return {w->ColStartPos[std::size_t(n + 1 + k)] + 4, int(w->RowStartPos[std::size_t(n + 1 + line)]) + 3};
+        return {w->cw1Edges.colStart[std::size_t(n + 1 + k)] + 4, int(w->cw1Edges.rowStart[std::size_t(n + 1 + line)]) + 3};
     }
 
     void press(QPoint p)

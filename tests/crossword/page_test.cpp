@@ -92,14 +92,14 @@ private slots:
         for (int r = 0; r < n && row < 0; ++r)
             if (GridColor[n - 1][r] == 0) row = r;
         QVERIFY(row >= 0);
-        press({w->ColStartPos[std::size_t(n)], cellCentre(0, row).y()});
+        press({w->cw1Edges.colStart[std::size_t(n)], cellCentre(0, row).y()});
         QCOMPARE(w->SelectedCol, n - 1);
         QCOMPARE(w->SelectedRow, row);
         // The bottom edge line counts for the last row.
         int col = -1;
         for (int c = 0; c < n && col < 0; ++c)
             if (GridColor[c][n - 1] == 0) col = c;
-        press({cellCentre(col, 0).x(), int(w->RowStartPos[std::size_t(n)])});
+        press({cellCentre(col, 0).x(), int(w->cw1Edges.rowStart[std::size_t(n)])});
         QCOMPARE(w->SelectedRow, n - 1);
 
         // A down clue line selects its word, typing downwards.
@@ -109,14 +109,14 @@ private slots:
         QVERIFY(!w->SelectedAcross);
         QCOMPARE(w->SelectedCol, ClueToGridCol[1][1]);
         // The boundary of the two lists counts for the down list.
-        press({w->ColStartPos[std::size_t(n + 2)], cluePoint(0, 0).y()});
+        press({w->cw1Edges.colStart[std::size_t(n + 2)], cluePoint(0, 0).y()});
         QCOMPARE(w->SelectedClueCol, 1);
         QCOMPARE(w->SelectedClueRow, 0);
 
         // A press on the header band, or below the last line, changes nothing.
         const int before = w->SelectedClueRow;
-        press({cluePoint(0, 0).x(), int(w->RowStartPos[std::size_t(n + 1)]) - 3});
-        press({cluePoint(0, 0).x(), int(std::ceil(w->RowStartPos[std::size_t(w->nRows)])) + 1});
+        press({cluePoint(0, 0).x(), int(w->cw1Edges.rowStart[std::size_t(n + 1)]) - 3});
+        press({cluePoint(0, 0).x(), int(std::ceil(w->cw1Edges.rowStart[std::size_t(w->cw1Edges.nRows)])) + 1});
         QCOMPARE(w->SelectedClueCol, 1);
         QCOMPARE(w->SelectedClueRow, before);
         // A down line without a clue is ignored.
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(startPuzzle(3));
         shot("ws-all-large-22");
         // The grid and lists stay inside the page.
-        QVERIFY(w->ColStartPos[0] >= 0);
+        QVERIFY(w->cw1Edges.colStart[0] >= 0);
         QVERIFY(w->CWLeft[4] + w->CWWidth[4] <= w->Pages->Width());
     }
 };

@@ -125,7 +125,7 @@ QStringList TableFaults(const WndMain& w, const FitCheck::Surface& s)
         const QPoint anchor(t.ink.center().x(), t.origin.y() - t.ascent / 3);
         int band = 0;
         for (int b = 1; b <= 5 && band == 0; ++b)
-            if (w.RowEndPos[b] > w.RowStartPos[b] && anchor.y() >= w.RowStartPos[b] && anchor.y() < w.RowEndPos[b])
+            if (w.cn0Edges.rowEnd[b] > w.cn0Edges.rowStart[b] && anchor.y() >= w.cn0Edges.rowStart[b] && anchor.y() < w.cn0Edges.rowEnd[b])
                 band = b;
         if (band == 0) continue;
         const QString what = QStringLiteral("band %1: \"%2\" (%3 px)").arg(band).arg(t.text).arg(t.size);
@@ -141,9 +141,9 @@ QStringList TableFaults(const WndMain& w, const FitCheck::Surface& s)
                           .arg(cell.y())
                           .arg(cell.width())
                           .arg(cell.height());
-        const int h = band == 5 ? 0 : int((w.RowEndPos[band] - w.RowStartPos[band]) / rows);
-        const bool headerRow = band < 5 && anchor.y() < w.RowStartPos[band] + h;
-        if (anchor.x() >= w.ColStartPos[1] && !headerRow && !IsTitle(t.text)) formSizes[band].insert(t.size);
+        const int h = band == 5 ? 0 : int((w.cn0Edges.rowEnd[band] - w.cn0Edges.rowStart[band]) / rows);
+        const bool headerRow = band < 5 && anchor.y() < w.cn0Edges.rowStart[band] + h;
+        if (anchor.x() >= w.cn0Edges.colStart[1] && !headerRow && !IsTitle(t.text)) formSizes[band].insert(t.size);
     }
     for (const auto& [band, sizes] : formSizes)
         if (sizes.size() > 1) {
@@ -189,10 +189,10 @@ class ConjugationFitTest : public QObject {
     void pressBand1(int count, int k, int r, bool right)
     {
         WndMain* w = f.w;
-        const int width = (w->ColEndPos[1] - w->ColStartPos[1]) / count;
+        const int width = (w->cn0Edges.colEnd[1] - w->cn0Edges.colStart[1]) / count;
         const int rows = Preferences::NoShowVOS ? 6 : 7;
-        const int h = int((w->RowEndPos[1] - w->RowStartPos[1]) / rows);
-        const QPoint p(w->ColStartPos[1] + (k - 1) * width + width / 2, int(w->RowStartPos[1]) + r * h + h / 2);
+        const int h = int((w->cn0Edges.rowEnd[1] - w->cn0Edges.rowStart[1]) / rows);
+        const QPoint p(w->cn0Edges.colStart[1] + (k - 1) * width + width / 2, int(w->cn0Edges.rowStart[1]) + r * h + h / 2);
         QTest::mouseClick(w->cn0Canvas, right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier, p);
         FitFixture::Settle();
     }

@@ -62,8 +62,14 @@ void SearchPageTest::openedFromTheOptionsPage()
     QCOMPARE(w->op1CanvasHeader->Left(), w->op1List->Left());
     QCOMPARE(w->op1CanvasHeader->Width(), w->op1List->Width());
     QCOMPARE(w->op1List->Top(), w->op1CanvasHeader->Top() + w->HeadHeight);
-    QCOMPARE(w->ColStartPos[11], w->op1List->Width());
-    QCOMPARE(w->op1List->columnWidth(0), w->ColStartPos[10]);
+    // Two columns fill the list; the band's line between their titles
+    // stands on the edge between them.
+    const int column = w->op1List->columnWidth(0);
+    QCOMPARE(w->op1List->columnWidth(1), column);
+    QCOMPARE(2 * column, w->op1List->Width());
+    const QImage band = w->op1CanvasHeader->grab().toImage();
+    QCOMPARE(band.pixelColor(column, 2), QColor(Qt::black));
+    QVERIFY(band.pixelColor(column - 1, 2) != QColor(Qt::black));
     QCOMPARE(w->op1List->verticalHeader()->defaultSectionSize(), OpFixture::TextHeight() + 6);
 
     OpFixture::Click(w->op1bnReturn);

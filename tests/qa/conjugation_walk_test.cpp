@@ -78,7 +78,7 @@ private slots:
             QaFixture::Settle();
             QCOMPARE(w->cn0Idx, VerbTestData::VerbsInCnList[std::size_t(r)]);
             QTest::mouseClick(w->cn0Canvas, Qt::LeftButton, Qt::NoModifier,
-                              QPoint(w->ColStartPos[1] + 4, int(w->RowStartPos[1]) + 3));
+                              QPoint(w->cn0Edges.colStart[1] + 4, int(w->cn0Edges.rowStart[1]) + 3));
             QaFixture::Settle();
             QCOMPARE(w->ConjMode, 1);
             layoutSound(w, QStringLiteral("explanation box"));

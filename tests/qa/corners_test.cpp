@@ -25,8 +25,8 @@ private slots:
         QaFixture::Click(w->vt0bnStart);
         QCOMPARE(w->ThisScreen, 1);
         auto centre = [w](int row, int col) {
-            return QPoint((w->ColStartPos[col] + w->ColStartPos[col + 1]) / 2,
-                          int((w->RowStartPos[row] + w->RowStartPos[row + 1]) / 2));
+            return QPoint((w->vt1Edges.colStart[col] + w->vt1Edges.colStart[col + 1]) / 2,
+                          int((w->vt1Edges.rowStart[row] + w->vt1Edges.rowStart[row + 1]) / 2));
         };
         // "h", "a", then "á" from the last row of squares.
         for (auto [row, col] : {std::pair{1, 0}, std::pair{0, 0}, std::pair{4, 0}}) {

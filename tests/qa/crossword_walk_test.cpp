@@ -36,8 +36,8 @@ class CrosswordWalkTest : public QObject {
 
     static QPoint CellCentre(WndMain* w, int col, int row)
     {
-        const int c = w->ColStartPos[1] - w->ColStartPos[0];
-        return {w->ColStartPos[std::size_t(col)] + c / 2, int(w->RowStartPos[std::size_t(row)]) + c / 2};
+        const int c = w->cw1Edges.colStart[1] - w->cw1Edges.colStart[0];
+        return {w->cw1Edges.colStart[std::size_t(col)] + c / 2, int(w->cw1Edges.rowStart[std::size_t(row)]) + c / 2};
     }
 
     static void Drag(WndMain* w, QPoint from, QPoint to)

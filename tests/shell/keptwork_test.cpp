@@ -94,9 +94,9 @@ const Activity kActivities[] = {
          for (int r = 0; r < ThisGridSize; ++r)
              for (int c = 0; c < ThisGridSize; ++c)
                  if (GridColor[c][r] == 0) {
-                     const int side = f.w->ColStartPos[1] - f.w->ColStartPos[0];
-                     const QPoint p(f.w->ColStartPos[std::size_t(c)] + side / 2,
-                                    int(f.w->RowStartPos[std::size_t(r)]) + side / 2);
+                     const int side = f.w->cw1Edges.colStart[1] - f.w->cw1Edges.colStart[0];
+                     const QPoint p(f.w->cw1Edges.colStart[std::size_t(c)] + side / 2,
+                                    int(f.w->cw1Edges.rowStart[std::size_t(r)]) + side / 2);
                      QTest::mouseClick(f.w->cw1Canvas, Qt::LeftButton, Qt::NoModifier, p);
                      QTest::keyClicks(f.w->cw1Canvas, QStringLiteral("ab"));
                      Fx::Settle();

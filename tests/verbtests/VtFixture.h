@@ -53,7 +53,7 @@ struct VtFixture : AllTensesWindow {
         paint();
     }
 
-    // Lets every pending paint run (paints place the controls).
+    // Lets every pending event run: the refreshes and the paints.
     static void paint()
     {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();

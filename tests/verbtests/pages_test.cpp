@@ -23,12 +23,12 @@ class PagesTest : public QObject {
     Q_OBJECT
     VtFixture f;
 
-    // The centre of letter square (row, column), from the edges the last
-    // paint stored.
+    // The centre of letter square (row, column), from the edges the page's
+    // placement kept.
     QPoint square(int row, int col) const
     {
-        return Centre(f.w->ColStartPos[col], f.w->ColStartPos[col + 1], f.w->RowStartPos[row],
-                      f.w->RowStartPos[row + 1]);
+        return Centre(f.w->vt1Edges.colStart[col], f.w->vt1Edges.colStart[col + 1], f.w->vt1Edges.rowStart[row],
+                      f.w->vt1Edges.rowStart[row + 1]);
     }
 
     // The question shown becomes a Present perfect question of hablar.
@@ -125,11 +125,11 @@ private slots:
 
         // The edges the clicks are tested against are the lines drawn.
         const QImage shot = canvas->grab().toImage();
-        const int y = int(f.w->RowStartPos[0] + 15);
+        const int y = int(f.w->vt1Edges.rowStart[0] + 15);
         for (int i = 0; i <= 7; ++i)
-            QCOMPARE(shot.pixelColor(f.w->ColStartPos[i], y), QColor(Qt::black));
+            QCOMPARE(shot.pixelColor(f.w->vt1Edges.colStart[i], y), QColor(Qt::black));
         for (int i = 0; i < 7; ++i)
-            QVERIFY(shot.pixelColor(f.w->ColStartPos[i] + 1, y) != QColor(Qt::black));
+            QVERIFY(shot.pixelColor(f.w->vt1Edges.colStart[i] + 1, y) != QColor(Qt::black));
 
         VtFixture::click(canvas, square(4, 0).x(), square(4, 0).y());
         QCOMPARE(box->Text(), QStringLiteral("á"));
@@ -148,7 +148,7 @@ private slots:
 
         // On the line between columns 2 and 3: column 3 (d).
         box->SetText(QString());
-        VtFixture::click(canvas, f.w->ColStartPos[3], square(0, 3).y());
+        VtFixture::click(canvas, f.w->vt1Edges.colStart[3], square(0, 3).y());
         QCOMPARE(box->Text(), QStringLiteral("d"));
 
         // An apostrophe typed before clicking e gives é; the caret stays
@@ -161,8 +161,8 @@ private slots:
 
         // Outside the squares: nothing, the focus stays where it was.
         f.w->vt1bn(6)->setFocus();
-        VtFixture::click(canvas, f.w->ColStartPos[0] - 20, square(0, 0).y());
-        VtFixture::click(canvas, square(0, 0).x(), int(f.w->RowStartPos[0]) - 5);
+        VtFixture::click(canvas, f.w->vt1Edges.colStart[0] - 20, square(0, 0).y());
+        VtFixture::click(canvas, square(0, 0).x(), int(f.w->vt1Edges.rowStart[0]) - 5);
         QCOMPARE(box->Text(), QStringLiteral("abé"));
         QVERIFY(!box->hasFocus());
 
@@ -257,7 +257,7 @@ private slots:
                     int sum = 0;
                     for (int c = 0; c < 8; ++c)
                         if (!linked || (c != 0 && c != 2)) sum += f.w->ColWidths[c];
-                    const int x0 = f.w->ColStartPos[0];
+                    const int x0 = f.w->vt2Edges.colStart[0];
                     QVERIFY2(sum <= f.w->width() && x0 >= 0, qPrintable(where));
                     int colX6 = x0;
                     for (int c = 0; c < 6; ++c) colX6 += f.w->ColWidths[c];
@@ -267,7 +267,7 @@ private slots:
                         QCOMPARE(box->Left(), colX6 + 3);
                         QCOMPARE(box->Width(), f.w->ColWidths[6] - 6);
                         const float mid = box->Top() - ct + box->Height() / 2.0f;
-                        QVERIFY2(mid >= f.w->RowStartPos[r] && mid <= f.w->RowStartPos[r + 1], qPrintable(where));
+                        QVERIFY2(mid >= f.w->vt2Edges.rowStart[r] && mid <= f.w->vt2Edges.rowStart[r + 1], qPrintable(where));
                         QCOMPARE(box->BackColor(), r % 2 ? Color(0xD1FDFE) : Color(0xFFFFFF));
                     }
                     int right = -1;
@@ -289,17 +289,17 @@ private slots:
     {
         QVERIFY(f.makeTest(false, true, {0}));
         QWidget* canvas = f.w->vt2Canvas;
-        const auto zoneX = [this](int z) { return (f.w->ColStartPos[z] + f.w->ColEndPos[z]) / 2; };
-        const auto rowY = [this](int r) { return int((f.w->RowStartPos[r] + f.w->RowStartPos[r + 1]) / 2); };
+        const auto zoneX = [this](int z) { return (f.w->vt2Edges.colStart[z] + f.w->vt2Edges.colEnd[z]) / 2; };
+        const auto rowY = [this](int r) { return int((f.w->vt2Edges.rowStart[r] + f.w->vt2Edges.rowStart[r + 1]) / 2); };
 
         // The header row and the columns without an arrow do nothing.
-        VtFixture::click(canvas, zoneX(1), int(f.w->RowStartPos[0]) - 3);
-        VtFixture::click(canvas, f.w->ColEndPos[1] + 5, rowY(0));
+        VtFixture::click(canvas, zoneX(1), int(f.w->vt2Edges.rowStart[0]) - 3);
+        VtFixture::click(canvas, f.w->vt2Edges.colEnd[1] + 5, rowY(0));
         QCOMPARE(TotalScore[1], 0);
         QCOMPARE(f.w->Show1[0][0], QStringLiteral(" "));
 
         // On the line between rows 3 and 4: row 4.
-        VtFixture::click(canvas, zoneX(0), int(f.w->RowStartPos[4]));
+        VtFixture::click(canvas, zoneX(0), int(f.w->vt2Edges.rowStart[4]));
         QCOMPARE(f.w->Show1[0][4], VerbList::Infinitive[Index[4]]);
         QCOMPARE(f.w->Show1[0][3], QStringLiteral(" "));
 

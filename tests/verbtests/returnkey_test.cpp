@@ -73,8 +73,8 @@ class ReturnKeyTest : public QObject {
                 QTest::keyClick(w->vtEdit(r), Qt::Key_Return);
                 QVERIFY(w->vtEdit(r == 19 ? 0 : r + 1)->hasFocus() || w->vtEdit(r)->hasFocus());
             } else {
-                const int x = (w->ColStartPos[2] + w->ColEndPos[2]) / 2;
-                VtFixture::click(w->vt2Canvas, x, int((w->RowStartPos[r] + w->RowStartPos[r + 1]) / 2));
+                const int x = (w->vt2Edges.colStart[2] + w->vt2Edges.colEnd[2]) / 2;
+                VtFixture::click(w->vt2Canvas, x, int((w->vt2Edges.rowStart[r] + w->vt2Edges.rowStart[r + 1]) / 2));
             }
             states << snapshot(Page::Grid);
             VtFixture::paint();

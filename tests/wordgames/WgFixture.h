@@ -1,7 +1,7 @@
 #pragma once
 // The real main window with a word game started from the setup page, and a
-// learner's clicks on the cells of the boards, found from the edges the last
-// paint stored.
+// learner's clicks on the cells of the boards, found from the edges the page's
+// placement kept.
 
 #include "../verbtests/VtFixture.h"
 #include "WgPlay.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Where a learner clicks on the word-game pages, found from the edges the
-// last paint stored, and each game played to its solved board by those
+// Where a learner clicks on the word-game pages, found from the edges each
+// page's placement kept, and each game played to its solved board by those
 // clicks. `click(QPoint)` presses the canvas of the game shown and lets the
 // window repaint.
 
@@ -17,8 +17,8 @@ namespace WgPlay {
 // The middle of click row r and letter column c of the six-word page.
 inline QPoint Cell(const WndMain* w, int r, int c)
 {
-    return {(w->ColStartPos[std::size_t(c)] + w->ColStartPos[std::size_t(c) + 1]) / 2,
-            int((w->RowStartPos[std::size_t(r)] + w->RowEndPos[std::size_t(r)]) / 2)};
+    return {(w->wg1Edges.colStart[std::size_t(c)] + w->wg1Edges.colStart[std::size_t(c) + 1]) / 2,
+            int((w->wg1Edges.rowStart[std::size_t(r)] + w->wg1Edges.rowEnd[std::size_t(r)]) / 2)};
 }
 
 // Code words: the alphabet cell of a letter, and a legend code.
@@ -27,23 +27,23 @@ inline QPoint Alphabet(const WndMain* w, const QString& letter)
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 7; ++c)
             if (w->Show3[std::size_t(r)][std::size_t(c)].right(1) == letter)
-                return {(w->ColStartPos[std::size_t(c)] + w->ColStartPos[std::size_t(c) + 1]) / 2,
-                        int((w->RowStartPos[std::size_t(r)] + w->RowStartPos[std::size_t(r) + 1]) / 2)};
+                return {(w->wg1Edges.colStart[std::size_t(c)] + w->wg1Edges.colStart[std::size_t(c) + 1]) / 2,
+                        int((w->wg1Edges.rowStart[std::size_t(r)] + w->wg1Edges.rowStart[std::size_t(r) + 1]) / 2)};
     return {-1, -1};
 }
 inline QPoint Code(const WndMain* w, int k)
 {
     const int R = WordGameRules::LegendRows(VerbTestData::nCodes);
     const int pair = (k - 1) / R, row = (k - 1) % R;
-    const int x = (w->ColStartPos[std::size_t(10 + pair)] + w->ColStartPos[std::size_t(11 + pair)]) / 2;
-    return {x, int((w->RowStartPos[std::size_t(10 + row)] + w->RowStartPos[std::size_t(11 + row)]) / 2)};
+    const int x = (w->wg1Edges.colStart[std::size_t(10 + pair)] + w->wg1Edges.colStart[std::size_t(11 + pair)]) / 2;
+    return {x, int((w->wg1Edges.rowStart[std::size_t(10 + row)] + w->wg1Edges.rowStart[std::size_t(11 + row)]) / 2)};
 }
 
 // Match words: the middle of a cell of column c (0..2), row r.
 inline QPoint MatchCell(const WndMain* w, int c, int r)
 {
-    return {(w->ColStartPos[std::size_t(c)] + w->ColEndPos[std::size_t(c)]) / 2,
-            int((w->RowStartPos[std::size_t(r)] + w->RowStartPos[std::size_t(r) + 1]) / 2)};
+    return {(w->wg2Edges.colStart[std::size_t(c)] + w->wg2Edges.colEnd[std::size_t(c)]) / 2,
+            int((w->wg2Edges.rowStart[std::size_t(r)] + w->wg2Edges.rowStart[std::size_t(r) + 1]) / 2)};
 }
 
 // Scrambled words: word k's tiles clicked in the answer's order; false

@@ -75,12 +75,12 @@ class BoardsFitTest : public QObject {
             if (c->isVisible() && !page.contains(Rect(c))) faults << name + QStringLiteral(" off the page");
         };
         if (match) {
-            if (w->ColStartPos[0] < 0 || w->ColEndPos[2] > W)
+            if (w->wg2Edges.colStart[0] < 0 || w->wg2Edges.colEnd[2] > W)
                 faults << QStringLiteral("columns %1..%2 on a page %3 wide")
-                              .arg(w->ColStartPos[0])
-                              .arg(w->ColEndPos[2])
+                              .arg(w->wg2Edges.colStart[0])
+                              .arg(w->wg2Edges.colEnd[2])
                               .arg(W);
-            if (w->RowStartPos[0] < 0 || w->RowStartPos[std::size_t(w->nRows)] > H)
+            if (w->wg2Edges.rowStart[0] < 0 || w->wg2Edges.rowStart[std::size_t(w->wg2Edges.nRows)] > H)
                 faults << QStringLiteral("rows off the page");
             for (int i = 0; i < 4; ++i) onPage(w->wg2bn(i), QStringLiteral("wg2bn(%1)").arg(i));
             return faults;
@@ -88,8 +88,8 @@ class BoardsFitTest : public QObject {
         const bool code = w->ThisWordGame == 2;
         // In code words the alphabet grid takes over the first edges: the
         // words' columns are read from the six rows' cells as painted.
-        if (!code && (w->ColStartPos[0] < 0 || w->ColStartPos[std::size_t(w->nCols)] > W))
-            faults << QStringLiteral("letters %1..%2 on a page %3 wide").arg(w->ColStartPos[0]).arg(w->ColStartPos[std::size_t(w->nCols)]).arg(W);
+        if (!code && (w->wg1Edges.colStart[0] < 0 || w->wg1Edges.colStart[std::size_t(w->wg1Edges.nCols)] > W))
+            faults << QStringLiteral("letters %1..%2 on a page %3 wide").arg(w->wg1Edges.colStart[0]).arg(w->wg1Edges.colStart[std::size_t(w->wg1Edges.nCols)]).arg(W);
         for (const PaintRecorder::Fill& cell : surface.Fills())
             if (cell.rect.left() < 0 || cell.rect.right() > W || cell.rect.top() < 0 || cell.rect.bottom() > H) {
                 faults << QStringLiteral("a cell at %1,%2 %3x%4 off the page").arg(cell.rect.x()).arg(cell.rect.y()).arg(cell.rect.width()).arg(cell.rect.height());
@@ -116,8 +116,8 @@ class BoardsFitTest : public QObject {
                 // The code row's bottom line is drawn at the top of the
                 // cells plus their height, both whole pixels.
                 const QRect button = Rect(w->wg1bnShowEng(i)).translated(-canvas->pos());
-                const int top = int(w->RowEndPos[std::size_t(2 * i)]);
-                const int line = top + int(w->RowEndPos[std::size_t(2 * i + 1)] - w->RowEndPos[std::size_t(2 * i)]);
+                const int top = int(w->wg1Edges.rowEnd[std::size_t(2 * i)]);
+                const int line = top + int(w->wg1Edges.rowEnd[std::size_t(2 * i + 1)] - w->wg1Edges.rowEnd[std::size_t(2 * i)]);
                 if (w->wg1bnShowEng(i)->isVisible() && button.top() <= line)
                     faults << QStringLiteral("Show English %1 at %2 over the code row's line at %3").arg(i).arg(button.top()).arg(line);
             }

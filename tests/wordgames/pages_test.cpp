@@ -264,7 +264,7 @@ private slots:
         f.startGame(1);
         WndMain* w = f.w;
         // A point of a cell's fill, clear of its text and frame.
-        auto fill = [&](int c, int r) { return QPoint(w->ColStartPos[std::size_t(c)] + 4, f.matchCell(c, r).y()); };
+        auto fill = [&](int c, int r) { return QPoint(w->wg2Edges.colStart[std::size_t(c)] + 4, f.matchCell(c, r).y()); };
         f.click(f.matchCell(0, 6)); // the English prompt of row 6
         QCOMPARE(w->SelectedRow, 6);
         w->resize(1100, 760);
@@ -310,8 +310,8 @@ private slots:
         QCOMPARE(WordGameRules::LegendRows(33), 11);
         for (int c : {1, 11, 22, 30, 31, 32, 33}) {
             const int pair = (c - 1) / 11, row = (c - 1) % 11;
-            const int x = w->ColStartPos[std::size_t(11 + pair)] - 7;
-            const int y = int(w->RowStartPos[std::size_t(10 + row)]) + 3;
+            const int x = w->wg1Edges.colStart[std::size_t(11 + pair)] - 7;
+            const int y = int(w->wg1Edges.rowStart[std::size_t(10 + row)]) + 3;
             QCOMPARE(shot.pixelColor(x, y).rgb() & 0xFFFFFF, 0x80FAB6u);
         }
     }

@@ -46,7 +46,7 @@ class ScrambledAnswersTest : public QObject {
     QRgb Fill(int k, int i)
     {
         f.w->wg1Canvas->repaint();
-        const QPoint p(f.w->ColStartPos[std::size_t(i)] + 3, int(f.w->RowStartPos[std::size_t(2 * k)]) + 3);
+        const QPoint p(f.w->wg1Edges.colStart[std::size_t(i)] + 3, int(f.w->wg1Edges.rowStart[std::size_t(2 * k)]) + 3);
         return f.pixel(p).rgb() & 0xFFFFFF;
     }
     QString Row(int k)

@@ -17,6 +17,7 @@
 // folders under src/ui/pages, src/print and src/help. Every operation is
 // virtual, so a test can stand in for any of them.
 
+#include "ui/layout/ClickEdges.h"
 #include "ui/layout/ControlArray.h"
 #include "ui/layout/Controls.h"
 #include "ui/shell/Screen.h"
@@ -235,11 +236,8 @@ public:
     int CalcFont = 0;
     std::array<QString, 2> MaxText;
     std::array<int, 2>& MaxLen = Boards().MaxLen;
-    std::array<int, 51> ColStartPos{};
-    std::array<float, 61> RowStartPos{};
-    std::array<int, 31> ColEndPos{};
-    std::array<float, 31> RowEndPos{};
-    int nCols = 0;
+    // Each page's click edges, kept by its placement for its own clicks.
+    ClickEdges vt1Edges, vt2Edges, cn0Edges, cw1Edges, wg1Edges, wg2Edges;
     int nRows = 0;
     std::array<std::array<QString, 41>, 6>& Show1 = Boards().Show1;
     std::array<std::array<QString, 31>, 6>& Show2 = Boards().Show2;

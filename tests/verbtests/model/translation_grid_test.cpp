@@ -331,4 +331,55 @@ TEST_F(GridTest, ButtonRow)
     EXPECT_EQ(left[1], (900 - 32 - 620) / 4);
 }
 
+TEST_F(GridTest, PagePlacementAgreesWithTheClicks)
+{
+    // The answer boxes sit in their rows, the buttons in their band, and a
+    // click at the middle of a box's row finds that row by the page's edges.
+    struct Case {
+        int W, H;
+        bool linked;
+    };
+    const std::vector<Case> cases = {{800, 522, false}, {800, 522, true}, {1920, 1024, false}, {800, 400, false}};
+    for (const Case& c : cases) {
+        const QString where = QStringLiteral("%1x%2%3").arg(c.W).arg(c.H).arg(c.linked ? " linked" : "");
+        TG::PageInput in;
+        in.canvasPos = QPoint(0, 56);
+        in.W = c.W;
+        in.H = c.H;
+        in.headHeight = 21;
+        in.colWidths = c.linked ? std::array<int, 8>{-1, 120, -1, 30, 200, 70, 150, 60}
+                                : std::array<int, 8>{80, 120, 60, 30, 200, 70, 150, 60};
+        in.boxHeight = 18;
+        in.buttonWidths = {100, 100, 100, 140, 140, 140};
+        in.buttonHeight = 24;
+        in.linked = c.linked;
+        const TG::Page p = TG::LayOutPage(in);
+        const TG::Layout& L = p.grid;
+        const ClickEdges& e = p.edges;
+        ASSERT_EQ(e.nCols, 3) << qPrintable(where);
+        ASSERT_EQ(e.nRows, TG::Rows) << qPrintable(where);
+        for (int z = 0; z < 3; ++z) {
+            EXPECT_EQ(e.colStart[z], L.zoneStart[z]) << qPrintable(where);
+            EXPECT_EQ(e.colEnd[z], L.zoneEnd[z]) << qPrintable(where);
+        }
+        for (int r = 0; r < TG::Rows; ++r) {
+            EXPECT_EQ(p.box[r].x(), in.canvasPos.x() + L.colX[6] + 3) << qPrintable(where);
+            const float mid = float(p.box[r].y() - in.canvasPos.y()) + in.boxHeight / 2.0f;
+            EXPECT_GE(mid, e.rowStart[r]) << qPrintable(where) << " row " << r;
+            EXPECT_LE(mid, e.rowStart[r + 1]) << qPrintable(where) << " row " << r;
+            const TG::Hit h = TG::HitTest(e.colStart.data(), e.colEnd.data(), e.nCols, e.rowStart.data(), e.nRows,
+                                          (e.colStart[2] + e.colEnd[2]) / 2, int(mid));
+            EXPECT_EQ(h.row, r) << qPrintable(where);
+            EXPECT_EQ(h.zone, 2) << qPrintable(where);
+        }
+        const auto lefts = TG::ButtonLefts(in.buttonWidths, L.gridWidth, c.linked);
+        for (int i = c.linked ? 1 : 0; i < 6; ++i) {
+            EXPECT_EQ(p.button[i].x(), lefts[i]) << qPrintable(where);
+            const int top = p.button[i].y() - in.canvasPos.y();
+            EXPECT_GE(top, L.buttonTop) << qPrintable(where);
+            EXPECT_LE(top + in.buttonHeight, L.buttonTop + L.buttonBand) << qPrintable(where);
+        }
+    }
+}
+
 } // namespace

@@ -10,7 +10,7 @@
 namespace ConjClicks {
 
 struct Input {
-    // Hit rectangles as the last paint stored them, entries 1..6.
+    // Hit rectangles as the page's placement kept them, entries 1..6.
     std::array<int, 7> colStart{}, colEnd{};
     std::array<float, 7> rowStart{}, rowEnd{};
     int x = 0, y = 0;

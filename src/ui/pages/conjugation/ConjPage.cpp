@@ -96,11 +96,12 @@ ConjLayout Place(WndMain& w)
     w.ColWidths[1] = l.colWidths[1];
     w.ColWidths[2] = l.colWidths[2];
     w.ColWidths[3] = l.colWidths[3];
+    ClickEdges& edges = w.cn0Edges;
     for (int e = 1; e <= 6; ++e) {
-        w.ColStartPos[std::size_t(e)] = l.colStart[std::size_t(e)];
-        w.ColEndPos[std::size_t(e)] = l.colEnd[std::size_t(e)];
-        w.RowStartPos[std::size_t(e)] = float(l.rowStart[std::size_t(e)]);
-        w.RowEndPos[std::size_t(e)] = float(l.rowEnd[std::size_t(e)]);
+        edges.colStart[std::size_t(e)] = l.colStart[std::size_t(e)];
+        edges.colEnd[std::size_t(e)] = l.colEnd[std::size_t(e)];
+        edges.rowStart[std::size_t(e)] = float(l.rowStart[std::size_t(e)]);
+        edges.rowEnd[std::size_t(e)] = float(l.rowEnd[std::size_t(e)]);
     }
 
     // "Print options" keeps to its header cell when the rows are low, its

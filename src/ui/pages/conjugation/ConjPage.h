@@ -27,7 +27,9 @@ ConjLayout Compute(const WndMain& w);
 ConjFit::Ink TableInk(int size);
 
 // Fits the canvas to the page panel, moves the controls the layout places
-// and stores the column widths and hit rectangles; returns the layout.
+// and keeps the column widths and the page's click edges (cn0Edges);
+// returns the layout. The paint and the refresh (so a resize too) both
+// place the page.
 ConjLayout Place(WndMain& w);
 
 } // namespace ConjPage

@@ -205,6 +205,7 @@ void WndMain::UpdateCNScreen()
     // they differ from what it was built from.
     const ConjPage::State& st = ConjPage::PageState();
     if (st.builtFor != cn0lbVerbs || !(st.basis == ConjChooser::CurrentBasis(cn0rbList(1)->Value()))) FillVerbSelectBox();
+    ConjPage::Place(*this);
 }
 
 void WndMain::cn0cbShow_Action(int) { cn0Canvas->Refresh(); }

@@ -10,10 +10,10 @@ bool WndMain::cn0Canvas_MouseDown(int x, int y)
 {
     ConjClicks::Input in;
     for (std::size_t e = 0; e <= 6; ++e) {
-        in.colStart[e] = ColStartPos[e];
-        in.colEnd[e] = ColEndPos[e];
-        in.rowStart[e] = RowStartPos[e];
-        in.rowEnd[e] = RowEndPos[e];
+        in.colStart[e] = cn0Edges.colStart[e];
+        in.colEnd[e] = cn0Edges.colEnd[e];
+        in.rowStart[e] = cn0Edges.rowStart[e];
+        in.rowEnd[e] = cn0Edges.rowEnd[e];
     }
     in.x = x;
     in.y = y;

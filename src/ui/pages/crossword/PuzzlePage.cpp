@@ -20,7 +20,8 @@ PuzzleLayout::Measure Measurer()
 
 PuzzleLayout::Edges Edges(const WndMain& w)
 {
-    return PuzzleLayout::Edges{w.ColStartPos, w.RowStartPos, XWords::ThisGridSize, w.nCols, w.nRows};
+    const ClickEdges& e = w.cw1Edges;
+    return PuzzleLayout::Edges{e.colStart, e.rowStart, XWords::ThisGridSize, e.nCols, e.nRows};
 }
 
 void ClearWhite(QImage& picture, const QRect& rect)

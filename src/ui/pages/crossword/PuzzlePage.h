@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers the puzzle page's files share: text metrics, the hit-test
-// edges stored in the window, and the background picture's transparency.
+// edges kept in the window, and the background picture's transparency.
 
 #include "ui/pages/crossword/PuzzleLayout.h"
 
@@ -32,7 +32,7 @@ int TextWidth(const QString& text, int size);
 int TextHeight(int size);
 PuzzleLayout::Measure Measurer();
 
-// The hit-test edges the page's layout stored in the window.
+// The hit-test edges the page's layout kept in the window (cw1Edges).
 PuzzleLayout::Edges Edges(const WndMain& w);
 
 // The page's background picture (the window's CWBack) leaves its white

@@ -37,8 +37,9 @@ bool WndMain::cw1Canvas_MouseDown(int x, int y)
             else WordSearchPlay::Press(col, row);
             // The centre of the start cell, measured now: a resize between
             // two clicks moves it.
-            MidX = int(ColStartPos[std::size_t(SelectedCol)] + (ColStartPos[1] - ColStartPos[0]) / 2.0);
-            MidY = int(RowStartPos[std::size_t(SelectedRow)] + (RowStartPos[1] - RowStartPos[0]) / 2.0);
+            const ClickEdges& edges = cw1Edges;
+            MidX = int(edges.colStart[std::size_t(SelectedCol)] + (edges.colStart[1] - edges.colStart[0]) / 2.0);
+            MidY = int(edges.rowStart[std::size_t(SelectedRow)] + (edges.rowStart[1] - edges.rowStart[0]) / 2.0);
             FinalCol = -1;
             FinalRow = -1;
             if (second) cw1Canvas_MouseDrag(x, y);
@@ -70,8 +71,8 @@ bool WndMain::cw1Canvas_MouseDown(int x, int y)
     }
 
     const PuzzleLayout::ClueHit hit = PuzzleLayout::ClueAt(e, std::clamp(nClueLines, 0, MaxClueLines), x, y);
-    const bool inLists = e.col[std::size_t(N + 1)] <= x && x <= e.col[std::size_t(std::clamp(nCols, 0, 50))]
-        && e.row[std::size_t(N + 1)] <= y && y <= e.row[std::size_t(std::clamp(nRows, 0, 60))];
+    const bool inLists = e.col[std::size_t(N + 1)] <= x && x <= e.col[std::size_t(std::clamp(e.nCols, 0, 50))]
+        && e.row[std::size_t(N + 1)] <= y && y <= e.row[std::size_t(std::clamp(e.nRows, 0, 60))];
     if (hit.column < 0) {
         // Past the last line counts as an empty line; elsewhere the press
         // only gives the canvas the focus.

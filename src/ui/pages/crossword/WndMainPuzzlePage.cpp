@@ -164,10 +164,10 @@ void WndMain::CreateCWBack()
     CWLeft = geo.left;
     CWWidth = geo.width;
     CWClueFont = geo.clueFont;
-    ColStartPos = geo.colStart;
-    RowStartPos = geo.rowStart;
-    nCols = geo.nCols;
-    nRows = geo.nRows;
+    cw1Edges.colStart = geo.colStart;
+    cw1Edges.rowStart = geo.rowStart;
+    cw1Edges.nCols = geo.nCols;
+    cw1Edges.nRows = geo.nRows;
 
     // The instruction band at the button text size.
     g.SetTextSize(cw1bn(2)->TextSize());

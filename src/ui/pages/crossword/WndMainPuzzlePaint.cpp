@@ -34,14 +34,14 @@ std::array<QString, 3> Details(int k)
 }
 
 // One paint's view of the clue lists: the background picture they are drawn
-// into and the line edges the layout stored.
+// into and the line edges the layout kept.
 struct Lists {
     WndMain& w;
     Graphics& back;
     int n = 1;     // grid side in cells
     int lines = 0; // clue lines in use
 
-    float edge(int i) const { return w.RowStartPos[std::size_t(std::clamp(i, 0, 60))]; }
+    float edge(int i) const { return w.cw1Edges.rowStart[std::size_t(std::clamp(i, 0, 60))]; }
     int lineHeight() const { return int(edge(n + 2) - edge(n + 1)); }
 
     // Clue column c, one cell a line, in the picture.

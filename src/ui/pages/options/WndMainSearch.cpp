@@ -58,6 +58,19 @@ void ShowNothingFound(Listbox* list, const QString& line)
     list->setSpan(0, 0, 1, kShownColumns);
 }
 
+// The page's layout for the window as it stands: the refresh places the
+// controls by it and the header band's paint draws the column edges by it.
+Search::PageLayout PageLayoutOf(const WndMain& w)
+{
+    const QFontMetrics fm(TextFont(Preferences::MainFont));
+    Search::PageInput in;
+    in.page = PageControls::PageRect(w);
+    in.th = fm.height();
+    in.headHeight = w.HeadHeight;
+    in.stringWidth = [fm](const QString& s) { return fm.horizontalAdvance(s); };
+    return Search::LayOutPage(in);
+}
+
 } // namespace
 
 void WndMain::UpdateOP1Screen()
@@ -68,13 +81,7 @@ void WndMain::UpdateOP1Screen()
                                                       op1List})
         c->SetTextSize(size);
 
-    const QFontMetrics fm(TextFont(size));
-    Search::PageInput in;
-    in.page = PageControls::PageRect(*this);
-    in.th = fm.height();
-    in.headHeight = HeadHeight;
-    in.stringWidth = [fm](const QString& s) { return fm.horizontalAdvance(s); };
-    const Search::PageLayout l = Search::LayOutPage(in);
+    const Search::PageLayout l = PageLayoutOf(*this);
 
     PageControls::SetBounds(op1Canvas, l.instructions);
     PageControls::SetBounds(op1Text, l.label);
@@ -85,8 +92,6 @@ void WndMain::UpdateOP1Screen()
     PageControls::SetBounds(op1List, l.list);
     PageControls::SetBounds(op1bnReturn, l.returnButton);
 
-    ColStartPos[10] = l.columnWidth;
-    ColStartPos[11] = ColStartPos[10] + l.columnWidth;
     ShapeList(op1List, l.rowHeight, l.columnWidth);
     op1Canvas->Refresh();
     op1CanvasHeader->Refresh();
@@ -117,9 +122,11 @@ void WndMain::op1CanvasHeader_Paint(Graphics& g)
     g.DrawLine(0, HeadHeight, w - 1, HeadHeight);
     g.SetTextSize(Preferences::MainFont);
     g.SetBold(false);
-    for (int edge : {ColStartPos[10], ColStartPos[11]}) g.DrawLine(edge, 0, edge, HeadHeight);
+    const int edge1 = PageLayoutOf(*this).columnWidth;
+    const int edge2 = 2 * edge1;
+    for (int edge : {edge1, edge2}) g.DrawLine(edge, 0, edge, HeadHeight);
     for (const Search::HeaderTitle& t :
-         Search::PlanHeaderTitles(ColStartPos[10], ColStartPos[11], g.TextHeight(),
+         Search::PlanHeaderTitles(edge1, edge2, g.TextHeight(),
                                   [&g](const QString& s) { return g.StringWidth(s); }))
         g.DrawString(t.text, t.x, t.baseline);
 }

@@ -323,6 +323,32 @@ std::array<int, 6> ButtonLefts(const std::array<int, 6>& widths, int gridWidth, 
     return left;
 }
 
+Page LayOutPage(const PageInput& in)
+{
+    Page p;
+    p.grid = ComputeLayout(in.W, in.H, in.headHeight, in.buttonHeight, in.colWidths, in.linked);
+    const Layout& L = p.grid;
+    const int cl = in.canvasPos.x();
+    const int ct = in.canvasPos.y();
+    for (int r = 0; r < Rows; ++r)
+        p.box[r] = QPoint(cl + L.colX[6] + 3,
+                          Px(ct + L.gridTop + in.headHeight + r * L.rowHeight + 1 + (L.rowHeight - in.boxHeight) / 2.0));
+
+    const int pad = Px((L.buttonBand - in.buttonHeight) / 2.0);
+    const auto lefts = ButtonLefts(in.buttonWidths, L.gridWidth, in.linked);
+    for (int i = 0; i < 6; ++i) p.button[i] = QPoint(lefts[i], ct + L.buttonTop + pad);
+
+    ClickEdges& e = p.edges;
+    e.nCols = 3;
+    e.nRows = Rows;
+    for (int z = 0; z < 3; ++z) {
+        e.colStart[z] = L.zoneStart[z];
+        e.colEnd[z] = L.zoneEnd[z];
+    }
+    for (int r = 0; r <= Rows; ++r) e.rowStart[r] = L.rowStart[r];
+    return p;
+}
+
 Hit HitTest(const int* zoneStart, const int* zoneEnd, int nZones, const float* rowStart, int nRows, int x, int y)
 {
     Hit h;

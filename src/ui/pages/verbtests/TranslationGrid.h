@@ -2,11 +2,15 @@
 // The twenty-row translation grid as plain functions: the right-answer test,
 // the verb hint, the scoring shared by clicks, Return, "Fill all" and "Check
 // all", the running total, the score cells, the column fitting of the page's
-// refresh and the geometry of its paint with the hit test of its clicks.
+// refresh, and the page's placement (the grid's geometry, the answer boxes,
+// the buttons and the click edges) with the hit test of its clicks.
 //
 // Totals: TotalScore(0) counts the rows scored right, TotalScore(1) the rows
 // scored at all. A row is scored once (Score leaves -1 once).
 
+#include "ui/layout/ClickEdges.h"
+
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <functional>
@@ -95,7 +99,7 @@ int ButtonTextSize(const QString& instruction, int mainFont, int tableWidth, con
 
 QString Instruction(bool linked);
 
-// ---- The paint: geometry and hit test ----
+// ---- The placement: geometry and hit test ----
 
 struct Layout {
     int instructionHeight = 0;
@@ -119,6 +123,32 @@ Layout ComputeLayout(int canvasWidth, int canvasHeight, int headHeight, int butt
 // Lefts (window coordinates) of the six buttons from their widths; -1 for a
 // button not laid out (button 0 in linked-verb mode).
 std::array<int, 6> ButtonLefts(const std::array<int, 6>& widths, int gridWidth, bool linked);
+
+// The whole page placed, from the page size, the text size's measures and
+// the controls' sizes, for the paint, the refresh and the clicks alike.
+struct PageInput {
+    QPoint canvasPos; // the canvas's Left and Top in the window
+    int W = 0, H = 0; // canvas size (that of the page panel)
+    int headHeight = 20;
+    std::array<int, Columns> colWidths{}; // as the refresh fitted them
+    int boxHeight = 0;                    // the answer boxes'
+    std::array<int, 6> buttonWidths{};
+    int buttonHeight = 0;
+    bool linked = false;
+};
+
+struct Page {
+    Layout grid;
+    std::array<QPoint, Rows> box{}; // window: left and top of each answer box
+    // Window: left and top of each button; button 0 (not shown with linked
+    // verbs) is left where it is then.
+    std::array<QPoint, 6> button{};
+    // Columns 0..2 the click zones (Spanish, Pronoun, score) from
+    // colStart[z] to colEnd[z]; rows 0..Rows-1 from rowStart[r] to
+    // rowStart[r + 1].
+    ClickEdges edges;
+};
+Page LayOutPage(const PageInput& in);
 
 struct Hit {
     int zone = -1;

@@ -1,10 +1,8 @@
-// The one-question test page's paint: the page laid out for the window and
-// text size (QuestionLayout), then the question (a tense table with a blank
+// The one-question test page's paint: the page placed for the window and
+// text size (QuestionPage), then the question (a tense table with a blank
 // cell, or a linked-verb phrase), the button box, the score, the letter
-// squares, the accent legend and the quit box drawn, the page's controls
-// placed and the letter squares' edges stored for the mouse handler.
+// squares, the accent legend and the quit box drawn.
 
-#include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
 
 #include "engine/VerbList.h"
@@ -12,8 +10,7 @@
 #include "settings/Preferences.h"
 #include "ui/pages/verbtests/LetterSquares.h"
 #include "ui/pages/verbtests/OneAtATime.h"
-#include "ui/pages/verbtests/QuestionLayout.h"
-#include "ui/pages/verbtests/QuestionTable.h"
+#include "ui/pages/verbtests/QuestionPage.h"
 #include "ui/shell/Graphics.h"
 
 namespace {
@@ -33,35 +30,8 @@ void DrawCells(WndMain& w, Graphics& g, const QString& cells, Color colour, int 
 
 bool ValidVerb(int v) { return v >= 0 && v < int(VerbList::Infinitive.size()); }
 
-// What the layout needs of the page: the canvas, the text height, the
-// table's or the linked question's measured texts and the controls' sizes.
-QuestionLayout::Input Measures(WndMain& w, Graphics& g, bool linked, const QuestionTable& tab)
-{
-    QuestionLayout::Input in;
-    in.canvasPos = QPoint(w.vt1Canvas->Left(), w.vt1Canvas->Top());
-    in.W = w.vt1Canvas->Width();
-    in.H = w.vt1Canvas->Height();
-    in.head = w.HeadHeight;
-    in.textH = g.TextHeight();
-    in.linked = linked;
-    in.noVos = Preferences::NoShowVOS;
-    if (!linked) {
-        in.tableRows = tab.k;
-        in.answerRow = tab.answerRow;
-        in.labelW = g.StringWidth(tab.labelSample);
-        in.quickShown = {w.vt1bn(0)->Visible(), w.vt1bn(1)->Visible()};
-    } else {
-        in.definitionW = g.StringWidth(QStringLiteral("Definition :   "));
-        in.verbW = g.StringWidth(QStringLiteral("empezar a"));
-    }
-    in.scoreW = w.vt1CanvasAns->Width();
-    for (int i = 0; i < 8; ++i) in.buttons[std::size_t(i)] = SizeOf(w.vt1bn(i));
-    for (int i = 0; i < 2; ++i) in.add[std::size_t(i)] = SizeOf(w.vt1bnAdd(i));
-    return in;
-}
-
 // A verb test's question: its title and tense table with the blank answer
-// cell, and the quick-add buttons below it.
+// cell, and the box of the quick-add buttons below it.
 void PaintTable(WndMain& w, Graphics& g, const Layout& l, const QuestionTable& tab, int n)
 {
     using namespace VerbTestData;
@@ -80,16 +50,10 @@ void PaintTable(WndMain& w, Graphics& g, const Layout& l, const QuestionTable& t
     const QRect& q = l.quickBox;
     w.DrawBox(g, q.x(), q.y(), q.width(), q.height(), 0, w.ColorBox,
               QStringLiteral("Quick add buttons (press to save typing these letters)"), w.HeadHeight);
-    for (int i = 0; i < 2; ++i) {
-        PushButton* b = w.vt1bn(i);
-        if (b->Visible()) b->SetLeft(l.quick[std::size_t(i)].x());
-        b->SetTop(l.quick[std::size_t(i)].y());
-    }
 }
 
 // A linked-verb question: the ten first verbs (ticked ones in black), the
-// definition and the English to translate, and the answer box with its two
-// add buttons.
+// definition and the English to translate, and the answer panel.
 void PaintLinked(WndMain& w, Graphics& g, const Layout& l, int n)
 {
     using namespace VerbTestData;
@@ -107,7 +71,6 @@ void PaintLinked(WndMain& w, Graphics& g, const Layout& l, int n)
     w.DrawBox(g, a.x(), a.y(), a.width(), a.height(), 0, w.ColorBox, QStringLiteral("Type the answer in the box below"),
               w.HeadHeight);
     DrawCells(w, g, QStringLiteral(" "), kWhite, 1, l.answerCell);
-    for (int i = 0; i < 2; ++i) MoveTo(w.vt1bnAdd(i), l.add[std::size_t(i)]);
 
     const QRect& b = l.verbsBox;
     w.DrawBox(g, b.x(), b.y(), b.width(), b.height(), 0, w.ColorBox, QString(), 0);
@@ -123,11 +86,9 @@ void PaintActions(WndMain& w, Graphics& g, const Layout& l)
 {
     const QRect& b = l.actionBox;
     w.DrawBox(g, b.x(), b.y(), b.width(), b.height(), 0, w.ColorBox, QString(), 0);
-    for (int i = 0; i < 4; ++i) MoveTo(w.vt1bn(2 + i), l.actions[std::size_t(i)]);
 }
 
-// The right column: score, letter squares (their edges kept for the mouse
-// handler), accent legend and the Quit box.
+// The right column: score, letter squares, accent legend and the Quit box.
 void PaintRightColumn(WndMain& w, Graphics& g, const Layout& l, int n, bool linked)
 {
     const RightColumn::Layout& rc = l.right;
@@ -141,8 +102,6 @@ void PaintRightColumn(WndMain& w, Graphics& g, const Layout& l, int n, bool link
     w.DrawAll(g, 0, 0, QStringLiteral("Use keyboard - or letters below"), kBand, 1, 1, rc.squaresTop, RX, HH, RW);
     w.DrawAll(g, 0, 0, LetterSquares::Cells(), kWhite, LetterSquares::Columns, LetterSquares::Rows,
               rc.squaresTop + HH, RX, LetterSquares::Height, RW);
-    for (int i = 0; i <= LetterSquares::Columns; ++i) w.ColStartPos[std::size_t(i)] = l.squares.col[std::size_t(i)];
-    for (int j = 0; j <= LetterSquares::Rows; ++j) w.RowStartPos[std::size_t(j)] = l.squares.row[std::size_t(j)];
 
     w.DrawAll(g, 0, 0, QStringLiteral("Typing accents"), kBand, 1, 1, rc.legendTop, RX, HH, RW);
     const int q = l.legendColumn;
@@ -157,7 +116,6 @@ void PaintRightColumn(WndMain& w, Graphics& g, const Layout& l, int n, bool link
     g.FillRoundRect(RX, rc.quitTop, RW, rc.quitHeight, 20, 20);
     g.SetForeColor(kBlack);
     g.DrawRoundRect(RX, rc.quitTop, RW, rc.quitHeight, 20, 20);
-    for (int i = 0; i < 2; ++i) MoveTo(w.vt1bn(6 + i), l.quit[std::size_t(i)]);
 }
 
 } // namespace
@@ -168,19 +126,15 @@ void WndMain::vt1Canvas_Paint(Graphics& g)
     if (n < 0 || n >= VerbTestData::MaxScores) return;
     const bool linked = !VerbTests;
 
-    vt1Canvas->SetBounds(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height());
+    g.SetTextSize(Preferences::MainFont);
+    const QuestionTable tab = QuestionPage::TableOf(*this, n);
+    const QuestionLayout::Layout l = QuestionPage::Place(*this, g, tab);
     g.SetForeColor(Color(0xE6E6E6));
     g.FillRect(0, 0, vt1Canvas->Width(), vt1Canvas->Height());
     g.SetForeColor(kBlack);
-    g.SetTextSize(Preferences::MainFont);
-
-    const QuestionTable tab = linked ? QuestionTable{} : TableFor(n, Preferences::NoShowVOS);
-    const QuestionLayout::Layout l = QuestionLayout::Compute(Measures(*this, g, linked, tab));
 
     if (linked) PaintLinked(*this, g, l, n);
     else PaintTable(*this, g, l, tab, n);
-    SetBounds(vtEdit(20), l.edit);
-    SetBounds(vt1CanvasAns, l.score);
     PaintActions(*this, g, l);
     PaintRightColumn(*this, g, l, n, linked);
 }

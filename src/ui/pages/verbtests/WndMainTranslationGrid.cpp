@@ -1,6 +1,6 @@
 // The translation grid page: its refresh (column fitting, answer boxes and
-// buttons), its paint, its clicks, Return in its boxes and its buttons. The
-// scoring and the geometry are in TranslationGrid.
+// buttons), its placement, its paint, its clicks, Return in its boxes and its
+// buttons. The scoring and the geometry are in TranslationGrid.
 
 #include "ui/layout/WndMain.h"
 
@@ -58,6 +58,37 @@ void Apply(WndMain& w, int row, const TG::Outcome& o)
     if (o.handled) w.vt2Canvas->Refresh();
 }
 
+// The page placed as it stands: the canvas over the page panel, the answer
+// boxes and buttons moved and the click edges kept for the clicks. The
+// paint and the refresh (so a resize too) both place the page.
+TG::Page Place(WndMain& w)
+{
+    w.vt2Canvas->SetBounds(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height());
+    TG::PageInput in;
+    in.canvasPos = QPoint(w.vt2Canvas->Left(), w.vt2Canvas->Top());
+    in.W = w.vt2Canvas->Width();
+    in.H = w.vt2Canvas->Height();
+    in.headHeight = w.HeadHeight;
+    for (int c = 0; c < TG::Columns; ++c) in.colWidths[c] = w.ColWidths[c];
+    in.boxHeight = w.vtEdit(0)->Height();
+    for (int i = 0; i < 6; ++i) in.buttonWidths[i] = w.vt2bn(i)->Width();
+    in.buttonHeight = w.vt2bn(0)->Height();
+    in.linked = !w.VerbTests;
+    const TG::Page p = TG::LayOutPage(in);
+
+    for (int r = 0; r < TG::Rows; ++r) {
+        EditField* box = w.vtEdit(r);
+        box->SetLeft(p.box[r].x());
+        box->SetTop(p.box[r].y());
+    }
+    for (int i = in.linked ? 1 : 0; i < 6; ++i) {
+        w.vt2bn(i)->SetTop(p.button[i].y());
+        w.vt2bn(i)->SetLeft(p.button[i].x());
+    }
+    w.vt2Edges = p.edges;
+    return p;
+}
+
 } // namespace
 
 void WndMain::ReturnInGridRow(int r)
@@ -110,6 +141,7 @@ void WndMain::UpdateTest2Screen()
         vt2bn(i)->SetHeight(h);
         vt2bn(i)->SetWidth(i < 3 ? w0 : w3);
     }
+    Place(*this);
 }
 
 void WndMain::vt2Canvas_Paint(Graphics& g)
@@ -118,41 +150,11 @@ void WndMain::vt2Canvas_Paint(Graphics& g)
     const bool linked = !VerbTests;
     const int HH = HeadHeight;
 
-    // 1. Frame.
-    vt2Canvas->SetBounds(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height());
-    const int W = vt2Canvas->Width();
-    const int H = vt2Canvas->Height();
-    const int cl = vt2Canvas->Left();
-    const int ct = vt2Canvas->Top();
+    // 1-5. The page placed: canvas, layout, answer boxes, buttons, click edges.
+    const TG::Layout L = Place(*this).grid;
     g.SetForeColor(ColorBox);
-    g.FillRect(0, 0, W, H);
+    g.FillRect(0, 0, vt2Canvas->Width(), vt2Canvas->Height());
     g.SetForeColor(Color(0));
-    nRows = TG::Rows;
-
-    // 2, 3. Vertical and horizontal layout.
-    std::array<int, TG::Columns> widths{};
-    for (int c = 0; c < TG::Columns; ++c) widths[c] = ColWidths[c];
-    const TG::Layout L = TG::ComputeLayout(W, H, HH, vt2bn(0)->Height(), widths, linked);
-
-    // 4. Answer boxes.
-    for (int r = 0; r < TG::Rows; ++r) {
-        EditField* box = vtEdit(r);
-        box->SetLeft(cl + L.colX[6] + 3);
-        box->SetTop(Px(ct + L.gridTop + HH + r * L.rowHeight + 1 + (L.rowHeight - box->Height()) / 2.0));
-    }
-
-    // 5. Click geometry.
-    for (int i = 0; i <= 10; ++i) {
-        ColStartPos[i] = -1;
-        ColEndPos[i] = -1;
-        RowStartPos[i] = -1;
-    }
-    nCols = 3;
-    for (int r = 0; r <= TG::Rows; ++r) RowStartPos[r] = L.rowStart[r];
-    for (int z = 0; z < 3; ++z) {
-        ColStartPos[z] = L.zoneStart[z];
-        ColEndPos[z] = L.zoneEnd[z];
-    }
 
     // 6. Instruction line, as large as fits its band, in width and height.
     const QString instruction = TG::Instruction(linked);
@@ -220,23 +222,13 @@ void WndMain::vt2Canvas_Paint(Graphics& g)
     if (!linked) column(2);
     for (int k = 3; k < TG::Columns; ++k) column(k);
     if (!linked) column(0);
-
-    // 10. Buttons.
-    const int pad = Px((L.buttonBand - vt2bn(0)->Height()) / 2.0);
-    std::array<int, 6> bw{};
-    for (int i = 0; i < 6; ++i) bw[i] = vt2bn(i)->Width();
-    const auto lefts = TG::ButtonLefts(bw, L.gridWidth, linked);
-    for (int i = linked ? 1 : 0; i < 6; ++i) {
-        vt2bn(i)->SetTop(ct + L.buttonTop + pad);
-        vt2bn(i)->SetLeft(lefts[i]);
-    }
 }
 
 bool WndMain::vt2Canvas_MouseDown(int x, int y)
 {
     const bool linked = !VerbTests;
-    const TG::Hit h = TG::HitTest(ColStartPos.data(), ColEndPos.data(), qMin(nCols, 3), RowStartPos.data(),
-                                  qMin(nRows, TG::Rows), x, y);
+    const ClickEdges& e = vt2Edges;
+    const TG::Hit h = TG::HitTest(e.colStart.data(), e.colEnd.data(), e.nCols, e.rowStart.data(), e.nRows, x, y);
     if (h.zone < 0 || h.row < 0) return false;
     Apply(*this, h.row, TG::Click(h.zone, h.row, vtEdit(h.row)->Text(), linked));
     return false;
@@ -245,7 +237,7 @@ bool WndMain::vt2Canvas_MouseDown(int x, int y)
 void WndMain::vt2bn_Action(int index)
 {
     const bool linked = !VerbTests;
-    const int rows = qBound(0, nRows, TG::Rows);
+    const int rows = TG::Rows;
     switch (index) {
     case 0:
         TG::ShowVerbs(rows);

@@ -1,6 +1,7 @@
-// The one-question-at-a-time test page: its refresh, its buttons, the letter
-// squares and the marks beside the answer box. The scoring itself is in
-// OneAtATime; the page's drawing in WndMainQuestionPaint.cpp.
+// The one-question-at-a-time test page: its refresh (which places the page),
+// its buttons, the letter squares and the marks beside the answer box. The
+// scoring itself is in OneAtATime; the placement in QuestionPage; the page's
+// drawing in WndMainQuestionPaint.cpp.
 
 #include "ui/layout/WndMain.h"
 
@@ -10,6 +11,7 @@
 #include "settings/dialogs/Messages.h"
 #include "ui/pages/verbtests/LetterSquares.h"
 #include "ui/pages/verbtests/OneAtATime.h"
+#include "ui/pages/verbtests/QuestionPage.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
 
@@ -148,6 +150,7 @@ void WndMain::UpdateTest1Screen()
             vt1bnAdd(i)->SetEnabled(current);
         }
     }
+    QuestionPage::Place(*this, g, QuestionPage::TableOf(*this, q));
 }
 
 void WndMain::vt1bn_Action(int index)
@@ -213,8 +216,8 @@ bool WndMain::vt1Canvas_MouseDown(int x, int y)
     EditField* box = vtEdit(20);
     if (box->ReadOnly()) return false;
     LetterSquares::Edges e;
-    for (int i = 0; i <= LetterSquares::Columns; ++i) e.col[i] = ColStartPos[i];
-    for (int j = 0; j <= LetterSquares::Rows; ++j) e.row[j] = RowStartPos[j];
+    for (int i = 0; i <= LetterSquares::Columns; ++i) e.col[i] = vt1Edges.colStart[i];
+    for (int j = 0; j <= LetterSquares::Rows; ++j) e.row[j] = vt1Edges.rowStart[j];
     const int col = LetterSquares::HitColumn(e, x);
     const int row = LetterSquares::HitRow(e, float(y));
     if (col < 0 || row < 0) return false;

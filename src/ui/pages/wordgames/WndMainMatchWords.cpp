@@ -1,5 +1,5 @@
-// The match-words page: its refresh, paint, clicks and buttons. The layout
-// is WordGameLayout's, the rules MatchWords'.
+// The match-words page: its refresh, placement, paint, clicks and buttons.
+// The layout is WordGameLayout's, the rules MatchWords'.
 
 #include "ui/layout/WndMain.h"
 
@@ -38,6 +38,23 @@ L::MatchInput MatchInputOf(const WndMain& w, int pageW, int pageH)
     return in;
 }
 
+// The page placed as it stands: the canvas over the page panel, the page
+// buttons moved, the click edges kept in the window (wg2Edges); the layout
+// is returned for the paint. The paint and the refresh (so a resize too)
+// both place the page.
+L::MatchPage Place(WndMain& w)
+{
+    w.wg2Canvas->SetBounds(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height());
+    const L::MatchPage m = L::LayOutMatch(MatchInputOf(w, w.wg2Canvas->Width(), w.wg2Canvas->Height()));
+    const int cl = w.wg2Canvas->Left(), ct = w.wg2Canvas->Top();
+    for (int i = 0; i < 4; ++i) {
+        w.wg2bn(i)->SetLeft(cl + m.band.button[std::size_t(i)].x());
+        w.wg2bn(i)->SetTop(ct + m.band.button[std::size_t(i)].y());
+    }
+    w.wg2Edges = m.edges;
+    return m;
+}
+
 } // namespace
 
 void WndMain::UpdateWG2Screen()
@@ -65,24 +82,19 @@ void WndMain::UpdateWG2Screen()
     // A resize keeps the prompt whose details show; a new board starts on
     // the first.
     if (SelectedRow < 0 || SelectedRow >= BoardRows()) SelectedRow = 0;
+    Place(*this);
 }
 
 void WndMain::wg2Canvas_Paint(Graphics& g)
 {
-    wg2Canvas->SetBounds(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height());
+    const L::MatchPage m = Place(*this);
     const int W = wg2Canvas->Width(), H = wg2Canvas->Height();
-    const int cl = wg2Canvas->Left(), ct = wg2Canvas->Top();
     g.SetForeColor(ColorBox);
     g.FillRect(0, 0, W, H);
     g.SetForeColor(Color(0));
     g.SetTextSize(Preferences::MainFont);
 
     const int n = BoardRows();
-    const L::MatchPage m = L::LayOutMatch(MatchInputOf(*this, W, H));
-    ColStartPos = m.edges.colStart;
-    ColEndPos = m.edges.colEnd;
-    RowStartPos = m.edges.rowStart;
-    nRows = n;
     if (n > 0) {
         QString english, answers, spanish;
         for (int r = 0; r < n; ++r) {
@@ -113,30 +125,24 @@ void WndMain::wg2Canvas_Paint(Graphics& g)
         if (FromCol >= 0 && FromRow >= 0 && FromRow < n) {
             const auto k = std::size_t(FromRow);
             const bool answerCol = FromCol == MatchWords::AnswerCol;
-            DrawAll(g, 0, 0, answerCol ? Show1[0][k] : Show2[0][k], 0xFF8000, 1, 1, int(RowStartPos[k]),
+            DrawAll(g, 0, 0, answerCol ? Show1[0][k] : Show2[0][k], 0xFF8000, 1, 1, int(m.edges.rowStart[k]),
                     m.edges.colStart[answerCol ? 1 : 2], int(m.rowH), answerCol ? m.answerW : m.spanishW);
         }
         if (SelectedRow >= 0 && SelectedRow < n)
             WordGamePage::DrawDetailsRow(*this, g, SelectedRow, W, m.infoTop, m.infoH);
-    }
-
-    for (int i = 0; i < 4; ++i) {
-        wg2bn(i)->SetLeft(cl + m.band.button[std::size_t(i)].x());
-        wg2bn(i)->SetTop(ct + m.band.button[std::size_t(i)].y());
     }
     WordGamePage::DrawInstructions(g, m.band, L::MatchInstructionLine1(), L::MatchInstructionLine2());
 }
 
 bool WndMain::wg2Canvas_MouseDown(int x, int y)
 {
+    const ClickEdges& e = wg2Edges;
     const int col = WordGameRules::LastHit(
-        x, 0, 2, [this](int c) { return ColStartPos[std::size_t(c)]; },
-        [this](int c) { return ColEndPos[std::size_t(c)]; });
-    const int rows = std::clamp(nRows, 0, 16);
+        x, 0, 2, [&e](int c) { return e.colStart[std::size_t(c)]; }, [&e](int c) { return e.colEnd[std::size_t(c)]; });
+    const int rows = BoardRows();
     const int row = WordGameRules::LastHit(
-        double(y), 0, rows - 1,
-        [this](int r) { return double(RowStartPos[std::size_t(r)]); },
-        [this](int r) { return double(RowStartPos[std::size_t(r) + 1]); });
+        double(y), 0, rows - 1, [&e](int r) { return double(e.rowStart[std::size_t(r)]); },
+        [&e](int r) { return double(e.rowStart[std::size_t(r) + 1]); });
     const MatchWords::Outcome o = MatchWords::Press(Boards(), VerbTestData::Answer, rows, col, row);
     if (o.selectedRow >= 0) SelectedRow = o.selectedRow;
     if (o.repaint) wg2Canvas->Refresh();

@@ -1,6 +1,6 @@
-// The six-word page's paint and clicks: the layout of WordGameLayout applied
-// to the canvas and the buttons, the boards drawn, and each press handed to
-// its game's rules with the edges this paint stored.
+// The six-word page's paint and clicks: the page placed (WordGamePage), the
+// boards drawn, and each press handed to its game's rules with the edges
+// the page's placement kept.
 
 #include "ui/layout/WndMain.h"
 
@@ -34,22 +34,6 @@ QStringList Letters()
 
 // The widest code number of the board.
 QString WidestCode() { return QString::number(std::max(VerbTestData::nCodes, 1)); }
-
-// The edges a paint stored, written into the window's arrays.
-void StoreEdges(WndMain& w, const L::Edges& e)
-{
-    w.ColStartPos = e.colStart;
-    w.RowStartPos = e.rowStart;
-    w.RowEndPos = e.rowEnd;
-    w.nCols = e.nCols;
-    w.nRows = e.nRows;
-}
-
-void Place(Control* c, int left, int top, const QPoint& at)
-{
-    c->SetLeft(left + at.x());
-    c->SetTop(top + at.y());
-}
 
 // Answer row then source row of word i.
 void DrawWord(WndMain& w, Graphics& g, const L::SixWord& s, int i)
@@ -173,23 +157,15 @@ void DrawLegend(WndMain& w, Graphics& g, const L::SixWord& s)
 
 void WndMain::wg1Canvas_Paint(Graphics& g)
 {
-    // 1. Canvas.
-    wg1Canvas->SetBounds(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height());
+    // 1-10. The page placed: canvas, layout, buttons and click edges.
+    const L::SixWord s = WordGamePage::PlaceSixWord(*this);
     const int W = wg1Canvas->Width(), H = wg1Canvas->Height();
-    const int cl = wg1Canvas->Left(), ct = wg1Canvas->Top();
     g.SetForeColor(ColorBox);
     g.FillRect(0, 0, W, H);
     g.SetForeColor(Color(0));
     g.SetTextSize(Preferences::MainFont);
 
-    // 2-10. Layout and edges.
-    L::SixWordInput in = WordGamePage::SixWordInput(*this);
-    in.pageW = W;
-    in.pageH = H;
-    const L::SixWord s = L::LayOutSixWord(in);
-    StoreEdges(*this, s.edges);
-
-    // 11. Frame, per-word buttons and English clue boxes.
+    // 11. Frame and English clue boxes.
     if (ThisWordGame == L::Scrambled) {
         g.DrawRect(s.boardLeft, s.boardTop, s.letterW + s.sideW, s.boardH);
         g.DrawLine(s.sideLeft, s.boardTop, s.sideLeft, s.boardTop + s.boardH);
@@ -199,14 +175,7 @@ void WndMain::wg1Canvas_Paint(Graphics& g)
         }
     }
     for (int i = 0; i < 6; ++i) {
-        Place(wg1bnShowEng(i), cl, ct, s.showEng[std::size_t(i)]);
-        if (ThisWordGame == L::Scrambled) {
-            Place(wg1bnClue(i), cl, ct, s.clue[std::size_t(i)]);
-            Place(wg1bnFill(i), cl, ct, s.fill[std::size_t(i)]);
-            Place(wg1bnCheck(i), cl, ct, s.check[std::size_t(i)]);
-        }
         if (!wg1bnDetails(i)->Visible()) continue;
-        Place(wg1bnDetails(i), cl, ct, s.details[std::size_t(i)]);
         // The clue ends before its Details button, smaller when it must.
         const QRect& box = s.engBox[std::size_t(i)];
         WordGamePage::DrawClueBox(*this, g, VerbTestData::EngTrans[std::size_t(i)], i == SelectedRow ? Clue : White,
@@ -224,13 +193,7 @@ void WndMain::wg1Canvas_Paint(Graphics& g)
     if (SelectedRow >= 0 && SelectedRow <= 5)
         WordGamePage::DrawDetailsRow(*this, g, SelectedRow, W, s.infoTop, s.infoH);
 
-    // 15. Buttons and instructions.
-    Place(wg1bn(0), cl, ct, s.band.button[0]);
-    Place(wg1bn(1), cl, ct, s.band.button[1]);
-    if (ThisWordGame != L::Scrambled) {
-        Place(wg1bn(2), cl, ct, s.band.button[2]);
-        Place(wg1bn(3), cl, ct, s.band.button[3]);
-    }
+    // 15. Instructions.
     WordGamePage::DrawInstructions(g, s.band, L::InstructionLine1(ThisWordGame), L::InstructionLine2(ThisWordGame));
 }
 
@@ -239,9 +202,10 @@ bool WndMain::wg1Canvas_MouseDown(int x, int y)
     using WordGameRules::HitColumn;
     using WordGameRules::HitRow;
     auto& answers = VerbTestData::Answer;
+    const ClickEdges& e = wg1Edges;
     if (ThisWordGame == L::Scrambled) {
-        const int col = HitColumn(ColStartPos, nCols, x);
-        const int row = HitRow(RowStartPos, RowEndPos, 0, std::min(nRows, 12) - 1, y);
+        const int col = HitColumn(e.colStart, e.nCols, x);
+        const int row = HitRow(e.rowStart, e.rowEnd, 0, std::min(e.nRows, 12) - 1, y);
         WordGameRules::Outcome o = ScrambledWords::Click(Boards(), answers, row, col);
         // While its English is hidden, a word is right as any form that its
         // letters spell; the page then tells that form's verb.
@@ -254,11 +218,11 @@ bool WndMain::wg1Canvas_MouseDown(int x, int y)
         WordGamePage::Apply(*this, o);
     } else if (ThisWordGame == L::Code) {
         const int nCodes = VerbTestData::nCodes;
-        const auto t = CodeWords::HitTest(ColStartPos, RowStartPos, nCodes, x, y);
+        const auto t = CodeWords::HitTest(e.colStart, e.rowStart, nCodes, x, y);
         WordGamePage::Apply(*this, CodeWords::Press(Boards(), answers, nCodes, t));
     } else {
-        const int row = HitRow(RowStartPos, RowEndPos, 0, 11, y);
-        const int col = row < 0 ? -1 : HitColumn(ColStartPos, std::min(nCols, MaxLen[0]), x);
+        const int row = HitRow(e.rowStart, e.rowEnd, 0, 11, y);
+        const int col = row < 0 ? -1 : HitColumn(e.colStart, std::min(e.nCols, MaxLen[0]), x);
         WordGamePage::Apply(*this, SelectLetters::Press(Boards(), answers, row, col));
     }
     return false;

@@ -1,7 +1,8 @@
 // The six-word page of scrambled words, code words and select letters: its
-// refresh, its page buttons and the buttons beside each word. The games'
-// rules are in ScrambledWords, CodeWords and SelectLetters; the paint and
-// the clicks in WndMainWordGamePaint.cpp.
+// refresh (which places the page), its page buttons and the buttons beside
+// each word. The games' rules are in ScrambledWords, CodeWords and
+// SelectLetters; the placement in WordGamePage; the paint and the clicks in
+// WndMainWordGamePaint.cpp.
 
 #include "ui/layout/WndMain.h"
 
@@ -57,18 +58,20 @@ void WndMain::UpdateWG1Screen(bool newGame)
         MaxLen[1] = std::max(MaxLen[1], ruler.Width(VerbTestData::EngTrans[std::size_t(k)] + QStringLiteral("xxxx")));
     }
 
-    if (!newGame) return;
-    SelectedRow = -1;
-    wg1bn(2)->SetVisible(!scrambled);
-    wg1bn(3)->SetVisible(!scrambled);
-    for (int k = 0; k < 6; ++k) {
-        CheckIt[std::size_t(k)] = false;
-        wg1bnCheck(k)->SetVisible(scrambled);
-        wg1bnClue(k)->SetVisible(scrambled);
-        wg1bnFill(k)->SetVisible(scrambled);
-        wg1bnDetails(k)->SetVisible(false);
-        wg1bnShowEng(k)->SetVisible(true);
+    if (newGame) {
+        SelectedRow = -1;
+        wg1bn(2)->SetVisible(!scrambled);
+        wg1bn(3)->SetVisible(!scrambled);
+        for (int k = 0; k < 6; ++k) {
+            CheckIt[std::size_t(k)] = false;
+            wg1bnCheck(k)->SetVisible(scrambled);
+            wg1bnClue(k)->SetVisible(scrambled);
+            wg1bnFill(k)->SetVisible(scrambled);
+            wg1bnDetails(k)->SetVisible(false);
+            wg1bnShowEng(k)->SetVisible(true);
+        }
     }
+    WordGamePage::PlaceSixWord(*this);
 }
 
 void WndMain::wg1bn_Action(int index)

@@ -14,16 +14,6 @@ int Quot(int a, int b) { return b == 0 ? 0 : a / b; }
 
 } // namespace
 
-void Edges::Reset()
-{
-    for (int k = 0; k <= 30; ++k) {
-        colStart[k] = -1;
-        colEnd[k] = -1;
-        rowStart[k] = -1.0f;
-        rowEnd[k] = -1.0f;
-    }
-}
-
 Band ButtonBand(int pageW, int bandTop, int boxW, int bn0W, int bn0H, int bn2W, bool twoColumns, int textH)
 {
     Band b;

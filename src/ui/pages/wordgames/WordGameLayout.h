@@ -2,9 +2,11 @@
 // Where everything stands on the two word-game pages: the six-word page of
 // scrambled words, code words and select letters, and the match-words page.
 // Pure arithmetic from the page size, the text size's measures and the
-// button sizes, so the paint handlers, the click handlers' edges and the
-// tests all read the same numbers. Positions are relative to the canvas.
+// button sizes, so each page's placement (which its paint and its refresh
+// call, and whose edges its clicks read) and the tests all read the same
+// numbers. Positions are relative to the canvas.
 
+#include "ui/layout/ClickEdges.h"
 #include "ui/pages/wordgames/WordGameRules.h"
 
 #include <QRect>
@@ -25,17 +27,8 @@ enum Game {
     Select = 3
 };
 
-// Hit-test edges, shaped like the window's own arrays.
-struct Edges {
-    std::array<int, 51> colStart{};
-    std::array<float, 61> rowStart{};
-    std::array<float, 31> rowEnd{};
-    std::array<int, 31> colEnd{};
-    int nCols = 0;
-    int nRows = 0;
-    // Every entry 0..30 -1: the page's own edges are written over it.
-    void Reset();
-};
+// Hit-test edges: the ones each page keeps for its clicks.
+using Edges = ClickEdges;
 
 // The instructions box and the page's push buttons below the board.
 struct Band {

@@ -47,6 +47,47 @@ WordGameLayout::SixWordInput SixWordInput(const WndMain& w)
     return in;
 }
 
+namespace {
+
+void MoveTo(Control* c, const QPoint& canvasPos, const QPoint& at)
+{
+    c->SetLeft(canvasPos.x() + at.x());
+    c->SetTop(canvasPos.y() + at.y());
+}
+
+} // namespace
+
+WordGameLayout::SixWord PlaceSixWord(WndMain& w)
+{
+    using WordGameLayout::Scrambled;
+    w.wg1Canvas->SetBounds(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height());
+    WordGameLayout::SixWordInput in = SixWordInput(w);
+    in.pageW = w.wg1Canvas->Width();
+    in.pageH = w.wg1Canvas->Height();
+    const WordGameLayout::SixWord s = WordGameLayout::LayOutSixWord(in);
+
+    const QPoint canvas(w.wg1Canvas->Left(), w.wg1Canvas->Top());
+    const bool scrambled = w.ThisWordGame == Scrambled;
+    for (int i = 0; i < 6; ++i) {
+        const auto k = std::size_t(i);
+        MoveTo(w.wg1bnShowEng(i), canvas, s.showEng[k]);
+        if (scrambled) {
+            MoveTo(w.wg1bnClue(i), canvas, s.clue[k]);
+            MoveTo(w.wg1bnFill(i), canvas, s.fill[k]);
+            MoveTo(w.wg1bnCheck(i), canvas, s.check[k]);
+        }
+        MoveTo(w.wg1bnDetails(i), canvas, s.details[k]);
+    }
+    MoveTo(w.wg1bn(0), canvas, s.band.button[0]);
+    MoveTo(w.wg1bn(1), canvas, s.band.button[1]);
+    if (!scrambled) {
+        MoveTo(w.wg1bn(2), canvas, s.band.button[2]);
+        MoveTo(w.wg1bn(3), canvas, s.band.button[3]);
+    }
+    w.wg1Edges = s.edges;
+    return s;
+}
+
 void FinishWord(WndMain& w, int k)
 {
     if (k < 0 || k > 5) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The six-word page's acts on the window shared by its handlers: the layout
-// input read from the window, text measures at the page's size, and the
-// per-word buttons' states.
+// input read from the window, the page's placement, text measures at the
+// page's size, and the per-word buttons' states.
 
 #include "ui/pages/wordgames/WordGameLayout.h"
 #include "ui/pages/wordgames/WordGameRules.h"
@@ -31,6 +31,12 @@ private:
 
 // The layout input of the six-word page as the window stands.
 WordGameLayout::SixWordInput SixWordInput(const WndMain& w);
+
+// The page placed as it stands: the canvas over the page panel, the
+// buttons beside the words and below the board moved, the click edges kept
+// in the window (wg1Edges); the layout is returned for the paint. The paint
+// and the refresh (so a resize too) both place the page.
+WordGameLayout::SixWord PlaceSixWord(WndMain& w);
 
 // Word k finished: its English and details shown, its play buttons hidden,
 // its details in the information row.

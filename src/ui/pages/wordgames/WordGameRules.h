@@ -1,6 +1,6 @@
 #pragma once
 // What the four word games share: the boards' cell code, the hit tests on
-// the edges the last paint stored, and what a move asks of the page.
+// the edges the page's placement kept, and what a move asks of the page.
 // Letters are compared exactly, one code point with another: "a" never
 // matches "á".
 
