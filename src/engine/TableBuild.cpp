@@ -1,7 +1,9 @@
 #include "engine/TableBuild.h"
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace VerbList {
 namespace TableBuild {
@@ -107,6 +109,36 @@ void Drop()
     waiting = nullptr;
     FinishLocked();
     finished.store(false, std::memory_order_release);
+}
+
+int Threads()
+{
+    constexpr unsigned kMost = 4;
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, kMost));
+}
+
+void ForEach(int count, int threads, const std::function<void(int)>& step)
+{
+    // Steps are handed out a few at a time, so a thread that meets slow
+    // ones does not hold up the others.
+    constexpr int kChunk = 8;
+    std::atomic<int> next{0};
+    const auto run = [&] {
+        for (int first = next.fetch_add(kChunk); first < count; first = next.fetch_add(kChunk)) {
+            const int last = std::min(first + kChunk, count);
+            for (int i = first; i < last; ++i) step(i);
+        }
+    };
+    const int helpers = std::min(threads, (count + kChunk - 1) / kChunk) - 1;
+    std::vector<std::thread> started;
+    for (int h = 0; h < helpers; ++h) {
+        started.emplace_back([&run, building = Detail::building] {
+            Detail::building = building;
+            run();
+        });
+    }
+    run();
+    for (std::thread& t : started) t.join();
 }
 
 } // namespace TableBuild

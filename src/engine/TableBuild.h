@@ -45,6 +45,14 @@ void Wait();
 // dropped, and the gate opens (tests and tools, before they reset the table).
 void Drop();
 
+// How many threads a build spreads its independent steps over: the cores
+// the machine has, at most four, so the window's own thread keeps a core.
+int Threads();
+// Runs step(0) .. step(count - 1), independent of each other, on this thread
+// and up to threads - 1 helpers, each passing the gate as this thread does;
+// returns once every step has run. One thread runs them in order here.
+void ForEach(int count, int threads, const std::function<void(int)>& step);
+
 namespace Detail {
 extern std::atomic<bool> open;
 inline thread_local bool building = false;
