@@ -113,8 +113,8 @@ void Drop()
 
 int Threads()
 {
-    constexpr unsigned kMost = 4;
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, kMost));
+    constexpr int kMost = 4;
+    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, kMost);
 }
 
 void ForEach(int count, int threads, const std::function<void(int)>& step)

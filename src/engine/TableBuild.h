@@ -45,8 +45,9 @@ void Wait();
 // dropped, and the gate opens (tests and tools, before they reset the table).
 void Drop();
 
-// How many threads a build spreads its independent steps over: the cores
-// the machine has, at most four, so the window's own thread keeps a core.
+// How many threads a build spreads its independent steps over: all cores
+// but one, which the window's own thread keeps, and at most four; one on a
+// machine with one or two cores.
 int Threads();
 // Runs step(0) .. step(count - 1), independent of each other, on this thread
 // and up to threads - 1 helpers, each passing the gate as this thread does;
