@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -132,10 +133,15 @@ void ForEach(int count, int threads, const std::function<void(int)>& step)
     const int helpers = std::min(threads, (count + kChunk - 1) / kChunk) - 1;
     std::vector<std::thread> started;
     for (int h = 0; h < helpers; ++h) {
-        started.emplace_back([&run, building = Detail::building] {
-            Detail::building = building;
-            run();
-        });
+        // A helper the system cannot start leaves its share to the others.
+        try {
+            started.emplace_back([&run, building = Detail::building] {
+                Detail::building = building;
+                run();
+            });
+        } catch (const std::system_error&) {
+            break;
+        }
     }
     run();
     for (std::thread& t : started) t.join();
