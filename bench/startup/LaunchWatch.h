@@ -1,11 +1,13 @@
 #pragma once
 // One launch of a program on the private X server, watched from outside the
 // program: when its window is mapped, when that window is first painted (X
-// DAMAGE on the root window, which sees drawing into every window), when a
-// click sent at that first paint is answered (the first drawing below the
-// top bar after it), and when the program falls idle (the CPU time of all
-// its threads stops growing). Header-only; the user links xcb, xcb-damage
-// and xcb-xtest.
+// DAMAGE on the root window, which sees drawing into every window), when the
+// program falls idle (the CPU time of all its threads stops growing), and how
+// a click is answered: sent at that first paint or once the program has been
+// quiet for a while, timed to the first drawing below the top bar after it
+// and to the last drawing in the window before the window stays unchanged
+// (the page finished). Header-only; the user links xcb, xcb-damage and
+// xcb-xtest.
 
 #include "XServer.h"
 
@@ -17,25 +19,33 @@
 #include <xcb/damage.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
 class LaunchWatch {
 public:
-    // Where a click goes, in the window's coordinates, and the top of the
-    // area whose drawing answers it.
+    // Where a click goes, in the window's coordinates, the top of the area
+    // whose drawing answers it, and when it is sent: at the window's first
+    // paint (0), or once the program's threads have been quiet for this
+    // many milliseconds after it.
     struct Click {
         int x = 0;
         int y = 0;
         int answerTop = 0;
+        double afterQuietMs = 0;
     };
 
     // Milliseconds from starting the process; -1 for what never happened.
     struct Result {
         double mapped = -1;
         double firstPaint = -1;
-        double answered = -1; // the click's answer, from the click
         double idle = -1;
+        // The click's answer, from the click: its first drawing below the
+        // top bar, and the last drawing in the window before it stayed
+        // unchanged for kPaintedMs.
+        double firstRepaint = -1;
+        double lastRepaint = -1;
         // The window as the click's answer left it, when asked for.
         std::optional<XServer::Image> answer;
     };
@@ -66,8 +76,8 @@ public:
 
     // Starts the program with HOME set to home and the pointer resting at
     // (pointerX, pointerY) on the screen, watches it until it is idle (or
-    // timeoutMs has passed), then ends it. With a click, the click is sent
-    // at the first paint.
+    // timeoutMs has passed), then ends it. With a click, it watches until
+    // the click's answer has finished painting instead.
     Result Run(const QString& program, const QString& home, int pointerX, int pointerY,
                const std::optional<Click>& click = std::nullopt, bool grabAnswer = false, int timeoutMs = 6000)
     {
@@ -90,7 +100,7 @@ public:
         xcb_window_t window = 0;
         QRect frame;
         double clickAt = -1;
-        double answerDue = -1;
+        double lastDamage = -1;
         double lastBusy = 0;
         double lastCpu = Cpu(pid);
         double lastSample = Ms(t);
@@ -106,32 +116,36 @@ public:
                     const auto* d = reinterpret_cast<xcb_damage_notify_event_t*>(e);
                     const QRect area(d->area.x, d->area.y, d->area.width, d->area.height);
                     if (area.intersects(frame)) {
-                        if (r.firstPaint < 0) {
-                            r.firstPaint = now;
-                            if (click) {
-                                Press(frame.x() + click->x, frame.y() + click->y);
-                                clickAt = Ms(t);
-                            }
-                        } else if (clickAt >= 0 && r.answered < 0 && area.top() >= frame.y() + click->answerTop) {
-                            r.answered = now - clickAt;
-                            if (grabAnswer) answerDue = now + kSettleMs;
+                        if (r.firstPaint < 0) r.firstPaint = now;
+                        if (clickAt >= 0) {
+                            lastDamage = now;
+                            if (r.firstRepaint < 0 && area.top() >= frame.y() + click->answerTop)
+                                r.firstRepaint = now - clickAt;
                         }
                     }
                 }
                 std::free(e);
             }
             const double now = Ms(t);
-            if (answerDue >= 0 && now >= answerDue) {
-                r.answer = x_.Grab(window);
-                answerDue = -1;
-            }
             const double cpu = Cpu(pid);
             // Busy: more than a tenth of a core since the last look.
             if (cpu - lastCpu > 0.1 * (now - lastSample) + 0.05) lastBusy = now;
             lastCpu = cpu;
             lastSample = now;
-            const bool waitingForClick = click && (r.answered < 0 || answerDue >= 0);
-            if (r.firstPaint >= 0 && !waitingForClick && now - lastBusy > kQuietMs) {
+            if (click && clickAt < 0 && r.firstPaint >= 0
+                && (click->afterQuietMs <= 0 || now - std::max(lastBusy, r.firstPaint) > click->afterQuietMs)) {
+                Press(frame.x() + click->x, frame.y() + click->y);
+                clickAt = Ms(t);
+            }
+            if (click) {
+                // The answer has finished painting once the window has not
+                // changed for a while.
+                if (r.firstRepaint >= 0 && now - lastDamage > kPaintedMs) {
+                    r.lastRepaint = lastDamage - clickAt;
+                    if (grabAnswer) r.answer = x_.Grab(window);
+                    break;
+                }
+            } else if (r.firstPaint >= 0 && now - lastBusy > kQuietMs) {
                 r.idle = lastBusy;
                 break;
             }
@@ -146,8 +160,10 @@ public:
 private:
     // Quiet for this long after its last busy moment: the program is idle.
     static constexpr double kQuietMs = 300;
-    // The answer's picture is taken this long after its first drawing.
-    static constexpr double kSettleMs = 200;
+    // No drawing in the window for this long after a click's answer: the
+    // page has finished painting. Shorter than half the text cursor's blink
+    // period, which would otherwise never let a page with a text box finish.
+    static constexpr double kPaintedMs = 250;
 
     static double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 

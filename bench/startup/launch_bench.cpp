@@ -4,11 +4,22 @@
 // - launch to the window mapped, from a fresh home folder (the first run);
 // - launch to idle: the window up and every piece of start-up work done,
 //   the process's threads quiet for a while;
-// - a click sent on the top bar's Conjugate button at the window's first
-//   paint, from a home folder with saved settings (the setup page, the
-//   top bar shown): the time until the page below the bar is drawn again.
+// - a click on the top bar's Linked Verbs or Conjugate button, from a home
+//   folder with saved settings (an 800 x 578 window, the setup page with the
+//   top bar, no overview), sent at the window's first paint and after a
+//   second of quiet: the time until the page below the bar is first drawn
+//   again and until the window has finished painting (X DAMAGE quiet).
 // The iteration time is the program's; the counters give the medians of
 // both and their ratios.
+//
+// To run it (Xvfb installed; the server is private, no window manager):
+//   cmake --build build --target bench_startup
+//   build/bench/startup/bench_startup
+//   build/bench/startup/bench_startup --benchmark_filter=Click
+// QUOREL_LAUNCH_BASELINE=<another build's quorel> adds that build to the
+// same interleaved launches; SCREENSHOT_DIR=<folder> keeps a picture of each
+// click's finished page. Time it on a quiet machine: other work's load moves
+// every figure.
 
 #include "LaunchWatch.h"
 
@@ -127,54 +138,77 @@ void BM_LaunchToMappedAndIdle(benchmark::State& state)
 }
 BENCHMARK(BM_LaunchToMappedAndIdle)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
-// The Conjugate button of the top bar: its slot is a ninth of the window's
-// width, the third from the left; the bar is 60 pixels high.
-LaunchWatch::Click ConjugateButton()
+// The top bar's buttons are a ninth of the window's width each, from the
+// left; the bar is 60 pixels high.
+LaunchWatch::Click TopBarButton(int slot, double afterQuietMs)
 {
-    const int slot = kWindow.width() / 9;
-    return {2 * slot + slot / 2, 30, 60};
+    const int w = kWindow.width() / 9;
+    return {slot * w + w / 2, 30, 60, afterQuietMs};
 }
 
-void BM_ClickAtFirstPaintAnswered(benchmark::State& state)
+// A click on a top-bar button (Linked Verbs 1, Conjugate 2), sent at the
+// window's first paint ("early") and, in another launch, after a second in
+// which the program did nothing ("idle"): the time from the click to its
+// first drawing below the bar and to the last drawing of the page. Launches
+// alternate between the two (and the baseline build, if any), so both meet
+// the same machine.
+void BM_ClickAnswered(benchmark::State& state)
 {
     LaunchWatch watch(*server);
     if (!watch.Ok()) {
         state.SkipWithError("the X server lacks DAMAGE or XTEST");
         return;
     }
+    const int slot = int(state.range(0));
     // This build and the baseline, if any: the floor window has no button.
     std::vector<QString> programs = Programs();
     programs.erase(programs.begin() + 1);
+    const double kWaits[] = {0, 1000};
+    const char* const kWaitNames[] = {"early", "idle"};
+    // Launch k of an iteration: program k / 2, wait k % 2.
+    const std::size_t launches = programs.size() * 2;
     QTemporaryDir home;
     WriteSettings(home.path());
-    std::vector<std::vector<double>> answered(programs.size()), firstPaint(programs.size());
+    std::vector<std::vector<double>> first(launches), last(launches), firstPaint(launches);
     std::size_t n = 0;
     for (auto _ : state) {
         double mine = 0;
-        for (std::size_t k = 0; k < programs.size(); ++k) {
-            const std::size_t which = (n + k) % programs.size();
-            const bool shot = which == 0 && answered[0].empty();
-            const LaunchWatch::Result r = watch.Run(programs[which], home.path(), kPointer.x(), kPointer.y(), ConjugateButton(), shot);
-            if (r.answer) r.answer->SaveShot(QStringLiteral("launch-click-answer"));
-            if (r.answered < 0) {
+        for (std::size_t k = 0; k < launches; ++k) {
+            const std::size_t which = (n + k) % launches;
+            const bool shot = which == 0 && last[0].empty();
+            const LaunchWatch::Result r = watch.Run(programs[which / 2], home.path(), kPointer.x(), kPointer.y(),
+                                                    TopBarButton(slot, kWaits[which % 2]), shot);
+            if (r.answer) r.answer->SaveShot(QStringLiteral("launch-click-%1-answer").arg(slot));
+            if (r.lastRepaint < 0) {
                 state.SkipWithError("the click was never answered");
                 return;
             }
-            answered[which].push_back(r.answered);
+            first[which].push_back(r.firstRepaint);
+            last[which].push_back(r.lastRepaint);
             firstPaint[which].push_back(r.firstPaint);
-            if (which == 0) mine = r.answered;
+            if (which == 0) mine = r.lastRepaint;
         }
         ++n;
         state.SetIterationTime(mine / 1000.0);
     }
-    state.counters["answer_ms"] = Median(answered[0]);
-    state.counters["first_paint_ms"] = Median(firstPaint[0]);
-    if (programs.size() > 1) {
-        state.counters["baseline_answer_ms"] = Median(answered[1]);
-        state.counters["baseline_first_paint_ms"] = Median(firstPaint[1]);
+    for (std::size_t k = 0; k < launches; ++k) {
+        const std::string name = std::string(k / 2 ? "baseline_" : "") + kWaitNames[k % 2];
+        state.counters[name + "_first_ms"] = Median(first[k]);
+        state.counters[name + "_last_ms"] = Median(last[k]);
+        if (k % 2 == 1) {
+            const double idle = Median(last[k]);
+            state.counters[std::string(k / 2 ? "baseline_" : "") + "last_ratio"] = idle > 0 ? Median(last[k - 1]) / idle : 0;
+        }
     }
+    state.counters["first_paint_ms"] = Median(firstPaint[0]);
 }
-BENCHMARK(BM_ClickAtFirstPaintAnswered)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickAnswered)
+    ->ArgName("button")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

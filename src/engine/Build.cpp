@@ -1,8 +1,12 @@
-// Loading the verb records and building the table, verb by verb.
+// Loading the verb records and building the table, verb by verb: each verb
+// on its own, several at a time on a machine with the cores for it.
 #include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 
 #include <QResource>
+
+#include <algorithm>
+#include <vector>
 
 namespace VerbList {
 
@@ -29,67 +33,84 @@ void InitVerbs()
     InitVerbs(records);
 }
 
-void FillVerbs()
+namespace {
+
+// Reads verb v's record into its fields and builds every form of it. Reads
+// and writes nothing of any other verb, so verbs can be built side by side.
+// True when v is haber.
+bool FillVerb(int v)
 {
     static const QString stemCodes[7] = {"oue", "eie", "eye", "ei", "iie", "uue", "ohue"};
-    for (int v = 0; v < nVerbs; ++v) {
-        QStringList f = VerbStrs[v].split(QLatin1Char('>'));
-        // A short record is a fault of the verb list; missing fields read as "".
-        while (f.size() < 10) f << QString();
+    QStringList f = VerbStrs[v].split(QLatin1Char('>'));
+    // A short record is a fault of the verb list; missing fields read as "".
+    while (f.size() < 10) f << QString();
 
-        Special[v] = false;
-        Reflexive[v] = false;
-        if (f[0] == QLatin1String("G")) Special[v] = true;
-        else if (f[0] == QLatin1String("R")) Reflexive[v] = true;
+    Special[v] = false;
+    Reflexive[v] = false;
+    if (f[0] == QLatin1String("G")) Special[v] = true;
+    else if (f[0] == QLatin1String("R")) Reflexive[v] = true;
 
-        ThisIrreg[v] = false;
-        ThisRules[v] = false;
-        StemChange[v] = 0;
-        for (int i = 0; i < 7; ++i) {
-            if (f[1] == stemCodes[i]) {
-                StemChange[v] = i + 1;
-                break;
-            }
+    ThisIrreg[v] = false;
+    ThisRules[v] = false;
+    StemChange[v] = 0;
+    for (int i = 0; i < 7; ++i) {
+        if (f[1] == stemCodes[i]) {
+            StemChange[v] = i + 1;
+            break;
         }
-        AccentChange[v] = f[2] == QLatin1String("T");
-        CommonVerb[v] = f[3].toInt();
-        Infinitive[v] = f[4];
-        if (Reflexive[v]) Infinitive[v] = Text::DropRight(Infinitive[v], 2);
-        InfinNoAccent[v] = Text::NoAccents(Infinitive[v]);
+    }
+    AccentChange[v] = f[2] == QLatin1String("T");
+    CommonVerb[v] = f[3].toInt();
+    Infinitive[v] = f[4];
+    if (Reflexive[v]) Infinitive[v] = Text::DropRight(Infinitive[v], 2);
+    InfinNoAccent[v] = Text::NoAccents(Infinitive[v]);
 
-        const QString& inf = Infinitive[v];
-        if (inf == QLatin1String("helar") || inf == QLatin1String("llover") || inf == QLatin1String("nevar"))
-            ThirdPerson[v] = 1;
-        else if (inf == QLatin1String("ocurrir") || inf == QLatin1String("costar"))
-            ThirdPerson[v] = 2;
-        else
-            ThirdPerson[v] = 0;
-        if (inf == QLatin1String("haber")) HaberIdx = v;
+    const QString& inf = Infinitive[v];
+    if (inf == QLatin1String("helar") || inf == QLatin1String("llover") || inf == QLatin1String("nevar"))
+        ThirdPerson[v] = 1;
+    else if (inf == QLatin1String("ocurrir") || inf == QLatin1String("costar"))
+        ThirdPerson[v] = 2;
+    else
+        ThirdPerson[v] = 0;
+    const bool haber = inf == QLatin1String("haber");
 
-        EngInfLong[v] = f[5];
-        EngInfShort[v] = f[6];
-        EngPast[v] = f[7];
-        EngPastPart[v] = f[8];
-        EngPresentPart[v] = f[9];
+    EngInfLong[v] = f[5];
+    EngInfShort[v] = f[6];
+    EngPast[v] = f[7];
+    EngPastPart[v] = f[8];
+    EngPresentPart[v] = f[9];
 
-        Stem[v] = Text::DropRight(inf, 2);
-        const QStringView end = QStringView(inf).right(2);
-        if (end == QLatin1String("ar")) Ending[v] = 0;
-        else if (end == QLatin1String("er")) Ending[v] = 1;
-        else if (end == QLatin1String("ir")) Ending[v] = 2;
-        else if (end == u"ír") Ending[v] = 3;
+    Stem[v] = Text::DropRight(inf, 2);
+    const QStringView end = QStringView(inf).right(2);
+    if (end == QLatin1String("ar")) Ending[v] = 0;
+    else if (end == QLatin1String("er")) Ending[v] = 1;
+    else if (end == QLatin1String("ir")) Ending[v] = 2;
+    else if (end == u"ír") Ending[v] = 3;
 
-        CalcPresentTense(v);
-        CalcPreteriteTense(v);
-        CalcImperfectTense(v);
-        CalcFutureCondTense(v);
-        CalcPresentSubjTense(v);
-        CalcPastSubjTense(v);
-        CalcPresentPart(v);
-        CalcPastPart(v);
-        CalcImperativeTense(v);
+    CalcPresentTense(v);
+    CalcPreteriteTense(v);
+    CalcImperfectTense(v);
+    CalcFutureCondTense(v);
+    CalcPresentSubjTense(v);
+    CalcPastSubjTense(v);
+    CalcPresentPart(v);
+    CalcPastPart(v);
+    CalcImperativeTense(v);
 
-        if (Reflexive[v]) Infinitive[v] += QStringLiteral("se");
+    if (Reflexive[v]) Infinitive[v] += QStringLiteral("se");
+    return haber;
+}
+
+} // namespace
+
+void FillVerbs(int threads)
+{
+    const int n = nVerbs;
+    std::vector<char> haber(std::size_t(std::max(n, 0)), 0);
+    TableBuild::ForEach(n, threads, [&haber](int v) { haber[std::size_t(v)] = FillVerb(v); });
+    // The last haber of the list, as when the verbs are built in order.
+    for (int v = 0; v < n; ++v) {
+        if (haber[std::size_t(v)]) HaberIdx = v;
     }
 }
 

@@ -1,7 +1,10 @@
 #include "engine/TableBuild.h"
 
+#include <algorithm>
 #include <mutex>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace VerbList {
 namespace TableBuild {
@@ -115,6 +118,41 @@ void Drop()
     waiting = nullptr;
     FinishLocked();
     finished.store(false, std::memory_order_release);
+}
+
+int Threads()
+{
+    constexpr int kMost = 4;
+    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, kMost);
+}
+
+void ForEach(int count, int threads, const std::function<void(int)>& step)
+{
+    // Steps are handed out a few at a time, so a thread that meets slow
+    // ones does not hold up the others.
+    constexpr int kChunk = 8;
+    std::atomic<int> next{0};
+    const auto run = [&] {
+        for (int first = next.fetch_add(kChunk); first < count; first = next.fetch_add(kChunk)) {
+            const int last = std::min(first + kChunk, count);
+            for (int i = first; i < last; ++i) step(i);
+        }
+    };
+    const int helpers = std::min(threads, (count + kChunk - 1) / kChunk) - 1;
+    std::vector<std::thread> started;
+    for (int h = 0; h < helpers; ++h) {
+        // A helper the system cannot start leaves its share to the others.
+        try {
+            started.emplace_back([&run, building = Detail::building] {
+                Detail::building = building;
+                run();
+            });
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    run();
+    for (std::thread& t : started) t.join();
 }
 
 } // namespace TableBuild

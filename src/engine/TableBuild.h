@@ -50,6 +50,15 @@ void Drop();
 // gate. An empty function removes it.
 void SetWaitHook(std::function<void()> hook);
 
+// How many threads a build spreads its independent steps over: all cores
+// but one, which the window's own thread keeps, and at most four; one on a
+// machine with one or two cores.
+int Threads();
+// Runs step(0) .. step(count - 1), independent of each other, on this thread
+// and up to threads - 1 helpers, each passing the gate as this thread does;
+// returns once every step has run. One thread runs them in order here.
+void ForEach(int count, int threads, const std::function<void(int)>& step);
+
 namespace Detail {
 extern std::atomic<bool> open;
 inline thread_local bool building = false;

@@ -85,7 +85,7 @@ Gated<std::array<QString, 7>> PerfectStr;
 
 GatedValue<int> nVerbs = DefaultVerbs;
 GatedValue<int> HaberIdx = 0;
-QString EngWord1, EngWord2, EngPronoun;
+thread_local QString EngWord1, EngWord2, EngPronoun;
 
 const std::array<QString, 6> ReflexivePronoun = {
     QStringLiteral("me "), QStringLiteral("te "), QStringLiteral("se "),
@@ -100,10 +100,10 @@ void FinishPartMarks(int v, std::array<int, 4>& m)
     if (m[3] > 0) ThisIrreg[v] = true;
 }
 
-void BuildTable()
+void BuildTable(int threads)
 {
     InitVerbs();
-    FillVerbs();
+    FillVerbs(threads);
     Del3rdPerson();
     InitRegStrs();
 }

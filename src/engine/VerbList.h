@@ -118,9 +118,10 @@ extern Gated<std::array<QString, 5>> ImpertvIrr;
 extern Gated<std::array<QString, 7>> PerfectStr;
 
 // Single values.
-extern GatedValue<int> nVerbs;                 // 702 at process start
-extern GatedValue<int> HaberIdx;               // index of haber
-extern QString EngWord1, EngWord2, EngPronoun; // English pieces of the verb being built
+extern GatedValue<int> nVerbs;   // 702 at process start
+extern GatedValue<int> HaberIdx; // index of haber
+// English pieces of the verb being built, each building thread its own.
+extern thread_local QString EngWord1, EngWord2, EngPronoun;
 
 // Reflexive pronouns of the person tenses, persons 0..5.
 extern const std::array<QString, 6> ReflexivePronoun;
@@ -143,11 +144,15 @@ QString WithOwnSubject(QString haberGloss, int v, int p);
 void InitVerbs();
 // Loads the given records (tests and tools).
 void InitVerbs(const QStringList& records);
-void FillVerbs();
+// Builds every verb's fields and forms from its record, on up to `threads`
+// threads at a time (the table's and some helpers); the table is the same
+// on any number of them.
+void FillVerbs(int threads = TableBuild::Threads());
 void Del3rdPerson();
 void InitRegStrs();
-// Runs the four build steps above in order, on the shipped list.
-void BuildTable();
+// Runs the four build steps above in order, on the shipped list, the verbs
+// on up to `threads` threads.
+void BuildTable(int threads = TableBuild::Threads());
 // Puts every array back to its process-start value (tests and tools only).
 void ResetTable();
 
