@@ -32,12 +32,12 @@ enum class Messages {
 };
 
 struct Setup {
-    std::function<QRect()> screen; // the desktop's work area; empty keeps the real one
+    std::function<QRect()> screen = {}; // the desktop's work area; empty keeps the real one
     Messages messages = Messages::Answer;
     bool keepRunningWithoutWindows = true;
     bool ownHome = false; // a home folder of the run's own for the settings file
     bool closeWindowAtEnd = false;
-    std::function<void()> prepare; // anything more, once the application stands
+    std::function<void()> prepare = {}; // anything more, once the application stands
 };
 
 // The whole of a benchmark program's main.

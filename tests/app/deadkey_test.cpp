@@ -105,7 +105,9 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
     if (c.windowManager && !XServer::WindowManagerAvailable()) GTEST_SKIP() << "no window manager installed";
     XServer x;
     ASSERT_TRUE(x.Start(1280, 1024)) << "the X server did not start";
-    if (c.windowManager) ASSERT_TRUE(x.StartWindowManager()) << "the window manager did not start";
+    if (c.windowManager) {
+        ASSERT_TRUE(x.StartWindowManager()) << "the window manager did not start";
+    }
     ASSERT_EQ(Tool(x, QStringLiteral("setxkbmap"), {QStringLiteral("es")}), 0)
         << "setxkbmap could not set the Spanish layout (scripts/install-deps installs it)";
     ASSERT_EQ(Tool(x, QStringLiteral("xdotool"), {QStringLiteral("version")}), 0)

@@ -309,7 +309,9 @@ TEST_P(HelpOnXServer, HelpFollowsTheScreenAndStaysOnIt)
     if (c.windowManager && !XServer::WindowManagerAvailable()) GTEST_SKIP() << "no window manager installed";
     XServer x;
     ASSERT_TRUE(c.shortScreen ? x.Start(1024, 600) : x.Start(1600, 1200)) << "the X server did not start";
-    if (c.windowManager) ASSERT_TRUE(x.StartWindowManager()) << "the window manager did not start";
+    if (c.windowManager) {
+        ASSERT_TRUE(x.StartWindowManager()) << "the window manager did not start";
+    }
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
 

@@ -50,7 +50,9 @@ TEST_P(ProgramOnXServer, FirstPageShowsAndCloseEndsTheProgram)
     if (c.windowManager && !XServer::WindowManagerAvailable()) GTEST_SKIP() << "no window manager installed";
     XServer x;
     ASSERT_TRUE(x.Start()) << "the X server did not start";
-    if (c.windowManager) ASSERT_TRUE(x.StartWindowManager()) << "the window manager did not start";
+    if (c.windowManager) {
+        ASSERT_TRUE(x.StartWindowManager()) << "the window manager did not start";
+    }
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());

@@ -390,8 +390,9 @@ void GenTest::CheckItems(int n)
             for (int k = 0; k < i; ++k)
                 ASSERT_NE(Index[k], v);
         }
-        if (s.WordGames)
+        if (s.WordGames) {
             ASSERT_LE(Answer[i].size(), MaxWordGameAnswer);
+        }
         if (s.LinkVerbs) {
             ASSERT_TRUE(LinkVerb[i] >= 0 && LinkVerb[i] <= 9);
             ASSERT_TRUE(s.vt0cbLV(LinkVerb[i]).Value);
@@ -416,8 +417,9 @@ void GenTest::CheckItems(int n)
         } else {
             ASSERT_TRUE(Pronoun[i] >= 0 && Pronoun[i] <= 5);
             ASSERT_FALSE(Preferences::NoShowVOS && Pronoun[i] == 4);
-            if (s.VerbTests)
+            if (s.VerbTests) {
                 ASSERT_TRUE(s.vt0cbPronoun(Pronoun[i]).Value);
+            }
         }
     }
 }

@@ -38,8 +38,9 @@ protected:
             EXPECT_TRUE(messages.empty());
             if (Sel().Crosswords) {
                 ASSERT_GT(XWords::nClueLines, 0);
-                if (!Sel().vt0rbXWord(1).Value)
+                if (!Sel().vt0rbXWord(1).Value) {
                     EXPECT_EQ(XWords::ThisGrid, -1);
+                }
             } else {
                 CheckItems(nVerbsInTest);
             }

@@ -86,7 +86,9 @@ TEST_F(SpelledForms, AFormOfTheChosenTensesAndPersonsOfAnyVerbIsTaken)
         EXPECT_EQ(Tense[0], c.tense);
         EXPECT_EQ(Pronoun[0], c.person);
         EXPECT_EQ(Answer[0], word);
-        if (*c.english) EXPECT_EQ(EngTrans[0], QString::fromUtf8(c.english));
+        if (*c.english) {
+            EXPECT_EQ(EngTrans[0], QString::fromUtf8(c.english));
+        }
     }
 }
 

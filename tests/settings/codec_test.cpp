@@ -463,8 +463,9 @@ TEST_F(SettingsCodec, AListWithAFlagThatIsNoBooleanIsLeftOut)
         EXPECT_EQ(kept, c.kept);
         EXPECT_EQ(report.listsKept, int(c.kept.size()));
         EXPECT_TRUE(report.namesWhole);
-        if (c.status == DecodeStatus::Damaged)
+        if (c.status == DecodeStatus::Damaged) {
             EXPECT_EQ(report.listsLeftOut.size(), 1);
+        }
     }
 }
 

@@ -194,7 +194,9 @@ TEST_F(SettingsFile, DamagedFileKeepsWhatWasReadWhole)
             EXPECT_TRUE(CustomLists[0][3]);
             EXPECT_EQ(CustomLists[0][701], c.size > listsAt + 101 * 701) << "verbs past 700 where the file holds them";
         }
-        if (expected.size() == 2) EXPECT_TRUE(CustomLists[1][700]);
+        if (expected.size() == 2) {
+            EXPECT_TRUE(CustomLists[1][700]);
+        }
         for (int k = int(expected.size()); k < CustomListSlots; ++k)
             for (int v = 0; v < CustomListWidth; ++v)
                 ASSERT_FALSE(CustomLists[k][v]) << "slot " << k << " verb " << v;
@@ -519,7 +521,9 @@ TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
         EXPECT_TRUE(shown[0].explanation.contains(QStringLiteral("Press 'Cancel' to go back to the program")));
 
         EXPECT_EQ(readAll(file), kept) << "the file keeps what it held";
-        if (QFileInfo(file).isFile()) EXPECT_EQ(kept, before);
+        if (QFileInfo(file).isFile()) {
+            EXPECT_EQ(kept, before);
+        }
         SetMessageHook({});
         SetFileFailureHook({});
     }

@@ -102,12 +102,15 @@ TEST(VerbRecords, InfinitivesAreWellFormedAndUnique)
         if (bare.endsWith(QLatin1String("eir")) || bare.endsWith(QLatin1String("oir")))
             ADD_FAILURE() << "-ír verb written without its accent, " << where(r);
         // The written accent on i or u belongs to -iar and -uar verbs only.
-        if (r.f[2] == QLatin1String("T"))
+        if (r.f[2] == QLatin1String("T")) {
             EXPECT_TRUE(bare.endsWith(QLatin1String("iar")) || bare.endsWith(QLatin1String("uar"))) << where(r);
+        }
     }
     const QStringList noAccent{"estudiar", "cambiar", "averiguar", "limpiar", "copiar", "anunciar", "odiar"};
     for (const Record& r : records()) {
-        if (noAccent.contains(r.inf())) EXPECT_EQ(r.f[2], QStringLiteral("F")) << where(r);
+        if (noAccent.contains(r.inf())) {
+            EXPECT_EQ(r.f[2], QStringLiteral("F")) << where(r);
+        }
     }
 }
 

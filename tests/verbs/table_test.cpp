@@ -132,7 +132,9 @@ TEST_F(VerbTable, ImperativeAndParticiplesExistAndAreWellSpelled)
             EXPECT_EQ(spellingFault(form), QString()) << at(v, "imperative", q) << ": " << form.toStdString();
             EXPECT_EQ(q >= 5, form.startsWith(QLatin1String("no "))) << at(v, "imperative", q);
             // A positive command carries its pronoun at the end, as one word.
-            if (q < 5) EXPECT_FALSE(form.contains(u' ')) << at(v, "imperative", q);
+            if (q < 5) {
+                EXPECT_FALSE(form.contains(u' ')) << at(v, "imperative", q);
+            }
         }
         for (const QString* part : {&PresentPart[v], &PastPart[v]}) {
             ASSERT_FALSE(part->isEmpty()) << Infinitive[v].toStdString();

@@ -180,8 +180,9 @@ TEST_F(Fill, StoredTemplatesFillFromARichList)
             for (int r = 0; r < ThisGridSize; ++r)
                 for (int c = 0; c < ThisGridSize; ++c)
                     for (int d = 0; d < 2; ++d)
-                        if (TestDataIdx[d][c][r] >= 0)
+                        if (TestDataIdx[d][c][r] >= 0) {
                             EXPECT_EQ(TestDataIdx[d][c][r], expect++);
+                        }
             EXPECT_EQ(expect, across + down);
         }
 }

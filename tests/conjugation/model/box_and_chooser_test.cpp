@@ -81,7 +81,9 @@ TEST_F(Chooser, TypeBoxesFilterByEndingFrequencyAndKind)
     for (std::size_t i = 0; i < ir.size(); ++i) {
         EXPECT_GE(VerbList::Ending[ir[i]], 2);
         if (VerbList::Ending[ir[i]] == 3) accented = true;
-        if (i > 0) EXPECT_LT(ir[i - 1], ir[i]); // table order
+        if (i > 0) {
+            EXPECT_LT(ir[i - 1], ir[i]);
+        } // table order
     }
     EXPECT_TRUE(accented);
 }

@@ -256,8 +256,9 @@ TEST_F(Clicks, EdgesOfTheHitTest)
     EXPECT_TRUE(Click(At(l, l.colStart[1] + 5, l.rowEnd[1] - 1, 1, true, tener, false)).taken);
     // The remainder right of the third column answers nothing.
     const int w = (l.colEnd[1] - l.colStart[1]) / 3;
-    if (l.colStart[1] + 3 * w < l.colEnd[1])
+    if (l.colStart[1] + 3 * w < l.colEnd[1]) {
         EXPECT_FALSE(Click(At(l, l.colEnd[1], y, 1, true, tener, false)).taken);
+    }
     // A column's left edge belongs to it.
     EXPECT_EQ(Click(At(l, l.colStart[1] + w, y, 1, true, tener, false)).tenseIdx, 1);
 }

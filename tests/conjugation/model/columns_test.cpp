@@ -156,7 +156,9 @@ TEST_F(Columns, ParticipleFills)
     // Every participle's fill follows its marks.
     for (int v = 0; v < VerbList::nVerbs; ++v) {
         const auto& m = VerbList::PresentPartIrreg[v];
-        if (m[1] > 0 && m[2] > 0) EXPECT_EQ(CC::PresentPartFill(v), CC::StemRuleFill) << v;
+        if (m[1] > 0 && m[2] > 0) {
+            EXPECT_EQ(CC::PresentPartFill(v), CC::StemRuleFill) << v;
+        }
     }
 }
 

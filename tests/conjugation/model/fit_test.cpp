@@ -103,7 +103,9 @@ TEST(ConjFit, LettersStayOffTheGridLines)
         EXPECT_EQ(ConjFit::InkFits(ink, c.rowHeight), c.fits) << c.size << " in " << c.rowHeight;
         // Whatever fits is drawn with its letters inside the row's pixels 1 .. h - 1.
         const int baseline = CellGrid::Baseline(0, float(c.rowHeight), ink.height, ink.ascent);
-        if (c.fits) EXPECT_TRUE(baseline - ink.above >= 1 && baseline + ink.below <= c.rowHeight - 1);
+        if (c.fits) {
+            EXPECT_TRUE(baseline - ink.above >= 1 && baseline + ink.below <= c.rowHeight - 1);
+        }
     }
     EXPECT_EQ(ConjFit::RowHeightFor(Dejavu(10)), 12);
     EXPECT_EQ(ConjFit::RowHeightFor(Dejavu(9)), 11);

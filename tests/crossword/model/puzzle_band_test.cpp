@@ -122,7 +122,9 @@ TEST(PuzzleBand, CrosswordBoxesHoldTheirButtonsBeforeThePageButtons)
                 const QRect s = Small(in, b, 3 * group + k);
                 EXPECT_TRUE(box.adjusted(0, 0, 1, 0).contains(s)) << "button " << 3 * group + k;
                 EXPECT_EQ(s.bottom(), box.bottom() - 1);
-                if (k > 0) EXPECT_EQ(s.left(), Small(in, b, 3 * group + k - 1).right()) << "sharing an edge";
+                if (k > 0) {
+                    EXPECT_EQ(s.left(), Small(in, b, 3 * group + k - 1).right()) << "sharing an edge";
+                }
             }
             // The title centred over the buttons.
             const QPoint t = b.text[std::size_t(group)];

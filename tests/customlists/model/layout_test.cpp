@@ -67,7 +67,9 @@ TEST(EditorLayout, ControlsStandWhereTheDrawingExpectsThem)
             const QRect box(l.checkBoxes[std::size_t(i)] - QPoint(0, Y0), s.checkBox);
             EXPECT_TRUE(f.contains(box)) << "frame " << k << " box " << i;
         }
-        if (k > 0) EXPECT_EQ(f.top() - l.frames[std::size_t(k - 1)].bottom() - 1, 8) << "frames 8 apart";
+        if (k > 0) {
+            EXPECT_EQ(f.top() - l.frames[std::size_t(k - 1)].bottom() - 1, 8) << "frames 8 apart";
+        }
     }
 
     // The lists and the buttons touch; buttons 0/1 and 2/3 overlap by one pixel;

@@ -94,7 +94,9 @@ TEST(HelpTexts, BlankLinesStoredEmptyWhereThePagesStoreThemSo)
     for (int index : {7, 15, 16}) {
         const PageModel m = Filled(index);
         for (int i = 1; i < m.nRows; ++i)
-            if (m.Lines[i].trimmed().isEmpty()) EXPECT_TRUE(m.Lines[i].isEmpty()) << index << ":" << i;
+            if (m.Lines[i].trimmed().isEmpty()) {
+                EXPECT_TRUE(m.Lines[i].isEmpty()) << index << ":" << i;
+            }
     }
     EXPECT_TRUE(Filled(20).Lines[4].isEmpty());
     EXPECT_EQ(Filled(6).Lines[2], QStringLiteral(" "));

@@ -181,9 +181,12 @@ TEST_F(VerbSearchTest, EachVerbOnceInTableOrder)
     const std::vector<int> no = VerbSearch::Find(QStringLiteral("no"), true, true);
     const std::vector<int> me = VerbSearch::Find(QStringLiteral("me"), true, true);
     for (int v = 0; v < nVerbs; ++v) {
-        if (!Imperative[v][5].isEmpty()) EXPECT_NE(std::find(no.begin(), no.end(), v), no.end()) << v;
-        if (Reflexive[v] && !Present[v][0].isEmpty())
+        if (!Imperative[v][5].isEmpty()) {
+            EXPECT_NE(std::find(no.begin(), no.end(), v), no.end()) << v;
+        }
+        if (Reflexive[v] && !Present[v][0].isEmpty()) {
             EXPECT_NE(std::find(me.begin(), me.end(), v), me.end()) << Infinitive[v].toStdString();
+        }
     }
 }
 

@@ -63,14 +63,6 @@ std::vector<SetupDraw> Boxes(const SetupLayout& l, int x)
     return out;
 }
 
-const SetupDraw* Titled(const SetupLayout& l, const QString& title)
-{
-    for (const SetupDraw& d : l.draws)
-        if (d.kind == SetupDraw::Box && d.text == title)
-            return &d;
-    return nullptr;
-}
-
 const SetupDraw* TextDraw(const SetupLayout& l, const QString& text)
 {
     for (const SetupDraw& d : l.draws)

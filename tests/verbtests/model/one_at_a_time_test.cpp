@@ -64,7 +64,9 @@ TEST_F(OneTest, ScoringTable)
         EXPECT_EQ(TotalScore[0], c.total);
         EXPECT_EQ(ThisTest, c.thisTest);
         EXPECT_EQ(ShowTestNo, c.thisTest);
-        if (c.thisTest == 1) EXPECT_EQ(TotalScore[1], c.total) << "the next total starts as a copy";
+        if (c.thisTest == 1) {
+            EXPECT_EQ(TotalScore[1], c.total) << "the next total starts as a copy";
+        }
     }
 }
 
@@ -82,7 +84,9 @@ TEST_F(OneTest, PlayThroughGivesFinalMessage)
     VerbItems(20);
     for (int q = 0; q < 20; ++q) {
         // 14 right at the first try, 6 wrong first and then corrected.
-        if (q >= 14) EXPECT_EQ(OneAtATime::CheckAndContinue("nada", false), Step::Stayed);
+        if (q >= 14) {
+            EXPECT_EQ(OneAtATime::CheckAndContinue("nada", false), Step::Stayed);
+        }
         const Step s = OneAtATime::CheckAndContinue("hablo", false);
         EXPECT_EQ(s, q == 19 ? Step::Finished : Step::Advanced);
     }

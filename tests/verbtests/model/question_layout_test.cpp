@@ -192,8 +192,9 @@ TEST(QuestionLayout, VerbTestStacksItsBoxesInsideThePage)
                     below = l.quickBox.bottom();
                     const QRect box = InWindow(in, l.quickBox);
                     for (std::size_t i = 0; i < 2; ++i)
-                        if (in.quickShown[i])
+                        if (in.quickShown[i]) {
                             EXPECT_TRUE(Inside(box, Button(l.quick[i], in.buttons[i]))) << "quick " << i;
+                        }
                     if (shown == 3)
                         EXPECT_LT(l.quick[0].x() + in.buttons[0].width(), l.quick[1].x());
                     else {
@@ -221,7 +222,9 @@ TEST(QuestionLayout, LinkedQuestionStacksItsBoxesInsideThePage)
         for (std::size_t i = 0; i < 10; ++i) {
             const QRect text(l.verbs[i].x(), l.verbs[i].y() - in.textH, in.verbW, in.textH);
             EXPECT_TRUE(Inside(l.verbsBox, text)) << "verb " << i;
-            if (i % 5 != 0) EXPECT_GT(l.verbs[i].y(), l.verbs[i - 1].y());
+            if (i % 5 != 0) {
+                EXPECT_GT(l.verbs[i].y(), l.verbs[i - 1].y());
+            }
         }
         EXPECT_GT(l.verbs[5].x(), l.verbs[0].x() + in.verbW);
 

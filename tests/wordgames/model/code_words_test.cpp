@@ -212,8 +212,12 @@ TEST(CodeHitTest, PressesMeetTheCellsTheyLieOn)
     for (const Case& c : cases) {
         const Target t = CW::HitTest(e.col, e.row, c.nCodes, c.x, c.y);
         EXPECT_EQ(t.kind, c.kind) << c.what;
-        if (t.kind == Target::Alphabet) EXPECT_EQ(std::make_pair(t.row, t.col), std::make_pair(c.row, c.col)) << c.what;
-        if (t.kind == Target::Code) EXPECT_EQ(t.code, c.code) << c.what;
+        if (t.kind == Target::Alphabet) {
+            EXPECT_EQ(std::make_pair(t.row, t.col), std::make_pair(c.row, c.col)) << c.what;
+        }
+        if (t.kind == Target::Code) {
+            EXPECT_EQ(t.code, c.code) << c.what;
+        }
     }
 }
 

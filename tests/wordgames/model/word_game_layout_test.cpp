@@ -107,8 +107,12 @@ TEST(SixWordLayout, ABoardWiderThanThePageGivesWay)
         in.maxLen1 = c.clue;
         in.cellMin = 12;
         const L::SixWord s = L::LayOutSixWord(in);
-        if (c.sideW >= 0) EXPECT_EQ(s.sideW, c.sideW) << c.what;
-        if (c.cellW >= 0) EXPECT_EQ(s.cellW, c.cellW) << c.what;
+        if (c.sideW >= 0) {
+            EXPECT_EQ(s.sideW, c.sideW) << c.what;
+        }
+        if (c.cellW >= 0) {
+            EXPECT_EQ(s.cellW, c.cellW) << c.what;
+        }
         const int right = c.game == L::Code ? s.sideLeft + s.sideW : s.boardLeft + s.letterW + s.sideW;
         if (c.pageW >= 420) {
             EXPECT_GE(s.boardLeft, 5) << c.what;
@@ -153,8 +157,9 @@ TEST(SixWordLayout, TheLegendFitsEveryCodeCount)
         EXPECT_NEAR(s.edges.rowStart[10 + R], s.legend.legendTop + s.legend.legendH, 0.01) << codes;
         for (int i = 1; i <= R; ++i) EXPECT_GT(s.edges.rowStart[10 + i], s.edges.rowStart[9 + i]) << codes;
         EXPECT_LT(s.edges.rowStart[5], s.legend.legendTop) << "the alphabet stands above the legend";
-        if (codes <= 30)
+        if (codes <= 30) {
             EXPECT_EQ(s.edges.colStart[11], int(s.edges.colStart[1] + 4 + (s.edges.colStart[6] - s.edges.colStart[1]) / 2.0));
+        }
     }
 }
 
@@ -167,7 +172,9 @@ TEST(SixWordLayout, ButtonsAndTheInstructionsAreCentredTogether)
         const int left = b.box.left(), right = 1000 - (b.button[2].x() + 84);
         EXPECT_NEAR(left, right, 1);
         EXPECT_EQ(b.box.height(), b.button[1].y() + h - b.button[0].y());
-        if (h > 36) EXPECT_EQ(b.button[1].y() - (b.button[0].y() + h), 12);
+        if (h > 36) {
+            EXPECT_EQ(b.button[1].y() - (b.button[0].y() + h), 12);
+        }
     }
     const L::Band one = L::ButtonBand(1000, 500, 480, 150, 22, 84, false, 16);
     EXPECT_NEAR(one.box.left(), 1000 - (one.button[0].x() + 150), 1);
