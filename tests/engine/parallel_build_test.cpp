@@ -143,8 +143,9 @@ TEST(ForEach, EveryStepOnceWithTheCallersGate)
             EXPECT_EQ(gateAsCaller.load(), c.count);
             EXPECT_LE(int(threads.size()), c.threads);
             // One thread: every step in order here, no helper started.
-            if (c.threads == 1 && c.count > 0)
+            if (c.threads == 1 && c.count > 0) {
                 EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
+            }
         }
     }
 }
