@@ -1,5 +1,5 @@
 #include "help/HelpWindows.h"
-#include "ui/AppInfo.h"
+#include "ui/shell/AppInfo.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/ControlsReady.h"
 #include "ui/shell/TableReady.h"

@@ -6,7 +6,7 @@
 #include "engine/VerbList.h"
 #include "settings/Preferences.h"
 #include "settings/dialogs/Messages.h"
-#include "ui/AppInfo.h"
+#include "ui/shell/AppInfo.h"
 #include "ui/layout/WndMain.h"
 
 #include <QApplication>

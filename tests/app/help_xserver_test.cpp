@@ -15,7 +15,7 @@
 #include "help/HelpWindows.h"
 #include "help/WndHints.h"
 #include "help/WndHintsSmall.h"
-#include "ui/AppInfo.h"
+#include "ui/shell/AppInfo.h"
 #include "ui/shell/WindowFrame.h"
 
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 
 #include "settings/Preferences.h"
 #include "settings/dialogs/Messages.h"
-#include "ui/AppInfo.h"
+#include "ui/shell/AppInfo.h"
 #include "ui/shell/TableReady.h"
 
 #include <QApplication>

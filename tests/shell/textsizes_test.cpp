@@ -2,7 +2,7 @@
 // for the program's text font at every size the window fits and the pages
 // shrink their text to, for the texts that decide those sizes.
 
-#include "ui/AppInfo.h"
+#include "ui/shell/AppInfo.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/TextSizes.h"
 #include "ui/shell/WindowFit.h"

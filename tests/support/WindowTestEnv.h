@@ -14,7 +14,7 @@
 #include "generate/GenerationState.h"
 #include "settings/Preferences.h"
 #include "settings/dialogs/Messages.h"
-#include "ui/AppInfo.h"
+#include "ui/shell/AppInfo.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/ControlsReady.h"
 #include "ui/shell/TableReady.h"

@@ -1,4 +1,4 @@
-#include "ui/AppInfo.h"
+#include "ui/shell/AppInfo.h"
 
 #include <QApplication>
 #include <QFont>
