@@ -43,7 +43,7 @@ private slots:
 
         // A screen change while help is active turns the pane at once.
         f.openArea(2);
-        QCOMPARE(w->ThisScreen, 6);
+        QCOMPARE(w->ThisScreen, Screen::Conjugation);
         QVERIFY(HelpFixture::Shows(pane, 6));
         f.openArea(3);
         QVERIFY(HelpFixture::Shows(pane, 8));
@@ -156,7 +156,7 @@ private slots:
         // A screen change turns the small window to the new screen's page;
         // "Next" then steps from it.
         f.openArea(4);
-        QCOMPARE(w->ThisScreen, 12);
+        QCOMPARE(w->ThisScreen, Screen::WordGameSetup);
         QVERIFY(HelpFixture::Shows(small, 12));
         QCOMPARE(wndHints()->model.ThisHintsIdx, 12);
         HelpFixture::ClickButton(small->bnPrevNext[1]);
@@ -206,15 +206,15 @@ private slots:
             if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
         HelpFixture::Click(w->vt0rbTest(0));
         HelpFixture::ClickButton(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         QVERIFY(clear({w->vt1bn(3), w->vt1bn(7)}));
         f.openArea(5);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QVERIFY(clear({w->cl0bnTop(0), w->cl0bnTop(1), w->cl0bnTop(2), w->cl0bnTop(3)}));
         f.openArea(6);
         QVERIFY(clear({w->op0bnSearch}));
         HelpFixture::ClickButton(w->op0bnSearch);
-        QCOMPARE(w->ThisScreen, 20);
+        QCOMPARE(w->ThisScreen, Screen::VerbSearch);
         // The search's box and buttons stand in the page's upper part: help
         // moves below them.
         QVERIFY(clear({w->vtEdit(21), w->op1bnSearch(0), w->op1bnSearch(1)}));
@@ -265,7 +265,7 @@ private slots:
             for (int k = 0; k < a.next; ++k) HelpFixture::ClickButton(h->bnPrevNext[1]);
             QVERIFY2(HelpFixture::Shows(h, a.page), qPrintable(QString::number(a.page)));
         }
-        QCOMPARE(w->ThisScreen, 19);
+        QCOMPARE(w->ThisScreen, Screen::Options);
         QVERIFY(w->HintsShowing);
 
         // Closed, help no longer turns; opened again, it shows the screen's page.

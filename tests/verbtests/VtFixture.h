@@ -33,8 +33,8 @@ struct VtFixture : AllTensesWindow {
         SetupSelection& sel = CurrentSelection();
         sel = SetupSelection{};
         for (int t : tenses) sel.vt0cbTense(t).Value = true;
-        for (int p = 0; p < 6; ++p) sel.vt0cbPronoun(p).Value = p != 4;
-        for (int i = 0; i < 12; ++i) sel.vt0cbVerbTypes(i).Value = i != 4 && i != 5 && i != 11;
+        for (int p = 0; p < sel.vt0cbPronoun.Count; ++p) sel.vt0cbPronoun(p).Value = p != 4;
+        for (int i = 0; i < sel.vt0cbVerbTypes.Count; ++i) sel.vt0cbVerbTypes(i).Value = i != 4 && i != 5 && i != 11;
         sel.vt0cbLV(0).Value = true;
         sel.vt0cbLV(1).Value = true;
         sel.vt0rbTest(grid ? 1 : 0).Value = true;
