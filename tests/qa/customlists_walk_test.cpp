@@ -154,10 +154,10 @@ private slots:
         QCOMPARE(CustomListNames[0], QStringLiteral("comunes"));
 
         // The list in practice: a verb test, a linked test and a word game.
-        practise(w, 0, 0, 1, 0);
-        practise(w, 0, 1, 2, 0);
-        practise(w, 1, 0, 4, 0);
-        practise(w, 4, 0, 13, 0);
+        practise(w, 0, 0, Screen::VerbTestOne, 0);
+        practise(w, 0, 1, Screen::VerbTestGrid, 0);
+        practise(w, 1, 0, Screen::LinkedOne, 0);
+        practise(w, 4, 0, Screen::ScrambledWords, 0);
         QaFixture::Grab(w, QStringLiteral("customlists-wordgame-from-list"));
     }
 

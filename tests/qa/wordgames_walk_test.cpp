@@ -47,15 +47,15 @@ class WordGamesWalkTest : public QObject {
     {
         auto press = [w](const QPoint& p) { Press(w, p); };
         switch (w->ThisScreen) {
-        case 13:
+        case Screen::ScrambledWords:
             for (int k = 0; k < 6; ++k)
                 if (!WgPlay::SolveScrambledWord(w, k, press)) return false;
             for (int k = 0; k < 6; ++k)
                 if (!ScrambledWords::Solved(Boards(), VerbTestData::Answer, k)) return false;
             return true;
-        case 14:
+        case Screen::MatchWords:
             return WgPlay::SolveMatch(w, press) && w->CheckIt[0];
-        case 15:
+        case Screen::CodeWords:
             WgPlay::SolveCode(w, press);
             return w->wg1bnDetails(5)->isVisible();
         default:

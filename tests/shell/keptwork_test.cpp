@@ -64,14 +64,14 @@ struct Activity {
 };
 
 const Activity kActivities[] = {
-    {"verb test, one at a time", 0, 1, 3,
+    {"verb test, one at a time", 0, Screen::VerbTestOne, 3,
      [](Fx& f) { Fx::Click(f.w->vt0rbTest(0)); },
      [](Fx& f) {
          Fx::Type(f.w->vtEdit(20), Fx::Keys(VerbTestData::Answer[0]));
          Fx::Click(f.w->vt1bn(7)); // right: on to the second question
          Fx::Type(f.w->vtEdit(20), QStringLiteral("ten'i"));
      }},
-    {"verb test, translation grid", 0, 2, 4,
+    {"verb test, translation grid", 0, Screen::VerbTestGrid, 4,
      [](Fx& f) { Fx::Click(f.w->vt0rbTest(1)); },
      [](Fx& f) {
          Fx::Type(f.w->vtEdit(0), Fx::Keys(VerbTestData::Answer[0]));
@@ -81,13 +81,13 @@ const Activity kActivities[] = {
          f.w->vtEdit(3)->setFocus();
          f.w->SelectedVTRow = 3;
      }},
-    {"linked verbs test", 1, 4, 0,
+    {"linked verbs test", 1, Screen::LinkedOne, 0,
      [](Fx& f) {
          f.tick(f.w->vt0cbLV(0));
          Fx::Click(f.w->vt0rbTest(0));
      },
      [](Fx& f) { Fx::Type(f.w->vtEdit(20), QStringLiteral("necesit")); }},
-    {"crossword", 3, 9, 4,
+    {"crossword", 3, Screen::FreeCrossword, 4,
      [](Fx& f) { Fx::Click(f.w->vt0rbXWord(0)); },
      [](Fx& f) {
          using namespace XWords;
@@ -103,7 +103,7 @@ const Activity kActivities[] = {
                      return;
                  }
      }},
-    {"word game", 4, 13, 0,
+    {"word game", 4, Screen::ScrambledWords, 0,
      [](Fx& f) { Fx::Click(f.w->vt0rbTest(0)); },
      [](Fx& f) { Fx::Click(f.w->wg1bnFill(1)); }},
 };

@@ -13,11 +13,17 @@
 #include <QImage>
 
 namespace {
+// The record of the setup page's refresh on a screen.
+QString Main(int screen)
+{
+    return QStringLiteral("Main%1").arg(screen);
+}
+
 // A window that records which refresh ran, in order.
 class CountingWnd : public WndMain {
 public:
     QStringList calls;
-    void UpdateMainScreen() override { calls << QStringLiteral("Main%1").arg(ThisScreen); }
+    void UpdateMainScreen() override { calls << Main(ThisScreen); }
     void UpdateTest1Screen() override { calls << QStringLiteral("Test1"); }
     void UpdateTest2Screen() override { calls << QStringLiteral("Test2"); }
     void FillVerbSelectBox() override { calls << QStringLiteral("Fill"); }
@@ -84,8 +90,8 @@ void ScreensTest::refreshDispatch_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("0") << Screen::VerbTestSetup << 0 << QStringList{"Main0"};
-    QTest::newRow("3") << Screen::LinkedSetup << 0 << QStringList{"Main3"};
+    QTest::newRow("0") << Screen::VerbTestSetup << 0 << QStringList{Main(Screen::VerbTestSetup)};
+    QTest::newRow("3") << Screen::LinkedSetup << 0 << QStringList{Main(Screen::LinkedSetup)};
     QTest::newRow("4") << Screen::LinkedOne << 1 << QStringList{"Test1"};
     QTest::newRow("5") << Screen::LinkedGrid << 2 << QStringList{"Test2"};
     QTest::newRow("6") << Screen::Conjugation << 3 << QStringList{"Fill", "CN"};
@@ -157,16 +163,16 @@ void ScreensTest::sharedPageRefreshedAgain()
 {
     CountingWnd* w = StartCounting();
     QVERIFY(w);
-    // The opening resize and the first activation both refresh screen 0.
-    QVERIFY(w->calls.count(QStringLiteral("Main0")) >= 1);
+    // The opening resize and the first activation both refresh the verb-test setup.
+    QVERIFY(w->calls.count(Main(Screen::VerbTestSetup)) >= 1);
     w->calls.clear();
     w->TopBtn_MouseDown(1, 0, 0); // Linked Verbs: the same setup page
-    QCOMPARE(w->calls, QStringList{"Main3"});
+    QCOMPARE(w->calls, QStringList{Main(Screen::LinkedSetup)});
     w->TopBtn_MouseDown(1, 0, 0); // again, on the page already shown
-    QCOMPARE(w->calls, (QStringList{"Main3", "Main3"}));
+    QCOMPARE(w->calls, (QStringList{Main(Screen::LinkedSetup), Main(Screen::LinkedSetup)}));
     w->TopBtn_MouseDown(3, 0, 0);
     w->TopBtn_MouseDown(4, 0, 0);
-    QCOMPARE(w->calls, (QStringList{"Main3", "Main3", "Main8", "Main12"}));
+    QCOMPARE(w->calls, (QStringList{Main(Screen::LinkedSetup), Main(Screen::LinkedSetup), Main(Screen::CrosswordSetup), Main(Screen::WordGameSetup)}));
     QCOMPARE(w->Pages->Value(), 0);
 }
 
@@ -323,7 +329,7 @@ void ScreensTest::resizeBeforeFirstActivationKeepsPagesHidden()
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) QVERIFY(!w->TopBtn(i)->Visible());
     w->calls.clear();
     w->Event_Resized();
-    QCOMPARE(w->calls, QStringList{"Main0"});
+    QCOMPARE(w->calls, QStringList{Main(Screen::VerbTestSetup)});
     QVERIFY(!w->Pages->Visible());
     QVERIFY(w->FirstTime);
     // The saved geometry was applied, clamped to the pretend screen.

@@ -56,7 +56,7 @@ void StartupTest::firstRunOpensTheOverview()
     QVERIFY(VerbList::nVerbs > 700);
     QCOMPARE(w->iPage[Screen::SelectLetters], 6);
     QCOMPARE(w->iPage[Screen::Overview], 13);
-    QCOMPARE(w->iPage[24], 0);
+    QCOMPARE(w->iPage[Screen::Overview + 1], 0);
     // Closing before the overview ends saves nothing: the next start asks again.
     QVERIFY(w->close());
     QVERIFY(!f.settingsFileExists());

@@ -42,7 +42,7 @@ struct VtFixture : AllTensesWindow {
         sel.LinkVerbs = linked;
         w->vt0rbTest(grid ? 1 : 0)->SetValue(true);
         if (!Generation::SetUp() || !Generation::NewActivity()) return false;
-        go((linked ? 3 : 0) + (grid ? 2 : 1));
+        go(linked ? (grid ? Screen::LinkedGrid : Screen::LinkedOne) : (grid ? Screen::VerbTestGrid : Screen::VerbTestOne));
         return true;
     }
 
