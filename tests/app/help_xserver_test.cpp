@@ -214,7 +214,7 @@ private slots:
         QVERIFY(SmallHintsShown());
         WndHintsSmall* small = wndHintsSmall();
         QVERIFY(QTest::qWaitForWindowExposed(small));
-        QVERIFY(Shows(small, 0));
+        QVERIFY(Shows(small, Screen::VerbTestSetup));
 
         QWidget elsewhere;
         elsewhere.setWindowTitle(QStringLiteral("another window"));

@@ -93,7 +93,7 @@ private slots:
         // one before help, not the shortened one.
         f.pressHelp();
         QCOMPARE(w->height(), 667);
-        QVERIFY(HelpFixture::Shows(wndHints(), 0));
+        QVERIFY(HelpFixture::Shows(wndHints(), Screen::VerbTestSetup));
         HelpFixture::ClickButton(wndHints()->bnClose);
         QCOMPARE(w->geometry(), before);
 
