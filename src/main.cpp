@@ -2,7 +2,7 @@
 #include "ui/shell/AppInfo.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/ControlsReady.h"
-#include "ui/shell/TableReady.h"
+#include "ui/shell/StartupBuild.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     // The verb table needs nothing but the verb records: it is built on a
     // worker thread while the window comes up. Wanted from here on, so that
     // anything that reads it before the worker starts builds it on the spot.
-    TableReady::StartBuilding(VerbList::TableBuild::Where::FirstReader);
+    StartupBuild::StartBuilding(VerbList::TableGate::Where::FirstReader);
     QApplication app(argc, argv);
     AppInfo::ApplyLook(app);
     HelpWindows::Install();
@@ -19,10 +19,10 @@ int main(int argc, char* argv[])
     // right after its first paint.
     ControlsReady::DeferHiddenPages(true);
     WndMain* window = wndMain();
-    TableReady::BuildOnWorker();
+    StartupBuild::BuildOnWorker();
     window->show();
     const int status = app.exec();
     // Never end while the worker may still be writing the table.
-    TableReady::Ensure();
+    StartupBuild::Ensure();
     return status;
 }

@@ -4,7 +4,7 @@
 // and that page painted. Run offscreen, so no desktop is needed.
 
 #include "support/BenchApp.h"
-#include "ui/shell/TableReady.h"
+#include "ui/shell/StartupBuild.h"
 
 #include <QDir>
 #include <QImage>
@@ -38,7 +38,7 @@ WndMain* StartOnce(QPixmap& shot)
     BenchApp::FreshProcess();
     WndMain* w = BenchApp::StartWindow();
     // Ready for the learner's first act: the verb table built too.
-    TableReady::Ensure();
+    StartupBuild::Ensure();
     shot = w->grab();
     return w;
 }

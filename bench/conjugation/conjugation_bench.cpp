@@ -27,8 +27,8 @@ WndMain* Window()
     });
 
     w = BenchApp::StartWindow();
-    w->ThisScreen = 6;
-    w->Pages->SetValue(w->iPage[6]);
+    w->ThisScreen = Screen::Conjugation;
+    w->Pages->SetValue(w->iPage[Screen::Conjugation]);
     QCoreApplication::processEvents();
     w->cn0cbShow(0)->SetValue(true);
     w->cn0cbShow(1)->SetValue(true);

@@ -28,15 +28,15 @@ WndMain* OpenOn(int kind)
     QCoreApplication::processEvents();
     w->VerbTests = w->LinkVerbs = w->WordGames = false;
     w->Crosswords = true;
-    w->ThisScreen = 8;
-    w->Pages->SetValue(w->iPage[8]);
-    for (int t = 0; t < 17; ++t)
+    w->ThisScreen = Screen::CrosswordSetup;
+    w->Pages->SetValue(w->iPage[Screen::CrosswordSetup]);
+    for (int t = 0; t < w->vt0cbTense.Count; ++t)
         if (w->vt0cbTense(t)->Visible()) w->vt0cbTense(t)->SetValue(true);
     w->vt0rbXWord(kind)->SetValue(true);
     Preferences::RndNum.Seed(5);
     w->vt0bnStart_Action();
     QCoreApplication::processEvents();
-    if (w->ThisScreen < 9) {
+    if (w->ThisScreen < Screen::FreeCrossword) {
         std::fprintf(stderr, "no puzzle was built\n");
         std::abort();
     }

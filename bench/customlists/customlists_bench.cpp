@@ -32,8 +32,8 @@ WndMain* EditorWindow()
     w->show();
     QCoreApplication::processEvents();
     Preferences::VerbTypes.fill(true);
-    w->ThisScreen = 17;
-    w->Pages->SetValue(w->iPage[17]);
+    w->ThisScreen = Screen::CustomLists;
+    w->Pages->SetValue(w->iPage[Screen::CustomLists]);
     w->cl0bnTop_Action(0);
     QCoreApplication::processEvents();
     return w;

@@ -19,6 +19,6 @@ static void BM_TableBuild(benchmark::State& state)
 BENCHMARK(BM_TableBuild)
     ->ArgName("threads")
     ->Arg(1)
-    ->Arg(VerbList::TableBuild::Threads())
+    ->Arg(VerbList::TableGate::Threads())
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

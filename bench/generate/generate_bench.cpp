@@ -33,7 +33,7 @@ SetupSelection Selection(int mode, int choice)
     s.WordSearch = mode == 3 && choice >= 2;
     for (int k : {0, 1, 2, 3, 7})
         s.vt0cbTense(k).Value = mode != 1;
-    for (int b = 0; b < 6; ++b)
+    for (int b = 0; b < s.vt0cbPronoun.Count; ++b)
         s.vt0cbPronoun(b).Value = true;
     for (int k : {0, 1, 2, 3, 6, 7, 8, 9, 10})
         s.vt0cbVerbTypes(k).Value = true;

@@ -118,7 +118,7 @@ void clear(A& a)
 
 void ResetTable()
 {
-    TableBuild::Drop();
+    TableGate::Drop();
     // clang-format off
     clear(VerbStrs); clear(Infinitive); clear(InfinNoAccent); clear(Stem);
     clear(Ending); clear(StemChange); clear(AccentChange); clear(Reflexive);

@@ -4,7 +4,7 @@
 // Built once at start-up (InitVerbs, FillVerbs, Del3rdPerson, InitRegStrs);
 // afterwards only InThis and InThis2 are written, by the filters.
 
-#include "engine/TableBuild.h"
+#include "engine/TableGate.h"
 
 #include <QString>
 #include <QStringList>
@@ -147,12 +147,12 @@ void InitVerbs(const QStringList& records);
 // Builds every verb's fields and forms from its record, on up to `threads`
 // threads at a time (the table's and some helpers); the table is the same
 // on any number of them.
-void FillVerbs(int threads = TableBuild::Threads());
+void FillVerbs(int threads = TableGate::Threads());
 void Del3rdPerson();
 void InitRegStrs();
 // Runs the four build steps above in order, on the shipped list, the verbs
 // on up to `threads` threads.
-void BuildTable(int threads = TableBuild::Threads());
+void BuildTable(int threads = TableGate::Threads());
 // Puts every array back to its process-start value (tests and tools only).
 void ResetTable();
 

@@ -85,7 +85,7 @@ bool DrawLinkVerb(const SetupSelection& sel, int item)
         return false;
     const int f = Rnd(1, nLinkVerbs);
     int count = 0;
-    for (int k = 0; k <= 9; ++k) {
+    for (int k = 0; k < sel.vt0cbLV.Count; ++k) {
         if (sel.vt0cbLV(k).Value && ++count == f) {
             LinkVerb[item] = k;
             return true;

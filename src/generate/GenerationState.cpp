@@ -1,6 +1,6 @@
 #include "generate/GenerationState.h"
 
-#include "engine/TableBuild.h"
+#include "engine/TableGate.h"
 #include "engine/VerbList.h"
 #include "generate/GameBoards.h"
 #include "generate/SetupSelection.h"
@@ -139,7 +139,7 @@ void GenerationState::Take()
 {
     // The grid tables are written while the templates are parsed with the
     // verb table.
-    VerbList::TableBuild::Pass();
+    VerbList::TableGate::Pass();
     Each(*d, [](auto& saved, const auto& live) { saved = live; });
     if (d->setUp) {
         d->setUp->inThis = VerbList::InThis;

@@ -80,7 +80,7 @@ bool TakeFormSpelled(int item, const QString& word)
     const SetupSelection& sel = CurrentSelection();
     const bool puzzleOrGame = sel.Crosswords || sel.WordGames;
     std::vector<int> tenses;
-    for (int t = 0; t <= 16; ++t)
+    for (int t = 0; t < sel.vt0cbTense.Count; ++t)
         if (sel.vt0cbTense(t).Value && (t != 16 || puzzleOrGame)) tenses.push_back(t);
 
     const ItemCopy before(item);

@@ -44,7 +44,7 @@ Status GetTestDataInit(const Answers& answers)
     if (sel.LinkVerbs) {
         // 4. First-verb count.
         nLinkVerbs = 0;
-        for (int k = 0; k <= 9; ++k)
+        for (int k = 0; k < sel.vt0cbLV.Count; ++k)
             if (sel.vt0cbLV(k).Value)
                 ++nLinkVerbs;
         if (nLinkVerbs == 0)
@@ -72,7 +72,7 @@ Status GetTestDataInit(const Answers& answers)
     nPronouns = 0;
     nPronounsImp = 0;
     if (sel.VerbTests || sel.LinkVerbs) {
-        for (int b = 0; b <= 5; ++b) {
+        for (int b = 0; b < sel.vt0cbPronoun.Count; ++b) {
             if (!sel.vt0cbPronoun(b).Value || (Preferences::NoShowVOS && b == 4))
                 continue;
             ++nPronouns;

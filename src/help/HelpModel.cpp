@@ -1,6 +1,7 @@
 #include "help/HelpModel.h"
 
 #include "help/HelpPageTexts.h"
+#include "ui/shell/Screen.h"
 
 namespace HelpModel {
 
@@ -18,18 +19,18 @@ bool GetHintText(PageModel& model)
 int NextPage(int i)
 {
     i += 1;
-    if (i >= 24) i = 0;
-    if (i == 10) i = 11;
-    if (i == 21 || i == 22) i = AccentsPage;
+    if (i > AccentsPage) i = Screen::VerbTestSetup;
+    if (i == Screen::StandardCrossword) i = Screen::WordSearch;
+    if (i > Screen::VerbSearch && i < AccentsPage) i = AccentsPage;
     return i;
 }
 
 int PrevPage(int i)
 {
     i -= 1;
-    if (i <= -1) i = AccentsPage;
-    if (i == 9) i = 8;
-    if (i == 22 || i == 21) i = 20;
+    if (i < Screen::VerbTestSetup) i = AccentsPage;
+    if (i == Screen::FreeCrossword) i = Screen::CrosswordSetup;
+    if (i > Screen::VerbSearch && i < AccentsPage) i = Screen::VerbSearch;
     return i;
 }
 

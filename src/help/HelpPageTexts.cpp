@@ -1,9 +1,12 @@
-// Every help page's caption and lines. The two accent lines appear on each
-// page whose screen takes typed answers; page 23 explains typing accents in
-// full. Blank lines end paragraphs; a few pages store them as "" and the
-// layout treats both alike.
+// Every help page's caption and lines, each screen's page under the screen's
+// number. The two accent lines appear on each page whose screen takes typed
+// answers; the accents page explains typing accents in full. Blank lines end
+// paragraphs; a few pages store them as "" and the layout treats both alike.
 
 #include "help/HelpPageTexts.h"
+
+#include "help/HelpModel.h"
+#include "ui/shell/Screen.h"
 
 #include <array>
 #include <map>
@@ -69,7 +72,7 @@ std::vector<const char*> Join(std::initializer_list<LineRun> runs)
 const std::map<int, Page>& Pages()
 {
     static const std::map<int, Page> pages{
-        {0,
+        {Screen::VerbTestSetup,
          {"Quorel Spanish - Verb Tests - Overview",
           Join({
               "The Verb Tests area lets you practise conjugating Spanish verbs with several different types of test.",
@@ -95,7 +98,7 @@ const std::map<int, Page>& Pages()
               " ",
               kKeptWorkLines,
           })}},
-        {1,
+        {Screen::VerbTestOne,
          {"Quorel Spanish - Verb Tests - Fill in verb endings",
           Join({
               "The box at the top of the screen shows the Spanish verb to conjugate and its English meaning.",
@@ -118,7 +121,7 @@ const std::map<int, Page>& Pages()
               " ",
               kOneAtATimeEnd,
           })}},
-        {2,
+        {Screen::VerbTestGrid,
          {"Quorel Spanish - Verb Tests - Translate",
           {
               "This screen is a grid of 20 partial sentences to translate into Spanish.",
@@ -150,7 +153,7 @@ const std::map<int, Page>& Pages()
               "and 'Print' to print the test.",
               " ",
           }}},
-        {3,
+        {Screen::LinkedSetup,
          {"Quorel Spanish - Linked Verbs - Overview",
           Join({
               "Many expressions combine two verbs: the first is conjugated and the second stays in the infinitive,",
@@ -178,7 +181,7 @@ const std::map<int, Page>& Pages()
               " ",
               kKeptWorkLines,
           })}},
-        {4,
+        {Screen::LinkedOne,
          {"Quorel Spanish - Linked Verbs - Fill in verb endings",
           Join({
               "The top of the screen lists the verbs to conjugate, the selected ones in black. The next box shows the full definition of the second verb,",
@@ -198,7 +201,7 @@ const std::map<int, Page>& Pages()
               " ",
               kOneAtATimeEnd,
           })}},
-        {5,
+        {Screen::LinkedGrid,
          {"Quorel Spanish - Linked Verb - Translate",
           {
               "This screen is a grid of 20 partial sentences to translate into Spanish.",
@@ -228,7 +231,7 @@ const std::map<int, Page>& Pages()
               "and 'Print' to print the test.",
               " ",
           }}},
-        {6,
+        {Screen::Conjugation,
          {"Quorel Spanish - Conjugation tables",
           {
               "The 'Conjugate' screen conjugates verbs in all the tenses of the selected level of learning; 'Print options' opens the screen that prints them.",
@@ -256,7 +259,7 @@ const std::map<int, Page>& Pages()
               "Close it with 'Close' in the same way.",
               " ",
           }}},
-        {7,
+        {Screen::PrintSelection,
          {"Quorel Spanish - Conjugate Print",
           {
               "The 'Print options' screen prints conjugation tables for verbs.",
@@ -282,7 +285,7 @@ const std::map<int, Page>& Pages()
               "Any stem changing, rule changing or irregular parts of verbs are printed in bold print.",
               " ",
           }}},
-        {8,
+        {Screen::CrosswordSetup,
          {"Quorel Spanish - Crossword Overview",
           Join({
               "The Crosswords area lets you practise conjugation by filling in the answers of crossword grids of various formats.",
@@ -314,7 +317,7 @@ const std::map<int, Page>& Pages()
               "A new puzzle may hold more.",
               " ",
           })}},
-        {9,
+        {Screen::FreeCrossword,
          {"Quorel Spanish - Crosswords",
           {
               "Fill in the crossword grid using the clues on the right of the screen.",
@@ -344,7 +347,7 @@ const std::map<int, Page>& Pages()
               "'Print' and 'Print answer' print the puzzle and its answer, so that you can solve it away from the computer.",
               " ",
           }}},
-        {11,
+        {Screen::WordSearch,
          {"Quorel Spanish - Crosswords - Word Search",
           {
               "The answers are hidden in a grid whose other positions hold letters chosen at random.",
@@ -369,7 +372,7 @@ const std::map<int, Page>& Pages()
               "'Print' and 'Print answer' print the puzzle and its answer, so that you can solve it away from the computer.",
               " ",
           }}},
-        {12,
+        {Screen::WordGameSetup,
          {"Quorel Spanish - WordGames - Overview",
           Join({
               "The Word Games area lets you practise conjugation with word games and puzzles.",
@@ -393,7 +396,7 @@ const std::map<int, Page>& Pages()
               " ",
               kKeptWorkLines,
           })}},
-        {13,
+        {Screen::ScrambledWords,
          {"Quorel Spanish - WordGames - Scrambled Words",
           Join({
               "The game shows 6 words, chosen at random from the selected options,",
@@ -421,7 +424,7 @@ const std::map<int, Page>& Pages()
               "Press 'Change options' to return to the main screen, or 'New puzzle' to create a new game with the same options.",
               " ",
           })}},
-        {14,
+        {Screen::MatchWords,
          {"Quorel Spanish - WordGames - Match Words",
           {
               "The game consists of 16 words chosen at random from the selected options: the English words on the left,",
@@ -444,7 +447,7 @@ const std::map<int, Page>& Pages()
               "The program checks a completed puzzle automatically, in the same colours.",
               " ",
           }}},
-        {15,
+        {Screen::CodeWords,
          {"Quorel Spanish - WordGames - Codewords",
           Join({
               "The game consists of 6 words chosen at random whose letters are coded: each letter stands for one number throughout the 6 words.",
@@ -465,7 +468,7 @@ const std::map<int, Page>& Pages()
               "The program checks a completed puzzle automatically, fills in its English clues and highlights its letters in the same way.",
               " ",
           })}},
-        {16,
+        {Screen::SelectLetters,
          {"Quorel Spanish - WordGames - Select Letters",
           Join({
               "The game consists of 6 words chosen at random. The letters of each column are scrambled",
@@ -484,7 +487,7 @@ const std::map<int, Page>& Pages()
               "The program checks a completed puzzle automatically, in the same colours.",
               " ",
           })}},
-        {17,
+        {Screen::CustomLists,
          {"Quorel Spanish - Custom Lists - Overview",
           {
               "Custom lists let you practise with groups of verbs of your own choosing,",
@@ -505,7 +508,7 @@ const std::map<int, Page>& Pages()
               "Delete a list : select the list and press 'Delete selected list'. The program asks for confirmation before it deletes the list.",
               " ",
           }}},
-        {18,
+        {Screen::ListEditor,
          {"Quorel Spanish - Custom Lists - Edit",
           {
               "The list editor, opened from the 'Manage custom lists' screen, edits custom lists.",
@@ -533,7 +536,7 @@ const std::map<int, Page>& Pages()
               "'Return without saving changes' drops the work done and returns to the 'Manage custom lists' screen.",
               " ",
           }}},
-        {19,
+        {Screen::Options,
          {"Quorel Spanish - Options",
           {
               "The 'Options' screen changes parameters and options used throughout the program. Its 'Search for words' button opens the 'Search for words' screen, described on the next help page.",
@@ -554,7 +557,7 @@ const std::map<int, Page>& Pages()
               "The 'Show overview screen on program startup' box chooses whether the overview is shown when the program starts.",
               " ",
           }}},
-        {20,
+        {Screen::VerbSearch,
          {"Quorel Spanish - Options - Search for words",
           {
               "The 'Search for words' screen searches the English or Spanish verbs. It is mainly used to find the infinitive of a form",
@@ -570,7 +573,7 @@ const std::map<int, Page>& Pages()
               "Each matching verb is listed with its Spanish and English infinitive. 'Return to options screen' goes back to the 'Options' screen.",
               " ",
           }}},
-        {23,
+        {HelpModel::AccentsPage,
          {"Quorel Spanish - Typing accents",
           {
               "There are 2 ways to type accents within the Quorel Spanish programs.",
@@ -600,7 +603,7 @@ const std::map<int, Page>& Pages()
 
 const Page* PageFor(int index)
 {
-    if (index == 10) index = 9;
+    if (index == Screen::StandardCrossword) index = Screen::FreeCrossword;
     const auto& pages = Pages();
     const auto it = pages.find(index);
     return it == pages.end() ? nullptr : &it->second;

@@ -1,4 +1,4 @@
-// The print-selection page (screen 7): the verb-type filter, the verbs to
+// The print-selection page (`Screen::PrintSelection`): the verb-type filter, the verbs to
 // choose and the verbs to print with the move buttons between them, the
 // tense choice, and the Print button that names the page count.
 
@@ -46,8 +46,8 @@ void WndMain::UpdateCNPrintScreen()
     in.pagesHeight = Pages->Height();
     in.arrowHeight = PictureHeight(ArrowLeft());
     in.width = [&fm](const QString& s) { return double(fm.horizontalAdvance(s)); };
-    for (int i = 0; i <= 11; ++i) in.typeCaptions[i] = cn1cbVerbTypes(i)->Caption();
-    for (int i = 0; i <= 8; ++i) in.tenseCaptions[i] = cn1rbTense(i)->Caption();
+    for (int i = 0; i < cn1cbVerbTypes.Count; ++i) in.typeCaptions[i] = cn1cbVerbTypes(i)->Caption();
+    for (int i = 0; i < cn1rbTense.Count; ++i) in.tenseCaptions[i] = cn1rbTense(i)->Caption();
     in.returnCaption = cn1bnReturn->Caption();
     // The lists, 10 pixels in from either side of their box.
     const VerbListBoxes::Columns columns = VerbListBoxes::FitColumns(
@@ -56,14 +56,14 @@ void WndMain::UpdateCNPrintScreen()
     in.englishColumn = columns.english;
     const PrintSelectLayout::Sizes s = PrintSelectLayout::ComputeSizes(in);
 
-    for (int i = 0; i <= 11; ++i) {
+    for (int i = 0; i < cn1cbVerbTypes.Count; ++i) {
         CheckBox* b = cn1cbVerbTypes(i);
         b->SetTextSize(font);
         b->SetWidth(s.verbType.width());
         b->SetHeight(s.verbType.height());
         b->SetValue(Preferences::VerbTypes[i]);
     }
-    for (int i = 0; i <= 8; ++i) {
+    for (int i = 0; i < cn1rbTense.Count; ++i) {
         RadioButton* r = cn1rbTense(i);
         r->SetTextSize(font);
         r->SetWidth(s.tense[i].width());
@@ -76,7 +76,7 @@ void WndMain::UpdateCNPrintScreen()
         b->SetWidth(s.button.width());
         b->SetHeight(s.button.height());
     }
-    for (int i = 0; i <= 3; ++i) {
+    for (int i = 0; i < cn1bnMove.Count; ++i) {
         cn1bnMove(i)->SetTextSize(font);
         cn1bnMove(i)->SetWidth(s.move.width());
         cn1bnMove(i)->SetHeight(s.move.height());
@@ -85,7 +85,7 @@ void WndMain::UpdateCNPrintScreen()
     const VerbListBoxes::Boxes lists = PrintLists(*this);
     VerbListBoxes::SizeLists(lists, columns.textSize, s.rowHeight, s.colSpanish, s.colEnglish, s.list.width(),
                              s.list.height());
-    for (int i = 0; i <= 1; ++i) {
+    for (int i = 0; i < cn1Text.Count; ++i) {
         cn1Text(i)->SetTextSize(font);
         cn1Text(i)->SetWidth(s.countText.width());
         cn1Text(i)->SetHeight(s.countText.height());
@@ -171,13 +171,13 @@ void WndMain::cn1Canvas_Paint(Graphics& g)
     in.th = g.TextHeight();
     in.headHeight = HeadHeight;
     auto size = [](const Control* c) { return QSize(c->Width(), c->Height()); };
-    for (int i = 0; i <= 11; ++i) in.verbTypes[i] = size(cn1cbVerbTypes(i));
-    for (int i = 0; i <= 1; ++i) {
+    for (int i = 0; i < cn1cbVerbTypes.Count; ++i) in.verbTypes[i] = size(cn1cbVerbTypes(i));
+    for (int i = 0; i < cn1lbVerbs.Count; ++i) {
         in.lists[i] = size(cn1lbVerbs(i));
         in.texts[i] = size(cn1Text(i));
     }
-    for (int i = 0; i <= 3; ++i) in.moves[i] = size(cn1bnMove(i));
-    for (int i = 0; i <= 8; ++i) in.tenses[i] = size(cn1rbTense(i));
+    for (int i = 0; i < cn1bnMove.Count; ++i) in.moves[i] = size(cn1bnMove(i));
+    for (int i = 0; i < cn1rbTense.Count; ++i) in.tenses[i] = size(cn1rbTense(i));
     in.returnButton = size(cn1bnReturn);
     in.printButton = size(cn1bnPrint);
     const PrintSelectLayout::Placement p = PrintSelectLayout::Compute(in);
@@ -186,13 +186,13 @@ void WndMain::cn1Canvas_Paint(Graphics& g)
         DrawBox(g, b.x, b.y, b.w, b.h, 0x4C4C4C, b.filled ? ColorBox : Color(0), b.title,
                 b.title.isEmpty() ? 0 : HeadHeight);
     auto place = [](Control* c, const QPoint& at) { c->SetBounds(at.x(), at.y(), c->Width(), c->Height()); };
-    for (int i = 0; i <= 11; ++i) place(cn1cbVerbTypes(i), p.verbTypes[i]);
-    for (int i = 0; i <= 1; ++i) {
+    for (int i = 0; i < cn1cbVerbTypes.Count; ++i) place(cn1cbVerbTypes(i), p.verbTypes[i]);
+    for (int i = 0; i < cn1lbVerbs.Count; ++i) {
         place(cn1lbVerbs(i), p.lists[i]);
         place(cn1Text(i), p.texts[i]);
     }
-    for (int i = 0; i <= 3; ++i) place(cn1bnMove(i), p.moves[i]);
-    for (int i = 0; i <= 8; ++i) place(cn1rbTense(i), p.tenses[i]);
+    for (int i = 0; i < cn1bnMove.Count; ++i) place(cn1bnMove(i), p.moves[i]);
+    for (int i = 0; i < cn1rbTense.Count; ++i) place(cn1rbTense(i), p.tenses[i]);
     place(cn1bnReturn, p.returnButton);
     place(cn1bnPrint, p.printButton);
 }

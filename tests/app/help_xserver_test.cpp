@@ -75,7 +75,7 @@ class HelpOnX : public QObject {
         w->show();
         if (!QTest::qWaitForWindowExposed(w)) return nullptr;
         ControlsReady::Ensure();
-        TableReady::Ensure();
+        StartupBuild::Ensure();
         Settle();
         return w;
     }
@@ -180,7 +180,7 @@ private slots:
         QTRY_COMPARE(QApplication::widgetAt(middle), static_cast<QWidget*>(w->vt0bnStart));
         shot(QStringLiteral("start-visible"));
         click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         QVERIFY(SmallHintsShown());
     }
 
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(SmallHintsShown());
         WndHintsSmall* small = wndHintsSmall();
         QVERIFY(QTest::qWaitForWindowExposed(small));
-        QVERIFY(Shows(small, 0));
+        QVERIFY(Shows(small, Screen::VerbTestSetup));
 
         QWidget elsewhere;
         elsewhere.setWindowTitle(QStringLiteral("another window"));

@@ -38,7 +38,7 @@ struct ConjFixture : WindowTestEnv, WindowDriver<ConjFixture> {
         w = OpenWindow();
         if (!w) return false;
         Click(w->TopBtn(2));
-        return w->ThisScreen == 6;
+        return w->ThisScreen == Screen::Conjugation;
     }
 
     void stop()

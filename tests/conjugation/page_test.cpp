@@ -19,14 +19,14 @@ class PageTest : public QObject {
     static bool FiltersShown(WndMain* w)
     {
         bool all = true;
-        for (int i = 0; i < 8; ++i) all = all && w->cn0cbVerbTypes(i)->Visible();
+        for (int i = 0; i < w->cn0cbVerbTypes.Count; ++i) all = all && w->cn0cbVerbTypes(i)->Visible();
         return all && w->cn0pmCustomLists->Visible() && w->cn0rbList(0)->Visible() && w->cn0rbList(1)->Visible()
             && !w->cn0bnClose->Visible();
     }
     static bool FiltersHidden(WndMain* w)
     {
         bool none = true;
-        for (int i = 0; i < 8; ++i) none = none && !w->cn0cbVerbTypes(i)->Visible();
+        for (int i = 0; i < w->cn0cbVerbTypes.Count; ++i) none = none && !w->cn0cbVerbTypes(i)->Visible();
         return none && !w->cn0pmCustomLists->Visible() && !w->cn0rbList(0)->Visible()
             && !w->cn0rbList(1)->Visible() && w->cn0bnClose->Visible();
     }
@@ -132,7 +132,7 @@ private slots:
         ConjFixture::Click(w->cn0rbList(1));
         QVERIFY(Preferences::CustomListSelected);
         QVERIFY(w->cn0pmCustomLists->Enabled());
-        for (int i = 0; i < 8; ++i) QVERIFY(!w->cn0cbVerbTypes(i)->Enabled());
+        for (int i = 0; i < w->cn0cbVerbTypes.Count; ++i) QVERIFY(!w->cn0cbVerbTypes(i)->Enabled());
         QCOMPARE(w->cn0lbVerbs->ListCount(), expected < 0 ? 0 : 10);
         QCOMPARE(w->cn0Idx, expected < 0 ? -1 : expected);
         ConjFixture::Click(w->cn0rbList(0));

@@ -25,9 +25,9 @@ struct CwFixture : AllTensesWindow, WindowDriver<CwFixture> {
             if (!w->vt0cbTense(t)->Value()) Click(w->vt0cbTense(t));
         Preferences::RndNum.Seed(seed);
         Click(w->vt0bnStart);
-        if (w->ThisScreen < 9) qWarning() << "no puzzle:" << w->ThisScreen << messages;
-        return w->ThisScreen == (kind == 0 ? 9 : kind == 1 ? 10
-                                                           : 11);
+        if (w->ThisScreen < Screen::FreeCrossword) qWarning() << "no puzzle:" << w->ThisScreen << messages;
+        return w->ThisScreen == (kind == 0 ? Screen::FreeCrossword : kind == 1 ? Screen::StandardCrossword
+                                                                               : Screen::WordSearch);
     }
 
     QWidget* canvas() const { return w->cw1Canvas; }

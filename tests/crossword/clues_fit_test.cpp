@@ -32,9 +32,9 @@ class CluesFitTest : public QObject, public CwFixture {
         if (!w) return false;
         ResizeTo(w, width, height);
         Click(w->TopBtn(3));
-        for (int t = 0; t <= 16; ++t)
+        for (int t = 0; t < w->vt0cbTense.Count; ++t)
             if (w->vt0cbTense(t)->isVisible() && !w->vt0cbTense(t)->Value()) Click(w->vt0cbTense(t));
-        for (int p = 0; p < 6; ++p)
+        for (int p = 0; p < w->vt0cbPronoun.Count; ++p)
             if (w->vt0cbPronoun(p)->isVisible() && !w->vt0cbPronoun(p)->Value()) Click(w->vt0cbPronoun(p));
         return Preferences::MainFont == font;
     }

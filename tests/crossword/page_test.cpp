@@ -205,10 +205,10 @@ private slots:
              cellCentre(ClueToGridCol[1][0], ClueToGridRow[1][0]));
         QVERIFY(ShowClue[0]);
         Click(w->cw1bn(1)); // New puzzle: same kind, nothing found
-        QCOMPARE(w->ThisScreen, 11);
+        QCOMPARE(w->ThisScreen, Screen::WordSearch);
         for (int i = 0; i < nClueLines; ++i) QVERIFY(!ShowClue[i]);
         Click(w->cw1bn(0)); // Change options
-        QCOMPARE(w->ThisScreen, 8);
+        QCOMPARE(w->ThisScreen, Screen::CrosswordSetup);
         QVERIFY(w->vt0rbXWord(2)->Value());
     }
 
@@ -296,7 +296,7 @@ private slots:
         press({w->CWLeft[3] + 5, w->CWTop[2] + w->HeadHeight + 5});
         press(cellCentre(0, 0));
         keys("ab'");
-        for (int b = 0; b < 9; ++b) Click(w->cw1bn1(b));
+        for (int b = 0; b < w->cw1bn1.Count; ++b) Click(w->cw1bn1(b));
         QCOMPARE(w->SelectedCol, -1);
         QCOMPARE(w->SelectedClueRow, 0);
         shot("cw-free-no-words");

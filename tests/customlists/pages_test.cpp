@@ -115,14 +115,14 @@ private slots:
         WndMain* w = env.Open();
         QVERIFY(w);
         Env::Manager(w);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QVERIFY(w->cl0bnTop(0)->Enabled());
-        for (int i = 1; i <= 3; ++i) QVERIFY2(!w->cl0bnTop(i)->Enabled(), "no list to work on");
+        for (int i = 1; i < w->cl0bnTop.Count; ++i) QVERIFY2(!w->cl0bnTop(i)->Enabled(), "no list to work on");
         QCOMPARE(w->cl0lbLists->ListCount(), 0);
 
         // Add "charlie" with the first two verbs to choose.
         Env::Click(w->cl0bnTop(0));
-        QCOMPARE(w->ThisScreen, 18);
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
         QCOMPARE(w->vtEdit(23)->Text(), QString());
         QCOMPARE(w->cl1lbVerbs(1)->ListCount(), 0);
         QCOMPARE(w->cl1Text(1)->Text(), QStringLiteral("Verbs in list : 0"));
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(w->cl1bnSave->Enabled());
         Env::Type(w->vtEdit(23), QStringLiteral("charlie"));
         Env::Click(w->cl1bnSave);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QCOMPARE(Env::Rows(w->cl0lbLists), QStringList{"charlie"});
         QVERIFY(env.messages.isEmpty());
 
@@ -173,14 +173,14 @@ private slots:
         QCOMPARE(w->cl1lbVerbs(1)->ListCount(), 1);
         env.answer = false;
         Env::Click(w->cl1bnCancel);
-        QCOMPARE(w->ThisScreen, 18);
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
         QCOMPARE(env.messages.last(),
                  QStringLiteral("Confirmation : Return without saving changes ?|Press 'O.K.' to return to the main "
                                 "screen without saving the changes.\r\rPress 'Cancel' to cancel the return request"));
         QCOMPARE(w->cl1lbVerbs(1)->ListCount(), 1); // Cancel keeps the working set
         env.answer = true;
         Env::Click(w->cl1bnCancel);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QCOMPARE(Env::ListVerbs(1), (QList<int>{shown[0], shown[1]})); // Return stores nothing
 
         // Copy Alpha: the checks in turn, then the copy under a new name.
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(env.messages,
                  (QStringList{"Error - No list name|Please enter a name for your custom list in the box provided.",
                               "Error - Duplicate list name|There is another list with this list name."}));
-        QCOMPARE(w->ThisScreen, 18);
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
         w->vtEdit(23)->SetText(QString());
         Env::Type(w->vtEdit(23), QStringLiteral("bravo"));
         Env::Click(w->cl1bnSave);
@@ -226,7 +226,7 @@ private slots:
         Env::Settle();
         QCOMPARE(CustomListNo, 1);
         Env::Click(w->vt0bnStart);
-        QVERIFY2(w->ThisScreen == 1 || w->ThisScreen == 2, qPrintable(env.messages.join('\n')));
+        QVERIFY2(w->ThisScreen == Screen::VerbTestOne || w->ThisScreen == Screen::VerbTestGrid, qPrintable(env.messages.join('\n')));
         for (int i = 0; i < VerbTestData::nVerbsInTest; ++i)
             QVERIFY(VerbTestData::Index[std::size_t(i)] == shown[0] || VerbTestData::Index[std::size_t(i)] == shown[1]);
 
@@ -249,7 +249,7 @@ private slots:
         w->cl0lbLists->SetListIndex(-1);
         for (int i = 1; i <= 3; ++i) {
             w->cl0bnTop_Action(i);
-            QCOMPARE(w->ThisScreen, 17);
+            QCOMPARE(w->ThisScreen, Screen::CustomLists);
         }
         QVERIFY(env.messages.isEmpty());
         QCOMPARE(nCustomLists, 2);
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(w);
         Env::Manager(w);
         Env::Click(w->cl0bnTop(2));
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < w->cl1lbVerbs.Count; ++i) {
             Listbox* box = w->cl1lbVerbs(i);
             for (int row = 0; row < box->ListCount(); ++row) {
                 const QRect r = box->visualRect(box->model()->index(row, 0));
@@ -321,13 +321,13 @@ private slots:
         QVERIFY(!w->cl0bnTop(2)->Enabled());
         QVERIFY(w->cl0bnTop(3)->Enabled());
         w->cl0bnTop_Action(0);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
 
         // Editing a list still saves in its own slot.
         Env::Click(w->cl0bnTop(1));
         Env::Click(w->cl1bnMove(0));
         Env::Click(w->cl1bnSave);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QCOMPARE(nCustomLists, 101);
 
         // A list added while another run of the page filled the last slot is refused.
@@ -341,7 +341,7 @@ private slots:
         Env::Click(w->cl1bnSave);
         QCOMPARE(env.messages, QStringList{"Error - Too many lists|There is no room for another custom list. "
                                            "Please delete a list first."});
-        QCOMPARE(w->ThisScreen, 18);
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
         QCOMPARE(CustomListNames[100], QStringLiteral("zzz"));
     }
 
@@ -454,7 +454,7 @@ private slots:
             way.leave(w);
             QCOMPARE(env.messages.size(), 1);
             QVERIFY2(env.messages.last().startsWith(way.question), qPrintable(env.messages.last()));
-            QCOMPARE(w->ThisScreen, 18);
+            QCOMPARE(w->ThisScreen, Screen::ListEditor);
             QVERIFY(w->isVisible());
             QCOMPARE(w->vtEdit(23)->Text(), QStringLiteral("español"));
 
@@ -463,7 +463,7 @@ private slots:
             Env::Type(w->vtEdit(23), QStringLiteral("beta "));
             env.messages.clear();
             Env::Click(w->cl1bnCancel);
-            QCOMPARE(w->ThisScreen, 17);
+            QCOMPARE(w->ThisScreen, Screen::CustomLists);
             QVERIFY(env.messages.isEmpty());
             QCOMPARE(CustomListNames[1], QStringLiteral("beta"));
         }
@@ -478,7 +478,7 @@ private slots:
         env.messages.clear();
         Env::Click(w->TopBtn(6));
         QCOMPARE(env.messages.size(), 1);
-        QCOMPARE(w->ThisScreen, 19);
+        QCOMPARE(w->ThisScreen, Screen::Options);
         QCOMPARE(nCustomLists, 0);
     }
 
@@ -516,7 +516,7 @@ private slots:
         Env::Click(w->cl1bnMove(0));
         env.answer = false;
         Env::Click(w->TopBtn(6));
-        QCOMPARE(w->ThisScreen, 18);
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
         QVERIFY(env.messages.last().startsWith("Confirmation : Move screen without saving changes ?|"));
         w->close();
         Env::Settle();
@@ -525,7 +525,7 @@ private slots:
         QCOMPARE(w->cl1lbVerbs(1)->ListCount(), 1);
         env.answer = true;
         Env::Click(w->TopBtn(6));
-        QCOMPARE(w->ThisScreen, 19);
+        QCOMPARE(w->ThisScreen, Screen::Options);
         QCOMPARE(nCustomLists, 0);
     }
 
@@ -563,7 +563,7 @@ private slots:
             }
             Env::Manager(w);
             Env::Click(w->cl0bnTop(1));
-            QCOMPARE(w->ThisScreen, 18);
+            QCOMPARE(w->ThisScreen, Screen::ListEditor);
             // Every verb but the list's own is offered.
             QCOMPARE(w->cl1lbVerbs(0)->ListCount(), VerbList::nVerbs - 1);
             const QStringList faults = FitCheck::ControlFaults(w->Pages->currentWidget(), QString::number(size));

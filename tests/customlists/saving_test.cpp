@@ -91,7 +91,7 @@ private slots:
         Env::MoveFirstVerb(w);
         Env::Type(w->vtEdit(23), QStringLiteral("beta"));
         Env::Click(w->cl1bnSave);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "beta"}));
 
         Env::Click(w->cl0bnTop(2)); // Copy beta
@@ -130,7 +130,7 @@ private slots:
                                             + PreferencesFilePath() + QStringLiteral("\rReason: No space left on "
                                                                                      "device.")),
                  qPrintable(env.messages[0]));
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QCOMPARE(w->cl0lbLists->ListCount(), 2);
         QCOMPARE(Env::OnDisk().keys(), QStringList{"alpha"});
 

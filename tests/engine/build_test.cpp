@@ -18,7 +18,7 @@ TEST(TextHelpers, ClampInsteadOfWrapping)
     EXPECT_EQ(Text::NoAccents(QString::fromUtf8("pingüino añón")), QStringLiteral("pinguino anon"));
 }
 
-TEST(TableBuild, ShippedListLoads)
+TEST(TableGate, ShippedListLoads)
 {
     ResetTable();
     InitVerbs();

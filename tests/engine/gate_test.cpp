@@ -53,7 +53,7 @@ std::vector<QString> Expected()
     return out;
 }
 
-class Gate : public ::testing::TestWithParam<TableBuild::Where> { };
+class Gate : public ::testing::TestWithParam<TableGate::Where> { };
 
 TEST_P(Gate, EveryReadWaitsForTheWholeTable)
 {
@@ -64,43 +64,43 @@ TEST_P(Gate, EveryReadWaitsForTheWholeTable)
         ResetTable();
         HeldBuild held;
         std::atomic<std::thread::id> builtOn;
-        TableBuild::Start(
+        TableGate::Start(
             [&] {
                 builtOn = std::this_thread::get_id();
                 held.awaitReader();
                 BuildTable();
             },
             GetParam());
-        EXPECT_TRUE(TableBuild::Pending());
+        EXPECT_TRUE(TableGate::Pending());
         const QString read = kReads[i].read();
         held.release();
         EXPECT_TRUE(held.readerCame());
         EXPECT_EQ(read, expected[i]);
-        EXPECT_FALSE(TableBuild::Pending());
-        EXPECT_TRUE(TableBuild::Finished());
-        EXPECT_EQ(builtOn.load() == std::this_thread::get_id(), GetParam() == TableBuild::Where::FirstReader);
+        EXPECT_FALSE(TableGate::Pending());
+        EXPECT_TRUE(TableGate::Finished());
+        EXPECT_EQ(builtOn.load() == std::this_thread::get_id(), GetParam() == TableGate::Where::FirstReader);
         ResetTable();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, Gate,
-                         ::testing::Values(TableBuild::Where::Worker, TableBuild::Where::FirstReader),
-                         [](const ::testing::TestParamInfo<TableBuild::Where>& i) {
-                             return std::string(i.param == TableBuild::Where::Worker ? "OnAWorker" : "ByTheFirstReader");
+                         ::testing::Values(TableGate::Where::Worker, TableGate::Where::FirstReader),
+                         [](const ::testing::TestParamInfo<TableGate::Where>& i) {
+                             return std::string(i.param == TableGate::Where::Worker ? "OnAWorker" : "ByTheFirstReader");
                          });
 
 TEST(TableGate, ABuildGivenUpNeverRuns)
 {
     ResetTable();
     bool ran = false;
-    TableBuild::Start([&] { ran = true; }, TableBuild::Where::FirstReader);
-    EXPECT_TRUE(TableBuild::Pending());
+    TableGate::Start([&] { ran = true; }, TableGate::Where::FirstReader);
+    EXPECT_TRUE(TableGate::Pending());
     // Resetting the table gives up the build that waits for its reader.
     ResetTable();
-    EXPECT_FALSE(TableBuild::Pending());
+    EXPECT_FALSE(TableGate::Pending());
     EXPECT_TRUE(Infinitive[0].isEmpty());
     EXPECT_FALSE(ran);
-    EXPECT_FALSE(TableBuild::Finished());
+    EXPECT_FALSE(TableGate::Finished());
 }
 
 TEST(TableGate, ABuildWaitingForItsReaderIsHandedToAWorker)
@@ -117,9 +117,9 @@ TEST(TableGate, ABuildWaitingForItsReaderIsHandedToAWorker)
             BuildTable();
             ++builds;
         };
-        TableBuild::Start(steps, TableBuild::Where::FirstReader);
-        TableBuild::RunOnWorker();
-        EXPECT_TRUE(TableBuild::Pending());
+        TableGate::Start(steps, TableGate::Where::FirstReader);
+        TableGate::RunOnWorker();
+        EXPECT_TRUE(TableGate::Pending());
         EXPECT_EQ(Infinitive[HaberIdx], QStringLiteral("haber"));
         EXPECT_TRUE(held.readerCame());
         EXPECT_NE(builtOn.load(), std::this_thread::get_id());
@@ -130,17 +130,17 @@ TEST(TableGate, ABuildWaitingForItsReaderIsHandedToAWorker)
     // late, builds nothing more.
     ResetTable();
     builds = 0;
-    TableBuild::Start(
+    TableGate::Start(
         [&] {
             builtOn = std::this_thread::get_id();
             BuildTable();
             ++builds;
         },
-        TableBuild::Where::FirstReader);
+        TableGate::Where::FirstReader);
     EXPECT_EQ(Present[HaberIdx][0], QStringLiteral("he"));
     EXPECT_EQ(builtOn.load(), std::this_thread::get_id());
-    TableBuild::RunOnWorker();
-    EXPECT_FALSE(TableBuild::Pending());
+    TableGate::RunOnWorker();
+    EXPECT_FALSE(TableGate::Pending());
     EXPECT_EQ(builds.load(), 1);
     ResetTable();
 }
@@ -151,21 +151,21 @@ TEST(TableGate, ANewBuildWaitsForTheOneUnderWay)
     std::atomic<int> builds{0};
     std::atomic<int> finishedBeforeTheSecond{-1};
     HeldBuild held;
-    TableBuild::Start(
+    TableGate::Start(
         [&] {
             held.awaitReader();
             BuildTable();
             ++builds;
         },
-        TableBuild::Where::Worker);
+        TableGate::Where::Worker);
     // The first build is held until this Start comes to wait for it.
-    TableBuild::Start(
+    TableGate::Start(
         [&] {
             finishedBeforeTheSecond = builds.load();
             BuildTable();
             ++builds;
         },
-        TableBuild::Where::Worker);
+        TableGate::Where::Worker);
     EXPECT_TRUE(held.readerCame());
     EXPECT_EQ(Infinitive[HaberIdx], QStringLiteral("haber"));
     EXPECT_EQ(builds.load(), 2);

@@ -102,7 +102,7 @@ TEST_P(ParallelBuild, HelpersOfTheWorkerPassTheGate)
 {
     ResetTable();
     const int threads = GetParam();
-    TableBuild::Start([threads] { BuildTable(threads); }, TableBuild::Where::Worker);
+    TableGate::Start([threads] { BuildTable(threads); }, TableGate::Where::Worker);
     ExpectSameAsSerial(Snapshot());
     ResetTable();
 }
@@ -131,14 +131,14 @@ TEST(ForEach, EveryStepOnceWithTheCallersGate)
             std::atomic<int> gateAsCaller{0};
             std::mutex guard;
             std::set<std::thread::id> threads;
-            TableBuild::Detail::building = building;
-            TableBuild::ForEach(c.count, c.threads, [&](int i) {
+            TableGate::Detail::building = building;
+            TableGate::ForEach(c.count, c.threads, [&](int i) {
                 runs[std::size_t(i)].fetch_add(1);
-                if (TableBuild::Detail::building == building) gateAsCaller.fetch_add(1);
+                if (TableGate::Detail::building == building) gateAsCaller.fetch_add(1);
                 const std::lock_guard<std::mutex> lock(guard);
                 threads.insert(std::this_thread::get_id());
             });
-            TableBuild::Detail::building = false;
+            TableGate::Detail::building = false;
             for (int i = 0; i < c.count; ++i) EXPECT_EQ(runs[std::size_t(i)].load(), 1) << "step " << i;
             EXPECT_EQ(gateAsCaller.load(), c.count);
             EXPECT_LE(int(threads.size()), c.threads);

@@ -245,7 +245,7 @@ private slots:
                                   {"layout-3-both-groups", 3, true, true}};
         for (const Layout& l : layouts) {
             enterLayout(l.layout, l.group1, l.group2);
-            QCOMPARE(f.w->ThisScreen, 6);
+            QCOMPARE(f.w->ThisScreen, Screen::Conjugation);
             for (int v : verbs) {
                 QVERIFY(show(v));
                 f.judge(QStringLiteral("conjugation %1 %2").arg(QString::fromLatin1(l.name), VerbList::Infinitive[v]));

@@ -195,7 +195,7 @@ private slots:
         QFETCH(int, config);
         QVERIFY(f.start(
             Fit::Configs[config], [] { Preferences::ShowOverview = true; }, true));
-        QCOMPARE(f.w->ThisScreen, 23);
+        QCOMPARE(f.w->ThisScreen, Screen::Overview);
         f.judge(QStringLiteral("overview"));
         FitFixture::Click(f.w->ovbnContinue);
         f.judge(QStringLiteral("overview settings"));

@@ -75,7 +75,7 @@ class PrintFitTest : public QObject {
         else click(w()->vt0rbTest(choice));
         Preferences::RndNum.Seed(61);
         click(w()->vt0bnStart);
-        return w()->ThisScreen != 0 && w()->ThisScreen != 3 && w()->ThisScreen != 8;
+        return w()->ThisScreen != Screen::VerbTestSetup && w()->ThisScreen != Screen::LinkedSetup && w()->ThisScreen != Screen::CrosswordSetup;
     }
 
 private slots:
@@ -108,10 +108,10 @@ private slots:
         // Conjugation tables: one tense, group A, group B.
         click(w()->TopBtn(2));
         click(w()->cn0bnPrint);
-        QCOMPARE(w()->ThisScreen, 7);
+        QCOMPARE(w()->ThisScreen, Screen::PrintSelection);
         chooseLongVerbs();
         QVERIFY(w()->nVerbsToPrint >= 5);
-        for (int choice = 0; choice <= 8; ++choice) {
+        for (int choice = 0; choice < w()->cn1rbTense.Count; ++choice) {
             click(w()->cn1rbTense(choice));
             judgePrint(QStringLiteral("conjugation tables %1").arg(choice), [this] { click(w()->cn1bnPrint); });
         }

@@ -247,7 +247,7 @@ void GenTest::VerbTestMode()
     s = SetupSelection{};
     s.VerbTests = true;
     s.vt0cbTense(16).Visible = false;
-    for (int b = 0; b < 6; ++b)
+    for (int b = 0; b < s.vt0cbPronoun.Count; ++b)
         s.vt0cbPronoun(b).Value = true;
     SetVerbTypes({0, 1, 2, 3, 6, 7, 8, 9, 10});
     s.vt0rbTest(0).Value = true;
@@ -261,7 +261,7 @@ void GenTest::LinkVerbMode()
     SetupSelection& s = Sel();
     s.VerbTests = false;
     s.LinkVerbs = true;
-    for (int k = 0; k <= 16; ++k)
+    for (int k = 0; k < s.vt0cbTense.Count; ++k)
         s.vt0cbTense(k) = SetupBox{false, false, true};
     s.vt0cbLV(0).Value = true;
 }
@@ -271,7 +271,7 @@ void GenTest::WordGameMode(int game)
     SetupSelection& s = Sel();
     s = SetupSelection{};
     s.WordGames = true;
-    for (int b = 0; b < 6; ++b)
+    for (int b = 0; b < s.vt0cbPronoun.Count; ++b)
         s.vt0cbPronoun(b) = SetupBox{true, false, true};
     SetVerbTypes({0, 1, 2, 3, 6, 7, 8, 9, 10});
     s.vt0rbTest(game).Value = true;
@@ -306,7 +306,7 @@ int GenTest::RandomMode(std::mt19937& pick)
 void GenTest::TickTenses(std::initializer_list<int> codes, bool only)
 {
     if (only)
-        for (int k = 0; k <= 16; ++k)
+        for (int k = 0; k < Sel().vt0cbTense.Count; ++k)
             Sel().vt0cbTense(k).Value = false;
     for (int k : codes)
         Sel().vt0cbTense(k).Value = true;
@@ -314,7 +314,7 @@ void GenTest::TickTenses(std::initializer_list<int> codes, bool only)
 
 void GenTest::TickPronouns(std::initializer_list<int> persons)
 {
-    for (int b = 0; b < 6; ++b)
+    for (int b = 0; b < Sel().vt0cbPronoun.Count; ++b)
         Sel().vt0cbPronoun(b).Value = false;
     for (int b : persons)
         Sel().vt0cbPronoun(b).Value = true;
@@ -322,7 +322,7 @@ void GenTest::TickPronouns(std::initializer_list<int> persons)
 
 void GenTest::SetVerbTypes(std::initializer_list<int> ticked)
 {
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < Sel().vt0cbVerbTypes.Count; ++k)
         Sel().vt0cbVerbTypes(k).Value = false;
     for (int k : ticked)
         Sel().vt0cbVerbTypes(k).Value = true;

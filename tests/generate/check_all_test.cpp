@@ -33,11 +33,11 @@ TEST_F(SelectionCheck, ModeByMissingChoice)
         const char* message; // nullptr: accepted
     };
     auto untickTenses = [](GenTest&, SetupSelection& s) {
-        for (int k = 0; k <= 16; ++k)
+        for (int k = 0; k < s.vt0cbTense.Count; ++k)
             s.vt0cbTense(k).Value = false;
     };
     auto noPronoun = [](GenTest&, SetupSelection& s) {
-        for (int b = 0; b < 6; ++b)
+        for (int b = 0; b < s.vt0cbPronoun.Count; ++b)
             s.vt0cbPronoun(b).Value = false;
     };
     auto untick = [](std::vector<int> boxes) {
@@ -48,7 +48,7 @@ TEST_F(SelectionCheck, ModeByMissingChoice)
     };
     auto only = [](std::vector<int> tenses) {
         return [tenses](GenTest&, SetupSelection& s) {
-            for (int k = 0; k <= 16; ++k)
+            for (int k = 0; k < s.vt0cbTense.Count; ++k)
                 s.vt0cbTense(k).Value = false;
             for (int k : tenses)
                 s.vt0cbTense(k).Value = true;

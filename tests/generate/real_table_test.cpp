@@ -59,7 +59,7 @@ TEST_F(RealTable, EveryActivity)
     TickTenses({8, 9, 15});
     StartAndRepeat("translation test");
     LinkVerbMode();
-    for (int k = 0; k < 10; ++k)
+    for (int k = 0; k < Sel().vt0cbLV.Count; ++k)
         Sel().vt0cbLV(k).Value = true;
     StartAndRepeat("linked verbs");
     for (int game = 0; game < 4; ++game) {
@@ -108,13 +108,13 @@ TEST_F(RealTable, RandomSelectionsGiveSoundItems)
     int generated = 0;
     for (int round = 0; round < 400; ++round) {
         const int mode = RandomMode(pick);
-        for (int k = 0; k <= 16; ++k)
+        for (int k = 0; k < Sel().vt0cbTense.Count; ++k)
             Sel().vt0cbTense(k).Value = mode != 1 && (k < 16 || mode >= 2) && pick() % 4 == 0;
-        for (int b = 0; b < 6; ++b)
+        for (int b = 0; b < Sel().vt0cbPronoun.Count; ++b)
             Sel().vt0cbPronoun(b).Value = pick() % 2 == 0;
-        for (int k = 0; k < 12; ++k)
+        for (int k = 0; k < Sel().vt0cbVerbTypes.Count; ++k)
             Sel().vt0cbVerbTypes(k).Value = pick() % 3 != 0;
-        for (int k = 0; k < 10; ++k)
+        for (int k = 0; k < Sel().vt0cbLV.Count; ++k)
             Sel().vt0cbLV(k).Value = pick() % 3 == 0;
         Preferences::NoShowVOS = pick() % 2 == 0;
         messages.clear();

@@ -89,7 +89,7 @@ TEST_F(Soak, DefaultAndWideSelections)
             SetVerbTypes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
             StartActivity();
             LinkVerbMode();
-            for (int k = 0; k < 10; ++k)
+            for (int k = 0; k < Sel().vt0cbLV.Count; ++k)
                 Sel().vt0cbLV(k).Value = true;
             SetVerbTypes({0, 1, 2, 3, 4, 5, 10, 11});
             StartActivity();
@@ -119,7 +119,7 @@ TEST_F(Soak, RandomSelections)
         const int mode = RandomMode(pick);
         // Half the rounds tick one to three tenses, where the corner cases are.
         const bool narrow = pick() % 2 == 0;
-        for (int k = 0; k <= 16; ++k)
+        for (int k = 0; k < Sel().vt0cbTense.Count; ++k)
             Sel().vt0cbTense(k).Value = false;
         const int maxTense = mode == 2 || mode == 3 ? 16 : 15;
         if (mode == 1) {
@@ -132,11 +132,11 @@ TEST_F(Soak, RandomSelections)
             for (int k = 0; k <= maxTense; ++k)
                 Sel().vt0cbTense(k).Value = pick() % 3 == 0;
         }
-        for (int b = 0; b < 6; ++b)
+        for (int b = 0; b < Sel().vt0cbPronoun.Count; ++b)
             Sel().vt0cbPronoun(b).Value = pick() % 2 == 0;
-        for (int k = 0; k < 12; ++k)
+        for (int k = 0; k < Sel().vt0cbVerbTypes.Count; ++k)
             Sel().vt0cbVerbTypes(k).Value = pick() % 3 != 0;
-        for (int k = 0; k < 10; ++k)
+        for (int k = 0; k < Sel().vt0cbLV.Count; ++k)
             Sel().vt0cbLV(k).Value = pick() % 4 == 0;
         Preferences::NoShowVOS = pick() % 2 == 0;
         StartActivity();

@@ -3,6 +3,8 @@
 // activation and closing, with the main window's height given back.
 
 #include "HelpFixture.h"
+#include "help/HelpModel.h"
+#include "ui/shell/Screen.h"
 
 #include <QScrollBar>
 
@@ -25,46 +27,46 @@ private slots:
         QCOMPARE(w->geometry(), before);
         QCOMPARE(pane->geometry(), QRect(before.left(), before.bottom() + 1, before.width(), 200));
         QVERIFY(w->HintsShowing);
-        QVERIFY(HelpFixture::Shows(pane, 0));
+        QVERIFY(HelpFixture::Shows(pane, Screen::VerbTestSetup));
         QCOMPARE(pane->edHints->verticalScrollBar()->value(), 0);
         f.saveWithPane(QStringLiteral("help-docked-1000"));
 
         // Paging and the accents page.
         HelpFixture::ClickButton(pane->bnPrevNext[1]);
         HelpFixture::ClickButton(pane->bnPrevNext[1]);
-        QVERIFY(HelpFixture::Shows(pane, 2));
+        QVERIFY(HelpFixture::Shows(pane, Screen::VerbTestGrid));
         HelpFixture::ClickButton(pane->bnAccent);
-        QVERIFY(HelpFixture::Shows(pane, 23));
+        QVERIFY(HelpFixture::Shows(pane, HelpModel::AccentsPage));
         HelpFixture::ClickButton(pane->bnPrevNext[1]);
-        QVERIFY(HelpFixture::Shows(pane, 0));
+        QVERIFY(HelpFixture::Shows(pane, Screen::VerbTestSetup));
         HelpFixture::ClickButton(pane->bnPrevNext[0]);
         HelpFixture::ClickButton(pane->bnPrevNext[0]);
-        QVERIFY(HelpFixture::Shows(pane, 20));
+        QVERIFY(HelpFixture::Shows(pane, Screen::VerbSearch));
 
         // A screen change while help is active turns the pane at once.
         f.openArea(2);
-        QCOMPARE(w->ThisScreen, 6);
-        QVERIFY(HelpFixture::Shows(pane, 6));
+        QCOMPARE(w->ThisScreen, Screen::Conjugation);
+        QVERIFY(HelpFixture::Shows(pane, Screen::Conjugation));
         f.openArea(3);
-        QVERIFY(HelpFixture::Shows(pane, 8));
+        QVERIFY(HelpFixture::Shows(pane, Screen::CrosswordSetup));
         HelpFixture::ClickButton(pane->bnPrevNext[1]);
-        QVERIFY(HelpFixture::Shows(pane, 9));
+        QVERIFY(HelpFixture::Shows(pane, Screen::FreeCrossword));
         HelpFixture::ClickButton(pane->bnPrevNext[1]);
-        QVERIFY(HelpFixture::Shows(pane, 11));
+        QVERIFY(HelpFixture::Shows(pane, Screen::WordSearch));
         HelpFixture::ClickButton(pane->bnPrevNext[0]);
-        QCOMPARE(pane->model.ThisHintsIdx, 10);
-        QVERIFY(HelpFixture::Shows(pane, 9));
+        QCOMPARE(pane->model.ThisHintsIdx, Screen::StandardCrossword);
+        QVERIFY(HelpFixture::Shows(pane, Screen::FreeCrossword));
 
         // A new activation shows the current screen's page again; while
         // inactive, screen changes leave the page alone.
         pane->Event_Activate();
-        QVERIFY(HelpFixture::Shows(pane, 8));
+        QVERIFY(HelpFixture::Shows(pane, Screen::CrosswordSetup));
         pane->Event_Deactivate();
         QVERIFY(!w->HintsShowing);
         f.openArea(6);
-        QVERIFY(HelpFixture::Shows(pane, 8));
+        QVERIFY(HelpFixture::Shows(pane, Screen::CrosswordSetup));
         pane->Event_Activate();
-        QVERIFY(HelpFixture::Shows(pane, 19));
+        QVERIFY(HelpFixture::Shows(pane, Screen::Options));
 
         // The pane stays under the window when the window moves.
         w->move(w->pos() + QPoint(20, -10));
@@ -91,7 +93,7 @@ private slots:
         // one before help, not the shortened one.
         f.pressHelp();
         QCOMPARE(w->height(), 667);
-        QVERIFY(HelpFixture::Shows(wndHints(), 0));
+        QVERIFY(HelpFixture::Shows(wndHints(), Screen::VerbTestSetup));
         HelpFixture::ClickButton(wndHints()->bnClose);
         QCOMPARE(w->geometry(), before);
 
@@ -136,7 +138,7 @@ private slots:
         QVERIFY(!wndHints()->isVisible());
         QCOMPARE(w->geometry(), before);
         QVERIFY(w->HintsShowing);
-        QVERIFY(HelpFixture::Shows(small, 0));
+        QVERIFY(HelpFixture::Shows(small, Screen::VerbTestSetup));
         HelpFixture::SaveShot(small, QStringLiteral("help-small"));
 
         // The small window steps the docked window's page model and leaves
@@ -144,25 +146,25 @@ private slots:
         const QString dockedHead = wndHints()->edHead->text();
         const QString dockedText = wndHints()->edHints->toPlainText();
         HelpFixture::ClickButton(small->bnPrevNext[0]);
-        QVERIFY(HelpFixture::Shows(small, 23));
-        QCOMPARE(wndHints()->model.ThisHintsIdx, 23);
+        QVERIFY(HelpFixture::Shows(small, HelpModel::AccentsPage));
+        QCOMPARE(wndHints()->model.ThisHintsIdx, HelpModel::AccentsPage);
         HelpFixture::ClickButton(small->bnPrevNext[0]);
-        QVERIFY(HelpFixture::Shows(small, 20));
+        QVERIFY(HelpFixture::Shows(small, Screen::VerbSearch));
         HelpFixture::ClickButton(small->bnAccent);
-        QVERIFY(HelpFixture::Shows(small, 23));
+        QVERIFY(HelpFixture::Shows(small, HelpModel::AccentsPage));
         QCOMPARE(wndHints()->edHead->text(), dockedHead);
         QCOMPARE(wndHints()->edHints->toPlainText(), dockedText);
 
         // A screen change turns the small window to the new screen's page;
         // "Next" then steps from it.
         f.openArea(4);
-        QCOMPARE(w->ThisScreen, 12);
-        QVERIFY(HelpFixture::Shows(small, 12));
-        QCOMPARE(wndHints()->model.ThisHintsIdx, 12);
+        QCOMPARE(w->ThisScreen, Screen::WordGameSetup);
+        QVERIFY(HelpFixture::Shows(small, Screen::WordGameSetup));
+        QCOMPARE(wndHints()->model.ThisHintsIdx, Screen::WordGameSetup);
         HelpFixture::ClickButton(small->bnPrevNext[1]);
-        QVERIFY(HelpFixture::Shows(small, 13));
+        QVERIFY(HelpFixture::Shows(small, Screen::ScrambledWords));
         small->Event_Activate();
-        QVERIFY(HelpFixture::Shows(small, 12));
+        QVERIFY(HelpFixture::Shows(small, Screen::WordGameSetup));
 
         // Button widths do not follow the main text size; the text does.
         const int closeWidth = small->bnClose->width();
@@ -206,19 +208,19 @@ private slots:
             if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
         HelpFixture::Click(w->vt0rbTest(0));
         HelpFixture::ClickButton(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         QVERIFY(clear({w->vt1bn(3), w->vt1bn(7)}));
         f.openArea(5);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QVERIFY(clear({w->cl0bnTop(0), w->cl0bnTop(1), w->cl0bnTop(2), w->cl0bnTop(3)}));
         f.openArea(6);
         QVERIFY(clear({w->op0bnSearch}));
         HelpFixture::ClickButton(w->op0bnSearch);
-        QCOMPARE(w->ThisScreen, 20);
+        QCOMPARE(w->ThisScreen, Screen::VerbSearch);
         // The search's box and buttons stand in the page's upper part: help
         // moves below them.
         QVERIFY(clear({w->vtEdit(21), w->op1bnSearch(0), w->op1bnSearch(1)}));
-        QVERIFY(HelpFixture::Shows(small, 20));
+        QVERIFY(HelpFixture::Shows(small, Screen::VerbSearch));
         f.openArea(0);
         QVERIFY(clear({w->vt0bnStart}));
     }
@@ -243,7 +245,7 @@ private slots:
         f.pressHelp();
         HintsWindow* h = shortScreen ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
         QVERIFY(h->isVisible());
-        QVERIFY(HelpFixture::Shows(h, 0));
+        QVERIFY(HelpFixture::Shows(h, Screen::VerbTestSetup));
 
         QWidget elsewhere;
         elsewhere.setWindowTitle(QStringLiteral("another window"));
@@ -265,16 +267,16 @@ private slots:
             for (int k = 0; k < a.next; ++k) HelpFixture::ClickButton(h->bnPrevNext[1]);
             QVERIFY2(HelpFixture::Shows(h, a.page), qPrintable(QString::number(a.page)));
         }
-        QCOMPARE(w->ThisScreen, 19);
+        QCOMPARE(w->ThisScreen, Screen::Options);
         QVERIFY(w->HintsShowing);
 
         // Closed, help no longer turns; opened again, it shows the screen's page.
         HelpFixture::ClickButton(h->bnClose);
         QVERIFY(!w->HintsShowing);
         f.openArea(3);
-        QVERIFY(HelpFixture::Shows(h, 19));
+        QVERIFY(HelpFixture::Shows(h, Screen::Options));
         f.pressHelp();
-        QVERIFY(HelpFixture::Shows(h, 8));
+        QVERIFY(HelpFixture::Shows(h, Screen::CrosswordSetup));
     }
 
     void enlargedWindowKeepsThePaneOnTheScreen_data()
@@ -458,7 +460,7 @@ private slots:
                              <= pane->edHead->width() - 6,
                          qPrintable(pane->edHead->text()));
             }
-            pane->GetHints(8);
+            pane->GetHints(Screen::CrosswordSetup);
             f.saveWithPane(QString::fromLatin1(l.name));
             f.tearDown();
         }

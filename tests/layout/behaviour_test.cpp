@@ -94,9 +94,9 @@ void BehaviourTest::clearingTheChosenRadioLeavesNone()
 {
     // The resize handling clears all three when the size matches none.
     w->op0rbScreen(1)->SetValue(true);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < w->op0rbScreen.Count; ++k)
         w->op0rbScreen(k)->SetValue(false);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < w->op0rbScreen.Count; ++k)
         QVERIFY(!w->op0rbScreen(k)->Value());
     // The group still works afterwards.
     w->op0rbScreen(2)->SetValue(true);
@@ -393,12 +393,12 @@ void BehaviourTest::homeAndEndGoToTheFirstAndLastRow()
 
 void BehaviourTest::spinnerArrowsTakeNoFocus()
 {
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < w->Spinner.Count; ++k) {
         QCOMPARE(w->Spinner(k)->focusPolicy(), Qt::NoFocus);
         QCOMPARE(w->Spinner(k)->UpButton()->focusPolicy(), Qt::NoFocus);
         QCOMPARE(w->Spinner(k)->size(), QSize(15, 23));
     }
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < w->cw1bn1.Count; ++k)
         QCOMPARE(w->cw1bn1(k)->focusPolicy(), Qt::NoFocus);
 }
 

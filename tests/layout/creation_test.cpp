@@ -215,12 +215,12 @@ void CreationTest::windowSettings()
 void CreationTest::containersAndParents()
 {
     WndMain* w = wndMain();
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < w->vt0rbTest.Count; ++k)
         QCOMPARE(w->vt0rbTest(k)->parentWidget(), static_cast<QWidget*>(w->vt0gbTest));
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < w->cl0bnTop.Count; ++k)
         QCOMPARE(w->cl0bnTop(k)->parentWidget(), static_cast<QWidget*>(w->cl0Canvas));
     QCOMPARE(w->cl0lbLists->parentWidget(), static_cast<QWidget*>(w->cl0Canvas));
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < w->SpinCanvas.Count; ++k)
         QCOMPARE(w->Spinner(k)->parentWidget(), static_cast<QWidget*>(w->SpinCanvas(k)));
     // Spinner 3 on the options page, 4 on the overview.
     QCOMPARE(PageOf(w, w->Spinner(3)), 10);
@@ -228,7 +228,7 @@ void CreationTest::containersAndParents()
     QCOMPARE(PageOf(w, w->Spinner(4)), 13);
     for (Control* c : {static_cast<Control*>(w->TopCanvas), static_cast<Control*>(w->Pages)})
         QCOMPARE(c->Widget()->parentWidget(), static_cast<QWidget*>(w));
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < w->TopBtn.Count; ++k)
         QCOMPARE(w->TopBtn(k)->parentWidget(), static_cast<QWidget*>(w));
     // Children keep their window coordinates inside their container.
     QCOMPARE(w->vt0rbTest(0)->Left(), 376);
@@ -273,7 +273,7 @@ void CreationTest::outOfOrderElementsKeepTheirIndex()
     const auto& all = w->AllControls();
     auto pos = [&](Control* c) { return std::find(all.begin(), all.end(), c) - all.begin(); };
     QVERIFY(pos(w->vt0cbVerbTypes(6)) < pos(w->vt0cbVerbTypes(0)));
-    for (int k = 1; k < 4; ++k)
+    for (int k = 1; k < w->cl1bnMove.Count; ++k)
         QVERIFY(pos(w->cl1bnMove(k)) < pos(w->cl1bnMove(0)));
     QVERIFY(pos(w->cn1bnMove(3)) < pos(w->cn1bnMove(2)));
     QCOMPARE(pos(w->TopCanvas), 0);
@@ -283,7 +283,7 @@ void CreationTest::outOfOrderElementsKeepTheirIndex()
 void CreationTest::stateAfterCreation()
 {
     WndMain* w = wndMain();
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < w->TopBtn.Count; ++k)
         QVERIFY(!w->TopBtn(k)->Visible());
     QVERIFY(w->TopCanvas->Visible());
     QVERIFY(w->Pages->Visible());
@@ -305,7 +305,7 @@ void CreationTest::stateAfterCreation()
     const QImage left = w->cn1bnMove(2)->Icon().toImage();
     QVERIFY(!right.isNull());
     QVERIFY(!left.isNull());
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < w->cn1bnMove.Count; ++k) {
         QCOMPARE(w->cn1bnMove(k)->Icon().toImage(), k < 2 ? right : left);
         QCOMPARE(w->cl1bnMove(k)->Icon().toImage(), k < 2 ? right : left);
         QCOMPARE(w->cn1bnMove(k)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
@@ -315,7 +315,7 @@ void CreationTest::stateAfterCreation()
     QVERIFY(w->cn0bnClear->Icon().isNull());
     QVERIFY(w->wg1bnClue(0)->Icon().isNull());
     // Text boxes: empty, editable; 1 striped; 23 limited to 25 characters.
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < w->vtEdit.Count; ++i) {
         QVERIFY(w->vtEdit(i)->Text().isEmpty());
         QVERIFY(!w->vtEdit(i)->ReadOnly());
         QCOMPARE(w->vtEdit(i)->BackColor(), i == 1 ? Color(0xD1FDFE) : Color(0xFFFFFF));

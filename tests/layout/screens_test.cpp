@@ -19,7 +19,7 @@ void ScreensTest::everyPage()
     DestroyMainWindow();
     auto* w = new RecordingWnd;
     // Show the top bar too, at its design place.
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < w->TopBtn.Count; ++k)
         w->TopBtn(k)->SetVisible(true);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));

@@ -32,13 +32,13 @@ void OptionsPageTest::showsTheStoredSettings()
         Preferences::NoShowVOS = false;
     });
     QVERIFY(w);
-    QCOMPARE(w->ThisScreen, 19);
+    QCOMPARE(w->ThisScreen, Screen::Options);
     QCOMPARE(w->Pages->Value(), 10);
-    for (int i = 0; i < 4; ++i) QCOMPARE(w->op0cbTenseGroups(i)->Value(), i == 0 || i == 2);
+    for (int i = 0; i < w->op0cbTenseGroups.Count; ++i) QCOMPARE(w->op0cbTenseGroups(i)->Value(), i == 0 || i == 2);
     QVERIFY(!w->op0cbNotVos->Value());
     QVERIFY(!w->op0cbOverview->Value());
     // The window's size is preset 1.
-    for (int i = 0; i < 3; ++i) QCOMPARE(w->op0rbScreen(i)->Value(), i == 1);
+    for (int i = 0; i < w->op0rbScreen.Count; ++i) QCOMPARE(w->op0rbScreen(i)->Value(), i == 1);
     // The canvas takes the page; every control is on it and shown.
     QCOMPARE(QRect(w->op0Canvas->Left(), w->op0Canvas->Top(), w->op0Canvas->Width(), w->op0Canvas->Height()),
              QRect(w->Pages->Left(), w->Pages->Top(), w->Pages->Width(), w->Pages->Height()));
@@ -83,7 +83,7 @@ void OptionsPageTest::choicesTakeEffectAtOnce()
 
     // The setup page offers the additional tenses only, and vosotros.
     OpFixture::Click(w->TopBtn(0));
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QVERIFY(!w->vt0cbTense(0)->Visible());
     QVERIFY(w->vt0cbTense(10)->Visible() && w->vt0cbTense(15)->Visible());
     QVERIFY(w->vt0cbPronoun(4)->isEnabled());
@@ -114,13 +114,13 @@ void OptionsPageTest::choicesAreKeptOverARestart()
     w = OpFixture::Restart();
     QVERIFY(w);
     OpFixture::Settle();
-    QCOMPARE(w->ThisScreen, 23);
+    QCOMPARE(w->ThisScreen, Screen::Overview);
     QCOMPARE(w->size(), QSize(900, 628));
     OpFixture::Click(w->ovbnContinue);
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     OpFixture::Click(w->TopBtn(OpFixture::OptionsButton));
     QCOMPARE(Preferences::TenseGroups, (std::array<bool, 4>{false, true, true, false}));
-    for (int i = 0; i < 4; ++i) QCOMPARE(w->op0cbTenseGroups(i)->Value(), i == 1 || i == 2);
+    for (int i = 0; i < w->op0cbTenseGroups.Count; ++i) QCOMPARE(w->op0cbTenseGroups(i)->Value(), i == 1 || i == 2);
     QVERIFY(!Preferences::NoShowVOS && !w->op0cbNotVos->Value());
     QVERIFY(w->op0cbOverview->Value());
     QVERIFY(w->op0rbScreen(1)->Value());
@@ -130,7 +130,7 @@ void OptionsPageTest::choicesAreKeptOverARestart()
     QVERIFY(w->close());
     w = OpFixture::Restart();
     QVERIFY(w);
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
 }
 
 void OptionsPageTest::sizePresetsResizeTheWindow()
@@ -138,29 +138,29 @@ void OptionsPageTest::sizePresetsResizeTheWindow()
     WndMain* w = f.OpenOptions(1100, 700);
     QVERIFY(w);
     // A size that is no preset: no button on.
-    for (int i = 0; i < 3; ++i) QVERIFY(!w->op0rbScreen(i)->Value());
+    for (int i = 0; i < w->op0rbScreen.Count; ++i) QVERIFY(!w->op0rbScreen(i)->Value());
     for (int i : {0, 2, 1}) {
         OpFixture::Click(w->op0rbScreen(i));
         const QSize want = SettingsPanels::PresetSize(i);
         QCOMPARE(w->size(), want);
         QCOMPARE(QSize(Preferences::FormWidth, Preferences::FormHeight), want);
-        for (int j = 0; j < 3; ++j) QCOMPARE(w->op0rbScreen(j)->Value(), i == j);
+        for (int j = 0; j < w->op0rbScreen.Count; ++j) QCOMPARE(w->op0rbScreen(j)->Value(), i == j);
         // The overview's buttons follow.
-        for (int j = 0; j < 3; ++j) QCOMPARE(w->ovrb(j)->Value(), i == j);
+        for (int j = 0; j < w->ovrb.Count; ++j) QCOMPARE(w->ovrb(j)->Value(), i == j);
         // The page is laid out again for the new size.
         QCOMPARE(w->op0Canvas->Width(), want.width());
         QCOMPARE(w->op0Canvas->Height(), want.height() - 60);
         QVERIFY(w->op0bnSearch->Top() + w->op0bnSearch->Height() < want.height());
-        QCOMPARE(w->ThisScreen, 19);
+        QCOMPARE(w->ThisScreen, Screen::Options);
     }
     // Dragged to another size and back to exactly 900 x 628.
     OpFixture::ResizeTo(w, 950, 640);
-    for (int i = 0; i < 3; ++i) QVERIFY(!w->op0rbScreen(i)->Value());
+    for (int i = 0; i < w->op0rbScreen.Count; ++i) QVERIFY(!w->op0rbScreen(i)->Value());
     OpFixture::ResizeTo(w, 900, 628);
     QVERIFY(w->op0rbScreen(1)->Value());
     // Each caption names the size its button gives the window, and the
     // overview names the same sizes.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < w->op0rbScreen.Count; ++i) {
         const QString size = QStringLiteral("%1 x %2").arg(WindowFit::PresetWidth(i)).arg(WindowFit::PresetHeight(i));
         QVERIFY2(w->op0rbScreen(i)->Caption().endsWith(size), qPrintable(w->op0rbScreen(i)->Caption()));
         QCOMPARE(w->ovrb(i)->Caption(), w->op0rbScreen(i)->Caption());

@@ -51,7 +51,7 @@ void SearchPageTest::openedFromTheOptionsPage()
 {
     WndMain* w = f.OpenSearch();
     QVERIFY(w);
-    QCOMPARE(w->ThisScreen, 20);
+    QCOMPARE(w->ThisScreen, Screen::VerbSearch);
     QCOMPARE(w->Pages->Value(), 11);
     // Nothing searched on entry; the learner types next.
     QCOMPARE(w->op1List->ListCount(), 0);
@@ -73,7 +73,7 @@ void SearchPageTest::openedFromTheOptionsPage()
     QCOMPARE(w->op1List->verticalHeader()->defaultSectionSize(), OpFixture::TextHeight() + 6);
 
     OpFixture::Click(w->op1bnReturn);
-    QCOMPARE(w->ThisScreen, 19);
+    QCOMPARE(w->ThisScreen, Screen::Options);
     QCOMPARE(w->Pages->Value(), 10);
 }
 
@@ -136,7 +136,7 @@ void SearchPageTest::searchesSpanishAndEnglish()
     }
     // Selecting a row changes nothing else.
     OpFixture::Click(w->op1List->viewport());
-    QCOMPARE(w->ThisScreen, 20);
+    QCOMPARE(w->ThisScreen, Screen::VerbSearch);
     QCOMPARE(w->vtEdit(21)->Text(), QStringLiteral("no"));
 }
 
@@ -153,7 +153,7 @@ void SearchPageTest::returnSearchesClearDoesNot()
         OpFixture::Settle();
         QCOMPARE(Column(w->op1List, 1), QStringList{QStringLiteral("tener")});
         QCOMPARE(w->vtEdit(21)->Text(), QStringLiteral("tuv"));
-        QCOMPARE(w->ThisScreen, 20);
+        QCOMPARE(w->ThisScreen, Screen::VerbSearch);
         QVERIFY(w->vtEdit(21)->hasFocus());
     }
     // After "Search English", Return searches the English infinitives.
@@ -246,7 +246,7 @@ void SearchPageTest::textAndRowsStayWhenComingBack()
     OpFixture::Click(w->TopBtn(0));
     OpFixture::Click(w->TopBtn(OpFixture::OptionsButton));
     OpFixture::Click(w->op0bnSearch);
-    QCOMPARE(w->ThisScreen, 20);
+    QCOMPARE(w->ThisScreen, Screen::VerbSearch);
     QCOMPARE(w->vtEdit(21)->Text(), QStringLiteral("hab"));
     QCOMPARE(Column(w->op1List, 1), rows);
     // A test page's answer boxes are emptied on a page change, never this one.

@@ -26,22 +26,22 @@ void FirstRunTest::firstRunToTheSetupPage()
     QVERIFY(w);
 
     // Step 0: the overview text, only Continue, the title band over the bar.
-    QCOMPARE(w->ThisScreen, 23);
+    QCOMPARE(w->ThisScreen, Screen::Overview);
     QCOMPARE(w->OverviewNo, 0);
     QVERIFY(w->TopCanvas->isVisible());
     QVERIFY(w->ovbnContinue->isVisible());
-    for (int i = 0; i < 6; ++i) QVERIFY(!w->ovcb(i)->Visible());
-    for (int i = 0; i < 3; ++i) QVERIFY(!w->ovrb(i)->Visible());
+    for (int i = 0; i < w->ovcb.Count; ++i) QVERIFY(!w->ovcb(i)->Visible());
+    for (int i = 0; i < w->ovrb.Count; ++i) QVERIFY(!w->ovrb(i)->Visible());
     QVERIFY(!w->SpinCanvas(4)->Visible());
 
     // Continue: the settings step with the first-run defaults.
     OvFixture::Click(w->ovbnContinue);
     QCOMPARE(w->OverviewNo, 1);
-    QCOMPARE(w->ThisScreen, 23);
+    QCOMPARE(w->ThisScreen, Screen::Overview);
     for (int i = 0; i < 4; ++i) QVERIFY(w->ovcb(i)->isVisible() && !w->ovcb(i)->Value());
     QVERIFY(w->ovcb(4)->Value()); // Never show vosotros
     QVERIFY(w->ovcb(5)->Value()); // Show overview on startup
-    for (int i = 0; i < 3; ++i) QVERIFY(w->ovrb(i)->isVisible());
+    for (int i = 0; i < w->ovrb.Count; ++i) QVERIFY(w->ovrb(i)->isVisible());
     QVERIFY(w->ovrb(2)->Value()); // the window is 1000 x 678 on this screen
     QVERIFY(w->SpinCanvas(4)->isVisible() && w->Spinner(4)->isVisible());
     QVERIFY(f.messages.isEmpty());
@@ -50,7 +50,7 @@ void FirstRunTest::firstRunToTheSetupPage()
     OvFixture::Click(w->ovbnContinue);
     QCOMPARE(f.messages, QStringList({QStringLiteral("There are no verb tenses selected|Please select one or more of the verb tense "
                                                      "groups on the left of the screen, depending on your current level of expertise")}));
-    QCOMPARE(w->ThisScreen, 23);
+    QCOMPARE(w->ThisScreen, Screen::Overview);
     QCOMPARE(w->OverviewNo, 1);
     QVERIFY(!Preferences::ProgramOK);
 
@@ -63,7 +63,7 @@ void FirstRunTest::firstRunToTheSetupPage()
 
     OvFixture::Click(w->ovbnContinue);
     QCOMPARE(f.messages.size(), 1);
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QCOMPARE(w->Pages->Value(), 0);
     QVERIFY(!w->TopCanvas->isVisible());
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) QVERIFY(w->TopBtn(i)->isVisible());
@@ -106,7 +106,7 @@ void FirstRunTest::closingBeforeTheEndSavesNothing()
     w = OvFixture::Start();
     QVERIFY(w);
     QVERIFY(Preferences::EnterOptions);
-    QCOMPARE(w->ThisScreen, 23);
+    QCOMPARE(w->ThisScreen, Screen::Overview);
     QCOMPARE(w->OverviewNo, 0);
 }
 
@@ -118,7 +118,7 @@ void FirstRunTest::laterStartEndsAtTheFirstContinue()
     OvFixture::Click(w->ovbnContinue);
     OvFixture::Click(w->ovcb(0));
     OvFixture::Click(w->ovbnContinue);
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QVERIFY(w->close());
 
     // Next start: step 0 again, and Continue ends the overview at once,
@@ -127,11 +127,11 @@ void FirstRunTest::laterStartEndsAtTheFirstContinue()
     w = OvFixture::Start();
     QVERIFY(w);
     QVERIFY(!Preferences::EnterOptions);
-    QCOMPARE(w->ThisScreen, 23);
+    QCOMPARE(w->ThisScreen, Screen::Overview);
     QCOMPARE(w->OverviewNo, 0);
     QVERIFY(!Preferences::ProgramOK);
     OvFixture::Click(w->ovbnContinue);
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QCOMPARE(w->OverviewNo, 0);
     QVERIFY(Preferences::ProgramOK);
     QVERIFY(f.messages.isEmpty());
@@ -150,12 +150,12 @@ void FirstRunTest::keepingTheOverviewOffOpensTheSetupPage()
     OvFixture::Click(w->ovcb(4)); // show vosotros
     QVERIFY(!Preferences::NoShowVOS);
     OvFixture::Click(w->ovbnContinue);
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QVERIFY(w->close());
 
     w = OvFixture::Start();
     QVERIFY(w);
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QVERIFY(!w->TopCanvas->isVisible());
     QVERIFY(Preferences::ProgramOK);
     QVERIFY(!Preferences::ShowOverview);

@@ -158,7 +158,7 @@ void PageTest::overviewAndOptionsOfferTheSameSizes()
         OvFixture::ResizeTo(w, s.width(), s.height());
         QCOMPARE(w->size(), s);
         const int overview = LargestOffered(w, 4);
-        QCOMPARE(w->ThisScreen, 23);
+        QCOMPARE(w->ThisScreen, Screen::Overview);
         // The same size again, as the window's next resize finds it.
         w->Event_Resized();
         QCOMPARE(Preferences::MainFont, overview);
@@ -168,7 +168,7 @@ void PageTest::overviewAndOptionsOfferTheSameSizes()
         QVERIFY(w);
         QCOMPARE(w->size(), s);
         OvFixture::Click(w->TopBtn(6));
-        QCOMPARE(w->ThisScreen, 19);
+        QCOMPARE(w->ThisScreen, Screen::Options);
         const int options = LargestOffered(w, 3);
         report += QStringLiteral(" %1x%2: %3/%4").arg(s.width()).arg(s.height()).arg(overview).arg(options);
         QVERIFY2(overview == options, qPrintable(report));
@@ -193,7 +193,7 @@ void PageTest::groupBoxesOnlyAddTenses()
     // A cleared group is not a ticked one: Continue still refuses.
     OvFixture::Click(w->ovbnContinue);
     QCOMPARE(f.messages.size(), 1);
-    QCOMPARE(w->ThisScreen, 23);
+    QCOMPARE(w->ThisScreen, Screen::Overview);
     // Vosotros goes back and forth with its box.
     OvFixture::Click(w->ovcb(4));
     QVERIFY(!Preferences::NoShowVOS);
@@ -223,8 +223,8 @@ void PageTest::settingsStepPlacesEveryControl()
     // Every control on the page, none overlapping another, Continue
     // centred 10 pixels above the bottom.
     std::vector<QRect> placed;
-    for (int i = 0; i < 6; ++i) placed.push_back(Bounds(w->ovcb(i)));
-    for (int i = 0; i < 3; ++i) placed.push_back(Bounds(w->ovrb(i)));
+    for (int i = 0; i < w->ovcb.Count; ++i) placed.push_back(Bounds(w->ovcb(i)));
+    for (int i = 0; i < w->ovrb.Count; ++i) placed.push_back(Bounds(w->ovrb(i)));
     placed.push_back(Bounds(w->SpinCanvas(4)));
     placed.push_back(Bounds(w->ovbnContinue));
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -306,7 +306,7 @@ void PageTest::pictures()
     QCOMPARE(w->OverviewNo, 1);
     OvFixture::Grab(w, QStringLiteral("overview-step1-%1x%2").arg(width).arg(height));
     OvFixture::Click(w->ovbnContinue);
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     OvFixture::Grab(w, QStringLiteral("overview-end-%1x%2").arg(width).arg(height));
 }
 

@@ -112,7 +112,7 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         for (int v = 0; v < VerbList::MaxVerbs; ++v) VerbList::InThis2[v] = false;
         w->cn0bnPrint_Action();
         Settle();
-        for (int i = 0; i <= 11; ++i)
+        for (int i = 0; i < w->cn1cbVerbTypes.Count; ++i)
             if (!w->cn1cbVerbTypes(i)->Value()) Click(w->cn1cbVerbTypes(i));
     }
 

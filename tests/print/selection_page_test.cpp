@@ -29,7 +29,7 @@ class SelectionPageTest : public QObject {
 
     void tickAll()
     {
-        for (int i = 0; i <= 11; ++i)
+        for (int i = 0; i < w->cn1cbVerbTypes.Count; ++i)
             if (!w->cn1cbVerbTypes(i)->Value()) PrintFixture::Click(w->cn1cbVerbTypes(i));
     }
 
@@ -46,7 +46,7 @@ private slots:
 
     void opensEmptyWithTheFilterApplied()
     {
-        QCOMPARE(w->ThisScreen, 7);
+        QCOMPARE(w->ThisScreen, Screen::PrintSelection);
         QCOMPARE(right()->ListCount(), 0);
         QCOMPARE(w->cn1Text(1)->Text(), QStringLiteral("Verbs to print : 0"));
         QCOMPARE(w->cn1bnPrint->Caption(), QStringLiteral("Print"));
@@ -174,10 +174,10 @@ private slots:
         PrintFixture::Click(w->cn1cbVerbTypes(11));
         PrintFixture::Click(w->cn1rbTense(7));
         PrintFixture::Click(w->cn1bnReturn);
-        QCOMPARE(w->ThisScreen, 6);
+        QCOMPARE(w->ThisScreen, Screen::Conjugation);
         w->cn0bnPrint_Action();
         PrintFixture::Settle();
-        QCOMPARE(w->ThisScreen, 7);
+        QCOMPARE(w->ThisScreen, Screen::PrintSelection);
         QVERIFY(!w->cn1cbVerbTypes(11)->Value());
         QVERIFY(w->cn1rbTense(7)->Value());
     }

@@ -108,17 +108,17 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
     static void LeaveWork(WndMain* w)
     {
         switch (w->ThisScreen) {
-        case 1:
-        case 4: Click(w->vt1bn(6)); break;
-        case 2:
-        case 5: Click(w->vt2bn(3)); break;
-        case 9:
-        case 10:
-        case 11: Click(w->cw1bn(0)); break;
-        case 13:
-        case 15:
-        case 16: Click(w->wg1bn(0)); break;
-        case 14: Click(w->wg2bn(0)); break;
+        case Screen::VerbTestOne:
+        case Screen::LinkedOne: Click(w->vt1bn(6)); break;
+        case Screen::VerbTestGrid:
+        case Screen::LinkedGrid: Click(w->vt2bn(3)); break;
+        case Screen::FreeCrossword:
+        case Screen::StandardCrossword:
+        case Screen::WordSearch: Click(w->cw1bn(0)); break;
+        case Screen::ScrambledWords:
+        case Screen::CodeWords:
+        case Screen::SelectLetters: Click(w->wg1bn(0)); break;
+        case Screen::MatchWords: Click(w->wg2bn(0)); break;
         default: break;
         }
     }

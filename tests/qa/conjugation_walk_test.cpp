@@ -35,7 +35,7 @@ private slots:
         WndMain* w = QaFixture::FirstRun({0, 1});
         QVERIFY(w);
         QaFixture::Click(w->TopBtn(2));
-        QCOMPARE(w->ThisScreen, 6);
+        QCOMPARE(w->ThisScreen, Screen::Conjugation);
         QVERIFY(w->cn0Idx >= 0);
         QaFixture::GrabTwoSizes(w, QStringLiteral("conjugate-first"));
         layoutSound(w, QStringLiteral("conjugation page"));
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(w->cn0lbVerbs->ListIndex(), 0);
 
         // Every verb-type box off and on again, then the other list mode.
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < w->cn0cbVerbTypes.Count; ++i) {
             QaFixture::Click(w->cn0cbVerbTypes(i));
             QaFixture::Click(w->cn0cbVerbTypes(i));
         }
@@ -162,7 +162,7 @@ private slots:
                 QaFixture::ResizeTo(w, s.width(), s.height());
             }
             QaFixture::Settle();
-            QCOMPARE(w->ThisScreen, 6);
+            QCOMPARE(w->ThisScreen, Screen::Conjugation);
             QVERIFY(w->cn0Idx >= -1 && w->cn0Idx < VerbList::nVerbs);
             QVERIFY(w->ConjMode >= 0 && w->ConjMode <= 2);
             QCOMPARE(w->cn0bnClose->Visible(), w->ConjMode != 0);

@@ -23,7 +23,7 @@ private slots:
         QaFixture::Click(w->TopBtn(0));
         QaFixture::Click(w->vt0rbTest(0));
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         auto centre = [w](int row, int col) {
             return QPoint((w->vt1Edges.colStart[col] + w->vt1Edges.colStart[col + 1]) / 2,
                           int((w->vt1Edges.rowStart[row] + w->vt1Edges.rowStart[row + 1]) / 2));
@@ -85,7 +85,7 @@ private slots:
         QaFixture::Grab(w, QStringLiteral("corner-overview-text22"));
         QaFixture::Click(w->ovcb(0));
         QaFixture::Click(w->ovbnContinue);
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
         QCOMPARE(Preferences::MainFont, 22);
         QaFixture::Grab(w, QStringLiteral("corner-setup-text22"));
         // A smaller window lowers the text size to what fits.
@@ -104,7 +104,7 @@ private slots:
         QaFixture::Click(w->ovcb(4));
         QVERIFY(!Preferences::NoShowVOS);
         QaFixture::Click(w->ovbnContinue);
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
         QVERIFY(w->vt0cbPronoun(4)->isEnabled());
         QCOMPARE(w->vt0cbPronoun(4)->Value(), Preferences::Pronouns[4]);
         if (!Preferences::Pronouns[4]) QaFixture::Click(w->vt0cbPronoun(4));
@@ -112,7 +112,7 @@ private slots:
             if (w->vt0cbPronoun(p)->Value()) QaFixture::Click(w->vt0cbPronoun(p));
         QaFixture::Click(w->vt0rbTest(1));
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 2);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestGrid);
         // Only vosotros chosen: every row that has a person asks for it.
         for (int r = 0; r < 20; ++r)
             QVERIFY2(VerbTestData::Pronoun[r] < 0 || VerbTestData::Pronoun[r] == 4 || VerbTestData::Tense[r] == 15,
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(w->Pages->geometry(), QRect(0, 60, 900, 568));
         QCOMPARE(w->TopCanvas->geometry(), QRect(0, 0, 900, 61));
         QaFixture::ResizeTo(w, 901, 628);
-        for (int i = 0; i < 3; ++i) QVERIFY(!w->ovrb(i)->Value());
+        for (int i = 0; i < w->ovrb.Count; ++i) QVERIFY(!w->ovrb(i)->Value());
         QaFixture::Click(w->ovrb(0));
         QCOMPARE(w->size(), QSize(800, 578));
         QVERIFY(w->ovrb(0)->Value());
@@ -184,24 +184,24 @@ private slots:
         w->vt0bnStart->setFocus();
         QTest::keyClick(w->vt0bnStart, Qt::Key_Space);
         QaFixture::Settle();
-        QVERIFY(w->ThisScreen == 1 || w->ThisScreen == 2);
-        QVERIFY(QApplication::focusWidget() == w->vtEdit(w->ThisScreen == 1 ? 20 : 0));
+        QVERIFY(w->ThisScreen == Screen::VerbTestOne || w->ThisScreen == Screen::VerbTestGrid);
+        QVERIFY(QApplication::focusWidget() == w->vtEdit(w->ThisScreen == Screen::VerbTestOne ? 20 : 0));
     }
 
     void reviewingALinkedQuestionChangesNothing()
     {
         WndMain* w = QaFixture::StartLinkedOneAtATime();
         QVERIFY(w);
-        QCOMPARE(w->ThisScreen, 4);
+        QCOMPARE(w->ThisScreen, Screen::LinkedOne);
         QaFixture::Click(w->vt1bn(2)); // show the answer
         const QString shown = w->vtEdit(20)->Text();
         QaFixture::Click(w->vt1bn(7));
         QaFixture::Click(w->vt1bn(4)); // review it
         QCOMPARE(w->vtEdit(20)->Text(), shown);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < w->vt1bnAdd.Count; ++i) {
             if (w->vt1bnAdd(i)->isEnabled()) QaFixture::Click(w->vt1bnAdd(i));
         }
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < w->vt1bn.Count; ++i) {
             if (i != 4 && i != 6 && i != 7 && w->vt1bn(i)->isVisible() && w->vt1bn(i)->isEnabled())
                 QaFixture::Click(w->vt1bn(i));
         }
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(w->ovrb(0)->Value() && !w->ovrb(2)->Value());
         QaFixture::Click(w->ovcb(0));
         QaFixture::Click(w->ovbnContinue);
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
         QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
         QaFixture::Grab(w, QStringLiteral("corner-small-screen-setup"));
     }
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(w->width() >= 800 && w->height() >= 578);
         QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
     }
 
     void chosenTextSizeKeptOverARestart()
@@ -281,12 +281,12 @@ private slots:
         QaFixture::Click(w->ovcb(0));
         QaFixture::Click(w->ovcb(5)); // no overview next time
         QaFixture::Click(w->ovbnContinue);
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
         QVERIFY(w->close());
 
         w = QaFixture::Start();
         QVERIFY(w);
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
         QCOMPARE(w->size(), QSize(1400, 1000));
         QCOMPARE(Preferences::MainFont, 20);
         QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
@@ -300,14 +300,14 @@ private slots:
         QaFixture::Click(w->TopBtn(1));
         QaFixture::Click(w->vt0rbTest(1));
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 5);
+        QCOMPARE(w->ThisScreen, Screen::LinkedGrid);
         QaFixture::Type(w->vtEdit(0), QStringLiteral("algo"));
         QVERIFY(w->close());
         QVERIFY(f.settingsFileExists());
         w = QaFixture::Start();
         QVERIFY(w);
         QaFixture::Click(w->ovbnContinue);
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
         QVERIFY(w->vt0rbTest(1)->Value());
         QaFixture::Grab(w, QStringLiteral("corner-after-restart"));
     }
@@ -348,7 +348,7 @@ private slots:
         QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
         QaFixture::Grab(w, QStringLiteral("corner-largest-window"));
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
         QaFixture::Grab(w, QStringLiteral("corner-largest-window-test"));
     }

@@ -102,7 +102,7 @@ private slots:
         QFETCH(int, kind);
         WndMain* w = Puzzle(kind);
         QVERIFY(w);
-        QCOMPARE(w->ThisScreen, 9 + kind);
+        QCOMPARE(w->ThisScreen, Screen::FreeCrossword + kind);
         const QString name = kind ? QStringLiteral("crossword-standard") : QStringLiteral("crossword-free");
         QaFixture::GrabTwoSizes(w, name);
         layoutSound(w, name);
@@ -120,9 +120,9 @@ private slots:
         layoutSound(w, name + QStringLiteral(" at 800x578"));
         Mischief(w, 21u + unsigned(kind));
         QaFixture::Click(w->cw1bn(1)); // New puzzle
-        QCOMPARE(w->ThisScreen, 9 + kind);
+        QCOMPARE(w->ThisScreen, Screen::FreeCrossword + kind);
         QaFixture::Click(w->cw1bn(0)); // Change options
-        QCOMPARE(w->ThisScreen, 8);
+        QCOMPARE(w->ThisScreen, Screen::CrosswordSetup);
     }
 
     void wordSearchesFoundWordByWord_data()
@@ -136,7 +136,7 @@ private slots:
         QFETCH(int, kind);
         WndMain* w = Puzzle(kind);
         QVERIFY(w);
-        QCOMPARE(w->ThisScreen, 11);
+        QCOMPARE(w->ThisScreen, Screen::WordSearch);
         const QString name = QStringLiteral("wordsearch-%1").arg(kind);
         QaFixture::GrabTwoSizes(w, name);
         layoutSound(w, name);
@@ -150,7 +150,7 @@ private slots:
         layoutSound(w, name + QStringLiteral(" at 800x578"));
         Mischief(w, 41u + unsigned(kind));
         QaFixture::Click(w->cw1bn(1));
-        QCOMPARE(w->ThisScreen, 11);
+        QCOMPARE(w->ThisScreen, Screen::WordSearch);
     }
 };
 

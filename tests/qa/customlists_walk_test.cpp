@@ -100,12 +100,12 @@ private slots:
         WndMain* w = QaFixture::FirstRun({0, 1});
         QVERIFY(w);
         QaFixture::Click(w->TopBtn(5));
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         lookAt(w, QStringLiteral("customlists-empty"));
 
         // Add: every move button, the filter, a name typed with accents.
         QaFixture::Click(w->cl0bnTop(0));
-        QCOMPARE(w->ThisScreen, 18);
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
         lookAt(w, QStringLiteral("customlists-editor-new"));
         for (int row : {0, 3, 5}) {
             w->cl1lbVerbs(0)->SetListIndex(row);
@@ -123,10 +123,10 @@ private slots:
         QCOMPARE(w->vtEdit(23)->Text(), QStringLiteral("verbos útiles"));
         lookAt(w, QStringLiteral("customlists-editor-one-verb"));
         QaFixture::Click(w->cl1bnSave);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
 
         AddCommonRegularAr(w, QStringLiteral("comunes"));
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QCOMPARE(nCustomLists, 2);
         QCOMPARE(w->cl0lbLists->ListIndex(), 0);
         lookAt(w, QStringLiteral("customlists-two"));
@@ -135,15 +135,15 @@ private slots:
         QaFixture::Click(w->cl0bnTop(1));
         lookAt(w, QStringLiteral("customlists-editor-edit"));
         QaFixture::Click(w->cl1bnCancel);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QaFixture::Click(w->cl0bnTop(1));
         QaFixture::Click(w->cl1bnMove(3));
         f.answer = false;
         QaFixture::Click(w->cl1bnCancel);
-        QCOMPARE(w->ThisScreen, 18);
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
         f.answer = true;
         QaFixture::Click(w->cl1bnCancel);
-        QCOMPARE(w->ThisScreen, 17);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QaFixture::Click(w->cl0bnTop(2));
         QaFixture::Type(w->vtEdit(23), QStringLiteral("copia"));
         QaFixture::Click(w->cl1bnSave);
@@ -154,10 +154,10 @@ private slots:
         QCOMPARE(CustomListNames[0], QStringLiteral("comunes"));
 
         // The list in practice: a verb test, a linked test and a word game.
-        practise(w, 0, 0, 1, 0);
-        practise(w, 0, 1, 2, 0);
-        practise(w, 1, 0, 4, 0);
-        practise(w, 4, 0, 13, 0);
+        practise(w, 0, 0, Screen::VerbTestOne, 0);
+        practise(w, 0, 1, Screen::VerbTestGrid, 0);
+        practise(w, 1, 0, Screen::LinkedOne, 0);
+        practise(w, 4, 0, Screen::ScrambledWords, 0);
         QaFixture::Grab(w, QStringLiteral("customlists-wordgame-from-list"));
     }
 
@@ -178,7 +178,7 @@ private slots:
                 QaFixture::ResizeTo(w, s.width(), s.height());
                 continue;
             }
-            if (w->ThisScreen != 17 && w->ThisScreen != 18) {
+            if (w->ThisScreen != Screen::CustomLists && w->ThisScreen != Screen::ListEditor) {
                 QaFixture::Click(w->TopBtn(5));
                 continue;
             }
@@ -203,9 +203,9 @@ private slots:
             }
             QCoreApplication::processEvents();
             QVERIFY2(ListsSound(), qPrintable(QStringLiteral("step %1").arg(step)));
-            if (w->ThisScreen == 17 && nCustomLists > 0)
+            if (w->ThisScreen == Screen::CustomLists && nCustomLists > 0)
                 QVERIFY2(w->cl0lbLists->ListIndex() >= 0, qPrintable(QStringLiteral("step %1: no row selected").arg(step)));
-            if (step % 40 == 0 && (w->ThisScreen == 17 || w->ThisScreen == 18) && w->width() >= 1000) {
+            if (step % 40 == 0 && (w->ThisScreen == Screen::CustomLists || w->ThisScreen == Screen::ListEditor) && w->width() >= 1000) {
                 const QStringList faults = Faults(w);
                 QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 screen %2: %3").arg(step).arg(w->ThisScreen).arg(faults.join("; "))));
             }

@@ -38,12 +38,12 @@ private slots:
         QaFixture::FreshProcess();
         WndMain* w = wndMain();
         w->show();
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
         QVERIFY(w->vt0bnStart->isVisible());
         QaFixture::Click(w->vt0cbTense(0));
         QaFixture::Click(w->vt0rbTest(0));
         QaFixture::Click(w->vt0bnStart);
-        QVERIFY2(w->ThisScreen == 1, qPrintable(f.messages.join(QStringLiteral(" // "))));
+        QVERIFY2(w->ThisScreen == Screen::VerbTestOne, qPrintable(f.messages.join(QStringLiteral(" // "))));
         QVERIFY(nVerbsInTest > 0);
         QVERIFY(!Answer[0].isEmpty());
         QaFixture::Grab(w, QStringLiteral("desktop-start-early-start"));
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(w);
         QaFixture::Click(w->vt0rbTest(0));
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         EditField* box = w->vtEdit(20);
         const int questions = nVerbsInTest;
         for (int q = 0; q < questions; ++q) {
@@ -72,7 +72,7 @@ private slots:
                      || f.messages.first().contains(QStringLiteral("%1 / %1").arg(questions))
                      || f.messages.first().contains(QString::number(questions)),
                  qPrintable(f.messages.first()));
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     }
 
     // The one-question pages and the setup page of every mode at text 22.
@@ -92,7 +92,7 @@ private slots:
             if (area == 1 && !w->vt0cbLV(0)->Value()) QaFixture::Click(w->vt0cbLV(0));
             QaFixture::Click(w->vt0rbTest(0));
             QaFixture::Click(w->vt0bnStart);
-            QCOMPARE(w->ThisScreen, area == 0 ? 1 : 4);
+            QCOMPARE(w->ThisScreen, area == 0 ? Screen::VerbTestOne : Screen::LinkedOne);
             layoutSound(w, QStringLiteral("one-question page of area %1 at text 22").arg(area));
             QaFixture::Grab(w, QStringLiteral("desktop-text22-question-%1").arg(area));
             // A few of the page's own acts, then Quit.

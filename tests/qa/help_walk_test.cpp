@@ -100,7 +100,7 @@ class HelpWalkTest : public QObject {
         QCOMPARE(QSet<int>(forwards.begin(), forwards.end()).size(), 21);
         QCOMPARE(QSet<int>(backwards.begin(), backwards.end()).size(), 21);
         Press(h->bnAccent);
-        QVERIFY(Mismatch(h, 23).isEmpty());
+        QVERIFY(Mismatch(h, HelpModel::AccentsPage).isEmpty());
         Press(h->bnClose);
         QVERIFY2(!Shown(), qPrintable(where));
         QVERIFY(!w->HintsShowing);
@@ -116,7 +116,7 @@ private slots:
             f.screen = shortScreen ? QRect(0, 0, 1280, 760) : QRect(0, 0, 1600, 1200);
             WndMain* w = QaFixture::FirstRun({0, 1});
             QVERIFY(w);
-            const int areas[][2] = {{0, 0}, {1, 3}, {2, 6}, {3, 8}, {4, 12}, {5, 17}, {6, 19}};
+            const int areas[][2] = {{0, Screen::VerbTestSetup}, {1, Screen::LinkedSetup}, {2, Screen::Conjugation}, {3, Screen::CrosswordSetup}, {4, Screen::WordGameSetup}, {5, Screen::CustomLists}, {6, Screen::Options}};
             for (const auto& a : areas) {
                 QaFixture::Click(w->TopBtn(a[0]));
                 QCOMPARE(w->ThisScreen, a[1]);
@@ -142,17 +142,17 @@ private slots:
         QTest::addColumn<int>("area");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("screen");
-        QTest::addRow("verb test one-at-a-time") << 0 << 0 << 1;
-        QTest::addRow("verb test grid") << 0 << 1 << 2;
-        QTest::addRow("linked one-at-a-time") << 1 << 0 << 4;
-        QTest::addRow("linked grid") << 1 << 1 << 5;
-        QTest::addRow("free crossword") << 3 << 0 << 9;
-        QTest::addRow("standard crossword") << 3 << 1 << 10;
-        QTest::addRow("word search") << 3 << 2 << 11;
-        QTest::addRow("scrambled words") << 4 << 0 << 13;
-        QTest::addRow("match words") << 4 << 1 << 14;
-        QTest::addRow("code words") << 4 << 2 << 15;
-        QTest::addRow("select letters") << 4 << 3 << 16;
+        QTest::addRow("verb test one-at-a-time") << 0 << 0 << Screen::VerbTestOne;
+        QTest::addRow("verb test grid") << 0 << 1 << Screen::VerbTestGrid;
+        QTest::addRow("linked one-at-a-time") << 1 << 0 << Screen::LinkedOne;
+        QTest::addRow("linked grid") << 1 << 1 << Screen::LinkedGrid;
+        QTest::addRow("free crossword") << 3 << 0 << Screen::FreeCrossword;
+        QTest::addRow("standard crossword") << 3 << 1 << Screen::StandardCrossword;
+        QTest::addRow("word search") << 3 << 2 << Screen::WordSearch;
+        QTest::addRow("scrambled words") << 4 << 0 << Screen::ScrambledWords;
+        QTest::addRow("match words") << 4 << 1 << Screen::MatchWords;
+        QTest::addRow("code words") << 4 << 2 << Screen::CodeWords;
+        QTest::addRow("select letters") << 4 << 3 << Screen::SelectLetters;
     }
 
     void helpAfterEveryStart()
@@ -171,12 +171,12 @@ private slots:
         HintsWindow* h = Shown();
         QVERIFY(h);
         QVERIFY(w->HintsShowing);
-        const QString bad = Mismatch(h, screen == 10 ? 9 : screen);
+        const QString bad = Mismatch(h, screen == Screen::StandardCrossword ? Screen::FreeCrossword : screen);
         QVERIFY2(bad.isEmpty(), qPrintable(bad));
         QaFixture::ResizeTo(w, 800, 578);
         GrabWithHelp(w, QStringLiteral("help-started-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
         // Typing carries on in the test while help shows.
-        if (screen == 1 || screen == 4) {
+        if (screen == Screen::VerbTestOne || screen == Screen::LinkedOne) {
             QVERIFY(w->vtEdit(20)->hasFocus());
             QTest::keyClicks(w->vtEdit(20), QStringLiteral("'a"));
             QaFixture::Settle();

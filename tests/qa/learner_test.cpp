@@ -21,10 +21,10 @@ class LearnerTest : public QObject {
         auto tick = [](CheckBox* b) {
             if (b->isVisible() && b->isEnabled() && !b->Value()) QaFixture::Click(b);
         };
-        for (int i = 0; i < 17; ++i) tick(w->vt0cbTense(i));
-        for (int i = 0; i < 6; ++i) tick(w->vt0cbPronoun(i));
-        for (int i = 0; i < 12; ++i) tick(w->vt0cbVerbTypes(i));
-        for (int i = 0; i < 10; ++i) tick(w->vt0cbLV(i));
+        for (int i = 0; i < w->vt0cbTense.Count; ++i) tick(w->vt0cbTense(i));
+        for (int i = 0; i < w->vt0cbPronoun.Count; ++i) tick(w->vt0cbPronoun(i));
+        for (int i = 0; i < w->vt0cbVerbTypes.Count; ++i) tick(w->vt0cbVerbTypes(i));
+        for (int i = 0; i < w->vt0cbLV.Count; ++i) tick(w->vt0cbLV(i));
     }
 
     static void layoutSound(WndMain* w, const QString& where)
@@ -40,7 +40,7 @@ private slots:
     {
         WndMain* w = QaFixture::Start();
         QVERIFY(w);
-        QCOMPARE(w->ThisScreen, 23);
+        QCOMPARE(w->ThisScreen, Screen::Overview);
         QaFixture::GrabTwoSizes(w, QStringLiteral("overview-step0"));
         QaFixture::ResizeTo(w, 1400, 1000);
         QaFixture::Grab(w, QStringLiteral("overview-step0-1400"));
@@ -52,7 +52,7 @@ private slots:
         layoutSound(w, QStringLiteral("settings step at 1000x678"));
         QaFixture::Click(w->ovcb(0));
         QaFixture::Click(w->ovbnContinue);
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
         QVERIFY(f.messages.isEmpty());
         QaFixture::GrabTwoSizes(w, QStringLiteral("setup-after-overview"));
     }
@@ -61,7 +61,7 @@ private slots:
     {
         WndMain* w = QaFixture::FirstRun({0, 1});
         QVERIFY(w);
-        const int screens[9] = {0, 3, 6, 8, 12, 17, 19, -1, 0};
+        const int screens[9] = {Screen::VerbTestSetup, Screen::LinkedSetup, Screen::Conjugation, Screen::CrosswordSetup, Screen::WordGameSetup, Screen::CustomLists, Screen::Options, -1, Screen::VerbTestSetup};
         const char* names[9] = {"verbtests", "linked", "conjugate", "crosswords", "wordgames",
                                 "customlists", "options", "", "help"};
         for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) {
@@ -70,7 +70,7 @@ private slots:
             QCOMPARE(w->ThisScreen, i == 8 ? before : screens[i]);
             QCOMPARE(w->ThisBtn, i == 8 ? 6 : i);
             QaFixture::GrabTwoSizes(w, QStringLiteral("area-%1").arg(QLatin1String(names[i])));
-            if (w->ThisScreen == 0 || w->ThisScreen == 3 || w->ThisScreen == 8 || w->ThisScreen == 12)
+            if (w->ThisScreen == Screen::VerbTestSetup || w->ThisScreen == Screen::LinkedSetup || w->ThisScreen == Screen::CrosswordSetup || w->ThisScreen == Screen::WordGameSetup)
                 layoutSound(w, QLatin1String(names[i]));
         }
         QVERIFY(f.messages.isEmpty());
@@ -85,17 +85,17 @@ private slots:
         for (bool wide : {false, true}) {
             const char* sel = wide ? "wide" : "default";
             QTest::addRow("verb test one-at-a-time %s", sel) << 0 << 0 << wide << 1;
-            QTest::addRow("verb test grid %s", sel) << 0 << 1 << wide << 2;
-            QTest::addRow("linked one-at-a-time %s", sel) << 1 << 0 << wide << 4;
-            QTest::addRow("linked grid %s", sel) << 1 << 1 << wide << 5;
-            QTest::addRow("free crossword %s", sel) << 3 << 0 << wide << 9;
-            QTest::addRow("standard crossword %s", sel) << 3 << 1 << wide << 10;
-            QTest::addRow("word search forward %s", sel) << 3 << 2 << wide << 11;
-            QTest::addRow("word search any way %s", sel) << 3 << 3 << wide << 11;
-            QTest::addRow("scrambled words %s", sel) << 4 << 0 << wide << 13;
-            QTest::addRow("match words %s", sel) << 4 << 1 << wide << 14;
-            QTest::addRow("code words %s", sel) << 4 << 2 << wide << 15;
-            QTest::addRow("select letters %s", sel) << 4 << 3 << wide << 16;
+            QTest::addRow("verb test grid %s", sel) << 0 << 1 << wide << Screen::VerbTestGrid;
+            QTest::addRow("linked one-at-a-time %s", sel) << 1 << 0 << wide << Screen::LinkedOne;
+            QTest::addRow("linked grid %s", sel) << 1 << 1 << wide << Screen::LinkedGrid;
+            QTest::addRow("free crossword %s", sel) << 3 << 0 << wide << Screen::FreeCrossword;
+            QTest::addRow("standard crossword %s", sel) << 3 << 1 << wide << Screen::StandardCrossword;
+            QTest::addRow("word search forward %s", sel) << 3 << 2 << wide << Screen::WordSearch;
+            QTest::addRow("word search any way %s", sel) << 3 << 3 << wide << Screen::WordSearch;
+            QTest::addRow("scrambled words %s", sel) << 4 << 0 << wide << Screen::ScrambledWords;
+            QTest::addRow("match words %s", sel) << 4 << 1 << wide << Screen::MatchWords;
+            QTest::addRow("code words %s", sel) << 4 << 2 << wide << Screen::CodeWords;
+            QTest::addRow("select letters %s", sel) << 4 << 3 << wide << Screen::SelectLetters;
         }
     }
 
@@ -120,7 +120,7 @@ private slots:
         QaFixture::Click(w->vt0bnStart);
         QVERIFY2(w->ThisScreen == screen, qPrintable(f.messages.join(QStringLiteral(" // "))));
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QStringLiteral(" // "))));
-        if (screen <= 5) {
+        if (screen <= Screen::LinkedGrid) {
             QaFixture::Grab(w, QStringLiteral("started-") + tag);
             layoutSound(w, QStringLiteral("test page"));
         }
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(w);
         const int areas[] = {0, 0, 1, 1, 3, 3, 3, 3, 4, 4, 4, 4};
         const int kinds[] = {0, 1, 0, 1, 0, 1, 2, 3, 0, 1, 2, 3};
-        const int screens[] = {1, 2, 4, 5, 9, 10, 11, 11, 13, 14, 15, 16};
+        const int screens[] = {Screen::VerbTestOne, Screen::VerbTestGrid, Screen::LinkedOne, Screen::LinkedGrid, Screen::FreeCrossword, Screen::StandardCrossword, Screen::WordSearch, Screen::WordSearch, Screen::ScrambledWords, Screen::MatchWords, Screen::CodeWords, Screen::SelectLetters};
         for (int i = 0; i < 12; ++i) {
             f.messages.clear();
             QaFixture::ToSetup(w, areas[i]);
@@ -156,7 +156,7 @@ private slots:
         QaFixture::Click(w->TopBtn(0));
         QaFixture::Click(w->vt0rbTest(0));
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         EditField* box = w->vtEdit(20);
         QaFixture::GrabTwoSizes(w, QStringLiteral("vt1-start"));
         int expected = 0;
@@ -198,20 +198,20 @@ private slots:
         }
         QCOMPARE(f.messages.size(), 1);
         QVERIFY2(f.messages.first().startsWith(QStringLiteral("Your score is ")), qPrintable(f.messages.first()));
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
 
         // A second test, quit half way.
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         QaFixture::Click(w->vt1bn(6));
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     }
 
     void linkedOneAtATime()
     {
         WndMain* w = QaFixture::StartLinkedOneAtATime();
         QVERIFY(w);
-        QCOMPARE(w->ThisScreen, 4);
+        QCOMPARE(w->ThisScreen, Screen::LinkedOne);
         QaFixture::GrabTwoSizes(w, QStringLiteral("lv1-start"));
         EditField* box = w->vtEdit(20);
         QaFixture::Click(w->vt1bnAdd(0));
@@ -221,7 +221,7 @@ private slots:
         QaFixture::Click(w->vt1bn(0));
         QVERIFY(!box->Text().isEmpty());
         QaFixture::Click(w->vt1bn(6));
-        QCOMPARE(w->ThisScreen, 3);
+        QCOMPARE(w->ThisScreen, Screen::LinkedSetup);
     }
 
     void gridPlayedToTheEnd()
@@ -233,7 +233,7 @@ private slots:
             if (area == 1 && !w->vt0cbLV(0)->Value()) QaFixture::Click(w->vt0cbLV(0));
             QaFixture::Click(w->vt0rbTest(1));
             QaFixture::Click(w->vt0bnStart);
-            QCOMPARE(w->ThisScreen, area == 0 ? 2 : 5);
+            QCOMPARE(w->ThisScreen, area == 0 ? Screen::VerbTestGrid : Screen::LinkedGrid);
             const QString tag = area == 0 ? QStringLiteral("vt2") : QStringLiteral("lv2");
             QaFixture::GrabTwoSizes(w, tag + QStringLiteral("-start"));
             for (int r = 0; r < 20; ++r) {
@@ -248,9 +248,9 @@ private slots:
             QaFixture::Click(w->vt2bn(1));
             QaFixture::GrabTwoSizes(w, tag + QStringLiteral("-filled"));
             QaFixture::Click(w->vt2bn(4));
-            QCOMPARE(w->ThisScreen, area == 0 ? 2 : 5);
+            QCOMPARE(w->ThisScreen, area == 0 ? Screen::VerbTestGrid : Screen::LinkedGrid);
             QaFixture::Click(w->vt2bn(3));
-            QCOMPARE(w->ThisScreen, area == 0 ? 0 : 3);
+            QCOMPARE(w->ThisScreen, area == 0 ? Screen::VerbTestSetup : Screen::LinkedSetup);
             QVERIFY(f.messages.isEmpty());
             QVERIFY(w->close());
         }
@@ -286,15 +286,15 @@ private slots:
         // Text sizes 14..22 in the largest window, on each page.
         QaFixture::ResizeTo(w, 1400, 1000);
         QCOMPARE(w->FontMax, 22);
-        for (int screen : {0, 8, 12, 1, 2}) {
+        for (int screen : {Screen::VerbTestSetup, Screen::CrosswordSetup, Screen::WordGameSetup, Screen::VerbTestOne, Screen::VerbTestGrid}) {
             for (int size = 14; size <= 22; ++size) {
                 Preferences::MainFont = size;
-                if (screen == 0 || screen == 8 || screen == 12) {
-                    QaFixture::ToSetup(w, screen == 0 ? 0 : screen == 8 ? 3
-                                                                        : 4);
+                if (screen == Screen::VerbTestSetup || screen == Screen::CrosswordSetup || screen == Screen::WordGameSetup) {
+                    QaFixture::ToSetup(w, screen == Screen::VerbTestSetup ? 0 : screen == Screen::CrosswordSetup ? 3
+                                                                                                                 : 4);
                 } else {
                     QaFixture::ToSetup(w, 0);
-                    QaFixture::Click(w->vt0rbTest(screen - 1));
+                    QaFixture::Click(w->vt0rbTest(screen - Screen::VerbTestOne));
                     QaFixture::Click(w->vt0bnStart);
                     QCOMPARE(w->ThisScreen, screen);
                 }
@@ -317,7 +317,7 @@ private slots:
         QaFixture::Grab(w, QStringLiteral("vos-never"));
         // A test never asks for vosotros.
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         for (int q = 0; q < nVerbsInTest; ++q) QVERIFY(Tense[q] == 15 || Pronoun[q] != 4);
         QaFixture::Click(w->vt1bn(6));
 
@@ -357,15 +357,15 @@ private slots:
         w = QaFixture::Start();
         QVERIFY(w);
         // The overview is still shown at start: the learner kept it on.
-        QCOMPARE(w->ThisScreen, 23);
+        QCOMPARE(w->ThisScreen, Screen::Overview);
         QaFixture::Click(w->ovbnContinue);
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
         QCOMPARE(w->size(), QSize(1000, 678));
         QCOMPARE(Preferences::Tenses, tenses);
         QVERIFY(w->vt0rbTest(1)->Value());
         QaFixture::Grab(w, QStringLiteral("restart-setup"));
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 2);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestGrid);
     }
 };
 

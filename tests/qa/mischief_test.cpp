@@ -32,7 +32,7 @@ private slots:
         for (int area : {0, 1}) {
             for (int kind : {0, 1}) {
                 StartTest(w, area, kind);
-                QCOMPARE(w->ThisScreen, area * 3 + kind + 1);
+                QCOMPARE(w->ThisScreen, (area == 0 ? Screen::VerbTestOne : Screen::LinkedOne) + kind);
                 QWidget* canvas = kind == 0 ? static_cast<QWidget*>(w->vt1Canvas) : w->vt2Canvas;
                 for (int y = 1; y < canvas->height(); y += 9)
                     for (int x = 1; x < canvas->width(); x += 13)
@@ -66,7 +66,7 @@ private slots:
                 QaFixture::Click(w->TopBtn(areas[rnd.bounded(4)]));
                 continue;
             }
-            if (w->ThisScreen > 5) {
+            if (w->ThisScreen > Screen::LinkedGrid) {
                 QaFixture::Click(w->TopBtn(0));
                 continue;
             }

@@ -34,10 +34,10 @@ private slots:
     {
         WndMain* w = OpenOptions();
         QVERIFY(w);
-        QCOMPARE(w->ThisScreen, 19);
+        QCOMPARE(w->ThisScreen, Screen::Options);
         QVERIFY(QaFixture::LayoutFaults(w).isEmpty());
         // Every group on and off, and the setup page follows each time.
-        for (int g = 0; g < 4; ++g) {
+        for (int g = 0; g < w->op0cbTenseGroups.Count; ++g) {
             const bool was = Preferences::TenseGroups[std::size_t(g)];
             QaFixture::Click(w->op0cbTenseGroups(g));
             QCOMPARE(Preferences::TenseGroups[std::size_t(g)], !was);
@@ -63,11 +63,11 @@ private slots:
         // The groups chose no tense of their own: the first try is refused.
         QaFixture::Click(w->vt0rbTest(1));
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
         QCOMPARE(f.messages.size(), 1);
         QaFixture::Click(w->vt0cbTense(3));
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 2);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestGrid);
     }
 
     void everySizeAndTextSize()
@@ -110,7 +110,7 @@ private slots:
         WndMain* w = OpenOptions();
         QVERIFY(w);
         QaFixture::Click(w->op0bnSearch);
-        QCOMPARE(w->ThisScreen, 20);
+        QCOMPARE(w->ThisScreen, Screen::VerbSearch);
         QVERIFY(w->vtEdit(21)->hasFocus());
         // Spanish: a conjugated form leads to its verb.
         QTest::keyClicks(w->vtEdit(21), QaFixture::Keys(QString::fromUtf8("tuvi")));
@@ -129,10 +129,10 @@ private slots:
         // Scrolled to its end and a row chosen: nothing else happens.
         w->op1List->SetScrollPosition(w->op1List->ListCount());
         QaFixture::Click(w->op1List->viewport());
-        QCOMPARE(w->ThisScreen, 20);
+        QCOMPARE(w->ThisScreen, Screen::VerbSearch);
         QaFixture::Grab(w, QStringLiteral("walk-search-english"));
         QaFixture::Click(w->op1bnReturn);
-        QCOMPARE(w->ThisScreen, 19);
+        QCOMPARE(w->ThisScreen, Screen::Options);
     }
 
     void randomActsOnBothPages()
@@ -151,9 +151,9 @@ private slots:
                 QaFixture::ResizeTo(w, s.width(), s.height());
             } else if (what < 8) {
                 QaFixture::Click(w->TopBtn(kOptions));
-            } else if (w->ThisScreen != 19 && w->ThisScreen != 20) {
+            } else if (w->ThisScreen != Screen::Options && w->ThisScreen != Screen::VerbSearch) {
                 QaFixture::Click(w->TopBtn(kOptions));
-            } else if (what < 20 && w->ThisScreen == 20) {
+            } else if (what < 20 && w->ThisScreen == Screen::VerbSearch) {
                 QTest::keyClicks(w->vtEdit(21), keys[rnd.bounded(8)]);
                 if (rnd.bounded(4) == 0) QTest::keyClick(w->vtEdit(21), Qt::Key_Return);
                 if (rnd.bounded(4) == 0) QTest::keyClick(w->vtEdit(21), Qt::Key_Backspace);
@@ -177,7 +177,7 @@ private slots:
                 QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
                 QaFixture::Settle();
             }
-            if (w->ThisScreen == 19 || w->ThisScreen == 20) {
+            if (w->ThisScreen == Screen::Options || w->ThisScreen == Screen::VerbSearch) {
                 const QStringList faults = QaFixture::LayoutFaults(w);
                 QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1: ").arg(step) + faults.join('\n')));
             }

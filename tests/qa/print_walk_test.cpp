@@ -69,7 +69,7 @@ private slots:
     {
         WndMain* w = openPrintPage();
         QVERIFY(w);
-        QCOMPARE(w->ThisScreen, 7);
+        QCOMPARE(w->ThisScreen, Screen::PrintSelection);
         QaFixture::GrabTwoSizes(w, QStringLiteral("print-select"));
         layoutSound(w);
 
@@ -90,10 +90,10 @@ private slots:
         file = out.filePath(QStringLiteral("walk-cancel.pdf"));
         QaFixture::Click(w->cn1bnPrint);
         QVERIFY(!QFile::exists(file));
-        QCOMPARE(w->ThisScreen, 7);
+        QCOMPARE(w->ThisScreen, Screen::PrintSelection);
 
         QaFixture::Click(w->cn1bnReturn);
-        QCOMPARE(w->ThisScreen, 6);
+        QCOMPARE(w->ThisScreen, Screen::Conjugation);
         QVERIFY(f.messages.isEmpty());
     }
 
@@ -139,7 +139,7 @@ private slots:
                 QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, p);
             }
             QCoreApplication::processEvents();
-            QCOMPARE(w->ThisScreen, 7);
+            QCOMPARE(w->ThisScreen, Screen::PrintSelection);
             // The lists always hold what the flags say.
             QCOMPARE(w->cn1lbVerbs(1)->ListCount(), w->nVerbsToPrint);
             if (step % 50 == 0) layoutSound(w);
@@ -164,7 +164,7 @@ private slots:
         QaFixture::Click(w->TopBtn(3));
         QaFixture::Click(w->vt0rbXWord(kind));
         QaFixture::Click(w->vt0bnStart);
-        QVERIFY(w->ThisScreen >= 9 && w->ThisScreen <= 11);
+        QVERIFY(w->ThisScreen >= Screen::FreeCrossword && w->ThisScreen <= Screen::WordSearch);
         QVERIFY(XWords::nClueLines > 0);
         const auto typed = XWords::LetterTyped;
         const auto found = XWords::ShowClue;
@@ -191,11 +191,11 @@ private slots:
         QVERIFY(w);
         QaFixture::Click(w->vt0rbTest(1));
         QaFixture::Click(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, 2);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestGrid);
         file = out.filePath(QStringLiteral("walk-worksheet.pdf"));
         QaFixture::Click(w->vt2bn(5));
         QCOMPARE(PdfOutput::Pages(file), 1);
-        QCOMPARE(w->ThisScreen, 2);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestGrid);
     }
 };
 

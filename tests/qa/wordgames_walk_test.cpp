@@ -13,7 +13,7 @@ class WordGamesWalkTest : public QObject {
     Q_OBJECT
     QaFixture f;
 
-    static QWidget* CanvasOf(WndMain* w) { return w->ThisScreen == 14 ? w->wg2Canvas : w->wg1Canvas; }
+    static QWidget* CanvasOf(WndMain* w) { return w->ThisScreen == Screen::MatchWords ? w->wg2Canvas : w->wg1Canvas; }
 
     static void Press(WndMain* w, const QPoint& p)
     {
@@ -24,7 +24,7 @@ class WordGamesWalkTest : public QObject {
     static void StartGame(WndMain* w, int game)
     {
         QaFixture::ToSetup(w, 4);
-        QCOMPARE(w->ThisScreen, 12);
+        QCOMPARE(w->ThisScreen, Screen::WordGameSetup);
         if (!w->vt0cbTense(0)->Value()) QaFixture::Click(w->vt0cbTense(0));
         QaFixture::Click(w->vt0rbTest(game));
         QaFixture::Click(w->vt0bnStart);
@@ -47,15 +47,15 @@ class WordGamesWalkTest : public QObject {
     {
         auto press = [w](const QPoint& p) { Press(w, p); };
         switch (w->ThisScreen) {
-        case 13:
+        case Screen::ScrambledWords:
             for (int k = 0; k < 6; ++k)
                 if (!WgPlay::SolveScrambledWord(w, k, press)) return false;
             for (int k = 0; k < 6; ++k)
                 if (!ScrambledWords::Solved(Boards(), VerbTestData::Answer, k)) return false;
             return true;
-        case 14:
+        case Screen::MatchWords:
             return WgPlay::SolveMatch(w, press) && w->CheckIt[0];
-        case 15:
+        case Screen::CodeWords:
             WgPlay::SolveCode(w, press);
             return w->wg1bnDetails(5)->isVisible();
         default:
@@ -74,7 +74,7 @@ private slots:
         const char* names[] = {"scrambled", "match", "code", "select"};
         for (int game = 0; game < 4; ++game) {
             StartGame(w, game);
-            QCOMPARE(w->ThisScreen, 13 + game);
+            QCOMPARE(w->ThisScreen, Screen::ScrambledWords + game);
             QVERIFY2(Faults(w).isEmpty(), qPrintable(Faults(w).join("; ")));
             QaFixture::GrabTwoSizes(w, QStringLiteral("wg-%1-start").arg(names[game]));
             QaFixture::ResizeTo(w, 800, 578);
@@ -126,7 +126,7 @@ private slots:
                 QaFixture::ResizeTo(w, s.width(), s.height());
                 continue;
             }
-            if (what < 5 || w->ThisScreen < 13 || w->ThisScreen > 16) {
+            if (what < 5 || w->ThisScreen < Screen::ScrambledWords || w->ThisScreen > Screen::SelectLetters) {
                 StartGame(w, int(rnd.bounded(4)));
                 continue;
             }

@@ -5,7 +5,7 @@
 #include "settings/Preferences.h"
 #include "settings/dialogs/Messages.h"
 #include "ui/shell/AppInfo.h"
-#include "ui/shell/TableReady.h"
+#include "ui/shell/StartupBuild.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -32,7 +32,7 @@ SetupWnd* OpenWindow(QTemporaryDir& home, QStringList& messages)
         return nullptr;
     w->activateWindow();
     QApplication::processEvents();
-    TableReady::Ensure();
+    StartupBuild::Ensure();
     // The settings file was missing: leave the overview behind, as its last
     // step does, with the top bar's buttons shown.
     Preferences::ProgramOK = true;
@@ -55,7 +55,7 @@ void Enter(SetupWnd* w, Mode mode)
     w->LinkVerbs = mode == Mode::LinkVerbs;
     w->Crosswords = mode == Mode::Crosswords;
     w->WordGames = mode == Mode::WordGames;
-    const int screens[4] = {0, 3, 8, 12};
+    const int screens[4] = {Screen::VerbTestSetup, Screen::LinkedSetup, Screen::CrosswordSetup, Screen::WordGameSetup};
     w->ThisScreen = screens[int(mode)];
     w->Pages->SetValue(w->iPage[std::size_t(w->ThisScreen)]);
     QApplication::processEvents();

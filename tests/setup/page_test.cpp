@@ -102,12 +102,12 @@ void SetupPageTest::captionsAndSizesFollowTheModeAndTextSize()
     QCOMPARE(w->vt0bnStart->Height(), th + 6);
     if (!test0.isEmpty())
         QCOMPARE(w->vt0rbTest(0)->Caption(), test0);
-    for (int i = 0; i <= 3; ++i) {
+    for (int i = 0; i < w->vt0rbTest.Count; ++i) {
         RadioButton* r = w->vt0rbTest(i);
         QCOMPARE(r->Width(), fm.horizontalAdvance(r->Caption()) + 20);
         QCOMPARE(r->Height(), th + 2);
     }
-    for (int i = 0; i <= 11; ++i) {
+    for (int i = 0; i < w->vt0cbVerbTypes.Count; ++i) {
         CheckBox* b = w->vt0cbVerbTypes(i);
         QCOMPARE(b->TextSize(), font);
         QCOMPARE(b->Width(), fm.horizontalAdvance(b->Caption()) + 20);
@@ -152,7 +152,7 @@ void SetupPageTest::hiddenBoxesKeepTheirSettings()
     // Linked verbs hide every tense and the verb types 6..9; going back shows them as stored.
     Preferences::VerbTypes[7] = false;
     Enter(w, Mode::LinkVerbs);
-    for (int i = 0; i <= 16; ++i)
+    for (int i = 0; i < w->vt0cbTense.Count; ++i)
         QVERIFY(!w->vt0cbTense(i)->Visible());
     QVERIFY(!w->vt0cbVerbTypes(7)->Visible());
     Enter(w, Mode::VerbTests);
@@ -168,7 +168,7 @@ void SetupPageTest::hiddenBoxesKeepTheirSettings()
     QVERIFY(Preferences::Pronouns[2]);
     Enter(w, Mode::LinkVerbs);
     QVERIFY(w->vt0cbPronoun(2)->Value());
-    for (int i = 0; i <= 9; ++i)
+    for (int i = 0; i < w->vt0cbLV.Count; ++i)
         QCOMPARE(w->vt0cbLV(i)->Value(), Preferences::LinkVerbs[std::size_t(i)]);
 }
 
@@ -209,7 +209,7 @@ void SetupPageTest::listChoiceEnablesBoxesOrPopup()
     QTest::mouseClick(w->vt0rbList(1), Qt::LeftButton, {}, QPoint(8, w->vt0rbList(1)->Height() / 2));
     QVERIFY(Preferences::CustomListSelected);
     QVERIFY(!w->vt0rbList(0)->Value());
-    for (int i = 0; i <= 11; ++i)
+    for (int i = 0; i < w->vt0cbVerbTypes.Count; ++i)
         QVERIFY(!w->vt0cbVerbTypes(i)->Enabled());
     QVERIFY(w->vt0pmCustomLists->Enabled());
     // Crosswords: the puzzle boxes count whatever the list choice.
@@ -221,7 +221,7 @@ void SetupPageTest::listChoiceEnablesBoxesOrPopup()
     QVERIFY(!w->vt0cbVerbTypes(5)->Enabled());
     QTest::mouseClick(w->vt0rbList(0), Qt::LeftButton, {}, QPoint(8, w->vt0rbList(0)->Height() / 2));
     QVERIFY(!Preferences::CustomListSelected);
-    for (int i = 0; i <= 11; ++i)
+    for (int i = 0; i < w->vt0cbVerbTypes.Count; ++i)
         QVERIFY(w->vt0cbVerbTypes(i)->Enabled());
     QVERIFY(!w->vt0pmCustomLists->Enabled());
 }
@@ -375,7 +375,7 @@ void SetupPageTest::startRefusesAMissingCustomList()
         QCOMPARE(w->SelectedVTRow, 7);
     } else {
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
-        QCOMPARE(w->Pages->Value(), w->iPage[9]);
+        QCOMPARE(w->Pages->Value(), w->iPage[Screen::FreeCrossword]);
     }
 }
 
@@ -386,7 +386,7 @@ void SetupPageTest::startStopsWhenGenerationRefuses()
     w->calls.clear();
     QTest::mouseClick(w->vt0bnStart, Qt::LeftButton);
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QCOMPARE(w->Pages->Value(), 0);
     QVERIFY(w->calls.isEmpty());
     // Every choice is still on the page.
@@ -415,7 +415,7 @@ void SetupPageTest::startStopsWhenTheLearnerCancels()
     });
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked[0].contains(QStringLiteral("Cancel")), qPrintable(asked[0]));
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QCOMPARE(w->Pages->Value(), 0);
     QVERIFY(w->vt0rbList(1)->Value());
 }
@@ -441,7 +441,7 @@ void SetupPageTest::testGroupDoesNotCoverTheCrosswordBoxes()
         Enter(w, m);
         QCOMPARE(w->vt0gbTest->Visible(), m != Mode::Crosswords);
         QWidget* page = w->Pages->Page(0);
-        for (int i = 0; i <= 11; ++i) {
+        for (int i = 0; i < w->vt0cbVerbTypes.Count; ++i) {
             CheckBox* b = w->vt0cbVerbTypes(i);
             if (!b->Visible())
                 continue;

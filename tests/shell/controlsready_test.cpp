@@ -296,17 +296,17 @@ void ControlsReadyTest::firstActsBeforeTheGate()
     WndMain* w = BuildDeferred();
     w->show();
     // Shown, its first page up, the rest not created yet.
-    QCOMPARE(w->ThisScreen, firstRun ? 23 : 0);
+    QCOMPARE(w->ThisScreen, firstRun ? Screen::Overview : Screen::VerbTestSetup);
     QVERIFY(!ControlsReady::IsReady());
     if (act == QLatin1String("return")) {
         QTest::keyClick(w, Qt::Key_Return);
-        QVERIFY(w->ThisScreen != 23 || w->OverviewNo != 0);
+        QVERIFY(w->ThisScreen != Screen::Overview || w->OverviewNo != 0);
     } else if (act == QLatin1String("topbar")) {
         w->TopBtn(4)->Hooks.mouseDown(1, 1);
-        QVERIFY(w->ThisScreen != 0);
+        QVERIFY(w->ThisScreen != Screen::VerbTestSetup);
     } else if (act == QLatin1String("page")) {
-        w->ThisScreen = 6;
-        w->Pages->SetValue(w->iPage[6]);
+        w->ThisScreen = Screen::Conjugation;
+        w->Pages->SetValue(w->iPage[Screen::Conjugation]);
         QVERIFY(w->cn0lbVerbs->ListCount() > 0);
     } else {
         QTest::mouseClick(w->vt0cbTense(0), Qt::LeftButton);
@@ -389,16 +389,16 @@ void ControlsReadyTest::tableBoundEntryPointsBeforeTheGates()
     QFETCH(QString, entry);
     f.writeSettings(false, 100, 80, 800, 578, [] { Preferences::TenseGroups = {true, true, true, true}; });
     ShellFixture::FreshProcess();
-    TableReady::StartBuilding(VerbList::TableBuild::Where::FirstReader);
+    StartupBuild::StartBuilding(VerbList::TableGate::Where::FirstReader);
     WndMain* w = BuildDeferred();
     w->show();
     QVERIFY(!ControlsReady::IsReady());
-    QVERIFY(!TableReady::IsReady());
+    QVERIFY(!StartupBuild::IsReady());
     if (entry == QLatin1String("start")) {
         w->vt0cbTense(0)->SetValue(true);
         w->vt0bnStart_Action();
         QVERIFY(f.messages.isEmpty());
-        QVERIFY(w->ThisScreen == 1 || w->ThisScreen == 2);
+        QVERIFY(w->ThisScreen == Screen::VerbTestOne || w->ThisScreen == Screen::VerbTestGrid);
         QVERIFY(PageComplete(w, w->Pages->Value()));
     } else if (entry == QLatin1String("conjugation")) {
         w->FillVerbSelectBox();
@@ -419,7 +419,7 @@ void ControlsReadyTest::tableBoundEntryPointsBeforeTheGates()
         w->FillCustomList();
         QVERIFY(w->cl1lbVerbs(0)->ListCount() > 200);
     }
-    QVERIFY(TableReady::IsReady());
+    QVERIFY(StartupBuild::IsReady());
 }
 
 void ControlsReadyTest::aPageShownFirstCreatesOnlyItsOwnControls_data()
@@ -430,8 +430,8 @@ void ControlsReadyTest::aPageShownFirstCreatesOnlyItsOwnControls_data()
     const char* const buttons[] = {"Verb Tests", "Linked Verbs", "Conjugate", "Crosswords", "Word Games",
                                    "Custom Lists", "Options"};
     for (int b = 0; b < 7; ++b) QTest::newRow(qPrintable(QStringLiteral("button %1").arg(QLatin1String(buttons[b])))) << b;
-    for (int screen = 0; screen <= 20; ++screen) QTest::newRow(qPrintable(QStringLiteral("screen %1").arg(screen))) << 100 + screen;
-    QTest::newRow("screen 23") << 123;
+    for (int screen = Screen::VerbTestSetup; screen <= Screen::VerbSearch; ++screen) QTest::newRow(qPrintable(QStringLiteral("screen %1").arg(screen))) << 100 + screen;
+    QTest::newRow("screen 23") << 100 + Screen::Overview;
 }
 
 void ControlsReadyTest::aPageShownFirstCreatesOnlyItsOwnControls()

@@ -43,8 +43,8 @@ QString Fingerprint(WndMain* w, int screen)
     for (int i = 0; i < MaxScores; ++i)
         parts << QString::number(Score[i]) + QString::number(Score2[i]) + QString::number(TotalScore[i]);
     for (int i = 0; i < MaxItems; ++i) parts << Answer[i];
-    if (screen == 1 || screen == 4) parts << w->vtEdit(20)->Text() << w->vt1bn(7)->Caption();
-    if (screen == 2 || screen == 5)
+    if (screen == Screen::VerbTestOne || screen == Screen::LinkedOne) parts << w->vtEdit(20)->Text() << w->vt1bn(7)->Caption();
+    if (screen == Screen::VerbTestGrid || screen == Screen::LinkedGrid)
         for (int i = 0; i < 20; ++i) parts << w->vtEdit(i)->Text();
     for (const auto& column : XWords::LetterTyped)
         for (const QString& cell : column) parts << cell;
@@ -64,14 +64,14 @@ struct Activity {
 };
 
 const Activity kActivities[] = {
-    {"verb test, one at a time", 0, 1, 3,
+    {"verb test, one at a time", 0, Screen::VerbTestOne, 3,
      [](Fx& f) { Fx::Click(f.w->vt0rbTest(0)); },
      [](Fx& f) {
          Fx::Type(f.w->vtEdit(20), Fx::Keys(VerbTestData::Answer[0]));
          Fx::Click(f.w->vt1bn(7)); // right: on to the second question
          Fx::Type(f.w->vtEdit(20), QStringLiteral("ten'i"));
      }},
-    {"verb test, translation grid", 0, 2, 4,
+    {"verb test, translation grid", 0, Screen::VerbTestGrid, 4,
      [](Fx& f) { Fx::Click(f.w->vt0rbTest(1)); },
      [](Fx& f) {
          Fx::Type(f.w->vtEdit(0), Fx::Keys(VerbTestData::Answer[0]));
@@ -81,13 +81,13 @@ const Activity kActivities[] = {
          f.w->vtEdit(3)->setFocus();
          f.w->SelectedVTRow = 3;
      }},
-    {"linked verbs test", 1, 4, 0,
+    {"linked verbs test", 1, Screen::LinkedOne, 0,
      [](Fx& f) {
          f.tick(f.w->vt0cbLV(0));
          Fx::Click(f.w->vt0rbTest(0));
      },
      [](Fx& f) { Fx::Type(f.w->vtEdit(20), QStringLiteral("necesit")); }},
-    {"crossword", 3, 9, 4,
+    {"crossword", 3, Screen::FreeCrossword, 4,
      [](Fx& f) { Fx::Click(f.w->vt0rbXWord(0)); },
      [](Fx& f) {
          using namespace XWords;
@@ -103,7 +103,7 @@ const Activity kActivities[] = {
                      return;
                  }
      }},
-    {"word game", 4, 13, 0,
+    {"word game", 4, Screen::ScrambledWords, 0,
      [](Fx& f) { Fx::Click(f.w->vt0rbTest(0)); },
      [](Fx& f) { Fx::Click(f.w->wg1bnFill(1)); }},
 };
@@ -161,14 +161,14 @@ private slots:
 
         // A look at a conjugation table, then back.
         f.press(2);
-        QCOMPARE(f.w->ThisScreen, 6);
+        QCOMPARE(f.w->ThisScreen, Screen::Conjugation);
         f.press(a.area);
         expectBack(a, before, "conjugate");
 
         // The list editor filters the verbs for its own lists meanwhile.
         f.press(5);
         Fx::Click(f.w->cl0bnTop(0));
-        QCOMPARE(f.w->ThisScreen, 18);
+        QCOMPARE(f.w->ThisScreen, Screen::ListEditor);
         f.press(a.area);
         expectBack(a, before, "list editor");
         QVERIFY2(VerbList::InThis == verbs, "the activity draws from its own verbs again");
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(f.messages.isEmpty());
 
         // Work on it goes on from where it was.
-        if (a.screen == 2) {
+        if (a.screen == Screen::VerbTestGrid) {
             Fx::Type(f.w->vtEdit(3), QStringLiteral("o"));
             QCOMPARE(f.w->vtEdit(3)->Text(), QStringLiteral("hablo"));
         }
@@ -228,12 +228,12 @@ private slots:
 
     void theQuestionNamesTheWorkAndTheWayBack()
     {
-        const KeptWork::Question q = KeptWork::QuestionFor(11, QStringLiteral("Crosswords"));
+        const KeptWork::Question q = KeptWork::QuestionFor(Screen::WordSearch, QStringLiteral("Crosswords"));
         QCOMPARE(q.message, QStringLiteral("Confirmation : Start without finishing the word search ?"));
         QCOMPARE(q.explanation, QStringLiteral("Press 'O.K.' to start and drop the word search you left unfinished."
                                                "\r\rPress 'Cancel' to cancel the start request; the 'Crosswords' "
                                                "button at the top takes you back to the word search."));
-        for (int screen = 0; screen <= 23; ++screen)
+        for (int screen = Screen::VerbTestSetup; screen <= Screen::Overview; ++screen)
             QCOMPARE(KeptWork::NameOf(screen).isEmpty(), KeptWork::AreaOf(screen) < 0);
     }
 
@@ -243,10 +243,10 @@ private slots:
         const Activity& a = kActivities[0];
         QVERIFY(startWorking(a));
         Fx::Click(f.w->vt1bn(6)); // Quit this test
-        QCOMPARE(f.w->ThisScreen, 0);
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestSetup);
         f.press(3);
         f.press(0);
-        QCOMPARE(f.w->ThisScreen, 0);
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestSetup);
         QCOMPARE(KeptWork::KeptScreen(*f.w), -1);
     }
 

@@ -13,11 +13,17 @@
 #include <QImage>
 
 namespace {
+// The record of the setup page's refresh on a screen.
+QString Main(int screen)
+{
+    return QStringLiteral("Main%1").arg(screen);
+}
+
 // A window that records which refresh ran, in order.
 class CountingWnd : public WndMain {
 public:
     QStringList calls;
-    void UpdateMainScreen() override { calls << QStringLiteral("Main%1").arg(ThisScreen); }
+    void UpdateMainScreen() override { calls << Main(ThisScreen); }
     void UpdateTest1Screen() override { calls << QStringLiteral("Test1"); }
     void UpdateTest2Screen() override { calls << QStringLiteral("Test2"); }
     void FillVerbSelectBox() override { calls << QStringLiteral("Fill"); }
@@ -42,7 +48,7 @@ CountingWnd* StartCounting()
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w)) return nullptr;
     QCoreApplication::processEvents();
-    TableReady::Ensure();
+    StartupBuild::Ensure();
     return w;
 }
 
@@ -84,22 +90,22 @@ void ScreensTest::refreshDispatch_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("0") << 0 << 0 << QStringList{"Main0"};
-    QTest::newRow("3") << 3 << 0 << QStringList{"Main3"};
-    QTest::newRow("4") << 4 << 1 << QStringList{"Test1"};
-    QTest::newRow("5") << 5 << 2 << QStringList{"Test2"};
-    QTest::newRow("6") << 6 << 3 << QStringList{"Fill", "CN"};
-    QTest::newRow("7") << 7 << 4 << QStringList{"CNPrint"};
-    QTest::newRow("11") << 11 << 5 << QStringList{"CW"};
-    QTest::newRow("13") << 13 << 6 << QStringList{"WG1:0:0"};
-    QTest::newRow("14") << 14 << 7 << QStringList{"WG2:1"};
-    QTest::newRow("15") << 15 << 6 << QStringList{"WG1:2:0"};
-    QTest::newRow("16") << 16 << 6 << QStringList{"WG1:3:0"};
-    QTest::newRow("17") << 17 << 8 << QStringList{"CL"};
-    QTest::newRow("18") << 18 << 9 << QStringList{"CL1"};
-    QTest::newRow("19") << 19 << 10 << QStringList{"OP"};
-    QTest::newRow("20") << 20 << 11 << QStringList{"OP1"};
-    QTest::newRow("23") << 23 << 13 << QStringList{"OV"};
+    QTest::newRow("0") << Screen::VerbTestSetup << 0 << QStringList{Main(Screen::VerbTestSetup)};
+    QTest::newRow("3") << Screen::LinkedSetup << 0 << QStringList{Main(Screen::LinkedSetup)};
+    QTest::newRow("4") << Screen::LinkedOne << 1 << QStringList{"Test1"};
+    QTest::newRow("5") << Screen::LinkedGrid << 2 << QStringList{"Test2"};
+    QTest::newRow("6") << Screen::Conjugation << 3 << QStringList{"Fill", "CN"};
+    QTest::newRow("7") << Screen::PrintSelection << 4 << QStringList{"CNPrint"};
+    QTest::newRow("11") << Screen::WordSearch << 5 << QStringList{"CW"};
+    QTest::newRow("13") << Screen::ScrambledWords << 6 << QStringList{"WG1:0:0"};
+    QTest::newRow("14") << Screen::MatchWords << 7 << QStringList{"WG2:1"};
+    QTest::newRow("15") << Screen::CodeWords << 6 << QStringList{"WG1:2:0"};
+    QTest::newRow("16") << Screen::SelectLetters << 6 << QStringList{"WG1:3:0"};
+    QTest::newRow("17") << Screen::CustomLists << 8 << QStringList{"CL"};
+    QTest::newRow("18") << Screen::ListEditor << 9 << QStringList{"CL1"};
+    QTest::newRow("19") << Screen::Options << 10 << QStringList{"OP"};
+    QTest::newRow("20") << Screen::VerbSearch << 11 << QStringList{"OP1"};
+    QTest::newRow("23") << Screen::Overview << 13 << QStringList{"OV"};
 }
 
 void ScreensTest::refreshDispatch()
@@ -126,13 +132,13 @@ void ScreensTest::topBarSwitchesAreas()
         int screen;
         bool vt, lv, cw, wg;
     } presses[] = {
-        {1, 3, false, true, false, false},  // Linked Verbs
-        {2, 6, false, true, false, false},  // Conjugate keeps the mode
-        {3, 8, false, false, true, false},  // Crosswords
-        {5, 17, false, false, true, false}, // Custom Lists keeps it
-        {4, 12, false, false, false, true}, // Word Games
-        {6, 19, false, false, false, true}, // Options keeps it
-        {0, 0, true, false, false, false},  // Verb Tests
+        {1, Screen::LinkedSetup, false, true, false, false},    // Linked Verbs
+        {2, Screen::Conjugation, false, true, false, false},    // Conjugate keeps the mode
+        {3, Screen::CrosswordSetup, false, false, true, false}, // Crosswords
+        {5, Screen::CustomLists, false, false, true, false},    // Custom Lists keeps it
+        {4, Screen::WordGameSetup, false, false, false, true},  // Word Games
+        {6, Screen::Options, false, false, false, true},        // Options keeps it
+        {0, Screen::VerbTestSetup, true, false, false, false},  // Verb Tests
     };
     for (const auto& p : presses) {
         QCOMPARE(w->TopBtn_MouseDown(p.button, 5, 5), false);
@@ -146,27 +152,27 @@ void ScreensTest::topBarSwitchesAreas()
     }
     // A real click reaches the handler too.
     QTest::mouseClick(w->TopBtn(2), Qt::LeftButton, {}, QPoint(10, 10));
-    QCOMPARE(w->ThisScreen, 6);
+    QCOMPARE(w->ThisScreen, Screen::Conjugation);
     // Pressing the active button again returns to the area's first screen.
-    Switch(w, 7);
+    Switch(w, Screen::PrintSelection);
     w->TopBtn_MouseDown(2, 0, 0);
-    QCOMPARE(w->ThisScreen, 6);
+    QCOMPARE(w->ThisScreen, Screen::Conjugation);
 }
 
 void ScreensTest::sharedPageRefreshedAgain()
 {
     CountingWnd* w = StartCounting();
     QVERIFY(w);
-    // The opening resize and the first activation both refresh screen 0.
-    QVERIFY(w->calls.count(QStringLiteral("Main0")) >= 1);
+    // The opening resize and the first activation both refresh the verb-test setup.
+    QVERIFY(w->calls.count(Main(Screen::VerbTestSetup)) >= 1);
     w->calls.clear();
     w->TopBtn_MouseDown(1, 0, 0); // Linked Verbs: the same setup page
-    QCOMPARE(w->calls, QStringList{"Main3"});
+    QCOMPARE(w->calls, QStringList{Main(Screen::LinkedSetup)});
     w->TopBtn_MouseDown(1, 0, 0); // again, on the page already shown
-    QCOMPARE(w->calls, (QStringList{"Main3", "Main3"}));
+    QCOMPARE(w->calls, (QStringList{Main(Screen::LinkedSetup), Main(Screen::LinkedSetup)}));
     w->TopBtn_MouseDown(3, 0, 0);
     w->TopBtn_MouseDown(4, 0, 0);
-    QCOMPARE(w->calls, (QStringList{"Main3", "Main3", "Main8", "Main12"}));
+    QCOMPARE(w->calls, (QStringList{Main(Screen::LinkedSetup), Main(Screen::LinkedSetup), Main(Screen::CrosswordSetup), Main(Screen::WordGameSetup)}));
     QCOMPARE(w->Pages->Value(), 0);
 }
 
@@ -175,7 +181,7 @@ void ScreensTest::leavingUnsavedListChanges()
     CountingWnd* w = StartCounting();
     QVERIFY(w);
     w->TopBtn_MouseDown(5, 0, 0);
-    Switch(w, 18);
+    Switch(w, Screen::ListEditor);
     Preferences::CustomChanges = true;
     // Help leaves the list on the screen: nothing to ask.
     int opened = 0;
@@ -183,12 +189,12 @@ void ScreensTest::leavingUnsavedListChanges()
     w->TopBtn_MouseDown(8, 0, 0);
     QCOMPARE(opened, 1);
     QVERIFY(f.messages.isEmpty());
-    QCOMPARE(w->ThisScreen, 18);
+    QCOMPARE(w->ThisScreen, Screen::ListEditor);
     QVERIFY(Preferences::CustomChanges);
     HelpHooks::SetOpenHelp({});
     f.answer = false;
     w->TopBtn_MouseDown(6, 0, 0);
-    QCOMPARE(w->ThisScreen, 18);
+    QCOMPARE(w->ThisScreen, Screen::ListEditor);
     QCOMPARE(w->ThisBtn, 5);
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0], QStringLiteral("Confirmation : Move screen without saving changes ?|Press 'O.K.' to "
@@ -196,7 +202,7 @@ void ScreensTest::leavingUnsavedListChanges()
                                            "'Cancel' to cancel the move screen request"));
     f.answer = true;
     w->TopBtn_MouseDown(6, 0, 0);
-    QCOMPARE(w->ThisScreen, 19);
+    QCOMPARE(w->ThisScreen, Screen::Options);
     QCOMPARE(w->ThisBtn, 6);
     QVERIFY(Preferences::CustomChanges);
     // Elsewhere no question is asked.
@@ -216,7 +222,7 @@ void ScreensTest::helpKeepsScreenAndButton()
     QVERIFY(turned.isEmpty()); // no help window is showing
     w->TopBtn_MouseDown(8, 0, 0);
     QCOMPARE(opened, 1);
-    QCOMPARE(w->ThisScreen, 6);
+    QCOMPARE(w->ThisScreen, Screen::Conjugation);
     QCOMPARE(w->ThisBtn, 2);
     w->HintsShowing = true;
     w->TopBtn_MouseDown(6, 0, 0);
@@ -233,23 +239,23 @@ void ScreensTest::testScreensEmptyTheirBoxesAndTakeFocus()
     for (int i = 0; i <= 20; ++i) w->vtEdit(i)->SetText(QStringLiteral("x"));
     w->vtEdit(7)->setFocus();
     w->SelectedVTRow = 7;
-    Switch(w, 2);
+    Switch(w, Screen::VerbTestGrid);
     for (int i = 0; i <= 19; ++i) QCOMPARE(w->vtEdit(i)->Text(), QString());
     QCOMPARE(w->vtEdit(20)->Text(), QStringLiteral("x"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->vtEdit(0)));
-    Switch(w, 4);
+    Switch(w, Screen::LinkedOne);
     QCOMPARE(w->vtEdit(20)->Text(), QString());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->vtEdit(20)));
-    Switch(w, 6);
+    Switch(w, Screen::Conjugation);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cn0lbVerbs));
-    Switch(w, 17);
+    Switch(w, Screen::CustomLists);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cl0lbLists));
     // The word search does not take the focus; the crosswords do.
-    Switch(w, 11);
+    Switch(w, Screen::WordSearch);
     w->cw1bn(0)->setFocus();
     w->SetTheFocus();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cw1bn(0)));
-    Switch(w, 10);
+    Switch(w, Screen::StandardCrossword);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cw1Canvas));
 }
 
@@ -267,7 +273,7 @@ void ScreensTest::resizeFitsTextAndPresets()
         QCOMPARE(w->size(), QSize(s.width, s.height));
         QCOMPARE(Preferences::FormWidth, s.width);
         QCOMPARE(Preferences::FormHeight, s.height);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < w->op0rbScreen.Count; ++i) {
             QCOMPARE(w->op0rbScreen(i)->Value(), i == s.preset);
             QCOMPARE(w->ovrb(i)->Value(), i == s.preset);
         }
@@ -304,12 +310,12 @@ void ScreensTest::resizeRebuildsPuzzleBackground()
 {
     CountingWnd* w = StartCounting();
     QVERIFY(w);
-    for (int screen : {9, 10, 11, 8}) {
+    for (int screen : {Screen::FreeCrossword, Screen::StandardCrossword, Screen::WordSearch, Screen::CrosswordSetup}) {
         Switch(w, screen);
         w->calls.clear();
         w->resize(w->width() + 10, w->height());
         QCoreApplication::processEvents();
-        QCOMPARE(w->calls.contains(QStringLiteral("CWBack")), screen != 8);
+        QCOMPARE(w->calls.contains(QStringLiteral("CWBack")), screen != Screen::CrosswordSetup);
     }
 }
 
@@ -323,7 +329,7 @@ void ScreensTest::resizeBeforeFirstActivationKeepsPagesHidden()
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) QVERIFY(!w->TopBtn(i)->Visible());
     w->calls.clear();
     w->Event_Resized();
-    QCOMPARE(w->calls, QStringList{"Main0"});
+    QCOMPARE(w->calls, QStringList{Main(Screen::VerbTestSetup)});
     QVERIFY(!w->Pages->Visible());
     QVERIFY(w->FirstTime);
     // The saved geometry was applied, clamped to the pretend screen.
@@ -383,10 +389,10 @@ void ScreensTest::cellGridPrefixesOnlyOnGamePages()
     w->TopBtn_MouseDown(4, 0, 0); // word-game mode, setup page
     w->TopBtn_MouseDown(2, 0, 0); // conjugation: the mode flag stays set
     QVERIFY(w->WordGames);
-    Switch(w, 7); // printing conjugation tables
+    Switch(w, Screen::PrintSelection); // printing conjugation tables
     QCOMPARE(DrawnByWindow(w, QStringLiteral("++ir")), DrawnDirectly(QStringLiteral("++ir"), false));
     QVERIFY(DrawnByWindow(w, QStringLiteral("++ir")) != DrawnDirectly(QStringLiteral("++ir"), true));
-    Switch(w, 13); // the word-game page reads its prefixes
+    Switch(w, Screen::ScrambledWords); // the word-game page reads its prefixes
     QCOMPARE(DrawnByWindow(w, QStringLiteral("-a")), DrawnDirectly(QStringLiteral("-a"), true));
 }
 

@@ -127,7 +127,7 @@ private slots:
         WndMain* w = ShellFixture::Start();
         QVERIFY(w);
         QCoreApplication::processEvents();
-        QCOMPARE(w->ThisScreen, 23);
+        QCOMPARE(w->ThisScreen, Screen::Overview);
         QCOMPARE(f.messages.size(), 1);
         QVERIFY2(f.messages[0].startsWith(QStringLiteral("The settings file could not be read|There is a folder "
                                                          "where the settings file should be:\r")
@@ -151,7 +151,7 @@ private slots:
         WndMain* w = ShellFixture::Start();
         QVERIFY(w);
         QCoreApplication::processEvents();
-        QCOMPARE(w->ThisScreen, 23);
+        QCOMPARE(w->ThisScreen, Screen::Overview);
         QVERIFY(!Preferences::ProgramOK);
         QCOMPARE(f.messages.size(), 1);
         QVERIFY2(f.messages[0].contains(QStringLiteral("2 custom lists were kept.")), qPrintable(f.messages[0]));

@@ -40,7 +40,7 @@ void StartupTest::firstRunOpensTheOverview()
     QVERIFY(!f.settingsFileExists());
     WndMain* w = ShellFixture::Start();
     QVERIFY(w);
-    QCOMPARE(w->ThisScreen, 23);
+    QCOMPARE(w->ThisScreen, Screen::Overview);
     QCOMPARE(w->Pages->Value(), 13);
     QVERIFY(w->Pages->Visible());
     QCOMPARE(w->OverviewNo, 0);
@@ -54,9 +54,9 @@ void StartupTest::firstRunOpensTheOverview()
     QCOMPARE(w->ReflexPronouns[3], QStringLiteral("nos "));
     // The table is built and the screen table filled.
     QVERIFY(VerbList::nVerbs > 700);
-    QCOMPARE(w->iPage[16], 6);
-    QCOMPARE(w->iPage[23], 13);
-    QCOMPARE(w->iPage[24], 0);
+    QCOMPARE(w->iPage[Screen::SelectLetters], 6);
+    QCOMPARE(w->iPage[Screen::Overview], 13);
+    QCOMPARE(w->iPage[Screen::Overview + 1], 0);
     // Closing before the overview ends saves nothing: the next start asks again.
     QVERIFY(w->close());
     QVERIFY(!f.settingsFileExists());
@@ -67,7 +67,7 @@ void StartupTest::savedSettingsWithoutOverviewOpenTheSetupPage()
     f.writeSettings(false, 100, 80, 900, 628);
     WndMain* w = ShellFixture::Start();
     QVERIFY(w);
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QCOMPARE(w->Pages->Value(), 0);
     QVERIFY(w->Pages->Visible());
     QVERIFY(!w->TopCanvas->Visible());
@@ -95,7 +95,7 @@ void StartupTest::savedSettingsWithOverviewStillAsk()
     f.writeSettings(true, 100, 80, 800, 578);
     WndMain* w = ShellFixture::Start();
     QVERIFY(w);
-    QCOMPARE(w->ThisScreen, 23);
+    QCOMPARE(w->ThisScreen, Screen::Overview);
     QVERIFY(!Preferences::EnterOptions);
     QVERIFY(!Preferences::ProgramOK);
 }
@@ -106,9 +106,9 @@ void StartupTest::laterActivationsChangeNothing()
     WndMain* w = ShellFixture::Start();
     QVERIFY(w);
     w->TopBtn_MouseDown(4, 1, 1); // Word Games
-    QCOMPARE(w->ThisScreen, 12);
+    QCOMPARE(w->ThisScreen, Screen::WordGameSetup);
     w->Event_Activate();
-    QCOMPARE(w->ThisScreen, 12);
+    QCOMPARE(w->ThisScreen, Screen::WordGameSetup);
     QCOMPARE(w->ThisBtn, 4);
     QVERIFY(w->WordGames && !w->VerbTests);
 }
@@ -117,8 +117,8 @@ void StartupTest::firstPageShowsBeforeAnyActivation_data()
 {
     QTest::addColumn<bool>("settingsFile");
     QTest::addColumn<int>("screen");
-    QTest::newRow("first run: overview") << false << 23;
-    QTest::newRow("saved settings: setup page") << true << 0;
+    QTest::newRow("first run: overview") << false << Screen::Overview;
+    QTest::newRow("saved settings: setup page") << true << Screen::VerbTestSetup;
 }
 
 void StartupTest::firstPageShowsBeforeAnyActivation()
@@ -137,7 +137,7 @@ void StartupTest::firstPageShowsBeforeAnyActivation()
     QVERIFY(!w->FirstTime);
     QCOMPARE(Preferences::ProgramOK, settingsFile);
     // The verb table is built meanwhile, without any act.
-    QTRY_VERIFY(TableReady::IsReady());
+    QTRY_VERIFY(StartupBuild::IsReady());
     QVERIFY(VerbList::nVerbs > 700);
     QCOMPARE(VerbList::Infinitive[0], QStringLiteral("ser"));
 }
@@ -156,18 +156,18 @@ void StartupTest::theTableWaitsForTheWindowThenBuildsAlone()
     QFETCH(bool, settingsFile);
     if (settingsFile) f.writeSettings(false, 100, 80, 800, 578);
     ShellFixture::FreshProcess();
-    TableReady::StartBuilding(VerbList::TableBuild::Where::FirstReader);
+    StartupBuild::StartBuilding(VerbList::TableGate::Where::FirstReader);
     ControlsReady::DeferHiddenPages(true);
     WndMain* w = wndMain();
     ControlsReady::DeferHiddenPages(false);
     // Building the window read nothing of the table (it would have built it
     // on the window's thread, before the window is on the screen).
-    QVERIFY(VerbList::TableBuild::Pending());
-    QVERIFY(!TableReady::IsReady());
-    TableReady::BuildOnWorker();
+    QVERIFY(VerbList::TableGate::Pending());
+    QVERIFY(!StartupBuild::IsReady());
+    StartupBuild::BuildOnWorker();
     w->show();
     // Built without any reader, and whole.
-    QTRY_VERIFY(TableReady::IsReady());
+    QTRY_VERIFY(StartupBuild::IsReady());
     QVERIFY(VerbList::nVerbs > 700);
     QCOMPARE(VerbList::Infinitive[0], QStringLiteral("ser"));
 }
@@ -187,16 +187,16 @@ void StartupTest::readersWaitForTheTable()
     ShellFixture::FreshProcess();
     // The table waits for its first reader, so that nothing is built before
     // the act; the first page does not read it.
-    TableReady::StartBuilding(VerbList::TableBuild::Where::FirstReader);
+    StartupBuild::StartBuilding(VerbList::TableGate::Where::FirstReader);
     WndMain* w = wndMain();
     w->show();
-    QVERIFY(!TableReady::IsReady());
+    QVERIFY(!StartupBuild::IsReady());
     // Whatever the learner does first finds the table built when it reads it.
     if (act == QLatin1String("page")) {
-        w->ThisScreen = 6;
-        w->Pages->SetValue(w->iPage[6]);
+        w->ThisScreen = Screen::Conjugation;
+        w->Pages->SetValue(w->iPage[Screen::Conjugation]);
         // The conjugation page lists the common verbs of the table.
-        QVERIFY(TableReady::IsReady());
+        QVERIFY(StartupBuild::IsReady());
         QVERIFY(w->cn0lbVerbs->ListCount() > 200);
     } else if (act == QLatin1String("click")) {
         QTest::mouseClick(w->vt0cbTense(0), Qt::LeftButton);
@@ -221,7 +221,7 @@ void StartupTest::closingTheListEditorWithUnsavedChanges()
     f.writeSettings(false, 100, 80, 800, 578);
     WndMain* w = ShellFixture::Start();
     QVERIFY(w);
-    w->ThisScreen = 18;
+    w->ThisScreen = Screen::ListEditor;
     Preferences::CustomChanges = true;
     const QString file = Preferences::PreferencesFilePath();
     QFile::remove(file);
@@ -246,7 +246,7 @@ void StartupTest::closingTheListEditorWithUnsavedChanges()
     f.writeSettings(false, 100, 80, 800, 578);
     w = ShellFixture::Start();
     QVERIFY(w);
-    w->ThisScreen = 18;
+    w->ThisScreen = Screen::ListEditor;
     Preferences::CustomChanges = false;
     QVERIFY(w->close());
     QVERIFY(f.messages.isEmpty());
@@ -375,7 +375,7 @@ void StartupTest::damagedSettingsKeepWhatWasReadWhole()
     WndMain* w = ShellFixture::Start();
     QVERIFY(w);
     QCoreApplication::processEvents();
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QVERIFY(Preferences::ProgramOK);
     QCOMPARE(w->geometry(), QRect(100, 80, 900, 628));
     QCOMPARE(Preferences::nCustomLists, 2);

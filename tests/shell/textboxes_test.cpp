@@ -97,7 +97,7 @@ void TextBoxesTest::keySequences()
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(int, caret);
-    Switch(w, 20); // the verb search box adds nothing of its own
+    Switch(w, Screen::VerbSearch); // the verb search box adds nothing of its own
     EditField* box = w->vtEdit(21);
     box->SetText(initial);
     box->setCursorPosition(0);
@@ -109,7 +109,7 @@ void TextBoxesTest::keySequences()
 
 void TextBoxesTest::pasteGoesThroughTheRules()
 {
-    Switch(w, 18);
+    Switch(w, Screen::ListEditor);
     EditField* box = w->vtEdit(23);
     box->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("  Espa'nol 2"));
@@ -118,7 +118,7 @@ void TextBoxesTest::pasteGoesThroughTheRules()
     QCOMPARE(box->Text(), QString::fromUtf8("español "));
     // What the program writes keeps its leading space, and the learner then
     // types in front of it.
-    Switch(w, 20);
+    Switch(w, Screen::VerbSearch);
     EditField* search = w->vtEdit(21);
     search->SetText(QStringLiteral(" comer"));
     QCOMPARE(search->Text(), QStringLiteral(" comer"));
@@ -133,7 +133,7 @@ void TextBoxesTest::pasteGoesThroughTheRules()
 
 void TextBoxesTest::droppedKeysLeaveEverything()
 {
-    Switch(w, 20);
+    Switch(w, Screen::VerbSearch);
     EditField* box = w->vtEdit(21);
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("ab"));
@@ -144,7 +144,7 @@ void TextBoxesTest::droppedKeysLeaveEverything()
     QCOMPARE(w->SelectedVTRow, 5);
     // Return in the search box is taken and does nothing more.
     QCOMPARE(w->vtEdit_KeyDown(21, QStringLiteral("\r")), true);
-    QCOMPARE(w->ThisScreen, 20);
+    QCOMPARE(w->ThisScreen, Screen::VerbSearch);
     QCOMPARE(w->SelectedVTRow, 21);
     // Tab passes: the box does not take it, the focus moves on.
     QCOMPARE(w->vtEdit_KeyDown(21, QStringLiteral("\t")), false);
@@ -152,10 +152,10 @@ void TextBoxesTest::droppedKeysLeaveEverything()
 
 void TextBoxesTest::clickAndKeysRecordTheBox()
 {
-    Switch(w, 6);
+    Switch(w, Screen::Conjugation);
     QTest::mouseClick(w->vtEdit(22), Qt::LeftButton);
     QCOMPARE(w->SelectedVTRow, 22);
-    Switch(w, 2);
+    Switch(w, Screen::VerbTestGrid);
     QTest::mouseClick(w->vtEdit(6), Qt::LeftButton);
     QCOMPARE(w->SelectedVTRow, 6);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->vtEdit(6)));
@@ -164,7 +164,7 @@ void TextBoxesTest::clickAndKeysRecordTheBox()
 void TextBoxesTest::helpTagFollowsTheAnswer()
 {
     ResetItems();
-    Switch(w, 2);
+    Switch(w, Screen::VerbTestGrid);
     w->vtEdit(3)->setFocus();
     QTest::keyClicks(w->vtEdit(3), QStringLiteral("com'i"));
     QCOMPARE(w->vtEdit(3)->HelpTag(), QString::fromUtf8("comí"));
@@ -176,7 +176,7 @@ void TextBoxesTest::helpTagFollowsTheAnswer()
 
 void TextBoxesTest::goToVerbTypeAhead()
 {
-    Switch(w, 6);
+    Switch(w, Screen::Conjugation);
     const QStringList verbs = {"bailar", "buscar", "comer", "decidir", "decir", "dormir"};
     w->cn0lbVerbs->DeleteAllRows();
     for (int r = 0; r < verbs.size(); ++r) {
@@ -208,7 +208,7 @@ void TextBoxesTest::goToVerbTypeAhead()
 
 void TextBoxesTest::goToVerbArrowsAndClear()
 {
-    Switch(w, 6);
+    Switch(w, Screen::Conjugation);
     w->cn0lbVerbs->DeleteAllRows();
     for (int r = 0; r < 3; ++r) {
         VerbTestData::VerbsInCnList[r] = r;
@@ -236,7 +236,7 @@ void TextBoxesTest::goToVerbArrowsAndClear()
 
 void TextBoxesTest::listNameEnablesSave()
 {
-    Switch(w, 18);
+    Switch(w, Screen::ListEditor);
     EditField* box = w->vtEdit(23);
     box->setFocus();
     for (auto key : {Qt::Key_7, Qt::Key_Return, Qt::Key_A}) {
@@ -254,7 +254,7 @@ void TextBoxesTest::gridReturnHintsThenScores()
     ResetItems();
     const int hablar = VerbIndex(QStringLiteral("hablar"));
     QVERIFY(hablar >= 0);
-    Switch(w, 2);
+    Switch(w, Screen::VerbTestGrid);
     for (int r = 0; r < 20; ++r) {
         VerbTestData::Index[r] = hablar;
         VerbTestData::Answer[r] = QStringLiteral("hablo");
@@ -295,7 +295,7 @@ void TextBoxesTest::gridCtrlIReveals()
 {
     ResetItems();
     const int comer = VerbIndex(QStringLiteral("comer"));
-    Switch(w, 2);
+    Switch(w, Screen::VerbTestGrid);
     VerbTestData::Index[2] = comer;
     VerbTestData::Answer[2] = QStringLiteral("como");
     w->Show1[0][2].clear();
@@ -318,7 +318,7 @@ void TextBoxesTest::gridLinkedVerbsNeverHint()
 {
     ResetItems();
     w->TopBtn_MouseDown(1, 0, 0); // linked verbs
-    Switch(w, 5);
+    Switch(w, Screen::LinkedGrid);
     VerbTestData::Index[0] = VerbIndex(QStringLiteral("comer"));
     VerbTestData::Answer[0] = QStringLiteral("quiero ");
     VerbTestData::Infin[0] = QStringLiteral("comer");
@@ -338,7 +338,7 @@ void TextBoxesTest::gridLinkedVerbsNeverHint()
 void TextBoxesTest::oneAtATimeCheck()
 {
     ResetItems();
-    Switch(w, 1);
+    Switch(w, Screen::VerbTestOne);
     VerbTestData::nVerbsInTest = 2;
     VerbTestData::ShowTestNo = 0;
     VerbTestData::ThisTest = 0;
@@ -366,7 +366,7 @@ void TextBoxesTest::oneAtATimeCheck()
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(VerbTestData::Score[1], 1);
     QCOMPARE(f.messages, QStringList{QStringLiteral("Your score is 1 out of 20|")});
-    QCOMPARE(w->ThisScreen, 0);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     QCOMPARE(w->Pages->Value(), 0);
 }
 
@@ -374,7 +374,7 @@ void TextBoxesTest::oneAtATimeLinkedPartCredit()
 {
     ResetItems();
     w->TopBtn_MouseDown(1, 0, 0);
-    Switch(w, 4);
+    Switch(w, Screen::LinkedOne);
     VerbTestData::nVerbsInTest = 10;
     VerbTestData::ShowTestNo = 0;
     VerbTestData::ThisTest = 0;

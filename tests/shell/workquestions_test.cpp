@@ -113,14 +113,14 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"crossword with no tense", 3, [](Fx& f) {
-         for (int t = 0; t <= 16; ++t) f.tick(f.w->vt0cbTense(t), false);
+         for (int t = 0; t < f.w->vt0cbTense.Count; ++t) f.tick(f.w->vt0cbTense(t), false);
          Fx::Click(f.w->vt0rbXWord(0));
      },
      {},
      "At least one tense must be selected|",
      false},
     {"linked verbs with no first verb", 1, [](Fx& f) {
-         for (int t = 0; t <= 9; ++t) f.tick(f.w->vt0cbLV(t), false);
+         for (int t = 0; t < f.w->vt0cbLV.Count; ++t) f.tick(f.w->vt0cbLV(t), false);
          Fx::Click(f.w->vt0rbTest(0));
      },
      {},

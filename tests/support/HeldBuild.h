@@ -5,7 +5,7 @@
 // leave the build held: the test lets it go then (release), and the read
 // has failed.
 
-#include "engine/TableBuild.h"
+#include "engine/TableGate.h"
 
 #include <atomic>
 
@@ -13,7 +13,7 @@ class HeldBuild {
 public:
     HeldBuild()
     {
-        VerbList::TableBuild::SetWaitHook([this] {
+        VerbList::TableGate::SetWaitHook([this] {
             came_ = true;
             release();
         });
@@ -21,7 +21,7 @@ public:
     ~HeldBuild()
     {
         release();
-        VerbList::TableBuild::SetWaitHook({});
+        VerbList::TableGate::SetWaitHook({});
     }
     HeldBuild(const HeldBuild&) = delete;
     HeldBuild& operator=(const HeldBuild&) = delete;

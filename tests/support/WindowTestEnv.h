@@ -17,7 +17,7 @@
 #include "ui/shell/AppInfo.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/ControlsReady.h"
-#include "ui/shell/TableReady.h"
+#include "ui/shell/StartupBuild.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,7 +138,7 @@ struct WindowTestEnv {
         // The other pages' controls and the verb table follow the first
         // paint: have them ready, as a learner's first act would.
         ControlsReady::Ensure();
-        TableReady::Ensure();
+        StartupBuild::Ensure();
         return w;
     }
 

@@ -33,8 +33,8 @@ struct VtFixture : AllTensesWindow {
         SetupSelection& sel = CurrentSelection();
         sel = SetupSelection{};
         for (int t : tenses) sel.vt0cbTense(t).Value = true;
-        for (int p = 0; p < 6; ++p) sel.vt0cbPronoun(p).Value = p != 4;
-        for (int i = 0; i < 12; ++i) sel.vt0cbVerbTypes(i).Value = i != 4 && i != 5 && i != 11;
+        for (int p = 0; p < sel.vt0cbPronoun.Count; ++p) sel.vt0cbPronoun(p).Value = p != 4;
+        for (int i = 0; i < sel.vt0cbVerbTypes.Count; ++i) sel.vt0cbVerbTypes(i).Value = i != 4 && i != 5 && i != 11;
         sel.vt0cbLV(0).Value = true;
         sel.vt0cbLV(1).Value = true;
         sel.vt0rbTest(grid ? 1 : 0).Value = true;
@@ -42,7 +42,7 @@ struct VtFixture : AllTensesWindow {
         sel.LinkVerbs = linked;
         w->vt0rbTest(grid ? 1 : 0)->SetValue(true);
         if (!Generation::SetUp() || !Generation::NewActivity()) return false;
-        go((linked ? 3 : 0) + (grid ? 2 : 1));
+        go(linked ? (grid ? Screen::LinkedGrid : Screen::LinkedOne) : (grid ? Screen::VerbTestGrid : Screen::VerbTestOne));
         return true;
     }
 

@@ -70,7 +70,7 @@ class AcceptedAnswersTest : public QObject {
     {
         QVERIFY(f.makeTest(linked, false, {0}));
         for (int i = 0; i < n; ++i) build(i);
-        f.go(linked ? 4 : 1);
+        f.go(linked ? Screen::LinkedOne : Screen::VerbTestOne);
         EditField* box = f.w->vtEdit(20);
         for (int q = 0; q < n; ++q) {
             QCOMPARE(ShowTestNo, q);
@@ -95,7 +95,7 @@ class AcceptedAnswersTest : public QObject {
     {
         QVERIFY(f.makeTest(linked, true, {0}));
         for (int i = 0; i < n; ++i) build(i);
-        f.go(linked ? 5 : 2);
+        f.go(linked ? Screen::LinkedGrid : Screen::VerbTestGrid);
         for (int r = 0; r < n; ++r) {
             EditField* box = f.w->vtEdit(r);
             VtFixture::type(box, VtFixture::Keys(typed(r)));

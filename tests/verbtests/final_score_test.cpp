@@ -107,7 +107,7 @@ private slots:
         QVERIFY(markBehind.first == OneAtATime::Mark::Tick);
         if (linked) QVERIFY(markBehind.second == OneAtATime::Mark::Tick);
         QCOMPARE(markBehind.score, linked ? QStringLiteral("1/1") : QStringLiteral("1"));
-        QCOMPARE(f.w->ThisScreen, 0);
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestSetup);
     }
 };
 

@@ -74,9 +74,9 @@ private slots:
         VtFixture::paint();
         const int text = QFontMetrics(TextFont(font)).height();
         QList<QWidget*> buttons;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < f.w->vt1bn.Count; ++i)
             if (f.w->vt1bn(i)->Visible()) buttons << f.w->vt1bn(i);
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < f.w->vt1bnAdd.Count; ++i)
             if (f.w->vt1bnAdd(i)->Visible()) buttons << f.w->vt1bnAdd(i);
         for (QWidget* b : buttons) QVERIFY2(b->height() >= text + 4, qPrintable(b->objectName()));
         for (int i = 0; i < buttons.size(); ++i)

@@ -102,7 +102,7 @@ private slots:
         const QStringList imp = {"habla", "hable", "hablemos", "hablad", "hablen"};
         for (int i = 0; i < 5; ++i) VerbStrs[0][i] = imp[i];
         StemStr[0] = QStringLiteral("habl");
-        f.go(1);
+        f.go(Screen::VerbTestOne);
         const int lastRowTop = f.w->vtEdit(20)->Top();
         VtFixture::grab(f.w, QStringLiteral("one-question-imperative"));
         Tense[0] = 6;
@@ -111,7 +111,7 @@ private slots:
         VerbStrs[0][0] = QStringLiteral("hablando");
         VerbStrs[0][1] = QStringLiteral("hablado");
         StemStr[0].clear();
-        f.go(1);
+        f.go(Screen::VerbTestOne);
         QVERIFY(!f.w->vt1bn(0)->Visible() && !f.w->vt1bn(1)->Visible());
         QVERIFY(f.w->vtEdit(20)->Top() != lastRowTop);
         VtFixture::grab(f.w, QStringLiteral("one-question-participle"));
@@ -234,7 +234,7 @@ private slots:
         QTest::mouseClick(f.w->vt1bn(5), Qt::LeftButton);
         QCOMPARE(box->Text(), QString());
         QTest::mouseClick(f.w->vt1bn(6), Qt::LeftButton);
-        QCOMPARE(f.w->ThisScreen, 0);
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestSetup);
     }
 
     void gridLayoutAtSeveralSizes()
@@ -271,7 +271,7 @@ private slots:
                         QCOMPARE(box->BackColor(), r % 2 ? Color(0xD1FDFE) : Color(0xFFFFFF));
                     }
                     int right = -1;
-                    for (int i = linked ? 1 : 0; i < 6; ++i) {
+                    for (int i = linked ? 1 : 0; i < f.w->vt2bn.Count; ++i) {
                         PushButton* b = f.w->vt2bn(i);
                         QVERIFY2(b->Left() > right, qPrintable(where));
                         QCOMPARE(b->Top(), f.w->vt2bn(5)->Top());
@@ -329,7 +329,7 @@ private slots:
         VtFixture::grab(f.w, QStringLiteral("grid-clicked"));
         QTest::mouseClick(f.w->vt2bn(4), Qt::LeftButton);
         VtFixture::paint();
-        QCOMPARE(f.w->ThisScreen, 2);
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestGrid);
         QCOMPARE(TotalScore[0], 0);
         QCOMPARE(TotalScore[1], 0);
         for (int r = 0; r < 20; ++r) {
@@ -349,7 +349,7 @@ private slots:
         QTest::mouseClick(f.w->vt2bn(2), Qt::LeftButton); // Check all: nothing left
         QCOMPARE(TotalScore[1], 20);
         QTest::mouseClick(f.w->vt2bn(3), Qt::LeftButton);
-        QCOMPARE(f.w->ThisScreen, 3);
+        QCOMPARE(f.w->ThisScreen, Screen::LinkedSetup);
     }
 };
 

@@ -16,7 +16,7 @@ class PlayThroughTest : public QObject {
         // The top bar's "Verb Tests" or "Linked Verbs".
         QTest::mouseClick(f.w->TopBtn(linked ? 1 : 0), Qt::LeftButton);
         VtFixture::paint();
-        QCOMPARE(f.w->ThisScreen, linked ? 3 : 0);
+        QCOMPARE(f.w->ThisScreen, linked ? Screen::LinkedSetup : Screen::VerbTestSetup);
         QCOMPARE(f.w->LinkVerbs, linked);
         // Verb tests: the Present; linked verbs: the first verb necesitar.
         CheckBox* choice = linked ? static_cast<CheckBox*>(f.w->vt0cbLV(0)) : f.w->vt0cbTense(0);
@@ -36,7 +36,7 @@ private slots:
     void verbTestOneAtATime()
     {
         startFromSetup(false, 0);
-        QCOMPARE(f.w->ThisScreen, 1);
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestOne);
         QCOMPARE(nVerbsInTest, 20);
         EditField* box = f.w->vtEdit(20);
         VtFixture::grab(f.w, QStringLiteral("one-question-start"));
@@ -78,13 +78,13 @@ private slots:
             }
         }
         QCOMPARE(f.messages, QStringList{QStringLiteral("Your score is 16 out of 20|")});
-        QCOMPARE(f.w->ThisScreen, 0);
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestSetup);
     }
 
     void linkedTestOneAtATime()
     {
         startFromSetup(true, 0);
-        QCOMPARE(f.w->ThisScreen, 4);
+        QCOMPARE(f.w->ThisScreen, Screen::LinkedOne);
         QCOMPARE(nVerbsInTest, 10);
         EditField* box = f.w->vtEdit(20);
         VtFixture::grab(f.w, QStringLiteral("linked-question-start"));
@@ -103,13 +103,13 @@ private slots:
             VtFixture::paint();
         }
         QCOMPARE(f.messages.join(" // "), QStringLiteral("Your score is 19 out of 20|"));
-        QCOMPARE(f.w->ThisScreen, 0);
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestSetup);
     }
 
     void verbTestGrid()
     {
         startFromSetup(false, 1);
-        QCOMPARE(f.w->ThisScreen, 2);
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestGrid);
         VtFixture::grab(f.w, QStringLiteral("grid-start"));
         // Rows 0..14 typed right with Return, 15..17 wrong, 18 and 19 left.
         for (int r = 0; r < 18; ++r) {
@@ -133,13 +133,13 @@ private slots:
         for (int r = 0; r < 20; ++r) QCOMPARE(f.w->Show1[0][r], VerbList::Infinitive[Index[r]]);
         VtFixture::grab(f.w, QStringLiteral("grid-filled"));
         QTest::mouseClick(f.w->vt2bn(3), Qt::LeftButton); // Change options
-        QCOMPARE(f.w->ThisScreen, 0);
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestSetup);
     }
 
     void linkedTestGrid()
     {
         startFromSetup(true, 1);
-        QCOMPARE(f.w->ThisScreen, 5);
+        QCOMPARE(f.w->ThisScreen, Screen::LinkedGrid);
         QVERIFY(!f.w->vt2bn(0)->Visible());
         for (int r = 0; r < 20; ++r) {
             VtFixture::type(f.w->vtEdit(r), VtFixture::Keys(Answer[r] + Infin[r]));
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(TotalScore[1], 20);
         VtFixture::grab(f.w, QStringLiteral("linked-grid-answered"));
         QTest::mouseClick(f.w->vt2bn(3), Qt::LeftButton);
-        QCOMPARE(f.w->ThisScreen, 3);
+        QCOMPARE(f.w->ThisScreen, Screen::LinkedSetup);
     }
 };
 

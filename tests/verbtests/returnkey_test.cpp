@@ -155,7 +155,7 @@ class ReturnKeyTest : public QObject {
         answer(right());
         answer(right());
         QCOMPARE(f.messages.size(), 1);
-        QCOMPARE(w->ThisScreen, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
     }
 
 private slots:

@@ -42,12 +42,12 @@ class BoardsFitTest : public QObject {
         WndMain* w = f.w;
         QTest::mouseClick(w->TopBtn(4), Qt::LeftButton);
         WgFixture::paint();
-        for (int t = 0; t <= 16; ++t)
+        for (int t = 0; t < w->vt0cbTense.Count; ++t)
             if (w->vt0cbTense(t)->Visible() && w->vt0cbTense(t)->Value() != (t == 14))
                 QTest::mouseClick(w->vt0cbTense(t), Qt::LeftButton);
-        for (int p = 0; p < 6; ++p)
+        for (int p = 0; p < w->vt0cbPronoun.Count; ++p)
             if (!w->vt0cbPronoun(p)->Value()) QTest::mouseClick(w->vt0cbPronoun(p), Qt::LeftButton);
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < w->vt0cbVerbTypes.Count; ++i)
             if (w->vt0cbVerbTypes(i)->Value() != (i != 10)) QTest::mouseClick(w->vt0cbVerbTypes(i), Qt::LeftButton);
         WgFixture::paint();
         return Preferences::MainFont == win.font;
@@ -82,7 +82,7 @@ class BoardsFitTest : public QObject {
                               .arg(W);
             if (w->wg2Edges.rowStart[0] < 0 || w->wg2Edges.rowStart[std::size_t(w->wg2Edges.nRows)] > H)
                 faults << QStringLiteral("rows off the page");
-            for (int i = 0; i < 4; ++i) onPage(w->wg2bn(i), QStringLiteral("wg2bn(%1)").arg(i));
+            for (int i = 0; i < w->wg2bn.Count; ++i) onPage(w->wg2bn(i), QStringLiteral("wg2bn(%1)").arg(i));
             return faults;
         }
         const bool code = w->ThisWordGame == 2;
@@ -95,7 +95,7 @@ class BoardsFitTest : public QObject {
                 faults << QStringLiteral("a cell at %1,%2 %3x%4 off the page").arg(cell.rect.x()).arg(cell.rect.y()).arg(cell.rect.width()).arg(cell.rect.height());
                 break;
             }
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < w->wg1bnShowEng.Count; ++i) {
             onPage(w->wg1bnShowEng(i), QStringLiteral("Show English %1").arg(i));
             onPage(w->wg1bnDetails(i), QStringLiteral("Details %1").arg(i));
             if (w->ThisWordGame == 0) {
@@ -104,7 +104,7 @@ class BoardsFitTest : public QObject {
             }
         }
         for (const PaintRecorder::Text& t : surface.Texts()) {
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < w->wg1bnDetails.Count; ++i) {
                 if (t.text != EngTrans[std::size_t(i)] || !w->wg1bnDetails(i)->isVisible()) continue;
                 const int buttonLeft = w->wg1bnDetails(i)->x() - canvas->x();
                 if (t.Box().right() > buttonLeft + 1)
@@ -112,7 +112,7 @@ class BoardsFitTest : public QObject {
             }
         }
         if (code) {
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < w->wg1bnShowEng.Count; ++i) {
                 // The code row's bottom line is drawn at the top of the
                 // cells plus their height, both whole pixels.
                 const QRect button = Rect(w->wg1bnShowEng(i)).translated(-canvas->pos());
@@ -151,7 +151,7 @@ private slots:
         Preferences::RndNum.Seed(31);
         QTest::mouseClick(w->vt0bnStart, Qt::LeftButton);
         WgFixture::paint();
-        QCOMPARE(w->ThisScreen, 13 + game);
+        QCOMPARE(w->ThisScreen, Screen::ScrambledWords + game);
         QStringList faults;
         int longest = 0;
         for (int board = 0; board < win.boards && faults.size() < 12; ++board) {

@@ -20,7 +20,7 @@ class PagesTest : public QObject {
     struct Game {
         int game, screen;
     };
-    static constexpr Game kGames[] = {{0, 13}, {1, 14}, {2, 15}, {3, 16}};
+    static constexpr Game kGames[] = {{0, Screen::ScrambledWords}, {1, Screen::MatchWords}, {2, Screen::CodeWords}, {3, Screen::SelectLetters}};
 
     static bool All(const std::array<bool, 6>& a)
     {
@@ -55,7 +55,7 @@ private slots:
     {
         const struct {
             int game, screen;
-        } games[] = {{0, 13}, {2, 15}, {3, 16}, {1, 14}};
+        } games[] = {{0, Screen::ScrambledWords}, {2, Screen::CodeWords}, {3, Screen::SelectLetters}, {1, Screen::MatchWords}};
         for (const auto& g : games) {
             f.startGame(g.game, 5);
             WndMain* w = f.w;
@@ -81,7 +81,7 @@ private slots:
                 QCOMPARE(b().Show1[0][0], QStringLiteral(" "));
             } else {
                 QCOMPARE(w->SelectedRow, -1);
-                for (int k = 0; k < 6; ++k) {
+                for (int k = 0; k < w->wg1bnShowEng.Count; ++k) {
                     QVERIFY(w->wg1bnShowEng(k)->isVisible());
                     QVERIFY(!w->wg1bnDetails(k)->Visible());
                 }
@@ -112,7 +112,7 @@ private slots:
         for (int c = 1; c <= nCodes; ++c) QCOMPARE(b().Show4[std::size_t(c)], Scrambled[std::size_t(c)]);
         for (const auto& row : b().Show3)
             for (const QString& cell : row) QVERIFY(cell.startsWith('-'));
-        for (int k = 0; k < 6; ++k) QVERIFY(w->wg1bnDetails(k)->isVisible() && !w->wg1bnShowEng(k)->Visible());
+        for (int k = 0; k < w->wg1bnShowEng.Count; ++k) QVERIFY(w->wg1bnDetails(k)->isVisible() && !w->wg1bnShowEng(k)->Visible());
         QCOMPARE(w->SelectedRow, 5);
         QCOMPARE(f.pixel(code + QPoint(0, -6)).rgb() & 0xFFFFFF, 0x80FAB6u);
         VtFixture::grab(w, QStringLiteral("code-filled"));
@@ -168,7 +168,7 @@ private slots:
             const auto board = b().Show1;
             QTest::mouseClick(f.pageButton(0), Qt::LeftButton);
             WgFixture::paint();
-            QCOMPARE(w->ThisScreen, 12);
+            QCOMPARE(w->ThisScreen, Screen::WordGameSetup);
             QVERIFY(w->vt0bnStart->isVisible());
 
             QTest::mouseClick(w->TopBtn(4), Qt::LeftButton);
@@ -185,7 +185,7 @@ private slots:
             WgFixture::paint();
             QCOMPARE(f.messages.size(), 1);
             QVERIFY2(f.messages[0].contains("word game"), qPrintable(f.messages[0]));
-            QCOMPARE(w->ThisScreen, 12);
+            QCOMPARE(w->ThisScreen, Screen::WordGameSetup);
             f.answer = true;
             QTest::mouseClick(w->TopBtn(4), Qt::LeftButton);
             WgFixture::paint();
@@ -230,7 +230,7 @@ private slots:
             f.w->resize(1400, 1000);
             WgFixture::paint();
             Preferences::MainFont = size;
-            for (int screen : {13, 15}) {
+            for (int screen : {Screen::ScrambledWords, Screen::CodeWords}) {
                 w->ThisScreen = screen;
                 w->Pages->SetValue(w->iPage[std::size_t(screen)]);
                 WgFixture::paint();

@@ -21,9 +21,9 @@ private slots:
     {
         f.startGame(0);
         WndMain* w = f.w;
-        QCOMPARE(w->ThisScreen, 13);
+        QCOMPARE(w->ThisScreen, Screen::ScrambledWords);
         QVERIFY(!w->wg1bn(2)->Visible() && !w->wg1bn(3)->Visible());
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < w->wg1bnShowEng.Count; ++k) {
             QVERIFY(w->wg1bnShowEng(k)->isVisible());
             QVERIFY(w->wg1bnClue(k)->isVisible() && w->wg1bnFill(k)->isVisible() && w->wg1bnCheck(k)->isVisible());
             QVERIFY(!w->wg1bnDetails(k)->Visible());
@@ -31,7 +31,7 @@ private slots:
         VtFixture::grab(w, QStringLiteral("scrambled-start"));
 
         // Word 0 by clicks: for each cell the first available tile with its letter.
-        for (int word = 0; word < 6; ++word) {
+        for (int word = 0; word < w->wg1bnDetails.Count; ++word) {
             if (word == 4) {
                 // Word 4 by its Clue button alone; word 5 by its Fill button.
                 while (w->wg1bnClue(4)->Visible()) QTest::mouseClick(w->wg1bnClue(4), Qt::LeftButton);
@@ -81,7 +81,7 @@ private slots:
     {
         f.startGame(2);
         WndMain* w = f.w;
-        QCOMPARE(w->ThisScreen, 15);
+        QCOMPARE(w->ThisScreen, Screen::CodeWords);
         QVERIFY(w->wg1bn(2)->isVisible() && w->wg1bn(3)->isVisible());
         QVERIFY(!w->wg1bnClue(0)->Visible());
         VtFixture::grab(w, QStringLiteral("code-start"));
@@ -94,7 +94,7 @@ private slots:
             QCOMPARE(b().Show4[std::size_t(c)], Scrambled[std::size_t(c)]);
             if (c == nCodes / 2) VtFixture::grab(w, QStringLiteral("code-half"));
         }
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < w->wg1bnDetails.Count; ++k) {
             QVERIFY(w->CheckIt[std::size_t(k)]);
             QVERIFY(w->wg1bnDetails(k)->isVisible());
             for (int i = 0; i < Answer[std::size_t(k)].size(); ++i)
@@ -109,7 +109,7 @@ private slots:
     {
         f.startGame(3);
         WndMain* w = f.w;
-        QCOMPARE(w->ThisScreen, 16);
+        QCOMPARE(w->ThisScreen, Screen::SelectLetters);
         VtFixture::grab(w, QStringLiteral("select-start"));
         // Each letter is selected, then placed in its column.
         int presses = 0;
@@ -119,7 +119,7 @@ private slots:
             else QCOMPARE(w->FromRow, -1);
             if (presses == 20) VtFixture::grab(w, QStringLiteral("select-half"));
         }));
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < w->wg1bnDetails.Count; ++k) {
             QVERIFY(w->CheckIt[std::size_t(k)]);
             QVERIFY(w->wg1bnDetails(k)->isVisible());
         }
@@ -134,7 +134,7 @@ private slots:
     {
         f.startGame(1);
         WndMain* w = f.w;
-        QCOMPARE(w->ThisScreen, 14);
+        QCOMPARE(w->ThisScreen, Screen::MatchWords);
         QCOMPARE(nVerbsInTest, 16);
         QCOMPARE(w->SelectedRow, 0);
         VtFixture::grab(w, QStringLiteral("match-start"));

@@ -63,7 +63,7 @@ private slots:
         f.startGame(0);
         // The present and the infinitive chosen, every person shown.
         SetupSelection& sel = CurrentSelection();
-        for (int t = 0; t <= 16; ++t) sel.vt0cbTense(t).Value = t == 0 || t == 16;
+        for (int t = 0; t < sel.vt0cbTense.Count; ++t) sel.vt0cbTense(t).Value = t == 0 || t == 16;
         Preferences::NoShowVOS = false;
     }
     void cleanup() { f.stop(); }

@@ -17,7 +17,7 @@
 #include <vector>
 
 using namespace XWords;
-namespace TableBuild = VerbList::TableBuild;
+namespace TableGate = VerbList::TableGate;
 
 namespace {
 
@@ -78,7 +78,7 @@ std::vector<QString> Expected()
     return out;
 }
 
-class TemplateGate : public ::testing::TestWithParam<TableBuild::Where> { };
+class TemplateGate : public ::testing::TestWithParam<TableGate::Where> { };
 
 TEST_P(TemplateGate, EveryReadWaitsForTheTemplates)
 {
@@ -87,7 +87,7 @@ TEST_P(TemplateGate, EveryReadWaitsForTheTemplates)
         SCOPED_TRACE(kReads[i].name);
         ASSERT_FALSE(expected[i].isEmpty());
         HeldBuild held;
-        TableBuild::Start(
+        TableGate::Start(
             [&] {
                 held.awaitReader();
                 Init();
@@ -97,16 +97,16 @@ TEST_P(TemplateGate, EveryReadWaitsForTheTemplates)
         held.release();
         EXPECT_TRUE(held.readerCame());
         EXPECT_EQ(read, expected[i]);
-        EXPECT_FALSE(TableBuild::Pending());
-        TableBuild::Drop();
+        EXPECT_FALSE(TableGate::Pending());
+        TableGate::Drop();
         Clear();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TemplateGate,
-                         ::testing::Values(TableBuild::Where::Worker, TableBuild::Where::FirstReader),
-                         [](const ::testing::TestParamInfo<TableBuild::Where>& i) {
-                             return std::string(i.param == TableBuild::Where::Worker ? "OnAWorker" : "ByTheFirstReader");
+                         ::testing::Values(TableGate::Where::Worker, TableGate::Where::FirstReader),
+                         [](const ::testing::TestParamInfo<TableGate::Where>& i) {
+                             return std::string(i.param == TableGate::Where::Worker ? "OnAWorker" : "ByTheFirstReader");
                          });
 
 } // namespace

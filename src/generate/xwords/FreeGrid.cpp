@@ -4,7 +4,7 @@
 #include "FillState.h"
 #include "XWords.h"
 
-#include "engine/TableBuild.h"
+#include "engine/TableGate.h"
 #include "generate/VerbTestData.h"
 
 #include <QList>
@@ -100,7 +100,7 @@ void AddWordToGrid(int item, bool across, int column, int row, int side)
 int FillFreeGrid()
 {
     // The templates may still be being stored and parsed with the verb table.
-    VerbList::TableBuild::Pass();
+    VerbList::TableGate::Pass();
     ThisGridSize = Side;
     for (int c = 0; c < Side; ++c) {
         for (int r = 0; r < Side; ++r) {

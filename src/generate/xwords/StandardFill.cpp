@@ -4,7 +4,7 @@
 #include "FillState.h"
 #include "XWords.h"
 
-#include "engine/TableBuild.h"
+#include "engine/TableGate.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
 
@@ -145,7 +145,7 @@ void NumberItems(int n)
 bool FillXWordGrid()
 {
     // The templates may still be being stored and parsed with the verb table.
-    VerbList::TableBuild::Pass();
+    VerbList::TableGate::Pass();
     const int n = std::clamp(int(ThisGridSize), 0, MaxCrossSide);
     for (int len = 3; len <= MaxWordLen; ++len)
         for (int i = 0; i <= MaxListWords; ++i)

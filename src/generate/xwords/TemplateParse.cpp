@@ -3,7 +3,7 @@
 #include "GridTemplates.h"
 #include "XWords.h"
 
-#include "engine/TableBuild.h"
+#include "engine/TableGate.h"
 
 #include <QStringList>
 
@@ -49,7 +49,7 @@ void SetStep(const QString& digits, int col, int row, bool across)
 void GetGridFromStr(int sizeIdx, int templateNo)
 {
     // The templates may still be being stored and parsed with the verb table.
-    VerbList::TableBuild::Pass();
+    VerbList::TableGate::Pass();
     if (sizeIdx < 0 || sizeIdx >= NumSizes || templateNo < 0 || templateNo > 15)
         return;
     const QString& text = CrossGrid[sizeIdx][templateNo];

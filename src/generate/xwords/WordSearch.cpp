@@ -5,7 +5,7 @@
 #include "FillState.h"
 #include "XWords.h"
 
-#include "engine/TableBuild.h"
+#include "engine/TableGate.h"
 #include "generate/SetupSelection.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
@@ -54,7 +54,7 @@ void StartRange(int step, int side, int len, int& lo, int& hi)
 int FillWordSearch()
 {
     // The templates may still be being stored and parsed with the verb table.
-    VerbList::TableBuild::Pass();
+    VerbList::TableGate::Pass();
     const int s = std::clamp(int(ThisGridSize), 0, MaxSearchSide);
     for (int c = 0; c < MaxSearchSide; ++c) {
         for (int r = 0; r < MaxSearchSide; ++r) {

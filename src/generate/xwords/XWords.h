@@ -14,7 +14,7 @@
 // FillOrder) is gated as the verb table is, so that every use waits for the
 // build under way.
 
-#include "engine/TableBuild.h"
+#include "engine/TableGate.h"
 
 #include <QString>
 #include <array>

@@ -320,7 +320,7 @@ void WndMain::createDeferred(const std::vector<int>& pages)
 void WndMain::WatchTextBoxes()
 {
     // A box of a page not created yet is watched once it is.
-    for (int i = 0; i < 24; ++i) TextBoxes::Watch(vtEdit.IfCreated(i));
+    for (int i = 0; i < vtEdit.Count; ++i) TextBoxes::Watch(vtEdit.IfCreated(i));
 }
 
 void WndMain::finishCreation()

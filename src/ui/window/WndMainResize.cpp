@@ -33,10 +33,10 @@ void WndMain::Event_Resized()
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) CheckResize();
 
     const int preset = WindowFit::PresetIndex(Preferences::FormHeight, Preferences::FormWidth);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < op0rbScreen.Count; ++i)
         if (i != preset) op0rbScreen(i)->SetValue(false);
     if (preset >= 0) op0rbScreen(preset)->SetValue(true);
-    for (int i = 0; i < 3; ++i) ovrb(i)->SetValue(op0rbScreen(i)->Value());
+    for (int i = 0; i < op0rbScreen.Count; ++i) ovrb(i)->SetValue(op0rbScreen(i)->Value());
 
     opFontCanvas->SetWidth(width() / 2);
     FontMax = TextSizes::WindowFontMax(width(), Pages->Height());

@@ -6,7 +6,7 @@
 #include "settings/dialogs/Messages.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/ControlsReady.h"
-#include "ui/shell/TableReady.h"
+#include "ui/shell/StartupBuild.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
@@ -18,9 +18,9 @@
 #include <QScreen>
 
 namespace {
-// Page of the page panel for each screen 0..20; screen 23 (the overview)
-// has page 13.
-constexpr int kScreenPages[21] = {0, 1, 2, 0, 1, 2, 3, 4, 0, 5, 5, 5, 0, 6, 7, 6, 6, 8, 9, 10, 11};
+// Page of the page panel for each screen up to the verb search; the
+// overview has page 13.
+constexpr int kScreenPages[Screen::VerbSearch + 1] = {0, 1, 2, 0, 1, 2, 3, 4, 0, 5, 5, 5, 0, 6, 7, 6, 6, 8, 9, 10, 11};
 constexpr int kAreaButtons[] = {0, 1, 2, 3, 4, 5, 6, 8};
 // Set once the first activation has placed the keyboard focus.
 const char* const kFocusGiven = "quorelFocusGiven";
@@ -48,10 +48,10 @@ void WndMain::Pages_Open()
     // the pop-up menus as on the manager page.
     SortCustomLists();
     // The verb table and the crossword grid templates are built on a worker
-    // thread meanwhile (see TableReady).
-    TableReady::StartBuilding();
+    // thread meanwhile (see StartupBuild).
+    StartupBuild::StartBuilding();
     iPage.fill(0);
-    for (int s = 0; s <= 20; ++s) iPage[s] = kScreenPages[s];
+    for (int s = Screen::VerbTestSetup; s <= Screen::VerbSearch; ++s) iPage[s] = kScreenPages[s];
     iPage[Screen::Overview] = 13;
     Preferences::RndNum.SeedAtStart();
 }

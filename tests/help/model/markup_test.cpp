@@ -4,6 +4,7 @@
 
 #include "QStringPrint.h"
 #include "help/HelpModel.h"
+#include "ui/shell/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(HintsText, EachKindOfLineAddsItsOwnPart)
 TEST(HintsText, TheCrosswordPageListShowsAsThePageDescribesIt)
 {
     PageModel m;
-    m.ThisHintsIdx = 8;
+    m.ThisHintsIdx = Screen::CrosswordSetup;
     ASSERT_TRUE(GetHintText(m));
     PageModel part = m;
     for (int i = 12; i <= 15; ++i) part.Lines[i - 11] = m.Lines[i];
@@ -68,15 +69,15 @@ TEST(HintsText, TheCrosswordPageListShowsAsThePageDescribesIt)
 TEST(HintsText, AShorterPageShowsNothingOfALongerOneBeforeIt)
 {
     PageModel m;
-    m.ThisHintsIdx = 6;
+    m.ThisHintsIdx = Screen::Conjugation;
     ASSERT_TRUE(GetHintText(m));
     const QString line22 = m.Lines[22];
-    m.ThisHintsIdx = 11;
+    m.ThisHintsIdx = Screen::WordSearch;
     ASSERT_TRUE(GetHintText(m));
     EXPECT_EQ(m.nRows, 21);
     EXPECT_EQ(m.Lines[22], line22) << "lines above the page stay as they were";
     PageModel fresh;
-    fresh.ThisHintsIdx = 11;
+    fresh.ThisHintsIdx = Screen::WordSearch;
     ASSERT_TRUE(GetHintText(fresh));
     EXPECT_EQ(HintsText(m), HintsText(fresh));
 }
@@ -84,7 +85,7 @@ TEST(HintsText, AShorterPageShowsNothingOfALongerOneBeforeIt)
 TEST(HintsText, AnIndexWithoutAPageLeavesThePageShown)
 {
     PageModel m;
-    m.ThisHintsIdx = 5;
+    m.ThisHintsIdx = Screen::LinkedGrid;
     ASSERT_TRUE(GetHintText(m));
     const PageModel before = m;
     for (int i : {21, 22, 30, -2}) {

@@ -1,8 +1,10 @@
 // "Prev" and "Next" walk every page once in each direction: the shared
-// crossword page as 9 forwards and as 10 backwards, the accents page 23
-// between 20 and 0.
+// crossword page as the free crossword's forwards and as the standard
+// crossword's backwards, the accents page between the verb search's and the
+// verb-test setup's.
 
 #include "help/HelpModel.h"
+#include "ui/shell/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +24,14 @@ std::vector<int> Walk(int from, int steps, int (*step)(int))
 
 TEST(Paging, NextRunsThroughEveryPageOnceAndWraps)
 {
-    const std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 0};
-    EXPECT_EQ(Walk(0, 21, &NextPage), expected);
+    const std::vector<int> expected{Screen::VerbTestOne, Screen::VerbTestGrid, Screen::LinkedSetup, Screen::LinkedOne, Screen::LinkedGrid, Screen::Conjugation, Screen::PrintSelection, Screen::CrosswordSetup, Screen::FreeCrossword, Screen::WordSearch, Screen::WordGameSetup, Screen::ScrambledWords, Screen::MatchWords, Screen::CodeWords, Screen::SelectLetters, Screen::CustomLists, Screen::ListEditor, Screen::Options, Screen::VerbSearch, AccentsPage, Screen::VerbTestSetup};
+    EXPECT_EQ(Walk(Screen::VerbTestSetup, 21, &NextPage), expected);
 }
 
 TEST(Paging, PrevRunsThroughEveryPageOnceAndWraps)
 {
-    const std::vector<int> expected{23, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 8, 7, 6, 5, 4, 3, 2, 1, 0};
-    EXPECT_EQ(Walk(0, 21, &PrevPage), expected);
+    const std::vector<int> expected{AccentsPage, Screen::VerbSearch, Screen::Options, Screen::ListEditor, Screen::CustomLists, Screen::SelectLetters, Screen::CodeWords, Screen::MatchWords, Screen::ScrambledWords, Screen::WordGameSetup, Screen::WordSearch, Screen::StandardCrossword, Screen::CrosswordSetup, Screen::PrintSelection, Screen::Conjugation, Screen::LinkedGrid, Screen::LinkedOne, Screen::LinkedSetup, Screen::VerbTestGrid, Screen::VerbTestOne, Screen::VerbTestSetup};
+    EXPECT_EQ(Walk(Screen::VerbTestSetup, 21, &PrevPage), expected);
 }
 
 TEST(Paging, TheSharedCrosswordPageStepsTheSameFromEitherIndex)
@@ -39,8 +41,8 @@ TEST(Paging, TheSharedCrosswordPageStepsTheSameFromEitherIndex)
         int next;
         int prev;
     };
-    for (const Case& c : {Case{9, 11, 8}, Case{10, 11, 8}, Case{8, 9, 7}, Case{11, 12, 10},
-                          Case{20, 23, 19}, Case{23, 0, 20}, Case{0, 1, 23}}) {
+    for (const Case& c : {Case{Screen::FreeCrossword, Screen::WordSearch, Screen::CrosswordSetup}, Case{Screen::StandardCrossword, Screen::WordSearch, Screen::CrosswordSetup}, Case{Screen::CrosswordSetup, Screen::FreeCrossword, Screen::PrintSelection}, Case{Screen::WordSearch, Screen::WordGameSetup, Screen::StandardCrossword},
+                          Case{Screen::VerbSearch, AccentsPage, Screen::Options}, Case{AccentsPage, Screen::VerbTestSetup, Screen::VerbSearch}, Case{Screen::VerbTestSetup, Screen::VerbTestOne, AccentsPage}}) {
         EXPECT_EQ(NextPage(c.from), c.next) << "Next from " << c.from;
         EXPECT_EQ(PrevPage(c.from), c.prev) << "Prev from " << c.from;
     }
@@ -48,7 +50,7 @@ TEST(Paging, TheSharedCrosswordPageStepsTheSameFromEitherIndex)
 
 TEST(Paging, EveryStepLandsOnAPage)
 {
-    for (int i : {0, 5, 8, 9, 10, 11, 19, 20, 23}) {
+    for (int i : {Screen::VerbTestSetup, Screen::LinkedGrid, Screen::CrosswordSetup, Screen::FreeCrossword, Screen::StandardCrossword, Screen::WordSearch, Screen::Options, Screen::VerbSearch, AccentsPage}) {
         for (int j : {NextPage(i), PrevPage(i)}) {
             PageModel m;
             m.ThisHintsIdx = j;

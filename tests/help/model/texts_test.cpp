@@ -5,6 +5,7 @@
 #include "QStringPrint.h"
 #include "help/HelpModel.h"
 #include "help/HelpPageTexts.h"
+#include "ui/shell/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST(HelpTexts, OnlyScreensHavePagesAndTheCrosswordScreensShareOne)
 {
     EXPECT_EQ(HelpTexts::PageIndexes().size(), std::size(kPages));
     for (int i : {-1, 21, 22, 24, 40}) EXPECT_EQ(HelpTexts::PageFor(i), nullptr) << i;
-    EXPECT_EQ(HelpTexts::PageFor(9), HelpTexts::PageFor(10));
+    EXPECT_EQ(HelpTexts::PageFor(Screen::FreeCrossword), HelpTexts::PageFor(Screen::StandardCrossword));
     const PageModel nine = Filled(9), ten = Filled(10);
     EXPECT_EQ(nine.ThisCaption, ten.ThisCaption);
     EXPECT_EQ(nine.Lines, ten.Lines);

@@ -32,8 +32,8 @@ ConjLayout Compute(const WndMain& w)
     in.tenseGroups = Preferences::TenseGroups;
     in.noVos = Preferences::NoShowVOS;
     in.filterBox = w.ConjMode == 0;
-    for (int i = 0; i < 8; ++i) in.verbTypes[std::size_t(i)] = SizeOf(w.cn0cbVerbTypes(i));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < w.cn0cbVerbTypes.Count; ++i) in.verbTypes[std::size_t(i)] = SizeOf(w.cn0cbVerbTypes(i));
+    for (int i = 0; i < w.cn0cbShow.Count; ++i) {
         in.listRadios[std::size_t(i)] = SizeOf(w.cn0rbList(i));
         in.show[std::size_t(i)] = SizeOf(w.cn0cbShow(i));
         in.showTicked[std::size_t(i)] = w.cn0cbShow(i)->Value();
@@ -72,11 +72,11 @@ ConjLayout Place(WndMain& w)
     w.cn0bnClear->SetBounds(l.clear.x(), l.clear.y(), w.cn0bnClear->Width(), w.cn0bnClear->Height());
 
     if (w.ConjMode == 0) {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < w.cn0cbVerbTypes.Count; ++i) {
             CheckBox* b = w.cn0cbVerbTypes(i);
             b->SetBounds(l.verbTypes[std::size_t(i)].x(), l.verbTypes[std::size_t(i)].y(), b->Width(), b->Height());
         }
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < w.cn0rbList.Count; ++i) {
             RadioButton* r = w.cn0rbList(i);
             r->SetBounds(l.listRadios[std::size_t(i)].x(), l.listRadios[std::size_t(i)].y(), r->Width(), r->Height());
         }
@@ -86,7 +86,7 @@ ConjLayout Place(WndMain& w)
     if (w.cn0cbShow(0)->Visible()) {
         StaticText* label = w.cn0lbPerfect;
         label->SetBounds(l.perfectLabel.x(), l.perfectLabel.y(), label->Width(), label->Height());
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < w.cn0cbShow.Count; ++i) {
             CheckBox* b = w.cn0cbShow(i);
             b->SetBounds(l.show[std::size_t(i)].x(), l.show[std::size_t(i)].y(), b->Width(), b->Height());
         }

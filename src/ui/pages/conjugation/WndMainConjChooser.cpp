@@ -36,7 +36,7 @@ void SetListMode(WndMain& w, bool custom)
     w.cn0rbList(0)->SetValue(!custom);
     w.cn0rbList(1)->SetValue(custom);
     w.cn0pmCustomLists->SetEnabled(custom);
-    for (int i = 0; i < 8; ++i) w.cn0cbVerbTypes(i)->SetEnabled(!custom);
+    for (int i = 0; i < w.cn0cbVerbTypes.Count; ++i) w.cn0cbVerbTypes(i)->SetEnabled(!custom);
 }
 
 int VerbTypeIndex(int box) { return box < 6 ? box : box + 4; }
@@ -145,7 +145,7 @@ void WndMain::UpdateCNScreen()
     cn0bnClear->SetTextSize(font);
     cn0bnClear->SetWidth(widthOf(cn0bnClear->Caption() + QStringLiteral("  ")));
     cn0bnClear->SetHeight(box->Height());
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < cn0cbVerbTypes.Count; ++i) {
         CheckBox* b = cn0cbVerbTypes(i);
         b->SetTextSize(font);
         b->SetWidth(20 + widthOf(b->Caption()));
@@ -158,16 +158,16 @@ void WndMain::UpdateCNScreen()
     cn0bnClose->SetTextSize(font);
     cn0bnClose->SetWidth(20 + widthOf(QStringLiteral(" Close ")));
     cn0bnClose->SetHeight(th + 2);
-    for (int i = 0; i < 8; ++i) cn0cbVerbTypes(i)->SetEnabled(true);
+    for (int i = 0; i < cn0cbVerbTypes.Count; ++i) cn0cbVerbTypes(i)->SetEnabled(true);
 
     const bool perfect = Preferences::TenseGroups[2] || Preferences::TenseGroups[3];
     cn0lbPerfect->SetVisible(perfect);
-    for (int i = 0; i < 2; ++i) cn0cbShow(i)->SetVisible(perfect);
+    for (int i = 0; i < cn0cbShow.Count; ++i) cn0cbShow(i)->SetVisible(perfect);
     if (perfect) {
         cn0lbPerfect->SetTextSize(font);
         cn0lbPerfect->SetWidth(widthOf(cn0lbPerfect->Text()));
         cn0lbPerfect->SetHeight(th + 2);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < cn0cbShow.Count; ++i) {
             CheckBox* b = cn0cbShow(i);
             b->SetTextSize(font);
             b->SetWidth(20 + widthOf(b->Caption()));
@@ -213,7 +213,7 @@ void WndMain::cn0cbShow_Action(int) { cn0Canvas->Refresh(); }
 void WndMain::ResetConj()
 {
     const bool filters = ConjMode == 0;
-    for (int i = 0; i < 8; ++i) cn0cbVerbTypes(i)->SetVisible(filters);
+    for (int i = 0; i < cn0cbVerbTypes.Count; ++i) cn0cbVerbTypes(i)->SetVisible(filters);
     cn0pmCustomLists->SetVisible(filters);
     cn0rbList(0)->SetVisible(filters);
     cn0rbList(1)->SetVisible(filters);

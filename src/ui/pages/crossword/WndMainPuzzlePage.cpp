@@ -59,11 +59,11 @@ void WndMain::UpdateCWScreen()
     const int buttonSize = PuzzleLayout::ButtonTextSize(Preferences::MainFont, Pages->Width(), Measurer());
     // A click on a button leaves the keyboard on the grid (Tab still
     // reaches the buttons), so the next letter lands in the selected cell.
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < cw1bn.Count; ++i) {
         cw1bn(i)->SetTextSize(buttonSize);
         cw1bn(i)->setFocusPolicy(Qt::TabFocus);
     }
-    for (int i = 0; i < 9; ++i) cw1bn1(i)->SetTextSize(buttonSize);
+    for (int i = 0; i < cw1bn1.Count; ++i) cw1bn1(i)->SetTextSize(buttonSize);
 
     const int th = TextHeight(buttonSize);
     const int wide0 = int(40 + TextWidth(cw1bn(0)->Caption(), buttonSize));
@@ -79,7 +79,7 @@ void WndMain::UpdateCWScreen()
     const bool crossword = IsCrossword(*this);
     if (crossword) {
         const int bw = TextWidth(cw1bn(2)->Caption() + QStringLiteral("xx"), buttonSize);
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < cw1bn1.Count; ++i) {
             cw1bn1(i)->SetVisible(true);
             cw1bn1(i)->SetWidth(bw);
             cw1bn1(i)->SetHeight(th + 6);
@@ -87,7 +87,7 @@ void WndMain::UpdateCWScreen()
         cw1bn(4)->SetVisible(false);
         cw1bn(5)->SetVisible(false);
     } else {
-        for (int i = 0; i < 9; ++i) cw1bn1(i)->SetVisible(false);
+        for (int i = 0; i < cw1bn1.Count; ++i) cw1bn1(i)->SetVisible(false);
         const int wide4 = int(40 + TextWidth(cw1bn(5)->Caption(), buttonSize));
         for (int i : {4, 5}) {
             cw1bn(i)->SetVisible(true);

@@ -161,8 +161,8 @@ PuzzleBand::Input BandMeasures(WndMain& w, Graphics& g, int width, const std::ar
     in.top = w.CWTop[4];
     in.height = w.CWHeight[4];
     in.wordSearch = w.WordSearch;
-    for (int i = 0; i < 6; ++i) in.buttons[std::size_t(i)] = QSize(w.cw1bn(i)->Width(), w.cw1bn(i)->Height());
-    for (int i = 0; i < 9; ++i) in.small[std::size_t(i)] = QSize(w.cw1bn1(i)->Width(), w.cw1bn1(i)->Height());
+    for (int i = 0; i < w.cw1bn.Count; ++i) in.buttons[std::size_t(i)] = QSize(w.cw1bn(i)->Width(), w.cw1bn(i)->Height());
+    for (int i = 0; i < w.cw1bn1.Count; ++i) in.small[std::size_t(i)] = QSize(w.cw1bn1(i)->Width(), w.cw1bn1(i)->Height());
     for (std::size_t j = 0; j < 3; ++j) in.textW[j] = g.StringWidth(texts[j]);
     in.textH = g.TextHeight();
     return in;
@@ -188,7 +188,7 @@ void PaintButtonBand(WndMain& w, Graphics& g, int width)
         for (std::size_t k = 0; k < 2; ++k) g.DrawString(texts[k], b.text[k].x(), b.text[k].y(), r.width());
         return;
     }
-    for (int i = 0; i < 9; ++i) MoveTo(w.cw1bn1(i), b.small[std::size_t(i)]);
+    for (int i = 0; i < w.cw1bn1.Count; ++i) MoveTo(w.cw1bn1(i), b.small[std::size_t(i)]);
     g.SetForeColor(Colour::Band);
     for (const QRect& r : b.boxes) g.FillRect(r.x(), r.y(), r.width(), r.height());
     g.SetForeColor(Colour::Black);

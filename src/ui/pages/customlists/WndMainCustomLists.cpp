@@ -1,4 +1,4 @@
-// The custom-list manager (screen 17): the named lists sorted by name, and
+// The custom-list manager (`Screen::CustomLists`): the named lists sorted by name, and
 // the buttons that add, edit, copy or delete one. Add, Edit and Copy open
 // the list editor with the working set of verbs and a name.
 
@@ -41,7 +41,7 @@ ManagerLayout PlaceManager(WndMain& w)
 {
     const ManagerLayout l = LayOutManager(PageRect(w), w.HeadHeight, CurrentSizes(w));
     w.cl0Canvas->SetBounds(l.canvas.x(), l.canvas.y(), l.canvas.width(), l.canvas.height());
-    for (int i = 0; i < 4; ++i) MoveTo(w.cl0bnTop(i), l.buttons[std::size_t(i)]);
+    for (int i = 0; i < w.cl0bnTop.Count; ++i) MoveTo(w.cl0bnTop(i), l.buttons[std::size_t(i)]);
     MoveTo(w.cl0lbLists, l.list);
     return l;
 }
@@ -65,7 +65,7 @@ void WndMain::UpdateCLScreen()
 
     // A full table takes no new list: Add and Copy wait for a delete.
     const bool room = CustomListStore::HasRoom();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < cl0bnTop.Count; ++i) {
         PushButton* b = cl0bnTop(i);
         b->SetTextSize(font);
         b->SetWidth(s.button.width());

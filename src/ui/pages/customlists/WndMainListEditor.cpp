@@ -1,4 +1,4 @@
-// The custom-list editor (screen 18): the verb-type filter, the verbs to
+// The custom-list editor (`Screen::ListEditor`): the verb-type filter, the verbs to
 // choose and the verbs of the list with the four move buttons between them,
 // and the name row with Return and Save. The list rules live in
 // VerbListBoxes (shared with the print-selection page) and CustomListStore;
@@ -53,12 +53,12 @@ EditorLayout PlaceEditor(WndMain& w)
     const QRect page = PageRect(w);
     const EditorLayout l = LayOutEditor(page, TextHeight(), w.HeadHeight, CurrentSizes(w));
     w.cl1Canvas->SetBounds(page.left(), page.top(), page.width(), page.height());
-    for (int i = 0; i < 12; ++i) MoveTo(w.cl1cbVerbTypes(i), l.checkBoxes[std::size_t(i)]);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < w.cl1cbVerbTypes.Count; ++i) MoveTo(w.cl1cbVerbTypes(i), l.checkBoxes[std::size_t(i)]);
+    for (int i = 0; i < w.cl1lbVerbs.Count; ++i) {
         MoveTo(w.cl1lbVerbs(i), l.lists[std::size_t(i)]);
         MoveTo(w.cl1Text(i), l.counts[std::size_t(i)]);
     }
-    for (int i = 0; i < 4; ++i) MoveTo(w.cl1bnMove(i), l.moves[std::size_t(i)]);
+    for (int i = 0; i < w.cl1bnMove.Count; ++i) MoveTo(w.cl1bnMove(i), l.moves[std::size_t(i)]);
     MoveTo(w.cl1lblName, l.label);
     MoveTo(w.vtEdit(23), l.nameBox);
     MoveTo(w.cl1bnCancel, l.cancel);
@@ -90,7 +90,7 @@ void WndMain::UpdateCL1Screen()
     t.th = fm.height();
     // One width for all twelve boxes, so the column stands centred: that of
     // the widest caption, so that none is cut.
-    for (int i = 0; i < 12; ++i) t.typeCaption = std::max(t.typeCaption, width(cl1cbVerbTypes(i)->Caption()));
+    for (int i = 0; i < cl1cbVerbTypes.Count; ++i) t.typeCaption = std::max(t.typeCaption, width(cl1cbVerbTypes(i)->Caption()));
     t.cancelCaption = width(cl1bnCancel->Caption());
     t.selected = width(QStringLiteral("xSelectedx"));
     t.countSample = width(QStringLiteral("xxxVerbs to print : 700xxx"));
@@ -104,7 +104,7 @@ void WndMain::UpdateCL1Screen()
     t.frame = cl1lbVerbs(0)->frameWidth();
     const EditorSizes s = EditorSizesFor(t, Pages->Height(), HeadHeight);
 
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < cl1cbVerbTypes.Count; ++i) {
         CheckBox* b = cl1cbVerbTypes(i);
         b->SetTextSize(font);
         Resize(b, s.checkBox);
@@ -115,14 +115,14 @@ void WndMain::UpdateCL1Screen()
     cl1bnSave->SetEnabled(CustomListUnsaved(vtEdit(23)->Text()));
     cl1bnSave->SetTextSize(font);
     Resize(cl1bnSave, s.button);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < cl1bnMove.Count; ++i) {
         cl1bnMove(i)->SetTextSize(font);
         Resize(cl1bnMove(i), s.move);
     }
     const VerbListBoxes::Boxes lists = EditorLists(*this);
     VerbListBoxes::SizeLists(lists, columns.textSize, s.rowHeight, s.columns[0], s.columns[1], s.list.width(),
                              s.list.height());
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < cl1Text.Count; ++i) {
         cl1Text(i)->SetTextSize(font);
         Resize(cl1Text(i), s.count);
     }
@@ -133,7 +133,7 @@ void WndMain::UpdateCL1Screen()
     nRows = s.nRows;
     // The two header canvases have no part on this page; shown, they would
     // lie over the left list's rows and take their clicks.
-    for (int i = 0; i < 2; ++i) cl1CanvasHeader(i)->SetVisible(false);
+    for (int i = 0; i < cl1CanvasHeader.Count; ++i) cl1CanvasHeader(i)->SetVisible(false);
 
     CLFirstTime = false;
     ListIdx = 0;

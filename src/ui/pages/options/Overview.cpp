@@ -1,4 +1,4 @@
-// The first-run overview (screen 23): step 0 explains the program, step 1
+// The first-run overview (`Screen::Overview`): step 0 explains the program, step 1
 // asks a new learner for the main settings; Continue moves on and finally
 // opens the verb-test setup page with the top bar.
 
@@ -37,8 +37,8 @@ Overview::Step1Layout Step1For(const WndMain& w)
     in.th = HeightAt(Preferences::MainFont);
     in.headHeight = w.HeadHeight;
     in.stringWidth = [](const QString& s) { return WidthAt(Preferences::MainFont, s); };
-    for (int i = 0; i < 6; ++i) in.boxes[std::size_t(i)] = SizeOf(w.ovcb(i));
-    for (int i = 0; i < 3; ++i) in.radios[std::size_t(i)] = SizeOf(w.ovrb(i));
+    for (int i = 0; i < w.ovcb.Count; ++i) in.boxes[std::size_t(i)] = SizeOf(w.ovcb(i));
+    for (int i = 0; i < w.ovrb.Count; ++i) in.radios[std::size_t(i)] = SizeOf(w.ovrb(i));
     in.spinCanvas = SizeOf(w.SpinCanvas(4));
     in.spinner = SizeOf(w.Spinner(4));
     in.continueButton = SizeOf(w.ovbnContinue);
@@ -53,8 +53,8 @@ void Place(WndMain& w, const Overview::Step0Layout* s0, const Overview::Step1Lay
     const QRect page = PageRect(w);
     w.ovCanvas->SetBounds(page.left(), page.top(), page.width(), page.height());
     if (s1) {
-        for (int i = 0; i < 6; ++i) MoveTo(w.ovcb(i), s1->boxes[std::size_t(i)]);
-        for (int i = 0; i < 3; ++i) MoveTo(w.ovrb(i), s1->radios[std::size_t(i)]);
+        for (int i = 0; i < w.ovcb.Count; ++i) MoveTo(w.ovcb(i), s1->boxes[std::size_t(i)]);
+        for (int i = 0; i < w.ovrb.Count; ++i) MoveTo(w.ovrb(i), s1->radios[std::size_t(i)]);
         MoveTo(w.SpinCanvas(4), s1->spinCanvas);
         MoveTo(w.Spinner(4), s1->spinner);
     }
@@ -92,7 +92,7 @@ void WndMain::UpdateOVScreen()
     SizeToCaption(ovbnContinue, ovbnContinue->Caption(), fm, 60, 6);
 
     const bool settings = OverviewNo == 1;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < ovcb.Count; ++i) {
         CheckBox* b = ovcb(i);
         b->SetVisible(settings);
         if (!settings) continue;
@@ -102,7 +102,7 @@ void WndMain::UpdateOVScreen()
         SizeToCaption(b, b->Caption(), fm, 20, 2);
     }
     // Which size is chosen follows the window: the resize handling sets it.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < ovrb.Count; ++i) {
         RadioButton* r = ovrb(i);
         r->SetVisible(settings);
         if (settings) SizeToCaption(r, r->Caption(), fm, 20, 2);

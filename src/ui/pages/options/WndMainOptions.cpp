@@ -1,4 +1,4 @@
-// The options page (screen 19): tense groups, vosotros, the overview at
+// The options page (`Screen::Options`): tense groups, vosotros, the overview at
 // start, the window size presets, the text size and the way to the verb
 // search, each on its titled panel. Every choice goes into the settings at
 // once; the settings file takes them when the program closes.
@@ -28,8 +28,8 @@ Options::PageLayout Compute(const WndMain& w)
     in.th = fm.height();
     in.headHeight = w.HeadHeight;
     in.stringWidth = [fm](const QString& s) { return fm.horizontalAdvance(s); };
-    for (int i = 0; i < 4; ++i) in.groups[std::size_t(i)] = SizeOf(w.op0cbTenseGroups(i));
-    for (int i = 0; i < 3; ++i) in.radios[std::size_t(i)] = SizeOf(w.op0rbScreen(i));
+    for (int i = 0; i < w.op0cbTenseGroups.Count; ++i) in.groups[std::size_t(i)] = SizeOf(w.op0cbTenseGroups(i));
+    for (int i = 0; i < w.op0rbScreen.Count; ++i) in.radios[std::size_t(i)] = SizeOf(w.op0rbScreen(i));
     in.notVos = SizeOf(w.op0cbNotVos);
     in.overview = SizeOf(w.op0cbOverview);
     in.search = SizeOf(w.op0bnSearch);
@@ -41,8 +41,8 @@ Options::PageLayout Compute(const WndMain& w)
 void Place(WndMain& w, const Options::PageLayout& l)
 {
     PageControls::SetBounds(w.op0Canvas, PageControls::PageRect(w));
-    for (int i = 0; i < 4; ++i) MoveTo(w.op0cbTenseGroups(i), l.groups[std::size_t(i)]);
-    for (int i = 0; i < 3; ++i) MoveTo(w.op0rbScreen(i), l.radios[std::size_t(i)]);
+    for (int i = 0; i < w.op0cbTenseGroups.Count; ++i) MoveTo(w.op0cbTenseGroups(i), l.groups[std::size_t(i)]);
+    for (int i = 0; i < w.op0rbScreen.Count; ++i) MoveTo(w.op0rbScreen(i), l.radios[std::size_t(i)]);
     MoveTo(w.op0cbNotVos, l.notVos);
     MoveTo(w.op0cbOverview, l.overview);
     MoveTo(w.op0bnSearch, l.search);
@@ -60,20 +60,20 @@ void WndMain::UpdateOPScreen()
     auto fit = [&](Control* c, const QString& caption, int extraW) {
         PageControls::SizeToCaption(c, caption, fm, size, extraW, 2);
     };
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < op0cbTenseGroups.Count; ++i) {
         fit(op0cbTenseGroups(i), op0cbTenseGroups(i)->Caption(), 20);
         op0cbTenseGroups(i)->SetValue(Preferences::TenseGroups[std::size_t(i)]);
     }
     fit(op0cbNotVos, op0cbNotVos->Caption(), 20);
     op0cbNotVos->SetValue(Preferences::NoShowVOS);
-    for (int i = 0; i < 3; ++i) fit(op0rbScreen(i), op0rbScreen(i)->Caption(), 20);
+    for (int i = 0; i < op0rbScreen.Count; ++i) fit(op0rbScreen(i), op0rbScreen(i)->Caption(), 20);
 
     // The button of the window's size, or none for any other size.
     const int preset = WindowFit::PresetIndex(Preferences::FormHeight, Preferences::FormWidth);
     if (preset >= 0) {
         op0rbScreen(preset)->SetValue(true);
     } else {
-        for (int i = 0; i < 3; ++i) op0rbScreen(i)->SetValue(false);
+        for (int i = 0; i < op0rbScreen.Count; ++i) op0rbScreen(i)->SetValue(false);
     }
 
     SpinCanvas(3)->SetWidth(Spinner(3)->Width() + fm.horizontalAdvance(QStringLiteral("  Font Size 22 ")));

@@ -1,4 +1,4 @@
-// The verb search page (screen 20): type the beginning of a word, press
+// The verb search page (`Screen::VerbSearch`): type the beginning of a word, press
 // "Search Spanish" or "Search English" (or Return, for the search last
 // used), and every verb with a form that begins with it is listed once,
 // English and Spanish infinitive side by side: the verbs found letter for
@@ -87,7 +87,7 @@ void WndMain::UpdateOP1Screen()
     PageControls::SetBounds(op1Text, l.label);
     PageControls::SetBounds(vtEdit(21), l.box);
     PageControls::SetBounds(op1bnClear, l.clear);
-    for (int i = 0; i < 2; ++i) PageControls::SetBounds(op1bnSearch(i), l.searchButtons[std::size_t(i)]);
+    for (int i = 0; i < op1bnSearch.Count; ++i) PageControls::SetBounds(op1bnSearch(i), l.searchButtons[std::size_t(i)]);
     PageControls::SetBounds(op1CanvasHeader, l.header);
     PageControls::SetBounds(op1List, l.list);
     PageControls::SetBounds(op1bnReturn, l.returnButton);

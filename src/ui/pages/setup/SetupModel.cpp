@@ -86,19 +86,19 @@ SetupPlan PlanSetupPage(SetupMode mode, const SetupSettings& s)
     b.Crosswords = crosswords;
     b.WordGames = mode == SetupMode::WordGames;
 
-    for (int i = 0; i <= 16; ++i) {
+    for (int i = 0; i < b.vt0cbTense.Count; ++i) {
         SetupBox& t = b.vt0cbTense(i);
         t.Visible = TenseShown(mode, s, i);
         t.Value = t.Visible && s.Tenses[std::size_t(i)];
     }
 
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < b.vt0cbLV.Count; ++i) {
         SetupBox& lv = b.vt0cbLV(i);
         lv.Visible = mode == SetupMode::LinkVerbs;
         lv.Value = s.LinkVerbs[std::size_t(i)];
     }
 
-    for (int i = 0; i <= 5; ++i) {
+    for (int i = 0; i < b.vt0cbPronoun.Count; ++i) {
         SetupBox& pr = b.vt0cbPronoun(i);
         pr.Visible = tests;
         pr.Value = tests && s.Pronouns[std::size_t(i)];
@@ -111,7 +111,7 @@ SetupPlan PlanSetupPage(SetupMode mode, const SetupSettings& s)
     }
 
     const bool groups = !s.CustomListSelected;
-    for (int i = 0; i <= 11; ++i) {
+    for (int i = 0; i < b.vt0cbVerbTypes.Count; ++i) {
         SetupBox& vt = b.vt0cbVerbTypes(i);
         if (i <= 2 || i >= 10)
             vt.Visible = !crosswords;
@@ -127,7 +127,7 @@ SetupPlan PlanSetupPage(SetupMode mode, const SetupSettings& s)
     p.popup.Visible = !crosswords;
     p.popup.Enabled = s.CustomListSelected;
 
-    for (int i = 0; i <= 3; ++i) {
+    for (int i = 0; i < b.vt0rbTest.Count; ++i) {
         b.vt0rbXWord(i).Visible = crosswords;
         b.vt0rbTest(i).Visible = !crosswords && !(tests && i > 1);
     }

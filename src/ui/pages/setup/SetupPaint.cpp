@@ -91,10 +91,10 @@ SetupLayout SetupPage::Place(WndMain& w)
     if (l.placesTestGroup) {
         // The radios inside keep their window positions across the move.
         std::array<QPoint, 4> radios;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < w.vt0rbTest.Count; ++i)
             radios[std::size_t(i)] = QPoint(w.vt0rbTest(i)->Left(), w.vt0rbTest(i)->Top());
         w.vt0gbTest->SetBounds(l.testGroup.x(), l.testGroup.y(), l.testGroup.width(), l.testGroup.height());
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < w.vt0rbTest.Count; ++i) {
             RadioButton* r = w.vt0rbTest(i);
             r->SetBounds(radios[std::size_t(i)].x(), radios[std::size_t(i)].y(), r->Width(), r->Height());
         }

@@ -47,7 +47,7 @@ void WndMain::UpdateMainScreen()
         c->SetHeight(th + 2);
     };
 
-    for (int i = 0; i <= 16; ++i) {
+    for (int i = 0; i < vt0cbTense.Count; ++i) {
         CheckBox* b = vt0cbTense(i);
         b->SetTextSize(font);
         b->SetVisible(p.boxes.vt0cbTense(i).Visible);
@@ -56,7 +56,7 @@ void WndMain::UpdateMainScreen()
         b->SetValue(p.boxes.vt0cbTense(i).Value);
     }
 
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < vt0cbLV.Count; ++i) {
         CheckBox* b = vt0cbLV(i);
         const SetupBox& s = p.boxes.vt0cbLV(i);
         b->SetVisible(s.Visible);
@@ -67,7 +67,7 @@ void WndMain::UpdateMainScreen()
         }
     }
 
-    for (int i = 0; i <= 5; ++i) {
+    for (int i = 0; i < vt0cbPronoun.Count; ++i) {
         CheckBox* b = vt0cbPronoun(i);
         const SetupBox& s = p.boxes.vt0cbPronoun(i);
         Show(b, s);
@@ -76,7 +76,7 @@ void WndMain::UpdateMainScreen()
         b->SetValue(s.Value);
     }
 
-    for (int i = 0; i <= 1; ++i) {
+    for (int i = 0; i < vt0rbList.Count; ++i) {
         vt0rbList(i)->SetVisible(p.vt0rbList(i).Visible);
         if (p.vt0rbList(i).Visible)
             captionSized(vt0rbList(i));
@@ -100,7 +100,7 @@ void WndMain::UpdateMainScreen()
         vt0pmCustomLists->SetEnabled(p.popup.Enabled);
     }
 
-    for (int i = 0; i <= 11; ++i) {
+    for (int i = 0; i < vt0cbVerbTypes.Count; ++i) {
         CheckBox* b = vt0cbVerbTypes(i);
         Show(b, p.boxes.vt0cbVerbTypes(i));
         captionSized(b);
@@ -108,7 +108,7 @@ void WndMain::UpdateMainScreen()
     }
     vt0rbList(p.listChoice)->SetValue(true);
 
-    for (int i = 0; i <= 3; ++i) {
+    for (int i = 0; i < vt0rbTest.Count; ++i) {
         vt0rbXWord(i)->SetVisible(p.boxes.vt0rbXWord(i).Visible);
         if (p.boxes.vt0rbXWord(i).Visible)
             captionSized(vt0rbXWord(i));
@@ -144,7 +144,7 @@ void WndMain::UpdateMainScreen()
         }
     }
 
-    for (int i = 0; i <= 3; ++i)
+    for (int i = 0; i < vt0rbTest.Count; ++i)
         captionSized(vt0rbTest(i));
 
     vt0bnStart->SetCaption(p.startCaption);
@@ -185,7 +185,7 @@ void WndMain::vt0cbLV_Action(int index)
 
 void WndMain::vt0rbTest_Action(int index)
 {
-    for (int k = 0; k <= 3; ++k)
+    for (int k = 0; k < vt0rbTest.Count; ++k)
         if (k != index && vt0rbTest(k)->Value())
             vt0rbTest(k)->SetValue(false);
     if (VerbTests || LinkVerbs)
@@ -196,7 +196,7 @@ void WndMain::vt0rbTest_Action(int index)
 
 void WndMain::vt0rbXWord_Action(int index)
 {
-    for (int k = 0; k <= 3; ++k)
+    for (int k = 0; k < vt0rbXWord.Count; ++k)
         if (k != index)
             vt0rbXWord(k)->SetValue(false);
     Preferences::XWordIdx = index;
@@ -212,7 +212,7 @@ void WndMain::vt0rbList_Action(int index)
         Preferences::CustomListSelected = true;
     }
     const bool on = vt0cbVerbTypes(0)->Enabled();
-    for (int i = 1; i <= 11; ++i)
+    for (int i = 1; i < vt0cbVerbTypes.Count; ++i)
         vt0cbVerbTypes(i)->SetEnabled(on);
     vt0pmCustomLists->SetEnabled(!on);
 }

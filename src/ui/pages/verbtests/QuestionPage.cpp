@@ -31,8 +31,8 @@ QuestionLayout::Input Measures(WndMain& w, Graphics& g, bool linked, const Quest
         in.verbW = g.StringWidth(QStringLiteral("empezar a"));
     }
     in.scoreW = w.vt1CanvasAns->Width();
-    for (int i = 0; i < 8; ++i) in.buttons[std::size_t(i)] = SizeOf(w.vt1bn(i));
-    for (int i = 0; i < 2; ++i) in.add[std::size_t(i)] = SizeOf(w.vt1bnAdd(i));
+    for (int i = 0; i < w.vt1bn.Count; ++i) in.buttons[std::size_t(i)] = SizeOf(w.vt1bn(i));
+    for (int i = 0; i < w.vt1bnAdd.Count; ++i) in.add[std::size_t(i)] = SizeOf(w.vt1bnAdd(i));
     return in;
 }
 
@@ -50,7 +50,7 @@ QuestionLayout::Layout Place(WndMain& w, Graphics& measure, const QuestionTable&
     const QuestionLayout::Layout l = QuestionLayout::Compute(Measures(w, measure, linked, tab));
 
     if (linked) {
-        for (int i = 0; i < 2; ++i) MoveTo(w.vt1bnAdd(i), l.add[std::size_t(i)]);
+        for (int i = 0; i < w.vt1bnAdd.Count; ++i) MoveTo(w.vt1bnAdd(i), l.add[std::size_t(i)]);
     } else if (!l.quickBox.isEmpty()) {
         // A hidden quick-add button keeps its left.
         for (int i = 0; i < 2; ++i) {

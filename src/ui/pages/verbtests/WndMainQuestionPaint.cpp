@@ -74,7 +74,7 @@ void PaintLinked(WndMain& w, Graphics& g, const Layout& l, int n)
 
     const QRect& b = l.verbsBox;
     w.DrawBox(g, b.x(), b.y(), b.width(), b.height(), 0, w.ColorBox, QString(), 0);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < w.vt0cbLV.Count; ++i) {
         g.SetForeColor(w.vt0cbLV(i)->Value() ? kBlack : Color(0x999999));
         g.DrawString(w.vt0cbLV(i)->Caption(), l.verbs[std::size_t(i)].x(), l.verbs[std::size_t(i)].y());
     }

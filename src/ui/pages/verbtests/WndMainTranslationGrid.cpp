@@ -71,7 +71,7 @@ TG::Page Place(WndMain& w)
     in.headHeight = w.HeadHeight;
     for (int c = 0; c < TG::Columns; ++c) in.colWidths[c] = w.ColWidths[c];
     in.boxHeight = w.vtEdit(0)->Height();
-    for (int i = 0; i < 6; ++i) in.buttonWidths[i] = w.vt2bn(i)->Width();
+    for (int i = 0; i < w.vt2bn.Count; ++i) in.buttonWidths[i] = w.vt2bn(i)->Width();
     in.buttonHeight = w.vt2bn(0)->Height();
     in.linked = !w.VerbTests;
     const TG::Page p = TG::LayOutPage(in);
@@ -81,7 +81,7 @@ TG::Page Place(WndMain& w)
         box->SetLeft(p.box[r].x());
         box->SetTop(p.box[r].y());
     }
-    for (int i = in.linked ? 1 : 0; i < 6; ++i) {
+    for (int i = in.linked ? 1 : 0; i < w.vt2bn.Count; ++i) {
         w.vt2bn(i)->SetTop(p.button[i].y());
         w.vt2bn(i)->SetLeft(p.button[i].x());
     }
@@ -128,13 +128,13 @@ void WndMain::UpdateTest2Screen()
     }
 
     vt2bn(0)->SetVisible(!linked);
-    for (int i = 1; i < 6; ++i) vt2bn(i)->SetVisible(true);
+    for (int i = 1; i < vt2bn.Count; ++i) vt2bn(i)->SetVisible(true);
 
     const int S = TG::ButtonTextSize(TG::Instruction(linked), Preferences::MainFont, f.tableWidth, m.Function());
     const int h = m.Height(S) + 6;
     const int w0 = Px(m.Width(vt2bn(0)->Caption(), S) + 20 + 1);
     const int w3 = Px(m.Width(vt2bn(3)->Caption(), S) + 20 + 1);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < vt2bn.Count; ++i) {
         // A click on a button leaves the keyboard in the answer box it was in.
         vt2bn(i)->setFocusPolicy(Qt::TabFocus);
         vt2bn(i)->SetTextSize(S);

@@ -90,11 +90,11 @@ void WndMain::UpdateTest1Screen()
     EditField* box = vtEdit(20);
     box->SetTextSize(Preferences::MainFont);
     vt1CanvasAns->SetWidth(linked ? 100 : 60);
-    for (int i = 0; i < 8; ++i) vt1bn(i)->SetTextSize(Preferences::MainFont);
+    for (int i = 0; i < vt1bn.Count; ++i) vt1bn(i)->SetTextSize(Preferences::MainFont);
     // A click on a button leaves the keyboard in the answer box (Tab still
     // reaches the buttons).
-    for (int i = 0; i < 8; ++i) vt1bn(i)->setFocusPolicy(Qt::TabFocus);
-    for (int i = 0; i < 2; ++i) vt1bnAdd(i)->setFocusPolicy(Qt::TabFocus);
+    for (int i = 0; i < vt1bn.Count; ++i) vt1bn(i)->setFocusPolicy(Qt::TabFocus);
+    for (int i = 0; i < vt1bnAdd.Count; ++i) vt1bnAdd(i)->setFocusPolicy(Qt::TabFocus);
 
     if (q == c) {
         // Back from a review: the text typed before it returns.
@@ -113,7 +113,7 @@ void WndMain::UpdateTest1Screen()
     const int height = g.TextHeight() + 8;
     const int wide = Px(60 + g.StringWidth(vt1bn(4)->Caption()) + 8);
     const int quit = Px(60 + g.StringWidth(vt1bn(7)->Caption()) + 8);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < vt1bn.Count; ++i) {
         vt1bn(i)->SetWidth(i < 6 ? wide : quit);
         vt1bn(i)->SetHeight(height);
     }
@@ -140,7 +140,7 @@ void WndMain::UpdateTest1Screen()
     } else {
         vt1bn(0)->SetVisible(false);
         vt1bn(1)->SetVisible(false);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < vt1bnAdd.Count; ++i) {
             vt1bnAdd(i)->SetVisible(true);
             vt1bnAdd(i)->SetTextSize(Preferences::MainFont);
             vt1bnAdd(i)->SetWidth(vt1bn(0)->Width());

@@ -47,7 +47,7 @@ L::MatchPage Place(WndMain& w)
     w.wg2Canvas->SetBounds(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height());
     const L::MatchPage m = L::LayOutMatch(MatchInputOf(w, w.wg2Canvas->Width(), w.wg2Canvas->Height()));
     const int cl = w.wg2Canvas->Left(), ct = w.wg2Canvas->Top();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < w.wg2bn.Count; ++i) {
         w.wg2bn(i)->SetLeft(cl + m.band.button[std::size_t(i)].x());
         w.wg2bn(i)->SetTop(ct + m.band.button[std::size_t(i)].y());
     }
@@ -65,7 +65,7 @@ void WndMain::UpdateWG2Screen()
     const int height = ruler.Height() + 6;
     const int wide = ruler.Width(wg2bn(0)->Caption()) + 40;
     const int narrow = ruler.Width(wg2bn(3)->Caption()) + 40;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < wg2bn.Count; ++i) {
         // The keyboard stays off the buttons while the board is played.
         wg2bn(i)->setFocusPolicy(Qt::NoFocus);
         wg2bn(i)->SetTextSize(size);

@@ -174,7 +174,7 @@ void WndMain::wg1Canvas_Paint(Graphics& g)
             g.DrawLine(s.boardLeft, y, s.boardLeft + s.letterW + s.sideW - 1, y);
         }
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < wg1bnDetails.Count; ++i) {
         if (!wg1bnDetails(i)->Visible()) continue;
         // The clue ends before its Details button, smaller when it must.
         const QRect& box = s.engBox[std::size_t(i)];

@@ -31,7 +31,7 @@ void WndMain::UpdateWG1Screen(bool newGame)
     };
     // The keyboard stays off the buttons while the board is played: Space
     // or Return on the board must not press one.
-    for (int i = 0; i < 4; ++i) wg1bn(i)->setFocusPolicy(Qt::NoFocus);
+    for (int i = 0; i < wg1bn.Count; ++i) wg1bn(i)->setFocusPolicy(Qt::NoFocus);
     const int pageW = ruler.Width(wg1bn(0)->Caption()) + 40;
     for (int i : {0, 1}) size2(wg1bn(i), pageW, textH + 6);
     if (!scrambled) {
@@ -41,7 +41,7 @@ void WndMain::UpdateWG1Screen(bool newGame)
     const int wordCheckW = ruler.Width(wg1bnCheck(0)->Caption()) + 40;
     const int detailsW = ruler.Width(wg1bnDetails(0)->Caption()) + 40;
     const int showEngW = ruler.Width(wg1bnShowEng(0)->Caption()) + 40;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < wg1bnShowEng.Count; ++k) {
         if (scrambled) {
             size2(wg1bnCheck(k), wordCheckW, textH + 4);
             size2(wg1bnClue(k), wordCheckW, textH + 4);
@@ -62,7 +62,7 @@ void WndMain::UpdateWG1Screen(bool newGame)
         SelectedRow = -1;
         wg1bn(2)->SetVisible(!scrambled);
         wg1bn(3)->SetVisible(!scrambled);
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < wg1bnShowEng.Count; ++k) {
             CheckIt[std::size_t(k)] = false;
             wg1bnCheck(k)->SetVisible(scrambled);
             wg1bnClue(k)->SetVisible(scrambled);

@@ -68,7 +68,7 @@ WordGameLayout::SixWord PlaceSixWord(WndMain& w)
 
     const QPoint canvas(w.wg1Canvas->Left(), w.wg1Canvas->Top());
     const bool scrambled = w.ThisWordGame == Scrambled;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < w.wg1bnShowEng.Count; ++i) {
         const auto k = std::size_t(i);
         MoveTo(w.wg1bnShowEng(i), canvas, s.showEng[k]);
         if (scrambled) {
@@ -101,7 +101,7 @@ void FinishWord(WndMain& w, int k)
 
 void ShowAllEnglish(WndMain& w)
 {
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < w.wg1bnShowEng.Count; ++k) {
         w.wg1bnShowEng(k)->SetVisible(false);
         w.wg1bnDetails(k)->SetVisible(true);
     }

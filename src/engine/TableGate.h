@@ -21,7 +21,7 @@
 #include <functional>
 
 namespace VerbList {
-namespace TableBuild {
+namespace TableGate {
 
 enum class Where {
     Worker,
@@ -71,7 +71,7 @@ inline void Pass()
     if (Q_UNLIKELY(!Detail::open.load(std::memory_order_acquire) && !Detail::building)) Detail::Finish();
 }
 
-} // namespace TableBuild
+} // namespace TableGate
 
 // A part of the verb table: an array (or array of arrays) read and written as
 // the plain array is, each use passing the gate first.
@@ -82,27 +82,27 @@ public:
 
     decltype(auto) operator[](std::size_t i)
     {
-        TableBuild::Pass();
+        TableGate::Pass();
         return data_[i];
     }
     decltype(auto) operator[](std::size_t i) const
     {
-        TableBuild::Pass();
+        TableGate::Pass();
         return data_[i];
     }
     operator T&()
     {
-        TableBuild::Pass();
+        TableGate::Pass();
         return data_;
     }
     operator const T&() const
     {
-        TableBuild::Pass();
+        TableGate::Pass();
         return data_;
     }
     Gated& operator=(const T& v)
     {
-        TableBuild::Pass();
+        TableGate::Pass();
         data_ = v;
         return *this;
     }
@@ -130,18 +130,18 @@ public:
     constexpr GatedValue(const T& v) : v_(v) { }
     operator const T&() const
     {
-        TableBuild::Pass();
+        TableGate::Pass();
         return v_;
     }
     GatedValue& operator=(const T& v)
     {
-        TableBuild::Pass();
+        TableGate::Pass();
         v_ = v;
         return *this;
     }
     T operator++(int)
     {
-        TableBuild::Pass();
+        TableGate::Pass();
         return v_++;
     }
 

@@ -1,4 +1,4 @@
-#include "engine/TableBuild.h"
+#include "engine/TableGate.h"
 
 #include <algorithm>
 #include <mutex>
@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace VerbList {
-namespace TableBuild {
+namespace TableGate {
 
 namespace Detail {
 std::atomic<bool> open{true};
@@ -155,5 +155,5 @@ void ForEach(int count, int threads, const std::function<void(int)>& step)
     for (std::thread& t : started) t.join();
 }
 
-} // namespace TableBuild
+} // namespace TableGate
 } // namespace VerbList

@@ -6,18 +6,18 @@
 // thread busy alongside the window's own start-up slows that start-up more
 // than it saves); a window opened without that (tests) starts it when it
 // opens. Every part of the table, the grid templates and the current grid
-// their parsing leaves pass the gate of VerbList::TableBuild, so whatever
+// their parsing leaves pass the gate of VerbList::TableGate, so whatever
 // reads them before the build is over waits for it, by whatever way it
 // comes.
 
-#include "engine/TableBuild.h"
+#include "engine/TableGate.h"
 
-namespace TableReady {
+namespace StartupBuild {
 
 // Starts building the table and the grid templates on a worker thread (or,
 // for tests, on the thread that first reads them), unless they are built
 // or being built.
-void StartBuilding(VerbList::TableBuild::Where where = VerbList::TableBuild::Where::Worker);
+void StartBuilding(VerbList::TableGate::Where where = VerbList::TableGate::Where::Worker);
 // Hands a build that waits for its first reader to a worker thread.
 void BuildOnWorker();
 
@@ -28,4 +28,4 @@ void Ensure();
 // the worker that built it).
 bool IsReady();
 
-} // namespace TableReady
+} // namespace StartupBuild

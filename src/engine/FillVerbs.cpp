@@ -107,7 +107,7 @@ void FillVerbs(int threads)
 {
     const int n = nVerbs;
     std::vector<char> haber(std::size_t(std::max(n, 0)), 0);
-    TableBuild::ForEach(n, threads, [&haber](int v) { haber[std::size_t(v)] = FillVerb(v); });
+    TableGate::ForEach(n, threads, [&haber](int v) { haber[std::size_t(v)] = FillVerb(v); });
     // The last haber of the list, as when the verbs are built in order.
     for (int v = 0; v < n; ++v) {
         if (haber[std::size_t(v)]) HaberIdx = v;

@@ -1,15 +1,15 @@
-#include "ui/shell/TableReady.h"
+#include "ui/shell/StartupBuild.h"
 
 #include "engine/VerbList.h"
 #include "generate/xwords/XWords.h"
 
 #include <QThread>
 
-namespace TableReady {
+namespace StartupBuild {
 
-void StartBuilding(VerbList::TableBuild::Where where)
+void StartBuilding(VerbList::TableGate::Where where)
 {
-    namespace Build = VerbList::TableBuild;
+    namespace Build = VerbList::TableGate;
     if (Build::Pending() || Build::Finished()) return;
     // Qt takes the first thread that asks for its thread data as the main
     // thread: let that be this one, whatever the worker touches.
@@ -26,17 +26,17 @@ void StartBuilding(VerbList::TableBuild::Where where)
 
 void BuildOnWorker()
 {
-    VerbList::TableBuild::RunOnWorker();
+    VerbList::TableGate::RunOnWorker();
 }
 
 void Ensure()
 {
-    VerbList::TableBuild::Wait();
+    VerbList::TableGate::Wait();
 }
 
 bool IsReady()
 {
-    return VerbList::TableBuild::Finished();
+    return VerbList::TableGate::Finished();
 }
 
-} // namespace TableReady
+} // namespace StartupBuild
