@@ -36,7 +36,7 @@ Status CheckAll()
     // 1. A tense.
     if (!sel.LinkVerbs) {
         nTensesSelected = 0;
-        for (int k = 0; k <= 16; ++k)
+        for (int k = 0; k < tense.Count; ++k)
             if (shownTicked(k))
                 ++nTensesSelected;
         if (nTensesSelected == 0)
