@@ -34,6 +34,10 @@ QString ConjugatedForm(int v, int tense, int p);
 // the verb has no such form.
 QString FormOf(int v, int tense, int person, bool positive);
 
+// The object pronoun of person p (0..5): "me", "te", "se", "nos", "os",
+// "se"; "" for another p.
+QString ObjectPronoun(int p);
+
 // The second verb of a linked-verb item for person p (0..5): verb v's
 // infinitive, a reflexive one with the person's pronoun in place of its
 // "se" (levantarse gives "levantarme" ... "levantaros", "levantarse").
@@ -59,8 +63,16 @@ QStringList EnglishMeanings(int v);
 
 // The verbs a prompt made from verb v's English may ask for: v first, then
 // every other verb of the list that has v's first meaning (the one its
-// prompts are made from) among its own meanings. The note is part of a
-// meaning, so estar's "be (state, location)" never stands for ser's "be".
+// prompts are made from) among its own meanings.
+//
+// Every test page shows the verb's English meanings whole beside the prompt
+// (the grid's English column, the linked page's definition), notes
+// included. A note shown keeps the answer to its meaning: estar's "be
+// (state, location)" does not stand for ser's "be", nor saber's "know
+// (facts)" for conocer's "know (people, places)". A meaning shown without a
+// note is met by that meaning with any note too: ser's "be" by estar and
+// by encontrarse ("be (located)"), tener's "have" by haber ("have
+// (auxiliary)").
 QList<int> SameMeaningVerbs(int v);
 
 // ---- Items ----
@@ -76,8 +88,6 @@ bool IsAcceptedAnswer(int item, const QString& text, bool translation);
 // verb.
 QStringList AcceptedInfinitives(int item);
 
-// Linked-verb items: the whole phrase typed is Answer(item) (the first verb
-// and its space) followed by one of AcceptedInfinitives.
-bool IsAcceptedPhrase(int item, const QString& text);
+// How a typed phrase is judged against these: LinkedPhrase.h.
 
 } // namespace VerbTestData
