@@ -6,6 +6,8 @@
 
 #include "VtFixture.h"
 
+#include "ui/pages/verbtests/OneAtATime.h"
+
 #include <functional>
 
 using namespace VerbTestData;
@@ -142,7 +144,7 @@ class ReturnKeyTest : public QObject {
         answer(linked ? VtFixture::Keys(Infin[0]) : QStringLiteral("zz"));
         act();
         answer(right());
-        // An empty box is a wrong answer.
+        // An empty box is not scored.
         answer(QString());
         answer(right());
         // Typed, then a look at the question before: the act moves forward
@@ -160,6 +162,59 @@ class ReturnKeyTest : public QObject {
 
 private slots:
     void cleanup() { f.stop(); }
+
+    // A right answer sent with a double Return (or Return, then a click on
+    // "Check and continue") moves on once: the next question's empty box is
+    // not scored, and its own right answer then earns its points.
+    void anEmptyAnswerIsNeverScored_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("verb test, Return") << false << true;
+        QTest::newRow("verb test, button") << false << false;
+        QTest::newRow("linked verbs, Return") << true << true;
+        QTest::newRow("linked verbs, button") << true << false;
+    }
+
+    void anEmptyAnswerIsNeverScored()
+    {
+        QFETCH(bool, linked);
+        QFETCH(bool, byReturn);
+        QVERIFY(freshTest(Page::OneAtATime, linked));
+        WndMain* w = f.w;
+        EditField* box = w->vtEdit(20);
+        const int per = linked ? 2 : 1;
+        const auto right = [&] {
+            const int q = ShowTestNo;
+            return VtFixture::Keys(linked ? Answer[q] + Infin[q] : Answer[q]);
+        };
+        VtFixture::type(box, right());
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(ShowTestNo, 1);
+        const QString before = snapshot(Page::OneAtATime);
+        for (const QString& blanks : {QString(), QStringLiteral("   ")}) {
+            box->SetText(blanks);
+            if (byReturn) QTest::keyClick(box, Qt::Key_Return);
+            else QTest::mouseClick(w->vt1bn(7), Qt::LeftButton);
+            VtFixture::paint();
+            QCOMPARE(Score[1], -1);
+            QCOMPARE(Score2[1], -1);
+            QCOMPARE(OneAtATime::ScoreText(1, linked), QStringLiteral("%1 out of %1").arg(per));
+            QVERIFY(OneAtATime::MarksFor(1, box->Text(), linked).blank);
+            QVERIFY(box->hasFocus());
+        }
+        box->SetText(QString());
+        QCOMPARE(snapshot(Page::OneAtATime), before);
+        // "Check the answer" leaves an empty box alone too.
+        QTest::mouseClick(w->vt1bn(3), Qt::LeftButton);
+        QCOMPARE(snapshot(Page::OneAtATime), before);
+
+        VtFixture::type(box, right());
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(ShowTestNo, 2);
+        QCOMPARE(OneAtATime::ScoreText(1, linked), QStringLiteral("%1 out of %1").arg(2 * per));
+        VtFixture::grab(w, QStringLiteral("empty-answer-not-scored"));
+    }
 
     void returnAndButtonAgree_data()
     {

@@ -32,7 +32,10 @@ TEST_F(OneTest, ScoringTable)
         {"case differs", false, {{Act::Check, "Hablo"}}, 0, -1, 0, 0},
         {"empty check does nothing", false, {{Act::Check, ""}}, -1, -1, 0, 0},
         {"spaces-only check does nothing", false, {{Act::Check, "   "}}, -1, -1, 0, 0},
-        {"spaces-only continue scores 0 and stays", false, {{Act::Continue, "   "}}, 0, -1, 0, 0},
+        // An empty answer is never scored, by Check and continue either.
+        {"empty continue does nothing", false, {{Act::Continue, ""}}, -1, -1, 0, 0},
+        {"spaces-only continue does nothing", false, {{Act::Continue, "   "}}, -1, -1, 0, 0},
+        {"empty continue after a wrong check keeps the 0", false, {{Act::Check, "x"}, {Act::Continue, ""}}, 0, -1, 0, 0},
         {"wrong then right: moves on, keeps 0", false, {{Act::Check, "hable"}, {Act::Continue, "hablo"}}, 0, -1, 0, 1},
         {"right check then continue keeps 1", false, {{Act::Check, "hablo"}, {Act::Continue, "hablo"}}, 1, -1, 1, 1},
         {"later correction earns nothing", false, {{Act::Check, "x"}, {Act::Check, "hablo"}}, 0, -1, 0, 0},
@@ -46,7 +49,7 @@ TEST_F(OneTest, ScoringTable)
         {"linked first verb inside other words", true, {{Act::Check, "no necesito comer"}}, 0, 1, 1, 0},
         {"linked infinitive only", true, {{Act::Check, "quiero comer"}}, 0, 1, 1, 0},
         {"linked exact continue", true, {{Act::Continue, "necesito comer"}}, 1, 1, 2, 1},
-        {"linked spaces-only continue", true, {{Act::Continue, "  "}}, 0, 0, 0, 0},
+        {"linked spaces-only continue", true, {{Act::Continue, "  "}}, -1, -1, 0, 0},
         {"linked show", true, {{Act::Show, ""}, {Act::Continue, "necesito comer"}}, 0, 0, 0, 1},
     };
     for (const auto& c : cases) {

@@ -11,7 +11,7 @@
 // (AcceptedAnswers.h): the expected form in any of its correct spellings,
 // and in a linked test, whose prompt is English alone, the first verb
 // followed by the infinitive of any verb of the same meaning, each part
-// judged word for word (LinkedPhrase.h).
+// judged word for word (LinkedPhrase.h). An empty answer is never scored.
 
 #include <QString>
 
@@ -44,6 +44,7 @@ QString ShowAnswer(bool linked);
 
 // What "Check and continue" (also "Show next verb") did.
 enum class Step {
+    Ignored,  // the box is empty: nothing is scored, nothing changes
     Stayed,   // not exact: the typed text was scored, the question stays
     Advanced, // the next question is shown (ShowTestNo moved on)
     Finished  // the last question was answered exactly: show the final score
