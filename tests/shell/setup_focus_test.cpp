@@ -3,7 +3,7 @@
 // ("Quit this test", "Change options", the top bar, the final score). Tab
 // still reaches the page's choices first and Start in the end.
 
-#include "../support/AllTensesWindow.h"
+#include "TopBarWindow.h"
 
 #include "generate/VerbTestData.h"
 #include "ui/shell/Screen.h"
@@ -14,23 +14,7 @@
 
 namespace {
 
-struct Fx : AllTensesWindow, WindowDriver<Fx> {
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
-    void press(int button)
-    {
-        w->TopBtn_MouseDown(button, 5, 5);
-        Settle();
-    }
-
-    void tick(CheckBox* box)
-    {
-        if (!box->Value()) Click(box);
-    }
-
+struct Fx : TopBarWindow {
     // The area's setup page, a choice of activity, Start clicked.
     bool startFrom(int area, const std::function<void()>& choose, int screen)
     {

@@ -32,6 +32,36 @@ struct LinkedCase {
     int infinitivePoint;
 };
 
+// Typed phrases for linked-verb items, on both linked pages (twenty, one
+// grid's rows): the prompt and the definition are English alone; the first
+// verb stays the one asked; each part is judged word for word; a reflexive
+// pronoun may stand before the first verb, in the person's form, once.
+// clang-format off
+const LinkedCase kLinkedCases[] = {
+    {"caminar", 2, 1, "vas a andar", 1, 1},
+    {"acabar", 5, 5, "tienen que terminar", 1, 1},
+    {"irse", 0, 0, "necesito marcharme", 1, 1},
+    {"quedar", 1, 3, "queremos quedarnos", 1, 1},
+    // ser's definition "to be" shows no note; estar's shows its own.
+    {"ser", 0, 0, "necesito estar", 1, 1},
+    {"estar", 0, 0, "necesito ser", 1, 0},
+    {"caminar", 0, 0, "quiero andar", 0, 1},
+    {"irse", 0, 2, "necesita marcharme", 1, 0},
+    {"irse", 0, 0, "necesito marcharse", 1, 0},
+    {"ir", 1, 0, "quiero salir", 1, 0},
+    {"ir", 1, 0, "quiero huir", 1, 0},
+    {"dejar", 1, 0, "quiero salirse", 1, 0},
+    {"dejar", 1, 0, "quiero dejarme", 1, 0},
+    {"dejar", 1, 0, "no quiero dejar", 0, 1},
+    {"irse", 1, 0, "me quiero ir", 1, 1},
+    {"irse", 1, 2, "se quiere ir", 1, 1},
+    {"irse", 1, 1, "te quieres ir", 1, 1},
+    {"dejar", 1, 0, "me quiero ir", 1, 1},
+    {"irse", 1, 0, "te quiero ir", 1, 0},
+    {"irse", 1, 0, "me quiero irme", 1, 0},
+};
+// clang-format on
+
 void BuildVerbItem(int i, const VerbCase& c)
 {
     Index[i] = VtFixture::Verb(QString::fromUtf8(c.verb));
@@ -209,43 +239,17 @@ private slots:
         QCOMPARE(f.w->vtEdit(2)->Text(), QStringLiteral("han acabado"));
     }
 
-    // Linked verbs, one question at a time: the prompt and the definition
-    // are English alone; the first verb stays the one asked; each part is
-    // judged word for word; a reflexive pronoun may stand before the first
-    // verb. Ten questions a test.
+    // Linked verbs, one question at a time (ten a test): each part scores
+    // its own point.
     void linkedOneAtATime()
     {
-        // clang-format off
-        static const LinkedCase cases[] = {
-            {"caminar", 2, 1, "vas a andar", 1, 1},
-            {"acabar", 5, 5, "tienen que terminar", 1, 1},
-            {"irse", 0, 0, "necesito marcharme", 1, 1},
-            {"quedar", 1, 3, "queremos quedarnos", 1, 1},
-            {"ser", 0, 0, "necesito estar", 1, 1},
-            {"estar", 0, 0, "necesito ser", 1, 0},
-            {"caminar", 0, 0, "quiero andar", 0, 1},
-            {"irse", 0, 2, "necesita marcharme", 1, 0},
-            {"ir", 1, 0, "quiero salir", 1, 0},
-            {"ir", 1, 0, "quiero dormir", 1, 0},
-            {"ir", 1, 0, "quiero huir", 1, 0},
-            {"ir", 1, 0, "quiero seguir", 1, 0},
-            {"dejar", 1, 0, "quiero salirse", 1, 0},
-            {"dejar", 1, 0, "quiero dejarme", 1, 0},
-            {"dejar", 1, 0, "no quiero dejar", 0, 1},
-            {"irse", 1, 0, "me quiero ir", 1, 1},
-            {"irse", 1, 0, "quiero irme", 1, 1},
-            {"dejar", 1, 0, "me quiero ir", 1, 1},
-            {"irse", 1, 0, "te quiero ir", 1, 0},
-            {"irse", 1, 0, "me quiero irme", 1, 0},
-        };
-        // clang-format on
-        const int total = int(std::size(cases));
+        const int total = int(std::size(kLinkedCases));
         for (int from = 0; from < total; from += 10) {
             oneAtATime(
-                true, std::min(10, total - from), [from](int i) { BuildLinkedItem(i, cases[from + i]); },
-                [from](int q) { return QString::fromUtf8(cases[from + q].typed); },
+                true, std::min(10, total - from), [from](int i) { BuildLinkedItem(i, kLinkedCases[from + i]); },
+                [from](int q) { return QString::fromUtf8(kLinkedCases[from + q].typed); },
                 [this, from](int q) {
-                    const LinkedCase& c = cases[from + q];
+                    const LinkedCase& c = kLinkedCases[from + q];
                     const QString trace = Trace(c.verb, c.typed);
                     QVERIFY2(Score[q] == c.firstPoint, qPrintable(trace));
                     QVERIFY2(Score2[q] == c.infinitivePoint, qPrintable(trace));
@@ -261,36 +265,18 @@ private slots:
         }
     }
 
-    // Linked verbs in the grid.
+    // Linked verbs in the grid: a row scores only when both parts are right.
     void linkedGrid()
     {
-        // clang-format off
-        static const LinkedCase cases[] = {
-            {"caminar", 2, 1, "vas a andar", 1, 1},
-            {"acabar", 5, 5, "tienen que terminar", 1, 1},
-            {"irse", 0, 0, "necesito marcharme", 1, 1},
-            {"quedar", 1, 3, "queremos permanecer", 1, 1},
-            {"ser", 0, 0, "necesito estar", 1, 1},
-            {"irse", 1, 2, "se quiere ir", 1, 1},
-            {"irse", 1, 1, "te quieres ir", 1, 1},
-            {"dejar", 1, 0, "me quiero ir", 1, 1},
-            {"estar", 0, 0, "necesito ser", 0, 0},
-            {"caminar", 0, 0, "quiero andar", 0, 0},
-            {"irse", 0, 0, "necesito marcharse", 0, 0},
-            {"ir", 1, 0, "quiero salir", 0, 0},
-            {"dejar", 1, 0, "quiero salirse", 0, 0},
-            {"dejar", 1, 0, "quiero dejarme", 0, 0},
-            {"dejar", 1, 0, "no quiero dejar", 0, 0},
-            {"irse", 1, 0, "te quiero ir", 0, 0},
-            {"irse", 1, 0, "me quiero irme", 0, 0},
-        };
-        // clang-format on
-        const int n = int(std::size(cases));
+        const int n = int(std::size(kLinkedCases));
         grid(
-            true, n, [](int i) { BuildLinkedItem(i, cases[i]); }, [](int r) { return QString::fromUtf8(cases[r].typed); },
+            true, n, [](int i) { BuildLinkedItem(i, kLinkedCases[i]); },
+            [](int r) { return QString::fromUtf8(kLinkedCases[r].typed); },
             [](int r) {
-                const LinkedCase& c = cases[r];
-                QVERIFY2(Score[r] == c.firstPoint, qPrintable(Trace(c.verb, c.typed)));
+                const LinkedCase& c = kLinkedCases[r];
+                QVERIFY2(Score[r] == (c.firstPoint && c.infinitivePoint ? 1 : 0), qPrintable(Trace(c.verb, c.typed)));
+                QVERIFY2(TranslationGrid::IsRight(r, QString::fromUtf8(c.typed), true) == bool(Score[r]),
+                         qPrintable(Trace(c.verb, c.typed)));
             });
     }
 };

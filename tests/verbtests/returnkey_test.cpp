@@ -19,6 +19,12 @@ enum class Page {
     Grid
 };
 
+// The keys that type item n's right answer.
+QString RightKeys(int n, bool linked)
+{
+    return VtFixture::Keys(linked ? Answer[n] + Infin[n] : Answer[n]);
+}
+
 QString Ints(const int* values, int n)
 {
     QStringList parts;
@@ -86,7 +92,7 @@ class ReturnKeyTest : public QObject {
             VtFixture::type(w->vtEdit(r), keys);
             act(r);
         };
-        const auto right = [&](int r) { return VtFixture::Keys(linked ? Answer[r] + Infin[r] : Answer[r]); };
+        const auto right = [&](int r) { return RightKeys(r, linked); };
 
         answerRow(0, right(0));
         // A right answer shows its row's verb at once, not at the next paint.
@@ -135,10 +141,7 @@ class ReturnKeyTest : public QObject {
             VtFixture::type(box, keys);
             act();
         };
-        const auto right = [&] {
-            const int q = ShowTestNo;
-            return VtFixture::Keys(linked ? Answer[q] + Infin[q] : Answer[q]);
-        };
+        const auto right = [&] { return RightKeys(ShowTestNo, linked); };
 
         // Wrong (in linked verbs the infinitive alone earns its point), then right.
         answer(linked ? VtFixture::Keys(Infin[0]) : QStringLiteral("zz"));
@@ -184,10 +187,7 @@ private slots:
         WndMain* w = f.w;
         EditField* box = w->vtEdit(20);
         const int per = linked ? 2 : 1;
-        const auto right = [&] {
-            const int q = ShowTestNo;
-            return VtFixture::Keys(linked ? Answer[q] + Infin[q] : Answer[q]);
-        };
+        const auto right = [&] { return RightKeys(ShowTestNo, linked); };
         VtFixture::type(box, right());
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(ShowTestNo, 1);
