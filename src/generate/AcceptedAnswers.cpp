@@ -137,10 +137,14 @@ QList<int> SameMeaningVerbs(int v)
     const QStringList own = EnglishMeanings(v);
     if (own.isEmpty()) return out;
     const QString& meaning = own.first();
-    const bool noteShown = meaning.contains(u'(');
-    auto meets = [&](const QString& m) { return m == meaning || (!noteShown && WithoutNote(m) == meaning); };
+    const QString asked = WithoutNote(meaning);
+    // Haber's "have (auxiliary)" stands alone for no "have": "has" is no
+    // translation of "you have".
+    auto meets = [&](const QString& m) {
+        return m == meaning || (WithoutNote(m) == asked && !m.endsWith(QLatin1String("(auxiliary)")));
+    };
     for (int w = 0; w < VerbList::nVerbs; ++w) {
-        if (w == v || !VerbList::EngInfLong[w].contains(meaning)) continue;
+        if (w == v || !VerbList::EngInfLong[w].contains(asked)) continue;
         const QStringList theirs = EnglishMeanings(w);
         if (std::any_of(theirs.begin(), theirs.end(), meets)) out << w;
     }

@@ -63,16 +63,17 @@ QStringList EnglishMeanings(int v);
 
 // The verbs a prompt made from verb v's English may ask for: v first, then
 // every other verb of the list that has v's first meaning (the one its
-// prompts are made from) among its own meanings.
+// prompts are made from) among its own meanings, a note set aside on both
+// sides.
 //
-// Every test page shows the verb's English meanings whole beside the prompt
-// (the grid's English column, the linked page's definition), notes
-// included. A note shown keeps the answer to its meaning: estar's "be
-// (state, location)" does not stand for ser's "be", nor saber's "know
-// (facts)" for conocer's "know (people, places)". A meaning shown without a
-// note is met by that meaning with any note too: ser's "be" by estar and
-// by encontrarse ("be (located)"), tener's "have" by haber ("have
-// (auxiliary)").
+// The prompt the learner translates ("they are", "I want to know") never
+// shows the note, so the note does not decide the verb: ser's "be" is met by
+// estar's "be (state, location)" and estar's by ser's, saber's "know
+// (facts)" by conocer's "know (people, places)" and back. Only a note at
+// the end of a meaning is set aside ("wake (someone) up" stays apart from
+// "wake up"), and haber's "have (auxiliary)" never stands for another
+// verb's "have". Where the Spanish verb is shown ("Fill in verb endings")
+// none of this applies: the answer keeps to the verb shown.
 QList<int> SameMeaningVerbs(int v);
 
 // ---- Items ----

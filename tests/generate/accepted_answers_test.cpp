@@ -44,15 +44,15 @@ TEST_F(Accepted, VerbsOfTheSameMeaning)
         {"empezar", {"empezar", "comenzar", "iniciar"}},
         {"irse", {"irse", "alejarse", "marcharse"}},
         {"quedar", {"quedar", "quedarse", "permanecer"}},
-        // A note shown keeps to its meaning; a meaning shown without a note
-        // is met by the same meaning with any note.
+        // The note is set aside on both sides; haber's auxiliary "have"
+        // stands for no other verb's.
         {"ser", {"ser", "estar", "encontrarse"}},
-        {"estar", {"estar"}},
+        {"estar", {"estar", "ser", "encontrarse"}},
         {"encontrarse", {"encontrarse", "encontrar", "conocer"}},
-        {"saber", {"saber"}},
-        {"conocer", {"conocer"}},
-        {"tener", {"tener", "haber"}},
-        {"haber", {"haber"}},
+        {"saber", {"saber", "conocer"}},
+        {"conocer", {"conocer", "saber"}},
+        {"tener", {"tener"}},
+        {"haber", {"haber", "tener"}},
         {"sentir", {"sentir", "sentirse"}},
         {"pasar", {"pasar", "aprobar"}},
         // "wake (someone) up" is not "wake up" with a note.
@@ -97,14 +97,17 @@ TEST_F(Accepted, TypedAnswersOfVerbTestItems)
         {"irse", 7, 3, true, "nos hemos marchado", true, false},
         {"quedar", 1, 0, true, "me quedé", true, false},
         {"quedarse", 1, 0, true, "quedé", true, false},
-        // Not a synonym: another meaning, the note, the person, the tense.
+        // Not a synonym: another meaning, the person, the tense.
         {"andar", 0, 1, true, "caminas", false, false},
-        {"estar", 0, 0, true, "soy", false, false},
-        {"estar", 0, 5, true, "son", false, false},
-        {"saber", 0, 1, true, "conoces", false, false},
-        {"conocer", 0, 1, true, "sabes", false, false},
+        {"estar", 0, 0, true, "es", false, false},
+        {"tener", 0, 1, true, "has", false, false},
         {"despertarse", 0, 0, true, "despierto", false, false},
-        // "be" shown without a note: estar's "be (state, location)" meets it.
+        // The prompt shows no note: "be" and "know" are met both ways.
+        {"estar", 0, 0, true, "soy", true, false},
+        {"estar", 0, 5, true, "son", true, false},
+        {"saber", 0, 1, true, "conoces", true, false},
+        {"conocer", 0, 1, true, "sabes", true, false},
+        {"haber", 0, 1, true, "tienes", true, false},
         {"ser", 0, 0, true, "estoy", true, false},
         {"ser", 0, 5, true, "están", true, false},
         {"ser", 1, 2, true, "estuvo", true, false},
@@ -184,8 +187,9 @@ TEST_F(Accepted, TypedPhrasesOfLinkedItems)
         {"caminar", 0, 0, "quiero andar", false},
         {"irse", 0, 0, "necesito marcharse", false},
         {"ser", 0, 0, "necesito estar", true},
-        {"estar", 0, 0, "necesito ser", false},
-        {"saber", 1, 1, "quieres conocer", false},
+        {"estar", 0, 0, "necesito ser", true},
+        {"saber", 1, 1, "quieres conocer", true},
+        {"saber", 1, 1, "quieres conoces", false},
         {"andar", 0, 0, "necesito caminar", false},
     };
     // clang-format on

@@ -42,9 +42,9 @@ const LinkedCase kLinkedCases[] = {
     {"acabar", 5, 5, "tienen que terminar", 1, 1},
     {"irse", 0, 0, "necesito marcharme", 1, 1},
     {"quedar", 1, 3, "queremos quedarnos", 1, 1},
-    // ser's definition "to be" shows no note; estar's shows its own.
+    // The prompt shows no note: ser and estar meet each other's "be".
     {"ser", 0, 0, "necesito estar", 1, 1},
-    {"estar", 0, 0, "necesito ser", 1, 0},
+    {"estar", 0, 0, "necesito ser", 1, 1},
     {"caminar", 0, 0, "quiero andar", 0, 1},
     {"irse", 0, 2, "necesita marcharme", 1, 0},
     {"irse", 0, 0, "necesito marcharse", 1, 0},
@@ -208,13 +208,13 @@ private slots:
             {"lavarse", 14, 0, true, "me hubiese lavado", true},
             {"reír", 1, 2, true, "rio", true},
             {"valer", 15, 0, true, "val", true},
-            // The English column shows estar's, saber's and conocer's notes;
-            // ser's "to be" shows none, so estar meets it.
+            // The prompt ("they are", "you know") shows no note: ser and
+            // estar, saber and conocer meet it both ways.
             {"ser", 0, 0, true, "estoy", true},
             {"ser", 0, 5, true, "están", true},
-            {"estar", 0, 5, true, "son", false},
-            {"saber", 0, 1, true, "conoces", false},
-            {"conocer", 0, 1, true, "sabes", false},
+            {"estar", 0, 5, true, "son", true},
+            {"saber", 0, 1, true, "conoces", true},
+            {"conocer", 0, 1, true, "sabes", true},
             {"andar", 0, 1, true, "caminas", false},
             {"caminar", 0, 1, true, "anda", false},
             {"necesitar", 8, 0, true, "necesitase", false},
