@@ -5,6 +5,8 @@
 #include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
 
+#include <algorithm>
+
 namespace VerbTestData {
 
 namespace {
@@ -36,6 +38,16 @@ QStringList OlderForms(int v, int tense, int person, bool positive)
     return out;
 }
 
+// A meaning without the note that ends it: "be (state, location)" gives
+// "be". A note inside a meaning ("wake (someone) up") stays: without it
+// the words would mean something else.
+QString WithoutNote(const QString& meaning)
+{
+    if (!meaning.endsWith(u')')) return meaning;
+    const qsizetype open = meaning.lastIndexOf(QLatin1String(" ("));
+    return open > 0 ? meaning.left(open) : meaning;
+}
+
 void Append(QStringList& to, const QStringList& more)
 {
     for (const QString& s : more)
@@ -59,12 +71,17 @@ QString FormOf(int v, int tense, int person, bool positive)
     }
 }
 
+QString ObjectPronoun(int p)
+{
+    static const char* const kObjectPronoun[6] = {"me", "te", "se", "nos", "os", "se"};
+    return p >= 0 && p <= 5 ? QString::fromUtf8(kObjectPronoun[p]) : QString();
+}
+
 QString LinkedInfinitive(int v, int p)
 {
     if (!ValidVerb(v) || p < 0 || p > 5) return QString();
-    static const char* const kObjectPronoun[6] = {"me", "te", "se", "nos", "os", "se"};
     const QString inf = VerbList::Infinitive[v];
-    return VerbList::Reflexive[v] ? Text::DropRight(inf, 2) + QString::fromUtf8(kObjectPronoun[p]) : inf;
+    return VerbList::Reflexive[v] ? Text::DropRight(inf, 2) + ObjectPronoun(p) : inf;
 }
 
 QStringList Spellings(const QString& form, int tense)
@@ -120,9 +137,16 @@ QList<int> SameMeaningVerbs(int v)
     const QStringList own = EnglishMeanings(v);
     if (own.isEmpty()) return out;
     const QString& meaning = own.first();
+    const QString asked = WithoutNote(meaning);
+    // Haber's "have (auxiliary)" stands alone for no "have": "has" is no
+    // translation of "you have".
+    auto meets = [&](const QString& m) {
+        return m == meaning || (WithoutNote(m) == asked && !m.endsWith(QLatin1String("(auxiliary)")));
+    };
     for (int w = 0; w < VerbList::nVerbs; ++w) {
-        if (w == v || !VerbList::EngInfLong[w].contains(meaning)) continue;
-        if (EnglishMeanings(w).contains(meaning)) out << w;
+        if (w == v || !VerbList::EngInfLong[w].contains(asked)) continue;
+        const QStringList theirs = EnglishMeanings(w);
+        if (std::any_of(theirs.begin(), theirs.end(), meets)) out << w;
     }
     return out;
 }
@@ -159,14 +183,6 @@ QStringList AcceptedInfinitives(int item)
     for (int w : SameMeaningVerbs(v))
         if (w != v) Append(out, {LinkedInfinitive(w, Pronoun[item])});
     return out;
-}
-
-bool IsAcceptedPhrase(int item, const QString& text)
-{
-    const QString t = text.trimmed();
-    for (const QString& inf : AcceptedInfinitives(item))
-        if (t == Answer[item] + inf) return true;
-    return false;
 }
 
 } // namespace VerbTestData

@@ -34,6 +34,10 @@ QString ConjugatedForm(int v, int tense, int p);
 // the verb has no such form.
 QString FormOf(int v, int tense, int person, bool positive);
 
+// The object pronoun of person p (0..5): "me", "te", "se", "nos", "os",
+// "se"; "" for another p.
+QString ObjectPronoun(int p);
+
 // The second verb of a linked-verb item for person p (0..5): verb v's
 // infinitive, a reflexive one with the person's pronoun in place of its
 // "se" (levantarse gives "levantarme" ... "levantaros", "levantarse").
@@ -59,8 +63,17 @@ QStringList EnglishMeanings(int v);
 
 // The verbs a prompt made from verb v's English may ask for: v first, then
 // every other verb of the list that has v's first meaning (the one its
-// prompts are made from) among its own meanings. The note is part of a
-// meaning, so estar's "be (state, location)" never stands for ser's "be".
+// prompts are made from) among its own meanings, a note set aside on both
+// sides.
+//
+// The prompt the learner translates ("they are", "I want to know") never
+// shows the note, so the note does not decide the verb: ser's "be" is met by
+// estar's "be (state, location)" and estar's by ser's, saber's "know
+// (facts)" by conocer's "know (people, places)" and back. Only a note at
+// the end of a meaning is set aside ("wake (someone) up" stays apart from
+// "wake up"), and haber's "have (auxiliary)" never stands for another
+// verb's "have". Where the Spanish verb is shown ("Fill in verb endings")
+// none of this applies: the answer keeps to the verb shown.
 QList<int> SameMeaningVerbs(int v);
 
 // ---- Items ----
@@ -76,8 +89,6 @@ bool IsAcceptedAnswer(int item, const QString& text, bool translation);
 // verb.
 QStringList AcceptedInfinitives(int item);
 
-// Linked-verb items: the whole phrase typed is Answer(item) (the first verb
-// and its space) followed by one of AcceptedInfinitives.
-bool IsAcceptedPhrase(int item, const QString& text);
+// How a typed phrase is judged against these: LinkedPhrase.h.
 
 } // namespace VerbTestData

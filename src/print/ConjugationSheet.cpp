@@ -121,8 +121,9 @@ int PageCount(int nVerbs, int printIdx, const Paper& paper, bool vosotros)
 QString PrintCaption(int nVerbs, int printIdx, const Paper& paper, bool vosotros)
 {
     if (nVerbs <= 0) return QStringLiteral("Print");
-    return QStringLiteral("Print (") + QString::number(PageCount(nVerbs, printIdx, paper, vosotros))
-        + QStringLiteral(" pages)");
+    const int pages = PageCount(nVerbs, printIdx, paper, vosotros);
+    return QStringLiteral("Print (") + QString::number(pages)
+        + (pages == 1 ? QStringLiteral(" page)") : QStringLiteral(" pages)"));
 }
 
 OneTenseUnits OneTense(int W, int H, int T16, bool vosotros)

@@ -66,7 +66,7 @@ struct Paging {
 Paging PagingOf(int printIdx, const Paper& paper, bool vosotros);
 // The pages a print of n verbs takes on the paper (0 for none).
 int PageCount(int nVerbs, int printIdx, const Paper& paper, bool vosotros);
-// "Print (<pages> pages)" for at least one verb, "Print" for none.
+// "Print (1 page)", "Print (<pages> pages)" for more, "Print" for no verb.
 QString PrintCaption(int nVerbs, int printIdx, const Paper& paper, bool vosotros);
 
 // Page units, whole points by truncation.

@@ -2,61 +2,16 @@
 // the item drawing builds them: the -se subjunctive, today's spelling,
 // valer's older command, and in a translation the same form of a verb of
 // the same English meaning.
-#include "engine/VerbList.h"
-#include "generate/AcceptedAnswers.h"
-#include "generate/VerbTestData.h"
+#include "ItemsOnRealTable.h"
 
-#include <gtest/gtest.h>
+#include "generate/AcceptedAnswers.h"
+#include "generate/LinkedPhrase.h"
 
 using namespace VerbTestData;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
-class Accepted : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        VerbList::ResetTable();
-        VerbList::BuildTable();
-    }
-    void SetUp() override { ResetState(); }
-
-    static int V(const char* infinitive)
-    {
-        for (int v = 0; v < VerbList::nVerbs; ++v)
-            if (VerbList::Infinitive[v] == U(infinitive)) return v;
-        return -1;
-    }
-    static QStringList Infinitives(const QList<int>& verbs)
-    {
-        QStringList out;
-        for (int v : verbs) out << VerbList::Infinitive[v];
-        return out;
-    }
-
-    // Item 0 built as the drawing of a verb-test item builds it.
-    static void TenseItem(const char* verb, int tense, int person, bool positive = true)
-    {
-        Index[0] = V(verb);
-        Tense[0] = tense;
-        Pronoun[0] = person;
-        Positive[0] = positive;
-        if (tense == 15) ImperativeCalc(0);
-        else if (tense == 5 || tense == 6) ParticipleCalc(0);
-        else if (tense == 16) InfinitiveCalc(0);
-        else AllTenseCalc(0);
-    }
-    // Item 0 built as a linked-verb item.
-    static void LinkedItem(const char* verb, int firstVerb, int person)
-    {
-        Index[0] = V(verb);
-        LinkVerb[0] = firstVerb;
-        Pronoun[0] = person;
-        LinkVerbsCalc(0);
-    }
-};
+using Accepted = ItemsOnRealTable;
 
 TEST_F(Accepted, EnglishMeaningsKeepTheirNotes)
 {
@@ -89,9 +44,19 @@ TEST_F(Accepted, VerbsOfTheSameMeaning)
         {"empezar", {"empezar", "comenzar", "iniciar"}},
         {"irse", {"irse", "alejarse", "marcharse"}},
         {"quedar", {"quedar", "quedarse", "permanecer"}},
-        // The note tells ser and estar apart.
-        {"ser", {"ser"}},
-        {"estar", {"estar"}},
+        // The note is set aside on both sides; haber's auxiliary "have"
+        // stands for no other verb's.
+        {"ser", {"ser", "estar", "encontrarse"}},
+        {"estar", {"estar", "ser", "encontrarse"}},
+        {"encontrarse", {"encontrarse", "encontrar", "conocer"}},
+        {"saber", {"saber", "conocer"}},
+        {"conocer", {"conocer", "saber"}},
+        {"tener", {"tener"}},
+        {"haber", {"haber", "tener"}},
+        {"sentir", {"sentir", "sentirse"}},
+        {"pasar", {"pasar", "aprobar"}},
+        // "wake (someone) up" is not "wake up" with a note.
+        {"despertarse", {"despertarse"}},
     };
     for (const Case& c : cases) {
         ASSERT_GE(V(c.verb), 0) << c.verb;
@@ -132,10 +97,21 @@ TEST_F(Accepted, TypedAnswersOfVerbTestItems)
         {"irse", 7, 3, true, "nos hemos marchado", true, false},
         {"quedar", 1, 0, true, "me quedé", true, false},
         {"quedarse", 1, 0, true, "quedé", true, false},
-        // Not a synonym: another meaning, the note, the person, the tense.
+        // Not a synonym: another meaning, the person, the tense.
         {"andar", 0, 1, true, "caminas", false, false},
-        {"ser", 0, 0, true, "estoy", false, false},
-        {"estar", 0, 0, true, "soy", false, false},
+        {"estar", 0, 0, true, "es", false, false},
+        {"tener", 0, 1, true, "has", false, false},
+        {"despertarse", 0, 0, true, "despierto", false, false},
+        // The prompt shows no note: "be" and "know" are met both ways.
+        {"estar", 0, 0, true, "soy", true, false},
+        {"estar", 0, 5, true, "son", true, false},
+        {"saber", 0, 1, true, "conoces", true, false},
+        {"conocer", 0, 1, true, "sabes", true, false},
+        {"haber", 0, 1, true, "tienes", true, false},
+        {"ser", 0, 0, true, "estoy", true, false},
+        {"ser", 0, 5, true, "están", true, false},
+        {"ser", 1, 2, true, "estuvo", true, false},
+        {"sentir", 0, 0, true, "me siento", true, false},
         {"caminar", 0, 1, true, "anda", false, false},
         {"caminar", 1, 1, true, "andas", false, false},
         {"irse", 0, 0, true, "marcho", false, false},
@@ -210,7 +186,10 @@ TEST_F(Accepted, TypedPhrasesOfLinkedItems)
         // The asked first verb, the person's pronoun and the meaning hold.
         {"caminar", 0, 0, "quiero andar", false},
         {"irse", 0, 0, "necesito marcharse", false},
-        {"ser", 0, 0, "necesito estar", false},
+        {"ser", 0, 0, "necesito estar", true},
+        {"estar", 0, 0, "necesito ser", true},
+        {"saber", 1, 1, "quieres conocer", true},
+        {"saber", 1, 1, "quieres conoces", false},
         {"andar", 0, 0, "necesito caminar", false},
     };
     // clang-format on

@@ -103,7 +103,7 @@ private slots:
         // The verb that followed row 3 now stands there and is selected.
         QCOMPARE(left()->ListIndex(), 3);
         QCOMPARE(left()->RowTag(3).toInt(), all[4]);
-        QCOMPARE(w->cn1bnPrint->Caption(), QStringLiteral("Print (1 pages)"));
+        QCOMPARE(w->cn1bnPrint->Caption(), QStringLiteral("Print (1 page)"));
 
         // The last row alone: the new last row is selected.
         const int last = left()->ListCount() - 1;

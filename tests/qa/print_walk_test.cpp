@@ -80,7 +80,8 @@ private slots:
             file = out.filePath(QStringLiteral("walk-%1.pdf").arg(tense));
             QaFixture::Click(w->cn1bnPrint);
             const QString caption = w->cn1bnPrint->Caption();
-            QCOMPARE(caption, QStringLiteral("Print (%1 pages)").arg(PdfOutput::Pages(file)));
+            const int pages = PdfOutput::Pages(file);
+            QCOMPARE(caption, pages == 1 ? QStringLiteral("Print (1 page)") : QStringLiteral("Print (%1 pages)").arg(pages));
             QaFixture::Click(w->cn1bnMove(3));
             QCOMPARE(w->nVerbsToPrint, 0);
         }

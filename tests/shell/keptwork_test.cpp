@@ -3,7 +3,7 @@
 // the trip (the area's own button, another area, the list editor, a
 // resize); Start elsewhere asks before it replaces the work.
 
-#include "../support/AllTensesWindow.h"
+#include "TopBarWindow.h"
 
 #include "generate/GameBoards.h"
 #include "generate/VerbTestData.h"
@@ -15,23 +15,7 @@
 
 namespace {
 
-struct Fx : AllTensesWindow, WindowDriver<Fx> {
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
-    void press(int button)
-    {
-        w->TopBtn_MouseDown(button, 5, 5);
-        Settle();
-    }
-
-    void tick(CheckBox* box)
-    {
-        if (!box->Value()) Click(box);
-    }
-};
+using Fx = TopBarWindow;
 
 // Everything the learner has done on a piece of work, and what it was made
 // of, as one text: equal texts, equal work.

@@ -32,6 +32,36 @@ struct LinkedCase {
     int infinitivePoint;
 };
 
+// Typed phrases for linked-verb items, on both linked pages (twenty, one
+// grid's rows): the prompt and the definition are English alone; the first
+// verb stays the one asked; each part is judged word for word; a reflexive
+// pronoun may stand before the first verb, in the person's form, once.
+// clang-format off
+const LinkedCase kLinkedCases[] = {
+    {"caminar", 2, 1, "vas a andar", 1, 1},
+    {"acabar", 5, 5, "tienen que terminar", 1, 1},
+    {"irse", 0, 0, "necesito marcharme", 1, 1},
+    {"quedar", 1, 3, "queremos quedarnos", 1, 1},
+    // The prompt shows no note: ser and estar meet each other's "be".
+    {"ser", 0, 0, "necesito estar", 1, 1},
+    {"estar", 0, 0, "necesito ser", 1, 1},
+    {"caminar", 0, 0, "quiero andar", 0, 1},
+    {"irse", 0, 2, "necesita marcharme", 1, 0},
+    {"irse", 0, 0, "necesito marcharse", 1, 0},
+    {"ir", 1, 0, "quiero salir", 1, 0},
+    {"ir", 1, 0, "quiero huir", 1, 0},
+    {"dejar", 1, 0, "quiero salirse", 1, 0},
+    {"dejar", 1, 0, "quiero dejarme", 1, 0},
+    {"dejar", 1, 0, "no quiero dejar", 0, 1},
+    {"irse", 1, 0, "me quiero ir", 1, 1},
+    {"irse", 1, 2, "se quiere ir", 1, 1},
+    {"irse", 1, 1, "te quieres ir", 1, 1},
+    {"dejar", 1, 0, "me quiero ir", 1, 1},
+    {"irse", 1, 0, "te quiero ir", 1, 0},
+    {"irse", 1, 0, "me quiero irme", 1, 0},
+};
+// clang-format on
+
 void BuildVerbItem(int i, const VerbCase& c)
 {
     Index[i] = VtFixture::Verb(QString::fromUtf8(c.verb));
@@ -178,8 +208,13 @@ private slots:
             {"lavarse", 14, 0, true, "me hubiese lavado", true},
             {"reír", 1, 2, true, "rio", true},
             {"valer", 15, 0, true, "val", true},
-            {"ser", 0, 0, true, "estoy", false},
-            {"estar", 0, 0, true, "soy", false},
+            // The prompt ("they are", "you know") shows no note: ser and
+            // estar, saber and conocer meet it both ways.
+            {"ser", 0, 0, true, "estoy", true},
+            {"ser", 0, 5, true, "están", true},
+            {"estar", 0, 5, true, "son", true},
+            {"saber", 0, 1, true, "conoces", true},
+            {"conocer", 0, 1, true, "sabes", true},
             {"andar", 0, 1, true, "caminas", false},
             {"caminar", 0, 1, true, "anda", false},
             {"necesitar", 8, 0, true, "necesitase", false},
@@ -204,60 +239,44 @@ private slots:
         QCOMPARE(f.w->vtEdit(2)->Text(), QStringLiteral("han acabado"));
     }
 
-    // Linked verbs, one question at a time: the prompt and the definition
-    // are English alone; the first verb stays the one asked.
+    // Linked verbs, one question at a time (ten a test): each part scores
+    // its own point.
     void linkedOneAtATime()
     {
-        // clang-format off
-        static const LinkedCase cases[] = {
-            {"caminar", 2, 1, "vas a andar", 1, 1},
-            {"acabar", 5, 5, "tienen que terminar", 1, 1},
-            {"irse", 0, 0, "necesito marcharme", 1, 1},
-            {"quedar", 1, 3, "queremos quedarnos", 1, 1},
-            {"ser", 0, 0, "necesito estar", 1, 0},
-            {"caminar", 0, 0, "quiero andar", 0, 1},
-            {"irse", 0, 2, "necesita marcharme", 1, 0},
-        };
-        // clang-format on
-        const int n = int(std::size(cases));
-        oneAtATime(
-            true, n, [](int i) { BuildLinkedItem(i, cases[i]); }, [](int q) { return QString::fromUtf8(cases[q].typed); },
-            [this](int q) {
-                const LinkedCase& c = cases[q];
-                const QString trace = Trace(c.verb, c.typed);
-                QVERIFY2(Score[q] == c.firstPoint, qPrintable(trace));
-                QVERIFY2(Score2[q] == c.infinitivePoint, qPrintable(trace));
-                const auto m = OneAtATime::MarksFor(q, f.w->vtEdit(20)->Text(), true);
-                const auto want = [](int point) { return point ? OneAtATime::Mark::Tick : OneAtATime::Mark::Cross; };
-                if (c.firstPoint && c.infinitivePoint) {
-                    QVERIFY2(m.first == want(1) && m.second == want(1), qPrintable(trace));
-                    QVERIFY2(OneAtATime::IsExact(q, f.w->vtEdit(20)->Text(), true), qPrintable(trace));
-                } else {
+        const int total = int(std::size(kLinkedCases));
+        for (int from = 0; from < total; from += 10) {
+            oneAtATime(
+                true, std::min(10, total - from), [from](int i) { BuildLinkedItem(i, kLinkedCases[from + i]); },
+                [from](int q) { return QString::fromUtf8(kLinkedCases[from + q].typed); },
+                [this, from](int q) {
+                    const LinkedCase& c = kLinkedCases[from + q];
+                    const QString trace = Trace(c.verb, c.typed);
+                    QVERIFY2(Score[q] == c.firstPoint, qPrintable(trace));
+                    QVERIFY2(Score2[q] == c.infinitivePoint, qPrintable(trace));
+                    QVERIFY2(TotalScore[q] == (q ? TotalScore[q - 1] : 0) + c.firstPoint + c.infinitivePoint,
+                             qPrintable(trace));
+                    const QString text = f.w->vtEdit(20)->Text();
+                    const auto m = OneAtATime::MarksFor(q, text, true);
+                    const auto want = [](int point) { return point ? OneAtATime::Mark::Tick : OneAtATime::Mark::Cross; };
                     QVERIFY2(m.first == want(c.firstPoint) && m.second == want(c.infinitivePoint), qPrintable(trace));
-                }
-            });
+                    QVERIFY2(OneAtATime::IsExact(q, text, true) == (c.firstPoint && c.infinitivePoint),
+                             qPrintable(trace));
+                });
+        }
     }
 
-    // Linked verbs in the grid.
+    // Linked verbs in the grid: a row scores only when both parts are right.
     void linkedGrid()
     {
-        // clang-format off
-        static const LinkedCase cases[] = {
-            {"caminar", 2, 1, "vas a andar", 1, 1},
-            {"acabar", 5, 5, "tienen que terminar", 1, 1},
-            {"irse", 0, 0, "necesito marcharme", 1, 1},
-            {"quedar", 1, 3, "queremos permanecer", 1, 1},
-            {"ser", 0, 0, "necesito estar", 0, 0},
-            {"caminar", 0, 0, "quiero andar", 0, 0},
-            {"irse", 0, 0, "necesito marcharse", 0, 0},
-        };
-        // clang-format on
-        const int n = int(std::size(cases));
+        const int n = int(std::size(kLinkedCases));
         grid(
-            true, n, [](int i) { BuildLinkedItem(i, cases[i]); }, [](int r) { return QString::fromUtf8(cases[r].typed); },
+            true, n, [](int i) { BuildLinkedItem(i, kLinkedCases[i]); },
+            [](int r) { return QString::fromUtf8(kLinkedCases[r].typed); },
             [](int r) {
-                const LinkedCase& c = cases[r];
-                QVERIFY2(Score[r] == c.firstPoint, qPrintable(Trace(c.verb, c.typed)));
+                const LinkedCase& c = kLinkedCases[r];
+                QVERIFY2(Score[r] == (c.firstPoint && c.infinitivePoint ? 1 : 0), qPrintable(Trace(c.verb, c.typed)));
+                QVERIFY2(TranslationGrid::IsRight(r, QString::fromUtf8(c.typed), true) == bool(Score[r]),
+                         qPrintable(Trace(c.verb, c.typed)));
             });
     }
 };

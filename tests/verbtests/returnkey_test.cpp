@@ -6,6 +6,8 @@
 
 #include "VtFixture.h"
 
+#include "ui/pages/verbtests/OneAtATime.h"
+
 #include <functional>
 
 using namespace VerbTestData;
@@ -16,6 +18,12 @@ enum class Page {
     OneAtATime,
     Grid
 };
+
+// The keys that type item n's right answer.
+QString RightKeys(int n, bool linked)
+{
+    return VtFixture::Keys(linked ? Answer[n] + Infin[n] : Answer[n]);
+}
 
 QString Ints(const int* values, int n)
 {
@@ -84,7 +92,7 @@ class ReturnKeyTest : public QObject {
             VtFixture::type(w->vtEdit(r), keys);
             act(r);
         };
-        const auto right = [&](int r) { return VtFixture::Keys(linked ? Answer[r] + Infin[r] : Answer[r]); };
+        const auto right = [&](int r) { return RightKeys(r, linked); };
 
         answerRow(0, right(0));
         // A right answer shows its row's verb at once, not at the next paint.
@@ -133,16 +141,13 @@ class ReturnKeyTest : public QObject {
             VtFixture::type(box, keys);
             act();
         };
-        const auto right = [&] {
-            const int q = ShowTestNo;
-            return VtFixture::Keys(linked ? Answer[q] + Infin[q] : Answer[q]);
-        };
+        const auto right = [&] { return RightKeys(ShowTestNo, linked); };
 
         // Wrong (in linked verbs the infinitive alone earns its point), then right.
         answer(linked ? VtFixture::Keys(Infin[0]) : QStringLiteral("zz"));
         act();
         answer(right());
-        // An empty box is a wrong answer.
+        // An empty box is not scored.
         answer(QString());
         answer(right());
         // Typed, then a look at the question before: the act moves forward
@@ -160,6 +165,56 @@ class ReturnKeyTest : public QObject {
 
 private slots:
     void cleanup() { f.stop(); }
+
+    // A right answer sent with a double Return (or Return, then a click on
+    // "Check and continue") moves on once: the next question's empty box is
+    // not scored, and its own right answer then earns its points.
+    void anEmptyAnswerIsNeverScored_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("verb test, Return") << false << true;
+        QTest::newRow("verb test, button") << false << false;
+        QTest::newRow("linked verbs, Return") << true << true;
+        QTest::newRow("linked verbs, button") << true << false;
+    }
+
+    void anEmptyAnswerIsNeverScored()
+    {
+        QFETCH(bool, linked);
+        QFETCH(bool, byReturn);
+        QVERIFY(freshTest(Page::OneAtATime, linked));
+        WndMain* w = f.w;
+        EditField* box = w->vtEdit(20);
+        const int per = linked ? 2 : 1;
+        const auto right = [&] { return RightKeys(ShowTestNo, linked); };
+        VtFixture::type(box, right());
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(ShowTestNo, 1);
+        const QString before = snapshot(Page::OneAtATime);
+        for (const QString& blanks : {QString(), QStringLiteral("   ")}) {
+            box->SetText(blanks);
+            if (byReturn) QTest::keyClick(box, Qt::Key_Return);
+            else QTest::mouseClick(w->vt1bn(7), Qt::LeftButton);
+            VtFixture::paint();
+            QCOMPARE(Score[1], -1);
+            QCOMPARE(Score2[1], -1);
+            QCOMPARE(OneAtATime::ScoreText(1, linked), QStringLiteral("%1 out of %1").arg(per));
+            QVERIFY(OneAtATime::MarksFor(1, box->Text(), linked).blank);
+            QVERIFY(box->hasFocus());
+        }
+        box->SetText(QString());
+        QCOMPARE(snapshot(Page::OneAtATime), before);
+        // "Check the answer" leaves an empty box alone too.
+        QTest::mouseClick(w->vt1bn(3), Qt::LeftButton);
+        QCOMPARE(snapshot(Page::OneAtATime), before);
+
+        VtFixture::type(box, right());
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(ShowTestNo, 2);
+        QCOMPARE(OneAtATime::ScoreText(1, linked), QStringLiteral("%1 out of %1").arg(2 * per));
+        VtFixture::grab(w, QStringLiteral("empty-answer-not-scored"));
+    }
 
     void returnAndButtonAgree_data()
     {

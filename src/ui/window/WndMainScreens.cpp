@@ -5,6 +5,26 @@
 
 #include "ui/shell/HelpHooks.h"
 
+#include <QPushButton>
+
+namespace {
+
+// The setup page's keyboard rests on the page itself, where no key does
+// anything, unless the learner has put it on one of the page's choices. It
+// never rests on a push button the page brings back (Start, clicked last
+// time), so a Space typed after a test never starts another one; Tab from
+// the page reaches the choices and Start as ever.
+void RestOnSetupPage(WndMain& w)
+{
+    QWidget* page = w.vt0Canvas->parentWidget();
+    const QWidget* f = w.focusWidget();
+    const bool onAChoice = f && page && page->isAncestorOf(f) && f->isVisible() && f->isEnabled()
+        && !qobject_cast<const QPushButton*>(f);
+    if (!onAChoice) w.vt0Canvas->setFocus();
+}
+
+} // namespace
+
 void WndMain::Pages_Change()
 {
     Pages->SetVisible(false);
@@ -95,6 +115,12 @@ void WndMain::UpdatePages()
 void WndMain::SetTheFocus()
 {
     switch (ThisScreen) {
+    case Screen::VerbTestSetup:
+    case Screen::LinkedSetup:
+    case Screen::CrosswordSetup:
+    case Screen::WordGameSetup:
+        RestOnSetupPage(*this);
+        break;
     case Screen::VerbTestOne:
     case Screen::LinkedOne:
         vtEdit(20)->setFocus();

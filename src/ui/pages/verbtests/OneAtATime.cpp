@@ -1,9 +1,8 @@
 #include "ui/pages/verbtests/OneAtATime.h"
 
 #include "generate/AcceptedAnswers.h"
+#include "generate/LinkedPhrase.h"
 #include "generate/VerbTestData.h"
-
-#include <algorithm>
 
 namespace OneAtATime {
 
@@ -11,12 +10,20 @@ using namespace VerbTestData;
 
 namespace {
 
-// Linked: one of the infinitives that count occurs anywhere in the text.
-bool InfinitiveFound(int n, const QString& text)
+// Scores one unscored part of the current question.
+void ScorePart(int& score, bool right)
 {
-    for (const QString& inf : AcceptedInfinitives(n))
-        if (text.contains(inf.trimmed())) return true;
-    return false;
+    if (score != -1) return;
+    score = right ? 1 : 0;
+    TotalScore[ThisTest] += score;
+}
+
+// A part's mark. A part not typed at all leaves its slot empty while the
+// other part is scored too, and shows a cross when it is scored alone.
+Mark MarkOf(PhrasePart p, bool bothScored)
+{
+    if (p == PhrasePart::Right) return Mark::Tick;
+    return p == PhrasePart::Missing && bothScored ? Mark::None : Mark::Cross;
 }
 
 } // namespace
@@ -39,34 +46,13 @@ bool IsExact(int n, const QString& boxText, bool linked)
 void ScoreTyped(const QString& boxText, bool linked)
 {
     const int c = ThisTest;
-    const QString t = Trimmed(boxText);
     if (!linked) {
-        if (Score[c] == -1) {
-            if (IsExact(c, t, false)) {
-                Score[c] = 1;
-                TotalScore[c] += 1;
-            } else {
-                Score[c] = 0;
-            }
-        }
+        ScorePart(Score[c], IsExact(c, boxText, false));
         return;
     }
-    if (Score[c] == -1) {
-        if (t.contains(Answer[c])) {
-            Score[c] = 1;
-            TotalScore[c] += 1;
-        } else {
-            Score[c] = 0;
-        }
-    }
-    if (Score2[c] == -1) {
-        if (InfinitiveFound(c, t)) {
-            Score2[c] = 1;
-            TotalScore[c] += 1;
-        } else {
-            Score2[c] = 0;
-        }
-    }
+    const PhraseJudgement j = JudgePhrase(c, boxText);
+    ScorePart(Score[c], j.firstVerb == PhrasePart::Right);
+    ScorePart(Score2[c], j.infinitive == PhrasePart::Right);
 }
 
 bool CheckAnswer(const QString& boxText, bool linked)
@@ -88,6 +74,7 @@ QString ShowAnswer(bool linked)
 Step CheckAndContinue(const QString& boxText, bool linked)
 {
     const int s = ShowTestNo;
+    if (Trimmed(boxText).isEmpty()) return Step::Ignored;
     if (!IsExact(s, boxText, linked)) {
         ScoreTyped(boxText, linked);
         return Step::Stayed;
@@ -176,32 +163,11 @@ Marks MarksFor(int q, const QString& boxText, bool linked)
     }
     if (Score[q] == -1 && Score2[q] == -1) return m;
     m.blank = false;
-    const QString a = Answer[q].trimmed();
-    const QStringList infs = AcceptedInfinitives(q);
-    const bool isInf = std::any_of(infs.begin(), infs.end(), [&t](const QString& i) { return t == i.trimmed(); });
-    if (Score[q] != -1 && Score2[q] != -1) {
-        if (IsExact(q, t, true)) {
-            m.first = Mark::Tick;
-            m.second = Mark::Tick;
-        } else if (t == a) {
-            m.first = Mark::Tick;
-        } else if (isInf) {
-            m.second = Mark::Tick;
-        } else if (t.contains(a)) {
-            m.first = Mark::Tick;
-            m.second = Mark::Cross;
-        } else if (InfinitiveFound(q, t)) {
-            m.first = Mark::Cross;
-            m.second = Mark::Tick;
-        } else {
-            m.first = Mark::Cross;
-            m.second = Mark::Cross;
-        }
-    } else if (Score2[q] == -1) {
-        m.first = t.contains(a) ? Mark::Tick : Mark::Cross;
-    } else {
-        m.second = InfinitiveFound(q, t) ? Mark::Tick : Mark::Cross;
-    }
+    // Each part scored shows whether its words are right now.
+    const PhraseJudgement j = JudgePhrase(q, t);
+    const bool both = Score[q] != -1 && Score2[q] != -1;
+    if (Score[q] != -1) m.first = MarkOf(j.firstVerb, both);
+    if (Score2[q] != -1) m.second = MarkOf(j.infinitive, both);
     m.score = (Score[q] == -1 ? QStringLiteral("-") : QString::number(Score[q])) + QLatin1Char('/')
         + (Score2[q] == -1 ? QStringLiteral("-") : QString::number(Score2[q]));
     return m;

@@ -10,7 +10,8 @@
 // accents and case included, with each text that counts for the question
 // (AcceptedAnswers.h): the expected form in any of its correct spellings,
 // and in a linked test, whose prompt is English alone, the first verb
-// followed by the infinitive of any verb of the same meaning.
+// followed by the infinitive of any verb of the same meaning, each part
+// judged word for word (LinkedPhrase.h). An empty answer is never scored.
 
 #include <QString>
 
@@ -30,9 +31,7 @@ bool IsExact(int n, const QString& boxText, bool linked);
 
 // Scores the current question (ThisTest) from the typed text; only parts
 // still unscored (-1) are written. Verb test: 1 for a right answer, else 0.
-// Linked test: the first verb (Answer(c), with its trailing space) found
-// anywhere scores its point, an infinitive that counts found anywhere
-// scores its own.
+// Linked test: each part judged Right by JudgePhrase scores its point.
 void ScoreTyped(const QString& boxText, bool linked);
 
 // "Check the answer": nothing when the trimmed text is empty (returns
@@ -45,6 +44,7 @@ QString ShowAnswer(bool linked);
 
 // What "Check and continue" (also "Show next verb") did.
 enum class Step {
+    Ignored,  // the box is empty: nothing is scored, nothing changes
     Stayed,   // not exact: the typed text was scored, the question stays
     Advanced, // the next question is shown (ShowTestNo moved on)
     Finished  // the last question was answered exactly: show the final score

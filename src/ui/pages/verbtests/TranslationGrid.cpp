@@ -3,6 +3,7 @@
 #include "engine/VerbList.h"
 #include "generate/AcceptedAnswers.h"
 #include "generate/GameBoards.h"
+#include "generate/LinkedPhrase.h"
 #include "generate/VerbTestData.h"
 
 #include <QtGlobal>

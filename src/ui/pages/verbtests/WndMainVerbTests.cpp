@@ -48,6 +48,8 @@ void CheckAndContinue(WndMain& w)
 {
     EditField* box = w.vtEdit(20);
     switch (OneAtATime::CheckAndContinue(box->Text(), !w.VerbTests)) {
+    case OneAtATime::Step::Ignored:
+        break;
     case OneAtATime::Step::Stayed:
         w.vt1Canvas->Refresh();
         w.vt1CanvasAns->Refresh();

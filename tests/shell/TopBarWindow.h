@@ -1,0 +1,23 @@
+#pragma once
+// The real window driven as a learner drives it between areas: a press on a
+// top-bar button, a box ticked, every event let run after each act.
+
+#include "../support/AllTensesWindow.h"
+
+struct TopBarWindow : AllTensesWindow, WindowDriver<TopBarWindow> {
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    void press(int button)
+    {
+        w->TopBtn_MouseDown(button, 5, 5);
+        Settle();
+    }
+
+    void tick(CheckBox* box)
+    {
+        if (!box->Value()) Click(box);
+    }
+};
