@@ -228,10 +228,4 @@ INSTANTIATE_TEST_SUITE_P(Signals, Endings, ::testing::ValuesIn(kEndings), XServe
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (XServerRun::SkipWithoutXServer()) return 77;
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return XServerRun::RunAllTests(argc, argv); }
