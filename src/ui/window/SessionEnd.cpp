@@ -18,6 +18,10 @@ void Install(QGuiApplication& app)
 void EndOnSignal()
 {
     Preferences::WriteWithoutQuestion();
+    // Nothing is written after this: a question open as the signal came
+    // closes without an answer, and what its caller goes on to do (a list
+    // deleted, say) must not reach the file.
+    Preferences::ProgramOK = false;
     // Not quit(): that closes the window, and closing asks its questions.
     QCoreApplication::exit(0);
 }
