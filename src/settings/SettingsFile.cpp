@@ -84,10 +84,10 @@ void knowFile(const QByteArray& bytes, const SavedSettings& saved)
     st.lists->CustomLists = saved.CustomLists;
 }
 
-// Writes the settings file and, when that worked, takes it as known.
-QString writeKnown(const SavedSettings& saved)
+// Writes the settings file (`bytes`, the encoded `saved`) and, when that
+// worked, takes it as known.
+QString writeKnown(const SavedSettings& saved, const QByteArray& bytes)
 {
-    const QByteArray bytes = Encode(saved);
     const QString failed = FileOps::Write(fileState().path, bytes);
     if (failed.isEmpty()) knowFile(bytes, saved);
     return failed;
@@ -144,7 +144,7 @@ void recoverDamaged(const QByteArray& bytes)
     // rest are in the copy.
     knowFile(bytes, *saved);
     const Notices::Copy copy = keepDamaged();
-    const QString writeFailure = copy.path.isEmpty() ? QString() : writeKnown(*saved);
+    const QString writeFailure = copy.path.isEmpty() ? QString() : writeKnown(*saved, Encode(*saved));
     pendingNotice() = Notices::Damaged(found, copy, writeFailure);
 }
 
@@ -305,8 +305,10 @@ bool WritePreferences(QString* reason)
     auto saved = currentSettings();
     QString failed = beforeWriting(*saved);
     st.refused = !failed.isEmpty();
-    if (failed.isEmpty() && !(st.known && st.bytes == Encode(*saved)))
-        failed = writeKnown(*saved);
+    if (failed.isEmpty()) {
+        const QByteArray bytes = Encode(*saved);
+        if (!st.known || st.bytes != bytes) failed = writeKnown(*saved, bytes);
+    }
     if (reason) *reason = failed;
     return failed.isEmpty();
 }

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, OneCopy, ::testing::ValuesIn(kDisplays), XSer
 
 struct Ending {
     const char* name;
-    int signal;      // sent to the program
+    int signal;      // sent to the program; 0: the X server ends instead
     int waitMs;      // after the window was moved, before the signal
     bool moved;      // the window was moved
     bool endsItself; // the program ends cleanly (not killed)
@@ -200,7 +200,10 @@ TEST_P(Endings, TheWindowsPlaceIsKept)
     QThread::msleep(500);
     if (e.moved) x.Move(w, 200, 150);
     QThread::msleep(e.waitMs);
-    ::kill(pid_t(program.processId()), e.signal);
+    if (e.signal)
+        ::kill(pid_t(program.processId()), e.signal);
+    else
+        x.Stop();
     ASSERT_TRUE(Ends(program));
     if (e.endsItself) {
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -222,6 +225,7 @@ const Ending kEndings[] = {
     {"sighup-at-once", SIGHUP, 200, true, true},
     {"sigint-at-once", SIGINT, 200, true, true},
     {"sigkill-a-moment-later", SIGKILL, 2500, true, false},
+    {"x-server-ends-a-moment-later", 0, 2500, true, false},
     {"sigterm-untouched", SIGTERM, 100, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Signals, Endings, ::testing::ValuesIn(kEndings), XServerRun::CaseName());
