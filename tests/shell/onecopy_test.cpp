@@ -1,15 +1,18 @@
 // One running copy per settings file, in one process: a second start on
 // the same file hands over to the first (whose window comes to the front)
-// instead of running; a lock left by a process that is gone is taken over;
-// another settings file runs its own copy.
+// instead of running; a lock whose process is gone is free; another
+// settings file runs its own copy.
 
 #include "ShellFixture.h"
 
 #include "ui/shell/OneCopy.h"
 
-#include <QLockFile>
-#include <QProcess>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 class OneCopyTest : public QObject {
     Q_OBJECT
@@ -39,42 +42,42 @@ private slots:
 
         // Once the first has ended, the next start runs.
         first.reset();
-        QVERIFY(!QFile::exists(second.LockPath()));
         OneCopy third(settingsFile(*home));
         QCOMPARE(third.Begin(), OneCopy::Start::Alone);
     }
 
-    // A crash leaves the lock behind, naming a process that is gone.
-    void aLockLeftByACrashIsTakenOver()
+    // A lock held without an answer (a copy that hangs) blocks the start;
+    // once released, as the system releases it when its process ends, crash
+    // or not, the next start runs. A holder on another computer (a shared
+    // home folder) cannot be reached: the start says so at once.
+    void aHeldLockBlocksUntilItsHolderIsGone_data()
     {
+        QTest::addColumn<QByteArray>("holder");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("this computer") << QByteArray() << 300;
+        QTest::newRow("another computer") << QByteArray("another-computer\n") << 5000;
+    }
+
+    void aHeldLockBlocksUntilItsHolderIsGone()
+    {
+        QFETCH(QByteArray, holder);
+        QFETCH(int, waitMs);
         const QString lockPath = settingsFile(*home) + QStringLiteral(".lock");
         QDir().mkpath(QFileInfo(lockPath).absolutePath());
-        QByteArray lockText;
+        const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        QCOMPARE(::write(fd, holder.constData(), size_t(holder.size())), ssize_t(holder.size()));
         {
-            QLockFile lock(lockPath);
-            QVERIFY(lock.tryLock());
-            QFile f(lockPath);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            lockText = f.readAll();
+            OneCopy blocked(settingsFile(*home));
+            QElapsedTimer t;
+            t.start();
+            QCOMPARE(blocked.Begin(waitMs), OneCopy::Start::Blocked);
+            QVERIFY(t.elapsed() < 2000);
         }
-        QProcess gone;
-        gone.start(QStringLiteral("true"), QStringList());
-        QVERIFY(gone.waitForStarted());
-        const qint64 pid = gone.processId();
-        QVERIFY(gone.waitForFinished());
-        QList<QByteArray> lines = lockText.split('\n');
-        lines[0] = QByteArray::number(pid);
-        QFile f(lockPath);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(lines.join('\n'));
-        f.close();
-
+        ::close(fd);
         OneCopy next(settingsFile(*home));
-        QCOMPARE(next.Begin(500), OneCopy::Start::Alone);
-
-        // A live copy's lock is not: the following start hands over.
-        OneCopy after(settingsFile(*home));
-        QCOMPARE(after.Begin(2000), OneCopy::Start::HandedOver);
+        QCOMPARE(next.Begin(300), OneCopy::Start::Alone);
     }
 
     void anotherSettingsFileRunsItsOwnCopy()
@@ -87,7 +90,7 @@ private slots:
         QVERIFY(first.ServerName() != second.ServerName());
     }
 
-    // Where no lock can be made (a file where the folder should be), the
+    // Where no lock can be had (a file where the folder should be), the
     // program runs: it cannot save there either, and says so when it tries.
     void noPlaceForALockStillRuns()
     {

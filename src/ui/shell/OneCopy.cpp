@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -12,6 +13,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -32,34 +36,39 @@ OneCopy::OneCopy(const QString& settingsFile, QObject* parent)
 OneCopy::~OneCopy()
 {
     if (server_) server_->close();
-    if (lock_) lock_->unlock();
+    if (lock_ >= 0) ::close(lock_);
 }
 
 OneCopy::Start OneCopy::Begin(int waitMs)
 {
     // The lock stands beside the settings file; its folder is made as the
-    // file's would be. Where it cannot be made (no home folder, a file in
-    // the folder's place) the settings cannot be saved either: run alone.
+    // file's would be. Where it cannot be had (no home folder, a file in
+    // the folder's place, a file system without locks) the settings cannot
+    // be saved there either: run alone.
     if (!QDir().mkpath(QFileInfo(lockPath_).absolutePath())) return Start::Alone;
-    lock_ = std::make_unique<QLockFile>(lockPath_);
-    // Held for the whole run: only a lock whose process is gone is stale.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
+    const QByteArray path = QFile::encodeName(lockPath_);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return Start::Alone;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // The computer that holds it, for a start that finds it held; without
+        // it that start waits for an answer before it says so.
+        const QByteArray holder = QSysInfo::machineHostName().toUtf8() + '\n';
+        if (::ftruncate(fd, 0) != 0 || ::write(fd, holder.constData(), size_t(holder.size())) != holder.size()) {
+            // Only the holder's name is missing.
+        }
+        lock_ = fd;
         listen();
         return Start::Alone;
     }
-    if (lock_->error() != QLockFile::LockFailedError) {
-        lock_.reset();
-        return Start::Alone;
-    }
-    lock_.reset();
+    const bool held = errno == EWOULDBLOCK;
+    char text[256] = {};
+    const ssize_t n = held ? ::pread(fd, text, sizeof text - 1, 0) : 0;
+    ::close(fd);
+    if (!held) return Start::Alone;
 
     // A copy on another computer (a shared home folder) cannot be reached.
-    qint64 pid = 0;
-    QString host, app;
-    if (QLockFile(lockPath_).getLockInfo(&pid, &host, &app) && !host.isEmpty()
-        && host != QSysInfo::machineHostName())
-        return Start::Blocked;
+    const QString host = QString::fromUtf8(text, n > 0 ? int(n) : 0).section(QLatin1Char('\n'), 0, 0);
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) return Start::Blocked;
 
     const QDeadlineTimer deadline(waitMs);
     do {

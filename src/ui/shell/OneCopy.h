@@ -1,17 +1,16 @@
 #pragma once
 // One running copy of the program per settings file, so that two windows
 // can never write over what the other saved. The first start holds a lock
-// file beside the settings file for its whole run; a later start asks it,
-// through a local socket of this user, to bring its window to the front,
-// and ends. A lock left by a copy that crashed is taken over: it names a
-// process that no longer runs.
+// on a file beside the settings file for its whole run; a later start asks
+// it, through a local socket of this user, to bring its window to the
+// front, and ends. The system releases the lock when its process ends,
+// however it ends: a copy that crashed leaves no lock behind. (The lock is
+// the system's own file lock rather than a lock file that names its
+// process: taking that one waits for the disk, at every start.)
 
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <memory>
 
 class QLocalServer;
 class QWidget;
@@ -54,7 +53,7 @@ private:
     QString settingsFile_;
     QString lockPath_;
     QString serverName_;
-    std::unique_ptr<QLockFile> lock_;
+    int lock_ = -1; // the locked file, held open for the run
     QLocalServer* server_ = nullptr;
     QPointer<QWidget> window_;
 };
