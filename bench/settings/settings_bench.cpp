@@ -1,5 +1,6 @@
-// Cost of the settings file's codec and of one save and load at exit and
-// start, with every list slot named and filled.
+// Cost of the settings file's codec, of one save and load at exit and
+// start, and of a save that finds nothing changed, with every list slot
+// named and filled.
 #include "settings/Preferences.h"
 #include "settings/SettingsCodec.h"
 
@@ -47,6 +48,8 @@ void BM_WriteThenRead(benchmark::State& state)
     Apply(*fullSettings());
     ProgramOK = true;
     for (auto _ : state) {
+        // A change: a run that changed nothing writes nothing.
+        NoShowVOS = !NoShowVOS;
         WritePreferences();
         ReadPreferences();
     }
@@ -54,5 +57,22 @@ void BM_WriteThenRead(benchmark::State& state)
     SetHomeFolder(QString());
 }
 BENCHMARK(BM_WriteThenRead);
+
+// What the save a moment after each of the learner's acts costs when the
+// act changed no setting: the settings gathered and compared, nothing
+// written.
+void BM_SaveWithNothingChanged(benchmark::State& state)
+{
+    QTemporaryDir home;
+    SetHomeFolder(home.path());
+    Apply(*fullSettings());
+    ProgramOK = true;
+    WritePreferences();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WritePreferences());
+    ProgramOK = false;
+    SetHomeFolder(QString());
+}
+BENCHMARK(BM_SaveWithNothingChanged);
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -95,21 +96,44 @@ void Init(const QRect& availableArea);
 // of this program holds) gives every setting and list it holds whole, over
 // the first-run values; it is copied aside as "<name>.damaged" (or "-2",
 // "-3"... beside earlier copies) and what was kept is written over it at
-// once. Without its settings the overview asks for them again. A file that
-// is there but cannot be read, or a folder in its place, gives the first-run
-// values and is left as it is; an unreadable file is not written over for
-// the rest of the run.
+// once. While no copy can be made, the file is not written over; each later
+// write tries the copy first. Without its settings the overview asks for
+// them again. A file that is there but cannot be read, or a folder in its
+// place, gives the first-run values and is left as it is. An unreadable
+// file is not written over while it cannot be read: each write tries to
+// read it again, and once it can, its custom lists join this run's (a list
+// of this run keeps its slot, see AddFileLists) before it is written.
 void ReadPreferences();
-// After a settings file that was damaged, unreadable or a folder: the
-// message for the learner (what was kept, what was left out, where the copy
-// is, or why the file could not be read), handed out once; False when there
-// is none.
+// After a settings file that was damaged, unreadable or a folder, or after
+// a write that joined or copied such a file: the message for the learner
+// (what was kept, what was left out, where the copy is, or why the file
+// could not be read), handed out once; False when there is none.
 bool TakeReadNotice(QString& message, QString& explanation);
 // Copies the window geometry into the Form properties and writes the file,
 // only while ProgramOK is True (the folders under the home folder are made
-// when missing). False when the file could not be written; reason then says
-// why. A failed write keeps the file as it was.
+// when missing) and only when the settings differ from what the file held
+// when this run last read or wrote it. False when the file could not be
+// written; reason then says why. A failed write keeps the file as it was.
 bool WritePreferences(QString* reason = nullptr);
+// Whether the last write that failed was refused so that nothing in the
+// file is lost (a file that cannot be read, or a damaged one of which no
+// copy could be kept yet), rather than failed by the disk.
+bool WriteRefused();
+// The custom lists (names, slot order) that this run made or changed and
+// that are not in the file yet: every list unlike the lists the file held
+// when it was last read or written.
+QStringList ListsOfThisRun();
+// Where KeepInNewFile would write: "<file>.new", or "-2", "-3"... beside
+// earlier ones.
+QString NewFilePath();
+// Writes this run's settings and lists to NewFilePath(), beside the
+// settings file and never over anything: its path, or "" with reason set.
+QString KeepInNewFile(QString* reason = nullptr);
+// When the program must end with no question answered (a termination
+// signal, the desktop session's end): writes as closing does, and where
+// the write is refused so that nothing in the file is lost, keeps this
+// run's settings in a new file instead. Nothing while ProgramOK is False.
+void WriteWithoutQuestion();
 // ---- Hooks to the platform and the window, replaceable by tests ----
 
 // Available area of the main screen for Init: the screen-area source when
@@ -138,7 +162,8 @@ QString PreferencesFilePath();
 enum class FileStep {
     OpenForReading,
     OpenForWriting,
-    Commit
+    Commit,
+    CopyAside
 };
 using FileFailureHook = std::function<QString(FileStep)>;
 void SetFileFailureHook(FileFailureHook hook);

@@ -77,13 +77,28 @@ bool IsListName(const QByteArray& bytes, QString& name)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     name = utf8.decode(bytes);
-    if (utf8.hasError())
-        return false;
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter)
-            return false;
+    bool isName = !utf8.hasError();
+    for (QChar& c : name) {
+        if (c == QChar::ReplacementCharacter) {
+            isName = false;
+        } else if (c.category() == QChar::Other_Control) {
+            c = QChar::ReplacementCharacter;
+            isName = false;
+        }
     }
-    return true;
+    return isName;
+}
+
+bool NamesWalk(const QByteArray& bytes)
+{
+    qsizetype pos = FixedPartSize;
+    for (int k = 0; k < CustomListSlots; ++k) {
+        if (pos >= bytes.size())
+            return false;
+        pos += 1 + static_cast<unsigned char>(bytes[pos]);
+    }
+    const qsizetype rest = bytes.size() - pos;
+    return rest == MainListBlockSize || rest == MainListBlockSize + ExtraListBlockSize;
 }
 
 QByteArray Utf8Prefix(const QString& name, int maxBytes)
@@ -190,24 +205,30 @@ public:
         if (need(n))
             pos_ += n;
     }
-    // False when the name was cut off, or is no name at all (see
-    // IsListName); the input then counts as ending before it, as the
-    // length byte that led here cannot be trusted either.
-    bool Name(QString& target)
+    enum class NameRead {
+        Read,   // target holds the name
+        NoName, // passed over; target holds it as a message can show it
+        Cut,    // the input counts as ending before it
+    };
+    // A name that is no name at all (see IsListName) is passed over when
+    // the names can be walked (walks); otherwise the input counts as ending
+    // before it, as the length byte that led here cannot be trusted either.
+    NameRead Name(QString& target, bool walks)
     {
         if (!need(1))
-            return false;
+            return NameRead::Cut;
         const int n = byte(pos_);
         if (!need(1 + n))
-            return false;
+            return NameRead::Cut;
         QString name;
-        if (!IsListName(in_.mid(pos_ + 1, n), name)) {
+        const bool isName = IsListName(in_.mid(pos_ + 1, n), name);
+        if (!isName && !walks) {
             short_ = true;
-            return false;
+            return NameRead::Cut;
         }
         pos_ += 1 + n;
         target = name.normalized(QString::NormalizationForm_C);
-        return true;
+        return isName ? NameRead::Read : NameRead::NoName;
     }
 
 private:
@@ -303,16 +324,24 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
     DecodeReport found;
     found.settingsWhole = !r.Short();
     found.settingsInBounds = !r.Repaired();
+    // No run of this program writes a window of size 0, and a file whose
+    // settings are all 0 bytes is what a power cut can leave: none of them
+    // is kept.
+    const QByteArray fixed = bytes.left(FixedPartSize);
+    found.settingsZero = !fixed.isEmpty() && fixed.count('\0') == fixed.size();
+    if (found.settingsZero)
+        found.settingsInBounds = false;
 
     // A list is whole with its name and its 701 flags, every flag a 0 or a
     // 1; the names all come before the first list's flags.
-    std::array<bool, CustomListSlots> nameRead{};
+    const bool walks = NamesWalk(bytes);
+    std::array<Reader::NameRead, CustomListSlots> nameRead{};
     std::array<bool, CustomListSlots> whole{};
     for (std::size_t k = 0; k < CustomListSlots; ++k)
-        nameRead[k] = r.Name(s->CustomListNames[k]);
+        nameRead[k] = r.Name(s->CustomListNames[k], walks);
     found.namesWhole = !r.Short();
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
-        whole[k] = nameRead[k] && r.Remaining() >= FileListWidth;
+        whole[k] = nameRead[k] == Reader::NameRead::Read && r.Remaining() >= FileListWidth;
         for (int v = 0; v < FileListWidth; ++v)
             if (!r.Flag(s->CustomLists[k][v]))
                 whole[k] = false;
@@ -334,7 +363,8 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
 
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
         QString& name = s->CustomListNames[k];
-        const bool named = nameRead[k] && !name.trimmed().isEmpty();
+        const bool named = nameRead[k] == Reader::NameRead::NoName
+            || (nameRead[k] == Reader::NameRead::Read && !name.trimmed().isEmpty());
         if (whole[k]) {
             found.listsKept += named ? 1 : 0;
             continue;
@@ -351,8 +381,15 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
     if (report)
         *report = found;
     const bool repaired = r.Repaired();
+    if (found.settingsZero) {
+        // Only the lists: the settings keep out's values.
+        auto lists = std::move(s);
+        s = std::make_unique<SavedSettings>(out);
+        s->CustomListNames = std::move(lists->CustomListNames);
+        s->CustomLists = lists->CustomLists;
+    }
     out = std::move(*s);
-    if (damaged)
+    if (damaged || found.settingsZero)
         return DecodeStatus::Damaged;
     return repaired ? DecodeStatus::Repaired : DecodeStatus::Ok;
 }

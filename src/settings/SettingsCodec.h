@@ -85,9 +85,12 @@ enum class DecodeStatus {
 struct DecodeReport {
     bool settingsWhole = true;    // every field before the list names was read
     bool settingsInBounds = true; // and none of them was out of its bounds
+    bool settingsZero = false;    // every byte of them is 0: what a power cut leaves
     bool namesWhole = true;       // every list name was read
     int listsKept = 0;            // named lists read whole
-    QStringList listsLeftOut;     // named lists whose verbs were cut off, slot order
+    // Named lists left out (verbs cut off or not 0 or 1, or a name that is
+    // no list name, shown with U+FFFD for what cannot be shown), slot order.
+    QStringList listsLeftOut;
 };
 
 // Bytes to settings. Fields read whole are written to out; a field out of
@@ -95,13 +98,25 @@ struct DecodeReport {
 // with its name and all its verbs 0..700 read, each a 0 or a 1; any other
 // list slot comes out free (no name, no verbs). Verbs 701..710 read False
 // where the input ends before them, as in a file written before they were
-// stored. Names are normalised to NFC. A name that is no list name (see
-// IsListName) ends the input there, as a cut would; a named list with a
-// verb flag other than 0 or 1 is left out. Both make the input damaged.
+// stored. Names are normalised to NFC. A named list with a verb flag other
+// than 0 or 1 is left out, and so is a list whose name is no list name (see
+// IsListName) when the names can still be walked: every length byte leads
+// to the next and the input ends exactly where the verbs that follow them
+// end (see NamesWalk). Where they cannot, such a name ends the input there,
+// as a cut would. Settings whose every byte is 0 are no settings at all
+// (settingsZero): out keeps its values for them. Each of these makes the
+// input damaged.
 DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* report = nullptr);
 
+// Whether the input's list names can be walked: from the end of the fixed
+// part, 101 length bytes each followed by that many bytes, then exactly the
+// verbs of the lists (with or without the block of verbs 701..710).
+bool NamesWalk(const QByteArray& bytes);
+
 // Whether a stored name is one a list can have: valid UTF-8 with no control
-// character and no replacement character. name gets the decoded text.
+// character and no replacement character. name gets the decoded text, with
+// U+FFFD for every byte sequence that is not UTF-8 and every control
+// character, so that a message can show it.
 bool IsListName(const QByteArray& bytes, QString& name);
 
 // The first n bytes of name's UTF-8 form, n <= maxBytes, ending on a

@@ -1,22 +1,22 @@
 // Reading and writing the settings file under the home folder; the byte
-// layout itself lives in SettingsCodec, the learner's messages about the
-// file in SettingsNotices.
+// layout itself lives in SettingsCodec, the disk operations in FileOps, the
+// learner's messages about the file in SettingsNotices.
+#include "settings/FileOps.h"
+#include "settings/ListMerge.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsCodec.h"
 #include "settings/SettingsNotices.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <memory>
 
 namespace Preferences {
 
 namespace {
-const QString LibraryFolder = QStringLiteral("library");
-const QString PreferencesFolder = QStringLiteral("preferences");
 const QString FileName = QStringLiteral("com.spanish.quorel.preferences");
+const QString DamagedSuffix = QStringLiteral(".damaged");
+const QString NewFileSuffix = QStringLiteral(".new");
 
 QString& homeOverride()
 {
@@ -28,11 +28,6 @@ std::function<QRect()>& windowGeometrySource()
 {
     static std::function<QRect()> source;
     return source;
-}
-
-QString settingsFolder()
-{
-    return HomeFolder() + QLatin1Char('/') + LibraryFolder + QLatin1Char('/') + PreferencesFolder;
 }
 
 void firstRun()
@@ -49,100 +44,65 @@ Notice& pendingNotice()
     return notice;
 }
 
-FileFailureHook& failureHook()
-{
-    static FileFailureHook hook;
-    return hook;
-}
+// What this run knows of the settings file, from reading or writing it.
+// It belongs to one path: under another home folder a run starts afresh.
+struct FileState {
+    QString path;
+    // What the file held when this run last read or wrote it, if known.
+    bool known = false;
+    QByteArray bytes;
+    // The lists the file held then (none when it could not be read).
+    std::unique_ptr<SavedSettings> lists = std::make_unique<SavedSettings>();
+    // The file could not be read at start: its lists have not joined this
+    // run's yet, and it is not written over until they have.
+    bool unjoined = false;
+    // The file is damaged and no copy of it is kept yet: it is not written
+    // over until one is.
+    bool uncopied = false;
+    // The last write that failed was refused so that nothing in the file
+    // is lost.
+    bool refused = false;
+};
 
-// The reason a test gives for a step to fail; "" lets it run.
-QString injectedFailure(FileStep step)
+FileState& fileState()
 {
-    return failureHook() ? failureHook()(step) : QString();
-}
-
-// The settings file that was there but could not be read at start: it is
-// not written over for the rest of the run, so that nothing in it is lost.
-QString& unreadFile()
-{
-    static QString path;
-    return path;
-}
-
-// Copies a damaged settings file aside so that nothing in it is lost: as
-// "<name>.damaged", or "<name>.damaged-2", "-3"... beside earlier copies,
-// never over one. The original stays in its place until what was kept of
-// it is written over it. The copy's path, or "" when none could be made.
-QString keepDamaged(const QString& path)
-{
-    for (int n = 1; n < 10000; ++n) {
-        QString kept = path + QStringLiteral(".damaged");
-        if (n > 1) kept += QLatin1Char('-') + QString::number(n);
-        const QFileInfo there(kept);
-        if (there.exists() || there.isSymLink())
-            continue;
-        return QFile::copy(path, kept) ? kept : QString();
+    static FileState state;
+    if (state.path != PreferencesFilePath()) {
+        state = FileState();
+        state.path = PreferencesFilePath();
     }
-    return QString();
+    return state;
 }
 
-// Why the folders of the settings file cannot be had, "" when they are
-// there (made when missing).
-QString folderFailure()
+// Takes `bytes` as what the file holds now, and `saved`'s lists as its lists.
+void knowFile(const QByteArray& bytes, const SavedSettings& saved)
 {
-    if (!QDir(HomeFolder()).exists())
-        return Notices::NoHomeFolder(HomeFolder());
-    if (QDir().mkpath(settingsFolder()))
-        return QString();
-    QString folder = HomeFolder();
-    for (const QString& name : {LibraryFolder, PreferencesFolder}) {
-        folder += QLatin1Char('/') + name;
-        const QFileInfo there(folder);
-        if (there.exists() && !there.isDir())
-            return Notices::NoFolder(folder, true);
-    }
-    return Notices::NoFolder(settingsFolder(), false);
+    FileState& st = fileState();
+    st.known = true;
+    st.bytes = bytes;
+    st.lists->CustomListNames = saved.CustomListNames;
+    st.lists->CustomLists = saved.CustomLists;
 }
 
-QString errorOf(const QFileDevice& file)
+// Writes the settings file (`bytes`, the encoded `saved`) and, when that
+// worked, takes it as known.
+QString writeKnown(const SavedSettings& saved, const QByteArray& bytes)
 {
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    const QString failed = FileOps::Write(fileState().path, bytes);
+    if (failed.isEmpty()) knowFile(bytes, saved);
+    return failed;
 }
 
-// Writes the settings file whole through QSaveFile: written beside the old
-// file and renamed over it only when complete, so a failed write keeps the
-// previous settings. The reason when it fails, "" when it worked.
-QString writeFile(const QByteArray& bytes)
+// Copies a damaged file aside so that nothing in it is lost; the original
+// stays in its place until it is written over. Until a copy is made it is
+// not written over.
+Notices::Copy keepDamaged()
 {
-    if (!unreadFile().isEmpty() && unreadFile() == PreferencesFilePath())
-        return Notices::NotWrittenOver();
-    if (QString failed = folderFailure(); !failed.isEmpty())
-        return failed;
-
-    QSaveFile file(PreferencesFilePath());
-    if (QString failed = injectedFailure(FileStep::OpenForWriting); !failed.isEmpty())
-        return failed;
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // A write may stop short (a full disk, a size limit): the next one says why.
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString failed = errorOf(file);
-            file.cancelWriting();
-            return failed.isEmpty() ? QStringLiteral("The file could not be written whole") : failed;
-        }
-        done += n;
-    }
-    if (QString failed = injectedFailure(FileStep::Commit); !failed.isEmpty()) {
-        file.cancelWriting();
-        return failed;
-    }
-    if (!file.commit()) {
-        const QString failed = errorOf(file);
-        return failed.isEmpty() ? QStringLiteral("The file could not be completed") : failed;
-    }
-    return QString();
+    FileState& st = fileState();
+    Notices::Copy copy;
+    copy.failure = FileOps::CopyAside(st.path, DamagedSuffix, copy.path);
+    st.uncopied = copy.path.isEmpty();
+    return copy;
 }
 
 // The values a first run starts from, lists all free.
@@ -164,7 +124,7 @@ void firstRunValues(SavedSettings& saved)
 // its settings are saved), and the learner is told once. Settings with a
 // value out of bounds in a damaged file are not the learner's: none of them
 // is kept. Without the settings the overview asks for them again.
-void recoverDamaged(const QString& path, const QByteArray& bytes)
+void recoverDamaged(const QByteArray& bytes)
 {
     auto saved = std::make_unique<SavedSettings>();
     firstRunValues(*saved);
@@ -180,9 +140,83 @@ void recoverDamaged(const QString& path, const QByteArray& bytes)
     Apply(*saved);
     nCustomLists = CountNamedLists(CustomListNames);
     EnterOptions = !found.settingsWhole || !found.settingsInBounds;
-    const QString copy = keepDamaged(path);
-    const QString writeFailure = copy.isEmpty() ? QString() : writeFile(Encode(*saved));
+    // The lists kept are the file's as far as this run is concerned: the
+    // rest are in the copy.
+    knowFile(bytes, *saved);
+    const Notices::Copy copy = keepDamaged();
+    const QString writeFailure = copy.path.isEmpty() ? QString() : writeKnown(*saved, Encode(*saved));
     pendingNotice() = Notices::Damaged(found, copy, writeFailure);
+}
+
+// A file that could not be read at start, read again before it is written:
+// its lists join the run's (`saved`, and the globals), a damaged one being
+// copied aside first. The reason the file must not be written over yet, ""
+// when it may be.
+QString joinFileLists(SavedSettings& saved)
+{
+    FileState& st = fileState();
+    const QFileInfo info(st.path);
+    if ((!info.exists() && !info.isSymLink()) || info.isDir()) {
+        // Nothing is left in it to lose.
+        st.unjoined = false;
+        return QString();
+    }
+    QByteArray bytes;
+    if (QString failed = FileOps::Read(st.path, bytes); !failed.isEmpty())
+        return Notices::NotWrittenOver(failed);
+
+    auto file = std::make_unique<SavedSettings>();
+    DecodeReport found;
+    const bool damaged = Decode(bytes, *file, &found) == DecodeStatus::Damaged;
+    auto joined = std::make_unique<SavedSettings>(saved);
+    if (!AddFileLists(*file, *joined))
+        return Notices::TooManyLists();
+    if (damaged) {
+        const Notices::Copy copy = keepDamaged();
+        if (copy.path.isEmpty())
+            return Notices::NoCopyOfDamaged(copy.failure);
+        pendingNotice() = Notices::Joined(found, copy);
+    }
+    st.unjoined = false;
+    saved = std::move(*joined);
+    CustomListNames = saved.CustomListNames;
+    CustomLists = saved.CustomLists;
+    nCustomLists = CountNamedLists(CustomListNames);
+    return QString();
+}
+
+// What must come before the file is written over so that nothing in it is
+// lost: its lists joined with the run's, a copy of a damaged file. The
+// reason it must not be written over yet, "" when it may be.
+QString beforeWriting(SavedSettings& saved)
+{
+    FileState& st = fileState();
+    if (st.unjoined) {
+        if (QString refused = joinFileLists(saved); !refused.isEmpty())
+            return refused;
+    }
+    if (st.uncopied) {
+        const Notices::Copy copy = keepDamaged();
+        if (copy.path.isEmpty())
+            return Notices::NoCopyOfDamaged(copy.failure);
+        pendingNotice() = Notices::CopyKeptLater(copy.path);
+    }
+    return QString();
+}
+
+// The settings as they are now, with the window's geometry.
+std::unique_ptr<SavedSettings> currentSettings()
+{
+    if (windowGeometrySource()) {
+        const QRect g = windowGeometrySource()();
+        FormHeight = g.height();
+        FormWidth = g.width();
+        FormTop = g.y();
+        FormLeft = g.x();
+    }
+    auto saved = std::make_unique<SavedSettings>();
+    Capture(*saved);
+    return saved;
 }
 } // namespace
 
@@ -198,7 +232,7 @@ QString HomeFolder()
 
 QString PreferencesFilePath()
 {
-    return settingsFolder() + QLatin1Char('/') + FileName;
+    return HomeFolder() + QStringLiteral("/library/preferences/") + FileName;
 }
 
 void SetWindowGeometrySource(std::function<QRect()> source)
@@ -206,16 +240,13 @@ void SetWindowGeometrySource(std::function<QRect()> source)
     windowGeometrySource() = std::move(source);
 }
 
-void SetFileFailureHook(FileFailureHook hook)
-{
-    failureHook() = std::move(hook);
-}
-
 void ReadPreferences()
 {
     pendingNotice() = Notice();
-    unreadFile().clear();
-    const QString path = PreferencesFilePath();
+    FileState& st = fileState();
+    st = FileState();
+    st.path = PreferencesFilePath();
+    const QString& path = st.path;
     const QFileInfo info(path);
     if (info.isDir()) {
         firstRun();
@@ -227,23 +258,17 @@ void ReadPreferences()
         return;
     }
 
-    QFile file(path);
     QByteArray bytes;
-    QString failed = injectedFailure(FileStep::OpenForReading);
-    if (failed.isEmpty()) {
-        if (file.open(QIODevice::ReadOnly)) {
-            bytes = file.readAll();
-            failed = errorOf(file);
-            file.close();
-        } else {
-            failed = file.errorString();
-        }
-    }
     // A file that is there but cannot be read is not damaged: it stays as
-    // it is, and is not written over while the program runs.
-    if (!failed.isEmpty()) {
+    // it is, and is not written over while it cannot be read.
+    if (const QString failed = FileOps::Read(path, bytes); !failed.isEmpty()) {
         firstRun();
-        unreadFile() = path;
+        // Every list in the run is the run's own, to join the file's later.
+        CustomListNames.fill(QString());
+        for (auto& list : CustomLists)
+            list.fill(false);
+        nCustomLists = 0;
+        st.unjoined = true;
         pendingNotice() = Notices::Unreadable(path, failed);
         return;
     }
@@ -253,9 +278,10 @@ void ReadPreferences()
         EnterOptions = false;
         Apply(*saved);
         nCustomLists = CountNamedLists(CustomListNames);
+        knowFile(bytes, *saved);
         return;
     }
-    recoverDamaged(path, bytes);
+    recoverDamaged(bytes);
 }
 
 bool TakeReadNotice(QString& message, QString& explanation)
@@ -275,19 +301,54 @@ bool WritePreferences(QString* reason)
     if (!ProgramOK)
         return true;
 
-    if (windowGeometrySource()) {
-        const QRect g = windowGeometrySource()();
-        FormHeight = g.height();
-        FormWidth = g.width();
-        FormTop = g.y();
-        FormLeft = g.x();
+    FileState& st = fileState();
+    auto saved = currentSettings();
+    QString failed = beforeWriting(*saved);
+    st.refused = !failed.isEmpty();
+    if (failed.isEmpty()) {
+        const QByteArray bytes = Encode(*saved);
+        if (!st.known || st.bytes != bytes) failed = writeKnown(*saved, bytes);
     }
-
-    auto saved = std::make_unique<SavedSettings>();
-    Capture(*saved);
-    const QString failed = writeFile(Encode(*saved));
     if (reason) *reason = failed;
     return failed.isEmpty();
+}
+
+bool WriteRefused()
+{
+    return fileState().refused;
+}
+
+QStringList ListsOfThisRun()
+{
+    const FileState& st = fileState();
+    QStringList lists;
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        if (CustomListNames[k].trimmed().isEmpty()) continue;
+        bool inFile = false;
+        for (std::size_t f = 0; f < CustomListSlots && !inFile; ++f)
+            inFile = st.lists->CustomListNames[f] == CustomListNames[k] && st.lists->CustomLists[f] == CustomLists[k];
+        if (!inFile) lists << CustomListNames[k];
+    }
+    return lists;
+}
+
+QString NewFilePath()
+{
+    return FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
+}
+
+QString KeepInNewFile(QString* reason)
+{
+    const QString path = NewFilePath();
+    const QString failed = FileOps::Write(path, Encode(*currentSettings()));
+    if (reason) *reason = failed;
+    return failed.isEmpty() ? path : QString();
+}
+
+void WriteWithoutQuestion()
+{
+    if (!WritePreferences() && WriteRefused())
+        KeepInNewFile();
 }
 
 } // namespace Preferences

@@ -43,8 +43,21 @@ QString reasonLine(const QString& reason)
     return QStringLiteral("Reason: ") + text;
 }
 
+// Nothing of the file could be taken for settings of this program, nor any
+// list kept: its fragments are no list names to tell.
+bool NotSettings(const DecodeReport& found)
+{
+    return !found.settingsInBounds && found.listsKept == 0;
+}
+
 QString settingsLine(const DecodeReport& found)
 {
+    if (found.settingsZero)
+        return QStringLiteral("The file holds only zeros where your settings should be; they are back to their "
+                              "first-run values.");
+    if (NotSettings(found))
+        return QStringLiteral("The file is not a settings file of this program; your settings are back to their "
+                              "first-run values.");
     if (!found.settingsInBounds)
         return QStringLiteral("Your settings could not be read; they are back to their first-run values.");
     if (!found.settingsWhole)
@@ -52,32 +65,63 @@ QString settingsLine(const DecodeReport& found)
     return QStringLiteral("Your settings were read and kept.");
 }
 
-} // namespace
-
-Notice Damaged(const DecodeReport& found, const QString& copy, const QString& writeFailure)
+// What was kept of the lists, and what was left out.
+void listLines(const DecodeReport& found, QStringList& lines)
 {
-    QStringList lines;
-    lines << settingsLine(found);
     if (found.listsKept == 1)
         lines << QStringLiteral("1 custom list was kept.");
     else if (found.listsKept > 1)
         lines << QStringLiteral("%1 custom lists were kept.").arg(found.listsKept);
-    const int lost = int(found.listsLeftOut.size());
+    const int lost = NotSettings(found) ? 0 : int(found.listsLeftOut.size());
     if (lost > 0)
         lines << (lost == 1 ? QStringLiteral("The custom list %1 could not be read whole and was left out.")
                             : QStringLiteral("The custom lists %1 could not be read whole and were left out."))
                      .arg(quotedNames(found.listsLeftOut));
-    if (!found.namesWhole)
+    if (!found.namesWhole && !NotSettings(found))
         lines << (lost > 0 ? QStringLiteral("Any custom lists after these could not be read.")
                            : QStringLiteral("Any custom lists in it could not be read."));
+}
+
+QString copyLine(const Copy& copy)
+{
+    return QStringLiteral("A copy of the damaged file was kept as:") + CR + copy.path;
+}
+
+} // namespace
+
+Notice Damaged(const DecodeReport& found, const Copy& copy, const QString& writeFailure)
+{
+    QStringList lines;
+    lines << settingsLine(found);
+    listLines(found, lines);
     if (!writeFailure.isEmpty())
         lines << QStringLiteral("What was kept could not be saved yet, and the damaged file is still in its place.")
                 + CR + reasonLine(writeFailure);
-    if (copy.isEmpty())
-        lines << QStringLiteral("No copy of the damaged file could be kept.");
+    if (copy.path.isEmpty())
+        lines << QStringLiteral("No copy of the damaged file could be kept.") + CR + reasonLine(copy.failure) + CR
+                + QStringLiteral("So that nothing in it is lost, it is not written over until a copy can be made; "
+                                 "the program tries again each time it saves your settings.");
     else
-        lines << QStringLiteral("A copy of the damaged file was kept as:") + CR + copy;
+        lines << copyLine(copy);
     return {QStringLiteral("The settings file was damaged"), lines.join(CR)};
+}
+
+Notice Joined(const DecodeReport& found, const Copy& copy)
+{
+    QStringList lines;
+    lines << QStringLiteral("The settings file can be read again, but it was damaged. Its custom lists that could be "
+                            "read whole were added to those of this run, and your settings of this run were kept.");
+    listLines(found, lines);
+    lines << copyLine(copy);
+    return {QStringLiteral("The settings file was damaged"), lines.join(CR)};
+}
+
+Notice CopyKeptLater(const QString& copy)
+{
+    return {QStringLiteral("A copy of the damaged settings file was kept"),
+            QStringLiteral("The damaged settings file could now be copied, before your settings were saved over "
+                           "it. The copy is:")
+                + CR + copy};
 }
 
 Notice Unreadable(const QString& path, const QString& reason)
@@ -86,7 +130,9 @@ Notice Unreadable(const QString& path, const QString& reason)
             path + CR + reasonLine(reason) + CR + CR
                 + QStringLiteral("The file was left as it is, and the program starts with its first-run settings. "
                                  "So that nothing in the file is lost, the program does not save over it while "
-                                 "it runs.")};
+                                 "it cannot be read. Each time your settings are saved, the program tries to read "
+                                 "it again; once it can, the custom lists and settings of this run are added to "
+                                 "it.")};
 }
 
 Notice FolderInPlace(const QString& path)
@@ -109,13 +155,45 @@ Notice SaveFailed(const QString& path, const QString& reason, bool closing)
                                      "or to note your lists.")};
     return {QStringLiteral("Error - Your settings could not be saved"),
             what
-                + QStringLiteral("Your custom lists and settings stay as they are while the program runs. They are "
-                                 "saved again when you next save or delete a list, and when you close the program.")};
+                + QStringLiteral("Your custom lists and settings stay as they are while the program runs. The "
+                                 "program tries to save them again when you next save or delete a list, and when "
+                                 "you close the program.")};
 }
 
-QString NotWrittenOver()
+Notice KeepInNewFile(const QString& path, const QString& reason, const QStringList& lists, const QString& newFile)
 {
-    return QStringLiteral("The file could not be read when the program started, so it is not written over");
+    const QString lost = lists.isEmpty()
+        ? QStringLiteral("your settings")
+        : (lists.size() == 1 ? QStringLiteral("your settings and the custom list %1")
+                             : QStringLiteral("your settings and the custom lists %1"))
+              .arg(quotedNames(lists));
+    return {QStringLiteral("Error - Your settings could not be saved"),
+            QStringLiteral("The settings file could not be written:") + CR + path + CR + reasonLine(reason) + CR + CR
+                + QStringLiteral("If the program closes without saving, what was made in this run is lost: %1.")
+                      .arg(lost)
+                + CR + CR + QStringLiteral("Press 'O.K.' to keep it in a new file beside the old one, and close "
+                                           "the program:")
+                + CR + newFile + CR + CR
+                + QStringLiteral("Press 'Cancel' to go back to the program, for example to make the settings file "
+                                 "readable again.")};
+}
+
+QString NotWrittenOver(const QString& readFailure)
+{
+    return QStringLiteral("The file cannot be read (%1), so it is not written over").arg(readFailure.trimmed());
+}
+
+QString NoCopyOfDamaged(const QString& copyFailure)
+{
+    return QStringLiteral("The file is damaged and no copy of it could be kept (%1), so it is not written over")
+        .arg(copyFailure.trimmed());
+}
+
+QString TooManyLists()
+{
+    return QStringLiteral("The custom lists in the file and those of this run are more than the %1 the file holds, "
+                          "so it is not written over")
+        .arg(CustomListSlots);
 }
 
 QString NoHomeFolder(const QString& folder)

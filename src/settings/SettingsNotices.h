@@ -15,10 +15,27 @@ struct Notice {
     QString explanation;
 };
 
-// A damaged file: what was kept, what was left out, where the copy of the
-// file is ("" when none could be made) and, when what was kept could not be
-// written at once, why (writeFailure, "" after a write that worked).
-Notice Damaged(const DecodeReport& found, const QString& copy, const QString& writeFailure);
+// Where the copy of a damaged file was kept, or why none could be made.
+struct Copy {
+    QString path;    // "" when none could be made
+    QString failure; // why, when none could be made
+};
+
+// A damaged file: what was kept, what was left out, the copy of the file
+// and, when what was kept could not be written at once, why (writeFailure,
+// "" after a write that worked). A file of which nothing could be kept is
+// said to be no settings file of this program, and its fragments are not
+// named as lists.
+Notice Damaged(const DecodeReport& found, const Copy& copy, const QString& writeFailure);
+
+// A file that could not be read at start, read again at a save and found
+// damaged: its lists read whole joined this run's; what was left out, and
+// the copy of the file.
+Notice Joined(const DecodeReport& found, const Copy& copy);
+
+// The copy of a damaged file made at a later save, as none could be made
+// when the file was read.
+Notice CopyKeptLater(const QString& copy);
 
 // A file that is there but could not be read, and why.
 Notice Unreadable(const QString& path, const QString& reason);
@@ -31,8 +48,19 @@ Notice FolderInPlace(const QString& path);
 // to the program (Cancel).
 Notice SaveFailed(const QString& path, const QString& reason, bool closing);
 
-// The reasons a write gives when the platform gives none of its own.
-QString NotWrittenOver();
+// At close, when the file is not written over so that nothing in it is
+// lost: what this run made would be lost (its lists by name), and the
+// learner chooses between keeping it in newFile and closing (O.K.) and going
+// back to the program (Cancel).
+Notice KeepInNewFile(const QString& path, const QString& reason, const QStringList& lists, const QString& newFile);
+
+// The reasons a write gives when the platform gives none of its own. The
+// first three refuse to write over a file so that nothing in it is lost: a
+// file that cannot be read, a damaged file of which no copy could be kept,
+// and a file whose lists and this run's do not fit in one file.
+QString NotWrittenOver(const QString& readFailure);
+QString NoCopyOfDamaged(const QString& copyFailure);
+QString TooManyLists();
 QString NoHomeFolder(const QString& folder);
 // fileThere: a file stands where the folder should be.
 QString NoFolder(const QString& folder, bool fileThere);

@@ -105,10 +105,4 @@ INSTANTIATE_TEST_SUITE_P(Starts, ProgramOnXServer, ::testing::ValuesIn(kCases), 
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (XServerRun::SkipWithoutXServer()) return 77;
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return XServerRun::RunAllTests(argc, argv); }

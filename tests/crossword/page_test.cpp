@@ -212,6 +212,57 @@ private slots:
         QVERIFY(w->vt0rbXWord(2)->Value());
     }
 
+    // "Change options" keeps the puzzle half done, as the top bar does: the
+    // top bar's Crosswords brings it back as it was, and Start asks before it
+    // replaces it (Cancel keeps it).
+    void changeOptionsKeepsThePuzzle_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("work");
+        QTest::newRow("free crossword") << 0 << "crossword";
+        QTest::newRow("standard crossword") << 1 << "crossword";
+        QTest::newRow("word search") << 3 << "word search";
+    }
+
+    void changeOptionsKeepsThePuzzle()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, work);
+        QVERIFY(startPuzzle(kind));
+        const int screen = w->ThisScreen;
+        if (kind < 2) {
+            keys(QStringLiteral("abc"));
+        } else {
+            drag(cellCentre(ClueToGridCol[0][0], ClueToGridRow[0][0]),
+                 cellCentre(ClueToGridCol[1][0], ClueToGridRow[1][0]));
+            QVERIFY(ShowClue[0]);
+        }
+        const auto typed = LetterTyped;
+        const auto found = ShowClue;
+        auto same = [&] { return LetterTyped == typed && ShowClue == found; };
+
+        Click(w->cw1bn(0)); // Change options
+        QCOMPARE(w->ThisScreen, Screen::CrosswordSetup);
+        Click(w->TopBtn(2));
+        Click(w->TopBtn(3));
+        QCOMPARE(w->ThisScreen, screen);
+        QVERIFY(same());
+        shot(QStringLiteral("cw-kept-%1").arg(kind));
+
+        Click(w->cw1bn(0));
+        answer = false;
+        messages.clear();
+        Click(w->vt0bnStart);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("Confirmation : Start without finishing the %1 ?|").arg(work)),
+                 qPrintable(messages[0]));
+        QCOMPARE(w->ThisScreen, Screen::CrosswordSetup);
+        Click(w->TopBtn(3));
+        QCOMPARE(w->ThisScreen, screen);
+        QVERIFY(same());
+        answer = true;
+    }
+
     // After Print or Print answer, printed or cancelled, the keyboard is
     // back on the grid: a typed letter lands in the selected cell, a waiting
     // accent shows at once, and Space prints nothing.

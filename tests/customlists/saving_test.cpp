@@ -139,6 +139,90 @@ private slots:
         QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "beta"}));
     }
 
+    // A settings file that cannot be read at start (a permission, a disk
+    // not mounted yet): a list made meanwhile is never promised a save that
+    // cannot happen, and is never lost. Once the file can be read, a save
+    // (here the close) adds the list to the file's own; while it cannot,
+    // the close names the list and keeps it in a new file beside the old.
+    void aListMadeWhileTheFileCannotBeReadIsNeverLost_data()
+    {
+        QTest::addColumn<bool>("readableAtClose");
+        QTest::newRow("readable again at close") << true;
+        QTest::newRow("still unreadable at close") << false;
+    }
+
+    void aListMadeWhileTheFileCannotBeReadIsNeverLost()
+    {
+        QFETCH(bool, readableAtClose);
+        env.writeSettings(false, 10, 10, 1000, 700, [] {
+            Tenses[0] = true;
+            CustomListNames.fill(QString());
+            for (auto& l : CustomLists) l.fill(false);
+            CustomListNames[0] = QStringLiteral("alpha");
+            CustomLists[0][3] = true;
+        });
+        const QByteArray before = [] {
+            QFile file(PreferencesFilePath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        bool unreadable = true;
+        SetFileFailureHook([&unreadable](FileStep s) {
+            return unreadable && s == FileStep::OpenForReading ? QStringLiteral("Permission denied") : QString();
+        });
+        WndMain* w = Env::Restart();
+        QVERIFY(w);
+        Env::Settle();
+        QCOMPARE(env.messages.size(), 1);
+        QVERIFY2(env.messages[0].startsWith(QStringLiteral("The settings file could not be read|")),
+                 qPrintable(env.messages[0]));
+        // The overview asks for the settings, as on a first run.
+        QCOMPARE(w->ThisScreen, Screen::Overview);
+        Env::Click(w->ovbnContinue);
+        Env::Click(w->ovcb(0));
+        Env::Click(w->ovbnContinue);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
+
+        Env::Click(w->TopBtn(5));
+        Env::Click(w->cl0bnTop(0));
+        Env::MoveFirstVerb(w);
+        Env::Type(w->vtEdit(23), QStringLiteral("perdida"));
+        Env::Click(w->cl1bnSave);
+        QCOMPARE(env.messages.size(), 2);
+        const QString told = env.messages[1];
+        QVERIFY2(told.contains(QStringLiteral("Reason: The file cannot be read (Permission denied), so it is not "
+                                              "written over.")),
+                 qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("saved again")), "no save is promised");
+        QVERIFY2(told.contains(QStringLiteral("tries to save them again")), qPrintable(told));
+        Env::SaveShot(w, QStringLiteral("unreadable-list-saved"));
+        QCOMPARE(Env::OnDisk().keys(), QStringList{"alpha"});
+
+        const QString newFile = PreferencesFilePath() + QStringLiteral(".new");
+        unreadable = !readableAtClose;
+        env.answer = true;
+        QVERIFY(w->close());
+        if (readableAtClose) {
+            QCOMPARE(env.messages.size(), 2);
+            QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "perdida"}));
+            QVERIFY(Env::OnDisk().value("alpha") == QList<int>{3});
+            QVERIFY(!QFile::exists(newFile));
+            return;
+        }
+        QCOMPARE(env.messages.size(), 3);
+        QVERIFY2(env.messages[2].contains(QStringLiteral("what was made in this run is lost: your settings and the "
+                                                         "custom list \"perdida\".")),
+                 qPrintable(env.messages[2]));
+        QVERIFY2(env.messages[2].contains(newFile), qPrintable(env.messages[2]));
+        QFile file(PreferencesFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QFile kept(newFile);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        auto saved = std::make_unique<SavedSettings>();
+        QCOMPARE(Decode(kept.readAll(), *saved), DecodeStatus::Ok);
+        QCOMPARE(saved->CustomListNames[0], QStringLiteral("perdida"));
+    }
+
     // A name longer than the name box takes from the keyboard, read from the
     // file, stays whole when its list is edited and saved.
     void aLongNameFromTheFileIsKeptWhole()

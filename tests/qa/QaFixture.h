@@ -123,8 +123,8 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
         }
     }
 
-    // An area's setup page, with nothing left half-done behind but a word
-    // game: the area's button brings a kept game back, and its "Change
+    // An area's setup page, with nothing left half-done behind but a puzzle
+    // or a word game: the area's button brings it back, and its "Change
     // options" leaves it again.
     static void ToSetup(WndMain* w, int area)
     {

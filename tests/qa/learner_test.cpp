@@ -140,9 +140,10 @@ private slots:
             RadioButton* r = areas[i] == 3 ? w->vt0rbXWord(kinds[i]) : w->vt0rbTest(kinds[i]);
             QaFixture::Click(r);
             QaFixture::Click(w->vt0bnStart);
-            // A word game left half-done for the options is kept: Start asks
-            // before the next one replaces it.
-            if (i > 8 && f.messages.size() == 1 && f.messages[0].contains(QStringLiteral("the word game you left")))
+            // A puzzle or a word game left half-done for the options is kept:
+            // Start asks before the next one replaces it.
+            const bool kept = i > 4;
+            if (kept && f.messages.size() == 1 && f.messages[0].contains(QStringLiteral(" you left unfinished")))
                 f.messages.clear();
             QVERIFY2(w->ThisScreen == screens[i] && f.messages.isEmpty(),
                      qPrintable(QStringLiteral("area %1 kind %2: screen %3 %4").arg(areas[i]).arg(kinds[i]).arg(w->ThisScreen).arg(f.messages.join(QStringLiteral(" // ")))));

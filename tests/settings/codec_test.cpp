@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -360,68 +361,190 @@ TEST_F(SettingsCodec, ReservedByteIsWrittenZeroAndIgnored)
 }
 
 // A name that is not UTF-8, or holds a control character or the
-// replacement character, is no list name: the input is damaged from there,
-// as a cut before it would leave it, and no list comes out (their verbs come
-// after every name). Any other name loads as it is, however long.
-TEST_F(SettingsCodec, ANameNoEditorCouldMakeEndsTheInputThere)
+// replacement character, is no list name. Where the names can still be
+// walked (every length byte leads to the next, and the verbs fill the rest
+// exactly), the list with that name is left out alone, shown as well as it
+// can be; every other list loads. Any other name loads as it is, however
+// long.
+TEST_F(SettingsCodec, AListWhoseNameIsNoNameIsLeftOutAlone)
 {
+    const QString bad = QString(QChar::ReplacementCharacter);
     struct Case {
         const char* what;
         QByteArray name;
-        bool isName;
+        QString shown; // "" for a name that loads
     };
     const Case cases[] = {
         {"lead byte before a letter", QByteArray("ab\xC3"
                                                  "cd"),
-         false},
-        {"lone continuation byte", QByteArray("\x80"), false},
-        {"sequence cut at the end", QByteArray("ab\xC3"), false},
-        {"overlong NUL", QByteArray("a\xC0\x80", 3), false},
-        {"surrogate", QByteArray("\xED\xA0\x80"), false},
-        {"NUL", QByteArray("a\0b", 3), false},
-        {"tab", QByteArray("a\tb"), false},
-        {"carriage return", QByteArray("a\rb"), false},
-        {"DEL", QByteArray("a\x7F"), false},
-        {"C1 control", QByteArray("a\xC2\x85"), false},
-        {"replacement character", QByteArray("a\xEF\xBF\xBD"), false},
-        {"run of one letter", QByteArray(82, 'R'), true},
+         "ab" + bad + "cd"},
+        {"lone continuation byte", QByteArray("\x80"), bad},
+        {"sequence cut at the end", QByteArray("ab\xC3"), "ab" + bad},
+        {"overlong NUL", QByteArray("a\xC0\x80", 3), "a" + bad + bad},
+        {"surrogate", QByteArray("\xED\xA0\x80"), bad + bad + bad},
+        {"NUL", QByteArray("a\0b", 3), "a" + bad + "b"},
+        {"tab", QByteArray("a\tb"), "a" + bad + "b"},
+        {"carriage return", QByteArray("a\rb"), "a" + bad + "b"},
+        {"DEL", QByteArray("a\x7F"), "a" + bad},
+        {"C1 control", QByteArray("a\xC2\x85"), "a" + bad},
+        {"replacement character", QByteArray("a\xEF\xBF\xBD"), "a" + bad},
+        {"one byte 0xFF", QByteArray("B\xFF"
+                                     "ena"),
+         "B" + bad + "ena"},
+        {"run of one letter", QByteArray(82, 'R'), ""},
         {"accents and \xC3\xB1", QByteArray("Ni\xC3\xB1"
                                             "os y acci\xC3\xB3n"),
-         true},
-        {"four-byte character", QByteArray("a\xF0\x9F\x98\x80"), true},
-        {"spaces only", QByteArray("   "), true},
+         ""},
+        {"four-byte character", QByteArray("a\xF0\x9F\x98\x80"), ""},
+        {"spaces only", QByteArray("   "), ""},
     };
     auto s = std::make_unique<SavedSettings>();
-    s->CustomListNames[0] = QStringLiteral("alpha");
+    s->CustomListNames[0] = QStringLiteral("Buena");
+    s->CustomListNames[1] = QStringLiteral("x");
+    s->CustomListNames[2] = QStringLiteral("Otra");
     s->CustomLists[0][7] = true;
     s->CustomLists[1][8] = true;
+    s->CustomLists[2][9] = s->CustomLists[2][705] = true;
     s->PrintIdx = 5;
     const QByteArray good = Encode(*s);
     const int slot1 = NamesOffset + 6; // the length byte of slot 1's name
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QByteArray bytes = good;
-        bytes.replace(slot1, 1, char(c.name.size()) + c.name);
+        bytes.replace(slot1, 2, char(c.name.size()) + c.name);
+        ASSERT_TRUE(NamesWalk(bytes));
         auto back = std::make_unique<SavedSettings>();
         DecodeReport report;
         const DecodeStatus status = Decode(bytes, *back, &report);
         EXPECT_EQ(back->PrintIdx, 5) << "the settings before the names still load";
         EXPECT_TRUE(report.settingsWhole);
-        if (c.isName) {
+        EXPECT_TRUE(report.namesWhole);
+        EXPECT_EQ(back->CustomListNames[0], QStringLiteral("Buena"));
+        EXPECT_EQ(back->CustomListNames[2], QStringLiteral("Otra"));
+        EXPECT_TRUE(back->CustomLists[0][7]);
+        EXPECT_TRUE(back->CustomLists[2][9]);
+        EXPECT_TRUE(back->CustomLists[2][705]) << "the wide block is still in its place";
+        if (c.shown.isEmpty()) {
             EXPECT_EQ(status, DecodeStatus::Ok);
             EXPECT_EQ(back->CustomListNames[1], QString::fromUtf8(c.name));
             EXPECT_TRUE(back->CustomLists[1][8]);
-            EXPECT_TRUE(back->CustomLists[0][7]);
             continue;
         }
         EXPECT_EQ(status, DecodeStatus::Damaged);
-        EXPECT_FALSE(report.namesWhole);
-        EXPECT_EQ(report.listsKept, 0);
-        EXPECT_EQ(report.listsLeftOut, QStringList{"alpha"});
-        for (const QString& name : back->CustomListNames)
-            EXPECT_TRUE(name.isEmpty());
-        EXPECT_FALSE(back->CustomLists[0][7]);
+        EXPECT_EQ(report.listsKept, 2);
+        EXPECT_EQ(report.listsLeftOut, QStringList{c.shown});
+        EXPECT_TRUE(back->CustomListNames[1].isEmpty());
+        EXPECT_FALSE(back->CustomLists[1][8]);
     }
+}
+
+// Where the names cannot be walked, a name that is no name ends the input
+// there, as a cut would: the lengths that led to it cannot be trusted, and
+// no list comes out (their verbs come after every name). The lists named
+// before it could not be read whole.
+TEST_F(SettingsCodec, WhereTheNamesCannotBeWalkedANameThatIsNoNameEndsTheInput)
+{
+    auto s = std::make_unique<SavedSettings>();
+    const QStringList names{"uno", "dos", "tres", "cuatro", "cinco"};
+    for (int k = 0; k < names.size(); ++k) {
+        s->CustomListNames[std::size_t(k)] = names[k];
+        s->CustomLists[std::size_t(k)][std::size_t(k)] = true;
+    }
+    const QByteArray good = Encode(*s);
+    const int first = NamesOffset + 1; // the first byte of the first name
+    const int third = NamesOffset + 4 + 4 + 1;
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+        bool walks;
+        QStringList kept;
+        QStringList leftOut;
+    };
+    const Case cases[] = {
+        {"0xFF in the first name", [&](QByteArray& b) { b[first + 1] = '\xFF'; }, true, {"dos", "tres", "cuatro", "cinco"}, {"u\uFFFDo"}},
+        {"and the last byte gone", [&](QByteArray& b) {
+             b[first + 1] = '\xFF';
+             b.chop(1);
+         },
+         false,
+         {},
+         {}},
+        {"0xFF in the third name, a byte more at the end", [&](QByteArray& b) {
+             b[third] = '\xFF';
+             b.append('\0');
+         },
+         false,
+         {},
+         {"uno", "dos"}},
+        {"a length byte one too long", [&](QByteArray& b) { b[NamesOffset] = 4; }, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        c.damage(bytes);
+        EXPECT_EQ(NamesWalk(bytes), c.walks);
+        auto back = std::make_unique<SavedSettings>();
+        DecodeReport report;
+        EXPECT_EQ(Decode(bytes, *back, &report), DecodeStatus::Damaged);
+        QStringList kept;
+        for (const QString& name : back->CustomListNames)
+            if (!name.isEmpty()) kept << name;
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(report.listsKept, int(c.kept.size()));
+        EXPECT_EQ(report.listsLeftOut, c.leftOut);
+        EXPECT_EQ(report.namesWhole, c.walks);
+    }
+}
+
+// A file whose settings are all 0 bytes (what a power cut can leave) holds
+// no settings: they keep the values decoding started from, and the input is
+// damaged. Lists in it, if any, are read as ever.
+TEST_F(SettingsCodec, SettingsOfOnlyZerosAreNoSettings)
+{
+    auto withList = std::make_unique<SavedSettings>();
+    withList->CustomListNames[0] = QStringLiteral("alpha");
+    withList->CustomLists[0][3] = true;
+    QByteArray zeroedSettings = Encode(*withList);
+    zeroedSettings.replace(0, FixedPartSize, QByteArray(FixedPartSize, '\0'));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool zero;
+        int lists;
+    };
+    const Case cases[] = {
+        {"72 KB of zeros", QByteArray(72 * 1024, '\0'), true, 0},
+        {"a whole file's length of zeros", QByteArray(FullEmptyNamesSize, '\0'), true, 0},
+        {"the settings only", QByteArray(FixedPartSize, '\0'), true, 0},
+        {"40 zeros", QByteArray(40, '\0'), true, 0},
+        {"settings zeroed, a list after them", zeroedSettings, true, 1},
+        {"empty", QByteArray(), false, 0},
+    };
+    auto start = std::make_unique<SavedSettings>();
+    start->FormWidth = 1000;
+    start->FormHeight = 678;
+    start->MainFont = 16;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto back = std::make_unique<SavedSettings>(*start);
+        DecodeReport report;
+        EXPECT_EQ(Decode(c.bytes, *back, &report), DecodeStatus::Damaged);
+        EXPECT_EQ(report.settingsZero, c.zero);
+        EXPECT_EQ(report.settingsInBounds, !c.zero);
+        auto settingsOnly = std::make_unique<SavedSettings>(*back);
+        settingsOnly->CustomListNames = start->CustomListNames;
+        settingsOnly->CustomLists = start->CustomLists;
+        EXPECT_TRUE(*settingsOnly == *start) << "no setting is taken from the zeros";
+        EXPECT_EQ(report.listsKept, c.lists);
+        EXPECT_EQ(back->CustomListNames[0], c.lists ? QStringLiteral("alpha") : QString());
+    }
+    // A window of size 0 alone is no damage: the choices are the learner's.
+    auto s = std::make_unique<SavedSettings>();
+    s->FormWidth = s->FormHeight = s->FormTop = s->FormLeft = 0;
+    DecodeReport report;
+    auto back = std::make_unique<SavedSettings>();
+    EXPECT_EQ(Decode(Encode(*s), *back, &report), DecodeStatus::Ok);
+    EXPECT_FALSE(report.settingsZero);
 }
 
 // A named list with a verb flag other than 0 or 1 is not a list this program

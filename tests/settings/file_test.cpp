@@ -344,7 +344,10 @@ void recordMessages(QList<Shown>& shown, bool answer)
 } // namespace
 
 // Bytes that no run of this program wrote: every list name read is one the
-// editor could make, and the message never says the settings were kept.
+// editor could make, the message never says the settings were kept, and it
+// says the file is not one of this program's rather than naming fragments
+// of it as lists. Settings of only zeros (what a power cut can leave) are
+// damage too.
 TEST_F(SettingsFile, ForeignFilesAreNotTakenForSettings)
 {
     const unsigned seed = std::random_device{}();
@@ -353,16 +356,27 @@ TEST_F(SettingsFile, ForeignFilesAreNotTakenForSettings)
     QByteArray random(70000, '\0');
     for (char& c : random)
         c = static_cast<char>(rng());
+    QByteArray text;
+    while (text.size() < 70000)
+        text += "This is a text file, not settings. ";
+    const QString foreign = QStringLiteral("The file is not a settings file of this program; your settings are back "
+                                           "to their first-run values.");
+    const QString zeros = QStringLiteral("The file holds only zeros where your settings should be; they are back "
+                                         "to their first-run values.");
     struct Case {
         const char* what;
         QByteArray bytes;
+        QString says; // the first line
     };
     const Case cases[] = {
-        {"70,000 random bytes", random},
-        {"70,000 bytes of R", QByteArray(70000, 'R')},
-        {"a full file's length of R", QByteArray(FirstRunFileSize + 101 * 82, 'R')},
-        {"70,000 bytes of 1", QByteArray(70000, '\x01')},
-        {"70,000 bytes of 0xFF", QByteArray(70000, '\xFF')},
+        {"70,000 random bytes", random, foreign},
+        {"a text file", text, foreign},
+        {"70,000 bytes of R", QByteArray(70000, 'R'), foreign},
+        {"a full file's length of R", QByteArray(FirstRunFileSize + 101 * 82, 'R'), foreign},
+        {"70,000 bytes of 1", QByteArray(70000, '\x01'), foreign},
+        {"70,000 bytes of 0xFF", QByteArray(70000, '\xFF'), foreign},
+        {"72 KB of zeros", QByteArray(72 * 1024, '\0'), zeros},
+        {"a first-run file's length of zeros", QByteArray(FirstRunFileSize, '\0'), zeros},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,27 +393,156 @@ TEST_F(SettingsFile, ForeignFilesAreNotTakenForSettings)
         EXPECT_EQ(nCustomLists, 0);
         EXPECT_TRUE(EnterOptions) << "the overview asks for the settings again";
         EXPECT_EQ(MainFont, 16) << "first-run values";
+        EXPECT_EQ(FormWidth, 1000);
+        EXPECT_EQ(Pronouns, (std::array<bool, 6>{true, true, true, true, true, true}));
         QString message, explanation;
         ASSERT_TRUE(TakeReadNotice(message, explanation));
         EXPECT_EQ(message, QStringLiteral("The settings file was damaged"));
-        EXPECT_FALSE(explanation.contains(QStringLiteral("read and kept"))) << explanation.toStdString();
-        EXPECT_FALSE(explanation.contains(QStringLiteral("were kept"))) << explanation.toStdString();
-        EXPECT_TRUE(explanation.startsWith(QStringLiteral("Your settings could not be read; they are back to "
-                                                          "their first-run values.")))
-            << explanation.toStdString();
-        for (const QString& line : explanation.split(QLatin1Char('\r')))
+        const QStringList lines = explanation.split(QLatin1Char('\r'));
+        EXPECT_EQ(lines.value(0), c.says);
+        EXPECT_FALSE(explanation.contains(QLatin1Char('"'))) << "no list named: " << explanation.toStdString();
+        EXPECT_FALSE(explanation.contains(QStringLiteral("custom list"))) << explanation.toStdString();
+        for (const QString& line : lines)
             EXPECT_LE(line.size(), 250) << "no name runs off the message";
         EXPECT_EQ(readAll(path + QStringLiteral(".damaged")), c.bytes);
+        auto onDisk = std::make_unique<SavedSettings>();
+        EXPECT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok) << "first-run values written over it";
     }
 }
 
-// A file that is there but cannot be read is not damaged: it stays as it
-// is, the learner is told why, and the program does not save over it.
-TEST_F(SettingsFile, UnreadableFileIsLeftInPlaceAndNotWrittenOver)
+// The lists of a file with one bad byte in a name: only the list of that
+// name is left out and named (as well as it can be shown); the message
+// names no list that was kept.
+TEST_F(SettingsFile, OneBadByteInANameCostsOnlyItsList)
 {
-    const QByteArray bytes = learnersFile(home.path());
-    SetFileFailureHook([](FileStep step) {
-        return step == FileStep::OpenForReading ? QStringLiteral("Permission denied") : QString();
+    ReadPreferences();
+    ProgramOK = true;
+    const QStringList names{"Buena", "Mala", "Otra", "Cuarta", "Quinta"};
+    for (int k = 0; k < names.size(); ++k) {
+        CustomListNames[std::size_t(k)] = names[k];
+        CustomLists[std::size_t(k)][std::size_t(10 + k)] = true;
+    }
+    ASSERT_TRUE(WritePreferences());
+    const QByteArray good = readAll(path);
+    struct Case {
+        const char* what;
+        int offset; // from the first byte of the names
+        char byte;
+        QStringList kept;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"0xFF in the first name", 2, '\xFF', {"Mala", "Otra", "Cuarta", "Quinta"}, "4 custom lists were kept.\rThe custom list \"B\xEF\xBF\xBD"
+                                                                                    "ena\" could not be read whole and was left out."},
+        {"a control character in the second name", 6 + 2, '\x01', {"Buena", "Otra", "Cuarta", "Quinta"}, "The custom list \"M\xEF\xBF\xBDla\" could not be read whole"},
+        {"invalid UTF-8 in the second name", 6 + 1, '\xC3', {"Buena", "Otra", "Cuarta", "Quinta"}, "The custom list \"\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetToStartValues();
+        SetHomeFolder(home.path());
+        QByteArray bad = good;
+        bad[80 + c.offset] = c.byte;
+        writeAll(path, bad);
+        ReadPreferences();
+        QStringList kept;
+        for (const QString& name : CustomListNames)
+            if (!name.isEmpty()) kept << name;
+        EXPECT_EQ(kept, c.kept);
+        QString message, explanation;
+        ASSERT_TRUE(TakeReadNotice(message, explanation));
+        EXPECT_TRUE(explanation.contains(QString::fromUtf8(c.says))) << explanation.toStdString();
+        for (const QString& name : c.kept)
+            EXPECT_FALSE(explanation.contains(name)) << "a list kept is not blamed: " << explanation.toStdString();
+        EXPECT_EQ(readAll(path + QStringLiteral(".damaged")), bad);
+        QFile::remove(path + QStringLiteral(".damaged"));
+    }
+}
+
+// A damaged file of which no copy can be kept (a full disk) is not written
+// over: the message says why no copy was made. At the next save the copy is
+// made first, then the file written, so the lists that could not be read
+// whole are still in the copy.
+TEST_F(SettingsFile, DamagedFileIsNotWrittenOverUntilACopyIsKept)
+{
+    ReadPreferences();
+    ProgramOK = true;
+    CustomListNames[0] = QStringLiteral("alpha");
+    CustomListNames[1] = QStringLiteral("beta");
+    CustomListNames[2] = QStringLiteral("gamma");
+    for (int k = 0; k < 3; ++k)
+        CustomLists[std::size_t(k)][std::size_t(k)] = true;
+    ASSERT_TRUE(WritePreferences());
+    const QByteArray cut = readAll(path).left(80 + 6 + 5 + 6 + 98 + 701 + 300); // alpha whole
+    writeAll(path, cut);
+
+    ResetToStartValues();
+    SetHomeFolder(home.path());
+    bool diskFull = true;
+    SetFileFailureHook([&diskFull](FileStep step) {
+        return diskFull && step == FileStep::CopyAside ? QStringLiteral("No space left on device") : QString();
+    });
+    ReadPreferences();
+    QString message, explanation;
+    ASSERT_TRUE(TakeReadNotice(message, explanation));
+    EXPECT_TRUE(explanation.contains(QStringLiteral("No copy of the damaged file could be kept.\rReason: No space "
+                                                    "left on device.\rSo that nothing in it is lost, it is not "
+                                                    "written over until a copy can be made")))
+        << explanation.toStdString();
+    EXPECT_EQ(readAll(path), cut);
+    EXPECT_EQ(nCustomLists, 1);
+
+    ProgramOK = true;
+    CustomListNames[1] = QStringLiteral("delta");
+    CustomLists[1][5] = true;
+    QString reason;
+    EXPECT_FALSE(WritePreferences(&reason));
+    EXPECT_TRUE(WriteRefused());
+    EXPECT_TRUE(reason.contains(QStringLiteral("no copy of it could be kept (No space left on device)")))
+        << reason.toStdString();
+    EXPECT_EQ(readAll(path), cut) << "not written over while no copy exists";
+    EXPECT_EQ(ListsOfThisRun(), QStringList{"delta"});
+
+    diskFull = false;
+    EXPECT_TRUE(WritePreferences(&reason)) << reason.toStdString();
+    EXPECT_EQ(readAll(path + QStringLiteral(".damaged")), cut) << "the copy holds the cut lists";
+    ASSERT_TRUE(TakeReadNotice(message, explanation));
+    EXPECT_TRUE(explanation.endsWith(path + QStringLiteral(".damaged"))) << explanation.toStdString();
+    auto onDisk = std::make_unique<SavedSettings>();
+    ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+    EXPECT_EQ(onDisk->CustomListNames[1], QStringLiteral("delta"));
+    EXPECT_TRUE(WritePreferences());
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".damaged-2"))) << "one copy only";
+}
+
+// A run that changed nothing writes nothing: a file replaced meanwhile (by
+// the learner, by a backup) stays as it is. A change is written.
+TEST_F(SettingsFile, AnUntouchedRunWritesNothing)
+{
+    learnersFile(home.path());
+    ReadPreferences();
+    ProgramOK = true;
+    const QByteArray replaced = QByteArray("replaced while the program ran");
+    writeAll(path, replaced);
+    EXPECT_TRUE(WritePreferences());
+    EXPECT_EQ(readAll(path), replaced);
+    GridSizeIdx = 2;
+    EXPECT_TRUE(WritePreferences());
+    auto onDisk = std::make_unique<SavedSettings>();
+    ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+    EXPECT_EQ(onDisk->GridSizeIdx, 2);
+}
+
+// A file that is there but cannot be read is not damaged: it stays as it
+// is, the learner is told why, and it is not written over while it cannot
+// be read. Each save reads it again; once it can be read, its lists join
+// those of this run (which keep their slots) with this run's settings.
+TEST_F(SettingsFile, UnreadableFileJoinsThisRunOnceItCanBeRead)
+{
+    const QByteArray bytes = learnersFile(home.path()); // alpha, beta; grid size 4
+    bool unreadable = true;
+    SetFileFailureHook([&unreadable](FileStep step) {
+        return unreadable && step == FileStep::OpenForReading ? QStringLiteral("Permission denied") : QString();
     });
     ReadPreferences();
     EXPECT_TRUE(EnterOptions);
@@ -413,19 +556,121 @@ TEST_F(SettingsFile, UnreadableFileIsLeftInPlaceAndNotWrittenOver)
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
               QStringList{QStringLiteral("com.spanish.quorel.preferences")});
 
-    SetFileFailureHook({});
+    // This run: a list of its own, one named as the file's, a setting.
     ProgramOK = true;
+    CustomListNames[0] = QStringLiteral("perdida");
+    CustomLists[0][30] = true;
+    CustomListNames[1] = QStringLiteral("beta");
+    CustomLists[1][31] = true;
+    CustomListNo = 1;
+    nFreeWords = 18;
     QString reason;
     EXPECT_FALSE(WritePreferences(&reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("not written over"))) << reason.toStdString();
+    EXPECT_TRUE(WriteRefused());
+    EXPECT_EQ(reason, QStringLiteral("The file cannot be read (Permission denied), so it is not written over"));
     EXPECT_EQ(readAll(path), bytes);
+    EXPECT_EQ(ListsOfThisRun(), (QStringList{"perdida", "beta"}));
 
-    // The next start reads it again, once it can be read.
+    unreadable = false;
+    EXPECT_TRUE(WritePreferences(&reason)) << reason.toStdString();
+    EXPECT_FALSE(TakeReadNotice(message, explanation)) << "a whole file joins in silence";
+    QStringList names;
+    for (const QString& name : CustomListNames)
+        if (!name.isEmpty()) names << name;
+    EXPECT_EQ(names, (QStringList{"perdida", "beta", "alpha"})) << "the run's lists keep their slots";
+    EXPECT_EQ(nCustomLists, 3);
+    EXPECT_EQ(CustomListNo, 1);
+    EXPECT_TRUE(CustomLists[1][31]) << "this run's beta";
+    EXPECT_FALSE(CustomLists[1][4]) << "not the file's";
+    EXPECT_TRUE(CustomLists[2][3]) << "the file's alpha";
+    EXPECT_TRUE(ListsOfThisRun().isEmpty());
+
     ResetToStartValues();
     SetHomeFolder(home.path());
     ReadPreferences();
-    EXPECT_EQ(nCustomLists, 2);
-    EXPECT_EQ(GridSizeIdx, 4);
+    EXPECT_EQ(nCustomLists, 3);
+    EXPECT_EQ(nFreeWords, 18) << "this run's settings";
+    EXPECT_EQ(GridSizeIdx, 1) << "this run's, not the file's";
+}
+
+// A file that is still unreadable at close, or whose lists do not fit with
+// this run's: the close question says what this run made would be lost and
+// offers a new file beside the old one, by name; O.K. writes it there,
+// Cancel goes back. The old file keeps its bytes.
+TEST_F(SettingsFile, ACloseThatMustNotWriteOverOffersANewFile)
+{
+    struct Case {
+        const char* what;
+        int fileLists; // lists in the file
+        bool unreadable;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"still unreadable", 2, true, "Reason: The file cannot be read (Permission denied), so it is not written over."},
+        {"too many lists together", 100, false, "Reason: The custom lists in the file and those of this run are more "
+                                                "than the 101 the file holds, so it is not written over."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        Init(QRect(0, 0, 1000, 700));
+        ProgramOK = true;
+        for (int k = 0; k < c.fileLists; ++k)
+            CustomListNames[std::size_t(k)] = QStringLiteral("file %1").arg(k);
+        ASSERT_TRUE(WritePreferences());
+        const QByteArray bytes = readAll(PreferencesFilePath());
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetFileFailureHook([](FileStep step) {
+            return step == FileStep::OpenForReading ? QStringLiteral("Permission denied") : QString();
+        });
+        ReadPreferences();
+        QString message, explanation;
+        ASSERT_TRUE(TakeReadNotice(message, explanation)) << "told at start";
+        if (!c.unreadable) SetFileFailureHook({});
+        ProgramOK = true;
+        for (int k = 0; k < 2; ++k) {
+            CustomListNames[std::size_t(k)] = QStringLiteral("run %1").arg(k);
+            CustomLists[std::size_t(k)][std::size_t(k)] = true;
+        }
+
+        QList<Shown> shown;
+        recordMessages(shown, false);
+        EXPECT_FALSE(WriteAtClose());
+        ASSERT_EQ(shown.size(), 1);
+        const QString newFile = PreferencesFilePath() + QStringLiteral(".new");
+        EXPECT_EQ(NewFilePath(), newFile);
+        EXPECT_TRUE(shown[0].cancel);
+        EXPECT_EQ(shown[0].message, QStringLiteral("Error - Your settings could not be saved"));
+        EXPECT_EQ(shown[0].explanation,
+                  QStringLiteral("The settings file could not be written:\r") + PreferencesFilePath() + QStringLiteral("\r")
+                      + QString::fromUtf8(c.reason)
+                      + QStringLiteral("\r\rIf the program closes without saving, what was made in this run is lost: "
+                                       "your settings and the custom lists \"run 0\", \"run 1\".\r\rPress 'O.K.' to "
+                                       "keep it in a new file beside the old one, and close the program:\r")
+                      + newFile
+                      + QStringLiteral("\r\rPress 'Cancel' to go back to the program, for example to make the "
+                                       "settings file readable again."));
+        EXPECT_FALSE(QFileInfo::exists(newFile));
+
+        recordMessages(shown, true);
+        EXPECT_TRUE(WriteAtClose());
+        EXPECT_EQ(shown.size(), 2);
+        auto kept = std::make_unique<SavedSettings>();
+        ASSERT_EQ(Decode(readAll(newFile), *kept), DecodeStatus::Ok);
+        EXPECT_EQ(kept->CustomListNames[1], QStringLiteral("run 1"));
+        EXPECT_TRUE(kept->CustomLists[1][1]);
+        EXPECT_EQ(readAll(PreferencesFilePath()), bytes) << "the old file keeps its bytes";
+
+        // Without a question (a termination signal), straight to a new file.
+        WriteWithoutQuestion();
+        EXPECT_TRUE(QFileInfo::exists(newFile + QStringLiteral("-2")));
+        EXPECT_EQ(readAll(PreferencesFilePath()), bytes);
+        SetMessageHook({});
+        SetFileFailureHook({});
+    }
 }
 
 // A folder where the file should be is told at start, not taken for a

@@ -1,13 +1,18 @@
 // What the window tells the learner about the settings file, and what it
 // keeps: a save that fails at close lets the learner go back to the program;
 // a folder where the file should be is told at start; a damaged file keeps
-// its whole lists even when the program closes from the overview.
+// its whole lists even when the program closes from the overview; a run
+// that changed nothing writes nothing; a choice is saved soon after it is
+// made.
 
 #include "ShellFixture.h"
 
 #include "settings/SettingsCodec.h"
+#include "ui/window/SettingsSaving.h"
 
 #include <QDir>
+
+#include <memory>
 
 class SettingsFileTest : public QObject {
     Q_OBJECT
@@ -26,6 +31,13 @@ class SettingsFileTest : public QObject {
             Preferences::CustomLists[2][5] = true;
         });
         return readAll();
+    }
+
+    // A learner's click, then the window's own catching up.
+    static void click(QWidget* c)
+    {
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(8, c->height() / 2));
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 
     static QByteArray readAll()
@@ -134,6 +146,71 @@ private slots:
                                           + Preferences::PreferencesFilePath()),
                  qPrintable(f.messages[0]));
         ShellFixture::Grab(w, QStringLiteral("folder-in-place"));
+    }
+
+    // A run that changed nothing writes nothing as it closes: a file that
+    // another program (or a copy of this one on another computer) saved
+    // meanwhile keeps what it holds.
+    void anUntouchedRunLeavesTheFileAlone()
+    {
+        writeTwoLists();
+        WndMain* w = ShellFixture::Start();
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QFile file(Preferences::PreferencesFilePath());
+        const QByteArray other = readAll().replace("gamma", "delta");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(other);
+        file.close();
+        QVERIFY(w->close());
+        QCOMPARE(readAll(), other);
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // A choice is on disk soon after it is made, without the window closing:
+    // as the options page or the overview is left, or a moment after the
+    // click. Nothing is told.
+    void aChoiceIsOnDiskSoonAfter_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the options page left") << "left";
+        QTest::newRow("a moment after the click") << "moment";
+        QTest::newRow("the overview finished") << "overview";
+    }
+
+    void aChoiceIsOnDiskSoonAfter()
+    {
+        QFETCH(QString, how);
+        const bool overview = how == QLatin1String("overview");
+        if (!overview) writeTwoLists();
+        WndMain* w = ShellFixture::Start();
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        if (overview) {
+            QCOMPARE(w->ThisScreen, Screen::Overview);
+            click(w->ovbnContinue);
+            click(w->ovcb(3));
+            QVERIFY(!f.settingsFileExists());
+            click(w->ovbnContinue);
+            QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
+        } else {
+            click(w->TopBtn(6));
+            QCOMPARE(w->ThisScreen, Screen::Options);
+            click(w->op0cbTenseGroups(3));
+            QVERIFY(Preferences::TenseGroups[3]);
+            if (how == QLatin1String("left")) {
+                click(w->TopBtn(2));
+                QCOMPARE(w->ThisScreen, Screen::Conjugation);
+            } else {
+                QTest::qWait(SettingsSaving::DelayMs + 500);
+                QCOMPARE(w->ThisScreen, Screen::Options);
+            }
+        }
+        auto onDisk = std::make_unique<Preferences::SavedSettings>();
+        QCOMPARE(Preferences::Decode(readAll(), *onDisk), Preferences::DecodeStatus::Ok);
+        QVERIFY(onDisk->TenseGroups[3]);
+        QVERIFY(w->isVisible());
+        QVERIFY(f.messages.isEmpty());
     }
 
     // A file cut inside its third list, with the overview shown at start:

@@ -5,8 +5,11 @@
 #include "ui/shell/ControlsReady.h"
 
 #include "generate/xwords/XWords.h"
+#include "settings/SettingsCodec.h"
 
 #include <QCloseEvent>
+
+#include <memory>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -223,8 +226,13 @@ void StartupTest::closingTheListEditorWithUnsavedChanges()
     QVERIFY(w);
     w->ThisScreen = Screen::ListEditor;
     Preferences::CustomChanges = true;
-    const QString file = Preferences::PreferencesFilePath();
-    QFile::remove(file);
+    Preferences::GridSizeIdx = 3; // another setting changed meanwhile
+    auto gridSizeOnDisk = [] {
+        QFile file(Preferences::PreferencesFilePath());
+        auto saved = std::make_unique<Preferences::SavedSettings>();
+        if (file.open(QIODevice::ReadOnly)) Preferences::Decode(file.readAll(), *saved);
+        return saved->GridSizeIdx;
+    };
 
     f.answer = false; // Cancel
     QVERIFY(!w->close());
@@ -233,12 +241,12 @@ void StartupTest::closingTheListEditorWithUnsavedChanges()
     QCOMPARE(f.messages[0],
              QStringLiteral("Confirmation : Exit program without saving changes ?|Press 'O.K.' to close the "
                             "program without saving the changes.\r\rPress 'Cancel' to cancel the exit request"));
-    QVERIFY(!QFile::exists(file));
+    QCOMPARE(gridSizeOnDisk(), 1);
 
     f.answer = true; // O.K.: the other settings are written
     QVERIFY(w->close());
     QCOMPARE(f.messages.size(), 2);
-    QVERIFY(QFile::exists(file));
+    QCOMPARE(gridSizeOnDisk(), 3);
 
     // Without unsaved changes no question is asked.
     f.tearDown();

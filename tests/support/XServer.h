@@ -211,6 +211,55 @@ public:
     // The window's title as the window manager reads it (UTF-8 name).
     QString Title(xcb_window_t w) { return QString::fromUtf8(property(w, atom("_NET_WM_NAME"))); }
 
+    // Moves a window as a drag would where no window manager stands between.
+    void Move(xcb_window_t w, int x, int y)
+    {
+        const uint32_t values[] = {uint32_t(x), uint32_t(y)};
+        xcb_configure_window(conn_, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+        xcb_flush(conn_);
+    }
+
+    // A plain window mapped on top of the others, to cover them.
+    xcb_window_t Cover(int x, int y, int width, int height)
+    {
+        const xcb_window_t w = xcb_generate_id(conn_);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+        const uint32_t background = screen->white_pixel;
+        xcb_create_window(conn_, XCB_COPY_FROM_PARENT, w, root_, int16_t(x), int16_t(y), uint16_t(width),
+                          uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
+                          &background);
+        xcb_map_window(conn_, w);
+        xcb_flush(conn_);
+        return w;
+    }
+
+    // The child of the root window that holds w (a window manager's frame,
+    // or w itself); 0 when w is gone.
+    xcb_window_t TopLevel(xcb_window_t w)
+    {
+        while (w) {
+            auto tree = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, w), nullptr));
+            if (!tree) return 0;
+            if (tree->parent == root_) return w;
+            w = tree->parent;
+        }
+        return 0;
+    }
+
+    // Whether top-level a stands above top-level b in the stacking order.
+    bool Above(xcb_window_t a, xcb_window_t b)
+    {
+        auto tree = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, root_), nullptr));
+        if (!tree) return false;
+        const xcb_window_t* kids = xcb_query_tree_children(tree.get()); // bottom to top
+        int ia = -1, ib = -1;
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            if (kids[i] == a) ia = i;
+            if (kids[i] == b) ib = i;
+        }
+        return ia >= 0 && ib >= 0 && ia > ib;
+    }
+
 private:
     template <class T>
     static std::unique_ptr<T, decltype(&std::free)> reply(T* r)

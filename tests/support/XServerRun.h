@@ -10,6 +10,7 @@
 
 #include "settings/Preferences.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,16 @@ inline bool SkipWithoutXServer()
     if (XServer::Available()) return false;
     std::puts("Xvfb is not installed: skipped");
     return true;
+}
+
+// The main() of a test program that only watches the program under test:
+// every test run, or skipped without the X server.
+inline int RunAllTests(int argc, char** argv)
+{
+    if (SkipWithoutXServer()) return 77;
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
 
 } // namespace XServerRun

@@ -76,7 +76,9 @@ bool showMessage(QWidget* parent, Qt::WindowModality modality, const QString& me
     box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : ok);
     box.setWindowModality(modality);
     box.exec();
-    return cancel == nullptr || box.clickedButton() != cancel;
+    // A question closed with no button pressed (the program told to end
+    // meanwhile) is not answered O.K.
+    return cancel == nullptr || (box.clickedButton() != nullptr && box.clickedButton() != cancel);
 }
 } // namespace
 

@@ -6,11 +6,31 @@
 
 namespace Preferences {
 
+namespace {
+// What a write has to tell besides its failure: a damaged file copied
+// aside at last, a file read again.
+void tellNotice()
+{
+    QString message, explanation;
+    if (TakeReadNotice(message, explanation)) MsgResult = OKCancelMessage(message, explanation, false);
+}
+
+// A failed save at close: O.K. closes without saving (True), Cancel goes
+// back to the program (False).
+bool closeUnsaved(const QString& path, const QString& reason)
+{
+    const Notices::Notice n = Notices::SaveFailed(path, reason, true);
+    MsgResult = OKCancelMessage(n.message, n.explanation, true);
+    return MsgResult;
+}
+} // namespace
+
 void WriteAfterListChange()
 {
     QString reason;
-    if (WritePreferences(&reason))
-        return;
+    const bool written = WritePreferences(&reason);
+    tellNotice();
+    if (written) return;
     const Notices::Notice n = Notices::SaveFailed(PreferencesFilePath(), reason, false);
     MsgResult = OKCancelMessage(n.message, n.explanation, false);
 }
@@ -18,11 +38,20 @@ void WriteAfterListChange()
 bool WriteAtClose()
 {
     QString reason;
-    if (WritePreferences(&reason))
-        return true;
-    const Notices::Notice n = Notices::SaveFailed(PreferencesFilePath(), reason, true);
+    const bool written = WritePreferences(&reason);
+    tellNotice();
+    if (written) return true;
+    if (!WriteRefused()) return closeUnsaved(PreferencesFilePath(), reason);
+
+    // The file is kept as it is so that nothing in it is lost: what this
+    // run made can still go to a new file beside it.
+    const QString newFile = NewFilePath();
+    const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), reason, ListsOfThisRun(), newFile);
     MsgResult = OKCancelMessage(n.message, n.explanation, true);
-    return MsgResult;
+    if (!MsgResult) return false;
+    QString failed;
+    if (!KeepInNewFile(&failed).isEmpty()) return true;
+    return closeUnsaved(newFile, failed);
 }
 
 } // namespace Preferences

@@ -4,6 +4,7 @@
 #include "ui/layout/WndMain.h"
 
 #include "ui/shell/HelpHooks.h"
+#include "ui/window/SettingsSaving.h"
 
 #include <QPushButton>
 
@@ -38,6 +39,7 @@ void WndMain::Pages_Change()
     SelectedVTRow = 0;
     SetTheFocus();
     if (HintsShowing) HelpHooks::TurnPage(ThisScreen);
+    SettingsSaving::ScreenShown(*this);
 }
 
 void WndMain::ShowScreen(int screen)

@@ -11,6 +11,7 @@
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 #include "ui/window/KeptWork.h"
+#include "ui/window/SettingsSaving.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -42,6 +43,8 @@ void WndMain::Pages_Open()
         Preferences::SetMessageParent(nullptr);
     });
     WatchTextBoxes();
+    // The settings reach the disk a moment after the learner changes them.
+    SettingsSaving::Watch(*this);
 
     Preferences::ReadPreferences();
     // Lists saved in an older order stand in name order from the start, in

@@ -108,6 +108,10 @@ private slots:
         QTest::newRow("Escape with Cancel") << true << "escape" << false;
         QTest::newRow("closed with Cancel") << true << "close" << false;
         QTest::newRow("Return with Cancel") << true << "return" << true;
+        // Ended with no button pressed, as when the program is told to end
+        // while the question waits: no question is answered O.K. so.
+        QTest::newRow("ended, O.K. alone") << false << "ended" << true;
+        QTest::newRow("ended with Cancel") << true << "ended" << false;
     }
     void result()
     {
@@ -125,6 +129,8 @@ private slots:
                 QTest::keyClick(box, Qt::Key_Escape);
             else if (how == QLatin1String("return"))
                 QTest::keyClick(box, Qt::Key_Return);
+            else if (how == QLatin1String("ended"))
+                box->done(QDialog::Rejected);
             else
                 box->close();
         });

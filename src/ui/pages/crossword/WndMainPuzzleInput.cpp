@@ -10,6 +10,7 @@
 #include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/shell/Generation.h"
+#include "ui/window/KeptWork.h"
 
 #include <QGuiApplication>
 
@@ -145,6 +146,9 @@ void WndMain::cw1bn_Action(int index)
 {
     switch (index) {
     case 0:
+        // The puzzle waits for the top bar's Crosswords, as when the top
+        // bar is used, and Start asks before it replaces it.
+        KeptWork::Leave(*this);
         ShowScreen(Screen::CrosswordSetup);
         break;
     case 1: {

@@ -115,8 +115,9 @@ void WndMain::cl0bnTop_Action(int index)
         if (!MsgResult) return;
         CustomListStore::Delete(row);
         CustomListNo = 0;
-        UpdateCLScreen();
+        // Written first: a file read again adds its lists to the page.
         WriteAfterListChange();
+        UpdateCLScreen();
         return;
     }
 

@@ -1,0 +1,37 @@
+#pragma once
+// The disk operations under the settings file, each giving the reason it
+// failed ("" when it worked): reading a file whole, writing one whole, and
+// copying one aside under a name no earlier copy has. The settings hooks
+// that fail a step (SetFileFailureHook) are asked here.
+
+#include "settings/Preferences.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace Preferences::FileOps {
+
+// The reason a test gives for a step to fail; "" lets it run.
+QString InjectedFailure(FileStep step);
+
+// The file's bytes, or why it could not be read.
+QString Read(const QString& path, QByteArray& bytes);
+
+// Why the folder of the settings file cannot be had, "" when it is there
+// (made when missing).
+QString FolderFailure();
+
+// Writes the file whole through QSaveFile: written beside the old file and
+// renamed over it only when complete, so a failed write keeps the previous
+// file. The folder of the settings file is made first when missing.
+QString Write(const QString& path, const QByteArray& bytes);
+
+// The first of "<path><suffix>", "<path><suffix>-2", "-3"... that names
+// nothing yet.
+QString FreeName(const QString& path, const QString& suffix);
+
+// Copies the file to the first free name with the suffix, never over an
+// earlier copy: the copy's path in `copy`, or why none could be made.
+QString CopyAside(const QString& path, const QString& suffix, QString& copy);
+
+} // namespace Preferences::FileOps

@@ -1,0 +1,59 @@
+#pragma once
+// One running copy of the program per settings file, so that two windows
+// can never write over what the other saved. The first start holds a lock
+// on a file beside the settings file for its whole run; a later start asks
+// it, through a local socket of this user, to bring its window to the
+// front, and ends. The system releases the lock when its process ends,
+// however it ends: a copy that crashed leaves no lock behind. (The lock is
+// the system's own file lock rather than a lock file that names its
+// process: taking that one waits for the disk, at every start.)
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QLocalServer;
+class QWidget;
+
+class OneCopy : public QObject {
+    Q_OBJECT
+public:
+    // For the settings file at this path.
+    explicit OneCopy(const QString& settingsFile, QObject* parent = nullptr);
+    ~OneCopy() override;
+
+    enum class Start {
+        Alone,      // this copy runs (also when no lock can be made at all)
+        HandedOver, // another copy runs and was asked to come to the front
+        Blocked,    // another copy holds the lock but does not answer
+    };
+    // Takes the lock, or hands over to the copy that holds it, trying to
+    // reach it for up to waitMs (it may still be starting).
+    Start Begin(int waitMs = 5000);
+
+    // From now on, a later start brings this window to the front.
+    void RaiseOnRequest(QWidget* window);
+
+    // The lock file and the local socket's name (per user and settings file).
+    QString LockPath() const { return lockPath_; }
+    QString ServerName() const { return serverName_; }
+
+    // Tells the learner that another copy holds the settings and cannot be
+    // reached.
+    void TellBlocked() const;
+
+signals:
+    // A later start asked for the window (after it was raised).
+    void Raised();
+
+private:
+    void listen();
+    void raise();
+
+    QString settingsFile_;
+    QString lockPath_;
+    QString serverName_;
+    int lock_ = -1; // the locked file, held open for the run
+    QLocalServer* server_ = nullptr;
+    QPointer<QWidget> window_;
+};

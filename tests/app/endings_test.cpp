@@ -1,0 +1,235 @@
+// The real program, on a private X server, where a run can lose the
+// learner's settings: a second start on the same home folder, a copy that
+// crashed, a termination signal. Two starts make one running copy whose
+// window comes to the front; a crash does not stop the next start; a signal
+// or a crash after a moment keeps a change of the window's place.
+
+#include "XServerRun.h"
+
+#include "settings/Preferences.h"
+#include "settings/SettingsCodec.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+constexpr char kTitle[] = "Quorel Spanish";
+
+// The settings file under the home folder, decoded; null when there is
+// none that reads whole.
+std::unique_ptr<Preferences::SavedSettings> SettingsIn(const QString& home)
+{
+    Preferences::SetHomeFolder(home);
+    QFile file(Preferences::PreferencesFilePath());
+    Preferences::SetHomeFolder(QString());
+    auto saved = std::make_unique<Preferences::SavedSettings>();
+    if (!file.open(QIODevice::ReadOnly)
+        || Preferences::Decode(file.readAll(), *saved) == Preferences::DecodeStatus::Damaged)
+        return nullptr;
+    return saved;
+}
+
+QByteArray BytesIn(const QString& home)
+{
+    Preferences::SetHomeFolder(home);
+    QFile file(Preferences::PreferencesFilePath());
+    Preferences::SetHomeFolder(QString());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Waits for the program's window to be viewable; 0 when it is not.
+xcb_window_t WaitForWindow(XServer& x, int timeoutMs = 8000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        if (xcb_window_t w = x.FindWindow(QString::fromLatin1(kTitle))) return w;
+        QThread::msleep(50);
+    }
+    return 0;
+}
+
+bool Ends(QProcess& program, int timeoutMs = 8000) { return program.waitForFinished(timeoutMs); }
+
+struct Display {
+    const char* name;
+    bool windowManager;
+};
+
+void PrintTo(const Display& d, std::ostream* os) { *os << d.name; }
+
+class OneCopy : public ::testing::TestWithParam<Display> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().windowManager && !XServer::WindowManagerAvailable())
+            GTEST_SKIP() << "no window manager installed";
+        ASSERT_TRUE(x.Start()) << "the X server did not start";
+        if (GetParam().windowManager) {
+            ASSERT_TRUE(x.StartWindowManager()) << "the window manager did not start";
+        }
+        ASSERT_TRUE(home.isValid());
+        XServerRun::WriteSettings(home.path());
+        env = x.Environment();
+        env.insert(QStringLiteral("HOME"), home.path());
+    }
+
+    XServer x;
+    QTemporaryDir home;
+    QProcessEnvironment env;
+};
+
+// A second start on the same home folder brings the first window to the
+// front (above a window that covered it) and ends; the first goes on. A
+// copy killed outright leaves its lock behind: the next start runs all the
+// same, and a start after it hands over to it.
+TEST_P(OneCopy, ASecondStartRaisesTheFirstAndEnds)
+{
+    QProcess first;
+    QElapsedTimer since;
+    ASSERT_TRUE(XServerRun::StartProgram(x, first, env, since));
+    const xcb_window_t w = WaitForWindow(x);
+    ASSERT_NE(w, 0u);
+    // A window manager frames the cover too: compare what stands on the root.
+    const xcb_window_t coverWindow = x.Cover(0, 0, 1280, 1024);
+    QThread::msleep(500);
+    const xcb_window_t cover = x.TopLevel(coverWindow);
+    ASSERT_TRUE(x.Above(cover, x.TopLevel(w))) << "the cover lies over the window";
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setProgram(QStringLiteral(QUOREL_PROGRAM));
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start();
+    ASSERT_TRUE(Ends(second)) << "the second start did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAll().constData();
+    QElapsedTimer t;
+    t.start();
+    while (!x.Above(x.TopLevel(w), cover) && t.elapsed() < 5000) QThread::msleep(50);
+    EXPECT_TRUE(x.Above(x.TopLevel(w), cover)) << "the first window came to the front";
+    if (auto shot = x.Grab(x.Root())) shot->SaveShot(QStringLiteral("onecopy-raised-%1").arg(GetParam().name));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // A crash: the lock and the socket stay behind.
+    ::kill(pid_t(first.processId()), SIGKILL);
+    ASSERT_TRUE(Ends(first));
+    Preferences::SetHomeFolder(home.path());
+    EXPECT_TRUE(QFile::exists(Preferences::PreferencesFilePath() + QStringLiteral(".lock")));
+    Preferences::SetHomeFolder(QString());
+
+    QProcess third;
+    ASSERT_TRUE(XServerRun::StartProgram(x, third, env, since)) << "a stale lock stopped the next start";
+    ASSERT_NE(WaitForWindow(x), 0u);
+    QProcess fourth;
+    fourth.setProcessEnvironment(env);
+    fourth.setProgram(QStringLiteral(QUOREL_PROGRAM));
+    fourth.start();
+    ASSERT_TRUE(Ends(fourth));
+    EXPECT_EQ(fourth.exitCode(), 0);
+    EXPECT_EQ(third.state(), QProcess::Running);
+
+    x.RequestClose(WaitForWindow(x));
+    ASSERT_TRUE(Ends(third));
+    EXPECT_EQ(third.exitCode(), 0);
+}
+
+// Another home folder is another learner: two copies run side by side.
+TEST_P(OneCopy, AnotherHomeFolderRunsItsOwnCopy)
+{
+    QTemporaryDir otherHome;
+    XServerRun::WriteSettings(otherHome.path());
+    QProcessEnvironment otherEnv = env;
+    otherEnv.insert(QStringLiteral("HOME"), otherHome.path());
+    QProcess first, second;
+    QElapsedTimer since;
+    ASSERT_TRUE(XServerRun::StartProgram(x, first, env, since));
+    ASSERT_TRUE(XServerRun::StartProgram(x, second, otherEnv, since));
+    QThread::msleep(500);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(second.state(), QProcess::Running);
+    first.kill();
+    second.kill();
+    first.waitForFinished();
+    second.waitForFinished();
+}
+
+const Display kDisplays[] = {{"no-wm", false}, {"openbox", true}};
+INSTANTIATE_TEST_SUITE_P(Displays, OneCopy, ::testing::ValuesIn(kDisplays), XServerRun::CaseName());
+
+struct Ending {
+    const char* name;
+    int signal;      // sent to the program; 0: the X server ends instead
+    int waitMs;      // after the window was moved, before the signal
+    bool moved;      // the window was moved
+    bool endsItself; // the program ends cleanly (not killed)
+};
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
+class Endings : public ::testing::TestWithParam<Ending> { };
+
+// The window moved (a setting the file keeps), then a signal: a
+// termination saves it as closing does and ends cleanly; a kill a moment
+// later finds it saved already. A run that changed nothing writes nothing.
+TEST_P(Endings, TheWindowsPlaceIsKept)
+{
+    const Ending e = GetParam();
+    XServer x;
+    ASSERT_TRUE(x.Start()) << "the X server did not start";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    XServerRun::WriteSettings(home.path());
+    const QByteArray before = BytesIn(home.path());
+    QProcessEnvironment env = x.Environment();
+    env.insert(QStringLiteral("HOME"), home.path());
+
+    QProcess program;
+    QElapsedTimer since;
+    ASSERT_TRUE(XServerRun::StartProgram(x, program, env, since));
+    const xcb_window_t w = WaitForWindow(x);
+    ASSERT_NE(w, 0u);
+    QThread::msleep(500);
+    if (e.moved) x.Move(w, 200, 150);
+    QThread::msleep(e.waitMs);
+    if (e.signal)
+        ::kill(pid_t(program.processId()), e.signal);
+    else
+        x.Stop();
+    ASSERT_TRUE(Ends(program));
+    if (e.endsItself) {
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAll().constData();
+    }
+    if (!e.moved) {
+        EXPECT_EQ(BytesIn(home.path()), before) << "an untouched run writes nothing";
+        return;
+    }
+    auto saved = SettingsIn(home.path());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->FormLeft, 200);
+    EXPECT_EQ(saved->FormTop, 150);
+    EXPECT_EQ(saved->FormWidth, 800);
+}
+
+const Ending kEndings[] = {
+    {"sigterm-at-once", SIGTERM, 200, true, true},
+    {"sighup-at-once", SIGHUP, 200, true, true},
+    {"sigint-at-once", SIGINT, 200, true, true},
+    {"sigkill-a-moment-later", SIGKILL, 2500, true, false},
+    {"x-server-ends-a-moment-later", 0, 2500, true, false},
+    {"sigterm-untouched", SIGTERM, 100, false, true},
+};
+INSTANTIATE_TEST_SUITE_P(Signals, Endings, ::testing::ValuesIn(kEndings), XServerRun::CaseName());
+
+} // namespace
+
+int main(int argc, char** argv) { return XServerRun::RunAllTests(argc, argv); }
