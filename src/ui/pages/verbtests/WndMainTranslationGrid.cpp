@@ -181,12 +181,19 @@ void WndMain::vt2Canvas_Paint(Graphics& g)
     auto header = [&](int k) {
         const bool hasArrow = k == 0 || k == 5 || k == 7;
         const int offset = hasArrow ? Px(arrowW / 2.0 + 1) : 0;
+        // A header and its arrow share the column: where a narrow column
+        // cannot hold both, the header's text is drawn smaller until it can.
+        for (int size = CalcFont; hasArrow && size > 6; --size) {
+            if (g.StringWidth(headers[k]) + arrowW + 2 <= ColWidths[k]) break;
+            g.SetTextSize(size - 1);
+        }
         DrawAll(g, 0, offset, headers[k], Color(0x66CCFF), 1, 1, L.gridTop, L.colX[k], HH, ColWidths[k]);
         if (hasArrow) {
             const int x = Px(L.colX[k] + (ColWidths[k] - g.StringWidth(headers[k]) - arrowW) / 2.0);
             const int y = Px(L.gridTop + 1 + (HH - arrowH) / 2.0);
             g.DrawPicture(arrow, x, y);
         }
+        g.SetTextSize(CalcFont);
     };
     if (!linked) {
         header(0);
