@@ -103,8 +103,9 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
     }
 
     // Off the test, puzzle or game shown, if any, by the page's own way back
-    // to its setup page: the top bar would keep it, and bring it back. A word
-    // game is kept that way too (Start then asks before replacing it).
+    // to its setup page: the top bar would keep it, and bring it back. A grid
+    // test, a puzzle or a word game is kept that way too (Start then asks
+    // before replacing it).
     static void LeaveWork(WndMain* w)
     {
         switch (w->ThisScreen) {
@@ -123,9 +124,9 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
         }
     }
 
-    // An area's setup page, with nothing left half-done behind but a puzzle
-    // or a word game: the area's button brings it back, and its "Change
-    // options" leaves it again.
+    // An area's setup page, with nothing left half-done behind but a grid
+    // test, a puzzle or a word game: the area's button brings it back, and
+    // its "Change options" leaves it again.
     static void ToSetup(WndMain* w, int area)
     {
         LeaveWork(w);

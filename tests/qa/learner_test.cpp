@@ -140,9 +140,9 @@ private slots:
             RadioButton* r = areas[i] == 3 ? w->vt0rbXWord(kinds[i]) : w->vt0rbTest(kinds[i]);
             QaFixture::Click(r);
             QaFixture::Click(w->vt0bnStart);
-            // A puzzle or a word game left half-done for the options is kept:
-            // Start asks before the next one replaces it.
-            const bool kept = i > 4;
+            // A grid test, a puzzle or a word game left half-done for the
+            // options is kept: Start asks before the next one replaces it.
+            const bool kept = i > 1;
             if (kept && f.messages.size() == 1 && f.messages[0].contains(QStringLiteral(" you left unfinished")))
                 f.messages.clear();
             QVERIFY2(w->ThisScreen == screens[i] && f.messages.isEmpty(),
@@ -253,7 +253,11 @@ private slots:
             QaFixture::Click(w->vt2bn(3));
             QCOMPARE(w->ThisScreen, area == 0 ? Screen::VerbTestSetup : Screen::LinkedSetup);
             QVERIFY(f.messages.isEmpty());
+            // The new test waits for the top bar: closing asks first.
             QVERIFY(w->close());
+            QCOMPARE(f.messages.size(), 1);
+            QVERIFY2(f.messages[0].contains(QStringLiteral("without finishing")), qPrintable(f.messages[0]));
+            f.messages.clear();
         }
     }
 
@@ -304,7 +308,10 @@ private slots:
                 if (size % 4 == 2) QaFixture::Grab(w, QStringLiteral("text-%1-screen%2").arg(size).arg(screen));
             }
         }
-        QVERIFY(f.messages.isEmpty());
+        // The grid test left for the options is kept, so the next Start asks
+        // before it replaces it; nothing else is said.
+        f.messages.removeIf([](const QString& m) { return m.contains(QStringLiteral(" you left unfinished")); });
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QStringLiteral(" // "))));
     }
 
     void vosotrosOnAndOff()

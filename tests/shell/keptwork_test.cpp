@@ -234,6 +234,22 @@ private slots:
         QCOMPARE(KeptWork::KeptScreen(*f.w), -1);
     }
 
+    // "Change options" under the translation grid is a way to the setup
+    // page, not an end: the test waits for the top bar as a puzzle or a
+    // game does, and Start asks before it replaces it.
+    void changeOptionsOnTheGridKeepsTheTest()
+    {
+        const Activity& a = kActivities[1];
+        QVERIFY(startWorking(a));
+        const QString before = Fingerprint(f.w, a.screen);
+        Fx::Click(f.w->vt2bn(3)); // Change options
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestSetup);
+        QCOMPARE(KeptWork::KeptScreen(*f.w), a.screen);
+        f.press(3);
+        f.press(0);
+        expectBack(a, before, "Change options, then the top bar");
+    }
+
 private:
     // The setup page each top-bar practice area opens on.
     static int TopBarFirstScreen(int area)

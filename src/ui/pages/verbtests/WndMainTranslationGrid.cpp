@@ -12,6 +12,7 @@
 #include "ui/shell/Generation.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
+#include "ui/window/KeptWork.h"
 
 #include <QImage>
 #include <QStringList>
@@ -268,6 +269,9 @@ void WndMain::vt2bn_Action(int index)
         break;
     }
     case 3:
+        // The test waits for the top bar, as a puzzle or a game does, and
+        // Start asks before it replaces it.
+        KeptWork::Leave(*this);
         ShowScreen(linked ? Screen::LinkedSetup : Screen::VerbTestSetup);
         break;
     case 4:
