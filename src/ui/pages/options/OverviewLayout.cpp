@@ -22,8 +22,8 @@ const std::vector<TextLine>& Lines()
                            "ending.")},
         {5, QStringLiteral("       Linked verbs   - Allows you to create partial sentences using a simple conjugated "
                            "verb followed by the infinitive.")},
-        {6, QStringLiteral("       Conjugation   - Shows the verbs fully conjugated in all tenses in your selected "
-                           "level of learning.")},
+        {6, QStringLiteral("       Conjugation   - Shows the verbs fully conjugated, in more tenses as your level of "
+                           "learning grows.")},
         {7, QStringLiteral("       Crosswords   - You fill in the crossword grid with the correct verb.")},
         {8, QStringLiteral("       Word Games   - Various word puzzles to practice your verb conjugation.")},
         {10, QStringLiteral("The power of this program is that it allows you to select exactly what you want to "
