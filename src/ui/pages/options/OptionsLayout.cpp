@@ -58,7 +58,8 @@ PageLayout LayOutPage(const PageInput& in)
     l.groups = tenses.boxes;
 
     const SettingsPanels::SizePanel sizes = SettingsPanels::LayOutSizePanel(
-        l.panels[ScreenSize].rect, m, in.radios, QStringLiteral("Or resize the window as required"));
+        l.panels[ScreenSize].rect, m, in.radios,
+        in.sizeNote.isEmpty() ? QStringLiteral("Or resize the window as required") : in.sizeNote);
     l.radios = sizes.radios;
     l.texts.push_back(sizes.note);
 

@@ -41,6 +41,8 @@ struct PageInput {
     QSize search;                  // op0bnSearch
     QSize spinCanvas;              // SpinCanvas(3)
     QSize spinner;                 // Spinner(3)
+    // The note under the size buttons; the page's own when empty.
+    QString sizeNote;
 };
 
 struct PageLayout {

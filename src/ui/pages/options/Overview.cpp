@@ -42,6 +42,7 @@ Overview::Step1Layout Step1For(const WndMain& w)
     in.spinCanvas = SizeOf(w.SpinCanvas(4));
     in.spinner = SizeOf(w.Spinner(4));
     in.continueButton = SizeOf(w.ovbnContinue);
+    in.sizeNote = PageControls::CutSizeNote(w);
     return Overview::LayOutStep1(in);
 }
 

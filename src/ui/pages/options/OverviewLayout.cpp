@@ -131,7 +131,8 @@ Step1Layout LayOutStep1(const Step1Input& in)
     for (int i = 0; i < 4; ++i) l.boxes[std::size_t(i)] = tenses.boxes[std::size_t(i)];
 
     const SettingsPanels::SizePanel sizes = SettingsPanels::LayOutSizePanel(
-        l.panels[2].rect, m, in.radios, QStringLiteral("Or resize the screen as required"));
+        l.panels[2].rect, m, in.radios,
+        in.sizeNote.isEmpty() ? QStringLiteral("Or resize the screen as required") : in.sizeNote);
     l.radios = sizes.radios;
     l.texts.push_back(sizes.note);
 

@@ -82,6 +82,8 @@ struct Step1Input {
     QSize spinCanvas;              // SpinCanvas(4)
     QSize spinner;                 // Spinner(4)
     QSize continueButton;          // ovbnContinue
+    // The note under the size buttons; the page's own when empty.
+    QString sizeNote;
 };
 
 using Panel = SettingsPanels::Panel;

@@ -4,7 +4,10 @@
 
 #include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
+#include "settings/Preferences.h"
 #include "ui/pages/options/SettingsPanels.h"
+#include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QFontMetrics>
 #include <QPoint>
@@ -34,11 +37,23 @@ inline void SizeToCaption(Control* c, const QString& caption, const QFontMetrics
 
 // Window size preset i (0..2): the window takes its width and height and the
 // top bar and the page panel follow at once; the shell's resize handling
-// stores the size and refits the text when the resize arrives.
+// stores the size and refits the text when the resize arrives, cutting it to
+// the screen where the screen cannot hold it.
 inline void ApplySizePreset(WndMain& w, int i)
 {
+    w.ChosenPreset = i;
     w.resize(SettingsPanels::PresetSize(i));
     w.ResizeTop();
+}
+
+// The note the size buttons need when the size chosen was cut to fit the
+// screen (none of them is on then); empty otherwise.
+inline QString CutSizeNote(const WndMain& w)
+{
+    const QRect g = w.geometry();
+    const int cut = WindowFit::CutPreset(w.ChosenPreset, {g.left(), g.top(), g.width(), g.height()},
+                                         Preferences::ScreenArea(), WindowFrame(&w));
+    return cut < 0 ? QString() : SettingsPanels::CutNote(g.size());
 }
 
 } // namespace PageControls

@@ -49,6 +49,11 @@ QSize PresetSize(int index)
     }
 }
 
+QString CutNote(QSize used)
+{
+    return QStringLiteral("Cut to fit the screen: %1 x %2").arg(used.width()).arg(used.height());
+}
+
 TensePanel LayOutTensePanel(const QRect& panel, const Metrics& m, const std::array<QSize, 4>& boxes)
 {
     TensePanel t;

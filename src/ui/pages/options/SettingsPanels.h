@@ -24,6 +24,10 @@ const std::array<std::vector<int>, 4>& GroupTenseCodes();
 // The window sizes of the three size presets (width x height).
 QSize PresetSize(int index);
 
+// The note under the size buttons when the size chosen was cut to fit the
+// screen: it says so and gives the size the window has.
+QString CutNote(QSize used);
+
 struct Panel {
     QRect rect; // canvas coordinates
     QString title;

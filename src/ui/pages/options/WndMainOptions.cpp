@@ -35,6 +35,7 @@ Options::PageLayout Compute(const WndMain& w)
     in.search = SizeOf(w.op0bnSearch);
     in.spinCanvas = SizeOf(w.SpinCanvas(3));
     in.spinner = SizeOf(w.Spinner(3));
+    in.sizeNote = PageControls::CutSizeNote(w);
     return Options::LayOutPage(in);
 }
 
