@@ -9,7 +9,9 @@
 #include "ui/pages/options/OverviewLayout.h"
 #include "ui/shell/Graphics.h"
 
+#include <QCursor>
 #include <QFontMetrics>
+#include <QToolButton>
 
 namespace {
 
@@ -40,6 +42,7 @@ private slots:
     void aSizeCutToTheScreenIsSaid_data();
     void aSizeCutToTheScreenIsSaid();
     void fontSizeBox();
+    void arrowsStayUnderThePointerWhileTheTextGrows();
     void overviewAndOptionsOfferTheSameSizes();
     void groupBoxesOnlyAddTenses();
     void settingsStepPlacesEveryControl_data();
@@ -156,6 +159,43 @@ void PageTest::aSizeCutToTheScreenIsSaid()
     DrawnTexts drawn;
     w->ovCanvas->grab();
     QVERIFY(drawn.texts.contains(QStringLiteral("Or resize the screen as required")));
+}
+
+// The learner clicks the text-size arrows again and again at one spot, on
+// the settings step and then in Options: every click lands on the arrow and
+// steps the size, up to the largest the window holds and back down.
+void PageTest::arrowsStayUnderThePointerWhileTheTextGrows()
+{
+    WndMain* w = Open(f, QRect(0, 0, 1920, 1080), true);
+    QVERIFY(w);
+    OvFixture::ResizeTo(w, 1880, 1000);
+    QCOMPARE(w->FontMax, 22);
+    const auto walk = [w](UpDownArrows* arrows) {
+        for (QToolButton* arrow : {arrows->UpButton(), arrows->DownButton()}) {
+            const bool up = arrow == arrows->UpButton();
+            const QPoint spot = arrow->mapToGlobal(arrow->rect().center());
+            QCursor::setPos(spot);
+            for (int step = 0; step < 8; ++step) {
+                const int before = Preferences::MainFont;
+                const QRect onScreen(arrow->mapToGlobal(QPoint(0, 0)), arrow->size());
+                QVERIFY2(onScreen.contains(spot), qPrintable(QStringLiteral("text size %1: the arrow moved away").arg(before)));
+                QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->mapFromGlobal(spot));
+                OvFixture::Settle();
+                QCOMPARE(Preferences::MainFont, before + (up ? 1 : -1));
+            }
+        }
+        QCOMPARE(Preferences::MainFont, 14);
+        // The pointer gone, the box is centred again at the next paint.
+        QCursor::setPos(0, 0);
+    };
+    Preferences::MainFont = 14;
+    w->UpdateOVScreen();
+    walk(w->Spinner(4));
+    OvFixture::Click(w->ovcb(0));
+    OvFixture::Click(w->ovbnContinue);
+    OvFixture::Click(w->TopBtn(6));
+    QCOMPARE(w->ThisScreen, Screen::Options);
+    walk(w->Spinner(3));
 }
 
 void PageTest::fontSizeBox()

@@ -63,7 +63,8 @@ PageLayout LayOutPage(const PageInput& in)
     l.radios = sizes.radios;
     l.texts.push_back(sizes.note);
 
-    const SettingsPanels::FontPanel font = SettingsPanels::LayOutFontPanel(l.panels[FontSize].rect, m, in.spinCanvas, in.spinner);
+    const SettingsPanels::FontPanel font = SettingsPanels::LayOutFontPanel(l.panels[FontSize].rect, m, in.spinCanvas, in.spinner,
+                                                                           in.heldSpinner);
     l.spinCanvas = font.spinCanvas;
     l.spinner = font.spinner;
     l.texts.push_back(font.note);

@@ -43,6 +43,7 @@ Overview::Step1Layout Step1For(const WndMain& w)
     in.spinner = SizeOf(w.Spinner(4));
     in.continueButton = SizeOf(w.ovbnContinue);
     in.sizeNote = PageControls::CutSizeNote(w);
+    in.heldSpinner = PageControls::HeldSpinner(w.Spinner(4));
     return Overview::LayOutStep1(in);
 }
 

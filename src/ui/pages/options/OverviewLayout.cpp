@@ -136,7 +136,8 @@ Step1Layout LayOutStep1(const Step1Input& in)
     l.radios = sizes.radios;
     l.texts.push_back(sizes.note);
 
-    const SettingsPanels::FontPanel font = SettingsPanels::LayOutFontPanel(l.panels[3].rect, m, in.spinCanvas, in.spinner);
+    const SettingsPanels::FontPanel font = SettingsPanels::LayOutFontPanel(l.panels[3].rect, m, in.spinCanvas, in.spinner,
+                                                                           in.heldSpinner);
     l.spinCanvas = font.spinCanvas;
     l.spinner = font.spinner;
     l.texts.push_back(font.note);

@@ -9,6 +9,7 @@
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
@@ -44,6 +45,16 @@ inline void ApplySizePreset(WndMain& w, int i)
     w.ChosenPreset = i;
     w.resize(SettingsPanels::PresetSize(i));
     w.ResizeTop();
+}
+
+// Where the text-size arrows stand, while the pointer rests on them: the
+// layout keeps them there so that the next click lands on them again.
+inline std::optional<QPoint> HeldSpinner(const UpDownArrows* arrows)
+{
+    if (!arrows->isVisible()) return std::nullopt;
+    const QRect onScreen(arrows->mapToGlobal(QPoint(0, 0)), arrows->size());
+    if (!onScreen.contains(QCursor::pos())) return std::nullopt;
+    return QPoint(arrows->Left(), arrows->Top()); // window coordinates, as the layout gives them
 }
 
 // The note the size buttons need when the size chosen was cut to fit the

@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace SettingsPanels {
@@ -67,13 +68,18 @@ SizePanel LayOutSizePanel(const QRect& panel, const Metrics& m, const std::array
                           const QString& note);
 
 // The text-size panel: the spinner box, its arrows inside its right edge,
-// and a note below.
+// and a note below. `held` is where the arrows stand while the learner is
+// using them (the pointer on them): they stay there as the text grows or
+// shrinks and the box widens to their left, so the next click lands on
+// them again; where the box would then leave the panel below its title
+// band, the panel is laid out afresh.
 struct FontPanel {
     QPoint spinCanvas; // window coordinates
     QPoint spinner;
     Text note;
 };
-FontPanel LayOutFontPanel(const QRect& panel, const Metrics& m, QSize spinCanvas, QSize spinner);
+FontPanel LayOutFontPanel(const QRect& panel, const Metrics& m, QSize spinCanvas, QSize spinner,
+                          std::optional<QPoint> held = std::nullopt);
 
 // A control centred in a panel below its title band (window coordinates).
 QPoint CentreBelowBand(const QRect& panel, const Metrics& m, QSize control);

@@ -36,6 +36,7 @@ Options::PageLayout Compute(const WndMain& w)
     in.spinCanvas = SizeOf(w.SpinCanvas(3));
     in.spinner = SizeOf(w.Spinner(3));
     in.sizeNote = PageControls::CutSizeNote(w);
+    in.heldSpinner = PageControls::HeldSpinner(w.Spinner(3));
     return Options::LayOutPage(in);
 }
 
