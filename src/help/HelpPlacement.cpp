@@ -1,5 +1,7 @@
 #include "help/HelpPlacement.h"
 
+#include "ui/shell/WindowFit.h"
+
 #include <algorithm>
 
 namespace HelpPlacement {
@@ -7,12 +9,15 @@ namespace HelpPlacement {
 namespace {
 constexpr int kTitleMargin = 22;
 constexpr int kBottomMargin = 11;
-constexpr int kLowestMain = 600;
 constexpr int kSmallHeight = 200;
+constexpr int kPane = 200;
 constexpr int kSmallestPane = 150;
-// The narrowest small window that still holds its row of buttons and a
-// readable line of help: narrower room beside the main window is not used.
-constexpr int kNarrowestBeside = 440;
+// The column beside the main window: the width it is given room for, and
+// the narrowest that still holds its buttons and a readable line of help.
+constexpr int kColumn = 440;
+constexpr int kNarrowestColumn = 200;
+// The least a pane is given where no side of the main window has room.
+constexpr int kTinyPane = 64;
 
 // The room kept above the main window for its title bar: the frame's own
 // where a window manager draws one.
@@ -24,22 +29,50 @@ int TitleMargin(const QMargins& frame)
 // A window's outer rectangle, frame included.
 QRect Outer(const QRect& r, const QMargins& frame) { return r.marginsAdded(frame); }
 
-// The small window beside the main window, on the side with more room, or
-// an empty rectangle when neither side has room enough.
-QRect Beside(const QRect& main, const QRect& available, const QMargins& mainFrame, const QMargins& frame)
+// The room between a window's frame and each edge of the area.
+struct Room {
+    int above, below, left, right;
+};
+Room RoomAround(const QRect& main, const QRect& available, const QMargins& frame)
 {
-    const QRect outer = Outer(main, mainFrame);
-    const int across = frame.left() + frame.right();
-    const int right = available.right() - outer.right() - across;
-    const int left = outer.left() - available.left() - across;
-    const int room = std::max(left, right);
-    if (room < kNarrowestBeside) return {};
-    const int width = std::min(room, main.width());
-    // As high as the main window, frame to frame, within the area.
-    const int top = std::max(outer.top(), available.top()) + frame.top();
-    const int bottom = std::min(outer.bottom(), available.bottom()) - frame.bottom();
-    const int x = right >= left ? outer.right() + 1 + frame.left() : outer.left() - frame.right() - width;
+    const QRect outer = Outer(main, frame);
+    return {outer.top() - available.top(), available.bottom() - outer.bottom(), outer.left() - available.left(),
+            available.right() - outer.right()};
+}
+
+// A column `width` wide beside the main window's frame, on the side with
+// more room (the right on a tie), as high as the window frame to frame
+// within the area.
+QRect Column(const QRect& main, int width, const QRect& available, const QMargins& frame)
+{
+    const QRect outer = Outer(main, frame);
+    const Room room = RoomAround(main, available, frame);
+    const int top = std::max(outer.top(), available.top());
+    const int bottom = std::min(outer.bottom(), available.bottom());
+    const int x = room.right >= room.left ? outer.right() + 1 : outer.left() - width;
     return QRect(x, top, width, bottom - top + 1);
+}
+
+// The main window moved towards the far side of the area and then made
+// narrower, each only as far as needed and allowed, until the room on its
+// side with more room reaches kColumn. `column` is that room afterwards.
+QRect MakeRoomBeside(const QRect& main, const QRect& available, const QMargins& frame, int& column)
+{
+    QRect m = main;
+    const Room room = RoomAround(main, available, frame);
+    const bool right = room.right >= room.left;
+    column = right ? room.right : room.left;
+    int need = kColumn - column;
+    if (need <= 0) return m;
+    const int move = std::min(need, std::max(0, right ? room.left : room.right));
+    m.translate(right ? -move : move, 0);
+    column += move;
+    need -= move;
+    const int narrower = std::min(need, std::max(0, m.width() - WindowFit::MinWidth));
+    if (right) m.setRight(m.right() - narrower);
+    else m.setLeft(m.left() + narrower);
+    column += narrower;
+    return m;
 }
 
 // The small window over the page: the first of the page's upper part, the
@@ -77,34 +110,40 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
     const int above = TitleMargin(mainFrame);
     const int below = mainFrame.bottom();
     const int slack = mainFrame.isNull() ? kTitleMargin : below;
-    int pane = 200;
+    int pane = kPane;
     int h = main.height();
     if (A < h + above + below + pane + kBottomMargin) {
         h = A - above - below - pane - kBottomMargin;
-        if (h < kLowestMain) {
+        if (h < WindowFit::MinHeight) {
             pane = kSmallestPane;
             h = A - above - below - pane - kBottomMargin;
-            if (h < kLowestMain) pane = 0;
+            if (h < WindowFit::MinHeight) pane = 0;
         }
     }
 
     Plan p;
-    if (pane == 0) {
-        p.kind = Kind::Small;
-        p.pane = 0;
-        p.main = main;
-        const QMargins frame = smallFrame.isNull() ? mainFrame : smallFrame;
-        const QRect beside = Beside(main, available, mainFrame, frame);
-        p.help = beside.isNull() ? OverThePage(main, available, frame, page) : beside;
+    if (pane > 0) {
+        p.kind = Kind::Docked;
+        p.pane = pane;
+        QRect m(main.left(), main.top(), main.width(), h);
+        if (T + A < m.top() + m.height() + slack + pane + kBottomMargin)
+            m.moveTop(T + A - m.height() - below - pane - kBottomMargin);
+        p.main = m;
+        p.help = PlacePane(m, pane, 0, available, mainFrame);
         return p;
     }
-    p.kind = Kind::Docked;
-    p.pane = pane;
-    QRect m(main.left(), main.top(), main.width(), h);
-    if (T + A < m.top() + m.height() + slack + pane + kBottomMargin)
-        m.moveTop(T + A - m.height() - below - pane - kBottomMargin);
-    p.main = m;
-    p.help = PaneUnder(m, pane, available, mainFrame);
+    int column = 0;
+    const QRect m = MakeRoomBeside(main, available, mainFrame, column);
+    if (column >= kNarrowestColumn) {
+        p.kind = Kind::Docked;
+        p.column = std::min(column, std::max(kColumn, m.width()));
+        p.main = m;
+        p.help = PlacePane(m, 0, p.column, available, mainFrame);
+        return p;
+    }
+    p.kind = Kind::Small;
+    p.main = main;
+    p.help = OverThePage(main, available, smallFrame.isNull() ? mainFrame : smallFrame, page);
     return p;
 }
 
@@ -116,48 +155,83 @@ bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const Page
     return false;
 }
 
-QRect PaneUnder(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame)
+QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame)
 {
-    QRect r(main.left(), main.top() + main.height() + mainFrame.bottom(), main.width(), pane);
-    const int room = available.bottom() + 1 - r.top();
-    if (room >= pane) return r;
-    // Shorter, down to the smallest pane; below that, over the window.
-    if (room >= kSmallestPane) r.setHeight(room);
-    else r.moveBottom(available.bottom());
-    return r;
+    const QRect outer = Outer(main, mainFrame);
+    const Room room = RoomAround(main, available, mainFrame);
+    const int high = pane > 0 ? pane : kPane;
+    const int wide = column > 0 ? column : kColumn;
+    const auto under = [&](int height) { return QRect(main.left(), outer.bottom() + 1, main.width(), height); };
+    const auto over = [&](int height) { return QRect(main.left(), outer.top() - height, main.width(), height); };
+    const bool fitsUnder = room.below >= std::min(high, kSmallestPane);
+    const bool fitsOver = room.above >= std::min(high, kSmallestPane);
+    const int besideRoom = std::max(room.left, room.right);
+    const bool fitsBeside = besideRoom >= kNarrowestColumn;
+    if (column > 0 && fitsBeside) return Column(main, std::min(wide, besideRoom), available, mainFrame);
+    if (fitsUnder) return under(std::min(high, room.below));
+    if (fitsOver) return over(std::min(high, room.above));
+    if (fitsBeside) return Column(main, std::min(wide, besideRoom), available, mainFrame);
+    // No side has room enough: next to the window all the same, in the room
+    // above or below, whichever is larger; only a window that leaves not
+    // even that (one filling the screen) has the pane over its bottom edge,
+    // on the screen.
+    if (std::max(room.below, room.above) >= kTinyPane)
+        return room.below >= room.above ? under(std::min(high, room.below)) : over(std::min(high, room.above));
+    const int least = std::min(high, kSmallestPane);
+    return QRect(main.left(), available.bottom() + 1 - least, main.width(), least);
 }
 
-Docked KeepPaneOnScreen(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame)
+QRect KeepRoomUnder(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame)
 {
     const int bottom = available.top() + available.height();
     // The lowest top that leaves the pane its margin above the bottom.
     const int lowest = bottom - main.height() - mainFrame.bottom() - pane - kBottomMargin;
-    Docked d;
-    d.main = main;
-    if (main.top() > lowest) d.main.moveTop(std::max(available.top() + TitleMargin(mainFrame), lowest));
-    d.pane = PaneUnder(d.main, pane, available, mainFrame);
-    return d;
+    QRect m = main;
+    if (main.top() > lowest) m.moveTop(std::max(available.top() + TitleMargin(mainFrame), lowest));
+    return m;
 }
 
 Row LayoutRow(const RowInput& in)
 {
     Row r;
     const int bh = in.prevPicture.height() + 2;
-    r.prev = QRect(0, 4, int(in.prevPicture.width() + in.prevCaption + 20), bh);
-    // The text field ends at the window's bottom edge, so its last line and
-    // its scroll bar's arrow are never cut off.
-    const int hintsTop = r.prev.top() + bh - 1;
-    r.hints = QRect(0, hintsTop, in.W, std::max(0, in.H - hintsTop));
+    const int prevWidth = int(in.prevPicture.width() + in.prevCaption + 20);
     const int nextWidth = int(in.nextPicture.width() + in.nextCaption + 20);
-    r.next = QRect(in.W - nextWidth, r.prev.top(), nextWidth, bh);
-    const int pushHeight = in.small ? bh - 6 : bh - 4;
-    const int pushTop = in.small ? r.prev.top() : r.prev.top() + 2;
-    r.close = QRect(r.prev.left() + r.prev.width() + 5, pushTop, int(in.closeCaption + 20 + 20), pushHeight);
+    const int closeWidth = int(in.closeCaption + 20 + 20);
     const int accentWidth = int(in.accentCaption + 20 + 20);
-    r.accent = QRect(r.next.left() - 5 - accentWidth, pushTop, accentWidth, pushHeight);
-    const int headLeft = r.close.left() + r.close.width() + 5;
-    const int headWidth = r.accent.left() - (r.close.left() + r.close.width()) - 10;
-    r.head = QRect(headLeft, pushTop, std::max(0, headWidth), pushHeight);
+    const int pushHeight = in.small ? bh - 6 : bh - 4;
+    const int pushTop = in.small ? 4 : 4 + 2;
+    // One row needs the four buttons, their four gaps and a caption field
+    // worth reading.
+    constexpr int kLeastHead = 100;
+    if (prevWidth + closeWidth + kLeastHead + accentWidth + nextWidth + 4 * 5 <= in.W) {
+        r.prev = QRect(0, 4, prevWidth, bh);
+        // The text field ends at the window's bottom edge, so its last line
+        // and its scroll bar's arrow are never cut off.
+        const int hintsTop = r.prev.top() + bh - 1;
+        r.hints = QRect(0, hintsTop, in.W, std::max(0, in.H - hintsTop));
+        r.next = QRect(in.W - nextWidth, r.prev.top(), nextWidth, bh);
+        r.close = QRect(r.prev.left() + r.prev.width() + 5, pushTop, closeWidth, pushHeight);
+        r.accent = QRect(r.next.left() - 5 - accentWidth, pushTop, accentWidth, pushHeight);
+        const int headLeft = r.close.left() + r.close.width() + 5;
+        const int headWidth = r.accent.left() - (r.close.left() + r.close.width()) - 10;
+        r.head = QRect(headLeft, pushTop, std::max(0, headWidth), pushHeight);
+        return r;
+    }
+    // Stacked: the paging buttons at the two edges (sharing the width where
+    // even they do not fit), the push buttons below, then the caption.
+    const int half = in.W / 2;
+    const bool pagingFit = prevWidth + 5 + nextWidth <= in.W;
+    r.prev = QRect(0, 4, pagingFit ? prevWidth : std::max(0, half - 2), bh);
+    const int nw = pagingFit ? nextWidth : std::max(0, in.W - half - 2);
+    r.next = QRect(in.W - nw, 4, nw, bh);
+    const int pushRow = r.prev.bottom() + 1 + 3;
+    r.close = QRect(0, pushRow, std::min(closeWidth, in.W), pushHeight);
+    if (closeWidth + 5 + accentWidth <= in.W) r.accent = QRect(in.W - accentWidth, pushRow, accentWidth, pushHeight);
+    else r.accent = QRect(0, r.close.bottom() + 1 + 3, std::min(accentWidth, in.W), pushHeight);
+    r.head = QRect(0, r.accent.bottom() + 1 + 3, std::max(0, in.W), pushHeight);
+    const int hintsTop = r.head.bottom() + 1 + 3;
+    r.hints = QRect(0, hintsTop, std::max(0, in.W), std::max(0, in.H - hintsTop));
     return r;
 }
 

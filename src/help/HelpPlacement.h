@@ -1,9 +1,13 @@
 #pragma once
-// Where help opens: the docked pane under a main window made shorter and
-// moved up when the screen cannot hold both, or, when the main window would
-// fall below 600 pixels, the small floating window where it hides the
-// least of the page. And the row of buttons above the help text in either
-// window. Pure arithmetic on rectangles (x = left, y = top, content
+// Where help opens, so that it covers nothing of the main window: the docked
+// pane under the main window, made shorter for it down to its smallest
+// height; where the screen is too short for that, the pane as a column
+// beside the main window, moved and made narrower for it down to its
+// smallest width; only where the screen holds neither (a screen no larger
+// than the smallest main window), the small floating window over the page
+// where it hides the least. And where the pane goes when the main window
+// moves or changes size, and the row of buttons above the help text in
+// either window. Pure arithmetic on rectangles (x = left, y = top, content
 // geometry).
 
 #include <QMargins>
@@ -21,9 +25,10 @@ enum class Kind {
 
 struct Plan {
     Kind kind = Kind::Docked;
-    int pane = 0; // 200 or 150 for the docked pane; 0 for the small window
-    QRect main;   // the main window afterwards
-    QRect help;   // the pane or the small window
+    int pane = 0;   // docked under the main window: 200 or 150; else 0
+    int column = 0; // docked beside the main window: the column's width; else 0
+    QRect main;     // the main window afterwards
+    QRect help;     // the pane or the small window
 };
 
 // The page the small window may lie over, on the screen: the page panel
@@ -35,14 +40,20 @@ struct PageView {
 };
 
 // The help window for a main window at `main` on a screen whose available
-// area is `available`. Where a window manager frames the windows (the title
-// bars and borders around their geometry), the frames are placed within
-// the area too: the main window's title bar takes the place of the margin
-// above it and the pane hangs below its bottom edge. The small window
-// (whose frame is the main window's until it has one of its own) stands
-// beside the main window where the screen has room for it, as high as the
-// main window; otherwise it lies over the upper part of the page, or the
-// highest place below or above the page's main buttons that covers none.
+// area is `available`, in this order of preference:
+// - docked under the main window: a pane of 200, or else 150, pixels, the
+//   main window made shorter (not below its smallest height) and moved up
+//   where the screen cannot hold both;
+// - docked beside it: the main window moved towards the far side of the
+//   screen and made narrower (not below its smallest width) until a column
+//   of 440 pixels fits beside it, or whatever room of at least 200 is left;
+//   the column is as high as the main window;
+// - the small window over the upper part of the page, or the highest place
+//   below or above the page's main buttons that covers none.
+// Where a window manager frames the windows (the title bars and borders
+// around their geometry), the frames are placed within the area too: the
+// main window's title bar takes the place of the margin above it and the
+// pane hangs below its bottom edge or beside its side edges.
 Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFrame = {},
               const QMargins& smallFrame = {}, const PageView& page = {});
 
@@ -50,21 +61,22 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
 // the page's main buttons.
 bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page);
 
-// The pane under the main window's frame, on the screen: where the room
-// below the window is less than the pane's height it takes that room, down
-// to 150 pixels; with less room it keeps its height and stays on the screen
-// over the bottom of the window.
-QRect PaneUnder(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame = {});
+// The docked pane for a main window at `main`, placed where it covers no
+// part of the main window: a pane opened under the window (`pane` high)
+// stays under it while the screen has room below for 150 pixels or the
+// whole pane, or else goes above it, or else beside it; a pane opened
+// beside it (`column` wide) stays beside it while there is room for 200
+// pixels, or else goes under or above it. Under or above, it is as wide as
+// the window; beside, as high. Where no side has that much room, it takes
+// the larger room above or below, when that is 64 pixels or more; a window
+// that leaves less (one filling the screen) has the pane over its bottom
+// edge, 150 pixels high.
+QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame = {});
 
-// The main window and the pane under it after the main window changed size
-// with the pane open: when the pane would run past the bottom of the area
-// the main window moves up, as opening help moves it, but never above the
-// margin for its title bar; the pane then stands as PaneUnder places it.
-struct Docked {
-    QRect main;
-    QRect pane;
-};
-Docked KeepPaneOnScreen(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame = {});
+// The main window after it changed size with the pane open under it: when
+// the pane would run past the bottom of the area the main window moves up,
+// as opening help moves it, but never above the margin for its title bar.
+QRect KeepRoomUnder(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame = {});
 
 // The button row and text field of a help window of content size W x H.
 // Caption widths are measured by the caller; picture sizes are the arrows'.
@@ -84,8 +96,12 @@ struct Row {
     QRect prev, next, close, accent, head, hints;
 };
 
-// The caption field never gets a negative width: where the buttons leave no
-// room it is 0 wide.
+// One row where the window is wide enough for the buttons and a caption
+// field of 100 pixels between them; in a narrower window (the pane as a
+// column) the buttons stack: "Prev" and "Next" at the two edges, "Close
+// help" and "Typing accents" below them (one above the other where they do
+// not fit side by side), the caption across the width below those, and the
+// text field under it all. No field gets a negative width.
 Row LayoutRow(const RowInput& in);
 
 } // namespace HelpPlacement

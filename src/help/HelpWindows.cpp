@@ -65,6 +65,9 @@ void Install()
     HelpHooks::SetOpenHelp(&OpenHelp);
     HelpHooks::SetTurnPage(&TurnOpenHelp);
     HelpHooks::SetMainResized(&FollowTextSize);
+    HelpHooks::SetGeometryToKeep([](const QRect& now) {
+        return DockedShown() || SmallHintsShown() ? MainWithoutHelp(now) : now;
+    });
 }
 
 void OpenHelp()
@@ -74,6 +77,8 @@ void OpenHelp()
     if (!helpOpen) {
         m->OldHeight = m->height();
         m->OldTop = m->geometry().top();
+        m->OldWidth = 0;
+        m->OldLeft = 0;
     }
     // The small window keeps the page's main buttons visible.
     const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m),
@@ -92,10 +97,18 @@ void OpenHelp()
 
     WndHints* pane = wndHints();
     pane->paneHeight = plan.pane;
+    pane->paneColumn = plan.column;
     pane->setGeometry(plan.help);
-    SetMainHeightThenTop(plan.main.height(), plan.main.top());
-    // The main window's height as it really is now, should it refuse the plan.
-    pane->setGeometry(HelpPlacement::PaneUnder(m->geometry(), plan.pane, Preferences::ScreenArea(), WindowFrame(m)));
+    // Moved aside or made narrower for a column: given back on closing.
+    const QRect before = m->geometry();
+    if (m->OldWidth == 0 && (plan.main.left() != before.left() || plan.main.width() != before.width())) {
+        m->OldWidth = before.width();
+        m->OldLeft = before.left();
+    }
+    SetMainGeometry(plan.main);
+    // Beside the main window as it really is now, should it refuse the plan.
+    pane->setGeometry(HelpPlacement::PlacePane(m->geometry(), plan.pane, plan.column, Preferences::ScreenArea(),
+                                               WindowFrame(m)));
     pane->show();
     pane->GetHints(m->ThisScreen);
 }

@@ -12,8 +12,10 @@ void Install();
 
 // The Help button: saves the main window's height and top (only when no help
 // window is open, so a second press keeps the height to give back), then
-// docks the pane under the main window or, on a short screen, opens the
-// small window; either shows the current screen's page.
+// docks the pane under the main window or, on a short screen, beside it
+// (saving the width and left it changes), or on a screen no larger than
+// the main window opens the small window; either shows the current
+// screen's page.
 void OpenHelp();
 
 } // namespace HelpWindows

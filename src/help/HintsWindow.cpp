@@ -238,21 +238,27 @@ void HintsWindow::handBackKeyboard()
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) mainWindow->activateWindow();
 }
 
-void SetMainHeightThenTop(int height, int top)
+void SetMainGeometry(const QRect& want)
 {
     WndMain* m = wndMain();
     QRect g = m->geometry();
-    g.setHeight(height);
+    g.setSize(want.size());
     if (g != m->geometry()) m->setGeometry(g);
     g = m->geometry();
-    g.moveTop(top);
+    g.moveTopLeft(want.topLeft());
     if (g != m->geometry()) m->setGeometry(g);
+}
+
+QRect MainWithoutHelp(const QRect& now)
+{
+    const WndMain* m = wndMain();
+    const bool aside = m->OldWidth > 0;
+    return QRect(aside ? m->OldLeft : now.left(), m->OldTop, aside ? m->OldWidth : now.width(), m->OldHeight);
 }
 
 void RestoreMainWindow()
 {
-    WndMain* m = wndMain();
-    SetMainHeightThenTop(m->OldHeight, m->OldTop);
+    SetMainGeometry(MainWithoutHelp(wndMain()->geometry()));
 }
 
 bool OtherHelpShown(const HintsWindow* except)

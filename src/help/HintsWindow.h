@@ -87,10 +87,14 @@ QPointer<Window>& HelpInstance()
     return instance;
 }
 
-// Sets the main window's height, then its top (two steps, as a window
-// manager takes them most reliably).
-void SetMainHeightThenTop(int height, int top);
-// Gives the main window its saved height and then its saved top.
+// Gives the main window the size of `g`, then its place (two steps, as a
+// window manager takes them most reliably).
+void SetMainGeometry(const QRect& g);
+// Gives the main window its saved size and then its saved place: the
+// height and top it had when help opened, and the width and left where
+// opening help changed them.
 void RestoreMainWindow();
+// The geometry RestoreMainWindow gives the main window, for one at `now`.
+QRect MainWithoutHelp(const QRect& now);
 // True when a help window other than `except` is shown.
 bool OtherHelpShown(const HintsWindow* except);

@@ -71,19 +71,19 @@ void WndHints::followMainWindow(bool resized)
     const QMargins frame = WindowFrame(m);
     const QRect main = m->geometry();
     const QRect area = Preferences::ScreenArea();
-    if (resized) {
+    if (resized && paneHeight > 0) {
         // A window grown downwards moves up, as opening help moves it, so
-        // the pane stays on the screen; its move brings the pane along.
-        const HelpPlacement::Docked d = HelpPlacement::KeepPaneOnScreen(main, paneHeight, area, frame);
+        // the pane keeps its place under it; its move brings the pane along.
+        const QRect moved = HelpPlacement::KeepRoomUnder(main, paneHeight, area, frame);
         const bool placedByManager = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-        if (d.main != main && !placedByManager) {
-            m->setGeometry(d.main);
+        if (moved != main && !placedByManager) {
+            m->setGeometry(moved);
             return;
         }
     }
-    // Under the main window's frame, as wide as the window, its bottom edge
-    // (and its scroll bar's arrow) on the screen wherever the window stands.
-    const QRect pane = HelpPlacement::PaneUnder(main, paneHeight, area, frame);
+    // Next to the main window's frame, wherever the window stands: under it,
+    // above it or beside it, never over it.
+    const QRect pane = HelpPlacement::PlacePane(main, paneHeight, paneColumn, area, frame);
     if (geometry() != pane) setGeometry(pane);
 }
 

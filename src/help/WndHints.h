@@ -1,8 +1,9 @@
 #pragma once
 // The docked help window: a pane that hangs under the main window, as wide
-// as it, and follows it when it moves or changes width. Its one instance
-// also holds the program's help page model, which the small help window
-// borrows, also while this window is hidden.
+// as it (or, on a screen too short for that, a column beside it, as high as
+// it), and follows it when it moves or changes size, never covering it. Its
+// one instance also holds the program's help page model, which the small
+// help window borrows, also while this window is hidden.
 
 #include "help/HintsWindow.h"
 
@@ -15,9 +16,12 @@ public:
     // The size in which HintsCanvas measures captions: the toolkit's default
     // until the first activation of either help window, then the main text size.
     QFont canvasFont;
-    // The pane's height as help opened it (200 or 150); a pane short of room
-    // at the bottom of the screen is shown lower than this for a while.
+    // The pane's height as help opened it under the main window (200 or
+    // 150), or its width as help opened it beside the main window; the other
+    // is 0. Where the main window has moved, the pane may stand elsewhere
+    // for a while, and smaller.
     int paneHeight = 200;
+    int paneColumn = 0;
 
     // ThisHintsIdx := page, then GetHintText and ShowHints.
     void GetHints(int page) override;

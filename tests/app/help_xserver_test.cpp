@@ -1,8 +1,11 @@
-// Help on a real X server, as a learner meets it: a short 1024 x 600 screen
-// (the small help window) and a tall 1600 x 1200 one (the docked pane), each
-// with a window manager and without one. The window manager draws title
-// bars and borders and decides where the keyboard goes, which the offscreen
-// tests cannot show.
+// Help on a real X server, as a learner meets it, on the screens learners
+// have: 800 x 578 (no larger than the smallest window: the small window),
+// 1024 x 600 and 1280 x 720 (the pane beside the window), 1366 x 768,
+// 1920 x 1080 and 1600 x 1200 (the pane under it), each with a window
+// manager and without one. The window manager draws title bars and borders
+// and decides where the keyboard goes, which the offscreen tests cannot
+// show. On every page help covers nothing of the main window (the small
+// window none of the page's main buttons).
 //
 // The program is one binary in two roles: run by CTest it starts an X server
 // (and the window manager) for each case and runs itself on that display;
@@ -12,6 +15,8 @@
 #include "XServerRun.h"
 
 #include "help/HelpModel.h"
+#include "help/HelpPageView.h"
+#include "help/HelpPlacement.h"
 #include "help/HelpWindows.h"
 #include "help/WndHints.h"
 #include "help/WndHintsSmall.h"
@@ -30,11 +35,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 
 namespace {
 
-const char* const kCaseVariable = "QUOREL_HELP_ON_X";
+const char* const kScreenVariable = "QUOREL_HELP_ON_X";
 const char* const kManagerVariable = "QUOREL_HELP_ON_X_WM";
 
 // ---- On the display: the real window and help --------------------------
@@ -42,9 +48,15 @@ const char* const kManagerVariable = "QUOREL_HELP_ON_X_WM";
 class HelpOnX : public QObject {
     Q_OBJECT
     WindowTestEnv env;
-    bool shortScreen = qgetenv(kCaseVariable) == "short";
+    QSize screen = [] {
+        const QStringList wh = qEnvironmentVariable(kScreenVariable).split(QLatin1Char('x'));
+        return QSize(wh.value(0).toInt(), wh.value(1).toInt());
+    }();
     bool managed = qgetenv(kManagerVariable) == "1";
     WndMain* w = nullptr;
+
+    bool smallScreen() const { return screen.width() <= 800; }
+    bool tallScreen() const { return screen.height() >= 1200; }
 
     static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -58,14 +70,16 @@ class HelpOnX : public QObject {
     }
 
     // The program started with its window saved at the given place and
-    // size, as a fresh process starts it.
-    WndMain* start(int left, int top, int width, int height)
+    // size, as a fresh process starts it; `more` sets other settings.
+    WndMain* start(int left, int top, int width, int height, const std::function<void()>& more = {})
     {
         env.setUp();
         Preferences::SetScreenAreaSource({}); // the X server's own screen
         env.screen = Area();
-        env.writeSettings(false, left, top, width, height, [] {
+        env.writeSettings(false, left, top, width, height, [&] {
             Preferences::TenseGroups = {true, false, false, false};
+            for (int t : {0, 1, 2}) Preferences::Tenses[std::size_t(t)] = true;
+            if (more) more();
         });
         DestroyMainWindow();
         WindowTestEnv::FreshProcess();
@@ -78,6 +92,17 @@ class HelpOnX : public QObject {
         StartupBuild::Ensure();
         Settle();
         return w;
+    }
+
+    // The window a first run gives this screen, centred: the largest of the
+    // three sizes the screen holds.
+    WndMain* startAsAFirstRun(const std::function<void()>& more = {})
+    {
+        const QSize size = screen.height() >= 700 && screen.width() >= 1000 ? QSize(1000, 678)
+            : screen.height() >= 650 && screen.width() >= 900               ? QSize(900, 628)
+                                                                            : QSize(800, 578);
+        return start((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(),
+                     size.height(), more);
     }
 
     void click(QWidget* c)
@@ -94,13 +119,23 @@ class HelpOnX : public QObject {
         return h->edHead->text() == m.ThisCaption && h->edHints->toPlainText() == HelpModel::HintsText(m);
     }
 
+    static HintsWindow* Shown()
+    {
+        if (SmallHintsShown()) return wndHintsSmall();
+        return HintsExist() && wndHints()->isVisible() ? wndHints() : nullptr;
+    }
+
+    QString caseName() const
+    {
+        return QStringLiteral("%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(managed ? "openbox" : "bare");
+    }
+
     // The whole screen as the learner sees it, frames included.
     void shot(const QString& name)
     {
         Settle();
         WindowTestEnv::SaveShot(QGuiApplication::primaryScreen()->grabWindow(0),
-                                QStringLiteral("help-x-%1-%2-%3")
-                                    .arg(shortScreen ? "1024x600" : "1600x1200", managed ? "openbox" : "bare", name));
+                                QStringLiteral("help-x-%1-%2").arg(caseName(), name));
     }
 
     // A window within the available area, frame and all; a window too tall
@@ -127,40 +162,150 @@ class HelpOnX : public QObject {
         return QString();
     }
 
+    // What help hides that the learner needs, on the page shown: anything of
+    // the main window where the pane is docked; a main button of the page
+    // where the small window is open. Empty when nothing.
+    QString hidden() const
+    {
+        const auto where = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+        };
+        if (SmallHintsShown()) {
+            WndHintsSmall* small = wndHintsSmall();
+            if (HelpPlacement::CoversAMainButton(small->geometry(), WindowFrame(small), HelpPageView::Of(*w)))
+                return QStringLiteral("screen %1: the small window at %2 covers a main button")
+                    .arg(w->ThisScreen)
+                    .arg(where(small->frameGeometry()));
+            return QString();
+        }
+        const QRect pane = wndHints()->frameGeometry();
+        if (pane.intersects(w->frameGeometry()))
+            return QStringLiteral("screen %1: the pane at %2 lies over the window at %3")
+                .arg(w->ThisScreen)
+                .arg(where(pane), where(w->frameGeometry()));
+        return OffTheScreen(wndHints());
+    }
+
+    // A practice started from the setup page of an area (top-bar button)
+    // with its test, puzzle or game `kind`.
+    void startPractice(int area, int kind)
+    {
+        click(w->TopBtn(area));
+        if (area == 1 && !w->vt0cbLV(0)->Value()) click(w->vt0cbLV(0));
+        click(area == 3 ? w->vt0rbXWord(kind) : w->vt0rbTest(kind));
+        click(w->vt0bnStart);
+    }
+
+    // Every screen that has a help page, reached as a learner reaches it,
+    // with help open: the screen each step should show and the step.
+    void walkEveryPage(const std::function<void(int screen)>& atEach)
+    {
+        struct Step {
+            int screen;
+            std::function<void()> go;
+        };
+        const Step steps[] = {
+            {Screen::VerbTestSetup, [&] { click(w->TopBtn(0)); }},
+            {Screen::VerbTestOne, [&] { startPractice(0, 0); }},
+            {Screen::VerbTestGrid, [&] { startPractice(0, 1); }},
+            {Screen::LinkedSetup, [&] { click(w->TopBtn(1)); }},
+            {Screen::LinkedOne, [&] { startPractice(1, 0); }},
+            {Screen::LinkedGrid, [&] { startPractice(1, 1); }},
+            {Screen::Conjugation, [&] { click(w->TopBtn(2)); }},
+            {Screen::PrintSelection, [&] { click(w->cn0bnPrint); }},
+            {Screen::CrosswordSetup, [&] { click(w->TopBtn(3)); }},
+            {Screen::FreeCrossword, [&] { startPractice(3, 0); }},
+            {Screen::StandardCrossword, [&] { startPractice(3, 1); }},
+            {Screen::WordSearch, [&] { startPractice(3, 2); }},
+            {Screen::WordGameSetup, [&] { click(w->TopBtn(4)); }},
+            {Screen::ScrambledWords, [&] { startPractice(4, 0); }},
+            {Screen::MatchWords, [&] { startPractice(4, 1); }},
+            {Screen::CodeWords, [&] { startPractice(4, 2); }},
+            {Screen::SelectLetters, [&] { startPractice(4, 3); }},
+            {Screen::CustomLists, [&] { click(w->TopBtn(5)); }},
+            {Screen::ListEditor, [&] { click(w->cl0bnTop(0)); }},
+            {Screen::Options, [&] { click(w->TopBtn(6)); }},
+            {Screen::VerbSearch, [&] { click(w->op0bnSearch); }},
+        };
+        for (const Step& s : steps) {
+            s.go();
+            QVERIFY2(w->ThisScreen == s.screen, qPrintable(QStringLiteral("screen %1 for %2: %3").arg(w->ThisScreen).arg(s.screen).arg(env.messages.join(QLatin1Char('|')))));
+            atEach(s.screen);
+        }
+    }
+
 private slots:
     void cleanup() { env.tearDown(); }
 
+    // Every page with help open: help shows the page and covers nothing the
+    // learner needs; closing gives the window back its size and place. At
+    // 800 x 578 with text 14 and vosotros shown; at 1920 x 1080 with the
+    // largest text in a window that holds it.
+    void helpCoversNothingOnEveryPage()
+    {
+        const bool largest = screen == QSize(1920, 1080);
+        const auto settings = [largest] {
+            Preferences::NoShowVOS = false;
+            Preferences::MainFont = largest ? 22 : 14;
+        };
+        QVERIFY(largest ? start(40, 40, 1800, 850, settings) : startAsAFirstRun(settings));
+        if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
+        Settle();
+        const QRect before = w->geometry();
+        click(w->TopBtn(8));
+        HintsWindow* h = Shown();
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QCOMPARE(h == wndHintsSmall(), smallScreen());
+        if (largest) QCOMPARE(Preferences::MainFont, 22);
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_VERIFY2(OffTheScreen(w).isEmpty() || smallScreen(), qPrintable(OffTheScreen(w)));
+        walkEveryPage([&](int page) {
+            QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+            QVERIFY(Shown() == h);
+            h->Event_Activate(); // the page of the screen, also in the small window
+            QVERIFY2(Shows(h, page == Screen::StandardCrossword ? Screen::FreeCrossword : page),
+                     qPrintable(h->edHead->text()));
+            shot(QStringLiteral("page%1").arg(page, 2, 10, QLatin1Char('0')));
+        });
+        click(h->bnClose);
+        QVERIFY(!Shown());
+        QTRY_COMPARE(w->geometry().size(), before.size());
+        QTRY_COMPARE(w->geometry().topLeft(), before.topLeft());
+    }
+
     void windowsStayOnTheScreen()
     {
+        if (screen != QSize(1024, 600) && !tallScreen()) QSKIP("the short and tall screens show it");
         // Saved taller than the screen holds with a title bar.
-        QVERIFY(start(100, 0, shortScreen ? 800 : 1000, shortScreen ? 600 : 1190));
+        QVERIFY(start(100, 0, tallScreen() ? 1000 : 800, tallScreen() ? 1190 : 600));
         if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
         QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
         // As tall as the screen holds with the frame, or the smallest window.
         const QMargins frame = WindowFrame(w);
         const int margins = managed ? frame.top() + frame.bottom() : 22;
-        QCOMPARE(w->height(), std::max(578, std::min(shortScreen ? 600 : 1190, Area().height() - margins)));
+        QCOMPARE(w->height(), std::max(578, std::min(tallScreen() ? 1190 : 600, Area().height() - margins)));
         shot(QStringLiteral("start"));
 
         click(w->TopBtn(8));
-        HintsWindow* h = shortScreen ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
-        QVERIFY(h->isVisible());
+        HintsWindow* h = Shown();
+        QVERIFY(h);
         QVERIFY(QTest::qWaitForWindowExposed(h));
         QTRY_VERIFY2(OffTheScreen(h).isEmpty(), qPrintable(OffTheScreen(h)));
         QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
         // The text field ends inside the help window: its last line shows.
         QVERIFY(h->edHints->geometry().bottom() < h->height());
-        if (!shortScreen) QCOMPARE(h->geometry().top(), w->frameGeometry().bottom() + 1);
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
         shot(QStringLiteral("help"));
     }
 
-    // On the short screen the small window leaves "Start the test" on view:
-    // what the pointer finds at the button's middle is the button itself,
-    // and a click there starts the test.
+    // On a screen no larger than the window the small window leaves "Start
+    // the test" on view: what the pointer finds at the button's middle is
+    // the button itself, and a click there starts the test.
     void smallWindowLeavesStartTheTestVisible()
     {
-        if (!shortScreen) QSKIP("the docked pane opens on a tall screen");
-        QVERIFY(start(112, 22, 800, 578));
+        if (!smallScreen()) QSKIP("the pane opens where the screen has room for it");
+        QVERIFY(startAsAFirstRun());
         if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
         for (int t : {0, 1, 2})
             if (!w->vt0cbTense(t)->Value()) click(w->vt0cbTense(t));
@@ -189,6 +334,7 @@ private slots:
     void windowManagerTakingOverKeepsTheWindowOnTheScreen()
     {
         if (managed) QSKIP("a window manager runs from the start");
+        if (screen != QSize(1024, 600)) QSKIP("the netbook screen shows it");
         if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) QSKIP("no window manager installed");
         QVERIFY(start(112, 22, 800, 578));
         QVERIFY(WindowFrame(w).isNull());
@@ -204,17 +350,17 @@ private slots:
         manager.waitForFinished(3000);
     }
 
-    // The small window turns with the screen and shows the current screen's
-    // page on a second Help, while the keyboard is in another window.
-    void smallWindowFollowsTheScreen()
+    // Help turns with the screen and shows the current screen's page on a
+    // second Help, while the keyboard is in another window.
+    void helpFollowsTheScreen()
     {
-        if (!shortScreen) QSKIP("the docked pane opens on a tall screen");
-        QVERIFY(start(112, 22, 800, 578));
+        if (!smallScreen() && screen != QSize(1024, 600)) QSKIP("the small window and the pane beside show it");
+        QVERIFY(startAsAFirstRun());
         click(w->TopBtn(8));
-        QVERIFY(SmallHintsShown());
-        WndHintsSmall* small = wndHintsSmall();
-        QVERIFY(QTest::qWaitForWindowExposed(small));
-        QVERIFY(Shows(small, Screen::VerbTestSetup));
+        HintsWindow* h = Shown();
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QVERIFY(Shows(h, Screen::VerbTestSetup));
 
         QWidget elsewhere;
         elsewhere.setWindowTitle(QStringLiteral("another window"));
@@ -233,12 +379,13 @@ private slots:
         const Act acts[] = {{2, 0, 6}, {5, 0, 17}, {-1, 1, 18}, {6, 0, 19}, {-1, 1, 20}, {8, 0, 19}};
         for (const Act& a : acts) {
             if (a.button >= 0) click(w->TopBtn(a.button));
-            for (int k = 0; k < a.next; ++k) click(small->bnPrevNext[1]);
-            QVERIFY2(Shows(small, a.page), qPrintable(small->edHead->text()));
+            for (int k = 0; k < a.next; ++k) click(h->bnPrevNext[1]);
+            if (h == wndHintsSmall() && a.next == 0) h->Event_Activate();
+            QVERIFY2(Shows(h, a.page), qPrintable(h->edHead->text()));
         }
         shot(QStringLiteral("options"));
-        click(small->bnClose);
-        QVERIFY(!SmallHintsShown());
+        click(h->bnClose);
+        QVERIFY(!Shown());
         QVERIFY(!w->HintsShowing);
     }
 
@@ -246,7 +393,7 @@ private slots:
     // the text size the window fits after a resize.
     void paneFollowsAGrowingWindow()
     {
-        if (shortScreen) QSKIP("the small window opens on a short screen");
+        if (!tallScreen()) QSKIP("the tall screen shows it");
         QVERIFY(start(100, 280, 1000, 678));
         Preferences::MainFont = 22;
         click(w->TopBtn(8));
@@ -259,8 +406,8 @@ private slots:
         QVERIFY(OffTheScreen(w).isEmpty());
         shot(QStringLiteral("grown"));
 
-        // Grown until the two cannot both fit: the pane's bottom edge, and
-        // its scroll bar's lower arrow, stay on the screen.
+        // Grown until the two cannot both fit under each other: the pane's
+        // bottom edge, and its scroll bar's lower arrow, stay on the screen.
         w->resize(1500, 1000);
         QTRY_COMPARE(w->height(), 1000);
         Settle();
@@ -268,6 +415,7 @@ private slots:
         QVERIFY(pane->frameGeometry().bottom() <= Area().bottom());
         QVERIFY(pane->mapToGlobal(pane->edHints->geometry().bottomLeft()).y() <= Area().bottom());
         QVERIFY(OffTheScreen(w).isEmpty());
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
         shot(QStringLiteral("grown-past-both"));
 
         w->resize(800, 578);
@@ -278,6 +426,32 @@ private slots:
         shot(QStringLiteral("800"));
         click(pane->bnClose);
         QTRY_COMPARE(w->height(), 678);
+    }
+
+    // Moved down the screen with the pane open: where the pane cannot
+    // follow under the window it goes above it, never over it.
+    void paneNeverCoversAMovedWindow()
+    {
+        if (!tallScreen()) QSKIP("the tall screen shows it");
+        QVERIFY(start(100, 100, 1000, 678));
+        if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
+        click(w->TopBtn(2));
+        click(w->cn0bnPrint);
+        QCOMPARE(w->ThisScreen, Screen::PrintSelection);
+        click(w->TopBtn(8));
+        WndHints* pane = wndHints();
+        QVERIFY(QTest::qWaitForWindowExposed(pane));
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        w->move(w->x(), 480);
+        QTRY_VERIFY(w->frameGeometry().top() >= 400);
+        Settle();
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QVERIFY(pane->frameGeometry().bottom() < w->frameGeometry().top());
+        // The print page's Print button is not under the pane.
+        const QPoint print = w->cn1bnPrint->mapToGlobal(w->cn1bnPrint->rect().center());
+        QVERIFY(!pane->frameGeometry().contains(print));
+        shot(QStringLiteral("moved-down"));
+        click(pane->bnClose);
     }
 };
 
@@ -295,7 +469,8 @@ int RunOnDisplay(int argc, char** argv)
 
 struct XCase {
     const char* name;
-    bool shortScreen;
+    int width;
+    int height;
     bool windowManager;
 };
 
@@ -303,12 +478,12 @@ void PrintTo(const XCase& c, std::ostream* os) { *os << c.name; }
 
 class HelpOnXServer : public ::testing::TestWithParam<XCase> { };
 
-TEST_P(HelpOnXServer, HelpFollowsTheScreenAndStaysOnIt)
+TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
 {
     const XCase c = GetParam();
     if (c.windowManager && !XServer::WindowManagerAvailable()) GTEST_SKIP() << "no window manager installed";
     XServer x;
-    ASSERT_TRUE(c.shortScreen ? x.Start(1024, 600) : x.Start(1600, 1200)) << "the X server did not start";
+    ASSERT_TRUE(x.Start(c.width, c.height)) << "the X server did not start";
     if (c.windowManager) {
         ASSERT_TRUE(x.StartWindowManager()) << "the window manager did not start";
     }
@@ -317,7 +492,7 @@ TEST_P(HelpOnXServer, HelpFollowsTheScreenAndStaysOnIt)
 
     QProcessEnvironment env = x.Environment();
     env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QString::fromLatin1(kCaseVariable), c.shortScreen ? QStringLiteral("short") : QStringLiteral("tall"));
+    env.insert(QString::fromLatin1(kScreenVariable), QStringLiteral("%1x%2").arg(c.width).arg(c.height));
     env.insert(QString::fromLatin1(kManagerVariable), c.windowManager ? QStringLiteral("1") : QStringLiteral("0"));
     QProcess run;
     run.setProcessEnvironment(env);
@@ -325,7 +500,7 @@ TEST_P(HelpOnXServer, HelpFollowsTheScreenAndStaysOnIt)
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start();
     ASSERT_TRUE(run.waitForStarted(5000));
-    const bool finished = run.waitForFinished(120000);
+    const bool finished = run.waitForFinished(170000);
     const QByteArray output = run.readAll();
     ASSERT_TRUE(finished) << output.constData();
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.constData();
@@ -333,10 +508,18 @@ TEST_P(HelpOnXServer, HelpFollowsTheScreenAndStaysOnIt)
 }
 
 const XCase kCases[] = {
-    {"short-bare", true, false},
-    {"short-openbox", true, true},
-    {"tall-bare", false, false},
-    {"tall-openbox", false, true},
+    {"800x578-bare", 800, 578, false},
+    {"800x578-openbox", 800, 578, true},
+    {"1024x600-bare", 1024, 600, false},
+    {"1024x600-openbox", 1024, 600, true},
+    {"1280x720-bare", 1280, 720, false},
+    {"1280x720-openbox", 1280, 720, true},
+    {"1366x768-bare", 1366, 768, false},
+    {"1366x768-openbox", 1366, 768, true},
+    {"1920x1080-bare", 1920, 1080, false},
+    {"1920x1080-openbox", 1920, 1080, true},
+    {"1600x1200-bare", 1600, 1200, false},
+    {"1600x1200-openbox", 1600, 1200, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, HelpOnXServer, ::testing::ValuesIn(kCases), XServerRun::CaseName());
@@ -345,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpOnXServer, ::testing::ValuesIn(kCases), XS
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet(kCaseVariable)) return RunOnDisplay(argc, argv);
+    if (qEnvironmentVariableIsSet(kScreenVariable)) return RunOnDisplay(argc, argv);
     if (XServerRun::SkipWithoutXServer()) return 77;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -175,8 +175,9 @@ private slots:
         Env::Click(w->cl1bnCancel);
         QCOMPARE(w->ThisScreen, Screen::ListEditor);
         QCOMPARE(env.messages.last(),
-                 QStringLiteral("Confirmation : Return without saving changes ?|Press 'O.K.' to return to the main "
-                                "screen without saving the changes.\r\rPress 'Cancel' to cancel the return request"));
+                 QStringLiteral("Confirmation : Return without saving changes ?|Press 'O.K.' to return to the 'Manage "
+                                "custom lists' screen without saving the changes.\r\rPress 'Cancel' to cancel the "
+                                "return request"));
         QCOMPARE(w->cl1lbVerbs(1)->ListCount(), 1); // Cancel keeps the working set
         env.answer = true;
         Env::Click(w->cl1bnCancel);

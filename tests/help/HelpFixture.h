@@ -65,20 +65,27 @@ struct HelpFixture : WindowTestEnv, WindowDriver<HelpFixture> {
         return h->edHead->text() == m.ThisCaption && h->edHints->toPlainText() == HelpModel::HintsText(m);
     }
 
-    // A picture of the main window with the docked pane under it.
+    // A picture of the pretend screen as the learner sees it: the main
+    // window and each shown help window where they stand.
     void saveWithPane(const QString& name)
     {
         if (ShotDir().isEmpty()) return;
         Settle();
-        const QPixmap top = w->grab();
-        const QPixmap pane = wndHints()->isVisible() ? wndHints()->grab() : QPixmap();
-        QPixmap both(top.width(), top.height() + pane.height());
-        both.fill(Qt::black);
-        QPainter p(&both);
-        p.drawPixmap(0, 0, top);
-        if (!pane.isNull()) p.drawPixmap(0, top.height(), pane);
+        QPixmap shot(screen.size());
+        shot.fill(Qt::darkGray);
+        QPainter p(&shot);
+        p.drawPixmap(w->geometry().topLeft() - screen.topLeft(), w->grab());
+        if (HintsExist() && wndHints()->isVisible())
+            p.drawPixmap(wndHints()->geometry().topLeft() - screen.topLeft(), wndHints()->grab());
+        if (SmallHintsShown()) p.drawPixmap(wndHintsSmall()->geometry().topLeft() - screen.topLeft(), wndHintsSmall()->grab());
         p.end();
-        SaveShot(both, name);
+        SaveShot(shot, name);
+    }
+
+    // The help window shown: the small one when it is, else the pane.
+    static HintsWindow* Shown()
+    {
+        return SmallHintsShown() ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
     }
 };
 

@@ -125,15 +125,18 @@ private slots:
 
     void smallWindowOnAShortScreen()
     {
-        // A panel of 30 pixels along the top of a 790-pixel screen.
-        WndMain* w = f.start(QRect(0, 30, 1280, 760), 100, 40, 900, 578);
+        // A panel of 30 pixels along the top of a screen 800 wide and 790
+        // high: too short for a pane under the window, too narrow for one
+        // beside it.
+        WndMain* w = f.start(QRect(0, 30, 800, 760), 0, 40, 800, 578);
         QVERIFY(w);
         const QRect before = w->geometry();
         f.pressHelp();
         QVERIFY(SmallHintsShown());
         WndHintsSmall* small = wndHintsSmall();
-        // No room beside the window: over the top of the page, under the top bar.
-        QCOMPARE(small->geometry(), QRect(105, w->Pages->mapToGlobal(QPoint(0, 0)).y(), 890, 200));
+        // Over the top of the page, under the top bar.
+        QCOMPARE(small->geometry(),
+                 QRect(w->geometry().left() + 5, w->Pages->mapToGlobal(QPoint(0, 0)).y(), 790, 200));
         QVERIFY(HintsExist());
         QVERIFY(!wndHints()->isVisible());
         QCOMPARE(w->geometry(), before);
@@ -185,11 +188,11 @@ private slots:
         QCOMPARE(w->geometry(), before);
     }
 
-    // 1024 x 600: the small window lies where it hides none of the buttons
-    // a learner needs on each screen, on the setup page "Start the test".
+    // 800 x 600: the small window lies where it hides none of the buttons a
+    // learner needs on each screen, on the setup page "Start the test".
     void smallWindowLeavesTheMainButtonsVisible()
     {
-        WndMain* w = f.start(QRect(0, 0, 1024, 600), 112, 22, 800, 578);
+        WndMain* w = f.start(QRect(0, 0, 800, 600), 0, 22, 800, 578);
         QVERIFY(w);
         f.pressHelp();
         QVERIFY(SmallHintsShown());
@@ -225,11 +228,125 @@ private slots:
         QVERIFY(clear({w->vt0bnStart}));
     }
 
+    // Too short for a pane under the smallest window: the pane stands beside
+    // the main window, which moves aside and gets narrower for it (not below
+    // 800), covers nothing on any screen, and gives the window back its size
+    // and place on closing; the settings keep the learner's own size
+    // meanwhile.
+    void paneStandsBesideTheWindowOnAShortScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("moved"); // the main window while help is open
+        QTest::addColumn<QRect>("pane");
+        // The pretend screens stand right of the offscreen platform's origin,
+        // where it keeps windows a frame's width from the edge.
+        QTest::newRow("1024 x 600") << QRect(100, 0, 1024, 600) << QRect(212, 22, 800, 578)
+                                    << QRect(100, 22, 800, 578) << QRect(900, 22, 224, 578);
+        QTest::newRow("1280 x 720") << QRect(100, 0, 1280, 720) << QRect(240, 42, 1000, 678)
+                                    << QRect(100, 42, 840, 678) << QRect(940, 42, 440, 678);
+    }
+
+    void paneStandsBesideTheWindowOnAShortScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, window);
+        QFETCH(QRect, moved);
+        QFETCH(QRect, pane);
+        WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height());
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), window);
+        f.pressHelp();
+        QVERIFY(!SmallHintsShown());
+        WndHints* docked = wndHints();
+        QVERIFY(docked->isVisible());
+        QCOMPARE(w->geometry(), moved);
+        QCOMPARE(docked->geometry(), pane);
+        // The buttons stack in the column, none over another.
+        const QList<QWidget*> row{docked->bnPrevNext[0], docked->bnPrevNext[1], docked->bnClose, docked->bnAccent,
+                                  docked->edHead};
+        for (QWidget* a : row) {
+            QVERIFY(a->geometry().right() < docked->width());
+            for (QWidget* b : row) QVERIFY(a == b || !a->geometry().intersects(b->geometry()));
+        }
+        // Quitting now would keep the learner's own size and place.
+        QVERIFY(Preferences::WritePreferences(nullptr));
+        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
+                 window);
+        // Every area, a test started, the list editor and the verb search:
+        // help beside them all, over none.
+        const auto clear = [&](const QString& where) {
+            QVERIFY2(!docked->geometry().intersects(w->geometry()), qPrintable(where));
+            QVERIFY2(screen.contains(docked->geometry()), qPrintable(where));
+            f.saveWithPane(QStringLiteral("help-beside-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(where));
+        };
+        clear(QStringLiteral("setup"));
+        for (int t : {0, 1, 2})
+            if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
+        HelpFixture::Click(w->vt0rbTest(0));
+        HelpFixture::ClickButton(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
+        clear(QStringLiteral("verb-test"));
+        for (int area : {2, 3, 4, 5, 6}) {
+            f.openArea(area);
+            clear(QStringLiteral("area%1").arg(area));
+        }
+        HelpFixture::ClickButton(w->op0bnSearch);
+        clear(QStringLiteral("search"));
+        QVERIFY(HelpFixture::Shows(docked, Screen::VerbSearch));
+        HelpFixture::ClickButton(docked->bnClose);
+        QCOMPARE(w->geometry(), window);
+    }
+
+    // The learner moves the main window with the pane open: where the pane
+    // cannot follow under it, it goes above it or beside it, never over it.
+    void thePaneNeverCoversTheWindowWhenItMoves_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QRect>("pane");
+        // 1600 x 1200, moved down to 480: no room under it, the pane above.
+        QTest::newRow("moved low: above") << QRect(0, 0, 1600, 1200) << QRect(100, 100, 1000, 678) << QPoint(100, 480)
+                                          << QRect(100, 280, 1000, 200);
+        QTest::newRow("moved back up: under") << QRect(0, 0, 1600, 1200) << QRect(100, 480, 1000, 678)
+                                              << QPoint(100, 100) << QRect(100, 778, 1000, 200);
+        // 1366 x 768, a 150 pane under a window shortened to 585, moved to
+        // the middle: beside.
+        QTest::newRow("no room above or under: beside") << QRect(0, 0, 1366, 768) << QRect(183, 45, 1000, 678)
+                                                        << QPoint(100, 60) << QRect(1100, 60, 266, 585);
+        // 1024 x 600, the column on the right; the window moved right: the
+        // column goes to its left.
+        QTest::newRow("a column moves to the other side") << QRect(100, 0, 1024, 600) << QRect(212, 22, 800, 578)
+                                                          << QPoint(324, 22) << QRect(100, 22, 224, 578);
+    }
+
+    void thePaneNeverCoversTheWindowWhenItMoves()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, window);
+        QFETCH(QPoint, to);
+        QFETCH(QRect, pane);
+        WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height());
+        QVERIFY(w);
+        f.pressHelp();
+        WndHints* docked = wndHints();
+        QVERIFY(docked->isVisible());
+        w->setGeometry(QRect(to, w->size()));
+        HelpFixture::Settle();
+        QCOMPARE(w->geometry().topLeft(), to);
+        QCOMPARE(docked->geometry(), pane);
+        QVERIFY(!docked->geometry().intersects(w->geometry()));
+        f.saveWithPane(QStringLiteral("help-moved-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
     void helpFollowsTheScreenWhereverTheKeyboardIs_data()
     {
-        QTest::addColumn<bool>("shortScreen");
-        QTest::newRow("small window") << true;
-        QTest::newRow("docked pane") << false;
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("window");
+        QTest::newRow("small window") << QRect(0, 0, 800, 600) << QRect(0, 22, 800, 578);
+        QTest::newRow("pane beside") << QRect(0, 0, 1024, 600) << QRect(112, 22, 800, 578);
+        QTest::newRow("docked pane") << QRect(0, 0, 1600, 1200) << QRect(100, 50, 1000, 678);
     }
 
     // The walk of a learner: help on the setup page, then other areas, a page
@@ -238,12 +355,13 @@ private slots:
     // open all the same and follows every screen.
     void helpFollowsTheScreenWhereverTheKeyboardIs()
     {
-        QFETCH(bool, shortScreen);
-        WndMain* w = shortScreen ? f.start(QRect(0, 0, 1024, 600), 112, 22, 800, 578)
-                                 : f.start(QRect(0, 0, 1600, 1200), 100, 50, 1000, 678);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, window);
+        WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height());
         QVERIFY(w);
         f.pressHelp();
-        HintsWindow* h = shortScreen ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
+        HintsWindow* h = HelpFixture::Shown();
+        QCOMPARE(h == wndHintsSmall(), screen.width() == 800);
         QVERIFY(h->isVisible());
         QVERIFY(HelpFixture::Shows(h, Screen::VerbTestSetup));
 
@@ -314,7 +432,7 @@ private slots:
         w->move(w->pos() + QPoint(0, 40));
         HelpFixture::Settle();
         QVERIFY(docked->geometry().bottom() < 1200);
-        QCOMPARE(docked->geometry().left(), w->geometry().left());
+        QVERIFY(!docked->geometry().intersects(w->geometry()));
         // Closing gives back the height and top of the press.
         HelpFixture::ClickButton(docked->bnClose);
         QCOMPARE(w->height(), window.height());
@@ -326,7 +444,7 @@ private slots:
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QSize>("large");
         QTest::newRow("docked pane") << QRect(0, 0, 1600, 1200) << QSize(1500, 960);
-        QTest::newRow("small window") << QRect(0, 0, 1280, 760) << QSize(1200, 700);
+        QTest::newRow("pane beside") << QRect(0, 0, 1600, 760) << QSize(1200, 700);
     }
 
     // From the largest text to the smallest window and back: help shows
@@ -340,8 +458,8 @@ private slots:
         Preferences::MainFont = 22;
         HelpFixture::ResizeTo(w, large.width() - 1, large.height());
         f.pressHelp();
-        HintsWindow* h = SmallHintsShown() ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
-        QCOMPARE(h == wndHintsSmall(), screen.height() < 783);
+        HintsWindow* h = HelpFixture::Shown();
+        QCOMPARE(h, wndHints());
         QCOMPARE(h->edHints->font().pixelSize(), Preferences::MainFont);
         const int largeFont = Preferences::MainFont;
         for (const QSize size : {QSize(800, 578), large, QSize(800, 578)}) {
@@ -351,7 +469,7 @@ private slots:
             for (QAbstractButton* b : {static_cast<QAbstractButton*>(h->bnClose),
                                        static_cast<QAbstractButton*>(h->bnAccent)})
                 QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(), qPrintable(b->text()));
-            QVERIFY(h->edHead->geometry().right() < h->bnAccent->geometry().left());
+            QVERIFY(!h->edHead->geometry().intersects(h->bnAccent->geometry()));
             HelpFixture::SaveShot(h, QStringLiteral("help-resized-%1-%2").arg(size.width()).arg(QTest::currentDataTag()));
         }
         QCOMPARE(Preferences::MainFont, 14);
@@ -362,7 +480,7 @@ private slots:
     // resize does.
     void helpTakesTheTextSizeChosenInOptions()
     {
-        for (const QRect screen : {QRect(0, 0, 1600, 1200), QRect(0, 0, 1280, 760)}) {
+        for (const QRect screen : {QRect(0, 0, 1600, 1200), QRect(0, 0, 1600, 760)}) {
             WndMain* w = f.start(screen, 0, 0, 1200, 700);
             QVERIFY(w);
             f.openArea(5);
@@ -384,7 +502,7 @@ private slots:
     void helpOnEveryScreenShowsThatScreensPage()
     {
         for (const bool shortScreen : {false, true}) {
-            WndMain* w = shortScreen ? f.start(QRect(0, 0, 1280, 760), 0, 0, 900, 578)
+            WndMain* w = shortScreen ? f.start(QRect(0, 0, 800, 600), 0, 0, 800, 578)
                                      : f.start(QRect(0, 0, 1280, 1000), 0, 0, 1000, 678);
             QVERIFY(w);
             // The areas of the top bar, opened as a learner opens them.
@@ -393,7 +511,7 @@ private slots:
                 f.openArea(a[0]);
                 QCOMPARE(w->ThisScreen, a[1]);
                 f.pressHelp();
-                HintsWindow* h = shortScreen ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
+                HintsWindow* h = HelpFixture::Shown();
                 h->Event_Activate();
                 QVERIFY2(HelpFixture::Shows(h, a[1]), qPrintable(QString::number(a[1])));
             }
@@ -401,7 +519,7 @@ private slots:
             for (int s = 0; s <= 20; ++s) {
                 w->ThisScreen = s;
                 f.pressHelp();
-                HintsWindow* h = shortScreen ? static_cast<HintsWindow*>(wndHintsSmall()) : wndHints();
+                HintsWindow* h = HelpFixture::Shown();
                 h->Event_Activate();
                 QCOMPARE(h->edHead->text(), HelpFixture::Caption(s == 10 ? 9 : s));
             }

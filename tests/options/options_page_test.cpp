@@ -4,6 +4,8 @@
 
 #include "OpFixture.h"
 
+#include "../support/DrawnTexts.h"
+
 #include "ui/pages/options/SettingsPanels.h"
 #include "ui/shell/WindowFit.h"
 
@@ -18,6 +20,7 @@ private slots:
     void choicesTakeEffectAtOnce();
     void choicesAreKeptOverARestart();
     void sizePresetsResizeTheWindow();
+    void aSizeCutToTheScreenIsSaid();
     void textSizeBoxStepsThePage();
     void textSizeKeptOverARestart();
     void controlsSizedToTheirCaptions();
@@ -166,6 +169,43 @@ void OptionsPageTest::sizePresetsResizeTheWindow()
         QCOMPARE(w->ovrb(i)->Caption(), w->op0rbScreen(i)->Caption());
     }
     QCOMPARE(w->op0rbScreen(0)->Caption(), QStringLiteral(" Screen size :   800 x 578"));
+}
+
+// On a 1024 x 600 screen the two larger sizes are cut to 578 high: the
+// page says so and gives the size used, in this run and the next.
+void OptionsPageTest::aSizeCutToTheScreenIsSaid()
+{
+    f.screen = QRect(0, 0, 1024, 600);
+    WndMain* w = f.OpenOptions(800, 578);
+    QVERIFY(w);
+    const auto note = [&w] {
+        DrawnTexts drawn;
+        w->op0Canvas->grab();
+        for (const QString& t : drawn.texts)
+            if (t.startsWith(QStringLiteral("Or resize")) || t.startsWith(QStringLiteral("Cut to"))) return t;
+        return QString();
+    };
+    QCOMPARE(note(), QStringLiteral("Or resize the window as required"));
+    struct Choice {
+        int preset;
+        QSize window;
+        const char* note;
+    };
+    for (const Choice& c : {Choice{2, QSize(1000, 578), "Cut to fit the screen: 1000 x 578"},
+                            Choice{1, QSize(900, 578), "Cut to fit the screen: 900 x 578"},
+                            Choice{0, QSize(800, 578), "Or resize the window as required"},
+                            Choice{2, QSize(1000, 578), "Cut to fit the screen: 1000 x 578"}}) {
+        OpFixture::Click(w->op0rbScreen(c.preset));
+        QCOMPARE(w->size(), c.window);
+        for (int j = 0; j < w->op0rbScreen.Count; ++j) QCOMPARE(w->op0rbScreen(j)->Value(), c.window == SettingsPanels::PresetSize(j));
+        QCOMPARE(note(), QString::fromLatin1(c.note));
+    }
+    OpFixture::SaveShot(w, QStringLiteral("options-cut-1024x600"));
+    // Started again with the size the screen allowed: still said.
+    w = f.OpenOptions(1000, 578);
+    QVERIFY(w);
+    QCOMPARE(w->size(), QSize(1000, 578));
+    QCOMPARE(note(), QStringLiteral("Cut to fit the screen: 1000 x 578"));
 }
 
 void OptionsPageTest::textSizeBoxStepsThePage()

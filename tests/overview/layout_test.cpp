@@ -282,6 +282,10 @@ void LayoutTest::texts()
     QCOMPARE(lines[2].slot, 4);
     QCOMPARE(lines[2].text, QStringLiteral("       Verb tests   - You translate the English text into Spanish with the "
                                            "correct verb ending."));
+    // The conjugation screen shows more tenses than the level's, never fewer.
+    QCOMPARE(lines[4].slot, 6);
+    QCOMPARE(lines[4].text, QStringLiteral("       Conjugation   - Shows the verbs fully conjugated, in more tenses as "
+                                           "your level of learning grows."));
     QCOMPARE(lines.back().slot, 23);
     for (const auto& t : lines) QVERIFY(t.slot >= 1 && t.slot <= Overview::SlotCount);
     QCOMPARE(Overview::GroupTenseCodes()[3], std::vector<int>({10, 11, 12, 13, 14, 15}));

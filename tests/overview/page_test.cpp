@@ -4,10 +4,14 @@
 
 #include "OvFixture.h"
 
+#include "../support/DrawnTexts.h"
+
 #include "ui/pages/options/OverviewLayout.h"
 #include "ui/shell/Graphics.h"
 
+#include <QCursor>
 #include <QFontMetrics>
+#include <QToolButton>
 
 namespace {
 
@@ -35,7 +39,10 @@ private slots:
     void refreshFindsTheLargestTextSize_data();
     void refreshFindsTheLargestTextSize();
     void sizePresetsResizeTheWindow();
+    void aSizeCutToTheScreenIsSaid_data();
+    void aSizeCutToTheScreenIsSaid();
     void fontSizeBox();
+    void arrowsStayUnderThePointerWhileTheTextGrows();
     void overviewAndOptionsOfferTheSameSizes();
     void groupBoxesOnlyAddTenses();
     void settingsStepPlacesEveryControl_data();
@@ -105,6 +112,90 @@ void PageTest::sizePresetsResizeTheWindow()
     // Any other size leaves none chosen.
     OvFixture::ResizeTo(w, 950, 650);
     for (int j : {0, 1, 2}) QVERIFY(!w->ovrb(j)->Value());
+}
+
+void PageTest::aSizeCutToTheScreenIsSaid_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QSize>("window"); // what the window takes
+    QTest::addColumn<int>("on");       // the size button on afterwards, -1 none
+    QTest::addColumn<QString>("note");
+    const QString usual = QStringLiteral("Or resize the screen as required");
+    const QRect netbook(0, 0, 1024, 600);
+    QTest::newRow("1024 x 600: 1000 x 678 cut") << netbook << 2 << QSize(1000, 578) << -1
+                                                << QStringLiteral("Cut to fit the screen: 1000 x 578");
+    QTest::newRow("1024 x 600: 900 x 628 cut") << netbook << 1 << QSize(900, 578) << -1
+                                               << QStringLiteral("Cut to fit the screen: 900 x 578");
+    QTest::newRow("1024 x 600: 800 x 578 fits") << netbook << 0 << QSize(800, 578) << 0 << usual;
+    QTest::newRow("800 x 578: 1000 x 678 cut to the smallest")
+        << QRect(0, 0, 800, 578) << 2 << QSize(800, 578) << 0 << QStringLiteral("Cut to fit the screen: 800 x 578");
+    QTest::newRow("1280 x 1000: 1000 x 678 fits") << QRect(0, 0, 1280, 1000) << 2 << QSize(1000, 678) << 2 << usual;
+}
+
+// A size the screen cannot hold is cut to it, and the page says so with
+// the size the window has; the next size that fits brings the usual note
+// back.
+void PageTest::aSizeCutToTheScreenIsSaid()
+{
+    QFETCH(QRect, screen);
+    QFETCH(int, preset);
+    QFETCH(QSize, window);
+    QFETCH(int, on);
+    QFETCH(QString, note);
+    WndMain* w = Open(f, screen, true);
+    QVERIFY(w);
+    OvFixture::Click(w->ovrb(preset));
+    QCOMPARE(w->size(), window);
+    for (int j : {0, 1, 2}) QCOMPARE(w->ovrb(j)->Value(), j == on);
+    {
+        DrawnTexts drawn;
+        w->ovCanvas->grab();
+        QVERIFY2(drawn.texts.contains(note), qPrintable(drawn.texts.join(QLatin1Char('|'))));
+    }
+    OvFixture::Grab(w, QStringLiteral("overview-cut-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    if (on == 0) return; // the smallest size is on already
+    OvFixture::Click(w->ovrb(0));
+    DrawnTexts drawn;
+    w->ovCanvas->grab();
+    QVERIFY(drawn.texts.contains(QStringLiteral("Or resize the screen as required")));
+}
+
+// The learner clicks the text-size arrows again and again at one spot, on
+// the settings step and then in Options: every click lands on the arrow and
+// steps the size, up to the largest the window holds and back down.
+void PageTest::arrowsStayUnderThePointerWhileTheTextGrows()
+{
+    WndMain* w = Open(f, QRect(0, 0, 1920, 1080), true);
+    QVERIFY(w);
+    OvFixture::ResizeTo(w, 1880, 1000);
+    QCOMPARE(w->FontMax, 22);
+    const auto walk = [w](UpDownArrows* arrows) {
+        for (QToolButton* arrow : {arrows->UpButton(), arrows->DownButton()}) {
+            const bool up = arrow == arrows->UpButton();
+            const QPoint spot = arrow->mapToGlobal(arrow->rect().center());
+            QCursor::setPos(spot);
+            for (int step = 0; step < 8; ++step) {
+                const int before = Preferences::MainFont;
+                const QRect onScreen(arrow->mapToGlobal(QPoint(0, 0)), arrow->size());
+                QVERIFY2(onScreen.contains(spot), qPrintable(QStringLiteral("text size %1: the arrow moved away").arg(before)));
+                QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->mapFromGlobal(spot));
+                OvFixture::Settle();
+                QCOMPARE(Preferences::MainFont, before + (up ? 1 : -1));
+            }
+        }
+        QCOMPARE(Preferences::MainFont, 14);
+        // The pointer gone, the box is centred again at the next paint.
+        QCursor::setPos(0, 0);
+    };
+    Preferences::MainFont = 14;
+    w->UpdateOVScreen();
+    walk(w->Spinner(4));
+    OvFixture::Click(w->ovcb(0));
+    OvFixture::Click(w->ovbnContinue);
+    OvFixture::Click(w->TopBtn(6));
+    QCOMPARE(w->ThisScreen, Screen::Options);
+    walk(w->Spinner(3));
 }
 
 void PageTest::fontSizeBox()

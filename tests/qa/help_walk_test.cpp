@@ -2,8 +2,10 @@
 // of Start, each help window paged all the way round both ways, the accents
 // page, closing; typing on in the test while help shows; and a long seeded
 // run of random acts on the help windows and the window beside them, on a
-// tall screen (docked pane) and a short one (small window). Nothing may
-// crash or print a Qt warning, and help must always show a whole page.
+// tall screen (the pane under the window), a short one (the pane beside it)
+// and one no larger than the window (the small window). Nothing may crash or
+// print a Qt warning, help must always show a whole page, and the pane never
+// lies over the window while the window leaves it room.
 
 #include "QaWalk.h"
 
@@ -112,8 +114,10 @@ private slots:
 
     void helpOnEveryAreaPagedRoundAndClosed()
     {
-        for (const bool shortScreen : {false, true}) {
-            f.screen = shortScreen ? QRect(0, 0, 1280, 760) : QRect(0, 0, 1600, 1200);
+        for (const QRect screen : {QRect(0, 0, 1600, 1200), QRect(0, 0, 1280, 760), QRect(0, 0, 800, 600)}) {
+            f.screen = screen;
+            const bool small = screen.width() == 800;
+            const QString kind = small ? QStringLiteral("small") : QStringLiteral("docked%1").arg(screen.height());
             WndMain* w = QaFixture::FirstRun({0, 1});
             QVERIFY(w);
             const int areas[][2] = {{0, Screen::VerbTestSetup}, {1, Screen::LinkedSetup}, {2, Screen::Conjugation}, {3, Screen::CrosswordSetup}, {4, Screen::WordGameSetup}, {5, Screen::CustomLists}, {6, Screen::Options}};
@@ -124,11 +128,11 @@ private slots:
                 QaFixture::Click(w->TopBtn(8));
                 HintsWindow* h = Shown();
                 QVERIFY(h);
-                QCOMPARE(h == wndHintsSmall() && SmallHintsShown(), shortScreen);
+                QCOMPARE(h == wndHintsSmall() && SmallHintsShown(), small);
                 h->Event_Activate();
                 const QString bad = Mismatch(h, a[1]);
                 QVERIFY2(bad.isEmpty(), qPrintable(bad));
-                GrabWithHelp(w, QStringLiteral("help-%1-screen%2").arg(shortScreen ? "small" : "docked").arg(a[1]));
+                GrabWithHelp(w, QStringLiteral("help-%1-screen%2").arg(kind).arg(a[1]));
                 walkAllPages(w, QStringLiteral("screen %1").arg(a[1]));
                 QCOMPARE(w->geometry(), before);
             }
@@ -192,6 +196,9 @@ private slots:
             WndMain* w = QaFixture::FirstRun({0});
             QVERIFY(w);
             QRandomGenerator rng(shortScreen ? 2024 : 7);
+            // The walk has resized the pane itself (which no learner can:
+            // it has no frame) and the window has not moved since.
+            bool paneResized = false;
             for (int step = 0; step < 300; ++step) {
                 HintsWindow* h = Shown();
                 const int act = int(rng.bounded(10));
@@ -223,9 +230,12 @@ private slots:
                     break;
                 case 9:
                     if (h) h->resize(64 + int(rng.bounded(1200)), 64 + int(rng.bounded(300)));
+                    paneResized |= h == wndHints();
                     QaFixture::Settle();
                     break;
                 }
+                // Help pressed again and the window resized place the pane afresh.
+                if (act == 0 || act == 1 || act == 8) paneResized = false;
                 h = Shown();
                 if (!h) {
                     QVERIFY2(!w->HintsShowing, qPrintable(what));
@@ -239,8 +249,16 @@ private slots:
                 if (h == wndHints()) {
                     const QString bad = Mismatch(h, idx);
                     QVERIFY2(bad.isEmpty(), qPrintable(what + QStringLiteral(": ") + bad));
-                    QCOMPARE(h->geometry().top(), w->geometry().bottom() + 1);
-                    QCOMPARE(h->geometry().left(), w->geometry().left());
+                    // Over the window only where it leaves no room on any side.
+                    const QRect main = w->geometry(); // offscreen: no frame is placed
+                    const QRect area = f.screen;
+                    const bool noRoom = std::max(main.top() - area.top(), area.bottom() - main.bottom()) < 64
+                        && std::max(main.left() - area.left(), area.right() - main.right()) < 200;
+                    const auto rect = [](const QRect& r) {
+                        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                    };
+                    QVERIFY2(noRoom || paneResized || !h->geometry().intersects(main),
+                             qPrintable(what + QStringLiteral(": pane %1 over the window %2 on %3").arg(rect(h->geometry()), rect(main), rect(area))));
                 }
                 QCOMPARE(h->bnPrevNext[1]->geometry().right(), h->width() - 1);
             }

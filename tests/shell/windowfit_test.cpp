@@ -17,6 +17,8 @@ private slots:
     void clampToScreen_data();
     void clampToScreen();
     void presets();
+    void cutPreset_data();
+    void cutPreset();
     void fontMax();
     void fitMainFont_data();
     void fitMainFont();
@@ -89,6 +91,43 @@ void WindowFitTest::presets()
     QCOMPARE(WindowFit::PresetIndex(900, 628), -1);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(WindowFit::PresetIndex(WindowFit::PresetHeight(i), WindowFit::PresetWidth(i)), i);
+}
+
+void WindowFitTest::cutPreset_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<int>("cut");
+    const QRect netbook(0, 0, 1024, 600);
+    const QRect large(0, 0, 1920, 1080);
+    // 1024 x 600 holds a window 578 high below the 22-pixel margin.
+    QTest::newRow("1000 x 678 cut to 578") << netbook << 2 << QSize(1000, 578) << QMargins() << 2;
+    QTest::newRow("900 x 628 cut to 578") << netbook << 1 << QSize(900, 578) << QMargins() << 1;
+    QTest::newRow("800 x 578 fits") << netbook << 0 << QSize(800, 578) << QMargins() << -1;
+    // Framed, the smallest window runs 3 pixels past the bottom: 578 all the same.
+    QTest::newRow("framed: 1000 x 678 cut to 578") << netbook << 2 << QSize(1000, 578) << QMargins(1, 20, 1, 5) << 2;
+    // Too narrow as well: the cut size is the smallest preset's.
+    QTest::newRow("800 wide screen: cut to the smallest") << QRect(0, 0, 800, 578) << 2 << QSize(800, 578) << QMargins() << 2;
+    // A later start, no choice made in this run: the size tells.
+    QTest::newRow("no choice, a cut size") << netbook << -1 << QSize(1000, 578) << QMargins() << 2;
+    QTest::newRow("no choice, a preset size") << QRect(0, 0, 800, 578) << -1 << QSize(800, 578) << QMargins() << -1;
+    // Resized by the learner since the choice.
+    QTest::newRow("resized since") << netbook << 2 << QSize(950, 578) << QMargins() << -1;
+    QTest::newRow("room for all") << large << 2 << QSize(1000, 678) << QMargins() << -1;
+    QTest::newRow("room for all, another size") << large << 2 << QSize(1000, 578) << QMargins() << -1;
+}
+
+void WindowFitTest::cutPreset()
+{
+    QFETCH(QRect, available);
+    QFETCH(int, chosen);
+    QFETCH(QSize, window);
+    QFETCH(QMargins, frame);
+    QFETCH(int, cut);
+    const Geometry g{available.left() + frame.left(), available.top() + 22, window.width(), window.height()};
+    QCOMPARE(WindowFit::CutPreset(chosen, g, available, frame), cut);
 }
 
 void WindowFitTest::fontMax()

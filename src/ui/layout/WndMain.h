@@ -272,6 +272,12 @@ public:
     int LastRow = 0;
     int OldHeight = 0;
     int OldTop = 0;
+    // The width and left help gives back on closing, where opening it moved
+    // the window aside or made it narrower; a width of 0 where it did not.
+    int OldWidth = 0;
+    int OldLeft = 0;
+    // The window size preset last chosen on the options or overview page, -1 none.
+    int ChosenPreset = -1;
     int ThisBtn = 0;
     int nVerbsToPrint = 0;
     std::array<QString, 6> PrintData;

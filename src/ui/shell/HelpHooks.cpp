@@ -18,11 +18,17 @@ std::function<void()>& Resized()
     static std::function<void()> f;
     return f;
 }
+std::function<QRect(const QRect&)>& Keep()
+{
+    static std::function<QRect(const QRect&)> f;
+    return f;
+}
 } // namespace
 
 void SetOpenHelp(std::function<void()> open) { Open() = std::move(open); }
 void SetTurnPage(std::function<void(int)> turn) { Turn() = std::move(turn); }
 void SetMainResized(std::function<void()> resized) { Resized() = std::move(resized); }
+void SetGeometryToKeep(std::function<QRect(const QRect&)> keep) { Keep() = std::move(keep); }
 
 void OpenHelp()
 {
@@ -37,6 +43,11 @@ void TurnPage(int screen)
 void MainResized()
 {
     if (Resized()) Resized()();
+}
+
+QRect GeometryToKeep(const QRect& now)
+{
+    return Keep() ? Keep()(now) : now;
 }
 
 } // namespace HelpHooks

@@ -3,6 +3,8 @@
 // built apart from the window shell: the help subsystem installs these when
 // it starts; until then the Help button does nothing and no help page turns.
 
+#include <QRect>
+
 #include <functional>
 
 namespace HelpHooks {
@@ -14,9 +16,14 @@ void SetTurnPage(std::function<void(int screen)> turn);
 // The main window's text size may have changed (a resize has fitted it to
 // the new size, or the learner chose another in Options): open help follows.
 void SetMainResized(std::function<void()> resized);
+// The main window's geometry to keep in the settings, given the one it has:
+// while open help has made it shorter, narrower or moved it aside, the one
+// help gives back when it closes.
+void SetGeometryToKeep(std::function<QRect(const QRect& now)> keep);
 
 void OpenHelp();
 void TurnPage(int screen);
 void MainResized();
+QRect GeometryToKeep(const QRect& now);
 
 } // namespace HelpHooks

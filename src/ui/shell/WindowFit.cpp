@@ -45,6 +45,22 @@ int PresetIndex(int height, int width)
 int PresetHeight(int index) { return (index >= 0 && index < 3) ? kPresetHeight[index] : MinHeight; }
 int PresetWidth(int index) { return (index >= 0 && index < 3) ? kPresetWidth[index] : MinWidth; }
 
+int CutPreset(int chosen, const Geometry& window, const QRect& available, const QMargins& frame)
+{
+    const auto cutToWindow = [&](int i) {
+        if (i < 0 || i > 2) return false;
+        const Geometry preset{window.left, window.top, kPresetWidth[i], kPresetHeight[i]};
+        const Geometry placed = ClampToScreen(preset, available, frame);
+        const bool cut = placed.width != preset.width || placed.height != preset.height;
+        return cut && placed.width == window.width && placed.height == window.height;
+    };
+    if (cutToWindow(chosen)) return chosen;
+    if (PresetIndex(window.height, window.width) >= 0) return -1;
+    for (int i = 2; i >= 0; --i)
+        if (cutToWindow(i)) return i;
+    return -1;
+}
+
 int FontMax(const std::function<int(int)>& sampleWidth, const std::function<int(int)>& textHeight,
             int canvasWidth, int pagesHeight)
 {

@@ -44,6 +44,13 @@ int PresetIndex(int height, int width);
 int PresetHeight(int index);
 int PresetWidth(int index);
 
+// The preset (0..2) whose size the screen could not hold, when the window
+// has the size the screen gave it instead: the preset the learner chose
+// (`chosen`, -1 for none) first, else any preset that comes out at the
+// window's size when placed on the screen. -1 when the window is a preset
+// size that fits or any other size (the learner resized it).
+int CutPreset(int chosen, const Geometry& window, const QRect& available, const QMargins& frame = {});
+
 // The largest text size from 14 to 22 whose sample line is narrower than
 // canvasWidth and whose 23 rows of (text height + 6) plus 20 fit below
 // pagesHeight; 14 when none does. A size that fails does not stop a

@@ -6,6 +6,7 @@
 #include "settings/dialogs/Messages.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/ControlsReady.h"
+#include "ui/shell/HelpHooks.h"
 #include "ui/shell/StartupBuild.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/WindowFit.h"
@@ -36,7 +37,8 @@ void WndMain::Pages_Open()
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->availableGeometry() : QRect();
     });
-    Preferences::SetWindowGeometrySource([this] { return geometry(); });
+    // Not the size and place open help has given the window for a while.
+    Preferences::SetWindowGeometrySource([this] { return HelpHooks::GeometryToKeep(geometry()); });
     Preferences::SetMessageParent(this);
     connect(this, &QObject::destroyed, [] {
         Preferences::SetWindowGeometrySource({});

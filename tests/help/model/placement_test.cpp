@@ -1,12 +1,24 @@
-// Where help opens for a main window on a screen, with the figures the
-// program is built to: docked with a 200 or 150 pixel pane, the main window
-// shortened and moved up only as far as needed, or the small window beside
-// the main window or over the page where it hides no main button; the pane
-// kept on the screen; and the button row of either window.
+// Where help opens for a main window on a screen, so that it covers nothing
+// of the main window: docked under it with a 200 or 150 pixel pane, the
+// main window shortened and moved up only as far as needed and never below
+// its smallest height; else docked beside it, the main window moved aside
+// and made narrower only as far as needed; else, on a screen no larger than
+// the smallest window, the small window over the page where it hides no
+// main button. Where the pane goes when the window moves or grows, and the
+// button row of either window.
 
 #include "help/HelpPlacement.h"
+#include "ui/shell/WindowFit.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+
+// Failure messages show a rectangle as x, y, width x height.
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height();
+}
 
 using namespace HelpPlacement;
 
@@ -17,174 +29,236 @@ struct Case {
     QRect available;
     Kind kind;
     int pane;
+    int column;
     QRect mainAfter;
     QRect help;
 };
+
+// The window manager's frame these tests use: a title bar of 20, borders of
+// 1 and a bottom edge of 5, as openbox draws them.
+const QMargins kFrame(1, 20, 1, 5);
+
+void ExpectPlan(const Case& c, const QMargins& frame = {})
+{
+    SCOPED_TRACE(c.what);
+    const Plan p = PlanHelp(c.main, c.available, frame, frame);
+    EXPECT_EQ(p.kind, c.kind);
+    EXPECT_EQ(p.pane, c.pane);
+    EXPECT_EQ(p.column, c.column);
+    EXPECT_EQ(p.main, c.mainAfter);
+    EXPECT_EQ(p.help, c.help);
+}
 } // namespace
 
 TEST(PlanHelp, ChoosesTheWindowAndPlacesBoth)
 {
     const Case cases[] = {
-        {"room for both: nothing moves", QRect(100, 100, 1000, 578), QRect(0, 22, 1600, 1000), Kind::Docked, 200,
+        {"room for both: nothing moves", QRect(100, 100, 1000, 578), QRect(0, 22, 1600, 1000), Kind::Docked, 200, 0,
          QRect(100, 100, 1000, 578), QRect(100, 678, 1000, 200)},
-        {"a 578-high window keeps its height below 600", QRect(0, 0, 800, 578), QRect(0, 0, 1280, 811),
-         Kind::Docked, 200, QRect(0, 0, 800, 578), QRect(0, 578, 800, 200)},
-        {"shortened for a 200 pane", QRect(0, 0, 900, 778), QRect(0, 0, 1600, 900), Kind::Docked, 200,
+        {"a 578-high window keeps its height", QRect(0, 0, 800, 578), QRect(0, 0, 1280, 811), Kind::Docked, 200, 0,
+         QRect(0, 0, 800, 578), QRect(0, 578, 800, 200)},
+        {"shortened for a 200 pane", QRect(0, 0, 900, 778), QRect(0, 0, 1600, 900), Kind::Docked, 200, 0,
          QRect(0, 0, 900, 667), QRect(0, 667, 900, 200)},
-        {"pane 150 when 200 leaves under 600", QRect(0, 0, 900, 678), QRect(0, 0, 1600, 800), Kind::Docked, 150,
-         QRect(0, 0, 900, 617), QRect(0, 617, 900, 150)},
-        {"moved up inside an area with a top panel", QRect(50, 300, 900, 778), QRect(0, 22, 1600, 900),
-         Kind::Docked, 200, QRect(50, 44, 900, 667), QRect(50, 711, 900, 200)},
-        {"783 high: docked with 150", QRect(0, 0, 900, 600), QRect(0, 0, 1600, 783), Kind::Docked, 150,
-         QRect(0, 0, 900, 600), QRect(0, 600, 900, 150)},
-        // Room beside the window: the small window stands there, as high as it.
-        {"782 high: the small window", QRect(0, 0, 900, 600), QRect(0, 0, 1600, 782), Kind::Small, 0,
-         QRect(0, 0, 900, 600), QRect(900, 0, 700, 600)},
-        // No room beside it: over the top of the page (here the whole window).
-        {"small window, main window untouched", QRect(100, 40, 900, 578), QRect(0, 0, 1280, 760), Kind::Small, 0,
-         QRect(100, 40, 900, 578), QRect(105, 40, 890, 200)},
-        {"small window within an area below a top panel", QRect(100, 10, 900, 578), QRect(0, 30, 1280, 760),
-         Kind::Small, 0, QRect(100, 10, 900, 578), QRect(105, 30, 890, 200)},
-        {"a tall screen keeps even a tall window", QRect(0, 0, 1000, 967), QRect(0, 0, 1600, 1200), Kind::Docked,
-         200, QRect(0, 0, 1000, 967), QRect(0, 967, 1000, 200)},
+        {"pane 150 when 200 leaves less than the smallest window", QRect(0, 0, 900, 678), QRect(0, 0, 1600, 800),
+         Kind::Docked, 150, 0, QRect(0, 0, 900, 617), QRect(0, 617, 900, 150)},
+        {"moved up inside an area with a top panel", QRect(50, 300, 900, 778), QRect(0, 22, 1600, 900), Kind::Docked,
+         200, 0, QRect(50, 44, 900, 667), QRect(50, 711, 900, 200)},
+        {"shortened down to the smallest window", QRect(0, 0, 900, 600), QRect(0, 0, 1600, 761), Kind::Docked, 150, 0,
+         QRect(0, 0, 900, 578), QRect(0, 578, 900, 150)},
+        // One pixel less: beside, where the screen has room for it.
+        {"too short: beside, as high as the window", QRect(0, 0, 900, 600), QRect(0, 0, 1600, 760), Kind::Docked, 0,
+         700, QRect(0, 0, 900, 600), QRect(900, 0, 700, 600)},
+        {"moved aside and made narrower for 440", QRect(100, 40, 900, 578), QRect(0, 0, 1280, 760), Kind::Docked, 0,
+         440, QRect(0, 40, 840, 578), QRect(840, 40, 440, 578)},
+        {"beside on the left, where the room is", QRect(380, 40, 900, 578), QRect(0, 0, 1280, 760), Kind::Docked, 0,
+         440, QRect(440, 40, 840, 578), QRect(0, 40, 440, 578)},
+        {"beside within an area below a top panel", QRect(100, 40, 900, 578), QRect(0, 30, 1280, 760), Kind::Docked, 0,
+         440, QRect(0, 40, 840, 578), QRect(840, 40, 440, 578)},
+        // No room under or beside: the small window over the page.
+        {"no room anywhere: the small window", QRect(0, 0, 800, 578), QRect(0, 0, 800, 578), Kind::Small, 0, 0,
+         QRect(0, 0, 800, 578), QRect(5, 0, 790, 200)},
+        {"a tall screen keeps even a tall window", QRect(0, 0, 1000, 967), QRect(0, 0, 1600, 1200), Kind::Docked, 200,
+         0, QRect(0, 0, 1000, 967), QRect(0, 967, 1000, 200)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Plan p = PlanHelp(c.main, c.available);
-        EXPECT_EQ(p.kind, c.kind);
-        EXPECT_EQ(p.pane, c.pane);
-        EXPECT_EQ(p.main, c.mainAfter);
-        EXPECT_EQ(p.help, c.help);
-    }
-}
-
-TEST(PlanHelp, TheSmallWindowOpensExactlyBelow783)
-{
-    for (int mainHeight : {578, 600, 678, 778}) {
-        for (int top : {0, 30}) {
-            const QRect main(0, top, 900, mainHeight);
-            EXPECT_EQ(PlanHelp(main, QRect(0, top, 1600, 782)).kind, Kind::Small) << mainHeight;
-            const Plan p = PlanHelp(main, QRect(0, top, 1600, 783));
-            EXPECT_EQ(p.kind, Kind::Docked) << mainHeight;
-            EXPECT_LE(p.help.bottom() + 1 + 11, top + 783) << "the pane stays on the screen";
-            EXPECT_GE(p.main.height(), std::min(600, mainHeight));
-        }
-    }
+    for (const Case& c : cases) ExpectPlan(c);
 }
 
 TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
 {
-    // A title bar of 20 and a bottom edge of 5, as a window manager draws them.
-    const QMargins frame(1, 20, 1, 5);
-    struct Framed {
-        const char* what;
-        QRect main, available;
-        QMargins smallFrame;
+    const Case cases[] = {
+        {"docked under the bottom edge", QRect(100, 100, 1000, 678), QRect(0, 0, 1600, 1200), Kind::Docked, 200, 0,
+         QRect(100, 100, 1000, 678), QRect(100, 783, 1000, 200)},
+        {"shortened by the frame as well", QRect(1, 20, 900, 778), QRect(0, 0, 1600, 900), Kind::Docked, 200, 0,
+         QRect(1, 20, 900, 664), QRect(1, 689, 900, 200)},
+        {"moved up, title bar on the screen", QRect(1, 300, 900, 700), QRect(0, 0, 1600, 1000), Kind::Docked, 200, 0,
+         QRect(1, 84, 900, 700), QRect(1, 789, 900, 200)},
+        // 1024 x 600: beside the frame, frame to frame.
+        {"beside, frame to frame", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), Kind::Docked, 0, 222,
+         QRect(1, 20, 800, 578), QRect(802, 0, 222, 600)},
+        {"small, over the page", QRect(1, 20, 800, 578), QRect(0, 0, 800, 578), Kind::Small, 0, 0,
+         QRect(1, 20, 800, 578), QRect(6, 40, 790, 200)},
+    };
+    for (const Case& c : cases) ExpectPlan(c, kFrame);
+}
+
+// The screens a learner has, each with the window the first run gives it
+// (centred, the size the screen holds) and the largest window it holds,
+// with a window manager's frame and without: help covers nothing of the
+// main window on every screen larger than the smallest window, and both
+// stay on the screen; the main window is never made smaller than 800 x 578.
+TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
+{
+    struct Screen {
+        QSize size;
+        QSize firstRun;
         Kind kind;
-        QRect mainAfter, help;
+        int pane;   // docked under the window: its height
+        int column; // docked beside it: its width without a frame, and with one
+        int framedColumn;
     };
-    const Framed cases[] = {
-        // 1024 x 600: the small window's frame over the top of the window.
-        {"small, its frame not known yet", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), {}, Kind::Small, QRect(112, 20, 800, 578), QRect(117, 40, 790, 200)},
-        {"small, with a frame of its own", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), QMargins(2, 24, 2, 3),
-         Kind::Small, QRect(112, 20, 800, 578), QRect(117, 44, 790, 200)},
-        {"docked under the bottom edge", QRect(100, 100, 1000, 678), QRect(0, 0, 1600, 1200), {}, Kind::Docked, QRect(100, 100, 1000, 678), QRect(100, 783, 1000, 200)},
-        {"shortened by the frame as well", QRect(1, 20, 900, 778), QRect(0, 0, 1600, 900), {}, Kind::Docked, QRect(1, 20, 900, 664), QRect(1, 689, 900, 200)},
-        {"moved up, title bar on the screen", QRect(1, 300, 900, 700), QRect(0, 0, 1600, 1000), {}, Kind::Docked, QRect(1, 84, 900, 700), QRect(1, 789, 900, 200)},
+    const Screen screens[] = {
+        {QSize(800, 578), QSize(800, 578), Kind::Small, 0, 0, 0},
+        {QSize(1024, 600), QSize(800, 578), Kind::Docked, 0, 224, 222},
+        {QSize(1280, 720), QSize(1000, 678), Kind::Docked, 0, 440, 440},
+        {QSize(1366, 768), QSize(1000, 678), Kind::Docked, 150, 0, 0},
+        {QSize(1920, 1080), QSize(1000, 678), Kind::Docked, 200, 0, 0},
+        {QSize(1600, 1200), QSize(1000, 678), Kind::Docked, 200, 0, 0},
     };
-    for (const Framed& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Plan p = PlanHelp(c.main, c.available, frame, c.smallFrame);
-        EXPECT_EQ(p.kind, c.kind);
-        EXPECT_EQ(p.main, c.mainAfter);
-        EXPECT_EQ(p.help, c.help);
-        EXPECT_GE(p.main.top() - frame.top(), c.available.top());
+    for (const Screen& s : screens) {
+        for (const QMargins& frame : {QMargins(), kFrame}) {
+            const QRect area(QPoint(0, 0), s.size);
+            const bool framed = !frame.isNull();
+            const QSize largest(s.size.width() - frame.left() - frame.right(),
+                                s.size.height() - (framed ? frame.top() + frame.bottom() : WindowFit::ScreenMargin));
+            for (const QSize window : {s.firstRun, largest}) {
+                SCOPED_TRACE(testing::Message() << s.size.width() << " x " << s.size.height() << (framed ? ", framed" : "")
+                                                << ", window " << window.width() << " x " << window.height());
+                const WindowFit::Geometry placed = WindowFit::ClampToScreen(
+                    {(s.size.width() - window.width()) / 2, (s.size.height() - window.height()) / 2, window.width(),
+                     window.height()},
+                    area, frame);
+                const QRect main(placed.left, placed.top, placed.width, placed.height);
+                const Plan p = PlanHelp(main, area, frame, frame);
+                EXPECT_GE(p.main.width(), WindowFit::MinWidth);
+                EXPECT_GE(p.main.height(), WindowFit::MinHeight);
+                if (p.kind == Kind::Small) {
+                    EXPECT_EQ(s.kind, Kind::Small) << "the small window only where nothing else fits";
+                    continue;
+                }
+                EXPECT_FALSE(p.help.intersects(p.main.marginsAdded(frame))) << "help over the main window";
+                EXPECT_TRUE(area.contains(p.help));
+                if (s.size.height() >= WindowFit::MinHeight + frame.top() + frame.bottom()) {
+                    EXPECT_TRUE(area.contains(p.main.marginsAdded(frame)));
+                }
+                if (window != s.firstRun) continue;
+                EXPECT_EQ(p.kind, s.kind);
+                EXPECT_EQ(p.pane, s.pane);
+                EXPECT_EQ(p.column, framed ? s.framedColumn : s.column);
+            }
+        }
     }
 }
 
-TEST(KeepPaneOnScreen, AGrownWindowMovesUpAndThePaneStaysOnTheScreen)
+// Where the pane goes as the learner moves the main window: under it while
+// there is room, else above, else beside; a pane opened beside stays beside
+// while it can. It never lies over the window, and stays on the screen.
+TEST(PlacePane, ThePaneNeverCoversTheWindowWhereverItStands)
+{
+    const QRect area(0, 0, 1600, 1200);
+    struct Moved {
+        const char* what;
+        QRect main;
+        int pane, column;
+        QMargins frame;
+        QRect placed;
+    };
+    const Moved cases[] = {
+        {"under, room for all of it", QRect(0, 100, 1000, 678), 200, 0, {}, QRect(0, 778, 1000, 200)},
+        {"little room under: above", QRect(0, 300, 1000, 850), 200, 0, {}, QRect(0, 100, 1000, 200)},
+        {"under, below the frame", QRect(0, 150, 1000, 870), 200, 0, kFrame, QRect(0, 1025, 1000, 175)},
+        // Moved down to 480 at 1600 x 1200: no room under it, so above it.
+        {"moved low: above", QRect(100, 480, 1000, 678), 200, 0, kFrame, QRect(100, 260, 1000, 200)},
+        {"moved low, no frame: above", QRect(100, 500, 1000, 678), 150, 0, {}, QRect(100, 350, 1000, 150)},
+        {"neither under nor above: beside", QRect(0, 100, 1000, 967), 200, 0, {}, QRect(1000, 100, 440, 967)},
+        {"beside, framed: frame to frame", QRect(1, 120, 1000, 960), 200, 0, kFrame, QRect(1002, 100, 440, 985)},
+        {"opened beside, stays beside", QRect(0, 22, 1000, 678), 0, 440, {}, QRect(1000, 22, 440, 678)},
+        {"opened beside, moved right: beside on the left", QRect(500, 22, 1000, 678), 0, 440, {}, QRect(60, 22, 440, 678)},
+        {"opened beside, no room beside: under", QRect(100, 22, 1500, 678), 0, 440, {}, QRect(100, 700, 1500, 200)},
+        {"no side with room: the room under it", QRect(0, 100, 1600, 1000), 200, 0, {}, QRect(0, 1100, 1600, 100)},
+        {"little room under: the 150 above", QRect(0, 150, 1600, 1000), 200, 0, {}, QRect(0, 0, 1600, 150)},
+    };
+    for (const Moved& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect placed = PlacePane(c.main, c.pane, c.column, area, c.frame);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_FALSE(placed.intersects(c.main.marginsAdded(c.frame)));
+        EXPECT_TRUE(area.contains(placed));
+    }
+    // A window that fills the screen leaves room nowhere: the pane lies
+    // over its bottom edge, on the screen.
+    EXPECT_EQ(PlacePane(QRect(0, 22, 1600, 1178), 200, 0, area), QRect(0, 1050, 1600, 150));
+}
+
+// Grown with the pane under it, the main window moves up so that the pane
+// keeps its place, but never above the margin for its title bar.
+TEST(KeepRoomUnder, AGrownWindowMovesUpAsFarAsItCan)
 {
     const QRect area(0, 0, 1600, 1200);
     struct Grown {
         const char* what;
         QRect main;
         QMargins frame;
-        QRect mainAfter, pane;
+        QRect mainAfter;
     };
     const Grown cases[] = {
-        {"room for both: nothing moves", QRect(0, 100, 1000, 678), {}, QRect(0, 100, 1000, 678), QRect(0, 778, 1000, 200)},
-        {"grown low on the screen: moved up", QRect(0, 300, 1000, 900), {}, QRect(0, 89, 1000, 900), QRect(0, 989, 1000, 200)},
-        {"never moved down", QRect(0, 22, 1000, 700), {}, QRect(0, 22, 1000, 700), QRect(0, 722, 1000, 200)},
-        {"framed: moved up by the bottom edge too", QRect(1, 300, 1000, 800), QMargins(1, 20, 1, 5),
-         QRect(1, 184, 1000, 800), QRect(1, 989, 1000, 200)},
-        // Too tall for both even at the top (a maximised window): the title
-        // bar stays on the screen and so does the pane, over the window.
-        {"too tall even at the top", QRect(0, 300, 1000, 1100), {}, QRect(0, 22, 1000, 1100), QRect(0, 1000, 1000, 200)},
-        // Grown until the two cannot both fit (1500 x 1000 on 1200): the pane
-        // takes the room left under the window, its bottom edge on the screen.
-        {"grown past both: the pane takes the room", QRect(0, 300, 1500, 1000), {}, QRect(0, 22, 1500, 1000), QRect(0, 1022, 1500, 178)},
-        {"framed, grown past both", QRect(1, 300, 1500, 1000), QMargins(1, 20, 1, 5), QRect(1, 20, 1500, 1000), QRect(1, 1025, 1500, 175)},
+        {"room for both: nothing moves", QRect(0, 100, 1000, 678), {}, QRect(0, 100, 1000, 678)},
+        {"grown low on the screen: moved up", QRect(0, 300, 1000, 900), {}, QRect(0, 89, 1000, 900)},
+        {"never moved down", QRect(0, 22, 1000, 700), {}, QRect(0, 22, 1000, 700)},
+        {"framed: moved up by the bottom edge too", QRect(1, 300, 1000, 800), kFrame, QRect(1, 184, 1000, 800)},
+        {"too tall even at the top: its title bar stays on the screen", QRect(0, 300, 1000, 1100), {}, QRect(0, 22, 1000, 1100)},
+        {"framed, too tall", QRect(1, 300, 1500, 1000), kFrame, QRect(1, 20, 1500, 1000)},
     };
     for (const Grown& c : cases) {
         SCOPED_TRACE(c.what);
-        const Docked d = KeepPaneOnScreen(c.main, 200, area, c.frame);
-        EXPECT_EQ(d.main, c.mainAfter);
-        EXPECT_EQ(d.pane, c.pane);
-        EXPECT_LE(d.pane.bottom(), area.bottom());
+        EXPECT_EQ(KeepRoomUnder(c.main, 200, area, c.frame), c.mainAfter);
     }
 }
 
-// Moved (not resized) low on the screen: the pane under the window keeps
-// its bottom edge on the screen all the same.
-TEST(PaneUnder, ThePaneStaysOnTheScreenWhereverTheWindowStands)
-{
-    const QRect area(0, 0, 1600, 1200);
-    EXPECT_EQ(PaneUnder(QRect(0, 100, 1000, 678), 200, area), QRect(0, 778, 1000, 200));
-    EXPECT_EQ(PaneUnder(QRect(0, 300, 1000, 850), 200, area), QRect(0, 1000, 1000, 200));
-    EXPECT_EQ(PaneUnder(QRect(0, 300, 1000, 850), 150, area), QRect(0, 1050, 1000, 150));
-    EXPECT_EQ(PaneUnder(QRect(0, 150, 1000, 870), 200, area, QMargins(1, 20, 1, 5)), QRect(0, 1025, 1000, 175));
-}
-
-// On a screen too short for both (1024 x 600, the 800 x 578 window below a
-// top bar 60 high): the small window hides the least of the page, never a
-// main button.
+// On a screen no larger than the smallest window (the area here is the
+// window's own width, 800, and 600 high, the 800 x 578 window below a top
+// bar 60 high): the small window hides the least of the page, never a main
+// button.
 TEST(PlanHelp, TheSmallWindowLeavesTheMainButtonsVisible)
 {
-    const QRect area(0, 0, 1024, 600);
-    const QMargins framed(1, 20, 1, 5);
+    const QRect area(112, 0, 800, 600);
     struct Small {
         const char* what;
         QRect main;
-        QRect area;
         QMargins frame;
         std::vector<QRect> keep;
         QRect help;
     };
     const QRect start(613, 552, 134, 20); // "Start the test" near the page's foot
     const Small cases[] = {
-        {"over the upper part of the page", QRect(112, 22, 800, 578), area, {}, {start}, QRect(117, 82, 790, 200)},
-        {"framed: its title bar below the top bar", QRect(112, 20, 800, 578), area, framed, {QRect(613, 550, 134, 20)}, QRect(117, 100, 790, 200)},
+        {"over the upper part of the page", QRect(112, 22, 800, 578), {}, {start}, QRect(117, 82, 790, 200)},
+        {"framed: its title bar below the top bar", QRect(112, 20, 800, 578), kFrame, {QRect(613, 550, 134, 20)}, QRect(117, 100, 790, 200)},
         // A main button in the upper part: just below it.
-        {"below a button at the top", QRect(112, 22, 800, 578), area, {}, {QRect(400, 100, 200, 30)}, QRect(117, 130, 790, 200)},
-        {"between two buttons", QRect(112, 22, 800, 578), area, {}, {QRect(400, 100, 200, 30), QRect(400, 330, 200, 20)}, QRect(117, 130, 790, 200)},
+        {"below a button at the top", QRect(112, 22, 800, 578), {}, {QRect(400, 100, 200, 30)}, QRect(117, 130, 790, 200)},
+        {"between two buttons", QRect(112, 22, 800, 578), {}, {QRect(400, 100, 200, 30), QRect(400, 330, 200, 20)}, QRect(117, 130, 790, 200)},
         // Buttons down the page: below the upper ones.
-        {"below the upper buttons", QRect(112, 22, 800, 578), area, {}, {QRect(400, 90, 200, 30), QRect(400, 140, 200, 30), QRect(400, 390, 200, 30)}, QRect(117, 170, 790, 200)},
-        // Room beside the window: there, as high as the window.
-        {"beside, on the right", QRect(0, 22, 800, 578), QRect(0, 0, 1366, 600), {}, {start}, QRect(800, 22, 566, 578)},
-        {"beside, on the left", QRect(566, 22, 800, 578), QRect(0, 0, 1366, 600), {}, {start}, QRect(0, 22, 566, 578)},
-        {"beside, framed", QRect(1, 20, 800, 578), QRect(0, 0, 1366, 600), framed, {start}, QRect(803, 20, 562, 575)},
+        {"below the upper buttons", QRect(112, 22, 800, 578), {}, {QRect(400, 90, 200, 30), QRect(400, 140, 200, 30), QRect(400, 390, 200, 30)}, QRect(117, 170, 790, 200)},
     };
     for (const Small& c : cases) {
         SCOPED_TRACE(c.what);
         PageView page;
         page.panel = QRect(c.main.left(), c.main.top() + 60, c.main.width(), c.main.height() - 60);
         page.keep = c.keep;
-        const Plan p = PlanHelp(c.main, c.area, c.frame, c.frame, page);
+        const Plan p = PlanHelp(c.main, area, c.frame, c.frame, page);
         EXPECT_EQ(p.kind, Kind::Small);
         EXPECT_EQ(p.main, c.main);
         EXPECT_EQ(p.help, c.help);
         EXPECT_FALSE(CoversAMainButton(p.help, c.frame, page));
-        EXPECT_TRUE(c.area.contains(p.help.marginsAdded(c.frame)));
+        EXPECT_TRUE(area.contains(p.help.marginsAdded(c.frame)));
     }
     // Main buttons everywhere: over the top of the page all the same.
     PageView full;
@@ -232,6 +306,38 @@ TEST(LayoutRow, SmallWindowPushButtonsStandOnThePagingButtonsTop)
     EXPECT_EQ(s.prev, d.prev);
     EXPECT_EQ(s.next, d.next);
     EXPECT_EQ(s.hints, d.hints);
+}
+
+// The pane as a column beside the main window: the buttons stack, none
+// over another, each within the width, the caption across it, the text
+// under them all.
+TEST(LayoutRow, AColumnStacksTheButtons)
+{
+    for (int W : {200, 222, 300, 440}) {
+        for (bool small : {false, true}) {
+            SCOPED_TRACE(testing::Message() << W << (small ? " small" : " docked"));
+            const Row r = LayoutRow(Input(W, small));
+            const QRect row[] = {r.prev, r.next, r.close, r.accent, r.head};
+            for (const QRect& a : row) {
+                EXPECT_GE(a.left(), 0);
+                EXPECT_LT(a.right(), W);
+                EXPECT_LT(a.bottom(), r.hints.top());
+                for (const QRect& b : row) {
+                    if (&a != &b) {
+                        EXPECT_FALSE(a.intersects(b));
+                    }
+                }
+            }
+            EXPECT_EQ(r.head.width(), W);
+            EXPECT_EQ(r.hints.width(), W);
+            EXPECT_EQ(r.next.right(), W - 1);
+            EXPECT_EQ(r.close.width(), 110) << "the button keeps its caption's room";
+            EXPECT_EQ(r.accent.width(), 138);
+        }
+    }
+    // Wide enough for one row with a caption field of 100 between: one row.
+    EXPECT_EQ(LayoutRow(Input(509, false)).head.width(), 100);
+    EXPECT_EQ(LayoutRow(Input(508, false)).head.width(), 508);
 }
 
 TEST(LayoutRow, ANarrowWindowLeavesTheCaptionNoNegativeWidth)

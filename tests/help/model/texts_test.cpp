@@ -27,12 +27,12 @@ struct Expected {
 
 const Expected kPages[] = {
     {0, "Quorel Spanish - Verb Tests - Overview", 25, {2, 4, 7, 9, 11, 15, 17, 19, 21, 25}},
-    {1, "Quorel Spanish - Verb Tests - Fill in verb endings", 26, {2, 5, 8, 11, 14, 18, 20, 22, 26}},
-    {2, "Quorel Spanish - Verb Tests - Translate", 28, {2, 6, 9, 12, 15, 18, 22, 25, 28}},
+    {1, "Quorel Spanish - Verb Tests - Fill in verb endings", 30, {2, 5, 8, 11, 14, 18, 22, 24, 26, 30}},
+    {2, "Quorel Spanish - Verb Tests - Translate", 32, {2, 6, 9, 12, 15, 19, 22, 26, 29, 32}},
     {3, "Quorel Spanish - Linked Verbs - Overview", 27, {3, 6, 9, 11, 14, 17, 19, 21, 23, 27}},
-    {4, "Quorel Spanish - Linked Verbs - Fill in verb endings", 23, {3, 7, 10, 15, 17, 19, 23}},
-    {5, "Quorel Spanish - Linked Verb - Translate", 26, {2, 5, 8, 12, 15, 19, 23, 26}},
-    {6, "Quorel Spanish - Conjugation tables", 24, {2, 6, 9, 13, 16, 20, 24}},
+    {4, "Quorel Spanish - Linked Verbs - Fill in verb endings", 29, {3, 7, 10, 15, 21, 23, 25, 29}},
+    {5, "Quorel Spanish - Linked Verb - Translate", 30, {2, 5, 8, 12, 16, 19, 23, 27, 30}},
+    {6, "Quorel Spanish - Conjugation tables", 29, {2, 6, 9, 13, 18, 21, 25, 29}},
     {7, "Quorel Spanish - Conjugate Print", 22, {2, 6, 9, 13, 16, 20, 22}},
     {8, "Quorel Spanish - Crossword Overview", 31, {2, 5, 8, 11, 13, 19, 22, 24, 28, 31}},
     {9, "Quorel Spanish - Crosswords", 26, {2, 6, 9, 11, 14, 16, 18, 22, 24, 26}},
@@ -138,7 +138,7 @@ TEST(HelpTexts, TheAccentLinesStandOnTheSixTypingPages)
         }
     }
     EXPECT_EQ(pagesWithAccents, (std::set<int>{1, 2, 4, 5, 9, 20}));
-    for (const Where& w : {Where{1, 9}, Where{2, 16}, Where{4, 8}, Where{5, 13}, Where{9, 12}, Where{20, 6}})
+    for (const Where& w : {Where{1, 9}, Where{2, 20}, Where{4, 8}, Where{5, 17}, Where{9, 12}, Where{20, 6}})
         EXPECT_EQ(Filled(w.index).Lines[w.line], kAccent1) << w.index;
 }
 
@@ -278,6 +278,61 @@ TEST(HelpTexts, ScoresAndQuotesAsTheScreensShowThem)
         const PageModel m = Filled(index);
         for (int i = 1; i <= m.nRows; ++i) EXPECT_FALSE(m.Lines[i].contains(QStringLiteral("''"))) << index << ":" << i;
     }
+}
+
+namespace {
+QString PageText(int index)
+{
+    const PageModel m = Filled(index);
+    return QStringList(m.Lines.begin() + 1, m.Lines.begin() + m.nRows + 1).join(QLatin1Char(' '));
+}
+} // namespace
+
+// What the conjugation screen shows for each level of learning: the first
+// three tenses always, the minor tenses' columns with them, and with the
+// subjunctive or the additional tenses a table larger than the level, with
+// the Group boxes for the perfect tenses.
+TEST(HelpTexts, TheConjugationPageSaysWhatTheScreenShows)
+{
+    const QString page = PageText(Screen::Conjugation);
+    for (const char* said : {
+             "always shows the chosen verb in the present, preterite and imperfect",
+             "includes the minor tenses, the future, the conditional, the present perfect and the two participles",
+             "includes the subjunctive or the additional tenses, the screen shows more than those tenses",
+             "the imperative beside the first three, then the future, the conditional, the present and past "
+             "subjunctive and the two participles",
+             "'Group 1' and 'Group 2' then stand under the legend",
+         })
+        EXPECT_TRUE(page.contains(QString::fromUtf8(said))) << said;
+    EXPECT_FALSE(page.contains(QStringLiteral("all the tenses"))) << "the screen shows more than the level's tenses";
+    EXPECT_FALSE(page.contains(QStringLiteral("in the tenses of the selected level")));
+}
+
+// Only the first check scores, on every page that scores answers, and each
+// number shown is explained: the question's or line's 1 or 0, the linked
+// test's two parts, and the grid's total.
+TEST(HelpTexts, ScoringPagesSayWhatEachNumberMeans)
+{
+    struct Said {
+        int index;
+        const char* text;
+    };
+    for (const Said& s : {
+             Said{Screen::VerbTestOne, "Only the first check of a question scores: 1 for a right answer, 0 for a wrong one"},
+             Said{Screen::VerbTestOne, "the question keeps its score of 0"},
+             Said{Screen::VerbTestOne, "'Current score' gives your points out of the questions scored so far"},
+             Said{Screen::LinkedOne, "'1/0' means a right first verb and a wrong infinitive"},
+             Said{Screen::LinkedOne, "'-' a part not scored yet. Only the first check of each part scores"},
+             Said{Screen::LinkedOne, "the part keeps its score of 0"},
+             Said{Screen::LinkedOne, "'Current score' gives your points out of 2 for each question scored so far"},
+             Said{Screen::VerbTestGrid, "Only the first check of a line scores"},
+             Said{Screen::VerbTestGrid, "the line keeps its score of 0"},
+             Said{Screen::VerbTestGrid, "The total '5/8' means 5 lines right out of the 8 lines scored so far."},
+             Said{Screen::LinkedGrid, "Only the first check of a line scores"},
+             Said{Screen::LinkedGrid, "the line keeps its score of 0"},
+             Said{Screen::LinkedGrid, "The total '5/8' means 5 lines right out of the 8 lines scored so far."},
+         })
+        EXPECT_TRUE(PageText(s.index).contains(QString::fromUtf8(s.text))) << s.index << ": " << s.text;
 }
 
 TEST(HelpTexts, FillingAPageAgainGivesTheSamePage)

@@ -152,3 +152,38 @@ TEST(OptionsLayout, ControlsStandOnTheirPanels)
         EXPECT_LE(l.texts[17].baseline, l.panels[FontSize].rect.bottom());
     }
 }
+
+// The text-size box as the learner steps the text from 14 to 22 with the
+// pointer resting on the arrows: held, the arrows stay where they were and
+// the box grows to their left; laid out afresh they would wander off under
+// the pointer. A hold that would take the box out of its panel is dropped.
+TEST(OptionsLayout, TextSizeArrowsStayUnderThePointer)
+{
+    const auto input = [](int size, std::optional<QPoint> held) {
+        PageInput in = Input(1000, 618);
+        in.th = size + 3;
+        in.headHeight = std::max(20, in.th + 5);
+        in.stringWidth = [size](const QString& s) { return int(s.size()) * size * 6 / 10; };
+        in.spinCanvas = QSize(15 + in.stringWidth(QStringLiteral("  Font Size 22 ")), 30);
+        in.heldSpinner = held;
+        return in;
+    };
+    const QPoint first = LayOutPage(input(14, std::nullopt)).spinner;
+    bool wouldWander = false;
+    for (int size = 15; size <= 22; ++size) {
+        SCOPED_TRACE(size);
+        const PageInput in = input(size, first);
+        const PageLayout l = LayOutPage(in);
+        EXPECT_EQ(l.spinner, first);
+        const QRect body = l.panels[FontSize].rect.adjusted(0, in.headHeight, 0, 0).translated(in.page.topLeft());
+        EXPECT_TRUE(body.contains(QRect(l.spinCanvas, in.spinCanvas)));
+        wouldWander |= LayOutPage(input(size, std::nullopt)).spinner != first;
+    }
+    EXPECT_TRUE(wouldWander) << "without the hold the arrows move as the text grows";
+    // Held where the grown box would leave its panel or cover the title
+    // band: laid out afresh.
+    const PageLayout fresh = LayOutPage(input(22, std::nullopt));
+    const QRect panel = fresh.panels[FontSize].rect.translated(0, 60);
+    for (QPoint held : {QPoint(panel.left() + 20, fresh.spinner.y()), QPoint(fresh.spinner.x(), panel.top() + 2)})
+        EXPECT_EQ(LayOutPage(input(22, held)).spinner, fresh.spinner);
+}

@@ -226,7 +226,7 @@ void WndMain::cl1bnCancel_Action()
         const QString cr(QChar(13));
         MsgResult = OKCancelMessage(
             QStringLiteral("Confirmation : Return without saving changes ?"),
-            QStringLiteral("Press 'O.K.' to return to the main screen without saving the changes.") + cr + cr
+            QStringLiteral("Press 'O.K.' to return to the 'Manage custom lists' screen without saving the changes.") + cr + cr
                 + QStringLiteral("Press 'Cancel' to cancel the return request"),
             true);
         if (!MsgResult) return;

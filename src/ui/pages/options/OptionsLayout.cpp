@@ -58,11 +58,13 @@ PageLayout LayOutPage(const PageInput& in)
     l.groups = tenses.boxes;
 
     const SettingsPanels::SizePanel sizes = SettingsPanels::LayOutSizePanel(
-        l.panels[ScreenSize].rect, m, in.radios, QStringLiteral("Or resize the window as required"));
+        l.panels[ScreenSize].rect, m, in.radios,
+        in.sizeNote.isEmpty() ? QStringLiteral("Or resize the window as required") : in.sizeNote);
     l.radios = sizes.radios;
     l.texts.push_back(sizes.note);
 
-    const SettingsPanels::FontPanel font = SettingsPanels::LayOutFontPanel(l.panels[FontSize].rect, m, in.spinCanvas, in.spinner);
+    const SettingsPanels::FontPanel font = SettingsPanels::LayOutFontPanel(l.panels[FontSize].rect, m, in.spinCanvas, in.spinner,
+                                                                           in.heldSpinner);
     l.spinCanvas = font.spinCanvas;
     l.spinner = font.spinner;
     l.texts.push_back(font.note);

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Options {
@@ -41,6 +42,10 @@ struct PageInput {
     QSize search;                  // op0bnSearch
     QSize spinCanvas;              // SpinCanvas(3)
     QSize spinner;                 // Spinner(3)
+    // The note under the size buttons; the page's own when empty.
+    QString sizeNote;
+    // Where the text-size arrows stand while the pointer is on them.
+    std::optional<QPoint> heldSpinner;
 };
 
 struct PageLayout {

@@ -42,6 +42,8 @@ Overview::Step1Layout Step1For(const WndMain& w)
     in.spinCanvas = SizeOf(w.SpinCanvas(4));
     in.spinner = SizeOf(w.Spinner(4));
     in.continueButton = SizeOf(w.ovbnContinue);
+    in.sizeNote = PageControls::CutSizeNote(w);
+    in.heldSpinner = PageControls::HeldSpinner(w.Spinner(4));
     return Overview::LayOutStep1(in);
 }
 

@@ -22,8 +22,8 @@ const std::vector<TextLine>& Lines()
                            "ending.")},
         {5, QStringLiteral("       Linked verbs   - Allows you to create partial sentences using a simple conjugated "
                            "verb followed by the infinitive.")},
-        {6, QStringLiteral("       Conjugation   - Shows the verbs fully conjugated in all tenses in your selected "
-                           "level of learning.")},
+        {6, QStringLiteral("       Conjugation   - Shows the verbs fully conjugated, in more tenses as your level of "
+                           "learning grows.")},
         {7, QStringLiteral("       Crosswords   - You fill in the crossword grid with the correct verb.")},
         {8, QStringLiteral("       Word Games   - Various word puzzles to practice your verb conjugation.")},
         {10, QStringLiteral("The power of this program is that it allows you to select exactly what you want to "
@@ -131,11 +131,13 @@ Step1Layout LayOutStep1(const Step1Input& in)
     for (int i = 0; i < 4; ++i) l.boxes[std::size_t(i)] = tenses.boxes[std::size_t(i)];
 
     const SettingsPanels::SizePanel sizes = SettingsPanels::LayOutSizePanel(
-        l.panels[2].rect, m, in.radios, QStringLiteral("Or resize the screen as required"));
+        l.panels[2].rect, m, in.radios,
+        in.sizeNote.isEmpty() ? QStringLiteral("Or resize the screen as required") : in.sizeNote);
     l.radios = sizes.radios;
     l.texts.push_back(sizes.note);
 
-    const SettingsPanels::FontPanel font = SettingsPanels::LayOutFontPanel(l.panels[3].rect, m, in.spinCanvas, in.spinner);
+    const SettingsPanels::FontPanel font = SettingsPanels::LayOutFontPanel(l.panels[3].rect, m, in.spinCanvas, in.spinner,
+                                                                           in.heldSpinner);
     l.spinCanvas = font.spinCanvas;
     l.spinner = font.spinner;
     l.texts.push_back(font.note);

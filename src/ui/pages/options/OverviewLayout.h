@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Overview {
@@ -82,6 +83,10 @@ struct Step1Input {
     QSize spinCanvas;              // SpinCanvas(4)
     QSize spinner;                 // Spinner(4)
     QSize continueButton;          // ovbnContinue
+    // The note under the size buttons; the page's own when empty.
+    QString sizeNote;
+    // Where the text-size arrows stand while the pointer is on them.
+    std::optional<QPoint> heldSpinner;
 };
 
 using Panel = SettingsPanels::Panel;

@@ -4,8 +4,12 @@
 
 #include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
+#include "settings/Preferences.h"
 #include "ui/pages/options/SettingsPanels.h"
+#include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
@@ -34,11 +38,33 @@ inline void SizeToCaption(Control* c, const QString& caption, const QFontMetrics
 
 // Window size preset i (0..2): the window takes its width and height and the
 // top bar and the page panel follow at once; the shell's resize handling
-// stores the size and refits the text when the resize arrives.
+// stores the size and refits the text when the resize arrives, cutting it to
+// the screen where the screen cannot hold it.
 inline void ApplySizePreset(WndMain& w, int i)
 {
+    w.ChosenPreset = i;
     w.resize(SettingsPanels::PresetSize(i));
     w.ResizeTop();
+}
+
+// Where the text-size arrows stand, while the pointer rests on them: the
+// layout keeps them there so that the next click lands on them again.
+inline std::optional<QPoint> HeldSpinner(const UpDownArrows* arrows)
+{
+    if (!arrows->isVisible()) return std::nullopt;
+    const QRect onScreen(arrows->mapToGlobal(QPoint(0, 0)), arrows->size());
+    if (!onScreen.contains(QCursor::pos())) return std::nullopt;
+    return QPoint(arrows->Left(), arrows->Top()); // window coordinates, as the layout gives them
+}
+
+// The note the size buttons need when the size chosen was cut to fit the
+// screen (none of them is on then); empty otherwise.
+inline QString CutSizeNote(const WndMain& w)
+{
+    const QRect g = w.geometry();
+    const int cut = WindowFit::CutPreset(w.ChosenPreset, {g.left(), g.top(), g.width(), g.height()},
+                                         Preferences::ScreenArea(), WindowFrame(&w));
+    return cut < 0 ? QString() : SettingsPanels::CutNote(g.size());
 }
 
 } // namespace PageControls

@@ -49,6 +49,11 @@ QSize PresetSize(int index)
     }
 }
 
+QString CutNote(QSize used)
+{
+    return QStringLiteral("Cut to fit the screen: %1 x %2").arg(used.width()).arg(used.height());
+}
+
 TensePanel LayOutTensePanel(const QRect& panel, const Metrics& m, const std::array<QSize, 4>& boxes)
 {
     TensePanel t;
@@ -93,7 +98,8 @@ SizePanel LayOutSizePanel(const QRect& panel, const Metrics& m, const std::array
     return s;
 }
 
-FontPanel LayOutFontPanel(const QRect& panel, const Metrics& m, QSize spinCanvas, QSize spinner)
+FontPanel LayOutFontPanel(const QRect& panel, const Metrics& m, QSize spinCanvas, QSize spinner,
+                          std::optional<QPoint> held)
 {
     FontPanel f;
     const float gap = float((panel.height() - m.headHeight - spinCanvas.height()) / 3.0);
@@ -102,7 +108,13 @@ FontPanel LayOutFontPanel(const QRect& panel, const Metrics& m, QSize spinCanvas
                                 / 2.0),
                           I(m.origin.y() + panel.y() + m.headHeight + double(gap)));
     // The arrows sit 3 pixels inside the box's right edge, 4 below its top.
-    f.spinner = QPoint(f.spinCanvas.x() + spinCanvas.width() - spinner.width() - 3, f.spinCanvas.y() + 4);
+    const QPoint arrowsInBox(spinCanvas.width() - spinner.width() - 3, 4);
+    if (held) {
+        const QRect box(*held - arrowsInBox, spinCanvas);
+        const QRect room = panel.translated(m.origin).adjusted(0, m.headHeight, 0, 0);
+        if (room.contains(box)) f.spinCanvas = box.topLeft();
+    }
+    f.spinner = f.spinCanvas + arrowsInBox;
     const QString note = QStringLiteral("More font sizes available for larger window sizes");
     f.note = {CentredX(panel, m, note), I(f.spinCanvas.y() + spinCanvas.height() + double(gap) - m.origin.y()),
               note};

@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace SettingsPanels {
@@ -23,6 +24,10 @@ const std::array<std::vector<int>, 4>& GroupTenseCodes();
 
 // The window sizes of the three size presets (width x height).
 QSize PresetSize(int index);
+
+// The note under the size buttons when the size chosen was cut to fit the
+// screen: it says so and gives the size the window has.
+QString CutNote(QSize used);
 
 struct Panel {
     QRect rect; // canvas coordinates
@@ -63,13 +68,18 @@ SizePanel LayOutSizePanel(const QRect& panel, const Metrics& m, const std::array
                           const QString& note);
 
 // The text-size panel: the spinner box, its arrows inside its right edge,
-// and a note below.
+// and a note below. `held` is where the arrows stand while the learner is
+// using them (the pointer on them): they stay there as the text grows or
+// shrinks and the box widens to their left, so the next click lands on
+// them again; where the box would then leave the panel below its title
+// band, the panel is laid out afresh.
 struct FontPanel {
     QPoint spinCanvas; // window coordinates
     QPoint spinner;
     Text note;
 };
-FontPanel LayOutFontPanel(const QRect& panel, const Metrics& m, QSize spinCanvas, QSize spinner);
+FontPanel LayOutFontPanel(const QRect& panel, const Metrics& m, QSize spinCanvas, QSize spinner,
+                          std::optional<QPoint> held = std::nullopt);
 
 // A control centred in a panel below its title band (window coordinates).
 QPoint CentreBelowBand(const QRect& panel, const Metrics& m, QSize control);

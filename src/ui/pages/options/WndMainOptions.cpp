@@ -35,6 +35,8 @@ Options::PageLayout Compute(const WndMain& w)
     in.search = SizeOf(w.op0bnSearch);
     in.spinCanvas = SizeOf(w.SpinCanvas(3));
     in.spinner = SizeOf(w.Spinner(3));
+    in.sizeNote = PageControls::CutSizeNote(w);
+    in.heldSpinner = PageControls::HeldSpinner(w.Spinner(3));
     return Options::LayOutPage(in);
 }
 
