@@ -7,6 +7,7 @@
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
 #include "print/PrintJob.h"
+#include "print/PrintedLines.h"
 #include "print/PuzzleSheet.h"
 #include "ui/shell/TextFit.h"
 
@@ -81,7 +82,7 @@ void DrawPuzzle(WndMain& w, Graphics& g, int W, int H, bool answers)
         const int size = PrintJobs::FitSize(16, [&](int s) {
             g.SetTextSize(s);
             return TextFit::CellHeight(g) <= row
-                && PrintJobs::TailGap(g, top, height, lines + 1) >= PrintJobs::TailClearance
+                && PrintedLines::RowGaps(g, top, height, lines + 1).Least() >= PrintedLines::Clearance
                 && g.StringWidth(QStringLiteral(" 20.x ") + widest) < W / 2.0;
         });
         g.SetTextSize(size);

@@ -7,6 +7,7 @@
 #include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
 #include "print/PrintJob.h"
+#include "print/PrintedLines.h"
 #include "print/WorksheetText.h"
 
 namespace {
@@ -118,7 +119,7 @@ void DrawWorksheet(Graphics& g, int W, int H, bool verbTest, bool linked)
     // The number and the widest entry fit a quarter of the line, the entry
     // with room at each side for the rule beside it, a point of white and
     // the point its centring may lose.
-    const int room = 2 * (1 + int(PrintJobs::TailClearance) + 1);
+    const int room = 2 * (1 + int(PrintedLines::Clearance) + 1);
     const int keySize = PrintJobs::FitSize(body, [&](int s) {
         g.SetTextSize(s);
         return g.StringWidth(QStringLiteral(" 20 ")) + g.StringWidth(widestKey) + room <= Q;

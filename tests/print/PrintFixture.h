@@ -10,7 +10,7 @@
 
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
-#include "print/ConjugationSheet.h"
+#include "print/ConjugationPages.h"
 #include "print/PrintJob.h"
 
 #include <QMarginsF>
@@ -85,10 +85,12 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         p.setPageLayout(layout);
         return PrintJobs::ConjugationPaper(p);
     }
-    // The pages n verbs take in a layout on the paper a new job starts on.
-    int PagesOf(int verbs, int printIdx) const
+    // The pages the verbs to print take in a layout on the paper a new job
+    // starts on.
+    int PagesOf(int printIdx) const
     {
-        return ConjugationSheet::PageCount(verbs, printIdx, PaperOf(layout), !Preferences::NoShowVOS);
+        return ConjugationSheet::PageCount(ConjugationSheet::VerbsToPrint(), printIdx, PaperOf(layout),
+                                           !Preferences::NoShowVOS);
     }
 
     // The file of the next job, named for the test; any old one removed.
