@@ -1,5 +1,7 @@
 #include "print/PrintedLines.h"
 
+#include "ui/shell/Graphics.h"
+
 #include "ui/shell/CellGrid.h"
 #include "ui/shell/TextFit.h"
 
@@ -36,38 +38,27 @@ Reach LetterReach(int size, bool bold)
     return {r.up * size, r.down * size};
 }
 
-Gaps LineGaps(Graphics& g, int baseline, int ruleAbove, int ruleBelow)
+bool RowsHold(const QPaintDevice* printer, int size, int top, int height, int rows)
 {
-    const Reach r = LetterReach(g.TextSize(), g.Bold());
-    return {baseline - r.up - (ruleAbove + 1), ruleBelow - (baseline + r.down)};
-}
-
-Gaps RowGaps(Graphics& g, int top, int height, int rows)
-{
-    Gaps least{double(height), double(height)};
-    for (int r = 0; r < rows; ++r) {
-        const Gaps row = LineGaps(g, CellGrid::TextBaseline(g, top, height, rows, r),
-                                  CellGrid::RuleY(top, height, rows, r), CellGrid::RuleY(top, height, rows, r + 1));
-        least.above = std::min(least.above, row.above);
-        least.below = std::min(least.below, row.below);
-    }
-    return least;
-}
-
-bool RowHolds(const QPaintDevice* printer, int size, int height)
-{
+    if (rows < 1) return false;
     for (bool bold : {false, true}) {
         // The painter's whole-unit line, and the printer's own line that
         // the table painter centres on paper.
         const QFontMetrics m(TextFont(size, bold), printer);
         const QFontMetricsF f(TextFont(size, bold), printer);
-        if (m.height() >= height || TextFit::CellHeight(m.height(), m.ascent(), m.descent()) > height) return false;
-        const int baseline = CellGrid::Baseline(0, float(height), f.ascent() + f.descent(), f.ascent());
-        const Reach r = LetterReach(size, bold);
-        if (baseline - r.up - 1 < Clearance || height - (baseline + r.down) < Clearance) return false;
+        const double row = double(height) / rows;
+        if (m.height() >= row || TextFit::CellHeight(m.height(), m.ascent(), m.descent()) > row) return false;
+        const Reach reach = LetterReach(size, bold);
+        for (int r = 0; r < rows; ++r) {
+            const int baseline = CellGrid::TextBaseline(f.ascent() + f.descent(), f.ascent(), top, height, rows, r);
+            const int above = CellGrid::RuleY(top, height, rows, r) + 1, below = CellGrid::RuleY(top, height, rows, r + 1);
+            if (baseline - reach.up - above < Clearance || below - (baseline + reach.down) < Clearance) return false;
+        }
     }
     return true;
 }
+
+bool RowHolds(const QPaintDevice* printer, int size, int height) { return RowsHold(printer, size, 0, height, 1); }
 
 int LeastRow(const QPaintDevice* printer, int size)
 {

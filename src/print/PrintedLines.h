@@ -4,10 +4,6 @@
 // above and below it, and the rows that hold such a line, measured in the
 // printer's own fonts.
 
-#include "ui/shell/Graphics.h"
-
-#include <algorithm>
-
 class QPaintDevice;
 
 namespace PrintedLines {
@@ -31,23 +27,13 @@ struct Reach {
 };
 Reach LetterReach(int size, bool bold);
 
-// The white above a line's letters and below them.
-struct Gaps {
-    double above = 0, below = 0;
-    double Least() const { return std::min(above, below); }
-};
-// The least of each, in the surface's size and weight, over the lines the
-// table painter writes in `rows` rows over (top, height).
-Gaps RowGaps(Graphics& g, int top, int height, int rows);
-// The same for a line whose baseline is at y between a rule at ruleAbove
-// (a point thick, below that y) and one at ruleBelow.
-Gaps LineGaps(Graphics& g, int baseline, int ruleAbove, int ruleBelow);
-
-// Whether a table row `height` high holds a line at `size`, plain and bold,
-// on a printer: the table painter's line fits in it and keeps the
-// clearance to both rules.
+// Whether `rows` table rows over (top, height) hold a line at `size`,
+// plain and bold, on a printer: in every row the table painter's line fits
+// and its letters keep the clearance to the rules above and below.
+bool RowsHold(const QPaintDevice* printer, int size, int top, int height, int rows);
+// The same for one row `height` high, and the least such height (every
+// taller row holds the line too).
 bool RowHolds(const QPaintDevice* printer, int size, int height);
-// The least row height that does (every taller row does too).
 int LeastRow(const QPaintDevice* printer, int size);
 
 } // namespace PrintedLines
