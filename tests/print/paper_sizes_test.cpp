@@ -140,9 +140,11 @@ private slots:
             {QPageSize::Executive, "Executive"}, {QPageSize::Tabloid, "Tabloid"}, {QPageSize::DLE, "DL"},
             {QPageSize::C5E, "C5"}, {QPageSize::Comm10E, "Envelope #10"}};
         // clang-format on
+        int row = 0;
         for (const auto& [id, name] : papers)
             for (bool landscape : {false, true})
-                QTest::addRow("%s %s", name, landscape ? "landscape" : "portrait") << int(id) << landscape;
+                if (PrintFixture::InShard(row++))
+                    QTest::addRow("%s %s", name, landscape ? "landscape" : "portrait") << int(id) << landscape;
     }
     void countedOnThePaper()
     {
