@@ -68,25 +68,26 @@ void DrawWorksheetPage(Graphics& g, const Worksheet::Sheet& s, const Worksheet::
         if (E[2] != E[1]) g.DrawLine(E[2], top, E[2], rule[1]);
 
         text.Centred(QString::number(i + 1), E[0], E[1], top, bottom);
-        text.Centred(Worksheet::Person(i), E[3], s.personRight, top, bottom);
+        if (s.PersonColumn()) text.Centred(Worksheet::Person(i), E[3], s.personRight, top, bottom);
         // The cues, line by line: the tense and the infinitive side by side
-        // (or a line each in four-line boxes), then the phrase; a
-        // linked-verb test has no tense.
+        // or a line each (a linked-verb test has no tense), the phrase, and
+        // the person where it has no column; the answer's line stays empty.
         const QString inf = Worksheet::EngInfinitive(i);
         QStringList cues;
-        std::size_t from = 0;
+        std::size_t line = 0;
         if (verbTest && E[2] != E[1]) {
             text.Centred(VerbTestData::TenseStr[i], E[1], E[2], rule[0], rule[1]);
             text.Centred(inf, E[2], E[3], rule[0], rule[1]);
-            from = 1;
+            line = 1;
         } else {
             if (verbTest) cues << VerbTestData::TenseStr[i];
             cues << inf;
         }
         cues << Worksheet::Phrase(i);
+        if (!s.PersonColumn()) cues << Worksheet::Person(i);
         for (const QString& cue : cues) {
-            text.Centred(cue, E[1], E[3], rule[from], rule[from + 1]);
-            ++from;
+            text.Centred(cue, E[1], E[3], rule[line], rule[line + 1]);
+            ++line;
         }
     }
 

@@ -14,14 +14,14 @@ const QString Number = QStringLiteral("x20x");
 const QString Reflexive = QStringLiteral(" (reflexive) ");
 
 // The widths of the widest texts at a size, with their margins: "xxxx"
-// in two-line boxes, as the usual sheet measures them, and "xx" in the
-// taller boxes of narrow paper.
+// in boxes of the usual shape, as the usual sheet measures them, and "xx"
+// in the taller boxes of narrow paper.
 struct Widths {
     double num = 0, tense = 0, inf = 0, phrase = 0, reflexive = 0, person = 0, answer = 0;
 };
-Widths Measure(const Paper& paper, const Samples& t, bool verbTest, int size, int lines)
+Widths Measure(const Paper& paper, const Samples& t, bool verbTest, int size, Box box)
 {
-    const QString margin = lines == 2 ? X4 : QStringLiteral("xx");
+    const QString margin = box == Box::Beside ? X4 : QStringLiteral("xx");
     auto w = [&](const QString& s) { return double(paper.width(s, size)); };
     Widths m;
     m.num = w(Number);
@@ -34,41 +34,59 @@ Widths Measure(const Paper& paper, const Samples& t, bool verbTest, int size, in
     return m;
 }
 
-// The first line and the second of a two-line box, whole points: the cues
-// beside the person and twice the widest answer.
+// The first line and the second of a box of the usual shape, whole points:
+// the cues beside the person and twice the widest answer.
 int FirstLine(const Widths& m) { return int(m.num + m.tense + m.inf + m.person + 2 * m.answer); }
 int SecondLine(const Widths& m) { return int(int(m.num + m.phrase + m.person + 2 * m.answer) + m.reflexive); }
 
-// The widest line of a box of `lines` lines.
-int LineWidth(const Widths& m, int lines)
+// The widest line of a box.
+int LineWidth(const Widths& m, Box box)
 {
     const double phrase = m.phrase + m.reflexive;
-    if (lines == 2) return std::max(FirstLine(m), SecondLine(m));
-    if (lines == 3) return int(m.num + std::max({m.tense + m.inf, phrase, m.answer}) + m.person);
-    return int(m.num + std::max({m.tense, m.inf, phrase, m.answer}) + m.person);
+    switch (box) {
+    case Box::Beside: return std::max(FirstLine(m), SecondLine(m));
+    case Box::AnswerBelow: return int(m.num + std::max({m.tense + m.inf, phrase, m.answer}) + m.person);
+    case Box::TenseAbove: return int(m.num + std::max({m.tense, m.inf, phrase, m.answer}) + m.person);
+    case Box::PersonBelow: return int(m.num + std::max({m.tense, m.inf, phrase, m.answer, m.person}));
+    }
+    return 0;
+}
+
+// The lines of a box: the cues (the tense and infinitive on one or two),
+// the phrase, the person where it has no column, the answer where it has
+// none.
+int Lines(Box box, bool verbTest)
+{
+    switch (box) {
+    case Box::Beside: return 2;
+    case Box::AnswerBelow: return 3;
+    case Box::TenseAbove: return 4;
+    case Box::PersonBelow: return verbTest ? 5 : 4;
+    }
+    return 2;
 }
 
 // The largest size from `from` down to `floor` whose lines fit the width.
-int FitWidth(const Paper& paper, const Samples& t, bool verbTest, int lines, int from, int floor)
+int FitWidth(const Paper& paper, const Samples& t, bool verbTest, Box box, int from, int floor)
 {
     int size = from;
-    while (size > floor && LineWidth(Measure(paper, t, verbTest, size, lines), lines) >= paper.W) --size;
+    while (size > floor && LineWidth(Measure(paper, t, verbTest, size, box), box) >= paper.W) --size;
     return size;
 }
 
-// The column edges at the body size: two-line boxes as the usual sheet
-// shares out the spare width (the number one share, the cues two each, the
-// person one, the answer column the rest); taller boxes give the number and
-// the person one share each and the cues, and the answer line under them,
-// the rest.
+// The column edges at the body size: boxes of the usual shape share out
+// the spare width as the usual sheet does (the number one share, the cues
+// two each, the person one, the answer column the rest); taller boxes give
+// the number and the person one share each and the cues, with the answer
+// line under them, the rest.
 void Edges(Sheet& s, const Paper& paper, const Samples& t, bool verbTest)
 {
-    const Widths m = Measure(paper, t, verbTest, s.body, s.lines);
+    const Widths m = Measure(paper, t, verbTest, s.body, s.box);
     const int W = paper.W;
     auto& E = s.E;
     E[0] = 0;
     E[4] = W - 2;
-    if (s.lines == 2) {
+    if (s.box == Box::Beside) {
         const int L1 = FirstLine(m), L2 = SecondLine(m);
         const bool firstDecides = L2 < L1;
         const int p = int((W - (firstDecides ? L1 : L2)) / 10.0);
@@ -78,13 +96,13 @@ void Edges(Sheet& s, const Paper& paper, const Samples& t, bool verbTest)
         s.personRight = int(E[3] + m.person + p);
         return;
     }
-    const int p = int((W - LineWidth(m, s.lines)) / 10.0);
+    const int p = int((W - LineWidth(m, s.box)) / 10.0);
     E[1] = int(E[0] + m.num + p);
     s.personRight = E[4];
-    E[3] = int(E[4] - m.person - p);
-    // Three lines: the tense and the infinitive share the first, each with
-    // half the room they leave.
-    E[2] = verbTest && s.lines == 3 ? int(E[1] + m.tense + ((E[3] - E[1]) - m.tense - m.inf) / 2) : E[1];
+    E[3] = s.PersonColumn() ? int(E[4] - m.person - p) : E[4];
+    // The tense and the infinitive sharing the first line, each with half
+    // the room they leave.
+    E[2] = verbTest && s.box == Box::AnswerBelow ? int(E[1] + m.tense + ((E[3] - E[1]) - m.tense - m.inf) / 2) : E[1];
 }
 
 // The widest key entry at the body size; of equally wide ones the first.
@@ -145,7 +163,7 @@ Sheet Lay(const Paper& paper, bool verbTest, bool linked)
     const Samples texts = SamplesOf(rows, verbTest);
 
     // The usual sheet: two-line boxes, four key items a row, one page.
-    s.body = FitWidth(paper, texts, verbTest, 2, s1, std::min(5, s1));
+    s.body = FitWidth(paper, texts, verbTest, Box::Beside, s1, std::min(5, s1));
     Edges(s, paper, texts, verbTest);
     s.widestKey = WidestKey(paper, s.body, linked);
     s.keySize = KeySize(s, paper, 4);
@@ -156,16 +174,14 @@ Sheet Lay(const Paper& paper, bool verbTest, bool linked)
         while (!paper.holds(Least, band) && band < 100 * Least) ++band;
         // A hair over, so that five units are never a hair under the band.
         s.u = std::max(s.u, float((band + 0.001) / 5.0));
-        const std::vector<int> shapes = verbTest ? std::vector<int>{2, 3, 4} : std::vector<int>{2, 3};
-        s.lines = shapes.back();
-        for (int lines : shapes)
-            if (LineWidth(Measure(paper, texts, verbTest, Least, lines), lines) < paper.W) {
-                s.lines = lines;
-                break;
-            }
+        std::vector<Box> shapes{Box::Beside, Box::AnswerBelow, Box::TenseAbove, Box::PersonBelow};
+        if (!verbTest) shapes.erase(shapes.begin() + 2);
+        auto across = [&](Box box) { return LineWidth(Measure(paper, texts, verbTest, Least, box), box) < paper.W; };
+        const auto fits = std::find_if(shapes.begin(), shapes.end(), across);
+        s.box = fits == shapes.end() ? shapes.back() : *fits;
+        s.lines = Lines(s.box, verbTest);
         const int top = PrintJobs::FitSize(20, holds(s.u));
-        const bool across = LineWidth(Measure(paper, texts, verbTest, Least, s.lines), s.lines) < paper.W;
-        s.body = FitWidth(paper, texts, verbTest, s.lines, top, across ? std::min(Least, top) : std::min(5, top));
+        s.body = FitWidth(paper, texts, verbTest, s.box, top, fits != shapes.end() ? std::min(Least, top) : std::min(5, top));
         Edges(s, paper, texts, verbTest);
         s.widestKey = WidestKey(paper, s.body, linked);
         for (int pairs : {4, 2, 1}) {

@@ -7,8 +7,8 @@
 // between every line and its rules, gets taller units and holds fewer
 // boxes, the rest going on to more pages; a page too narrow for the answer
 // column beside the cues gives the answer a line of its own under them
-// (and, narrower still, the tense and the infinitive a line each), and a
-// key too wide for four items a row takes two, or one.
+// (and, narrower still, the tense and the infinitive a line each, then the
+// person too), and a key too wide for four items a row takes two, or one.
 
 #include "print/WorksheetText.h"
 
@@ -37,20 +37,31 @@ struct Page {
     bool key = false;
 };
 
+// How a question box is laid out, from the widest paper to the narrowest.
+enum class Box {
+    Beside,      // the tense and infinitive, then the phrase; the person and the answer in columns beside them
+    AnswerBelow, // the answer on a line of its own under the cues
+    TenseAbove,  // and the tense and the infinitive a line each (verb tests)
+    PersonBelow, // and the person on a line of its own, above the answer
+};
+
 struct Sheet {
-    float u = 0;   // the unit: a box line is 5 units, boxes 1 unit apart
-    int lines = 2; // lines of a box: 2, 3 with the answer on its own, 4 with the tense and infinitive on theirs
+    float u = 0; // the unit: a box line is 5 units, boxes 1 unit apart
+    Box box = Box::Beside;
+    int lines = 2; // lines of a box
     int body = 0;  // the text size of the boxes
     int keySize = 0;
     int keyPairs = 4; // items in a key row: 4, 2 or 1
     // Box edges: number E0..E1, cues E1..E3 (the tense E1..E2 beside the
-    // infinitive on the first line), person E3..personRight, and in
-    // two-line boxes the answer column personRight..E4.
+    // infinitive on the first line), the person E3..personRight where it
+    // has a column, and the answer column personRight..E4 where it has
+    // one.
     std::array<int, 5> E{};
     int personRight = 0;
     QString widestKey;
     std::vector<Page> pages;
 
+    bool PersonColumn() const { return box != Box::PersonBelow; }
     int KeyRows() const { return 20 / keyPairs; }
     // A box's height and the step from one box to the next, in units.
     int BoxUnits() const { return 5 * lines; }

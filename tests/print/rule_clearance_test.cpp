@@ -43,12 +43,20 @@ class RuleClearanceTest : public QObject {
     // below the line and of long reflexive ones, whose cues run long.
     void verbTest()
     {
-        const char* names[] = {"pagar", "comprometerse", "proteger", "acostumbrarse", "poder", "quedar", "yacer", "avergonzarse", "coger", "llegar"};
+        const char* names[] = {"pagar", "comprometerse", "proteger", "acostumbrarse", "poder", "quedar", "jugar", "avergonzarse", "coger", "llegar"};
         const int tenses[] = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14};
         for (int i = 0; i <= 19; ++i) {
             VerbTestData::Index[i] = PrintFixture::VerbIndex(names[i % 10]);
             VerbTestData::Tense[i] = tenses[i % 13];
             VerbTestData::Pronoun[i] = i % 6;
+            // The longest cue of all: "you (plural)", a compound
+            // subjunctive and a reflexive verb.
+            if (i == 19) {
+                VerbTestData::Index[i] = PrintFixture::VerbIndex("acostumbrarse");
+                VerbTestData::Tense[i] = 14;
+                VerbTestData::Pronoun[i] = 4;
+            }
+            QVERIFY(VerbTestData::Index[i] >= 0);
             VerbTestData::AllTenseCalc(i);
         }
         w->VerbTests = true;
