@@ -93,6 +93,21 @@ ConjugationSheet::Paper ConjugationPaper(const QPrinter& printer)
     return paper;
 }
 
+PrintedLines::Paper SheetPaper(const QPrinter& printer)
+{
+    PrintedLines::Paper paper;
+    const QSize size = PrintableSize(printer);
+    paper.W = size.width();
+    paper.H = size.height();
+    paper.noticeHeight = QFontMetrics(TextFont(10), &printer).height();
+    const QPrinter* device = &printer;
+    paper.holds = [device](int s, int top, int height, int rows) {
+        return PrintedLines::RowsHold(device, s, top, height, rows);
+    };
+    paper.width = [device](const QString& t, int s) { return QFontMetrics(TextFont(s), device).horizontalAdvance(t); };
+    return paper;
+}
+
 std::vector<bool> ChosenPages(const QPrinter& printer, int pages)
 {
     const int n = qMax(1, pages);

@@ -9,6 +9,7 @@
 // cancel) prints through exactly the learner's code path.
 
 #include "print/ConjugationSheet.h"
+#include "print/PrintedLines.h"
 #include "ui/shell/Graphics.h"
 
 #include <QPageLayout>
@@ -50,6 +51,10 @@ QSize PrintableSize(const QPrinter& printer);
 // footer, the least row and the widths of texts at the least type size
 // measured in the printer's own fonts.
 ConjugationSheet::Paper ConjugationPaper(const QPrinter& printer);
+
+// The worksheets' and puzzles' paper: the printable area and the
+// printer's own fonts.
+PrintedLines::Paper SheetPaper(const QPrinter& printer);
 
 // Counts a job's pages on the paper a printer is set to.
 using PageCounter = std::function<int(const QPrinter& printer)>;

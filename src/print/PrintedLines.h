@@ -4,6 +4,9 @@
 // above and below it, and the rows that hold such a line, measured in the
 // printer's own fonts.
 
+#include <QString>
+#include <functional>
+
 class QPaintDevice;
 
 namespace PrintedLines {
@@ -35,5 +38,16 @@ bool RowsHold(const QPaintDevice* printer, int size, int top, int height, int ro
 // taller row holds the line too).
 bool RowHolds(const QPaintDevice* printer, int size, int height);
 int LeastRow(const QPaintDevice* printer, int size);
+
+// The page a worksheet or a puzzle is laid out on, and its fonts: the
+// printable width and height, the notice line's text height (size 10),
+// whether `rows` table rows over (top, height) hold a line at `size` with
+// its clearance, and the width of a text at a size.
+struct Paper {
+    int W = 0, H = 0;
+    int noticeHeight = 0;
+    std::function<bool(int size, int top, int height, int rows)> holds;
+    std::function<int(const QString& text, int size)> width;
+};
 
 } // namespace PrintedLines

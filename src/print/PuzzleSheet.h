@@ -2,6 +2,8 @@
 // What a printed puzzle holds, without a printer: the widest clue, the
 // grid's size on the page, and the clue tables under it.
 
+#include "print/PrintedLines.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -36,16 +38,8 @@ struct ClueTable {
 std::vector<ClueTable> ClueTables(bool wordSearch, int from, int to);
 std::vector<ClueTable> ClueTables(bool wordSearch, int lines);
 
-// The paper a puzzle is printed on and its fonts: the printable width and
-// height, the notice line's text height (size 10), whether `rows` table
-// rows over (top, height) hold a line at `size` with its clearance, and
-// the width of a text at a size.
-struct Paper {
-    int W = 0, H = 0;
-    int noticeHeight = 0;
-    std::function<bool(int size, int top, int height, int rows)> holds;
-    std::function<int(const QString& text, int size)> width;
-};
+// The paper a puzzle is printed on, and its fonts.
+using Paper = PrintedLines::Paper;
 
 // A clue table on a page: white framed cells of one column.
 struct PlacedTable {

@@ -10,7 +10,6 @@
 #include "print/PrintedLines.h"
 #include "print/PuzzleSheet.h"
 
-#include <QFontMetrics>
 #include <QPrinter>
 
 namespace {
@@ -48,27 +47,11 @@ private:
     std::array<bool, XWords::MaxClueLines> found_;
 };
 
-// The puzzle's paper: the printable page and the printer's fonts.
-PuzzleSheet::Paper PuzzlePaper(const QPrinter& printer)
-{
-    PuzzleSheet::Paper paper;
-    const QSize size = PrintJobs::PrintableSize(printer);
-    paper.W = size.width();
-    paper.H = size.height();
-    paper.noticeHeight = QFontMetrics(TextFont(10), &printer).height();
-    const QPrinter* device = &printer;
-    paper.holds = [device](int s, int top, int height, int rows) {
-        return PrintedLines::RowsHold(device, s, top, height, rows);
-    };
-    paper.width = [device](const QString& t, int s) { return QFontMetrics(TextFont(s), device).horizontalAdvance(t); };
-    return paper;
-}
-
 // The pages of the crossword page's puzzle: the widest clue measured at
 // the surface's first text size, as the job's drawing surface starts.
 PuzzleSheet::Pages LayPuzzle(const WndMain& w, const QPrinter& printer, bool answers)
 {
-    const PuzzleSheet::Paper paper = PuzzlePaper(printer);
+    const PuzzleSheet::Paper paper = PrintJobs::SheetPaper(printer);
     const int lines = qBound(0, XWords::nClueLines, XWords::MaxClueLines);
     const int first = Graphics::DefaultTextSize;
     const QString widest = PuzzleSheet::WidestClue(w.WordSearch, lines, [&](const QString& s) { return paper.width(s, first); });

@@ -12,24 +12,9 @@
 #include "print/WorksheetText.h"
 #include "ui/shell/CellGrid.h"
 
-#include <QFontMetrics>
 #include <QPrinter>
 
 namespace {
-
-// The worksheet's paper: the printable page and the printer's fonts.
-Worksheet::Paper WorksheetPaper(const QPrinter& printer)
-{
-    Worksheet::Paper paper;
-    const QSize size = PrintJobs::PrintableSize(printer);
-    paper.W = size.width();
-    paper.H = size.height();
-    paper.noticeHeight = QFontMetrics(TextFont(10), &printer).height();
-    const QPrinter* device = &printer;
-    paper.holds = [device](int s, int band) { return PrintedLines::RowHolds(device, s, band); };
-    paper.width = [device](const QString& t, int s) { return QFontMetrics(TextFont(s), device).horizontalAdvance(t); };
-    return paper;
-}
 
 // Draws the texts of a sheet, each centred between two edges and in the
 // band between two rules, as the table painter centres a cell's line.
@@ -123,10 +108,10 @@ void WndMain::PrintVT()
     const bool verbTest = VerbTests, linked = LinkVerbs;
     PrintJob job;
     const auto pages = [verbTest, linked](const QPrinter& p) {
-        return int(Worksheet::Lay(WorksheetPaper(p), verbTest, linked).pages.size());
+        return int(Worksheet::Lay(PrintJobs::SheetPaper(p), verbTest, linked).pages.size());
     };
     if (!job.Begin(QStringLiteral("Verb test"), pages)) return;
-    const Worksheet::Sheet sheet = Worksheet::Lay(WorksheetPaper(job.Printer()), verbTest, linked);
+    const Worksheet::Sheet sheet = Worksheet::Lay(PrintJobs::SheetPaper(job.Printer()), verbTest, linked);
     job.Print([&](int p) {
         Graphics& g = job.G();
         g.SetBold(false);

@@ -155,7 +155,7 @@ Sheet Lay(const Paper& paper, bool verbTest, bool linked)
     // The unit: the page less the notice line is 250 units high.
     const double avail = paper.H - paper.noticeHeight;
     s.u = float(avail / 250.0);
-    auto holds = [&](float u) { return [&paper, u](int size) { return paper.holds(size, int(5 * u)); }; };
+    auto holds = [&](float u) { return [&paper, u](int size) { return paper.holds(size, 0, int(5 * u), 1); }; };
     // The height fitting: half a box holds a line with its clearance.
     const int s1 = PrintJobs::FitSize(20, holds(s.u));
     // The widest texts of the twenty questions, measured on the printer.
@@ -171,7 +171,7 @@ Sheet Lay(const Paper& paper, bool verbTest, bool linked)
         // Readable: units that hold the least size, the fewest lines a box
         // whose texts fit across at it, the most key items a row that do.
         int band = int(5 * s.u);
-        while (!paper.holds(Least, band) && band < 100 * Least) ++band;
+        while (!paper.holds(Least, 0, band, 1) && band < 100 * Least) ++band;
         // A hair over, so that five units are never a hair under the band.
         s.u = std::max(s.u, float((band + 0.001) / 5.0));
         std::vector<Box> shapes{Box::Beside, Box::AnswerBelow, Box::TenseAbove, Box::PersonBelow};

@@ -10,6 +10,7 @@
 // (and, narrower still, the tense and the infinitive a line each, then the
 // person too), and a key too wide for four items a row takes two, or one.
 
+#include "print/PrintedLines.h"
 #include "print/WorksheetText.h"
 
 #include <QString>
@@ -19,16 +20,8 @@
 
 namespace Worksheet {
 
-// The paper and its fonts: the printable width and height, the text height
-// of the notice line (size 10), whether a line at `size` keeps its
-// clearance in a band `band` points high between two rules, and the width
-// of a text at a size.
-struct Paper {
-    int W = 0, H = 0;
-    int noticeHeight = 0;
-    std::function<bool(int size, int band)> holds;
-    std::function<int(const QString& text, int size)> width;
-};
+// The paper and its fonts.
+using Paper = PrintedLines::Paper;
 
 // One printed page: its boxes (from `first`, `count` of them) and whether
 // the key stands below them.

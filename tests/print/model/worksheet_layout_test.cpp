@@ -21,7 +21,7 @@ Worksheet::Paper Paper(int W, int H)
     p.W = W;
     p.H = H;
     p.noticeHeight = 12;
-    p.holds = [](int size, int band) { return band >= std::ceil(1.6 * size); };
+    p.holds = [](int size, int, int height, int rows) { return height >= rows * std::ceil(1.6 * size); };
     p.width = [](const QString& text, int size) { return int(0.55 * size * text.size()); };
     return p;
 }
@@ -58,7 +58,7 @@ TEST_F(WorksheetPages, EveryQuestionOnceTheKeyLastAndAllReadable)
             const std::string where = std::to_string(W) + "x" + std::to_string(H) + (verbTest ? " verb test" : " linked");
             EXPECT_GE(s.body, PrintedLines::LeastSize) << where;
             EXPECT_GE(s.keySize, PrintedLines::LeastSize) << where;
-            EXPECT_TRUE(paper.holds(s.body, int(5 * s.u))) << where;
+            EXPECT_TRUE(paper.holds(s.body, 0, int(5 * s.u), 1)) << where;
             ASSERT_FALSE(s.pages.empty()) << where;
             int next = 0;
             for (std::size_t p = 0; p < s.pages.size(); ++p) {
