@@ -12,6 +12,7 @@
 #include "settings/Preferences.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -58,17 +59,30 @@ struct ConjugationJob {
 // The body size: from 16 down until a line, plain and bold, fits the row
 // height with a point of white between its letters and the rules above and
 // below, and every text the job prints, in the weight it prints in and
-// with a space at each side, is narrower than its cell.
-int FitBody(Graphics& g, int rowH, const ConjugationSheet::CellWidths& cells)
+// with a space at each side, is narrower than its cell. The texts are tried
+// tightest first (by their widths at the least size), so that a size too
+// large fails at once.
+int FitBody(Graphics& g, int rowH, const ConjugationSheet::CellWidths& cells, const ConjugationSheet::Paper& paper)
 {
+    struct Text {
+        QString spaced;
+        bool bold;
+        int cell, spare;
+    };
+    std::vector<Text> texts;
+    texts.reserve(cells.size());
+    for (const auto& [text, cell] : cells) {
+        const QString spaced = QLatin1Char(' ') + text.first + QLatin1Char(' ');
+        texts.push_back({spaced, text.second, cell, paper.width ? cell - paper.width(spaced, text.second) : 0});
+    }
+    std::sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.spare < b.spare; });
     const int body = PrintJobs::FitSize(16, [&](int s) {
         if (!PrintedLines::RowHolds(g.Painter().device(), s, rowH)) return false;
         g.SetTextSize(s);
-        bool fits = true;
-        for (auto it = cells.begin(); fits && it != cells.end(); ++it) {
-            g.SetBold(it->first.second);
-            fits = g.StringWidth(QLatin1Char(' ') + it->first.first + QLatin1Char(' ')) < it->second;
-        }
+        const bool fits = std::all_of(texts.begin(), texts.end(), [&](const Text& t) {
+            if (g.Bold() != t.bold) g.SetBold(t.bold);
+            return g.StringWidth(t.spaced) < t.cell;
+        });
         g.SetBold(false);
         return fits;
     });
@@ -91,7 +105,7 @@ void PrintConjugation(WndMain& w, int choice)
     if (!cj.Begin(choice)) return;
     Graphics& g = cj.job.G();
     const ConjugationSheet::Arrangement& a = cj.arrangement;
-    const int body = FitBody(g, a.rowH, ConjugationSheet::Cells(a, cj.verbs));
+    const int body = FitBody(g, a.rowH, ConjugationSheet::Cells(a, cj.verbs), cj.paper);
     const int W = cj.paper.W;
 
     cj.job.Print([&](int p) {
