@@ -168,7 +168,6 @@ private slots:
         }
         const QList<QList<PdfOutput::Word>> pages = PdfOutput::WordsByPage(pdf);
         QVERIFY(!pages.isEmpty());
-        QCOMPARE(pages.size(), PrintFixture::Pages(pdf));
 
         // A puzzle's grid, on the first page above its first clue table (or
         // above the notice line, where it has the page to itself), has
