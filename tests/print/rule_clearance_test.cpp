@@ -173,6 +173,7 @@ private slots:
         // above the notice line, where it has the page to itself), has
         // letters and numbers of its own size.
         double gridFoot = -1;
+        bool gridAlone = false;
         if (puzzle) {
             double heading = 1e9, notice = 1e9;
             for (const PdfOutput::Word& word : pages.first()) {
@@ -180,13 +181,14 @@ private slots:
                 if (word.text == QStringLiteral("Quorel")) notice = std::min(notice, word.box.top());
             }
             gridFoot = std::min(heading, notice);
+            gridAlone = heading > notice;
         }
         PdfInk::Reading reading;
         QStringList sides;
         const QSet<QString> key = sheet ? KeyWords(job == QStringLiteral("linked test")) : QSet<QString>();
         // The white on the first page of questions or clues and on the last:
         // every page between is laid out as the first.
-        const qsizetype first = puzzle && pages.size() > 1 && pages.first().size() <= 5 ? 1 : 0;
+        const qsizetype first = gridAlone && pages.size() > 1 ? 1 : 0;
         for (qsizetype p = 0; p < pages.size(); ++p) {
             const auto skip = [&](const PdfOutput::Word& word) { return p == 0 && word.box.bottom() <= gridFoot; };
             const QString where = QStringLiteral("page %1: ").arg(p + 1);
