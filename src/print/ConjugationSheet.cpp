@@ -86,46 +86,6 @@ QString TenseTitle(int tense)
     return QString::fromUtf8(titles[tense >= 0 && tense <= 6 ? tense : 0]);
 }
 
-Paging PagingOf(int printIdx, const Paper& paper, bool vosotros)
-{
-    Paging p;
-    if (printIdx < 7) {
-        const OneTenseUnits u = OneTense(paper.W, paper.H, paper.titleHeight, vosotros);
-        p.first = 2 * paper.titleHeight;
-        p.step = (u.rows + 1) * u.rowH;
-        p.height = u.rows * u.rowH;
-        p.verbsPerBlock = 4;
-    } else if (printIdx == 7) {
-        const GroupAUnits u = GroupA(paper.W, paper.H, vosotros);
-        p.step = (u.rows + 1) * u.rowH;
-        p.height = u.rows * u.rowH;
-    } else {
-        const GroupBUnits u = GroupB(paper.W, paper.H, vosotros);
-        p.step = (2 * u.rows + 5) * u.rowH;
-        // Down to the foot of the participle row, whose top is a half row.
-        p.height = int((2 * u.rows + 2.5) * u.rowH) + u.rowH;
-    }
-    // A block's bottom rule is a point thick, below its height.
-    auto fits = [&](int blocks) { return p.first + (blocks - 1) * p.step + p.height + 1 <= paper.footerTop; };
-    if (p.step > 0)
-        while (fits(p.blocksPerPage + 1)) ++p.blocksPerPage;
-    return p;
-}
-
-int PageCount(int nVerbs, int printIdx, const Paper& paper, bool vosotros)
-{
-    if (nVerbs <= 0) return 0;
-    return (nVerbs - 1) / PagingOf(printIdx, paper, vosotros).VerbsPerPage() + 1;
-}
-
-QString PrintCaption(int nVerbs, int printIdx, const Paper& paper, bool vosotros)
-{
-    if (nVerbs <= 0) return QStringLiteral("Print");
-    const int pages = PageCount(nVerbs, printIdx, paper, vosotros);
-    return QStringLiteral("Print (") + QString::number(pages)
-        + (pages == 1 ? QStringLiteral(" page)") : QStringLiteral(" pages)"));
-}
-
 OneTenseUnits OneTense(int W, int H, int T16, bool vosotros)
 {
     OneTenseUnits u;

@@ -41,33 +41,17 @@ QString TenseTitle(int tense);
 
 // The paper a conjugation print is laid out on, in points: the printable
 // width and height, the text height of the one-tense title (size 16) and
-// the top of the footer's line, above which every table ends.
+// the top of the footer's line, above which every table ends; and, in the
+// printer's fonts, the least row that holds a line of the least type size
+// and the width of a text at that size, plain or bold (no least row and
+// no width: every row and cell holds its text).
 struct Paper {
     int W = 0, H = 0;
     int titleHeight = 0;
     int footerTop = 0;
+    int leastRow = 0;
+    std::function<int(const QString& text, bool bold)> width;
 };
-
-// How the verbs of a layout fall on the pages of a paper. A page holds
-// blocks (a band of four verbs in the one-tense layout, one verb in the
-// others), the first `first` below the page's top and each `step` below
-// the one before, each `height` high down to its bottom rule; as many
-// blocks as end, rule and all, above the footer, and never fewer than one.
-struct Paging {
-    int first = 0;
-    int step = 0;
-    int height = 0;
-    int verbsPerBlock = 1;
-    int blocksPerPage = 1;
-    int VerbsPerPage() const { return verbsPerBlock * blocksPerPage; }
-};
-// The paging of the layout the tense choice names (0..6 one tense, 7 group
-// A, 8 and above group B).
-Paging PagingOf(int printIdx, const Paper& paper, bool vosotros);
-// The pages a print of n verbs takes on the paper (0 for none).
-int PageCount(int nVerbs, int printIdx, const Paper& paper, bool vosotros);
-// "Print (1 page)", "Print (<pages> pages)" for more, "Print" for no verb.
-QString PrintCaption(int nVerbs, int printIdx, const Paper& paper, bool vosotros);
 
 // Page units, whole points by truncation.
 struct OneTenseUnits {

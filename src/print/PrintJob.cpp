@@ -1,19 +1,21 @@
 #include "print/PrintJob.h"
 
 #include "print/PagedPrintDialog.h"
+#include "print/PrintedLines.h"
 #include "settings/Preferences.h"
 #include "settings/dialogs/Messages.h"
-#include "ui/shell/CellGrid.h"
 #include "ui/shell/GraphicsTrace.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QFontMetricsF>
+#include <QHash>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace PrintJobs {
 
@@ -50,6 +52,31 @@ QSize PrintableSize(const QPrinter& printer)
 
 int ConjugationFooterBaseline(int H, int textHeight) { return int(H - textHeight / 2.0); }
 
+namespace {
+// The widths of texts at the least type size in a printer's fonts, each
+// text measured once for every printer of its resolution: the Print
+// button's page count measures every verb's forms again on each change.
+std::function<int(const QString&, bool)> LeastSizeWidths(const QPrinter& printer)
+{
+    struct Known {
+        QFontMetrics plain, bold;
+        QHash<QString, int> widths[2];
+    };
+    static std::map<std::pair<int, int>, std::shared_ptr<Known>> byResolution;
+    std::shared_ptr<Known>& known = byResolution[{printer.logicalDpiX(), printer.logicalDpiY()}];
+    if (!known)
+        known = std::make_shared<Known>(Known{QFontMetrics(TextFont(PrintedLines::LeastSize), &printer),
+                                              QFontMetrics(TextFont(PrintedLines::LeastSize, true), &printer),
+                                              {}});
+    return [known](const QString& text, bool bold) {
+        QHash<QString, int>& widths = known->widths[bold ? 1 : 0];
+        const auto at = widths.constFind(text);
+        if (at != widths.constEnd()) return *at;
+        return *widths.insert(text, (bold ? known->bold : known->plain).horizontalAdvance(text));
+    };
+}
+} // namespace
+
 ConjugationSheet::Paper ConjugationPaper(const QPrinter& printer)
 {
     // The printer's own font metrics, as the job's drawing surface has them.
@@ -61,6 +88,23 @@ ConjugationSheet::Paper ConjugationPaper(const QPrinter& printer)
     paper.H = size.height();
     paper.titleHeight = title.height();
     paper.footerTop = ConjugationFooterBaseline(paper.H, footer.height()) - footer.ascent();
+    paper.leastRow = PrintedLines::LeastRow(&printer, PrintedLines::LeastSize);
+    paper.width = LeastSizeWidths(printer);
+    return paper;
+}
+
+PrintedLines::Paper SheetPaper(const QPrinter& printer)
+{
+    PrintedLines::Paper paper;
+    const QSize size = PrintableSize(printer);
+    paper.W = size.width();
+    paper.H = size.height();
+    paper.noticeHeight = QFontMetrics(TextFont(10), &printer).height();
+    const QPrinter* device = &printer;
+    paper.holds = [device](int s, int top, int height, int rows) {
+        return PrintedLines::RowsHold(device, s, top, height, rows);
+    };
+    paper.width = [device](const QString& t, int s) { return QFontMetrics(TextFont(s), device).horizontalAdvance(t); };
     return paper;
 }
 
@@ -110,19 +154,6 @@ int FitSize(int start, const std::function<bool(int size)>& fits)
     int size = qMax(1, start);
     while (size > 1 && !fits(size)) --size;
     return size;
-}
-
-double TailGap(Graphics& g, int top, int height, int rows)
-{
-    // Measured on the letters' outlines at a large size: a small size's
-    // glyph bounds come rounded to whole units.
-    constexpr int Large = 1000;
-    const QFont large = TextFont(Large, g.Bold());
-    const double tail = QFontMetricsF(large).tightBoundingRect(QStringLiteral("gjpqy")).bottom() * g.TextSize() / Large;
-    double gap = height;
-    for (int r = 0; r < rows; ++r)
-        gap = std::min(gap, CellGrid::RuleY(top, height, rows, r + 1) - (CellGrid::TextBaseline(g, top, height, rows, r) + tail));
-    return gap;
 }
 
 void DrawCentred(Graphics& g, int W, const QString& text, int y)

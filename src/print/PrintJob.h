@@ -9,6 +9,7 @@
 // cancel) prints through exactly the learner's code path.
 
 #include "print/ConjugationSheet.h"
+#include "print/PrintedLines.h"
 #include "ui/shell/Graphics.h"
 
 #include <QPageLayout>
@@ -46,9 +47,14 @@ std::unique_ptr<QPrinter> NewPrinter();
 // The printable width and height of a printer's paper, whole points.
 QSize PrintableSize(const QPrinter& printer);
 
-// The conjugation layouts' paper: the printable area and the title and
-// footer measured in the printer's own fonts.
+// The conjugation layouts' paper: the printable area, and the title, the
+// footer, the least row and the widths of texts at the least type size
+// measured in the printer's own fonts.
 ConjugationSheet::Paper ConjugationPaper(const QPrinter& printer);
+
+// The worksheets' and puzzles' paper: the printable area and the
+// printer's own fonts.
+PrintedLines::Paper SheetPaper(const QPrinter& printer);
 
 // Counts a job's pages on the paper a printer is set to.
 using PageCounter = std::function<int(const QPrinter& printer)>;
@@ -75,14 +81,6 @@ QString NoticeLine();
 // Lowers size one point at a time, from start, while fits(size) is False;
 // never below 1 point, so the loop ends on a page of any size.
 int FitSize(int start, const std::function<bool(int size)>& fits);
-
-// The least white, in points, a printed table keeps between the tails of
-// its letters (g, j, p, q, y) and the rule below them.
-constexpr double TailClearance = 1.0;
-// That white at the surface's size and weight, for a line written by the
-// cell painter in the tightest of `rows` rows over (top, height): from the
-// deepest tail the font hangs below its baseline to the row's bottom rule.
-double TailGap(Graphics& g, int top, int height, int rows);
 
 // A line centred across a page W wide, its baseline at y.
 void DrawCentred(Graphics& g, int W, const QString& text, int y);

@@ -2,6 +2,11 @@
 
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
+#include "print/PrintJob.h"
+#include "print/PrintedLines.h"
+
+#include <algorithm>
+#include <array>
 
 namespace PuzzleSheet {
 
@@ -50,11 +55,11 @@ GridFit FitGrid(bool wordSearch, bool answers, int gridSize, int lines, int W, i
     return f;
 }
 
-std::vector<ClueTable> ClueTables(bool wordSearch, int lines)
+std::vector<ClueTable> ClueTables(bool wordSearch, int from, int to)
 {
     auto column = [&](const QString& heading, const std::function<QString(int j)>& cell) {
         QString s = heading + QLatin1Char('>');
-        for (int j = 0; j < lines; ++j) s += cell(j) + QLatin1Char('>');
+        for (int j = from; j < to; ++j) s += cell(j) + QLatin1Char('>');
         return s;
     };
     auto number = [](int l) {
@@ -76,6 +81,133 @@ std::vector<ClueTable> ClueTables(bool wordSearch, int lines)
             {1, 2, column(QStringLiteral("Across clues"), clue(0))},
             {2, 3, column(QStringLiteral(" "), number(1))},
             {3, 4, column(QStringLiteral("Down clues"), clue(1))}};
+}
+
+std::vector<ClueTable> ClueTables(bool wordSearch, int lines) { return ClueTables(wordSearch, 0, lines); }
+
+namespace {
+constexpr int Least = PrintedLines::LeastSize;
+
+// One past the last line of list l that holds a clue.
+int ListLength(int l, int lines)
+{
+    for (int j = lines - 1; j >= 0; --j)
+        if (ItemAt(l, j) >= 0) return j + 1;
+    return 0;
+}
+
+// The column edges at a size: the numbers (a crossword's) from edge 0 to
+// edge 1, the first clue column to edge 2 (`middle`), the second list's
+// numbers to edge 3 and its clues, or a word search's answer boxes, to
+// edge 4.
+std::array<int, 5> Edges(const Paper& paper, bool wordSearch, int size, int middle)
+{
+    std::array<int, 5> edge{};
+    edge[1] = wordSearch ? 0 : paper.width(QStringLiteral(" 20. "), size);
+    edge[2] = middle;
+    edge[3] = edge[2] + edge[1];
+    edge[4] = paper.W - 1;
+    return edge;
+}
+
+// The tables of lines [from, to) side by side at top, `height` high.
+void SideBySide(std::vector<PlacedTable>& page, const std::array<int, 5>& edge, bool wordSearch, int from, int to,
+                int top, int height)
+{
+    for (const ClueTable& t : ClueTables(wordSearch, from, to))
+        page.push_back({t.cells, edge[t.fromEdge], edge[t.toEdge] - edge[t.fromEdge], top, height, to - from + 1});
+}
+
+// A crossword's lists one above the other, each across the page, in rows
+// `row` high, `perPage` rows a page; a list that goes on over a page has
+// its heading again, and one list ends a row above the next.
+void Stacked(std::vector<std::vector<PlacedTable>>& pages, const std::array<int, 5>& edge, int lines, int row,
+             int perPage)
+{
+    int used = perPage; // rows taken on the current page: none begun yet
+    for (int l = 0; l <= 1; ++l) {
+        const int length = ListLength(l, lines);
+        for (int j = 0; j < length;) {
+            const int gap = used == 0 ? 0 : 1;
+            if (used + gap + 2 > perPage) {
+                pages.emplace_back();
+                used = 0;
+                continue;
+            }
+            const int take = std::min(length - j, perPage - used - gap - 1);
+            const std::vector<ClueTable> tables = ClueTables(false, j, j + take);
+            const int top = (used + gap) * row, height = (take + 1) * row;
+            for (int k = 0; k <= 1; ++k) {
+                const ClueTable& t = tables[std::size_t(2 * l + k)];
+                pages.back().push_back({t.cells, edge[k], edge[k + 1] - edge[k], top, height, take + 1});
+            }
+            used += gap + 1 + take;
+            j += take;
+        }
+    }
+}
+} // namespace
+
+Pages Lay(const Paper& paper, bool wordSearch, bool answers, int gridSize, int lines, const QString& widestClue)
+{
+    Pages out;
+    const int W = paper.W, H = paper.H;
+    out.grid = FitGrid(wordSearch, answers, gridSize, lines, W, H, paper.noticeHeight);
+    out.clues.resize(1);
+    // The answers of a word search: its grid alone, at its own scale.
+    if ((wordSearch && answers) || lines <= 0) return out;
+    auto clueWidth = [&](int size) { return paper.width(QStringLiteral(" 20.x ") + widestClue, size); };
+
+    // The usual page: the tables one line height below the grid, sharing
+    // out the height it leaves.
+    const int G = out.grid.side;
+    const float P = float(double(H - G) / (lines + 2));
+    const int top = int(P + G), height = int(P * lines + 1);
+    const int usual = PrintJobs::FitSize(16, [&](int s) {
+        return paper.holds(s, top, height, lines + 1) && clueWidth(s) < W / 2.0;
+    });
+    if (usual >= Least) {
+        if (!answers) {
+            out.clueSize = usual;
+            SideBySide(out.clues[0], Edges(paper, wordSearch, usual, int(W / 2.0)), wordSearch, 0, lines, top, height);
+        }
+        return out;
+    }
+
+    // The grid's page to itself, and the clues on pages of their own.
+    out.ownPages = true;
+    out.grid = FitGrid(wordSearch, answers, gridSize, 0, W, H, paper.noticeHeight);
+    if (answers) return out;
+    int middle = int(W / 2.0);
+    bool stacked = false;
+    if (clueWidth(Least) >= middle) {
+        if (wordSearch)
+            middle = std::min(int(W * 2.0 / 3.0), clueWidth(Least) + 1);
+        else
+            stacked = true;
+    }
+    const int limit = stacked ? W - 1 : middle;
+    const int rows = stacked ? ListLength(0, lines) + 1 + (ListLength(1, lines) > 0 ? ListLength(1, lines) + 2 : 0)
+                             : lines + 1;
+    // Rows that hold the least size, or share out the page where they are
+    // few.
+    const int avail = H - paper.noticeHeight;
+    int row = 1;
+    while (!paper.holds(Least, 0, row, 1) && row < 100 * Least) ++row;
+    row = std::max(row, (avail - 1) / std::max(1, rows));
+    out.clueSize = PrintJobs::FitSize(16, [&](int s) { return paper.holds(s, 0, row, 1) && clueWidth(s) < limit; });
+    const std::array<int, 5> edge = Edges(paper, wordSearch, out.clueSize, limit);
+    const int perPage = std::max(2, (avail - 1) / row);
+    if (stacked) {
+        Stacked(out.clues, edge, lines, row, perPage);
+    } else {
+        for (int from = 0; from < lines; from += perPage - 1) {
+            const int to = std::min(lines, from + perPage - 1);
+            out.clues.emplace_back();
+            SideBySide(out.clues.back(), edge, wordSearch, from, to, 0, (to - from + 1) * row);
+        }
+    }
+    return out;
 }
 
 } // namespace PuzzleSheet

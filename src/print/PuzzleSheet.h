@@ -2,6 +2,8 @@
 // What a printed puzzle holds, without a printer: the widest clue, the
 // grid's size on the page, and the clue tables under it.
 
+#include "print/PrintedLines.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -31,7 +33,35 @@ struct ClueTable {
     QString cells; // heading, then one cell per line, each followed by ">"
 };
 // Crossword: across numbers, across clues, down numbers, down clues.
-// Word search: the clues and a column of empty answer boxes.
+// Word search: the clues and a column of empty answer boxes. Lines from
+// `from` up to `to`.
+std::vector<ClueTable> ClueTables(bool wordSearch, int from, int to);
 std::vector<ClueTable> ClueTables(bool wordSearch, int lines);
+
+// The paper a puzzle is printed on, and its fonts.
+using Paper = PrintedLines::Paper;
+
+// A clue table on a page: white framed cells of one column.
+struct PlacedTable {
+    QString cells;
+    int left = 0, width = 0, top = 0, height = 0, rows = 1;
+};
+
+// The pages of a puzzle print. Usually one: the grid at the top and the
+// clue tables under it. Where the clue lines cannot be held there at the
+// least type size, the grid has the first page to itself, as large as the
+// page allows, and the clue tables follow on pages of their own, in rows
+// that hold that size, each page's tables under their headings; a page too
+// narrow for the two lists side by side prints the across list above the
+// down list, each across the page (a word search widens its clue column
+// instead, its answer boxes keeping the rest). The answer print of a
+// crossword keeps the puzzle print's grid.
+struct Pages {
+    GridFit grid;
+    bool ownPages = false; // the clue tables on pages of their own
+    int clueSize = 0;
+    std::vector<std::vector<PlacedTable>> clues; // the clue tables of each page, the grid's first
+};
+Pages Lay(const Paper& paper, bool wordSearch, bool answers, int gridSize, int lines, const QString& widestClue);
 
 } // namespace PuzzleSheet

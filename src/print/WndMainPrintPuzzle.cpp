@@ -7,8 +7,10 @@
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
 #include "print/PrintJob.h"
+#include "print/PrintedLines.h"
 #include "print/PuzzleSheet.h"
-#include "ui/shell/TextFit.h"
+
+#include <QPrinter>
 
 namespace {
 
@@ -45,60 +47,35 @@ private:
     std::array<bool, XWords::MaxClueLines> found_;
 };
 
-// The page of a puzzle print, at the surface's first text size: the grid,
-// then the clue lists, or the solved grid alone for the answers.
-void DrawPuzzle(WndMain& w, Graphics& g, int W, int H, bool answers)
+// The pages of the crossword page's puzzle: the widest clue measured at
+// the surface's first text size, as the job's drawing surface starts.
+PuzzleSheet::Pages LayPuzzle(const WndMain& w, const QPrinter& printer, bool answers)
 {
-    const bool search = w.WordSearch;
-    const int side = XWords::ThisGridSize;
+    const PuzzleSheet::Paper paper = PrintJobs::SheetPaper(printer);
     const int lines = qBound(0, XWords::nClueLines, XWords::MaxClueLines);
+    const int first = Graphics::DefaultTextSize;
+    const QString widest = PuzzleSheet::WidestClue(w.WordSearch, lines, [&](const QString& s) { return paper.width(s, first); });
+    return PuzzleSheet::Lay(paper, w.WordSearch, answers, XWords::ThisGridSize, lines, widest);
+}
 
-    // The widest clue, at the surface's first text size.
-    const QString widest = PuzzleSheet::WidestClue(search, lines, [&](const QString& s) { return g.StringWidth(s); });
-
-    // The grid's scale and cell size.
-    g.SetTextSize(10);
-    const PuzzleSheet::GridFit fit = PuzzleSheet::FitGrid(search, answers, side, lines, W, H, g.TextHeight());
-    const int G = fit.side;
-    const int x = fit.left;
-
-    {
-        PuzzleStateKeeper keep(w, !search, answers);
-        w.DrawGrid(g, 0, x, G, true);
-        if (search && answers) {
+// Page p of a puzzle print: the grid on the first, drawn by the crossword
+// page's own painter, and the clue tables where they stand.
+void DrawPuzzlePage(WndMain& w, Graphics& g, const PuzzleSheet::Pages& pages, int p, bool answers)
+{
+    if (p == 1) {
+        // The grid painter derives its letters' sizes from size 10.
+        g.SetTextSize(10);
+        PuzzleStateKeeper keep(w, !w.WordSearch, answers);
+        w.DrawGrid(g, 0, pages.grid.left, pages.grid.side, true);
+        if (w.WordSearch && answers) {
             XWords::ShowClue.fill(true);
-            w.DrawWordSearch(g, 0, x, G);
+            w.DrawWordSearch(g, 0, pages.grid.left, pages.grid.side);
         }
     }
-
-    if (!answers && lines > 0) {
-        const float P = float(double(H - G) / (lines + 2));
-        // The heading and the lines share the tables' height: each row is
-        // a little less than P, and its text, tails included, fits the row.
-        const int height = int(P * lines + 1);
-        const double row = double(height) / (lines + 1);
-        const int top = int(P + G);
-        const int size = PrintJobs::FitSize(16, [&](int s) {
-            g.SetTextSize(s);
-            return TextFit::CellHeight(g) <= row
-                && PrintJobs::TailGap(g, top, height, lines + 1) >= PrintJobs::TailClearance
-                && g.StringWidth(QStringLiteral(" 20.x ") + widest) < W / 2.0;
-        });
-        g.SetTextSize(size);
-        g.SetBold(false);
-        std::array<int, 5> edge{};
-        edge[0] = 0;
-        edge[1] = search ? 0 : int(g.StringWidth(QStringLiteral(" 20. ")));
-        edge[2] = int(W / 2.0);
-        edge[3] = edge[2] + edge[1];
-        edge[4] = W - 1;
-        for (const PuzzleSheet::ClueTable& t : PuzzleSheet::ClueTables(search, lines)) {
-            const int left = edge[t.fromEdge];
-            w.DrawAll(g, 0, 0, t.cells, 0xFFFFFF, 1, lines + 1, top, left, height, edge[t.toEdge] - left);
-        }
-    }
-
-    PrintJobs::DrawNoticeLine(g, W, H);
+    g.SetTextSize(pages.clueSize);
+    g.SetBold(false);
+    for (const PuzzleSheet::PlacedTable& t : pages.clues[std::size_t(p - 1)])
+        w.DrawAll(g, 0, 0, t.cells, 0xFFFFFF, 1, t.rows, t.top, t.left, t.height, t.width);
 }
 
 } // namespace
@@ -106,14 +83,12 @@ void DrawPuzzle(WndMain& w, Graphics& g, int W, int H, bool answers)
 void WndMain::PrintCW(bool answers)
 {
     PrintJob job;
-    if (!job.Begin(answers ? QStringLiteral("Puzzle answers") : QStringLiteral("Puzzle"),
-                   [](const QPrinter&) { return 1; }))
-        return;
-    Graphics& g = job.G();
-    const int firstSize = g.TextSize();
-    // The one page, drawn again for each copy the job makes.
-    job.Print([&](int) {
-        g.SetTextSize(firstSize);
-        DrawPuzzle(*this, g, job.W(), job.H(), answers);
+    const auto count = [this, answers](const QPrinter& p) { return int(LayPuzzle(*this, p, answers).clues.size()); };
+    if (!job.Begin(answers ? QStringLiteral("Puzzle answers") : QStringLiteral("Puzzle"), count)) return;
+    const PuzzleSheet::Pages pages = LayPuzzle(*this, job.Printer(), answers);
+    // Each page drawn again for each copy the job makes.
+    job.Print([&](int p) {
+        DrawPuzzlePage(*this, job.G(), pages, p, answers);
+        PrintJobs::DrawNoticeLine(job.G(), job.W(), job.H());
     });
 }

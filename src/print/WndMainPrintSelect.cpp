@@ -4,7 +4,7 @@
 
 #include "ui/layout/WndMain.h"
 
-#include "print/ConjugationSheet.h"
+#include "print/ConjugationPages.h"
 #include "print/PrintJob.h"
 #include "print/PrintSelectLayout.h"
 #include "settings/Preferences.h"
@@ -26,9 +26,9 @@ VerbListBoxes::Boxes PrintLists(const WndMain& w)
 // print dialog opens on.
 QString PrintCaption(int nVerbs, int printIdx)
 {
-    if (nVerbs <= 0) return ConjugationSheet::PrintCaption(0, printIdx, {}, true);
-    return ConjugationSheet::PrintCaption(nVerbs, printIdx, PrintJobs::ConjugationPaper(*PrintJobs::NewPrinter()),
-                                          !Preferences::NoShowVOS);
+    if (nVerbs <= 0) return ConjugationSheet::PrintCaption({}, printIdx, {}, true);
+    return ConjugationSheet::PrintCaption(ConjugationSheet::VerbsToPrint(), printIdx,
+                                          PrintJobs::ConjugationPaper(*PrintJobs::NewPrinter()), !Preferences::NoShowVOS);
 }
 
 } // namespace

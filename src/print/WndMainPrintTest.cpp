@@ -1,161 +1,121 @@
 // The translation test printed as a worksheet: twenty ruled question boxes
-// with the English cues, the person asked for and an empty answer column,
-// an answer key in four columns of five, and the notice line.
+// with the English cues, the person asked for and room for the answer, an
+// answer key, and the notice line on every page; on one page where the
+// paper holds it at a readable size, on more where it does not.
 
 #include "ui/layout/WndMain.h"
 
-#include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
 #include "print/PrintJob.h"
+#include "print/PrintedLines.h"
+#include "print/WorksheetLayout.h"
 #include "print/WorksheetText.h"
+#include "ui/shell/CellGrid.h"
+
+#include <QPrinter>
 
 namespace {
 
-// The worksheet on a page W x H, for a verb test or a linked-verb test.
-void DrawWorksheet(Graphics& g, int W, int H, bool verbTest, bool linked)
+// Draws the texts of a sheet, each centred between two edges and in the
+// band between two rules, as the table painter centres a cell's line.
+class SheetPainter {
+public:
+    explicit SheetPainter(Graphics& g) : g_(g) { }
+    void Centred(const QString& s, int a, int b, int ruleTop, int ruleBottom)
+    {
+        const int x = int(a + ((b - a) - g_.StringWidth(s)) / 2.0);
+        g_.DrawString(s, x, CellGrid::TextBaseline(g_, ruleTop, ruleBottom - ruleTop, 1, 0));
+    }
+
+private:
+    Graphics& g_;
+};
+
+// The question boxes of a page and, where it stands there, the key.
+void DrawWorksheetPage(Graphics& g, const Worksheet::Sheet& s, const Worksheet::Page& page, bool verbTest,
+                       bool linked)
 {
-
-    // The unit: the page less the footer is 250 units high.
-    g.SetTextSize(10);
-    const float u = float((H - g.TextHeight()) / 250.0);
-
-    // Text size by height: half a box.
-    const int s1 = PrintJobs::FitSize(20, [&](int s) {
-        g.SetTextSize(s);
-        return g.TextHeight() < 5.0 * u;
-    });
-
-    // The widest texts of the twenty questions, measured here on the
-    // printer rather than taken from the screen's last measurement.
-    g.SetTextSize(s1);
-    const Worksheet::Widest rows = Worksheet::FindWidest(verbTest, [&](const QString& s) { return g.StringWidth(s); });
-    const Worksheet::Samples texts = Worksheet::SamplesOf(rows, verbTest);
-
-    auto w = [&](const QString& s) { return double(g.StringWidth(s)); };
-    const QString x4 = QStringLiteral("xxxx");
-    const QString num = QStringLiteral("x20x");
-    const QString reflexive = QStringLiteral(" (reflexive) ");
-    int L1 = 0, L2 = 0;
-    // The person column stands beside both lines, so both lines count it.
-    auto measureLines = [&] {
-        double l1 = w(num) + w(x4 + texts.infinitive) + w(x4 + texts.person) + 2 * w(x4 + texts.answer);
-        if (verbTest) l1 += w(x4 + texts.tense);
-        L1 = int(l1);
-        L2 = int(w(num) + w(x4 + texts.phrase) + w(x4 + texts.person) + 2 * w(x4 + texts.answer));
-        if (texts.phraseReflexive) L2 = int(L2 + w(reflexive));
-    };
-    // Text size by width: down to 5 points at most.
-    const int floor = qMin(5, s1);
-    int body = s1;
-    for (;; --body) {
-        g.SetTextSize(body);
-        measureLines();
-        if ((L1 < W && L2 < W) || body <= floor) break;
-    }
-    const int T = g.TextHeight();
-    const int D = T - g.TextAscent() + 1;
-
-    // Column edges: the wider line decides.
-    const bool firstDecides = L2 < L1;
-    const int p = int((W - (firstDecides ? L1 : L2)) / 10.0);
-    std::array<int, 9> E{};
-    E[0] = 0;
-    E[1] = int(E[0] + w(num) + p);
-    E[2] = verbTest ? int(E[1] + w(x4 + texts.tense) + 2 * p) : E[1];
-    if (firstDecides) {
-        E[3] = int(E[2] + w(x4 + texts.infinitive) + 2 * p);
-    } else {
-        E[3] = int(E[1] + w(x4 + texts.phrase) + 2 * p);
-        if (texts.phraseReflexive) E[3] = int(E[3] + w(reflexive));
-    }
-    E[4] = W - 2;
-    // The person, in a column of its own between the cues and the answer.
-    const int personRight = int(E[3] + w(x4 + texts.person) + p);
-
-    auto centreX = [&](const QString& s, int a, int b) { return int(a + ((b - a) - w(s)) / 2.0); };
-    auto baseline = [&](double top, double h) {
-        const int t = g.TextHeight();
-        return int((top + t - D) + (h - t) / 2.0);
-    };
-    auto centred = [&](const QString& s, int a, int b, double top, double h) {
-        g.DrawString(s, centreX(s, a, b), baseline(top, h));
-    };
-
-    QString widestKey;
-    int widestKeyW = -1;
-    for (int i = 0; i <= 19; ++i) {
-        const int top = int(u * 11 * i);
-        const int mid = int(top + 5 * u);
-        const int bottom = int(top + 10 * u);
+    SheetPainter text(g);
+    const auto& E = s.E;
+    const float u = s.u;
+    g.SetTextSize(s.body);
+    for (int k = 0; k < page.count; ++k) {
+        const int i = page.first + k;
+        const double boxTop = u * double(s.PitchUnits() * k);
+        // The rules of the box's lines, from its top to its bottom.
+        std::vector<int> rule;
+        for (int l = 0; l <= s.lines; ++l) rule.push_back(int(boxTop + 5 * u * l));
+        const int top = rule.front(), bottom = rule.back();
         g.DrawLine(E[0], top, E[4], top);
-        g.DrawLine(E[1], mid, E[3], mid);
+        for (int l = 1; l < s.lines; ++l) g.DrawLine(E[1], rule[std::size_t(l)], E[3], rule[std::size_t(l)]);
         g.DrawLine(E[0], bottom, E[4], bottom);
-        for (int x : {E[0], E[1], E[3], personRight, E[4]}) g.DrawLine(x, top, x, bottom);
-        g.DrawLine(E[2], top, E[2], mid);
+        for (int x : {E[0], E[1], E[3], s.personRight, E[4]}) g.DrawLine(x, top, x, bottom);
+        if (E[2] != E[1]) g.DrawLine(E[2], top, E[2], rule[1]);
 
-        centred(QString::number(i + 1), E[0], E[1], top, 10 * u);
-        centred(Worksheet::Person(i), E[3], personRight, top, 10 * u);
+        text.Centred(QString::number(i + 1), E[0], E[1], top, bottom);
+        if (s.PersonColumn()) text.Centred(Worksheet::Person(i), E[3], s.personRight, top, bottom);
+        // The cues, line by line: the tense and the infinitive side by side
+        // or a line each (a linked-verb test has no tense), the phrase, and
+        // the person where it has no column; the answer's line stays empty.
         const QString inf = Worksheet::EngInfinitive(i);
-        if (verbTest) {
-            centred(VerbTestData::TenseStr[i], E[1], E[2], top, 5 * u);
-            centred(inf, E[2], E[3], top, 5 * u);
+        QStringList cues;
+        std::size_t line = 0;
+        if (verbTest && E[2] != E[1]) {
+            text.Centred(VerbTestData::TenseStr[i], E[1], E[2], rule[0], rule[1]);
+            text.Centred(inf, E[2], E[3], rule[0], rule[1]);
+            line = 1;
         } else {
-            centred(inf, E[1], E[3], top, 5 * u);
+            if (verbTest) cues << VerbTestData::TenseStr[i];
+            cues << inf;
         }
-        centred(Worksheet::Phrase(i), E[1], E[3], top + 5 * u, 5 * u);
-
-        const QString key = Worksheet::KeyEntry(i, linked);
-        const int kw = g.StringWidth(key);
-        if (kw > widestKeyW) {
-            widestKeyW = kw;
-            widestKey = key;
+        cues << Worksheet::Phrase(i);
+        if (!s.PersonColumn()) cues << Worksheet::Person(i);
+        for (const QString& cue : cues) {
+            text.Centred(cue, E[1], E[3], rule[line], rule[line + 1]);
+            ++line;
         }
     }
 
-    // The answer key.
-    const int keyTop = int(220 * u + 5 * u - u);
-    const int Q = int((E[4] - E[0]) / 4.0);
-    // The number and the widest entry fit a quarter of the line, the entry
-    // with room at each side for the rule beside it, a point of white and
-    // the point its centring may lose.
-    const int room = 2 * (1 + int(PrintJobs::TailClearance) + 1);
-    const int keySize = PrintJobs::FitSize(body, [&](int s) {
-        g.SetTextSize(s);
-        return g.StringWidth(QStringLiteral(" 20 ")) + g.StringWidth(widestKey) + room <= Q;
-    });
-    g.SetTextSize(keySize);
-    std::array<int, 9> K{};
-    K[8] = E[4];
-    K[0] = E[0];
-    K[2] = K[0] + Q;
-    K[4] = K[0] + 2 * Q;
-    K[6] = K[0] + 3 * Q;
+    if (!page.key) return;
+    // The answer key: a row of number and entry pairs for every `keyPairs`
+    // items.
+    const int keyTop = int(u * double(s.KeyTopUnits(page.count)));
+    const int pairs = s.keyPairs, rows = s.KeyRows();
+    const int Q = int((E[4] - E[0]) / double(pairs));
+    g.SetTextSize(s.keySize);
     const int n = g.StringWidth(QStringLiteral(" 20 "));
-    K[1] = K[0] + n;
-    K[3] = K[2] + n;
-    K[5] = K[4] + n;
-    K[7] = K[6] + n;
-    for (int j = 0; j <= 8; ++j) g.DrawLine(K[j], keyTop, K[j], int(keyTop + 25 * u));
-    for (int j = 0; j <= 5; ++j) {
-        const int y = int(keyTop + 5 * u * j);
-        g.DrawLine(K[0], y, K[8], y);
+    std::vector<int> K;
+    for (int c = 0; c < pairs; ++c) {
+        K.push_back(E[0] + c * Q);
+        K.push_back(E[0] + c * Q + n);
     }
+    K.push_back(E[4]);
+    std::vector<int> rule;
+    for (int r = 0; r <= rows; ++r) rule.push_back(int(keyTop + 5 * u * r));
+    for (int x : K) g.DrawLine(x, rule.front(), x, rule.back());
+    for (int y : rule) g.DrawLine(K.front(), y, K.back(), y);
     for (int i = 0; i <= 19; ++i) {
-        const int r = i / 4, c = i % 4;
-        const double top = keyTop + 5 * u * r;
-        centred(QString::number(i + 1), K[2 * c], K[2 * c + 1], top, 5 * u);
-        centred(Worksheet::KeyEntry(i, linked), K[2 * c + 1], K[2 * c + 2], top, 5 * u);
+        const std::size_t r = std::size_t(i / pairs), c = std::size_t(i % pairs);
+        text.Centred(QString::number(i + 1), K[2 * c], K[2 * c + 1], rule[r], rule[r + 1]);
+        text.Centred(Worksheet::KeyEntry(i, linked), K[2 * c + 1], K[2 * c + 2], rule[r], rule[r + 1]);
     }
-
-    PrintJobs::DrawNoticeLine(g, W, H);
 }
 
 } // namespace
 
 void WndMain::PrintVT()
 {
-    PrintJob job;
-    if (!job.Begin(QStringLiteral("Verb test"), [](const QPrinter&) { return 1; })) return;
     const bool verbTest = VerbTests, linked = LinkVerbs;
-    job.Print([&](int) { DrawWorksheet(job.G(), job.W(), job.H(), verbTest, linked); });
+    PrintJob job;
+    const auto pages = [verbTest, linked](const QPrinter& p) {
+        return int(Worksheet::Lay(PrintJobs::SheetPaper(p), verbTest, linked).pages.size());
+    };
+    if (!job.Begin(QStringLiteral("Verb test"), pages)) return;
+    const Worksheet::Sheet sheet = Worksheet::Lay(PrintJobs::SheetPaper(job.Printer()), verbTest, linked);
+    job.Print([&](int p) {
+        Graphics& g = job.G();
+        g.SetBold(false);
+        DrawWorksheetPage(g, sheet, sheet.pages[std::size_t(p - 1)], verbTest, linked);
+        PrintJobs::DrawNoticeLine(g, job.W(), job.H());
+    });
 }

@@ -10,7 +10,7 @@
 
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
-#include "print/ConjugationSheet.h"
+#include "print/ConjugationPages.h"
 #include "print/PrintJob.h"
 
 #include <QMarginsF>
@@ -85,10 +85,12 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         p.setPageLayout(layout);
         return PrintJobs::ConjugationPaper(p);
     }
-    // The pages n verbs take in a layout on the paper a new job starts on.
-    int PagesOf(int verbs, int printIdx) const
+    // The pages the verbs to print take in a layout on the paper a new job
+    // starts on.
+    int PagesOf(int printIdx) const
     {
-        return ConjugationSheet::PageCount(verbs, printIdx, PaperOf(layout), !Preferences::NoShowVOS);
+        return ConjugationSheet::PageCount(ConjugationSheet::VerbsToPrint(), printIdx, PaperOf(layout),
+                                           !Preferences::NoShowVOS);
     }
 
     // The file of the next job, named for the test; any old one removed.
@@ -130,28 +132,41 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
     }
 
     // A crossword of a side-cell grid (every third cell black) with `lines`
-    // clue lines, across and down, whose clues take turns from `clues`.
-    static void Crossword(WndMain* w, int side, int lines, const QStringList& clues)
+    // clue lines, across and down, whose clues take turns from `clues`; or
+    // a word search of a side-cell grid of letters with `lines` clues.
+    static void Crossword(WndMain* w, int side, int lines, const QStringList& clues, bool wordSearch = false)
     {
         using namespace XWords;
         ThisGridSize = side;
         for (int c = 0; c < MaxSearchSide; ++c)
             for (int r = 0; r < MaxSearchSide; ++r) {
-                GridColor[c][r] = (c + r) % 3 == 0 ? 1 : 0;
+                GridColor[c][r] = !wordSearch && (c + r) % 3 == 0 ? 1 : 0;
                 LetterActual[c][r] = QStringLiteral("a");
                 LetterTyped[c][r].clear();
             }
         for (auto& col : ClueNo) col.fill(0);
         for (auto& l : CluesIdx) l.fill(-1);
+        ShowClue.fill(false);
         nClueLines = lines;
         for (int j = 0; j < lines; ++j)
-            for (int d = 0; d < 2; ++d) {
+            for (int d = 0; d < (wordSearch ? 1 : 2); ++d) {
                 const int item = (2 * j + d) % 60; // the item arrays hold 61
                 CluesIdx[d][j] = item;
                 VerbTestData::EngTrans[item] = clues[item % clues.size()];
                 VerbTestData::ClueNo[item] = item + 1;
             }
-        w->WordSearch = false;
+        w->WordSearch = wordSearch;
+        w->SelectedRow = w->SelectedCol = -1;
+    }
+
+    // Whether a test's data row is this run's: QUOREL_TEST_SHARD=k/n runs
+    // every n-th row from the k-th, so the long paper tests run in parts
+    // side by side; every row without it.
+    static bool InShard(int row)
+    {
+        const QStringList shard = qEnvironmentVariable("QUOREL_TEST_SHARD").split(QLatin1Char('/'));
+        const int k = shard.value(0).toInt(), n = shard.value(1).toInt();
+        return k < 1 || n < 1 || row % n == k - 1;
     }
 
     static int Pages(const QString& pdf) { return PdfOutput::Pages(pdf); }

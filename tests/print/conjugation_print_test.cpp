@@ -71,7 +71,7 @@ private slots:
         PrintFixture::Click(w->cn1rbTense(layout));
         chooseFirst(verbs);
         QCOMPARE(w->nVerbsToPrint, verbs);
-        QCOMPARE(announcedPages(), f.PagesOf(verbs, layout));
+        QCOMPARE(announcedPages(), f.PagesOf(layout));
         const QString pdf = print(QStringLiteral("pages-%1-%2").arg(layout).arg(verbs));
         QCOMPARE(PrintFixture::Pages(pdf), announcedPages());
         QVERIFY(!QApplication::overrideCursor()); // the wait cursor is gone again

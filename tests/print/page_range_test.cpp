@@ -95,7 +95,7 @@ private slots:
         const QString pdf = f.next(QStringLiteral("range-%1-%2-%3").arg(layout).arg(from).arg(to));
         printLayout(layout);
 
-        QCOMPARE(f.offered, f.PagesOf(verbs, layout));
+        QCOMPARE(f.offered, f.PagesOf(layout));
         QCOMPARE(PrintFixture::Pages(pdf), pages);
         const QString first = PrintFixture::Text(pdf, 1);
         const QString last = PrintFixture::Text(pdf, pages);
@@ -342,12 +342,11 @@ private slots:
         // Any dialog still open (a failed step) is closed by now.
         QVERIFY2(why.isEmpty(), qPrintable(why));
 
-        const int n = int(chosen.size());
-        QCOMPARE(offeredBefore, f.PagesOf(n, 0)); // A4, as the Print button said
+        QCOMPARE(offeredBefore, f.PagesOf(0)); // A4, as the Print button said
         QPrinter a6(QPrinter::HighResolution);
         QPageLayout layout = f.layout;
         layout.setPageSize(QPageSize(QPageSize::A6));
-        QCOMPARE(offeredAfter, ConjugationSheet::PageCount(n, 0, PrintFixture::PaperOf(layout), true));
+        QCOMPARE(offeredAfter, ConjugationSheet::PageCount(chosen, 0, PrintFixture::PaperOf(layout), true));
         QVERIFY(offeredAfter != offeredBefore);
         QCOMPARE(PrintFixture::Pages(pdf), offeredAfter);
         QVERIFY(Heads(PrintFixture::Text(pdf, offeredAfter), chosen.back(), 0));

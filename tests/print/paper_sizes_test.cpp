@@ -1,11 +1,15 @@
 // Every verb printed on each paper the print dialog offers, portrait and
 // landscape, in the three layouts: the page count on the Print button, the
 // range the dialog offers and the pages that exist agree; the last page
-// holds the last verb and no page is blank; and the footer stands clear of
-// the tables on every page. The last two pages of each print are printed
-// (every page is laid out alike) and read back from the PDF; the footer is
-// judged on the drawing itself, rule by rule.
+// holds the last verb and no page is blank; the footer stands clear of the
+// tables on every page; and the type is readable: no word smaller than
+// 6.5 points, and every word of a table a point clear of the rules above
+// and below it, accents and tails included. The last two pages of each
+// print are printed (every page is laid out alike) and read back from the
+// PDF: the words' boxes for the sizes, the fuller page rendered for the
+// white; the footer is judged on the drawing itself, rule by rule.
 
+#include "../support/PdfInk.h"
 #include "PrintFixture.h"
 
 #include "ui/shell/GraphicsTrace.h"
@@ -82,6 +86,7 @@ class PaperSizesTest : public QObject {
     Q_OBJECT
     PrintFixture f;
     WndMain* w = nullptr;
+    static constexpr int Dpi = 288; // four pixels a point
 
     int announcedPages() const
     {
@@ -97,6 +102,19 @@ class PaperSizesTest : public QObject {
     {
         return std::any_of(words.begin(), words.end(),
                            [v](const PdfOutput::Word& word) { return word.text == VerbList::Infinitive[v]; });
+    }
+
+    // The first and last verb shown on page p (1-based) of every verb.
+    static std::pair<int, int> VerbsOfPage(const QPageLayout& layout, int printIdx, int p)
+    {
+        using namespace ConjugationSheet;
+        const Paper paper = PrintFixture::PaperOf(layout);
+        const std::vector<int> verbs = VerbsToPrint();
+        const Arrangement a = Arrange(printIdx, paper, true, verbs);
+        const PagePlan plan = PlanPages(a, paper, BlockCount(a, int(verbs.size())));
+        const std::vector<Slice>& page = plan[std::size_t(p - 1)];
+        const int per = VerbsPerBlock(a);
+        return {page.front().block * per, std::min(int(verbs.size()), (page.back().block + 1) * per) - 1};
     }
 
 private slots:
@@ -115,11 +133,18 @@ private slots:
     {
         QTest::addColumn<int>("paper");
         QTest::addColumn<bool>("landscape");
+        // clang-format off
         const std::pair<QPageSize::PageSizeId, const char*> papers[] = {
-            {QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"}, {QPageSize::A5, "A5"}, {QPageSize::A6, "A6"}, {QPageSize::B5, "B5"}, {QPageSize::DLE, "DL"}, {QPageSize::C5E, "C5"}, {QPageSize::Comm10E, "Envelope #10"}};
+            {QPageSize::A3, "A3"}, {QPageSize::A4, "A4"}, {QPageSize::A5, "A5"}, {QPageSize::A6, "A6"},
+            {QPageSize::B5, "B5"}, {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"},
+            {QPageSize::Executive, "Executive"}, {QPageSize::Tabloid, "Tabloid"}, {QPageSize::DLE, "DL"},
+            {QPageSize::C5E, "C5"}, {QPageSize::Comm10E, "Envelope #10"}};
+        // clang-format on
+        int row = 0;
         for (const auto& [id, name] : papers)
             for (bool landscape : {false, true})
-                QTest::addRow("%s %s", name, landscape ? "landscape" : "portrait") << int(id) << landscape;
+                if (PrintFixture::InShard(row++))
+                    QTest::addRow("%s %s", name, landscape ? "landscape" : "portrait") << int(id) << landscape;
     }
     void countedOnThePaper()
     {
@@ -131,12 +156,12 @@ private slots:
                                QPageLayout::Point);
         const int n = VerbList::nVerbs;
         QStringList faults;
+        PdfInk::Reading reading;
         for (int layout : {0, 7, 8}) {
             const QString where = QStringLiteral("layout %1: ").arg(layout);
             PrintFixture::Click(w->cn1rbTense(layout));
             const int pages = announcedPages();
-            QCOMPARE(pages, f.PagesOf(n, layout));
-            const int per = ConjugationSheet::PagingOf(layout, PrintFixture::PaperOf(f.layout), true).VerbsPerPage();
+            QCOMPARE(pages, f.PagesOf(layout));
             f.from = qMax(1, pages - 1);
             f.to = pages;
             const QString pdf = f.next(QStringLiteral("paper-%1-%2-%3").arg(paper).arg(landscape).arg(layout));
@@ -148,20 +173,31 @@ private slots:
             QCOMPARE(f.offered, pages);
 
             // Page `pages` holds the verbs from its first to the last verb;
-            // the page before ends with the verb before.
+            // the page before ends with the verb its plan gives it.
             const QList<QList<PdfOutput::Word>> words = PdfOutput::WordsByPage(pdf);
             QCOMPARE(words.size(), f.to - f.from + 1);
-            if (!Heads(words.last(), (pages - 1) * per))
-                faults << where + QStringLiteral("page %1 does not begin with verb %2").arg(pages).arg((pages - 1) * per);
+            const auto [first, last] = VerbsOfPage(f.layout, layout, pages);
+            if (last != n - 1) faults << where + QStringLiteral("the plan leaves verbs after page %1").arg(pages);
+            if (!Heads(words.last(), first)) faults << where + QStringLiteral("page %1 does not begin with verb %2").arg(pages).arg(first);
             if (!Heads(words.last(), n - 1)) faults << where + QStringLiteral("the last verb is not on page %1").arg(pages);
-            if (words.size() == 2 && !Heads(words.first(), (pages - 1) * per - 1))
-                faults << where + QStringLiteral("page %1 does not end with verb %2").arg(pages - 1).arg((pages - 1) * per - 1);
-            if (paper == QPageSize::A6 && !landscape && layout == 0)
-                PrintFixture::Picture(pdf, QStringLiteral("paper-a6-one-tense"));
-            if (paper == QPageSize::Comm10E && landscape && layout == 7)
-                PrintFixture::Picture(pdf, QStringLiteral("paper-envelope10-landscape-groupA"));
+            if (words.size() == 2 && !Heads(words.first(), VerbsOfPage(f.layout, layout, pages - 1).second))
+                faults << where + QStringLiteral("page %1 does not end with its last verb").arg(pages - 1);
+
+            // Readable: every word of both pages, and the white on the
+            // fuller one.
+            for (qsizetype i = 0; i < words.size(); ++i)
+                reading.Sizes(words[i], where + QStringLiteral("page %1: ").arg(f.from + i));
+            const PdfInk::Page ink(PdfInk::Render(pdf, 1, Dpi), Dpi);
+            reading.Clearances(ink, words.first(), where + QStringLiteral("page %1: ").arg(f.from));
+            if (paper == QPageSize::A6 && !landscape)
+                PrintFixture::Picture(pdf, QStringLiteral("paper-a6-layout-%1").arg(layout));
+            if (paper == QPageSize::A5 && landscape && layout == 8)
+                PrintFixture::Picture(pdf, QStringLiteral("paper-a5-landscape-groupB"));
         }
         f.from = f.to = 0;
+        qInfo().noquote() << reading.Figures();
+        QVERIFY2(reading.ruled > 100, qPrintable(reading.Figures()));
+        faults << reading.faults.mid(0, 20);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };

@@ -1,7 +1,9 @@
-// Crosswords and word searches printed on one page, as puzzles with their
-// clue lists or as answers; the puzzle on the screen is left exactly as it
-// was, also when the printer fails.
+// Crosswords and word searches printed as puzzles with their clue lists or
+// as answers, on one page, or with the clues on pages of their own where
+// the paper cannot hold them readably under the grid; the puzzle on the
+// screen is left exactly as it was, also when the printer fails.
 
+#include "../support/PdfInk.h"
 #include "PrintFixture.h"
 
 #include "generate/VerbTestData.h"
@@ -131,6 +133,90 @@ private slots:
         QVERIFY(state() == before);
         QCOMPARE(PrintFixture::Pages(answers), 1);
         QVERIFY(!PrintFixture::Text(answers).contains(QStringLiteral("offered")));
+    }
+
+    // Where the clues cannot stand under the grid at a readable size, the
+    // grid has the first page to itself and every clue comes once, under
+    // its list's heading, over the pages the dialog offered; the answer
+    // print of a crossword keeps the puzzle's grid and prints no clue.
+    void everyClueOnceOverThePages_data()
+    {
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("crossword, A4") << false << int(QPageSize::A4) << false << 1 << false;
+        QTest::newRow("crossword, A5 landscape") << false << int(QPageSize::A5) << true << 2 << false;
+        QTest::newRow("crossword, A6, lists one above the other") << false << int(QPageSize::A6) << false << 2 << true;
+        QTest::newRow("word search, A6 landscape") << true << int(QPageSize::A6) << true << 3 << false;
+    }
+    void everyClueOnceOverThePages()
+    {
+        QFETCH(bool, search);
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        QFETCH(int, pages);
+        QFETCH(bool, stacked);
+        const int lines = search ? 30 : 15;
+        PrintFixture::Crossword(w, search ? 25 : 19, lines, {QStringLiteral("x")}, search);
+        // Clues too long for half an A6 page, each its own.
+        for (int item = 0; item < 2 * lines; ++item)
+            VerbTestData::EngTrans[item] = QStringLiteral("clue%1 that you (plural) might have gotten used to").arg(item + 1);
+        f.layout = QPageLayout(QPageSize(QPageSize::PageSizeId(paper)), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                               QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        const QString pdf = f.next(QStringLiteral("clues-%1-%2-%3").arg(search).arg(paper).arg(landscape));
+        w->PrintCW(false);
+        PrintFixture::Picture(pdf, QStringLiteral("print-clues-%1-%2-%3").arg(search).arg(paper).arg(landscape));
+        QCOMPARE(PrintFixture::Pages(pdf), pages);
+        QCOMPARE(f.offered, pages);
+        const QString text = PrintFixture::Text(pdf);
+        QCOMPARE(int(text.count(QStringLiteral("Quorel Spanish - Quorel Software"))), pages);
+        if (pages > 1) QVERIFY(!PrintFixture::Text(pdf, 1).contains(QStringLiteral("clue")));
+        // Line j of list d holds item 2j + d.
+        for (int j = 0; j < lines; ++j)
+            for (int d = 0; d < (search ? 1 : 2); ++d) {
+                const QString clue = QStringLiteral("clue%1 ").arg(2 * j + d + 1);
+                QVERIFY2(text.count(clue) == 1, qPrintable(clue));
+            }
+        const QStringList headings = search ? QStringList{QStringLiteral("Clues"), QStringLiteral("Answers")}
+                                            : QStringList{QStringLiteral("Across clues"), QStringLiteral("Down clues")};
+        for (const QString& heading : headings) QVERIFY(text.contains(heading));
+        if (stacked) {
+            // Every across clue stands above the down list's heading.
+            const QList<QList<PdfOutput::Word>> words = PdfOutput::WordsByPage(pdf);
+            auto where = [&](const QString& text) {
+                for (qsizetype p = 0; p < words.size(); ++p)
+                    for (const PdfOutput::Word& word : words[p])
+                        if (word.text == text) return std::pair(p, word.box.top());
+                return std::pair(qsizetype(-1), 0.0);
+            };
+            const auto down = where(QStringLiteral("Down"));
+            for (int j = 0; j < lines; ++j) QVERIFY(where(QStringLiteral("clue%1").arg(2 * j + 1)) < down);
+        }
+
+        if (search) return;
+        const QString answers = f.next(QStringLiteral("answers-%1-%2").arg(paper).arg(landscape));
+        w->PrintCW(true);
+        QCOMPARE(PrintFixture::Pages(answers), 1);
+        QVERIFY(!PrintFixture::Text(answers).contains(QStringLiteral("clue")));
+        // The same grid: the dark block at the top of both first pages.
+        auto grid = [](const QString& file) {
+            const QImage page = PdfInk::Render(file, 1, 72);
+            QRect box;
+            for (int y = 0; y < page.height(); ++y) {
+                int first = -1, last = -1;
+                for (int x = 0; x < page.width(); ++x)
+                    if (page.constScanLine(y)[x] < 100) {
+                        if (first < 0) first = x;
+                        last = x;
+                    }
+                if (first < 0 && !box.isNull()) break;
+                if (first >= 0) box |= QRect(first, y, last - first + 1, 1);
+            }
+            return box;
+        };
+        QCOMPARE(grid(answers), grid(pdf));
     }
 
     void puzzleWithoutCluesStillPrints()

@@ -1,59 +1,27 @@
-// Printed tables read back as a learner sees them: every letter that hangs
-// below the line (g, j, p, q, y) keeps a point of white above the rule
-// under it, in the conjugation tables (one tense, group A, group B and the
-// grey verb headers), the crossword clue tables and the answer keys, on A4
-// and on Letter; and the entries of an answer key keep a point of white
-// from the rules beside them. Measured on the pages rendered from the PDF.
+// Printed worksheets and puzzles read back as a learner sees them, on each
+// paper the print dialog offers, portrait and landscape: no word is
+// smaller than 6.5 points, and every word of a question box, answer key or
+// clue table keeps a point of white between its letters (capitals,
+// ascenders and accents above, tails below) and the rules above and below
+// it; the entries of an answer key keep a point of white from the rules
+// beside them. The conjugation tables are read the same way on A4 and
+// Letter here, and on every paper by the paper sizes test. Measured on the
+// pages rendered from the PDF, the words' sizes from their boxes.
 
 #include "../support/PdfInk.h"
 #include "PrintFixture.h"
 
 #include "generate/VerbTestData.h"
+#include "print/WorksheetText.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 class RuleClearanceTest : public QObject {
     Q_OBJECT
     PrintFixture f;
     WndMain* w = nullptr;
     static constexpr int Dpi = 288; // four pixels a point
-
-    static QPageLayout Sheet(bool letter)
-    {
-        return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    }
-
-    // Every word of page 1 that stands over a rule with too little white:
-    // below a word with a tail, and (when `sides`) beside a word whose
-    // area `inKey` holds. `seen` counts the words with a tail over a rule.
-    static QStringList Faults(const QString& pdf, int& seen, const std::function<bool(const QRectF&)>& inKey = {})
-    {
-        static const QRegularExpression tails(QStringLiteral("[gjpqy]"));
-        const PdfInk::Page page(PdfInk::Render(pdf, 1, Dpi), Dpi);
-        QStringList out;
-        if (page.IsNull()) return {QStringLiteral("the page could not be rendered")};
-        for (const PdfOutput::Word& word : PdfOutput::Words(pdf, 1)) {
-            const PdfInk::Clearance c = page.Around(word.box);
-            auto fault = [&](const char* where, double gap) {
-                out << QStringLiteral("\"%1\" at %2,%3: %4 pt %5")
-                           .arg(word.text)
-                           .arg(word.box.left(), 0, 'f', 1)
-                           .arg(word.box.top(), 0, 'f', 1)
-                           .arg(gap, 0, 'f', 2)
-                           .arg(QString::fromLatin1(where));
-            };
-            if (word.text.contains(tails) && c.below >= 0) {
-                ++seen;
-                if (c.below < 1.0) fault("above the rule below", c.below);
-            }
-            if (inKey && inKey(word.box)) {
-                if (c.left >= 0 && c.left < 1.0) fault("from the rule to the left", c.left);
-                if (c.right >= 0 && c.right < 1.0) fault("from the rule to the right", c.right);
-            }
-        }
-        return out;
-    }
 
     // Twenty linked-verb items whose key entries are all "<answer><infinitive>".
     void linkedKey(const QString& answer, const QString& infinitive)
@@ -71,18 +39,76 @@ class RuleClearanceTest : public QObject {
         w->LinkVerbs = true;
     }
 
-    // Twenty verb-test items of verbs whose forms hang below the line.
+    // Twenty verb-test items over the tenses, of verbs whose forms hang
+    // below the line and of long reflexive ones, whose cues run long.
     void verbTest()
     {
-        const char* names[] = {"pagar", "jugar", "proteger", "elegir", "poder", "quedar", "yacer", "tener", "coger", "llegar"};
+        const char* names[] = {"pagar", "comprometerse", "proteger", "acostumbrarse", "poder", "quedar", "jugar", "avergonzarse", "coger", "llegar"};
+        const int tenses[] = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14};
         for (int i = 0; i <= 19; ++i) {
             VerbTestData::Index[i] = PrintFixture::VerbIndex(names[i % 10]);
-            VerbTestData::Tense[i] = i % 3;
+            VerbTestData::Tense[i] = tenses[i % 13];
             VerbTestData::Pronoun[i] = i % 6;
+            // The longest cue of all: "you (plural)", a compound
+            // subjunctive and a reflexive verb.
+            if (i == 19) {
+                VerbTestData::Index[i] = PrintFixture::VerbIndex("acostumbrarse");
+                VerbTestData::Tense[i] = 14;
+                VerbTestData::Pronoun[i] = 4;
+            }
+            QVERIFY(VerbTestData::Index[i] >= 0);
             VerbTestData::AllTenseCalc(i);
         }
         w->VerbTests = true;
         w->LinkVerbs = false;
+    }
+
+    // Clues that hang below the line, and a long one.
+    static QStringList Clues()
+    {
+        return {QStringLiteral("you played, you jogged"), QStringLiteral("they grasp"),
+                QStringLiteral("Jorge's paying, quickly"), QStringLiteral(".. that you (plural) might have gotten used to")};
+    }
+
+    // The words of an answer key: every word of an entry, not the numbers.
+    static QSet<QString> KeyWords(bool linked)
+    {
+        QSet<QString> words;
+        for (int i = 0; i <= 19; ++i)
+            for (const QString& word : Worksheet::KeyEntry(i, linked).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                words.insert(word);
+        return words;
+    }
+
+    // Every key word that stands within a point of the rule beside it.
+    static QStringList KeySides(const PdfInk::Page& page, const QList<PdfOutput::Word>& words, const QSet<QString>& key)
+    {
+        QStringList out;
+        for (const PdfOutput::Word& word : words) {
+            if (!key.contains(word.text)) continue;
+            const PdfInk::Clearance c = page.Around(word.box);
+            if (c.left >= 0 && c.left < 1.0) out << QStringLiteral("\"%1\": %2 pt from the rule to the left").arg(word.text).arg(c.left, 0, 'f', 2);
+            if (c.right >= 0 && c.right < 1.0) out << QStringLiteral("\"%1\": %2 pt from the rule to the right").arg(word.text).arg(c.right, 0, 'f', 2);
+        }
+        return out;
+    }
+
+    // The papers of the print dialog, portrait and landscape, with its own
+    // margins for a file.
+    static void Papers(const std::function<void(const QString& name, const QPageLayout& layout)>& add)
+    {
+        // clang-format off
+        const std::pair<QPageSize::PageSizeId, const char*> papers[] = {
+            {QPageSize::A3, "A3"}, {QPageSize::A4, "A4"}, {QPageSize::A5, "A5"}, {QPageSize::A6, "A6"},
+            {QPageSize::B5, "B5"}, {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"},
+            {QPageSize::Executive, "Executive"}, {QPageSize::Tabloid, "Tabloid"}, {QPageSize::DLE, "DL"},
+            {QPageSize::C5E, "C5"}};
+        // clang-format on
+        for (const auto& [id, name] : papers)
+            for (bool landscape : {false, true})
+                add(QStringLiteral("%1 %2").arg(name, landscape ? "landscape" : "portrait"),
+                    QPageLayout(QPageSize(id), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                QMarginsF(10, 10, 10, 10), QPageLayout::Point));
     }
 
 private slots:
@@ -98,47 +124,86 @@ private slots:
         Preferences::NoShowVOS = false;
     }
 
-    void tailsClearTheRules_data()
+    void readableOnEveryPaper_data()
     {
         QTest::addColumn<QString>("job");
-        QTest::addColumn<bool>("letter");
-        for (const char* job : {"present", "group A", "group B", "crossword", "verb test key", "linked key"})
-            for (bool letter : {false, true})
-                QTest::addRow("%s, %s", job, letter ? "Letter" : "A4") << QString::fromLatin1(job) << letter;
+        QTest::addColumn<QPageLayout>("paper");
+        int row = 0;
+        auto add = [&row](const QString& job, const QString& paper, const QPageLayout& layout) {
+            if (PrintFixture::InShard(row++)) QTest::addRow("%s, %s", qPrintable(job), qPrintable(paper)) << job << layout;
+        };
+        for (const char* job : {"verb test", "linked test", "crossword", "word search"})
+            Papers([&](const QString& name, const QPageLayout& layout) { add(QString::fromLatin1(job), name, layout); });
+        // The conjugation tables as they print on the fixture's A4 and
+        // Letter (10 mm margins): page 1 of every verb.
+        for (const char* job : {"present", "group A", "group B"})
+            for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter})
+                add(QString::fromLatin1(job), paper == QPageSize::A4 ? QStringLiteral("A4, 10 mm") : QStringLiteral("Letter, 10 mm"),
+                    QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     }
-    void tailsClearTheRules()
+    void readableOnEveryPaper()
     {
         QFETCH(QString, job);
-        QFETCH(bool, letter);
-        f.layout = Sheet(letter);
-        const QString pdf = f.next(QStringLiteral("tails-%1-%2").arg(job).arg(letter));
-        const QRectF area = f.layout.paintRect(QPageLayout::Point);
-        std::function<bool(const QRectF&)> inKey;
-        if (job == QStringLiteral("present") || job.startsWith(QStringLiteral("group"))) {
+        QFETCH(QPageLayout, paper);
+        f.layout = paper;
+        const QString pdf = f.next(QStringLiteral("readable-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-")));
+        const bool puzzle = job == QStringLiteral("crossword") || job == QStringLiteral("word search");
+        const bool sheet = job.endsWith(QStringLiteral("test"));
+        if (sheet) {
+            if (job == QStringLiteral("verb test"))
+                verbTest();
+            else
+                linkedKey(QStringLiteral("tienen que "), QStringLiteral("tranquilizar"));
+            w->PrintVT();
+        } else if (puzzle) {
+            const bool search = job == QStringLiteral("word search");
+            PrintFixture::Crossword(w, search ? 25 : 19, search ? 30 : 15, Clues(), search);
+            w->PrintCW(false);
+        } else {
             for (int v = 0; v < VerbList::MaxVerbs; ++v) VerbList::InThis2[v] = v < VerbList::nVerbs;
             f.from = f.to = 1;
             Preferences::PrintIdx = job == QStringLiteral("present") ? 0 : job == QStringLiteral("group A") ? 7
                                                                                                             : 8;
             w->cn1bnPrint_Action();
-        } else if (job == QStringLiteral("crossword")) {
-            // Clues hanging below the line.
-            PrintFixture::Crossword(w, letter ? 19 : 17, letter ? 15 : 13,
-                                    {QStringLiteral("you played, you jogged"), QStringLiteral("they grasp"),
-                                     QStringLiteral("Jorge's paying, quickly")});
-            w->PrintCW(false);
-        } else {
-            if (job == QStringLiteral("verb test key")) verbTest();
-            else linkedKey(QStringLiteral("tienen que "), QStringLiteral("tranquilizar"));
-            w->PrintVT();
-            // The key stands in the lowest tenth of the page.
-            inKey = [area](const QRectF& b) { return b.top() > area.top() + area.height() * 0.88; };
         }
-        QCOMPARE(PrintFixture::Pages(pdf), 1);
-        int seen = 0;
-        const QStringList faults = Faults(pdf, seen, inKey);
-        PrintFixture::Picture(pdf, QStringLiteral("tails-%1-%2").arg(job, letter ? "letter" : "a4").replace(' ', '-'));
-        QVERIFY2(seen >= 10, qPrintable(QStringLiteral("%1 words with tails over a rule").arg(seen)));
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 of %2:\n").arg(faults.size()).arg(seen) + faults.mid(0, 12).join('\n')));
+        const QList<QList<PdfOutput::Word>> pages = PdfOutput::WordsByPage(pdf);
+        QVERIFY(!pages.isEmpty());
+
+        // A puzzle's grid, on the first page above its first clue table (or
+        // above the notice line, where it has the page to itself), has
+        // letters and numbers of its own size.
+        double gridFoot = -1;
+        bool gridAlone = false;
+        if (puzzle) {
+            double heading = 1e9, notice = 1e9;
+            for (const PdfOutput::Word& word : pages.first()) {
+                if (word.text == QStringLiteral("Across") || word.text == QStringLiteral("Clues")) heading = std::min(heading, word.box.top());
+                if (word.text == QStringLiteral("Quorel")) notice = std::min(notice, word.box.top());
+            }
+            gridFoot = std::min(heading, notice);
+            gridAlone = heading > notice;
+        }
+        PdfInk::Reading reading;
+        QStringList sides;
+        const QSet<QString> key = sheet ? KeyWords(job == QStringLiteral("linked test")) : QSet<QString>();
+        // The white on the first page of questions or clues and on the last:
+        // every page between is laid out as the first.
+        const qsizetype first = gridAlone && pages.size() > 1 ? 1 : 0;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const auto skip = [&](const PdfOutput::Word& word) { return p == 0 && word.box.bottom() <= gridFoot; };
+            const QString where = QStringLiteral("page %1: ").arg(p + 1);
+            reading.Sizes(pages[p], where, skip);
+            if (p != first && p != pages.size() - 1) continue;
+            const PdfInk::Page ink(PdfInk::Render(pdf, int(p + 1), Dpi), Dpi);
+            QVERIFY(!ink.IsNull());
+            reading.Clearances(ink, pages[p], where, skip);
+            if (sheet) sides << KeySides(ink, pages[p], key);
+        }
+        qInfo().noquote() << pages.size() << "pages," << reading.Figures();
+        PrintFixture::Picture(pdf, QStringLiteral("readable-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-")));
+        QVERIFY2(reading.ruled >= 20, qPrintable(reading.Figures()));
+        QVERIFY2(reading.faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(reading.faults.size()) + reading.faults.mid(0, 12).join('\n')));
+        QVERIFY2(sides.isEmpty(), qPrintable(sides.mid(0, 12).join('\n')));
     }
 };
 

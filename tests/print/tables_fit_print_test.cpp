@@ -1,13 +1,14 @@
 // Printed tables whose texts must stay inside their cells, read back from
 // the PDF's word boxes: the conjugation tables of verbs with long bold forms
-// in each layout on A4 and Letter, vosotros shown and hidden, and the clue
+// in each layout on A4 and Letter, vosotros shown and hidden, in the cells
+// the job lays out for the paper, and the clue
 // tables of a crossword with many clue lines whose texts hang below the
 // baseline.
 
 #include "../support/PdfOutput.h"
 #include "PrintFixture.h"
 
-#include "print/ConjugationSheet.h"
+#include "print/ConjugationPages.h"
 #include "print/PuzzleSheet.h"
 
 #include <QFontMetrics>
@@ -23,63 +24,49 @@ class TablesFitPrintTest : public QObject {
                            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     }
 
-    // A band of a printed table: its top and bottom and the x of its
-    // column lines, in the printable area's points.
-    struct Band {
-        double top, bottom;
-        std::vector<double> lines;
-    };
+    // The cells of the tables on page p of a conjugation print, as the
+    // job lays them out, in the printable area's points.
+    static std::vector<QRectF> Cells(int layout, const QPageLayout& paper, int page)
+    {
+        using namespace ConjugationSheet;
+        const Paper sheet = PrintFixture::PaperOf(paper);
+        const std::vector<int> verbs = VerbsToPrint();
+        const Arrangement a = Arrange(layout, sheet, !Preferences::NoShowVOS, verbs);
+        const PagePlan plan = PlanPages(a, sheet, BlockCount(a, int(verbs.size())));
+        std::vector<QRectF> cells;
+        const int per = VerbsPerBlock(a);
+        for (const Slice& s : plan[std::size_t(page - 1)]) {
+            const std::vector<int> of(verbs.begin() + s.block * per, verbs.begin() + std::min(int(verbs.size()), (s.block + 1) * per));
+            const BlockTables block = Block(a, of, [](int v, int kind) { return Forms(v, kind); });
+            for (const Placed& p : Place(a, block, s)) {
+                const Table& t = p.table;
+                const double w = double(t.width) / t.cols, h = a.rowH;
+                for (int c = 0; c < t.cols; ++c)
+                    for (int r = 0; r < t.rows; ++r) {
+                        const double left = int(t.x + c * w), right = c + 1 == t.cols ? t.x + t.width : int(t.x + (c + 1) * w);
+                        cells.push_back(QRectF(QPointF(left, p.y + r * h), QPointF(right, p.y + (r + 1) * h)));
+                    }
+            }
+        }
+        return cells;
+    }
 
-    // Every word whose middle lies in a band but that crosses one of the
-    // band's column lines or reaches past its first or last.
-    static QStringList Crossings(const QList<PdfOutput::Word>& words, const std::vector<Band>& bands,
-                                 QPointF origin, int page)
+    // Every word whose middle lies in a cell but that reaches past the
+    // cell's column lines.
+    static QStringList Crossings(const QList<PdfOutput::Word>& words, const std::vector<QRectF>& cells, QPointF origin, int page)
     {
         QStringList out;
+        const double slack = 0.5;
         for (const PdfOutput::Word& word : words) {
             const QRectF b = word.box.translated(-origin);
-            for (const Band& band : bands) {
-                if (b.center().y() < band.top || b.center().y() > band.bottom) continue;
-                const double slack = 0.5;
-                bool bad = b.left() < band.lines.front() - slack || b.right() > band.lines.back() + slack;
-                for (double x : band.lines) bad = bad || (b.left() < x - slack && b.right() > x + slack);
-                if (bad)
-                    out << QStringLiteral("page %1: \"%2\" from %3 to %4").arg(page).arg(word.text).arg(b.left(), 0, 'f', 1).arg(b.right(), 0, 'f', 1);
+            for (const QRectF& cell : cells) {
+                if (!cell.contains(b.center())) continue;
+                if (b.left() < cell.left() - slack || b.right() > cell.right() + slack)
+                    out << QStringLiteral("page %1: \"%2\" from %3 to %4, its cell from %5 to %6").arg(page).arg(word.text).arg(b.left(), 0, 'f', 1).arg(b.right(), 0, 'f', 1).arg(cell.left(), 0, 'f', 1).arg(cell.right(), 0, 'f', 1);
+                break;
             }
         }
         return out;
-    }
-
-    // The bands of the tables on a page of each layout, below the title of
-    // the one-tense layout and above the footer.
-    static std::vector<Band> Bands(int layout, int W, int H, bool vosotros)
-    {
-        std::vector<Band> bands;
-        if (layout < 7) {
-            const int T16 = QFontMetrics(TextFont(16)).height();
-            const int B = ConjugationSheet::OneTense(W, H, T16, vosotros).colW;
-            bands.push_back({2.0 * T16, H - 20.0, {0, 1.0 * B, 2.0 * B, 3.0 * B, 4.0 * B, 5.0 * B}});
-        } else if (layout == 7) {
-            const auto u = ConjugationSheet::GroupA(W, H, vosotros);
-            const int t = u.rows, v = u.rowH, w = u.colW;
-            for (int block = 0; block < 7; ++block) {
-                const double y = block * (t + 1) * v;
-                bands.push_back({y, y + v, {double(w), 4.0 * w}});
-                bands.push_back({y + v, y + t * v, {0, 1.0 * w, 2.0 * w, 3.0 * w, 4.0 * w}});
-            }
-        } else {
-            const auto u = ConjugationSheet::GroupB(W, H, vosotros);
-            const int M = u.rows, N = u.rowH, O = u.narrow, P = u.wide;
-            for (int block = 0; block < 3; ++block) {
-                const double y = block * (2 * M + 5) * N;
-                bands.push_back({y, y + N, {double(O), 6.0 * O}});
-                bands.push_back({y + 1.5 * N, y + 2.5 * N, {double(O), 2.0 * O, 3.0 * O, 4.0 * O, 6.0 * O}});
-                bands.push_back(
-                    {y + 2.5 * N, y + (M + 1.5) * N, {0, 1.0 * O, 2.0 * O, 3.0 * O, 4.0 * O, 5.0 * O, 6.0 * O}});
-                bands.push_back({y + (M + 2) * N, y + (2 * M + 3.5) * N, {0, 1.0 * O, 1.0 * O + P, O + 2.0 * P, O + 3.0 * P, 6.0 * O}});
-            }
-        }
-        return bands;
     }
 
 private slots:
@@ -123,16 +110,15 @@ private slots:
         const QString pdf = f.next(QStringLiteral("forms-%1-%2-%3").arg(layout).arg(letter).arg(vosotros));
         PrintFixture::Click(w->cn1bnPrint);
         const int pages = PrintFixture::Pages(pdf);
-        QCOMPARE(pages, layout == 8 ? 2 : 1);
+        QCOMPARE(pages, f.PagesOf(layout));
 
         const QRectF area = f.layout.paintRect(QPageLayout::Point);
-        const std::vector<Band> bands = Bands(layout, int(area.width()), int(area.height()), vosotros);
         QStringList faults;
         int forms = 0;
         for (int page = 1; page <= pages; ++page) {
             const auto words = PdfOutput::Words(pdf, page);
             for (const auto& word : words) forms += word.text.startsWith(QStringLiteral("equivoc"));
-            faults << Crossings(words, bands, area.topLeft(), page);
+            faults << Crossings(words, Cells(layout, f.layout, page), area.topLeft(), page);
         }
         QVERIFY2(forms >= 4, "the forms of equivocarse were read back");
         if (layout == 8 && !vosotros)

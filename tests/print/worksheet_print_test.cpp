@@ -1,10 +1,13 @@
-// The translation test printed as a worksheet: one page with the twenty
-// questions, the answer key and the notice line, for verb tests and
-// linked-verb tests; the test on the screen stays as it was.
+// The translation test printed as a worksheet: the twenty questions, the
+// answer key and the notice line, for verb tests and linked-verb tests, on
+// one page where the paper holds them readably and over more where it does
+// not; the test on the screen stays as it was.
 
 #include "PrintFixture.h"
 
 #include "generate/VerbTestData.h"
+
+#include <QRegularExpression>
 
 using namespace VerbTestData;
 
@@ -178,6 +181,63 @@ private slots:
             QVERIFY(qAbs(person->box.center().y() - n->box.center().y()) < half / 4);
             for (const PdfOutput::Word& other : box)
                 if (&other != &*person) QVERIFY(other.box.right() < person->box.left());
+        }
+    }
+
+    // On paper too short or narrow for one readable page, the questions
+    // come once each and in order over the pages the dialog offered, the
+    // key once after them, and the notice line on every page.
+    void everyQuestionOnceOverThePages_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("verb test, A4") << false << int(QPageSize::A4) << false << 1;
+        QTest::newRow("verb test, A4 landscape") << false << int(QPageSize::A4) << true << 1;
+        QTest::newRow("verb test, A6") << false << int(QPageSize::A6) << false << 2;
+        QTest::newRow("verb test, A6 landscape") << false << int(QPageSize::A6) << true << 3;
+        QTest::newRow("linked-verb test, A5 landscape") << true << int(QPageSize::A5) << true << 2;
+        QTest::newRow("linked-verb test, DL landscape") << true << int(QPageSize::DLE) << true << 3;
+    }
+    void everyQuestionOnceOverThePages()
+    {
+        QFETCH(bool, linked);
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        QFETCH(int, pages);
+        if (linked)
+            linkedTest();
+        else
+            verbTest();
+        for (int i = 0; i <= 19; ++i) EngTrans[i] = QStringLiteral("phrase number %1, a long one to translate").arg(i + 1);
+        f.layout = QPageLayout(QPageSize(QPageSize::PageSizeId(paper)), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                               QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        const QString pdf = f.next(QStringLiteral("pages-%1-%2-%3").arg(linked).arg(paper).arg(landscape));
+        w->PrintVT();
+        if (paper == QPageSize::A6 && !landscape) PrintFixture::Picture(pdf, QStringLiteral("print-worksheet-a6"));
+        QCOMPARE(PrintFixture::Pages(pdf), pages);
+        QCOMPARE(f.offered, pages);
+        // The words of every page from the top down, each line from the left.
+        QString text;
+        for (QList<PdfOutput::Word> page : PdfOutput::WordsByPage(pdf)) {
+            std::sort(page.begin(), page.end(), [](const PdfOutput::Word& a, const PdfOutput::Word& b) {
+                return std::pair(qRound(a.box.bottom()), a.box.left()) < std::pair(qRound(b.box.bottom()), b.box.left());
+            });
+            for (const PdfOutput::Word& word : page) text += word.text + QLatin1Char(' ');
+        }
+        QCOMPARE(int(text.count(QStringLiteral("Quorel Spanish - Quorel Software"))), pages);
+        qsizetype at = 0;
+        for (int i = 1; i <= 20; ++i) {
+            const QString phrase = QStringLiteral("phrase number %1,").arg(i);
+            QCOMPARE(int(text.count(phrase)), 1);
+            QVERIFY2(text.indexOf(phrase) > at, qPrintable(phrase + QStringLiteral(" out of order")));
+            at = text.indexOf(phrase);
+        }
+        for (int i = 1; i <= 20; ++i) {
+            const QString entry = linked ? QStringLiteral("quiero infin%1").arg(i) : QStringLiteral("answer%1").arg(i);
+            QVERIFY2(text.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(entry))) == 1, qPrintable(entry));
+            QVERIFY2(text.indexOf(entry) > at, qPrintable(entry + QStringLiteral(" before the last question")));
         }
     }
 

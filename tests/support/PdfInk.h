@@ -6,11 +6,16 @@
 
 #include "PdfOutput.h"
 
+#include "ui/shell/Graphics.h"
+
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRectF>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace PdfInk {
 
@@ -35,6 +40,12 @@ struct Clearance {
     double below = -1;
     double left = -1;
     double right = -1;
+};
+
+// The white between a word's letters and the ruled lines above and below
+// it, in points.
+struct Gaps {
+    std::optional<double> above, below;
 };
 
 class Page {
@@ -72,6 +83,38 @@ public:
         c.left = side(left - 1, -1, y0, y1, reach);
         c.right = side(right + 1, 1, y0, y1, reach);
         return c;
+    }
+
+    // The white between a word's letters and the rules above and below it:
+    // the rules are the rows dark from half a point before the word's box
+    // to half a point after it (no letter fills a row out to there), found
+    // from the box's middle up and down; the letters, the word's ink
+    // between them. Empty on a side where no rule runs near.
+    Gaps LettersToRules(const QRectF& box) const
+    {
+        Gaps g;
+        const int x0 = int(std::floor((box.left() - 0.5) * scale_)), x1 = int(std::ceil((box.right() + 0.5) * scale_));
+        const int l0 = int(std::ceil(box.left() * scale_)), l1 = int(std::floor(box.right() * scale_)) - 1;
+        const int mid = int(box.center().y() * scale_);
+        const int reach = int(2 * box.height() * scale_) + 2;
+        int above = -1, below = -1;
+        for (int y = mid; y >= 0 && mid - y <= reach && above < 0; --y)
+            if (rowFull(y, x0, x1)) above = y;
+        for (int y = mid; y < img_.height() && y - mid <= reach && below < 0; ++y)
+            if (rowFull(y, x0, x1)) below = y;
+        if (above >= 0 && above == below) { // the word's middle on a rule
+            g.above = g.below = 0;
+            return g;
+        }
+        const int from = above >= 0 ? above + 1 : int(box.top() * scale_);
+        const int to = below >= 0 ? below - 1 : int(box.bottom() * scale_);
+        int top = from, bottom = to;
+        while (top <= to && !rowInk(top, l0, l1)) ++top;
+        while (bottom >= from && !rowInk(bottom, l0, l1)) --bottom;
+        if (top > bottom) return g;
+        if (above >= 0) g.above = (top - from) / scale_;
+        if (below >= 0) g.below = (to - bottom) / scale_;
+        return g;
     }
 
 private:
@@ -114,6 +157,75 @@ private:
 
     QImage img_;
     double scale_;
+};
+
+// The type size of a word, from its box: pdftotext gives a word the
+// height of its font's line, ascent to descent.
+inline double TypeSize(const QRectF& box)
+{
+    static const double line = [] {
+        const QFontMetricsF m(TextFont(1000));
+        return (m.ascent() + m.descent()) / 1000;
+    }();
+    return box.height() / line;
+}
+
+// What a learner finds hard to read on printed pages: a word smaller than
+// 6.5 points, or one whose letters come within a point of a rule above or
+// below them; with the least size and white found and what was measured.
+struct Reading {
+    static constexpr double LeastType = 6.5;
+    static constexpr double Clearance = 1.0;
+    QStringList faults;
+    int words = 0; // words whose size was read
+    int ruled = 0; // words read between rules
+    double smallest = 1e9, closest = 1e9;
+
+    // The sizes of a page's words; `skip` leaves words out (a puzzle's grid).
+    void Sizes(const QList<PdfOutput::Word>& page, const QString& where,
+               const std::function<bool(const PdfOutput::Word&)>& skip = {})
+    {
+        for (const PdfOutput::Word& word : page) {
+            if (skip && skip(word)) continue;
+            ++words;
+            const double size = TypeSize(word.box);
+            smallest = std::min(smallest, size);
+            if (size < LeastType) fault(where, word, QStringLiteral("%1 pt type").arg(size, 0, 'f', 1));
+        }
+    }
+    // The white between the letters of a page's words and their rules, on
+    // the page rendered.
+    void Clearances(const Page& ink, const QList<PdfOutput::Word>& page, const QString& where,
+                    const std::function<bool(const PdfOutput::Word&)>& skip = {})
+    {
+        for (const PdfOutput::Word& word : page) {
+            if (skip && skip(word)) continue;
+            const Gaps g = ink.LettersToRules(word.box);
+            if (!g.above || !g.below) continue;
+            ++ruled;
+            closest = std::min({closest, *g.above, *g.below});
+            if (*g.above < Clearance) fault(where, word, QStringLiteral("%1 pt below the rule above").arg(*g.above, 0, 'f', 2));
+            if (*g.below < Clearance) fault(where, word, QStringLiteral("%1 pt above the rule below").arg(*g.below, 0, 'f', 2));
+        }
+    }
+    QString Figures() const
+    {
+        return QStringLiteral("%1 words from %2 pt, %3 between rules from %4 pt of white")
+            .arg(words)
+            .arg(smallest, 0, 'f', 1)
+            .arg(ruled)
+            .arg(closest, 0, 'f', 2);
+    }
+
+private:
+    void fault(const QString& where, const PdfOutput::Word& word, const QString& what)
+    {
+        faults << QStringLiteral("%1\"%2\" at %3,%4: %5")
+                      .arg(where, word.text)
+                      .arg(word.box.left(), 0, 'f', 1)
+                      .arg(word.box.top(), 0, 'f', 1)
+                      .arg(what);
+    }
 };
 
 } // namespace PdfInk

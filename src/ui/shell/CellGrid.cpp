@@ -42,6 +42,11 @@ int TextBaseline(Graphics& g, int top, int height, int rows, int r)
         ascent = m.ascent();
         line = m.ascent() + m.descent();
     }
+    return TextBaseline(line, ascent, top, height, rows, r);
+}
+
+int TextBaseline(double line, double ascent, int top, int height, int rows, int r)
+{
     const float h = RowHeight(height, rows);
     return Baseline(top + r * double(h), h, line, ascent);
 }

@@ -51,6 +51,9 @@ int Baseline(double cellTop, float height, double textHeight, double ascent);
 // writes in row r at the surface's current size and weight.
 int RuleY(int top, int height, int rows, int r);
 int TextBaseline(Graphics& g, int top, int height, int rows, int r);
+// The same for a line of this height and ascent (a printer's own, on
+// paper).
+int TextBaseline(double line, double ascent, int top, int height, int rows, int r);
 
 // A rounded box (corners 20) at (x, y), w x h: filled with `fill` unless it
 // is 0; with a title, a pale band titleHeight high with the title centred

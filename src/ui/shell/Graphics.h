@@ -57,6 +57,8 @@ public:
     Color ForeColor() const;
 
     // Text size in pixels, bold, underline. Changing them keeps the others.
+    // A new surface starts at DefaultTextSize, plain.
+    static constexpr int DefaultTextSize = 14;
     void SetTextSize(int pixels);
     int TextSize() const { return size_; }
     void SetBold(bool on);
@@ -108,7 +110,7 @@ private:
     std::unique_ptr<QPainter> own_;
     QPainter* painter_ = nullptr;
     QColor color_ = Qt::black;
-    int size_ = 14;
+    int size_ = DefaultTextSize;
     bool bold_ = false;
     bool underline_ = false;
     int penWidth_ = 1;
