@@ -1,5 +1,6 @@
 #include "help/HelpPlacement.h"
 
+#include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
 
 #include <algorithm>
@@ -18,6 +19,12 @@ constexpr int kColumn = 440;
 constexpr int kNarrowestColumn = 200;
 // The least a pane is given where no side of the main window has room.
 constexpr int kTinyPane = 64;
+// The pane under a main window made shorter than its smallest size: lower
+// than the others, so that more of the page shows, and still six lines of
+// help at the smallest text size. The main window is made that short only
+// while this much of its page shows below the top bar.
+constexpr int kScrolledPane = 130;
+constexpr int kLeastPageShown = 200;
 
 // The room kept above the main window for its title bar: the frame's own
 // where a window manager draws one.
@@ -110,28 +117,34 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
     const int above = TitleMargin(mainFrame);
     const int below = mainFrame.bottom();
     const int slack = mainFrame.isNull() ? kTitleMargin : below;
+    // The main window's height with a pane of `pane` under it.
+    const auto heightWith = [&](int pane) { return A - above - below - pane - kBottomMargin; };
     int pane = kPane;
     int h = main.height();
     if (A < h + above + below + pane + kBottomMargin) {
-        h = A - above - below - pane - kBottomMargin;
+        h = heightWith(pane);
         if (h < WindowFit::MinHeight) {
             pane = kSmallestPane;
-            h = A - above - below - pane - kBottomMargin;
+            h = heightWith(pane);
             if (h < WindowFit::MinHeight) pane = 0;
         }
     }
 
     Plan p;
-    if (pane > 0) {
+    // Docked under the main window made `height` high, its top at `top`
+    // or higher.
+    const auto under = [&](int height, int pane, int top) {
         p.kind = Kind::Docked;
         p.pane = pane;
-        QRect m(main.left(), main.top(), main.width(), h);
+        QRect m(main.left(), top, main.width(), height);
         if (T + A < m.top() + m.height() + slack + pane + kBottomMargin)
             m.moveTop(T + A - m.height() - below - pane - kBottomMargin);
         p.main = m;
         p.help = PlacePane(m, pane, 0, available, mainFrame);
+        p.scroll = WindowFit::PlacePage(m.width(), m.height(), TopBar::BarHeight).range;
         return p;
-    }
+    };
+    if (pane > 0) return under(h, pane, main.top());
     int column = 0;
     const QRect m = MakeRoomBeside(main, available, mainFrame, column);
     if (column >= kNarrowestColumn) {
@@ -141,6 +154,11 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         p.help = PlacePane(m, 0, p.column, available, mainFrame);
         return p;
     }
+    const int scrolled = std::min(heightWith(kScrolledPane), main.height());
+    // A window too tall for the screen may stand above the margin for its
+    // title bar; made shorter, it goes below it, as the screen keeps it.
+    if (scrolled >= TopBar::BarHeight + kLeastPageShown)
+        return under(scrolled, kScrolledPane, std::max(main.top(), T + above));
     p.kind = Kind::Small;
     p.main = main;
     p.help = OverThePage(main, available, smallFrame.isNull() ? mainFrame : smallFrame, page);

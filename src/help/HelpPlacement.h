@@ -3,9 +3,11 @@
 // pane under the main window, made shorter for it down to its smallest
 // height; where the screen is too short for that, the pane as a column
 // beside the main window, moved and made narrower for it down to its
-// smallest width; only where the screen holds neither (a screen no larger
-// than the smallest main window), the small floating window over the page
-// where it hides the least. And where the pane goes when the main window
+// smallest width; where the screen holds neither (a screen no larger than
+// the smallest main window), the pane under the main window made shorter
+// than its smallest size, whose page then scrolls; only on a screen too
+// short even for that, the small floating window over the page where it
+// hides the least. And where the pane goes when the main window
 // moves or changes size, and the row of buttons above the help text in
 // either window. Pure arithmetic on rectangles (x = left, y = top, content
 // geometry).
@@ -25,10 +27,11 @@ enum class Kind {
 
 struct Plan {
     Kind kind = Kind::Docked;
-    int pane = 0;   // docked under the main window: 200 or 150; else 0
+    int pane = 0;   // docked under the main window: 200 or 150 (130 where its page scrolls); else 0
     int column = 0; // docked beside the main window: the column's width; else 0
     QRect main;     // the main window afterwards
     QRect help;     // the pane or the small window
+    int scroll = 0; // how far the main window's page scrolls afterwards: 0 where all of it shows
 };
 
 // The page the small window may lie over, on the screen: the page panel
@@ -48,6 +51,10 @@ struct PageView {
 //   screen and made narrower (not below its smallest width) until a column
 //   of 440 pixels fits beside it, or whatever room of at least 200 is left;
 //   the column is as high as the main window;
+// - docked under it, a pane of 130 pixels, the main window moved up and
+//   made as much shorter than its smallest height as the pane needs; its
+//   page keeps the smallest window's size and scrolls (WindowFit::PlacePage)
+//   while at least 200 pixels of it show;
 // - the small window over the upper part of the page, or the highest place
 //   below or above the page's main buttons that covers none.
 // Where a window manager frames the windows (the title bars and borders

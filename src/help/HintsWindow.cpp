@@ -4,6 +4,7 @@
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/WindowFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 const QColor kPage(0xF2, 0xF2, 0xF2);
@@ -241,12 +244,18 @@ void HintsWindow::handBackKeyboard()
 void SetMainGeometry(const QRect& want)
 {
     WndMain* m = wndMain();
+    // Shorter than its smallest size only while help needs it so (its page
+    // scrolls meanwhile): the smallest size is lowered first, so that the
+    // window manager lets it shrink, and raised again once it is back.
+    const int least = std::min(want.height(), WindowFit::MinHeight);
+    if (least < m->minimumHeight()) m->setMinimumHeight(least);
     QRect g = m->geometry();
     g.setSize(want.size());
     if (g != m->geometry()) m->setGeometry(g);
     g = m->geometry();
     g.moveTopLeft(want.topLeft());
     if (g != m->geometry()) m->setGeometry(g);
+    if (least > m->minimumHeight()) m->setMinimumHeight(least);
 }
 
 QRect MainWithoutHelp(const QRect& now)

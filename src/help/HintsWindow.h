@@ -88,7 +88,9 @@ QPointer<Window>& HelpInstance()
 }
 
 // Gives the main window the size of `g`, then its place (two steps, as a
-// window manager takes them most reliably).
+// window manager takes them most reliably). A height below the smallest
+// window's lowers the window's smallest height to it for the while; a
+// height of the smallest or more raises it back.
 void SetMainGeometry(const QRect& g);
 // Gives the main window its saved size and then its saved place: the
 // height and top it had when help opened, and the width and left where

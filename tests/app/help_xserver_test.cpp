@@ -1,11 +1,11 @@
 // Help on a real X server, as a learner meets it, on the screens learners
-// have: 800 x 578 (no larger than the smallest window: the small window),
-// 1024 x 600 and 1280 x 720 (the pane beside the window), 1366 x 768,
-// 1920 x 1080 and 1600 x 1200 (the pane under it), each with a window
-// manager and without one. The window manager draws title bars and borders
-// and decides where the keyboard goes, which the offscreen tests cannot
-// show. On every page help covers nothing of the main window (the small
-// window none of the page's main buttons).
+// have: 800 x 578 (no larger than the smallest window: the pane under the
+// window made shorter, whose page scrolls), 1024 x 600 and 1280 x 720 (the
+// pane beside the window), 1366 x 768, 1920 x 1080 and 1600 x 1200 (the
+// pane under it), each with a window manager and without one. The window
+// manager draws title bars and borders and decides where the keyboard goes,
+// which the offscreen tests cannot show. On every page help covers nothing
+// of the main window.
 //
 // The program is one binary in two roles: run by CTest it starts an X server
 // (and the window manager) for each case and runs itself on that display;
@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -256,10 +257,11 @@ private slots:
         HintsWindow* h = Shown();
         QVERIFY(h);
         QVERIFY(QTest::qWaitForWindowExposed(h));
-        QCOMPARE(h == wndHintsSmall(), smallScreen());
+        QVERIFY(h == wndHints());
         if (largest) QCOMPARE(Preferences::MainFont, 22);
         QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
-        QTRY_VERIFY2(OffTheScreen(w).isEmpty() || smallScreen(), qPrintable(OffTheScreen(w)));
+        // A frame around the 800-pixel window is wider than the 800 x 578 screen.
+        QTRY_VERIFY2(OffTheScreen(w).isEmpty() || (smallScreen() && managed), qPrintable(OffTheScreen(w)));
         walkEveryPage([&](int page) {
             QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
             QVERIFY(Shown() == h);
@@ -299,34 +301,44 @@ private slots:
         shot(QStringLiteral("help"));
     }
 
-    // On a screen no larger than the window the small window leaves "Start
-    // the test" on view: what the pointer finds at the button's middle is
-    // the button itself, and a click there starts the test.
-    void smallWindowLeavesStartTheTestVisible()
+    // On a screen no larger than the window the page scrolls under the top
+    // bar, the pane under the window made shorter: "Start the test" scrolled
+    // to is what the pointer finds at its middle, and a click there starts
+    // the test, whose answer box shows with the keyboard in it.
+    void scrolledPageLeavesStartTheTestReachable()
     {
-        if (!smallScreen()) QSKIP("the pane opens where the screen has room for it");
-        QVERIFY(startAsAFirstRun());
+        if (!smallScreen()) QSKIP("the window keeps its page whole where the screen has room");
+        QVERIFY(startAsAFirstRun([] { Preferences::NoShowVOS = false; }));
         if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
+        const QRect before = w->geometry();
         for (int t : {0, 1, 2})
             if (!w->vt0cbTense(t)->Value()) click(w->vt0cbTense(t));
         click(w->vt0rbTest(0));
         click(w->TopBtn(8));
-        WndHintsSmall* small = wndHintsSmall();
-        QVERIFY(QTest::qWaitForWindowExposed(small));
+        WndHints* pane = wndHints();
+        QVERIFY(QTest::qWaitForWindowExposed(pane));
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QVERIFY(w->height() < 578);
+        auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
+        QVERIFY(bar && bar->isVisible());
+        bar->setValue(bar->maximum());
         Settle();
-        QTRY_VERIFY2(OffTheScreen(small).isEmpty(), qPrintable(OffTheScreen(small)));
         const QPoint middle = w->vt0bnStart->mapToGlobal(w->vt0bnStart->rect().center());
-        QVERIFY2(!small->frameGeometry().contains(middle),
-                 qPrintable(QStringLiteral("help at %1,%2 %3x%4")
-                                .arg(small->frameGeometry().x())
-                                .arg(small->frameGeometry().y())
-                                .arg(small->frameGeometry().width())
-                                .arg(small->frameGeometry().height())));
+        QVERIFY(!pane->frameGeometry().contains(middle));
         QTRY_COMPARE(QApplication::widgetAt(middle), static_cast<QWidget*>(w->vt0bnStart));
-        shot(QStringLiteral("start-visible"));
+        shot(QStringLiteral("start-scrolled-to"));
         click(w->vt0bnStart);
         QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
-        QVERIFY(SmallHintsShown());
+        QWidget* answer = w->vtEdit(20);
+        QTRY_COMPARE(w->focusWidget(), answer); // the window's own, active or not
+        const QRect box(answer->mapToGlobal(QPoint(0, 0)), answer->size());
+        const QRect view(w->mapToGlobal(QPoint(0, 60)), QSize(bar->x(), w->height() - 60));
+        QVERIFY(view.contains(box));
+        QVERIFY(!pane->frameGeometry().intersects(box));
+        shot(QStringLiteral("question"));
+        click(pane->bnClose);
+        QTRY_COMPARE(w->geometry(), before);
+        QVERIFY(!bar->isVisible());
     }
 
     // A window manager started when the window is already on the screen
@@ -354,7 +366,7 @@ private slots:
     // second Help, while the keyboard is in another window.
     void helpFollowsTheScreen()
     {
-        if (!smallScreen() && screen != QSize(1024, 600)) QSKIP("the small window and the pane beside show it");
+        if (!smallScreen() && screen != QSize(1024, 600)) QSKIP("the scrolled page and the pane beside show it");
         QVERIFY(startAsAFirstRun());
         click(w->TopBtn(8));
         HintsWindow* h = Shown();

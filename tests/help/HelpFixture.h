@@ -25,12 +25,17 @@ struct HelpFixture : WindowTestEnv, WindowDriver<HelpFixture> {
     }
 
     // The program started with its window at (left, top) of size width x
-    // height, on a screen whose available area is `area`.
-    WndMain* start(const QRect& area, int left, int top, int width, int height)
+    // height, on a screen whose available area is `area`; `more` sets other
+    // settings.
+    WndMain* start(const QRect& area, int left, int top, int width, int height,
+                   const std::function<void()>& more = {})
     {
         screen = area;
         setUp();
-        writeSettings(false, left, top, width, height, [] { Preferences::TenseGroups = {true, false, false, false}; });
+        writeSettings(false, left, top, width, height, [&] {
+            Preferences::TenseGroups = {true, false, false, false};
+            if (more) more();
+        });
         w = Restart();
         Settle();
         return w;

@@ -4,9 +4,13 @@
 
 #include "HelpFixture.h"
 #include "help/HelpModel.h"
+#include "generate/VerbTestData.h"
+#include "ui/pages/verbtests/QuestionPage.h"
+#include "ui/shell/Graphics.h"
 #include "ui/shell/Screen.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 
 class HelpWindowsTest : public QObject {
     Q_OBJECT
@@ -125,10 +129,10 @@ private slots:
 
     void smallWindowOnAShortScreen()
     {
-        // A panel of 30 pixels along the top of a screen 800 wide and 790
-        // high: too short for a pane under the window, too narrow for one
-        // beside it.
-        WndMain* w = f.start(QRect(0, 30, 800, 760), 0, 40, 800, 578);
+        // A panel of 30 pixels along the top of a screen 800 wide and 420
+        // high: too narrow for a pane beside the window, too short for one
+        // under it even with the window made shorter.
+        WndMain* w = f.start(QRect(0, 30, 800, 390), 0, 40, 800, 578);
         QVERIFY(w);
         const QRect before = w->geometry();
         f.pressHelp();
@@ -188,11 +192,12 @@ private slots:
         QCOMPARE(w->geometry(), before);
     }
 
-    // 800 x 600: the small window lies where it hides none of the buttons a
-    // learner needs on each screen, on the setup page "Start the test".
+    // 800 x 422, too short for any pane: the small window lies where it
+    // hides none of the buttons a learner needs on each screen, on the setup
+    // page "Start the test".
     void smallWindowLeavesTheMainButtonsVisible()
     {
-        WndMain* w = f.start(QRect(0, 0, 800, 600), 0, 22, 800, 578);
+        WndMain* w = f.start(QRect(0, 0, 800, 422), 0, 22, 800, 578);
         QVERIFY(w);
         f.pressHelp();
         QVERIFY(SmallHintsShown());
@@ -226,6 +231,139 @@ private slots:
         QVERIFY(HelpFixture::Shows(small, Screen::VerbSearch));
         f.openArea(0);
         QVERIFY(clear({w->vt0bnStart}));
+    }
+
+    // 800 x 578, the screen no larger than the smallest window: the pane
+    // hangs under the window made shorter, and the page scrolls under the
+    // top bar. Nothing the learner reads, types into or clicks on lies under
+    // the pane; Tab and typing bring what has the keyboard into view, the
+    // scroll bar and the wheel the rest; closing gives everything back.
+    void aShortScreenScrollsThePageUnderThePane()
+    {
+        WndMain* w = f.start(QRect(0, 0, 800, 578), 0, 22, 800, 578, [] {
+            Preferences::NoShowVOS = false;
+            Preferences::MainFont = 14;
+        });
+        QVERIFY(w);
+        const QRect before = w->geometry();
+        for (int t : {0, 1, 2})
+            if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
+        HelpFixture::Click(w->vt0rbTest(0));
+        f.pressHelp();
+        QVERIFY(!SmallHintsShown());
+        WndHints* pane = wndHints();
+        QVERIFY(pane->isVisible());
+        QVERIFY(w->height() < 578);
+        QVERIFY(!pane->geometry().intersects(w->geometry()));
+        auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
+        QVERIFY(bar && bar->isVisible());
+        // The page keeps the smallest window's height: its layout is the same.
+        QCOMPARE(w->Pages->height(), 578 - 60);
+        QCOMPARE(bar->maximum(), 578 - w->height());
+
+        // The part of the screen the page shows in, and whether all of a
+        // control shows there, clear of the pane.
+        const auto view = [&] {
+            return QRect(w->mapToGlobal(QPoint(0, 60)), QSize(bar->x(), w->height() - 60));
+        };
+        const auto onScreen = [](const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); };
+        const auto shows = [&](const QRect& r) {
+            return view().contains(r) && !pane->geometry().intersects(r);
+        };
+        const auto showsControl = [&](const QWidget* c) {
+            if (shows(onScreen(c))) return true;
+            qWarning("%s at %d,%d %dx%d is out of view", qPrintable(c->objectName()), onScreen(c).x(),
+                     onScreen(c).y(), onScreen(c).width(), onScreen(c).height());
+            return false;
+        };
+        // The control with the keyboard is in view, the button below it not yet.
+        QVERIFY(showsControl(QApplication::focusWidget()));
+        QVERIFY(!shows(onScreen(w->vt0bnStart)));
+        const QPoint start = onScreen(w->vt0bnStart).center() + QPoint(0, bar->value());
+        f.saveWithPane(QStringLiteral("help-scrolled-setup"));
+
+        // The wheel that the controls under the pointer leave to the page
+        // scrolls it (a wheel event the program sends itself is not passed
+        // from control to page, so it goes to the page here); the scroll bar
+        // takes it to its foot.
+        QWheelEvent down(QPointF(100, 100), w->Pages->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        bar->setValue(0);
+        QApplication::sendEvent(w->Pages.get(), &down);
+        QVERIFY(bar->value() > 0);
+        const int wheeled = bar->value();
+        QApplication::sendEvent(w->Pages.get(), &down);
+        QVERIFY(bar->value() > wheeled);
+        bar->setValue(bar->maximum());
+        HelpFixture::Settle();
+        QVERIFY(showsControl(w->vt0bnStart));
+        QCOMPARE(onScreen(w->vt0bnStart).center(), start - QPoint(0, bar->maximum()));
+        // What the pointer finds there is the button: the page is not hidden
+        // behind anything, nor the top bar behind the page.
+        QCOMPARE(QApplication::widgetAt(onScreen(w->vt0bnStart).center()), static_cast<QWidget*>(w->vt0bnStart));
+        QCOMPARE(QApplication::widgetAt(w->mapToGlobal(QPoint(40, 30))), static_cast<QWidget*>(w->TopBtn(0)));
+        f.saveWithPane(QStringLiteral("help-scrolled-setup-foot"));
+        HelpFixture::ClickButton(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
+        QVERIFY(HelpFixture::Shows(pane, Screen::VerbTestOne));
+
+        // A page shown anew starts at its top, the answer box in view with
+        // the keyboard in it, and the verb box above the question.
+        EditField* answer = w->vtEdit(20);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(answer));
+        QVERIFY(showsControl(answer));
+        QImage measureOn(1, 1, QImage::Format_RGB32);
+        Graphics g(&measureOn);
+        g.SetTextSize(Preferences::MainFont);
+        const int n = VerbTestData::ShowTestNo;
+        const QuestionLayout::Layout l = QuestionPage::Place(*w, g, QuestionPage::TableOf(*w, n));
+        const QRect verbBox(w->vt1Canvas->mapToGlobal(l.title.topLeft()), l.title.size());
+        QVERIFY(shows(verbBox));
+        f.saveWithPane(QStringLiteral("help-scrolled-question"));
+
+        // Tab goes through the page in its order, each control scrolled
+        // into view as it takes the keyboard: "Check the answer", then on to
+        // "Check and continue".
+        bool checkMet = false;
+        for (int k = 0; k < 16 && QApplication::focusWidget() != w->vt1bn(7); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            HelpFixture::Settle();
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now && w->Pages->isAncestorOf(now));
+            QVERIFY(showsControl(now));
+            checkMet = checkMet || now == w->vt1bn(3);
+        }
+        QVERIFY(checkMet);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->vt1bn(7)));
+        f.saveWithPane(QStringLiteral("help-scrolled-question-foot"));
+
+        // On the grid of twenty answers, scrolled to its foot, the first
+        // answer box comes back into view as it is typed into.
+        HelpFixture::ClickButton(w->vt1bn(6)); // "Quit this test"
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
+        HelpFixture::Click(w->vt0rbTest(1));
+        bar->setValue(bar->maximum());
+        HelpFixture::ClickButton(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestGrid);
+        EditField* first = w->vtEdit(0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first));
+        QVERIFY(showsControl(first));
+        bar->setValue(bar->maximum());
+        HelpFixture::Settle();
+        QVERIFY(!shows(onScreen(first)));
+        QTest::keyClicks(first, QStringLiteral("a"));
+        HelpFixture::Settle();
+        QVERIFY(showsControl(first));
+        QCOMPARE(first->Text(), QStringLiteral("a"));
+        f.saveWithPane(QStringLiteral("help-scrolled-grid"));
+
+        // Closing gives back the window, whole, with no scroll bar.
+        HelpFixture::ClickButton(pane->bnClose);
+        QCOMPARE(w->geometry(), before);
+        QCOMPARE(w->minimumHeight(), 578);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(w->Pages->geometry(), QRect(0, 60, 800, 578 - 60));
+        QVERIFY(w->Pages->mask().isEmpty());
     }
 
     // Too short for a pane under the smallest window: the pane stands beside
@@ -344,7 +482,7 @@ private slots:
     {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("window");
-        QTest::newRow("small window") << QRect(0, 0, 800, 600) << QRect(0, 22, 800, 578);
+        QTest::newRow("page scrolled under the pane") << QRect(0, 0, 800, 600) << QRect(0, 22, 800, 578);
         QTest::newRow("pane beside") << QRect(0, 0, 1024, 600) << QRect(112, 22, 800, 578);
         QTest::newRow("docked pane") << QRect(0, 0, 1600, 1200) << QRect(100, 50, 1000, 678);
     }
@@ -361,7 +499,7 @@ private slots:
         QVERIFY(w);
         f.pressHelp();
         HintsWindow* h = HelpFixture::Shown();
-        QCOMPARE(h == wndHintsSmall(), screen.width() == 800);
+        QCOMPARE(h, static_cast<HintsWindow*>(wndHints()));
         QVERIFY(h->isVisible());
         QVERIFY(HelpFixture::Shows(h, Screen::VerbTestSetup));
 
@@ -523,7 +661,8 @@ private slots:
                 h->Event_Activate();
                 QCOMPARE(h->edHead->text(), HelpFixture::Caption(s == 10 ? 9 : s));
             }
-            QCOMPARE(w->height(), shortScreen ? 578 : 678);
+            // Each press plans from the window as help left it, and keeps it.
+            QCOMPARE(w->height(), shortScreen ? 437 : 678);
             f.tearDown();
         }
     }

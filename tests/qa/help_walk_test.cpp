@@ -3,7 +3,8 @@
 // page, closing; typing on in the test while help shows; and a long seeded
 // run of random acts on the help windows and the window beside them, on a
 // tall screen (the pane under the window), a short one (the pane beside it)
-// and one no larger than the window (the small window). Nothing may crash or
+// and one no larger than the window (the pane under the window made shorter,
+// whose page scrolls). Nothing may crash or
 // print a Qt warning, help must always show a whole page, and the pane never
 // lies over the window while the window leaves it room.
 
@@ -116,8 +117,8 @@ private slots:
     {
         for (const QRect screen : {QRect(0, 0, 1600, 1200), QRect(0, 0, 1280, 760), QRect(0, 0, 800, 600)}) {
             f.screen = screen;
-            const bool small = screen.width() == 800;
-            const QString kind = small ? QStringLiteral("small") : QStringLiteral("docked%1").arg(screen.height());
+            const bool scrolled = screen.width() == 800;
+            const QString kind = scrolled ? QStringLiteral("scrolled") : QStringLiteral("docked%1").arg(screen.height());
             WndMain* w = QaFixture::FirstRun({0, 1});
             QVERIFY(w);
             const int areas[][2] = {{0, Screen::VerbTestSetup}, {1, Screen::LinkedSetup}, {2, Screen::Conjugation}, {3, Screen::CrosswordSetup}, {4, Screen::WordGameSetup}, {5, Screen::CustomLists}, {6, Screen::Options}};
@@ -128,7 +129,8 @@ private slots:
                 QaFixture::Click(w->TopBtn(8));
                 HintsWindow* h = Shown();
                 QVERIFY(h);
-                QCOMPARE(h == wndHintsSmall() && SmallHintsShown(), small);
+                QVERIFY(h == wndHints() && !SmallHintsShown());
+                QCOMPARE(w->height() < before.height(), scrolled);
                 h->Event_Activate();
                 const QString bad = Mismatch(h, a[1]);
                 QVERIFY2(bad.isEmpty(), qPrintable(bad));

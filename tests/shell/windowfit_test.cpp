@@ -27,6 +27,9 @@ private slots:
     void topBarLayout_data();
     void topBarLayout();
     void topBarButtons();
+    void pagePlace();
+    void scrollToShow_data();
+    void scrollToShow();
 };
 
 void WindowFitTest::clampToScreen_data()
@@ -80,6 +83,11 @@ void WindowFitTest::clampToScreen()
     QCOMPARE(g.height, placed.height);
     // Clamping what is already clamped changes nothing.
     QVERIFY(WindowFit::ClampToScreen(g, available, frame) == g);
+    // While help has lowered the smallest height, a window made shorter
+    // than 578 stays so.
+    Geometry shorter = saved;
+    shorter.height = 415;
+    QCOMPARE(WindowFit::ClampToScreen(shorter, available, frame, 415).height, 415);
 }
 
 void WindowFitTest::presets()
@@ -264,6 +272,70 @@ void WindowFitTest::topBarButtons()
     QVERIFY(!TopBar::ButtonFor(7));
     QVERIFY(!TopBar::ButtonFor(9));
     QVERIFY(!TopBar::ButtonFor(-1));
+}
+
+// The page panel below the 60-pixel bar: the rest of the window, or, in a
+// window shorter than 578, the panel of the 578-high window less the scroll
+// bar's width, scrolled within its range under the bar.
+void WindowFitTest::pagePlace()
+{
+    for (const int H : {578, 628, 900}) {
+        const WindowFit::PagePlace p = WindowFit::PlacePage(800, H, 60, 40, 14);
+        QCOMPARE(p.panel, QRect(0, 60, 800, H - 60));
+        QCOMPARE(p.view, p.panel);
+        QCOMPARE(p.range, 0);
+        QCOMPARE(p.scroll, 0);
+        QVERIFY(p.scrollBar.isNull());
+    }
+    struct Scrolled {
+        int H, scroll;
+        int top, range, kept;
+    };
+    // clang-format off
+    const Scrolled cases[] = {
+        {415, 0,    60, 163, 0},
+        {415, 100, -40, 163, 100},
+        {415, 163, -103, 163, 163},
+        {415, 500, -103, 163, 163}, // beyond the range: its end
+        {415, -20,  60, 163, 0},
+        {577, 5,    59, 1,   1},
+        {40,  0,    60, 518, 0},   // no view at all: all of it beyond
+    };
+    // clang-format on
+    for (const Scrolled& c : cases) {
+        const WindowFit::PagePlace p = WindowFit::PlacePage(1000, c.H, 60, c.scroll, 14);
+        const QString what = QStringLiteral("%1 high, scroll %2").arg(c.H).arg(c.scroll);
+        QVERIFY2(p.panel == QRect(0, c.top, 986, 518), qPrintable(what));
+        QVERIFY2(p.view == QRect(0, 60, 1000, std::max(0, c.H - 60)), qPrintable(what));
+        QVERIFY2(p.scrollBar == QRect(986, 60, 14, std::max(0, c.H - 60)), qPrintable(what));
+        QVERIFY2(p.range == c.range && p.scroll == c.kept, qPrintable(what));
+    }
+}
+
+void WindowFitTest::scrollToShow_data()
+{
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("shown"); // the scroll afterwards; view 355, range 163
+    QTest::newRow("in view: still") << 50 << 100 << 130 << 50;
+    QTest::newRow("below the view: its foot at the view's") << 0 << 470 << 500 << 145;
+    QTest::newRow("above the view: its head at the view's") << 150 << 20 << 50 << 20;
+    QTest::newRow("partly below") << 0 << 340 << 370 << 15;
+    QTest::newRow("the page's foot: the range's end") << 0 << 490 << 518 << 163;
+    QTest::newRow("taller than the view, filling it: still") << 80 << 0 << 518 << 80;
+    QTest::newRow("taller than the view, below it: its head at the view's") << 0 << 100 << 500 << 100;
+    QTest::newRow("taller than the view, above it: its foot at the view's") << 160 << 0 << 400 << 45;
+    QTest::newRow("within the range") << 0 << 600 << 640 << 163;
+}
+
+void WindowFitTest::scrollToShow()
+{
+    QFETCH(int, scroll);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, shown);
+    QCOMPARE(WindowFit::ScrollToShow(scroll, 163, 355, top, bottom), shown);
 }
 
 QTEST_GUILESS_MAIN(WindowFitTest)

@@ -4,7 +4,7 @@
 
 namespace WindowFit {
 
-Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame)
+Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame, int minHeight)
 {
     // Without a frame, the margin above the window stands for its title
     // bar; with one, the frame itself is kept within the area.
@@ -20,7 +20,7 @@ Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMar
     g.width = AW < saved.width ? AW : saved.width;
     if (g.width < MinWidth) g.width = MinWidth;
     g.height = AH - above - below < saved.height ? AH - above - below : saved.height;
-    if (g.height < MinHeight) g.height = MinHeight;
+    if (g.height < minHeight) g.height = minHeight;
     g.top = saved.top < AT + above ? AT + above : saved.top;
     if (AT + AH < g.top + g.height + (framed ? below : ScreenMargin)) g.top = AT + AH - below - g.height;
     // A window too tall for the area keeps its top on the screen.
@@ -77,6 +77,31 @@ int FontMax(const std::function<int(int)>& sampleWidth, const std::function<int(
 int HeadHeightFor(int textHeight)
 {
     return 20 < textHeight + 5 ? textHeight + 5 : 20;
+}
+
+PagePlace PlacePage(int W, int H, int barTop, int scroll, int barWidth)
+{
+    PagePlace p;
+    p.view = QRect(0, barTop, W, std::max(0, H - barTop));
+    if (H >= MinHeight) {
+        p.panel = p.view;
+        return p;
+    }
+    const int panelHeight = MinHeight - barTop;
+    p.range = panelHeight - p.view.height();
+    p.scroll = std::clamp(scroll, 0, p.range);
+    p.panel = QRect(0, barTop - p.scroll, std::max(0, W - barWidth), panelHeight);
+    p.scrollBar = QRect(W - barWidth, barTop, barWidth, p.view.height());
+    return p;
+}
+
+int ScrollToShow(int scroll, int range, int view, int top, int bottom)
+{
+    // Scrolls that show the whole part (or, for a part taller than the
+    // view, fill the view with it) lie between these two.
+    const int low = std::min(top, bottom - view);
+    const int high = std::max(top, bottom - view);
+    return std::clamp(std::clamp(scroll, low, high), 0, range);
 }
 
 } // namespace WindowFit

@@ -34,8 +34,10 @@ struct Geometry {
 // borders around the geometry), the whole frame is placed within the area
 // instead, the title bar taking the place of the margin. When even the
 // smallest window does not fit, its top (the title bar, if any) stays on
-// the screen and the bottom runs off.
-Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame = {});
+// the screen and the bottom runs off. `minHeight` stands for 578 while the
+// window may be shorter than its smallest size (help open on a short screen).
+Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame = {},
+                       int minHeight = MinHeight);
 
 // The preset window sizes 800 x 578, 900 x 628 and 1000 x 678: the index of
 // the one matching (height, width), or -1 for any other size.
@@ -62,5 +64,27 @@ int FontMax(const std::function<int(int size)>& sampleWidth,
 
 // Height of title bands for a text height: at least 20, else text height + 5.
 int HeadHeightFor(int textHeight);
+
+// Where the page panel of a window W x H goes below a bar `barTop` high.
+// Normally it fills the window below the bar. A window shorter than the
+// smallest (made so while help hangs under it on a short screen) keeps the
+// panel the smallest window has, `barWidth` narrower for a scroll bar at
+// the window's right edge, and shows the part of it that fits below the
+// bar, `scroll` pixels down: the panel's top stands that far above the
+// view's, behind the bar.
+struct PagePlace {
+    QRect panel;     // window coordinates
+    QRect view;      // the part of the window the page shows in
+    QRect scrollBar; // at the view's right edge where the panel scrolls; else null
+    int range = 0;   // the farthest scroll: 0 where the whole panel shows
+    int scroll = 0;  // the scroll asked for, kept within 0..range
+};
+PagePlace PlacePage(int W, int H, int barTop, int scroll = 0, int barWidth = 0);
+
+// The scroll that shows the part of the panel from `top` to `bottom` (panel
+// coordinates, bottom exclusive) in a view `view` high, moving the least
+// from `scroll`: a part taller than the view is left filling it; within
+// 0..range.
+int ScrollToShow(int scroll, int range, int view, int top, int bottom);
 
 } // namespace WindowFit

@@ -11,11 +11,15 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 void WndMain::CheckResize()
 {
     const WindowFit::Geometry saved{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
                                     Preferences::FormHeight};
-    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, Preferences::ScreenArea(), WindowFrame(this));
+    // Help on a short screen may have lowered the smallest height for the while.
+    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, Preferences::ScreenArea(), WindowFrame(this),
+                                                           std::min(minimumHeight(), WindowFit::MinHeight));
     const QRect r(g.left, g.top, g.width, g.height);
     if (geometry() != r) setGeometry(r);
 }

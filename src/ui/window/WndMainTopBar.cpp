@@ -8,8 +8,10 @@
 #include "ui/shell/Graphics.h"
 #include "ui/shell/HelpHooks.h"
 #include "ui/window/KeptWork.h"
+#include "ui/window/PageScroll.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/TopBarLayout.h"
+#include "ui/shell/WindowFit.h"
 
 void WndMain::ResizeTop()
 {
@@ -20,7 +22,11 @@ void WndMain::ResizeTop()
         TopBtn(i)->SetBounds(r.left(), r.top(), r.width(), r.height());
         TopBtn(i)->SetTextSize(TopBar::CaptionSize);
     }
-    Pages->SetBounds(l.pages.left(), l.pages.top(), l.pages.width(), l.pages.height());
+    // A window shorter than its smallest size scrolls the page under the bar.
+    const WindowFit::PagePlace page = WindowFit::PlacePage(width(), height(), l.pages.top(), PageScroll::Scroll(*this),
+                                                           PageScroll::BarWidth(*this));
+    Pages->SetBounds(page.panel.left(), page.panel.top(), page.panel.width(), page.panel.height());
+    PageScroll::Follow(*this, page);
     TopCanvas->SetBounds(l.titleBand.left(), l.titleBand.top(), l.titleBand.width(), l.titleBand.height());
 }
 

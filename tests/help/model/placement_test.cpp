@@ -3,11 +3,14 @@
 // main window shortened and moved up only as far as needed and never below
 // its smallest height; else docked beside it, the main window moved aside
 // and made narrower only as far as needed; else, on a screen no larger than
-// the smallest window, the small window over the page where it hides no
-// main button. Where the pane goes when the window moves or grows, and the
-// button row of either window.
+// the smallest window, docked under it with a 130 pixel pane, the main
+// window made shorter than its smallest height and its page scrolled; only
+// on a screen too short even for that, the small window over the page where
+// it hides no main button. Where the pane goes when the window moves or
+// grows, and the button row of either window.
 
 #include "help/HelpPlacement.h"
+#include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +35,7 @@ struct Case {
     int column;
     QRect mainAfter;
     QRect help;
+    int scroll = 0; // how far the main window's page scrolls
 };
 
 // The window manager's frame these tests use: a title bar of 20, borders of
@@ -47,6 +51,7 @@ void ExpectPlan(const Case& c, const QMargins& frame = {})
     EXPECT_EQ(p.column, c.column);
     EXPECT_EQ(p.main, c.mainAfter);
     EXPECT_EQ(p.help, c.help);
+    EXPECT_EQ(p.scroll, c.scroll);
 }
 } // namespace
 
@@ -74,9 +79,14 @@ TEST(PlanHelp, ChoosesTheWindowAndPlacesBoth)
          440, QRect(440, 40, 840, 578), QRect(0, 40, 440, 578)},
         {"beside within an area below a top panel", QRect(100, 40, 900, 578), QRect(0, 30, 1280, 760), Kind::Docked, 0,
          440, QRect(0, 40, 840, 578), QRect(840, 40, 440, 578)},
-        // No room under or beside: the small window over the page.
-        {"no room anywhere: the small window", QRect(0, 0, 800, 578), QRect(0, 0, 800, 578), Kind::Small, 0, 0,
-         QRect(0, 0, 800, 578), QRect(5, 0, 790, 200)},
+        // No room under or beside: a pane of 130 under a window made shorter
+        // than 578, below the margin for its title bar; its page of 518
+        // shows 355 at a time.
+        {"no room under or beside: the page scrolls", QRect(0, 0, 800, 578), QRect(0, 0, 800, 578), Kind::Docked,
+         130, 0, QRect(0, 22, 800, 415), QRect(0, 437, 800, 130), 163},
+        // Too short even for that: the small window over the page.
+        {"no room anywhere: the small window", QRect(0, 22, 800, 578), QRect(0, 0, 800, 400), Kind::Small, 0, 0,
+         QRect(0, 22, 800, 578), QRect(5, 22, 790, 200)},
         {"a tall screen keeps even a tall window", QRect(0, 0, 1000, 967), QRect(0, 0, 1600, 1200), Kind::Docked, 200,
          0, QRect(0, 0, 1000, 967), QRect(0, 967, 1000, 200)},
     };
@@ -95,7 +105,9 @@ TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
         // 1024 x 600: beside the frame, frame to frame.
         {"beside, frame to frame", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), Kind::Docked, 0, 222,
          QRect(1, 20, 800, 578), QRect(802, 0, 222, 600)},
-        {"small, over the page", QRect(1, 20, 800, 578), QRect(0, 0, 800, 578), Kind::Small, 0, 0,
+        {"the page scrolls, the pane below the bottom edge", QRect(1, 20, 800, 578), QRect(0, 0, 800, 578),
+         Kind::Docked, 130, 0, QRect(1, 20, 800, 412), QRect(1, 437, 800, 130), 166},
+        {"small, over the page", QRect(1, 20, 800, 578), QRect(0, 0, 800, 400), Kind::Small, 0, 0,
          QRect(1, 20, 800, 578), QRect(6, 40, 790, 200)},
     };
     for (const Case& c : cases) ExpectPlan(c, kFrame);
@@ -104,8 +116,12 @@ TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
 // The screens a learner has, each with the window the first run gives it
 // (centred, the size the screen holds) and the largest window it holds,
 // with a window manager's frame and without: help covers nothing of the
-// main window on every screen larger than the smallest window, and both
-// stay on the screen; the main window is never made smaller than 800 x 578.
+// main window on every screen, and both stay on the screen. The main window
+// is never made smaller than 800 x 578, except on the smallest screen,
+// where it is made shorter and its page (518 high, as in the smallest
+// window) scrolls: at every scroll the panel lies below the top bar's
+// bottom edge only where the view shows it, clear of the scroll bar, and
+// the farthest scroll brings its foot to the window's.
 TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
 {
     struct Screen {
@@ -115,15 +131,19 @@ TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
         int pane;   // docked under the window: its height
         int column; // docked beside it: its width without a frame, and with one
         int framedColumn;
+        int scroll; // how far the page scrolls, without a frame and with one
+        int framedScroll;
     };
     const Screen screens[] = {
-        {QSize(800, 578), QSize(800, 578), Kind::Small, 0, 0, 0},
-        {QSize(1024, 600), QSize(800, 578), Kind::Docked, 0, 224, 222},
-        {QSize(1280, 720), QSize(1000, 678), Kind::Docked, 0, 440, 440},
-        {QSize(1366, 768), QSize(1000, 678), Kind::Docked, 150, 0, 0},
-        {QSize(1920, 1080), QSize(1000, 678), Kind::Docked, 200, 0, 0},
-        {QSize(1600, 1200), QSize(1000, 678), Kind::Docked, 200, 0, 0},
+        {QSize(800, 578), QSize(800, 578), Kind::Docked, 130, 0, 0, 163, 166},
+        {QSize(1024, 600), QSize(800, 578), Kind::Docked, 0, 224, 222, 0, 0},
+        {QSize(1280, 720), QSize(1000, 678), Kind::Docked, 0, 440, 440, 0, 0},
+        {QSize(1366, 768), QSize(1000, 678), Kind::Docked, 150, 0, 0, 0, 0},
+        {QSize(1920, 1080), QSize(1000, 678), Kind::Docked, 200, 0, 0, 0, 0},
+        {QSize(1600, 1200), QSize(1000, 678), Kind::Docked, 200, 0, 0, 0, 0},
     };
+    constexpr int kBar = 14; // the scroll bar's width
+    const int bar = TopBar::BarHeight;
     for (const Screen& s : screens) {
         for (const QMargins& frame : {QMargins(), kFrame}) {
             const QRect area(QPoint(0, 0), s.size);
@@ -139,24 +159,70 @@ TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
                     area, frame);
                 const QRect main(placed.left, placed.top, placed.width, placed.height);
                 const Plan p = PlanHelp(main, area, frame, frame);
+                // Within the area; across only where the smallest window and
+                // its borders fit across it.
+                const bool fitsAcross = s.size.width() >= WindowFit::MinWidth + frame.left() + frame.right();
+                const auto within = [&](const QRect& r) {
+                    return r.top() >= 0 && r.bottom() < s.size.height()
+                        && (!fitsAcross || (r.left() >= 0 && r.right() < s.size.width()));
+                };
+                EXPECT_EQ(p.kind, Kind::Docked);
                 EXPECT_GE(p.main.width(), WindowFit::MinWidth);
-                EXPECT_GE(p.main.height(), WindowFit::MinHeight);
-                if (p.kind == Kind::Small) {
-                    EXPECT_EQ(s.kind, Kind::Small) << "the small window only where nothing else fits";
-                    continue;
-                }
+                EXPECT_EQ(p.main.height() + p.scroll, std::max(p.main.height(), WindowFit::MinHeight));
                 EXPECT_FALSE(p.help.intersects(p.main.marginsAdded(frame))) << "help over the main window";
-                EXPECT_TRUE(area.contains(p.help));
-                if (s.size.height() >= WindowFit::MinHeight + frame.top() + frame.bottom()) {
-                    EXPECT_TRUE(area.contains(p.main.marginsAdded(frame)));
+                EXPECT_TRUE(within(p.help));
+                if (p.scroll > 0 || s.size.height() >= WindowFit::MinHeight + frame.top() + frame.bottom()) {
+                    EXPECT_TRUE(within(p.main.marginsAdded(frame)));
                 }
+                // The page shown a scroll at a time, to its foot.
+                for (int scroll : {0, p.scroll / 2, p.scroll, p.scroll + 50}) {
+                    const WindowFit::PagePlace page = WindowFit::PlacePage(p.main.width(), p.main.height(), bar, scroll, kBar);
+                    EXPECT_EQ(page.range, p.scroll);
+                    EXPECT_EQ(page.view, QRect(0, bar, p.main.width(), p.main.height() - bar));
+                    if (p.scroll == 0) {
+                        EXPECT_EQ(page.panel, page.view);
+                        EXPECT_TRUE(page.scrollBar.isNull());
+                        continue;
+                    }
+                    EXPECT_EQ(page.scroll, std::min(scroll, p.scroll));
+                    EXPECT_EQ(page.panel, QRect(0, bar - page.scroll, p.main.width() - kBar, WindowFit::MinHeight - bar));
+                    EXPECT_EQ(page.scrollBar, QRect(p.main.width() - kBar, bar, kBar, page.view.height()));
+                    EXPECT_FALSE(page.panel.intersects(page.scrollBar));
+                    if (scroll >= p.scroll) {
+                        EXPECT_EQ(page.panel.bottom(), p.main.height() - 1) << "the page's foot out of reach";
+                    }
+                }
+                EXPECT_GE(p.main.height() - bar, 200) << "too little of the page shows";
                 if (window != s.firstRun) continue;
-                EXPECT_EQ(p.kind, s.kind);
                 EXPECT_EQ(p.pane, s.pane);
                 EXPECT_EQ(p.column, framed ? s.framedColumn : s.column);
+                EXPECT_EQ(p.scroll, framed ? s.framedScroll : s.scroll);
             }
         }
     }
+}
+
+// Where the screen is too short for the pane under the smallest window and
+// too narrow for one beside it, the window is made shorter for a pane of
+// 130 and its page scrolls; the small window opens only where less than 200
+// pixels of the page would show.
+TEST(PlanHelp, TheWindowIsMadeShorterOnlyWhereNothingElseFits)
+{
+    const Case cases[] = {
+        // 800 x 600 below a panel of 30: 150 under the smallest window needs 761.
+        {"below a panel", QRect(0, 52, 800, 578), QRect(0, 30, 800, 570), Kind::Docked, 130, 0,
+         QRect(0, 52, 800, 407), QRect(0, 459, 800, 130), 171},
+        // Too short for 150 under the smallest window, but not for 130: no scroll.
+        {"room for 130 under the smallest window", QRect(0, 22, 800, 578), QRect(0, 0, 800, 741), Kind::Docked, 130,
+         0, QRect(0, 22, 800, 578), QRect(0, 600, 800, 130), 0},
+        {"room for a column of 200 beside: no scroll", QRect(0, 22, 800, 578), QRect(0, 0, 1000, 578), Kind::Docked,
+         0, 200, QRect(0, 22, 800, 578), QRect(800, 22, 200, 556)},
+        {"260 high with the pane: it scrolls", QRect(0, 22, 800, 578), QRect(0, 0, 800, 423), Kind::Docked, 130, 0,
+         QRect(0, 22, 800, 260), QRect(0, 282, 800, 130), 318},
+        {"259: the small window", QRect(0, 22, 800, 578), QRect(0, 0, 800, 422), Kind::Small, 0, 0,
+         QRect(0, 22, 800, 578), QRect(5, 22, 790, 200)},
+    };
+    for (const Case& c : cases) ExpectPlan(c);
 }
 
 // Where the pane goes as the learner moves the main window: under it while
@@ -224,13 +290,13 @@ TEST(KeepRoomUnder, AGrownWindowMovesUpAsFarAsItCan)
     }
 }
 
-// On a screen no larger than the smallest window (the area here is the
-// window's own width, 800, and 600 high, the 800 x 578 window below a top
-// bar 60 high): the small window hides the least of the page, never a main
-// button.
+// On a screen too short even for a window made shorter (the area here is
+// the window's own width, 800, and 400 high, the 800 x 578 window below a
+// top bar 60 high): the small window hides the least of the page, never a
+// main button.
 TEST(PlanHelp, TheSmallWindowLeavesTheMainButtonsVisible)
 {
-    const QRect area(112, 0, 800, 600);
+    const QRect area(112, 0, 800, 400);
     struct Small {
         const char* what;
         QRect main;
