@@ -1,7 +1,8 @@
-// The pages with clickable cells are placed by their refresh as their paint
-// places them: after a resize, before the page is painted again, the canvas,
-// the click edges and the controls already stand where the paint then draws
-// them, so a click in between lands on the cell the learner sees next.
+// The pages are placed by their refresh as their paint places them: after a
+// resize, before the page is painted again, the canvas, the click edges of a
+// page with clickable cells and the controls already stand where the paint
+// then draws them, so a click in between lands on the cell or the control
+// the learner sees next.
 
 #include "../wordgames/WgFixture.h"
 
@@ -45,7 +46,13 @@ enum class Start {
     Conjugation,
     FreeCrossword,
     StandardCrossword,
-    WordSearch
+    WordSearch,
+    PrintSelection,
+    Setup,
+    CustomLists,
+    ListEditor,
+    Options,
+    VerbSearch
 };
 
 struct PageCase {
@@ -69,6 +76,12 @@ const PageCase kPages[] = {
     {"free crossword",     Start::FreeCrossword,     &WndMain::cw1Edges, &WndMain::cw1Canvas},
     {"standard crossword", Start::StandardCrossword, &WndMain::cw1Edges, &WndMain::cw1Canvas},
     {"word search",        Start::WordSearch,        &WndMain::cw1Edges, &WndMain::cw1Canvas},
+    {"print selection",    Start::PrintSelection,    nullptr,            &WndMain::cn1Canvas},
+    {"setup",              Start::Setup,             nullptr,            &WndMain::vt0Canvas},
+    {"custom lists",       Start::CustomLists,       nullptr,            nullptr},
+    {"list editor",        Start::ListEditor,        nullptr,            &WndMain::cl1Canvas},
+    {"options",            Start::Options,           nullptr,            &WndMain::op0Canvas},
+    {"verb search",        Start::VerbSearch,        nullptr,            nullptr},
 };
 // clang-format on
 
@@ -94,10 +107,30 @@ class PlacementTest : public QObject {
             const int test = k - int(Start::OneQuestion);
             return f.makeTest(test % 2 == 1, test >= 2, {0, 2});
         }
-        if (start == Start::Conjugation) {
+        if (start == Start::Conjugation || start == Start::PrintSelection) {
             QTest::mouseClick(w->TopBtn(2), Qt::LeftButton);
             WgFixture::paint();
-            return w->ThisScreen == Screen::Conjugation;
+            if (start == Start::Conjugation) return w->ThisScreen == Screen::Conjugation;
+            QTest::mouseClick(w->cn0bnPrint, Qt::LeftButton);
+            WgFixture::paint();
+            return w->ThisScreen == Screen::PrintSelection;
+        }
+        if (start >= Start::Setup) {
+            // The top bar's button, then the page's own button on to the next page.
+            const int button = start == Start::Setup ? 0 : start <= Start::ListEditor ? 5
+                                                                                      : 6;
+            QTest::mouseClick(w->TopBtn(button), Qt::LeftButton);
+            WgFixture::paint();
+            if (start == Start::ListEditor) QTest::mouseClick(w->cl0bnTop(0), Qt::LeftButton);
+            if (start == Start::VerbSearch) QTest::mouseClick(w->op0bnSearch, Qt::LeftButton);
+            WgFixture::paint();
+            switch (start) {
+            case Start::Setup: return w->ThisScreen == Screen::VerbTestSetup;
+            case Start::CustomLists: return w->ThisScreen == Screen::CustomLists;
+            case Start::ListEditor: return w->ThisScreen == Screen::ListEditor;
+            case Start::Options: return w->ThisScreen == Screen::Options;
+            default: return w->ThisScreen == Screen::VerbSearch;
+            }
         }
         // A puzzle from the crossword area's setup page.
         const int kind = k - int(Start::FreeCrossword);
@@ -139,18 +172,20 @@ private slots:
         const PageCase& c = kPages[k];
         WndMain* w = f.w;
         QVERIFY(open(c.start));
-        const ClickEdges painted = w->*c.edges;
+        const ClickEdges noEdges;
+        const auto edges = [&] { return c.edges ? w->*c.edges : noEdges; };
+        const ClickEdges painted = edges();
 
         resize();
-        const ClickEdges refreshed = w->*c.edges;
+        const ClickEdges refreshed = edges();
         const QMap<QString, QRect> placed = Shown(w);
-        QVERIFY2(!(refreshed == painted), "the resize left the page's edges as they were");
-        const QWidget* canvas = (w->*c.canvas);
-        const bool canvasFits = QRect(canvas->mapTo(w, QPoint(0, 0)), canvas->size()) == w->Pages->geometry();
+        if (c.edges) QVERIFY2(!(refreshed == painted), "the resize left the page's edges as they were");
+        const QWidget* canvas = c.canvas ? static_cast<QWidget*>(w->*c.canvas) : nullptr;
+        const bool canvasFits = !canvas || QRect(canvas->mapTo(w, QPoint(0, 0)), canvas->size()) == w->Pages->geometry();
 
         w->grab(); // every paint handler runs
         WgFixture::paint();
-        QVERIFY(w->*c.edges == refreshed);
+        QVERIFY(edges() == refreshed);
         QStringList faults = MovedSince(placed, w);
         if (!canvasFits) faults.prepend(QStringLiteral("the canvas did not cover the page panel before the paint;"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" ")) + QStringLiteral(" moved by the paint")));
