@@ -58,8 +58,8 @@ enum class Start {
 struct PageCase {
     const char* name;
     Start start;
-    ClickEdges WndMain::*edges;          // the page's own click edges
-    ControlRef<Canvas> WndMain::*canvas; // the canvas the page draws on
+    ClickEdges WndMain::*edges;          // the page's own click edges; none without cells
+    ControlRef<Canvas> WndMain::*canvas; // the canvas that covers the page panel, if one does
 };
 
 // clang-format off
@@ -86,6 +86,17 @@ const PageCase kPages[] = {
 // clang-format on
 
 bool IsPuzzle(Start s) { return s == Start::FreeCrossword || s == Start::StandardCrossword || s == Start::WordSearch; }
+
+// The top bar's button of the area of the pages from the setup page on.
+int AreaButton(Start s)
+{
+    switch (s) {
+    case Start::Setup: return 0;
+    case Start::CustomLists:
+    case Start::ListEditor: return 5;
+    default: return 6;
+    }
+}
 
 } // namespace
 
@@ -116,10 +127,8 @@ class PlacementTest : public QObject {
             return w->ThisScreen == Screen::PrintSelection;
         }
         if (start >= Start::Setup) {
-            // The top bar's button, then the page's own button on to the next page.
-            const int button = start == Start::Setup ? 0 : start <= Start::ListEditor ? 5
-                                                                                      : 6;
-            QTest::mouseClick(w->TopBtn(button), Qt::LeftButton);
+            // The area's page, then a button of it on to the next page.
+            QTest::mouseClick(w->TopBtn(AreaButton(start)), Qt::LeftButton);
             WgFixture::paint();
             if (start == Start::ListEditor) QTest::mouseClick(w->cl0bnTop(0), Qt::LeftButton);
             if (start == Start::VerbSearch) QTest::mouseClick(w->op0bnSearch, Qt::LeftButton);
