@@ -31,6 +31,44 @@ QString PrintCaption(int nVerbs, int printIdx)
                                           PrintJobs::ConjugationPaper(*PrintJobs::NewPrinter()), !Preferences::NoShowVOS);
 }
 
+// The page placed as it stands: the canvas over the page panel and every
+// control where the layout puts it. The refresh (so a resize too) and the
+// paint both place the page; a control moves only when its place changes,
+// so painting never loops.
+PrintSelectLayout::Placement Place(WndMain& w)
+{
+    const QRect page(w.Pages->Left(), w.Pages->Top(), w.Pages->Width(), w.Pages->Height());
+    w.cn1Canvas->SetBounds(page.left(), page.top(), page.width(), page.height());
+
+    PrintSelectLayout::PaintInput in;
+    in.page = page;
+    in.th = QFontMetrics(TextFont(Preferences::MainFont)).height();
+    in.headHeight = w.HeadHeight;
+    auto size = [](const Control* c) { return QSize(c->Width(), c->Height()); };
+    for (int i = 0; i < w.cn1cbVerbTypes.Count; ++i) in.verbTypes[i] = size(w.cn1cbVerbTypes(i));
+    for (int i = 0; i < w.cn1lbVerbs.Count; ++i) {
+        in.lists[i] = size(w.cn1lbVerbs(i));
+        in.texts[i] = size(w.cn1Text(i));
+    }
+    for (int i = 0; i < w.cn1bnMove.Count; ++i) in.moves[i] = size(w.cn1bnMove(i));
+    for (int i = 0; i < w.cn1rbTense.Count; ++i) in.tenses[i] = size(w.cn1rbTense(i));
+    in.returnButton = size(w.cn1bnReturn);
+    in.printButton = size(w.cn1bnPrint);
+    const PrintSelectLayout::Placement p = PrintSelectLayout::Compute(in);
+
+    auto place = [](Control* c, const QPoint& at) { c->SetBounds(at.x(), at.y(), c->Width(), c->Height()); };
+    for (int i = 0; i < w.cn1cbVerbTypes.Count; ++i) place(w.cn1cbVerbTypes(i), p.verbTypes[i]);
+    for (int i = 0; i < w.cn1lbVerbs.Count; ++i) {
+        place(w.cn1lbVerbs(i), p.lists[i]);
+        place(w.cn1Text(i), p.texts[i]);
+    }
+    for (int i = 0; i < w.cn1bnMove.Count; ++i) place(w.cn1bnMove(i), p.moves[i]);
+    for (int i = 0; i < w.cn1rbTense.Count; ++i) place(w.cn1rbTense(i), p.tenses[i]);
+    place(w.cn1bnReturn, p.returnButton);
+    place(w.cn1bnPrint, p.printButton);
+    return p;
+}
+
 } // namespace
 
 void WndMain::UpdateCNPrintScreen()
@@ -97,6 +135,7 @@ void WndMain::UpdateCNPrintScreen()
     FillPrintList();
     VerbListBoxes::ResetLists(lists);
     VerbListBoxes::StartAtFirstRow(lists);
+    Place(*this);
     cn1Canvas->Refresh();
 }
 
@@ -158,41 +197,12 @@ void WndMain::cn1bnPrint_Action()
 
 void WndMain::cn1Canvas_Paint(Graphics& g)
 {
-    const QRect page(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height());
-    // Controls move only when their place changes, so painting never loops.
-    cn1Canvas->SetBounds(page.left(), page.top(), page.width(), page.height());
+    const PrintSelectLayout::Placement p = Place(*this);
     g.SetForeColor(ColorBox);
-    g.FillRect(0, 0, page.width(), page.height());
+    g.FillRect(0, 0, cn1Canvas->Width(), cn1Canvas->Height());
     g.SetForeColor(Color(0));
     g.SetTextSize(Preferences::MainFont);
-
-    PrintSelectLayout::PaintInput in;
-    in.page = page;
-    in.th = g.TextHeight();
-    in.headHeight = HeadHeight;
-    auto size = [](const Control* c) { return QSize(c->Width(), c->Height()); };
-    for (int i = 0; i < cn1cbVerbTypes.Count; ++i) in.verbTypes[i] = size(cn1cbVerbTypes(i));
-    for (int i = 0; i < cn1lbVerbs.Count; ++i) {
-        in.lists[i] = size(cn1lbVerbs(i));
-        in.texts[i] = size(cn1Text(i));
-    }
-    for (int i = 0; i < cn1bnMove.Count; ++i) in.moves[i] = size(cn1bnMove(i));
-    for (int i = 0; i < cn1rbTense.Count; ++i) in.tenses[i] = size(cn1rbTense(i));
-    in.returnButton = size(cn1bnReturn);
-    in.printButton = size(cn1bnPrint);
-    const PrintSelectLayout::Placement p = PrintSelectLayout::Compute(in);
-
     for (const auto& b : p.boxes)
         DrawBox(g, b.x, b.y, b.w, b.h, 0x4C4C4C, b.filled ? ColorBox : Color(0), b.title,
                 b.title.isEmpty() ? 0 : HeadHeight);
-    auto place = [](Control* c, const QPoint& at) { c->SetBounds(at.x(), at.y(), c->Width(), c->Height()); };
-    for (int i = 0; i < cn1cbVerbTypes.Count; ++i) place(cn1cbVerbTypes(i), p.verbTypes[i]);
-    for (int i = 0; i < cn1lbVerbs.Count; ++i) {
-        place(cn1lbVerbs(i), p.lists[i]);
-        place(cn1Text(i), p.texts[i]);
-    }
-    for (int i = 0; i < cn1bnMove.Count; ++i) place(cn1bnMove(i), p.moves[i]);
-    for (int i = 0; i < cn1rbTense.Count; ++i) place(cn1rbTense(i), p.tenses[i]);
-    place(cn1bnReturn, p.returnButton);
-    place(cn1bnPrint, p.printButton);
 }

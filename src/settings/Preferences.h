@@ -73,7 +73,11 @@ bool CustomListUnsaved(const QString& typedName);
 // Run-time state (not saved).
 extern bool ProgramOK;    // the settings file is written only while True
 extern bool EnterOptions; // True when no (usable) settings file was found
-extern bool MsgResult;    // last message result; nothing reads it
+// The answer to the last message shown, True for O.K.: a question's caller
+// reads it straight after asking (replacing or closing work left open,
+// deleting a list, leaving the list editor unsaved, a settings write that
+// failed at close); after a plain message nothing reads it.
+extern bool MsgResult;
 extern RandomGen RndNum;
 
 // The text size. The size the learner chose (a font-size spinner, the

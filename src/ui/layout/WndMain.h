@@ -13,9 +13,16 @@
 // handlers receive the canvas's Graphics; MouseDown and KeyDown return True
 // to take the press or consume the key.
 //
-// The bodies live with the screens that own them: src/ui/shell, the page
-// folders under src/ui/pages, src/print and src/help. Every operation is
-// virtual, so a test can stand in for any of them.
+// The bodies live with the work they do: building the window in
+// src/ui/layout; the window's own events, the top bar and the drawing the
+// pages share in src/ui/window; each page's in its folder under
+// src/ui/pages; printing in src/print. Every event handler and every
+// operation declared virtual can be stood in for by a test
+// (tests/layout/RecordingWnd.h records every handler, tests/shell/screens_test
+// the pages' refreshes). The look-ups (FindControl, AllControls) and the
+// helpers declared without virtual (ShowScreen, ResizeTop, GoToBoxTyped,
+// ReturnInGridRow, RevealGridRow and the three ...Finished questions)
+// cannot: a test reaches them through the window as it is.
 
 #include "ui/layout/ClickEdges.h"
 #include "ui/layout/ControlArray.h"

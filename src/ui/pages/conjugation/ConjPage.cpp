@@ -83,6 +83,12 @@ ConjLayout Place(WndMain& w)
         PopupMenu* pm = w.cn0pmCustomLists;
         pm->SetBounds(l.popup.x(), l.popup.y(), pm->Width(), pm->Height());
     }
+    // Close stands in the information box's corner, which is the filter
+    // box's place: placed whatever is shown, it is there when a press on
+    // the table opens the box.
+    BevelButton* close = w.cn0bnClose;
+    close->SetBounds(w.cn0Canvas->Left() + l.filterBox.x() + 1, w.cn0Canvas->Top() + l.filterBox.y() + 1,
+                     close->Width(), close->Height());
     if (w.cn0cbShow(0)->Visible()) {
         StaticText* label = w.cn0lbPerfect;
         label->SetBounds(l.perfectLabel.x(), l.perfectLabel.y(), label->Width(), label->Height());

@@ -253,8 +253,6 @@ void PaintInfoBox(WndMain& w, Graphics& g, Table& t)
 {
     const QRect box = t.l.filterBox;
     const int X = box.x(), Y = box.y(), W = box.width(), H = box.height();
-    w.cn0bnClose->SetBounds(w.cn0Canvas->Left() + X + 1, w.cn0Canvas->Top() + Y + 1, w.cn0bnClose->Width(),
-                            w.cn0bnClose->Height());
     g.SetTextSize(BoxTextSize(w, g, box));
     if (w.ConjMode == 1) {
         w.DrawConj(g, w.TenseMsg, w.ConjMsg[0], w.nConj, Y, X, H, W);

@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers the puzzle page's files share: text metrics, the hit-test
-// edges kept in the window, and the background picture's transparency.
+// edges kept in the window, the page's placement and the background
+// picture's transparency.
 
+#include "ui/pages/crossword/PuzzleBand.h"
 #include "ui/pages/crossword/PuzzleLayout.h"
 
 #include <QImage>
@@ -34,6 +36,13 @@ PuzzleLayout::Measure Measurer();
 
 // The hit-test edges the page's layout kept in the window (cw1Edges).
 PuzzleLayout::Edges Edges(const WndMain& w);
+
+// Fits the canvas to the page panel and, once a puzzle is laid out (its
+// bands and click edges are computed with its background picture, by
+// CreateCWBack), moves the button band's buttons where the band puts them;
+// returns the band, empty before a puzzle is laid out. The layout (so the
+// refresh and a resize) and the paint both place the page.
+PuzzleBand::Band Place(WndMain& w);
 
 // The page's background picture (the window's CWBack) leaves its white
 // pixels transparent, so the live grid and the page colour show through.

@@ -1,5 +1,5 @@
 // The puzzle page's refresh (button sizes, widest clues, clue selection)
-// and its layout and background picture.
+// and its layout and background picture, which places the page.
 
 #include "ui/layout/WndMain.h"
 
@@ -188,4 +188,7 @@ void WndMain::CreateCWBack()
         DrawGrid(g, CWTop[2], CWLeft[1], CWWidth[1], true);
     }
     PuzzlePage::ClearWhite(back, QRect(0, 0, W, H));
+    // The canvas and the band's buttons follow the new layout at once, so a
+    // click before the next paint finds them where the paint draws them.
+    PuzzlePage::Place(*this);
 }

@@ -1,8 +1,8 @@
 // Painting the puzzle page: the clue lists into the background picture, the
 // picture and the live grid, the verb details of the selected word, and the
-// button band with its boxes and labels (laid out by PuzzleBand).
+// button band's boxes and labels (laid out by PuzzleBand; the page and its
+// buttons placed by PuzzlePage::Place).
 
-#include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
 
 #include "generate/VerbTestData.h"
@@ -151,35 +151,13 @@ void PaintDetails(WndMain& w, Graphics& g, int item, int width)
         w.DrawAll(g, 0, 0, texts[j], Colour::Chosen, 1, 1, w.CWTop[3], boxes.left[j], w.CWHeight[3], boxes.width[j]);
 }
 
-// What the band's layout needs: the canvas, the band, the buttons' sizes
-// and the widths of its texts at the text size g draws them in.
-PuzzleBand::Input BandMeasures(WndMain& w, Graphics& g, int width, const std::array<QString, 3>& texts)
-{
-    PuzzleBand::Input in;
-    in.canvasPos = QPoint(w.cw1Canvas->Left(), w.cw1Canvas->Top());
-    in.width = width;
-    in.top = w.CWTop[4];
-    in.height = w.CWHeight[4];
-    in.wordSearch = w.WordSearch;
-    for (int i = 0; i < w.cw1bn.Count; ++i) in.buttons[std::size_t(i)] = QSize(w.cw1bn(i)->Width(), w.cw1bn(i)->Height());
-    for (int i = 0; i < w.cw1bn1.Count; ++i) in.small[std::size_t(i)] = QSize(w.cw1bn1(i)->Width(), w.cw1bn1(i)->Height());
-    for (std::size_t j = 0; j < 3; ++j) in.textW[j] = g.StringWidth(texts[j]);
-    in.textH = g.TextHeight();
-    return in;
-}
-
-// The button band: its buttons placed, and the word search's hint box or
-// the crosswords' three titled boxes drawn.
-void PaintButtonBand(WndMain& w, Graphics& g, int width)
+// The button band, its buttons placed (b): the word search's hint box or
+// the crosswords' three titled boxes.
+void PaintButtonBand(WndMain& w, Graphics& g, const PuzzleBand::Band& b)
 {
     const bool wordSearch = w.WordSearch;
-    if (!wordSearch) g.SetTextSize(w.cw1bn(2)->TextSize());
     const std::array<QString, 3> texts = PuzzleBand::Texts(wordSearch);
-    const PuzzleBand::Band b = PuzzleBand::Compute(BandMeasures(w, g, width, texts));
-
-    for (int i : {0, 2, 1, 3}) MoveTo(w.cw1bn(i), b.buttons[std::size_t(i)]);
     if (wordSearch) {
-        for (int i : {4, 5}) MoveTo(w.cw1bn(i), b.buttons[std::size_t(i)]);
         const QRect& r = b.hintBox;
         g.SetForeColor(Colour::Band);
         g.FillRect(r.x(), r.y(), r.width(), r.height());
@@ -188,7 +166,7 @@ void PaintButtonBand(WndMain& w, Graphics& g, int width)
         for (std::size_t k = 0; k < 2; ++k) g.DrawString(texts[k], b.text[k].x(), b.text[k].y(), r.width());
         return;
     }
-    for (int i = 0; i < w.cw1bn1.Count; ++i) MoveTo(w.cw1bn1(i), b.small[std::size_t(i)]);
+    g.SetTextSize(w.cw1bn(2)->TextSize());
     g.SetForeColor(Colour::Band);
     for (const QRect& r : b.boxes) g.FillRect(r.x(), r.y(), r.width(), r.height());
     g.SetForeColor(Colour::Black);
@@ -201,7 +179,7 @@ void PaintButtonBand(WndMain& w, Graphics& g, int width)
 
 void WndMain::cw1Canvas_Paint(Graphics& g)
 {
-    cw1Canvas->SetBounds(Pages->Left(), Pages->Top(), Pages->Width(), Pages->Height());
+    const PuzzleBand::Band band = PuzzlePage::Place(*this);
     const int width = cw1Canvas->Width();
     g.SetForeColor(ColorBox);
     g.FillRect(0, 0, width, cw1Canvas->Height());
@@ -213,5 +191,5 @@ void WndMain::cw1Canvas_Paint(Graphics& g)
     if (WordSearch) PaintWordSearchLists(lists, g, CWBack, width);
     else PaintCrosswordLists(lists, g, CWBack);
     PaintDetails(*this, g, DetailsItem(*this, lists.lines), width);
-    PaintButtonBand(*this, g, width);
+    PaintButtonBand(*this, g, band);
 }

@@ -83,6 +83,8 @@ void WndMain::UpdateOPScreen()
     fit(op0cbOverview, op0cbOverview->Caption(), 20);
     op0cbOverview->SetValue(Preferences::ShowOverview);
     fit(op0bnSearch, op0bnSearch->Caption(), 100);
+    // Placed now, so that the controls stand right before the next paint.
+    Place(*this, Compute(*this));
 }
 
 void WndMain::op0Canvas_Paint(Graphics& g)
