@@ -38,7 +38,7 @@ void Create(const std::vector<int>& pages)
         creator = nullptr;
         someCreator = nullptr;
     }
-    const BuildingNow now;
+    const BuildingNow guard;
     create(pages);
 }
 
@@ -51,7 +51,7 @@ void CreateSlice()
     // Kept alive while it runs, as in Create.
     const std::function<bool(int, Clock::time_point)> createSome = someCreator;
     if (createSome) {
-        const BuildingNow now;
+        const BuildingNow guard;
         if (!createSome(page, Clock::now() + sliceTime)) return;
     }
     Create({page});

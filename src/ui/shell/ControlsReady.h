@@ -2,8 +2,9 @@
 // The controls of the pages not shown at start are created once the window
 // has shown its first page, so the window comes up without waiting for
 // them: a few milliseconds' worth at a time between the window's events, so
-// that a click or key is answered between two slices. The program asks for this before it builds
-// its window; a window built without asking creates every control at once.
+// that a click or key is answered between two slices. The program asks for
+// this before it builds its window; a window built without asking creates
+// every control at once.
 //
 // Nothing has to wait for them by hand: the window's members give a control
 // not created yet by creating the rest on the spot (Ensure), and the page
