@@ -2,12 +2,13 @@
 // One launch of a program on the private X server, watched from outside the
 // program: when its window is mapped, when that window is first painted (X
 // DAMAGE on the root window, which sees drawing into every window), when the
-// program falls idle (the CPU time of all its threads stops growing), and how
-// a click is answered: sent at that first paint or once the program has been
-// quiet for a while, timed to the first drawing below the top bar after it
-// and to the last drawing in the window before the window stays unchanged
-// (the page finished). Header-only; the user links xcb, xcb-damage and
-// xcb-xtest.
+// program falls idle (the CPU time of all its threads stops growing), every
+// drawing in the window after its first paint, and how a click is answered:
+// sent at that first paint or once the program has been quiet for a while,
+// timed to the first drawing below the top bar after it and to the last
+// drawing in the window before the window stays unchanged for a second (the
+// page finished). Drawings of 4 x 4 pixels or less (a text cursor's blink)
+// are left out. Header-only; the user links xcb, xcb-damage and xcb-xtest.
 
 #include "XServer.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 class LaunchWatch {
 public:
@@ -36,16 +38,28 @@ public:
         double afterQuietMs = 0;
     };
 
+    // One drawing in the window: when, in milliseconds from the window's
+    // first paint, and where, in the window's coordinates.
+    struct Damage {
+        double ms = 0;
+        QRect area;
+    };
+
     // Milliseconds from starting the process; -1 for what never happened.
     struct Result {
         double mapped = -1;
         double firstPaint = -1;
+        // When the click was sent, from the window's first paint.
+        double clickSent = -1;
         double idle = -1;
         // The click's answer, from the click: its first drawing below the
         // top bar, and the last drawing in the window before it stayed
         // unchanged for kPaintedMs.
         double firstRepaint = -1;
         double lastRepaint = -1;
+        // Every drawing in the window from its first paint on (that paint
+        // included), in the order they came.
+        std::vector<Damage> damages;
         // The window as the click's answer left it, when asked for.
         std::optional<XServer::Image> answer;
     };
@@ -76,10 +90,12 @@ public:
 
     // Starts the program with HOME set to home and the pointer resting at
     // (pointerX, pointerY) on the screen, watches it until it is idle (or
-    // timeoutMs has passed), then ends it. With a click, it watches until
-    // the click's answer has finished painting instead.
+    // timeoutMs has passed), then ends it; with untilPainted, until it is idle
+    // and its window has also not changed for kPaintedMs. With a click, it
+    // watches until the click's answer has finished painting instead.
     Result Run(const QString& program, const QString& home, int pointerX, int pointerY,
-               const std::optional<Click>& click = std::nullopt, bool grabAnswer = false, int timeoutMs = 6000)
+               const std::optional<Click>& click = std::nullopt, bool grabAnswer = false, int timeoutMs = 6000,
+               bool untilPainted = false)
     {
         Result r;
         Move(pointerX, pointerY);
@@ -115,10 +131,11 @@ public:
                 } else if (type == damageEvent_ && window) {
                     const auto* d = reinterpret_cast<xcb_damage_notify_event_t*>(e);
                     const QRect area(d->area.x, d->area.y, d->area.width, d->area.height);
-                    if (area.intersects(frame)) {
+                    if (area.intersects(frame) && area.width() > 4 && area.height() > 4) {
                         if (r.firstPaint < 0) r.firstPaint = now;
+                        r.damages.push_back({now - r.firstPaint, area.translated(-frame.topLeft())});
+                        lastDamage = now;
                         if (clickAt >= 0) {
-                            lastDamage = now;
                             if (r.firstRepaint < 0 && area.top() >= frame.y() + click->answerTop)
                                 r.firstRepaint = now - clickAt;
                         }
@@ -136,6 +153,7 @@ public:
                 && (click->afterQuietMs <= 0 || now - std::max(lastBusy, r.firstPaint) > click->afterQuietMs)) {
                 Press(frame.x() + click->x, frame.y() + click->y);
                 clickAt = Ms(t);
+                r.clickSent = clickAt - r.firstPaint;
             }
             if (click) {
                 // The answer has finished painting once the window has not
@@ -145,7 +163,8 @@ public:
                     if (grabAnswer) r.answer = x_.Grab(window);
                     break;
                 }
-            } else if (r.firstPaint >= 0 && now - lastBusy > kQuietMs) {
+            } else if (r.firstPaint >= 0 && now - lastBusy > kQuietMs
+                       && (!untilPainted || now - lastDamage > kPaintedMs)) {
                 r.idle = lastBusy;
                 break;
             }
@@ -161,9 +180,9 @@ private:
     // Quiet for this long after its last busy moment: the program is idle.
     static constexpr double kQuietMs = 300;
     // No drawing in the window for this long after a click's answer: the
-    // page has finished painting. Shorter than half the text cursor's blink
-    // period, which would otherwise never let a page with a text box finish.
-    static constexpr double kPaintedMs = 250;
+    // page has finished painting. Long enough to see work that repaints a
+    // while after start-up; the text cursor's blink is too small to count.
+    static constexpr double kPaintedMs = 1000;
 
     static double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 

@@ -8,7 +8,11 @@
 //   folder with saved settings (an 800 x 578 window, the setup page with the
 //   top bar, no overview), sent at the window's first paint and after a
 //   second of quiet: the time until the page below the bar is first drawn
-//   again and until the window has finished painting (X DAMAGE quiet).
+//   again and until the window has finished painting (the last X DAMAGE
+//   before a second without any);
+// - from the same saved settings without a click: every drawing in the
+//   window after its first paint, until it has been unchanged for a second
+//   (printed launch by launch: when, and which rectangle).
 // The iteration time is the program's; the counters give the medians of
 // both and their ratios.
 //
@@ -16,6 +20,9 @@
 //   cmake --build build --target bench_startup
 //   build/bench/startup/bench_startup
 //   build/bench/startup/bench_startup --benchmark_filter=Click
+// QUOREL_LAUNCH_WM=1 runs a window manager (openbox) on the server, for the
+// repaints after the first paint with a manager that frames and activates
+// the window (the clicks then land a title bar too high: time them without).
 // QUOREL_LAUNCH_BASELINE=<another build's quorel> adds that build to the
 // same interleaved launches; SCREENSHOT_DIR=<folder> keeps a picture of each
 // click's finished page. Time it on a quiet machine: other work's load moves
@@ -32,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -146,6 +154,30 @@ LaunchWatch::Click TopBarButton(int slot, double afterQuietMs)
     return {slot * w + w / 2, 30, 60, afterQuietMs};
 }
 
+// A rectangle as "w x h at (x, y)".
+std::string Describe(const QRect& r)
+{
+    return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+}
+
+// One launch's drawings after its first paint on one line: when (from the
+// first paint) and where; the click's moment among them, if there was one.
+// The first paint's own pieces (within 2 ms of it) are left out.
+void PrintDamages(const std::string& label, const LaunchWatch::Result& r)
+{
+    std::string line = label;
+    bool clicked = r.clickSent < 0;
+    for (const LaunchWatch::Damage& d : r.damages) {
+        if (!clicked && d.ms >= r.clickSent) {
+            line += QStringLiteral(" | click at +%1 ms").arg(r.clickSent, 0, 'f', 0).toStdString();
+            clicked = true;
+        }
+        if (d.ms <= 2) continue;
+        line += QStringLiteral(" | +%1 ms ").arg(d.ms, 0, 'f', 0).toStdString() + Describe(d.area);
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 // A click on a top-bar button (Linked Verbs 1, Conjugate 2), sent at the
 // window's first paint ("early") and, in another launch, after a second in
 // which the program did nothing ("idle"): the time from the click to its
@@ -179,6 +211,7 @@ void BM_ClickAnswered(benchmark::State& state)
             const LaunchWatch::Result r = watch.Run(programs[which / 2], home.path(), kPointer.x(), kPointer.y(),
                                                     TopBarButton(slot, kWaits[which % 2]), shot);
             if (r.answer) r.answer->SaveShot(QStringLiteral("launch-click-%1-answer").arg(slot));
+            PrintDamages(std::string(which / 2 ? "baseline " : "program ") + kWaitNames[which % 2], r);
             if (r.lastRepaint < 0) {
                 state.SkipWithError("the click was never answered");
                 return;
@@ -207,8 +240,61 @@ BENCHMARK(BM_ClickAnswered)
     ->Arg(1)
     ->Arg(2)
     ->UseManualTime()
-    ->Iterations(15)
+    ->Iterations(9)
     ->Unit(benchmark::kMillisecond);
+
+// The window left alone after its first paint: what is drawn again, and
+// when, until the window has been unchanged for a second. A finished first
+// page needs nothing more; each drawing after the first paint (more than
+// 2 ms after it, which the first paint's own pieces never are) is printed.
+// The counters give the median number of them, how many covered the whole
+// window, and the time of the last.
+void BM_RepaintsAfterFirstPaint(benchmark::State& state)
+{
+    LaunchWatch watch(*server);
+    if (!watch.Ok()) {
+        state.SkipWithError("the X server lacks DAMAGE or XTEST");
+        return;
+    }
+    std::vector<QString> programs = Programs();
+    programs.erase(programs.begin() + 1);
+    QTemporaryDir home;
+    WriteSettings(home.path());
+    std::vector<std::vector<double>> count(programs.size()), whole(programs.size()), lastAt(programs.size());
+    std::size_t n = 0;
+    for (auto _ : state) {
+        double mine = 0;
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t which = (n + k) % programs.size();
+            const LaunchWatch::Result r = watch.Run(programs[which], home.path(), kPointer.x(), kPointer.y(), std::nullopt, false, 8000, true);
+            if (r.firstPaint < 0 || r.idle < 0) {
+                state.SkipWithError("a window was never painted or never fell idle");
+                return;
+            }
+            PrintDamages(which ? "baseline" : "program", r);
+            double c = 0, w = 0, last = 0;
+            for (const LaunchWatch::Damage& d : r.damages) {
+                if (d.ms <= 2) continue;
+                ++c;
+                if (d.area.contains(QRect(QPoint(0, 0), kWindow.size()))) ++w;
+                last = d.ms;
+            }
+            count[which].push_back(c);
+            whole[which].push_back(w);
+            lastAt[which].push_back(last);
+            if (which == 0) mine = r.firstPaint;
+        }
+        ++n;
+        state.SetIterationTime(mine / 1000.0);
+    }
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+        const std::string name = k ? "baseline_" : "";
+        state.counters[name + "repaints"] = Median(count[k]);
+        state.counters[name + "whole_window"] = Median(whole[k]);
+        state.counters[name + "last_ms"] = Median(lastAt[k]);
+    }
+}
+BENCHMARK(BM_RepaintsAfterFirstPaint)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -221,6 +307,10 @@ int main(int argc, char** argv)
     XServer x;
     if (!x.Start(kScreen.width(), kScreen.height())) {
         std::puts("the X server did not start");
+        return 1;
+    }
+    if (qEnvironmentVariableIntValue("QUOREL_LAUNCH_WM") == 1 && !x.StartWindowManager()) {
+        std::puts("the window manager did not start");
         return 1;
     }
     server = &x;

@@ -13,13 +13,23 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QMetaProperty>
+#include <QSet>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <set>
 
 class ControlsReadyTest : public QObject {
     Q_OBJECT
     ShellFixture f;
 private slots:
     void init() { f.setUp(); }
-    void cleanup() { f.tearDown(); }
+    void cleanup()
+    {
+        ControlsReady::SetSliceTime(std::chrono::milliseconds(3));
+        f.tearDown();
+    }
 
     void startPagesOnlyBeforeTheGate();
     void reachingAWaitingControlCreatesIt_data();
@@ -30,6 +40,8 @@ private slots:
     void firstActsBeforeTheGate();
     void theRestFollowsTheFirstPaint();
     void noPointerEventsWhileTheRestIsCreated();
+    void theRestComesASliceAtATime();
+    void nothingRepaintedWhileTheRestIsCreated();
     void tableBoundEntryPointsBeforeTheGates_data();
     void tableBoundEntryPointsBeforeTheGates();
     void aPageShownFirstCreatesOnlyItsOwnControls_data();
@@ -460,6 +472,96 @@ void ControlsReadyTest::aPageShownFirstCreatesOnlyItsOwnControls()
         QVERIFY2(wanted ? PageComplete(w, page) : !any, qPrintable(QStringLiteral("page %1").arg(page)));
     }
     QTRY_VERIFY(ControlsReady::IsReady());
+}
+
+void ControlsReadyTest::theRestComesASliceAtATime()
+{
+    // With slices as short as they can be, each turn of the event loop
+    // creates a control or so, so that a click or key waiting meanwhile is
+    // handled next, even inside a page with many controls: every late page
+    // with several controls is seen partly created between two turns.
+    ControlsReady::SetSliceTime(std::chrono::microseconds(0));
+    f.writeSettings(false, 100, 80, 800, 578);
+    ShellFixture::FreshProcess();
+    WndMain* w = BuildDeferred();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // Each page's controls, by the names they get.
+    std::map<int, QStringList> rows;
+    for (const ControlRow* row : AllRows()) {
+        const QString name = QString::fromUtf8(row->member.name);
+        rows[row->tabPanelIndex - 1] << (row->index == kNoIndex ? name : QStringLiteral("%1$%2").arg(name).arg(row->index));
+    }
+    const int conjugation = w->iPage[Screen::Conjugation];
+    std::set<int> partly;
+    bool clicked = false;
+    QElapsedTimer t;
+    t.start();
+    while (!ControlsReady::IsReady() && t.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        QSet<QString> existing;
+        for (const QWidget* child : w->findChildren<QWidget*>()) existing.insert(child->objectName());
+        for (const auto& [page, names] : rows) {
+            const auto there = std::count_if(names.begin(), names.end(), [&](const QString& n) { return existing.contains(n); });
+            if (there > 0 && there < names.size()) partly.insert(page);
+        }
+        // Conjugate clicked between two slices of its own page: the page is
+        // finished and shown at once.
+        if (!clicked && partly.count(conjugation)) {
+            clicked = true;
+            w->TopBtn(2)->Hooks.mouseDown(1, 1);
+            QCOMPARE(w->ThisScreen, Screen::Conjugation);
+            QVERIFY(PageComplete(w, conjugation));
+            QVERIFY(w->cn0lbVerbs->ListCount() > 0);
+        }
+    }
+    QVERIFY(clicked);
+    QVERIFY(ControlsReady::IsReady());
+    QCOMPARE(Created(w), Every());
+    for (const auto& [page, names] : rows)
+        if (page >= 0 && !ControlsReady::IsStartPage(page) && names.size() > 2)
+            QVERIFY2(partly.count(page), qPrintable(QStringLiteral("page %1 came whole").arg(page)));
+}
+
+void ControlsReadyTest::nothingRepaintedWhileTheRestIsCreated()
+{
+    // Once the first page is painted, creating the rest paints nothing: no
+    // control of a hidden page shows, and the window is neither moved nor
+    // resized.
+    f.writeSettings(false, 100, 80, 800, 578);
+    ShellFixture::FreshProcess();
+    WndMain* w = BuildDeferred();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    QVERIFY(!ControlsReady::IsReady());
+    const QRect placed = w->geometry();
+
+    struct Counter : QObject {
+        WndMain* window = nullptr;
+        QStringList painted, moved;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* widget = qobject_cast<QWidget*>(o);
+            if (!widget || widget->window() != window) return false;
+            if (e->type() == QEvent::Paint) painted << widget->objectName();
+            if (widget == window && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+                moved << QString::number(int(e->type()));
+            return false;
+        }
+    } counter;
+    counter.window = w;
+    qApp->installEventFilter(&counter);
+    QTRY_VERIFY(ControlsReady::IsReady());
+    QTest::qWait(100);
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(counter.painted.join(QLatin1Char(' ')), QString());
+    QCOMPARE(counter.moved.size(), 0);
+    QCOMPARE(w->geometry(), placed);
+    // The late controls wait on their hidden pages.
+    for (int page = 0; page < w->Pages->PanelCount(); ++page)
+        if (page != w->Pages->Value())
+            QVERIFY2(!w->Pages->Page(page)->isVisible(), qPrintable(QStringLiteral("page %1").arg(page)));
 }
 
 SHELL_TEST_MAIN(ControlsReadyTest)

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -153,6 +154,12 @@ QWidget* ContainerOf(const PropertyList& records, const std::function<QWidget*(c
     return nullptr;
 }
 
+// The registry's key of a row's control: its name and index.
+std::pair<QString, int> KeyOf(const ControlRow& row)
+{
+    return {QString::fromUtf8(row.member.name), row.index};
+}
+
 // Each control's place in the creation order.
 int CreationPosition(const QString& name, int index)
 {
@@ -258,14 +265,15 @@ void WndMain::createRows(Pass pass, const std::vector<int>& pages)
     for (const ControlRow* row : CreationOrder()) {
         if (pass == Pass::StartPages && !OnStartPage(*row))
             continue;
-        // Only pages still waiting come here, and a page is created whole.
-        if (pass == Pass::Rest && std::find(pages.begin(), pages.end(), PageOf(*row)) == pages.end())
+        // Only pages still waiting come here, less what earlier slices of
+        // them created (createSome).
+        if (pass == Pass::Rest && (std::find(pages.begin(), pages.end(), PageOf(*row)) == pages.end() || registry_.contains(KeyOf(*row))))
             continue;
         createOne(*row);
     }
 }
 
-void WndMain::createDeferred(const std::vector<int>& pages)
+std::vector<std::pair<QWidget*, QPoint>> WndMain::shiftForFilling(const std::vector<int>& pages)
 {
     // The table places controls in window coordinates of the window as
     // designed, with the page panel where it stood when the first controls
@@ -282,6 +290,31 @@ void WndMain::createDeferred(const std::vector<int>& pages)
         moved.emplace_back(page, page->pos());
         page->move(page->pos() + shift);
     }
+    return moved;
+}
+
+bool WndMain::createSome(int page, std::chrono::steady_clock::time_point until)
+{
+    const std::vector<std::pair<QWidget*, QPoint>> moved = shiftForFilling({page});
+    bool some = false, whole = true;
+    for (const ControlRow* row : CreationOrder()) {
+        if (PageOf(*row) != page || registry_.contains(KeyOf(*row)))
+            continue;
+        if (some && std::chrono::steady_clock::now() >= until) {
+            whole = false;
+            break;
+        }
+        createOne(*row);
+        some = true;
+    }
+    for (const auto& [p, pos] : moved)
+        p->move(pos);
+    return whole;
+}
+
+void WndMain::createDeferred(const std::vector<int>& pages)
+{
+    const std::vector<std::pair<QWidget*, QPoint>> moved = shiftForFilling(pages);
     createRows(Pass::Rest, pages);
     for (const auto& [page, pos] : moved)
         page->move(pos);

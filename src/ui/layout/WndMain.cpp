@@ -105,7 +105,9 @@ void WndMain::CreateControls()
         for (int p = 0; p < Pages->PanelCount(); ++p)
             if (!ControlsReady::IsStartPage(p))
                 waiting.push_back(p);
-        ControlsReady::Pending(waiting, [this](const std::vector<int>& pages) { createDeferred(pages); });
+        ControlsReady::Pending(
+            waiting, [this](const std::vector<int>& pages) { createDeferred(pages); },
+            [this](int page, ControlsReady::Clock::time_point until) { return createSome(page, until); });
     }
 }
 

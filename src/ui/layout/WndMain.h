@@ -39,6 +39,7 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -409,6 +410,12 @@ private:
     // Creates the controls of pages left for after the first paint and
     // finishes the window as if they had been created with the rest.
     void createDeferred(const std::vector<int>& pages);
+    // Creates controls of a page left for later, in the creation order, until
+    // the time given has come (at least one); true once the page has them all.
+    bool createSome(int page, std::chrono::steady_clock::time_point until);
+    // Moves hidden pages being filled to where the table's positions expect
+    // them, or back (see createDeferred).
+    std::vector<std::pair<QWidget*, QPoint>> shiftForFilling(const std::vector<int>& pages);
     void finishCreation();
     Control* createOne(const ControlRow& row);
     QWidget* resolveParent(const QString& name, int tabPanelIndex) const;

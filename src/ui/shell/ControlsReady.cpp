@@ -14,7 +14,18 @@ namespace {
 bool deferring = false;
 std::vector<int> waiting;
 std::function<void(const std::vector<int>&)> creator;
+std::function<bool(int, Clock::time_point)> someCreator;
 bool building = false;
+std::chrono::microseconds sliceTime = std::chrono::milliseconds(3);
+
+// Holds the building flag up while it lives, so that nothing a creation
+// reaches starts another meanwhile.
+struct BuildingNow {
+    BuildingNow() { building = true; }
+    ~BuildingNow() { building = false; }
+    BuildingNow(const BuildingNow&) = delete;
+    BuildingNow& operator=(const BuildingNow&) = delete;
+};
 
 void Create(const std::vector<int>& pages)
 {
@@ -23,26 +34,38 @@ void Create(const std::vector<int>& pages)
     // The creator may be replaced while it runs (a window destroyed); keep
     // this one alive until it returns.
     const std::function<void(const std::vector<int>&)> create = creator;
-    if (waiting.empty()) creator = nullptr;
-    building = true;
-    try {
-        create(pages);
-    } catch (...) {
-        building = false;
-        throw;
+    if (waiting.empty()) {
+        creator = nullptr;
+        someCreator = nullptr;
     }
-    building = false;
+    const BuildingNow guard;
+    create(pages);
 }
 
-// Creates the waiting pages one per turn of the event loop. A timer, not a
-// queued call: the event loop runs its timers only when no input waits, so
-// a click that comes in meanwhile is answered before the next page.
-void CreatePageByPage(QWidget* window)
+// One slice of the first waiting page: some of its controls, or, once it
+// has them all, its finishing.
+void CreateSlice()
+{
+    if (waiting.empty() || building) return;
+    const int page = waiting.front();
+    // Kept alive while it runs, as in Create.
+    const std::function<bool(int, Clock::time_point)> createSome = someCreator;
+    if (createSome) {
+        const BuildingNow guard;
+        if (!createSome(page, Clock::now() + sliceTime)) return;
+    }
+    Create({page});
+}
+
+// Creates the waiting pages a slice per turn of the event loop. A timer, not
+// a queued call: the event loop runs its timers only when no input waits, so
+// a click that comes in meanwhile is answered before the next slice.
+void CreateSliceBySlice(QWidget* window)
 {
     auto* timer = new QTimer(window);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer] {
-        if (!waiting.empty()) Create({waiting.front()});
+        CreateSlice();
         if (waiting.empty()) timer->deleteLater();
     });
     timer->start();
@@ -65,18 +88,25 @@ bool IsStartPage(int page)
     return page == 0 || page == 10 || page == 13;
 }
 
-void Pending(std::vector<int> pages, std::function<void(const std::vector<int>& pages)> create)
+void Pending(std::vector<int> pages, std::function<void(const std::vector<int>& pages)> create,
+             std::function<bool(int page, Clock::time_point until)> createSome)
 {
     waiting = create ? std::move(pages) : std::vector<int>();
     creator = waiting.empty() ? nullptr : std::move(create);
+    someCreator = waiting.empty() ? nullptr : std::move(createSome);
 }
 
 void CreateAfterFirstPaint(QWidget* window)
 {
     if (waiting.empty()) return;
     RunAfterFirstPaint(window, [w = QPointer<QWidget>(window)] {
-        if (w) CreatePageByPage(w);
+        if (w) CreateSliceBySlice(w);
     });
+}
+
+void SetSliceTime(std::chrono::microseconds time)
+{
+    sliceTime = time;
 }
 
 void Ensure()
