@@ -74,9 +74,10 @@ class RuleClearanceTest : public QObject {
     // Twenty verb-test items of verbs whose forms hang below the line.
     void verbTest()
     {
-        const char* names[] = {"pagar", "jugar", "proteger", "elegir", "poder", "quedar", "yacer", "tener", "coger", "llegar"};
+        const char* names[] = {"pagar", "jugar", "proteger", "elegir", "poder", "quedar", "ayudar", "tener", "coger", "llegar"};
         for (int i = 0; i <= 19; ++i) {
             VerbTestData::Index[i] = PrintFixture::VerbIndex(names[i % 10]);
+            QVERIFY2(VerbTestData::Index[i] >= 0, names[i % 10]);
             VerbTestData::Tense[i] = i % 3;
             VerbTestData::Pronoun[i] = i % 6;
             VerbTestData::AllTenseCalc(i);
@@ -129,6 +130,7 @@ private slots:
         } else {
             if (job == QStringLiteral("verb test key")) verbTest();
             else linkedKey(QStringLiteral("tienen que "), QStringLiteral("tranquilizar"));
+            if (QTest::currentTestFailed()) return;
             w->PrintVT();
             // The key stands in the lowest tenth of the page.
             inKey = [area](const QRectF& b) { return b.top() > area.top() + area.height() * 0.88; };
