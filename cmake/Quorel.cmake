@@ -41,6 +41,11 @@ function(quorel_gtest)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# Every test's time limit is multiplied by QUOREL_TEST_TIME_SCALE: an
+# instrumented build (scripts/asan-check) runs the tests several times slower.
+set(QUOREL_TEST_TIME_SCALE 1 CACHE STRING "Factor on every test's time limit")
+math(EXPR QUOREL_QTEST_TIMEOUT "300 * ${QUOREL_TEST_TIME_SCALE}")
+
 # quorel_qtests(DEPS <libs...>): one Qt Test executable per .cpp in the calling
 # folder (files named *_test.cpp); helper sources (*.cpp without _test) are
 # compiled into each.
@@ -59,7 +64,7 @@ function(quorel_qtests)
     target_link_libraries(${_exe} PRIVATE ${QQ_DEPS} Qt6::Test)
     target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     add_test(NAME ${_exe} COMMAND ${_exe})
-    set_tests_properties(${_exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/test-home" TIMEOUT 300)
+    set_tests_properties(${_exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/test-home" TIMEOUT ${QUOREL_QTEST_TIMEOUT})
   endforeach()
 endfunction()
 

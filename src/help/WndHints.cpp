@@ -59,8 +59,11 @@ void WndHints::bnAccent_Action()
 
 bool WndHints::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == wndMain() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
-        followMainWindow(e->type() == QEvent::Resize);
+    // The event first, and the main window as this pane's parent: asking for
+    // it by name would build a new one while the last is being destroyed
+    // (its hide comes through here then).
+    const QEvent::Type t = e->type();
+    if ((t == QEvent::Move || t == QEvent::Resize) && watched == parentWidget()) followMainWindow(t == QEvent::Resize);
     return HintsWindow::eventFilter(watched, e);
 }
 

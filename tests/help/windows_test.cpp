@@ -680,6 +680,40 @@ private slots:
         QCOMPARE(wndHints()->edHints->toPlainText(), m.Lines[1] + QLatin1Char(' '));
     }
 
+    // Taking the window down (as the program ends, or a test restarts it)
+    // with help open, or opened once and closed, leaves no window behind:
+    // no second main window built while the first is being destroyed.
+    void closingWithHelpOpenLeavesNoWindow_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<bool>("closeHelpFirst");
+        QTest::newRow("pane shown") << QRect(0, 0, 1280, 1000) << QRect(100, 50, 1000, 678) << false;
+        QTest::newRow("small window shown") << QRect(0, 30, 800, 760) << QRect(0, 40, 800, 578) << false;
+        QTest::newRow("pane closed again") << QRect(0, 0, 1280, 1000) << QRect(100, 50, 1000, 678) << true;
+    }
+
+    void closingWithHelpOpenLeavesNoWindow()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QRect, window);
+        QFETCH(bool, closeHelpFirst);
+        WndMain* w = f.start(area, window.left(), window.top(), window.width(), window.height());
+        QVERIFY(w);
+        f.pressHelp();
+        QVERIFY(w->HintsShowing);
+        if (closeHelpFirst) {
+            HelpFixture::ClickButton(HelpFixture::Shown()->bnClose);
+            QVERIFY(!w->HintsShowing);
+        }
+        delete w;
+        HelpFixture::Settle();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<WndMain*>(top), "a main window was built while the last one was destroyed");
+        QVERIFY(!HintsExist());
+        QVERIFY(!HelpInstance<WndHintsSmall>());
+    }
+
     void looksRightAtEverySizeAndTextSize()
     {
         struct Look {
