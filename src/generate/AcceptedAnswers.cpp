@@ -73,8 +73,7 @@ QString FormOf(int v, int tense, int person, bool positive)
 
 QString ObjectPronoun(int p)
 {
-    static const char* const kObjectPronoun[6] = {"me", "te", "se", "nos", "os", "se"};
-    return p >= 0 && p <= 5 ? QString::fromUtf8(kObjectPronoun[p]) : QString();
+    return p >= 0 && p <= 5 ? VerbList::ReflexivePronoun[std::size_t(p)].trimmed() : QString();
 }
 
 QString LinkedInfinitive(int v, int p)

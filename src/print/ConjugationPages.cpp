@@ -117,7 +117,6 @@ BlockTables GroupBBands(const Arrangement& a, int v, const FormsOf& forms)
 // The white between one block and the next, in rows.
 double RowsBetweenBlocks(const Arrangement& a) { return OneTenseLayout(a.printIdx) || GroupALayout(a.printIdx) ? 1 : 1.5; }
 
-// The bottom of a slice's lowest rule below the slice's top, in points.
 // Where table i of a block stands in a slice: its top on the page, or -1
 // when the slice does not show it.
 int TableY(const Arrangement& a, const BlockTables& block, std::size_t i, const Slice& s)
@@ -129,6 +128,7 @@ int TableY(const Arrangement& a, const BlockTables& block, std::size_t i, const 
     return int(s.y + (t.top + shift) * a.rowH);
 }
 
+// The bottom of a slice's lowest rule below the slice's top, in points.
 int SliceHeight(const Arrangement& a, const BlockTables& block, const Slice& s)
 {
     int bottom = 0;
@@ -146,20 +146,8 @@ bool Holds(const Paper& paper, const Arrangement& a, const std::vector<int>& ver
 {
     if (a.rowH < paper.leastRow) return false;
     if (!paper.width) return true;
-    const FormsOf forms = [](int v, int kind) { return Forms(v, kind); };
-    for (int v : verbs)
-        for (const Table& t : Block(a, {v}, forms).tables) {
-            const int cell = t.width / t.cols;
-            for (QString text : t.cells.split(QLatin1Char('>'))) {
-                bool bold = false;
-                while (text.startsWith(QStringLiteral("++"))) {
-                    bold = true;
-                    text.remove(0, 2);
-                }
-                if (!text.trimmed().isEmpty() && paper.width(QLatin1Char(' ') + text + QLatin1Char(' '), bold) >= cell)
-                    return false;
-            }
-        }
+    for (const auto& [text, cell] : Cells(a, verbs))
+        if (paper.width(QLatin1Char(' ') + text.first + QLatin1Char(' '), text.second) >= cell) return false;
     return true;
 }
 } // namespace

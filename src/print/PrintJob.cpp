@@ -104,7 +104,14 @@ PrintedLines::Paper SheetPaper(const QPrinter& printer)
     paper.holds = [device](int s, int top, int height, int rows) {
         return PrintedLines::RowsHold(device, s, top, height, rows);
     };
-    paper.width = [device](const QString& t, int s) { return QFontMetrics(TextFont(s), device).horizontalAdvance(t); };
+    // Texts are measured by the hundred while a sheet is laid out: one set
+    // of metrics a size.
+    auto metrics = std::make_shared<std::map<int, QFontMetrics>>();
+    paper.width = [device, metrics](const QString& t, int s) {
+        auto it = metrics->find(s);
+        if (it == metrics->end()) it = metrics->emplace(s, QFontMetrics(TextFont(s), device)).first;
+        return it->second.horizontalAdvance(t);
+    };
     return paper;
 }
 

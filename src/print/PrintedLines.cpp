@@ -62,8 +62,16 @@ bool RowHolds(const QPaintDevice* printer, int size, int height) { return RowsHo
 
 int LeastRow(const QPaintDevice* printer, int size)
 {
-    int height = 1;
+    // No row as short as the plain line holds it.
+    int height = QFontMetrics(TextFont(size), printer).height() + 1;
     while (!RowHolds(printer, size, height) && height < 100 * size) ++height;
+    return height;
+}
+
+int LeastRow(const Paper& paper, int size, int from)
+{
+    int height = from;
+    while (!paper.holds(size, 0, height, 1) && height < 100 * size) ++height;
     return height;
 }
 

@@ -14,7 +14,6 @@ namespace PrintedLines {
 // No printed text is smaller than 6.5 points. The surface draws whole
 // sizes, so 7 is the least size a fitting step settles on; a paper that
 // cannot hold it holds fewer verbs or lines a page instead.
-constexpr double LeastType = 6.5;
 constexpr int LeastSize = 7;
 
 // The white, in points, between a printed line's letters (the tops of its
@@ -49,5 +48,8 @@ struct Paper {
     std::function<bool(int size, int top, int height, int rows)> holds;
     std::function<int(const QString& text, int size)> width;
 };
+// The least one-row height, from `from` up, that holds a line at `size` on
+// the paper.
+int LeastRow(const Paper& paper, int size, int from = 1);
 
 } // namespace PrintedLines

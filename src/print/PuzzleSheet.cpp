@@ -192,9 +192,7 @@ Pages Lay(const Paper& paper, bool wordSearch, bool answers, int gridSize, int l
     // Rows that hold the least size, or share out the page where they are
     // few.
     const int avail = H - paper.noticeHeight;
-    int row = 1;
-    while (!paper.holds(Least, 0, row, 1) && row < 100 * Least) ++row;
-    row = std::max(row, (avail - 1) / std::max(1, rows));
+    const int row = std::max(PrintedLines::LeastRow(paper, Least), (avail - 1) / std::max(1, rows));
     out.clueSize = PrintJobs::FitSize(16, [&](int s) { return paper.holds(s, 0, row, 1) && clueWidth(s) < limit; });
     const std::array<int, 5> edge = Edges(paper, wordSearch, out.clueSize, limit);
     const int perPage = std::max(2, (avail - 1) / row);

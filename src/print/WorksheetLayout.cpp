@@ -170,8 +170,7 @@ Sheet Lay(const Paper& paper, bool verbTest, bool linked)
     if (s.body < Least || s.keySize < Least) {
         // Readable: units that hold the least size, the fewest lines a box
         // whose texts fit across at it, the most key items a row that do.
-        int band = int(5 * s.u);
-        while (!paper.holds(Least, 0, band, 1) && band < 100 * Least) ++band;
+        const int band = PrintedLines::LeastRow(paper, Least, int(5 * s.u));
         // A hair over, so that five units are never a hair under the band.
         s.u = std::max(s.u, float((band + 0.001) / 5.0));
         std::vector<Box> shapes{Box::Beside, Box::AnswerBelow, Box::TenseAbove, Box::PersonBelow};

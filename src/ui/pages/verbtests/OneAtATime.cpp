@@ -10,12 +10,12 @@ using namespace VerbTestData;
 
 namespace {
 
-// Scores one unscored part of the current question.
-void ScorePart(int& score, bool right)
+// Scores one unscored part of question `test`.
+void ScorePart(int test, int& score, bool right)
 {
     if (score != -1) return;
     score = right ? 1 : 0;
-    TotalScore[ThisTest] += score;
+    TotalScore[test] += score;
 }
 
 // A part's mark. A part not typed at all leaves its slot empty while the
@@ -47,12 +47,12 @@ void ScoreTyped(const QString& boxText, bool linked)
 {
     const int c = ThisTest;
     if (!linked) {
-        ScorePart(Score[c], IsExact(c, boxText, false));
+        ScorePart(c, Score[c], IsExact(c, boxText, false));
         return;
     }
     const PhraseJudgement j = JudgePhrase(c, boxText);
-    ScorePart(Score[c], j.firstVerb == PhrasePart::Right);
-    ScorePart(Score2[c], j.infinitive == PhrasePart::Right);
+    ScorePart(c, Score[c], j.firstVerb == PhrasePart::Right);
+    ScorePart(c, Score2[c], j.infinitive == PhrasePart::Right);
 }
 
 bool CheckAnswer(const QString& boxText, bool linked)
@@ -79,14 +79,8 @@ Step CheckAndContinue(const QString& boxText, bool linked)
         ScoreTyped(boxText, linked);
         return Step::Stayed;
     }
-    if (Score[s] == -1) {
-        Score[s] = 1;
-        TotalScore[s] += 1;
-    }
-    if (linked && Score2[s] == -1) {
-        Score2[s] = 1;
-        TotalScore[s] += 1;
-    }
+    ScorePart(s, Score[s], true);
+    if (linked) ScorePart(s, Score2[s], true);
     if (s < nVerbsInTest - 1) {
         ShowTestNo = s + 1;
         if (s == ThisTest) {
