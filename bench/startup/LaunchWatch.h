@@ -7,8 +7,8 @@
 // sent at that first paint or once the program has been quiet for a while,
 // timed to the first drawing below the top bar after it and to the last
 // drawing in the window before the window stays unchanged for a second (the
-// page finished). Drawings of 4 x 4 pixels or less (a text cursor's blink)
-// are left out. Header-only; the user links xcb, xcb-damage and xcb-xtest.
+// page finished). Drawings 4 pixels wide or high or less (a text cursor's
+// blink, a one-pixel rule) are left out. Header-only; the user links xcb, xcb-damage and xcb-xtest.
 
 #include "XServer.h"
 

@@ -162,7 +162,7 @@ std::string Describe(const QRect& r)
 
 // One launch's drawings after its first paint on one line: when (from the
 // first paint) and where; the click's moment among them, if there was one.
-// The first paint's own pieces (within 2 ms of it) are left out.
+// The first paint's own drawings (within 2 ms of it) are left out.
 void PrintDamages(const std::string& label, const LaunchWatch::Result& r)
 {
     std::string line = label;
@@ -246,7 +246,7 @@ BENCHMARK(BM_ClickAnswered)
 // The window left alone after its first paint: what is drawn again, and
 // when, until the window has been unchanged for a second. A finished first
 // page needs nothing more; each drawing after the first paint (more than
-// 2 ms after it, which the first paint's own pieces never are) is printed.
+// 2 ms after it, which the first paint's own drawings never are) is printed.
 // The counters give the median number of them, how many covered the whole
 // window, and the time of the last.
 void BM_RepaintsAfterFirstPaint(benchmark::State& state)

@@ -6,10 +6,7 @@
 #include "generate/VerbTestData.h"
 
 #include <QRegularExpression>
-#include <QStringView>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace VerbTestData {
 
@@ -31,9 +28,9 @@ bool WordsAt(const QStringList& words, qsizetype at, const QStringList& part)
 
 bool IsObjectPronoun(const QString& word)
 {
-    // The pronouns are held with their trailing space.
-    return std::any_of(VerbList::ReflexivePronoun.begin(), VerbList::ReflexivePronoun.end(),
-                       [&](const QString& p) { return QStringView(p).chopped(1) == word; });
+    for (int p = 0; p < 6; ++p)
+        if (word == ObjectPronoun(p)) return true;
+    return false;
 }
 
 // The infinitives of the reflexive verbs that count for the item, without

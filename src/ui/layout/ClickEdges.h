@@ -3,8 +3,8 @@
 // as the page's placement last computed them. Each page with clickable cells
 // keeps its own in the window (vt1Edges, vt2Edges, cn0Edges, cw1Edges,
 // wg1Edges, wg2Edges), written by that page's placement alone (the puzzle
-// page's by its layout, CreateCWBack, which every refresh and resize of the
-// page runs) and read by that page's own handlers alone (its mouse
+// page's by its layout, CreateCWBack, which every way onto the page and
+// every resize run after the refresh) and read by that page's own handlers alone (its mouse
 // handlers; the puzzle page's paint also draws the word search's chosen
 // clue line on them), so a click is tested against the edges of the page it
 // lands on. Canvas pixels; column c spans colStart[c] to colEnd[c], or to

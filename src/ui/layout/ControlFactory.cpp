@@ -154,12 +154,6 @@ QWidget* ContainerOf(const PropertyList& records, const std::function<QWidget*(c
     return nullptr;
 }
 
-// The registry's key of a row's control: its name and index.
-std::pair<QString, int> KeyOf(const ControlRow& row)
-{
-    return {QString::fromUtf8(row.member.name), row.index};
-}
-
 // Each control's place in the creation order.
 int CreationPosition(const QString& name, int index)
 {
@@ -228,6 +222,7 @@ Control* WndMain::createOne(const ControlRow& row)
 
     // 3. Registered under its name (and index).
     registry_.insert({name, row.index}, c);
+    madeRows_.insert(&row);
     c->Name = name;
     created_.push_back(c);
     c->Widget()->setObjectName(row.index == kNoIndex ? name : QStringLiteral("%1$%2").arg(name).arg(row.index));
@@ -265,9 +260,10 @@ void WndMain::createRows(Pass pass, const std::vector<int>& pages)
     for (const ControlRow* row : CreationOrder()) {
         if (pass == Pass::StartPages && !OnStartPage(*row))
             continue;
-        // Only pages still waiting come here, less what earlier slices of
-        // them created (createSome).
-        if (pass == Pass::Rest && (std::find(pages.begin(), pages.end(), PageOf(*row)) == pages.end() || registry_.contains(KeyOf(*row))))
+        // Only pages still waiting come here, less the rows earlier slices
+        // of them made (createSome). Skipped by row, not by name, so that a
+        // row written twice still fails in createOne.
+        if (pass == Pass::Rest && (std::find(pages.begin(), pages.end(), PageOf(*row)) == pages.end() || madeRows_.contains(row)))
             continue;
         createOne(*row);
     }
@@ -298,7 +294,7 @@ bool WndMain::createSome(int page, std::chrono::steady_clock::time_point until)
     const std::vector<std::pair<QWidget*, QPoint>> moved = shiftForFilling({page});
     bool some = false, whole = true;
     for (const ControlRow* row : CreationOrder()) {
-        if (PageOf(*row) != page || registry_.contains(KeyOf(*row)))
+        if (PageOf(*row) != page || madeRows_.contains(row))
             continue;
         if (some && std::chrono::steady_clock::now() >= until) {
             whole = false;

@@ -42,6 +42,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class Graphics;
@@ -426,6 +427,8 @@ private:
 
     std::vector<Control*> created_;
     QHash<std::pair<QString, int>, Control*> registry_;
+    // The rows made so far, for the slices that make the late pages.
+    std::unordered_set<const ControlRow*> madeRows_;
     std::map<QString, QButtonGroup*> radioGroups_;
     bool opened_ = false;
     Pass pass_ = Pass::All;

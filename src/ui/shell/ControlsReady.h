@@ -43,8 +43,9 @@ void Pending(std::vector<int> pages, std::function<void(const std::vector<int>& 
 // Arranges the rest for just after the window's first paint, a slice at a
 // time.
 void CreateAfterFirstPaint(QWidget* window);
-// How long one slice may take: 3 ms, short enough that a click waiting
-// behind it is not felt. 0 makes each slice one control (tests).
+// How long a slice goes on starting controls: 3 ms, short enough that a
+// click waiting behind it is not felt (a page's last slice also finishes
+// the page: its keyboard order). 0 makes each slice one control (tests).
 void SetSliceTime(std::chrono::microseconds time);
 
 // Creates every control still waiting now; nothing when none is (or while

@@ -34,8 +34,9 @@ struct Geometry {
 // borders around the geometry), the whole frame is placed within the area
 // instead, the title bar taking the place of the margin. When even the
 // smallest window does not fit, its top (the title bar, if any) stays on
-// the screen and the bottom runs off. `minHeight` stands for 578 while the
-// window may be shorter than its smallest size (help open on a short screen).
+// the screen and the bottom runs off. `minHeight` is the least height kept:
+// 578, unless help open on a short screen lets the window be shorter
+// (WndMain::CheckResize passes the window's own minimum).
 Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame = {},
                        int minHeight = MinHeight);
 

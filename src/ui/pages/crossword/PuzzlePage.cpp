@@ -44,8 +44,9 @@ PuzzleBand::Input BandMeasures(const WndMain& w)
     for (int i = 0; i < w.cw1bn1.Count; ++i) in.small[std::size_t(i)] = SizeOf(w.cw1bn1(i));
     const int size = w.WordSearch ? Preferences::MainFont : w.cw1bn(2)->TextSize();
     const std::array<QString, 3> texts = PuzzleBand::Texts(w.WordSearch);
-    for (std::size_t j = 0; j < 3; ++j) in.textW[j] = TextWidth(texts[j], size);
-    in.textH = TextHeight(size);
+    const QFontMetrics metrics(TextFont(size));
+    for (std::size_t j = 0; j < 3; ++j) in.textW[j] = metrics.horizontalAdvance(texts[j]);
+    in.textH = metrics.height();
     return in;
 }
 
