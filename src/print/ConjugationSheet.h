@@ -1,9 +1,8 @@
 #pragma once
 // What a printed conjugation table holds, without a printer: each column's
 // forms with changed forms marked bold, the pronoun and form columns as
-// cell strings, the page units of the three layouts, and how the verbs fall
-// on the pages of a paper, which gives the page count the print-selection
-// page announces.
+// cell strings and the page units of the three layouts (the pages they
+// take: ConjugationPages.h).
 
 #include <QString>
 #include <QStringList>

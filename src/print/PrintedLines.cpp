@@ -29,6 +29,15 @@ Reach ReachPerPoint(bool bold)
     const QRectF ink = QFontMetricsF(TextFont(Large, bold)).tightBoundingRect(PrintedLetters());
     return {-ink.top() / Large, ink.bottom() / Large};
 }
+
+// The least row height from `from` up for which holds(height) is true,
+// looked for up to 100 times the size.
+int LeastHeight(int from, int size, const std::function<bool(int height)>& holds)
+{
+    int height = from;
+    while (!holds(height) && height < 100 * size) ++height;
+    return height;
+}
 } // namespace
 
 Reach LetterReach(int size, bool bold)
@@ -63,16 +72,13 @@ bool RowHolds(const QPaintDevice* printer, int size, int height) { return RowsHo
 int LeastRow(const QPaintDevice* printer, int size)
 {
     // No row as short as the plain line holds it.
-    int height = QFontMetrics(TextFont(size), printer).height() + 1;
-    while (!RowHolds(printer, size, height) && height < 100 * size) ++height;
-    return height;
+    const int from = QFontMetrics(TextFont(size), printer).height() + 1;
+    return LeastHeight(from, size, [&](int height) { return RowHolds(printer, size, height); });
 }
 
 int LeastRow(const Paper& paper, int size, int from)
 {
-    int height = from;
-    while (!paper.holds(size, 0, height, 1) && height < 100 * size) ++height;
-    return height;
+    return LeastHeight(from, size, [&](int height) { return paper.holds(size, 0, height, 1); });
 }
 
 } // namespace PrintedLines

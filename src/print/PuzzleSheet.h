@@ -1,6 +1,7 @@
 #pragma once
 // What a printed puzzle holds, without a printer: the widest clue, the
-// grid's size on the page, and the clue tables under it.
+// grid's size on the page, and the clue tables under it or on the pages
+// after it.
 
 #include "print/PrintedLines.h"
 

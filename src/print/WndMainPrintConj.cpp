@@ -13,7 +13,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <functional>
 
 namespace {
 constexpr Color Grey = 0x999999;

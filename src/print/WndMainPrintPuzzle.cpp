@@ -1,13 +1,12 @@
-// The crossword or word search of the crossword page printed on one page:
-// the grid drawn by the page's own painter, then the clue lists, or the
-// solved grid alone for the answers.
+// The crossword or word search of the crossword page printed: the grid
+// drawn by the page's own painter, the clue lists under it or on pages of
+// their own, or the solved grid alone for the answers.
 
 #include "ui/layout/WndMain.h"
 
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
 #include "print/PrintJob.h"
-#include "print/PrintedLines.h"
 #include "print/PuzzleSheet.h"
 
 #include <QPrinter>

@@ -24,11 +24,12 @@ VerbListBoxes::Boxes PrintLists(const WndMain& w)
 
 // The Print button's caption: the pages the verbs take on the paper the
 // print dialog opens on.
-QString PrintCaption(int nVerbs, int printIdx)
+QString PrintCaption(int printIdx)
 {
-    if (nVerbs <= 0) return ConjugationSheet::PrintCaption({}, printIdx, {}, true);
-    return ConjugationSheet::PrintCaption(ConjugationSheet::VerbsToPrint(), printIdx,
-                                          PrintJobs::ConjugationPaper(*PrintJobs::NewPrinter()), !Preferences::NoShowVOS);
+    const std::vector<int> verbs = ConjugationSheet::VerbsToPrint();
+    if (verbs.empty()) return ConjugationSheet::PrintCaption({}, printIdx, {}, true);
+    return ConjugationSheet::PrintCaption(verbs, printIdx, PrintJobs::ConjugationPaper(*PrintJobs::NewPrinter()),
+                                          !Preferences::NoShowVOS);
 }
 
 // The page placed as it stands: the canvas over the page panel and every
@@ -147,7 +148,7 @@ void WndMain::FillPrintList()
     cn1Text(0)->SetText(QStringLiteral("Verbs to choose : ") + QString::number(rows.left.size()));
     cn1Text(1)->SetText(QStringLiteral("Verbs to print : ") + QString::number(nVerbsToPrint));
     cn1bnPrint->SetEnabled(nVerbsToPrint > 0);
-    cn1bnPrint->SetCaption(PrintCaption(nVerbsToPrint, Preferences::PrintIdx));
+    cn1bnPrint->SetCaption(PrintCaption(Preferences::PrintIdx));
 }
 
 void WndMain::cn0bnPrint_Action()
@@ -185,7 +186,7 @@ void WndMain::cn1rbTense_Action(int index)
 {
     if (index < 0 || index > 8) return;
     Preferences::PrintIdx = index;
-    cn1bnPrint->SetCaption(PrintCaption(nVerbsToPrint, index));
+    cn1bnPrint->SetCaption(PrintCaption(index));
 }
 
 void WndMain::cn1bnPrint_Action()

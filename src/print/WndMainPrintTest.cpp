@@ -7,7 +7,6 @@
 
 #include "generate/VerbTestData.h"
 #include "print/PrintJob.h"
-#include "print/PrintedLines.h"
 #include "print/WorksheetLayout.h"
 #include "print/WorksheetText.h"
 #include "ui/shell/CellGrid.h"

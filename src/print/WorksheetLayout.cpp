@@ -2,6 +2,7 @@
 
 #include "print/PrintJob.h"
 #include "print/PrintedLines.h"
+#include "ui/shell/TextFit.h"
 
 #include <algorithm>
 
@@ -69,9 +70,9 @@ int Lines(Box box, bool verbTest)
 // The largest size from `from` down to `floor` whose lines fit the width.
 int FitWidth(const Paper& paper, const Samples& t, bool verbTest, Box box, int from, int floor)
 {
-    int size = from;
-    while (size > floor && LineWidth(Measure(paper, t, verbTest, size, box), box) >= paper.W) --size;
-    return size;
+    return TextFit::Largest(from, floor, [&](int size) {
+        return LineWidth(Measure(paper, t, verbTest, size, box), box) < paper.W;
+    });
 }
 
 // The column edges at the body size: boxes of the usual shape share out
@@ -103,22 +104,6 @@ void Edges(Sheet& s, const Paper& paper, const Samples& t, bool verbTest)
     // The tense and the infinitive sharing the first line, each with half
     // the room they leave.
     E[2] = verbTest && s.box == Box::AnswerBelow ? int(E[1] + m.tense + ((E[3] - E[1]) - m.tense - m.inf) / 2) : E[1];
-}
-
-// The widest key entry at the body size; of equally wide ones the first.
-QString WidestKey(const Paper& paper, int body, bool linked)
-{
-    QString widest;
-    int widestW = -1;
-    for (int i = 0; i <= 19; ++i) {
-        const QString key = KeyEntry(i, linked);
-        const int w = paper.width(key, body);
-        if (w > widestW) {
-            widestW = w;
-            widest = key;
-        }
-    }
-    return widest;
 }
 
 // The key's size for `pairs` items a row: the number and the widest entry
@@ -165,7 +150,7 @@ Sheet Lay(const Paper& paper, bool verbTest, bool linked)
     // The usual sheet: two-line boxes, four key items a row, one page.
     s.body = FitWidth(paper, texts, verbTest, Box::Beside, s1, std::min(5, s1));
     Edges(s, paper, texts, verbTest);
-    s.widestKey = WidestKey(paper, s.body, linked);
+    s.widestKey = WidestKey(linked, [&](const QString& t) { return paper.width(t, s.body); });
     s.keySize = KeySize(s, paper, 4);
     if (s.body < Least || s.keySize < Least) {
         // Readable: units that hold the least size, the fewest lines a box
@@ -182,7 +167,7 @@ Sheet Lay(const Paper& paper, bool verbTest, bool linked)
         const int top = PrintJobs::FitSize(20, holds(s.u));
         s.body = FitWidth(paper, texts, verbTest, s.box, top, fits != shapes.end() ? std::min(Least, top) : std::min(5, top));
         Edges(s, paper, texts, verbTest);
-        s.widestKey = WidestKey(paper, s.body, linked);
+        s.widestKey = WidestKey(linked, [&](const QString& t) { return paper.width(t, s.body); });
         for (int pairs : {4, 2, 1}) {
             s.keyPairs = pairs;
             s.keySize = KeySize(s, paper, pairs);

@@ -15,7 +15,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace Worksheet {

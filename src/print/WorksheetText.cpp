@@ -74,6 +74,11 @@ Widest FindWidest(bool verbTest, const std::function<int(const QString&)>& width
     return w;
 }
 
+QString WidestKey(bool linked, const std::function<int(const QString&)>& width)
+{
+    return KeyEntry(WidestRow([&](int i) { return KeyEntry(i, linked); }, width), linked);
+}
+
 Samples SamplesOf(const Widest& rows, bool verbTest)
 {
     Samples s;

@@ -31,6 +31,8 @@ struct Widest {
     int answer = 0;
 };
 Widest FindWidest(bool verbTest, const std::function<int(const QString&)>& width);
+// The answer-key entry widest by `width`; of equally wide ones the first.
+QString WidestKey(bool linked, const std::function<int(const QString&)>& width);
 
 // The texts of those questions.
 struct Samples {

@@ -16,6 +16,8 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
     QTemporaryDir out;
@@ -167,6 +169,19 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
         const QStringList shard = qEnvironmentVariable("QUOREL_TEST_SHARD").split(QLatin1Char('/'));
         const int k = shard.value(0).toInt(), n = shard.value(1).toInt();
         return k < 1 || n < 1 || row % n == k - 1;
+    }
+
+    // Papers of the print dialog, A3 to C5, with the names the tests' rows
+    // carry.
+    static std::vector<std::pair<QPageSize::PageSizeId, const char*>> DialogPapers()
+    {
+        // clang-format off
+        return {
+            {QPageSize::A3, "A3"}, {QPageSize::A4, "A4"}, {QPageSize::A5, "A5"}, {QPageSize::A6, "A6"},
+            {QPageSize::B5, "B5"}, {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"},
+            {QPageSize::Executive, "Executive"}, {QPageSize::Tabloid, "Tabloid"}, {QPageSize::DLE, "DL"},
+            {QPageSize::C5E, "C5"}};
+        // clang-format on
     }
 
     static int Pages(const QString& pdf) { return PdfOutput::Pages(pdf); }

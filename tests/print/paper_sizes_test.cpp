@@ -133,13 +133,8 @@ private slots:
     {
         QTest::addColumn<int>("paper");
         QTest::addColumn<bool>("landscape");
-        // clang-format off
-        const std::pair<QPageSize::PageSizeId, const char*> papers[] = {
-            {QPageSize::A3, "A3"}, {QPageSize::A4, "A4"}, {QPageSize::A5, "A5"}, {QPageSize::A6, "A6"},
-            {QPageSize::B5, "B5"}, {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"},
-            {QPageSize::Executive, "Executive"}, {QPageSize::Tabloid, "Tabloid"}, {QPageSize::DLE, "DL"},
-            {QPageSize::C5E, "C5"}, {QPageSize::Comm10E, "Envelope #10"}};
-        // clang-format on
+        auto papers = PrintFixture::DialogPapers();
+        papers.emplace_back(QPageSize::Comm10E, "Envelope #10");
         int row = 0;
         for (const auto& [id, name] : papers)
             for (bool landscape : {false, true})

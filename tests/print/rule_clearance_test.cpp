@@ -97,14 +97,7 @@ class RuleClearanceTest : public QObject {
     // margins for a file.
     static void Papers(const std::function<void(const QString& name, const QPageLayout& layout)>& add)
     {
-        // clang-format off
-        const std::pair<QPageSize::PageSizeId, const char*> papers[] = {
-            {QPageSize::A3, "A3"}, {QPageSize::A4, "A4"}, {QPageSize::A5, "A5"}, {QPageSize::A6, "A6"},
-            {QPageSize::B5, "B5"}, {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"},
-            {QPageSize::Executive, "Executive"}, {QPageSize::Tabloid, "Tabloid"}, {QPageSize::DLE, "DL"},
-            {QPageSize::C5E, "C5"}};
-        // clang-format on
-        for (const auto& [id, name] : papers)
+        for (const auto& [id, name] : PrintFixture::DialogPapers())
             for (bool landscape : {false, true})
                 add(QStringLiteral("%1 %2").arg(name, landscape ? "landscape" : "portrait"),
                     QPageLayout(QPageSize(id), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -146,7 +139,8 @@ private slots:
         QFETCH(QString, job);
         QFETCH(QPageLayout, paper);
         f.layout = paper;
-        const QString pdf = f.next(QStringLiteral("readable-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-")));
+        const QString name = QStringLiteral("readable-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        const QString pdf = f.next(name);
         const bool puzzle = job == QStringLiteral("crossword") || job == QStringLiteral("word search");
         const bool sheet = job.endsWith(QStringLiteral("test"));
         if (sheet) {
@@ -200,7 +194,7 @@ private slots:
             if (sheet) sides << KeySides(ink, pages[p], key);
         }
         qInfo().noquote() << pages.size() << "pages," << reading.Figures();
-        PrintFixture::Picture(pdf, QStringLiteral("readable-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-")));
+        PrintFixture::Picture(pdf, name);
         QVERIFY2(reading.ruled >= 20, qPrintable(reading.Figures()));
         QVERIFY2(reading.faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(reading.faults.size()) + reading.faults.mid(0, 12).join('\n')));
         QVERIFY2(sides.isEmpty(), qPrintable(sides.mid(0, 12).join('\n')));
