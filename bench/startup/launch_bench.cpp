@@ -1,7 +1,8 @@
 // Launches timed in fresh processes on a private X server without a window
 // manager, the program against the floor window (one label, one line edit),
 // interleaved in each iteration so both see the same machine:
-// - launch to the window mapped, from a fresh home folder (the first run);
+// - launch to the window mapped and to its first paint, from a fresh home
+//   folder (the first run);
 // - launch to idle: the window up and every piece of start-up work done,
 //   the process's threads quiet for a while;
 // - a click on the top bar's Linked Verbs or Conjugate button, from a home
@@ -88,7 +89,7 @@ void WriteSettings(const QString& home)
 }
 
 struct Runs {
-    std::vector<double> mapped, idle;
+    std::vector<double> mapped, painted, idle;
 };
 
 // The programs each iteration launches, in an order that turns round from
@@ -126,6 +127,7 @@ void BM_LaunchToMappedAndIdle(benchmark::State& state)
                 return;
             }
             runs[which].mapped.push_back(r.mapped);
+            runs[which].painted.push_back(r.firstPaint);
             runs[which].idle.push_back(r.idle);
             if (which == 0) mine = r;
         }
@@ -138,6 +140,7 @@ void BM_LaunchToMappedAndIdle(benchmark::State& state)
         const double m = Median(runs[k].mapped), i = Median(runs[k].idle);
         state.counters[std::string(names[k]) + "_ms"] = m;
         state.counters[std::string(names[k]) + "_idle_ms"] = i;
+        state.counters[std::string(names[k]) + "_painted_ms"] = Median(runs[k].painted);
         if (k == 1) continue;
         const std::string ratio = k == 0 ? "" : std::string(names[k]) + "_";
         state.counters[ratio + "ratio"] = fm > 0 ? m / fm : 0;

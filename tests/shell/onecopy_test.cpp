@@ -10,7 +10,12 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -49,19 +54,41 @@ private slots:
     // A lock held without an answer (a copy that hangs) blocks the start;
     // once released, as the system releases it when its process ends, crash
     // or not, the next start runs. A holder on another computer (a shared
-    // home folder) cannot be reached: the start says so at once.
+    // home folder) cannot be reached: the start says so at once. Nor can a
+    // copy that hangs, its socket full of requests it never takes: the
+    // start gives up when its wait is over rather than wait on it.
     void aHeldLockBlocksUntilItsHolderIsGone_data()
     {
         QTest::addColumn<QByteArray>("holder");
         QTest::addColumn<int>("waitMs");
-        QTest::newRow("this computer") << QByteArray() << 300;
-        QTest::newRow("another computer") << QByteArray("another-computer\n") << 5000;
+        QTest::addColumn<bool>("hangs");
+        QTest::newRow("this computer") << QByteArray() << 300 << false;
+        QTest::newRow("another computer") << QByteArray("another-computer\n") << 5000 << false;
+        QTest::newRow("a copy that hangs") << QByteArray() << 300 << true;
+    }
+
+    // A socket at the path that takes no request: listening, its queue full.
+    static std::vector<int> HungSocket(const QString& socketPath)
+    {
+        const QByteArray path = QFile::encodeName(socketPath);
+        sockaddr_un a = {};
+        a.sun_family = AF_UNIX;
+        std::memcpy(a.sun_path, path.constData(), std::min(std::size_t(path.size()), sizeof a.sun_path - 1));
+        std::vector<int> fds{::socket(AF_UNIX, SOCK_STREAM, 0)};
+        ::unlink(path.constData());
+        if (::bind(fds[0], reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(fds[0], 0) != 0) return fds;
+        for (;;) {
+            const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            fds.push_back(c);
+            if (::connect(c, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) return fds;
+        }
     }
 
     void aHeldLockBlocksUntilItsHolderIsGone()
     {
         QFETCH(QByteArray, holder);
         QFETCH(int, waitMs);
+        QFETCH(bool, hangs);
         const QString lockPath = settingsFile(*home) + QStringLiteral(".lock");
         QDir().mkpath(QFileInfo(lockPath).absolutePath());
         const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT, 0600);
@@ -70,14 +97,48 @@ private slots:
         QCOMPARE(::write(fd, holder.constData(), size_t(holder.size())), ssize_t(holder.size()));
         {
             OneCopy blocked(settingsFile(*home));
+            const std::vector<int> hung = hangs ? HungSocket(blocked.SocketPath()) : std::vector<int>();
             QElapsedTimer t;
             t.start();
             QCOMPARE(blocked.Begin(waitMs), OneCopy::Start::Blocked);
             QVERIFY(t.elapsed() < 2000);
+            for (int h : hung) ::close(h);
+            if (hangs) QFile::remove(blocked.SocketPath());
         }
         ::close(fd);
         OneCopy next(settingsFile(*home));
         QCOMPARE(next.Begin(300), OneCopy::Start::Alone);
+    }
+
+    // A copy that crashed leaves its socket behind: the next start listens
+    // in its place, where no other user can reach it, and takes it away
+    // when it ends.
+    void aSocketLeftByACrashIsReplaced()
+    {
+        OneCopy probe(settingsFile(*home));
+        const QByteArray path = QFile::encodeName(probe.SocketPath());
+        sockaddr_un a = {};
+        a.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(path.size()) < sizeof a.sun_path);
+        std::memcpy(a.sun_path, path.constData(), std::size_t(path.size()));
+        const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QCOMPARE(::bind(stale, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
+        ::close(stale);
+        QVERIFY(QFileInfo::exists(probe.SocketPath()));
+
+        auto first = std::make_unique<OneCopy>(settingsFile(*home));
+        QCOMPARE(first->Begin(), OneCopy::Start::Alone);
+        QCOMPARE(QFileInfo(first->SocketPath()).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                 QFile::Permissions());
+        QWidget window;
+        first->RaiseOnRequest(&window);
+        QSignalSpy raised(first.get(), &OneCopy::Raised);
+        OneCopy second(settingsFile(*home));
+        QCOMPARE(second.Begin(2000), OneCopy::Start::HandedOver);
+        QVERIFY(raised.wait(2000));
+
+        first.reset();
+        QVERIFY(!QFileInfo::exists(probe.SocketPath()));
     }
 
     void anotherSettingsFileRunsItsOwnCopy()

@@ -7,20 +7,79 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
 #include <QWidget>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+// The socket is a plain local one of the system: the program asks nothing
+// more of it than a connection, and a network library would only slow
+// every start.
 namespace {
 // What a later start sends; any connection is taken as the request.
 constexpr char kRaise[] = "raise\n";
+
+// The socket address of a path; false when the path is too long for one.
+bool Address(const QByteArray& path, sockaddr_un& a)
+{
+    std::memset(&a, 0, sizeof a);
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof a.sun_path) return false;
+    a.sun_family = AF_UNIX;
+    std::memcpy(a.sun_path, path.constData(), std::size_t(path.size()));
+    return true;
+}
+
+// Asks the copy listening at the path to come to the front; false when
+// none is there to ask, or it takes no more requests (it hangs): the
+// request never waits.
+bool Ask(const QByteArray& path)
+{
+    sockaddr_un a;
+    if (!Address(path, a)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    const ssize_t length = sizeof kRaise - 1;
+    const bool asked = ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0
+        && ::send(fd, kRaise, std::size_t(length), MSG_NOSIGNAL) == length;
+    ::close(fd);
+    return asked;
+}
+
+// A socket listening at the path that only this user can reach; -1 when
+// none can be made. It is made in a folder only this user may enter and
+// moved into place once it is this user's alone, so no one else can reach
+// it in between; the move replaces a socket left by a copy that crashed
+// (the lock is held, so whatever is there is no other copy's).
+int Listen(const QByteArray& path)
+{
+    QByteArray folder = path + ".XXXXXX";
+    if (!::mkdtemp(folder.data())) return -1;
+    const QByteArray inside = folder + "/s";
+    int fd = -1;
+    sockaddr_un a;
+    if (Address(path, a) && Address(inside, a)) {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd >= 0
+            && (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0
+                || ::chmod(inside.constData(), 0600) != 0 || ::listen(fd, 8) != 0
+                || ::rename(inside.constData(), path.constData()) != 0)) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::unlink(inside.constData());
+    ::rmdir(folder.constData());
+    return fd;
+}
 } // namespace
 
 OneCopy::OneCopy(const QString& settingsFile, QObject* parent)
@@ -35,8 +94,17 @@ OneCopy::OneCopy(const QString& settingsFile, QObject* parent)
 
 OneCopy::~OneCopy()
 {
-    if (server_) server_->close();
+    if (server_ >= 0) {
+        delete requests_;
+        ::close(server_);
+        ::unlink(QFile::encodeName(SocketPath()).constData());
+    }
     if (lock_ >= 0) ::close(lock_);
+}
+
+QString OneCopy::SocketPath() const
+{
+    return QDir::tempPath() + QLatin1Char('/') + serverName_;
 }
 
 OneCopy::Start OneCopy::Begin(int waitMs)
@@ -70,16 +138,10 @@ OneCopy::Start OneCopy::Begin(int waitMs)
     const QString host = QString::fromUtf8(text, n > 0 ? int(n) : 0).section(QLatin1Char('\n'), 0, 0);
     if (!host.isEmpty() && host != QSysInfo::machineHostName()) return Start::Blocked;
 
+    const QByteArray socket = QFile::encodeName(SocketPath());
     const QDeadlineTimer deadline(waitMs);
     do {
-        QLocalSocket socket;
-        socket.connectToServer(serverName_);
-        if (socket.waitForConnected(500)) {
-            socket.write(kRaise);
-            socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            return Start::HandedOver;
-        }
+        if (Ask(socket)) return Start::HandedOver;
         QThread::msleep(100);
     } while (!deadline.hasExpired());
     return Start::Blocked;
@@ -89,19 +151,18 @@ void OneCopy::RaiseOnRequest(QWidget* window) { window_ = window; }
 
 void OneCopy::listen()
 {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left by a copy that crashed: the lock is ours, so it is too.
-    if (!server_->listen(serverName_)) {
-        QLocalServer::removeServer(serverName_);
-        server_->listen(serverName_);
-    }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* s = server_->nextPendingConnection()) {
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            s->disconnectFromServer();
+    // Without a socket this copy still runs; a later start then finds the
+    // lock held and no one to ask, and says so.
+    server_ = Listen(QFile::encodeName(SocketPath()));
+    if (server_ < 0) return;
+    requests_ = new QSocketNotifier(server_, QSocketNotifier::Read, this);
+    connect(requests_, &QSocketNotifier::activated, this, [this] {
+        bool asked = false;
+        for (int c; (c = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            ::close(c);
+            asked = true;
         }
-        raise();
+        if (asked) raise();
     });
 }
 

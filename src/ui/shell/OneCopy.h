@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 class OneCopy : public QObject {
@@ -34,9 +34,11 @@ public:
     // From now on, a later start brings this window to the front.
     void RaiseOnRequest(QWidget* window);
 
-    // The lock file and the local socket's name (per user and settings file).
+    // The lock file, and the local socket's name (per user and settings
+    // file) and path.
     QString LockPath() const { return lockPath_; }
     QString ServerName() const { return serverName_; }
+    QString SocketPath() const;
 
     // Tells the learner that another copy holds the settings and cannot be
     // reached.
@@ -53,7 +55,8 @@ private:
     QString settingsFile_;
     QString lockPath_;
     QString serverName_;
-    int lock_ = -1; // the locked file, held open for the run
-    QLocalServer* server_ = nullptr;
+    int lock_ = -1;   // the locked file, held open for the run
+    int server_ = -1; // the listening socket
+    QSocketNotifier* requests_ = nullptr;
     QPointer<QWidget> window_;
 };
