@@ -8,7 +8,8 @@
 // timed to the first drawing below the top bar after it and to the last
 // drawing in the window before the window stays unchanged for a second (the
 // page finished). Drawings 4 pixels wide or high or less (a text cursor's
-// blink, a one-pixel rule) are left out. Header-only; the user links xcb, xcb-damage and xcb-xtest.
+// blink, a one-pixel rule) are left out. Header-only; the user links xcb,
+// xcb-damage and xcb-xtest.
 
 #include "XServer.h"
 

@@ -28,14 +28,45 @@ class OneCopyTest : public QObject {
         return dir.path() + QStringLiteral("/library/preferences/com.spanish.quorel.preferences");
     }
 
+    // The socket address of a path (cut short where too long for one).
+    static sockaddr_un AddressOf(const QString& socketPath)
+    {
+        const QByteArray path = QFile::encodeName(socketPath);
+        sockaddr_un a = {};
+        a.sun_family = AF_UNIX;
+        std::memcpy(a.sun_path, path.constData(), std::min(std::size_t(path.size()), sizeof a.sun_path - 1));
+        return a;
+    }
+
 private slots:
     void init() { home = std::make_unique<QTemporaryDir>(); }
 
+    // Also where a copy that crashed left its socket behind: the next start
+    // listens in its place, where no other user can reach it, and takes it
+    // away when it ends.
+    void aSecondStartHandsOverToTheFirst_data()
+    {
+        QTest::addColumn<bool>("leftByACrash");
+        QTest::newRow("no socket before") << false;
+        QTest::newRow("a socket left by a crash") << true;
+    }
+
     void aSecondStartHandsOverToTheFirst()
     {
+        QFETCH(bool, leftByACrash);
         auto first = std::make_unique<OneCopy>(settingsFile(*home));
+        const QString socketPath = first->SocketPath();
+        if (leftByACrash) {
+            const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const sockaddr_un a = AddressOf(socketPath);
+            QCOMPARE(::bind(stale, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
+            ::close(stale);
+            QVERIFY(QFileInfo::exists(socketPath));
+        }
         QCOMPARE(first->Begin(), OneCopy::Start::Alone);
         QVERIFY(QFile::exists(first->LockPath()));
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        QCOMPARE(QFileInfo(socketPath).permissions() & ~ownerOnly, QFile::Permissions());
         QWidget window;
         first->RaiseOnRequest(&window);
         QSignalSpy raised(first.get(), &OneCopy::Raised);
@@ -45,8 +76,10 @@ private slots:
         QVERIFY(raised.wait(2000));
         QVERIFY(window.isVisible());
 
-        // Once the first has ended, the next start runs.
+        // Once the first has ended, its socket is gone and the next start
+        // runs.
         first.reset();
+        QVERIFY(!QFileInfo::exists(socketPath));
         OneCopy third(settingsFile(*home));
         QCOMPARE(third.Begin(), OneCopy::Start::Alone);
     }
@@ -70,12 +103,9 @@ private slots:
     // A socket at the path that takes no request: listening, its queue full.
     static std::vector<int> HungSocket(const QString& socketPath)
     {
-        const QByteArray path = QFile::encodeName(socketPath);
-        sockaddr_un a = {};
-        a.sun_family = AF_UNIX;
-        std::memcpy(a.sun_path, path.constData(), std::min(std::size_t(path.size()), sizeof a.sun_path - 1));
+        const sockaddr_un a = AddressOf(socketPath);
         std::vector<int> fds{::socket(AF_UNIX, SOCK_STREAM, 0)};
-        ::unlink(path.constData());
+        QFile::remove(socketPath);
         if (::bind(fds[0], reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(fds[0], 0) != 0) return fds;
         for (;;) {
             const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
@@ -108,37 +138,6 @@ private slots:
         ::close(fd);
         OneCopy next(settingsFile(*home));
         QCOMPARE(next.Begin(300), OneCopy::Start::Alone);
-    }
-
-    // A copy that crashed leaves its socket behind: the next start listens
-    // in its place, where no other user can reach it, and takes it away
-    // when it ends.
-    void aSocketLeftByACrashIsReplaced()
-    {
-        OneCopy probe(settingsFile(*home));
-        const QByteArray path = QFile::encodeName(probe.SocketPath());
-        sockaddr_un a = {};
-        a.sun_family = AF_UNIX;
-        QVERIFY(std::size_t(path.size()) < sizeof a.sun_path);
-        std::memcpy(a.sun_path, path.constData(), std::size_t(path.size()));
-        const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        QCOMPARE(::bind(stale, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
-        ::close(stale);
-        QVERIFY(QFileInfo::exists(probe.SocketPath()));
-
-        auto first = std::make_unique<OneCopy>(settingsFile(*home));
-        QCOMPARE(first->Begin(), OneCopy::Start::Alone);
-        QCOMPARE(QFileInfo(first->SocketPath()).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
-                 QFile::Permissions());
-        QWidget window;
-        first->RaiseOnRequest(&window);
-        QSignalSpy raised(first.get(), &OneCopy::Raised);
-        OneCopy second(settingsFile(*home));
-        QCOMPARE(second.Begin(2000), OneCopy::Start::HandedOver);
-        QVERIFY(raised.wait(2000));
-
-        first.reset();
-        QVERIFY(!QFileInfo::exists(probe.SocketPath()));
     }
 
     void anotherSettingsFileRunsItsOwnCopy()

@@ -4,13 +4,13 @@
 // keeps its own in the window (vt1Edges, vt2Edges, cn0Edges, cw1Edges,
 // wg1Edges, wg2Edges), written by that page's placement alone (the puzzle
 // page's by its layout, CreateCWBack, which every way onto the page and
-// every resize run after the refresh) and read by that page's own handlers alone (its mouse
-// handlers; the puzzle page's paint also draws the word search's chosen
-// clue line on them), so a click is tested against the edges of the page it
-// lands on. Canvas pixels; column c spans colStart[c] to colEnd[c], or to
-// colStart[c + 1] on a page whose columns touch, and the rows likewise;
-// nCols and nRows count the columns and rows in use. What a page's indexes
-// mean is the page's own (its layout's header says).
+// every resize run after the refresh) and read by that page's own handlers
+// alone (its mouse handlers; the puzzle page's paint also draws the word
+// search's chosen clue line on them), so a click is tested against the
+// edges of the page it lands on. Canvas pixels; column c spans colStart[c]
+// to colEnd[c], or to colStart[c + 1] on a page whose columns touch, and
+// the rows likewise; nCols and nRows count the columns and rows in use.
+// What a page's indexes mean is the page's own (its layout's header says).
 
 #include <array>
 

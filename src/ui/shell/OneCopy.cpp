@@ -65,8 +65,9 @@ int Listen(const QByteArray& path)
     if (!::mkdtemp(folder.data())) return -1;
     const QByteArray inside = folder + "/s";
     int fd = -1;
+    // The path inside the folder is the longer: where it fits, both do.
     sockaddr_un a;
-    if (Address(path, a) && Address(inside, a)) {
+    if (Address(inside, a)) {
         fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd >= 0
             && (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0
