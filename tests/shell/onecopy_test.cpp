@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <vector>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -36,6 +37,30 @@ class OneCopyTest : public QObject {
         a.sun_family = AF_UNIX;
         std::memcpy(a.sun_path, path.constData(), std::min(std::size_t(path.size()), sizeof a.sun_path - 1));
         return a;
+    }
+
+    // How a copy holding the lock hangs, if it does.
+    enum class Hung {
+        No,
+        NeverAnswers, // the system still queues requests for it
+        QueueFull,    // its queue of requests is full
+    };
+
+    // A socket at the path that answers no request: listening, its queue
+    // full if asked for.
+    static std::vector<int> HungSocket(const QString& socketPath, Hung hung)
+    {
+        const sockaddr_un a = AddressOf(socketPath);
+        std::vector<int> fds{::socket(AF_UNIX, SOCK_STREAM, 0)};
+        QFile::remove(socketPath);
+        if (::bind(fds[0], reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(fds[0], 0) != 0
+            || hung != Hung::QueueFull)
+            return fds;
+        for (;;) {
+            const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            fds.push_back(c);
+            if (::connect(c, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) return fds;
+        }
     }
 
 private slots:
@@ -71,9 +96,14 @@ private slots:
         first->RaiseOnRequest(&window);
         QSignalSpy raised(first.get(), &OneCopy::Raised);
 
-        OneCopy second(settingsFile(*home));
-        QCOMPARE(second.Begin(2000), OneCopy::Start::HandedOver);
-        QVERIFY(raised.wait(2000));
+        // The second start waits for the first's answer: it runs beside
+        // this thread, whose event loop the first answers from.
+        OneCopy::Start second = OneCopy::Start::Alone;
+        std::thread start([&] { second = OneCopy(settingsFile(*home)).Begin(2000); });
+        const bool wasRaised = raised.wait(2000);
+        start.join();
+        QVERIFY(wasRaised);
+        QCOMPARE(second, OneCopy::Start::HandedOver);
         QVERIFY(window.isVisible());
 
         // Once the first has ended, its socket is gone and the next start
@@ -88,37 +118,26 @@ private slots:
     // once released, as the system releases it when its process ends, crash
     // or not, the next start runs. A holder on another computer (a shared
     // home folder) cannot be reached: the start says so at once. Nor can a
-    // copy that hangs, its socket full of requests it never takes: the
-    // start gives up when its wait is over rather than wait on it.
+    // copy that hangs, whether the system still queues its requests or its
+    // queue is full: the start gives up when its wait is over rather than
+    // end as if handed over, or wait on it for ever.
     void aHeldLockBlocksUntilItsHolderIsGone_data()
     {
         QTest::addColumn<QByteArray>("holder");
         QTest::addColumn<int>("waitMs");
-        QTest::addColumn<bool>("hangs");
-        QTest::newRow("this computer") << QByteArray() << 300 << false;
-        QTest::newRow("another computer") << QByteArray("another-computer\n") << 5000 << false;
-        QTest::newRow("a copy that hangs") << QByteArray() << 300 << true;
-    }
-
-    // A socket at the path that takes no request: listening, its queue full.
-    static std::vector<int> HungSocket(const QString& socketPath)
-    {
-        const sockaddr_un a = AddressOf(socketPath);
-        std::vector<int> fds{::socket(AF_UNIX, SOCK_STREAM, 0)};
-        QFile::remove(socketPath);
-        if (::bind(fds[0], reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(fds[0], 0) != 0) return fds;
-        for (;;) {
-            const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            fds.push_back(c);
-            if (::connect(c, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) return fds;
-        }
+        QTest::addColumn<int>("hung");
+        QTest::newRow("this computer") << QByteArray() << 300 << int(Hung::No);
+        QTest::newRow("another computer") << QByteArray("another-computer\n") << 5000 << int(Hung::No);
+        QTest::newRow("a copy that never answers") << QByteArray() << 300 << int(Hung::NeverAnswers);
+        QTest::newRow("a copy that takes no more requests") << QByteArray() << 300 << int(Hung::QueueFull);
     }
 
     void aHeldLockBlocksUntilItsHolderIsGone()
     {
         QFETCH(QByteArray, holder);
         QFETCH(int, waitMs);
-        QFETCH(bool, hangs);
+        QFETCH(int, hung);
+        const bool hangs = Hung(hung) != Hung::No;
         const QString lockPath = settingsFile(*home) + QStringLiteral(".lock");
         QDir().mkpath(QFileInfo(lockPath).absolutePath());
         const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT, 0600);
@@ -127,12 +146,12 @@ private slots:
         QCOMPARE(::write(fd, holder.constData(), size_t(holder.size())), ssize_t(holder.size()));
         {
             OneCopy blocked(settingsFile(*home));
-            const std::vector<int> hung = hangs ? HungSocket(blocked.SocketPath()) : std::vector<int>();
+            const std::vector<int> held = hangs ? HungSocket(blocked.SocketPath(), Hung(hung)) : std::vector<int>();
             QElapsedTimer t;
             t.start();
             QCOMPARE(blocked.Begin(waitMs), OneCopy::Start::Blocked);
             QVERIFY(t.elapsed() < 2000);
-            for (int h : hung) ::close(h);
+            for (int h : held) ::close(h);
             if (hangs) QFile::remove(blocked.SocketPath());
         }
         ::close(fd);

@@ -14,7 +14,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,11 +24,12 @@
 #include <unistd.h>
 
 // The socket is a plain local one of the system: the program asks nothing
-// more of it than a connection, and a network library would only slow
-// every start.
+// more of it than a connection and a word back, and a network library
+// would only slow every start.
 namespace {
-// What a later start sends; any connection is taken as the request.
-constexpr char kRaise[] = "raise\n";
+// A connection is the request to come to the front; the running copy
+// answers it with this once it has done so.
+constexpr char kRaised[] = "raised\n";
 
 // The socket address of a path; false when the path is too long for one.
 bool Address(const QByteArray& path, sockaddr_un& a)
@@ -38,20 +41,34 @@ bool Address(const QByteArray& path, sockaddr_un& a)
     return true;
 }
 
-// Asks the copy listening at the path to come to the front; false when
-// none is there to ask, or it takes no more requests (it hangs): the
-// request never waits.
-bool Ask(const QByteArray& path)
+enum class Answer {
+    NoOne,  // no copy listens there, or it takes no more requests
+    Raised, // the copy came to the front
+    Silent, // the copy took the request but did not answer in time (it hangs)
+};
+
+// Asks the copy listening at the path to come to the front, and waits for
+// its answer until the deadline. The connection itself never waits: a copy
+// whose queue is full is asked again later.
+Answer Ask(const QByteArray& path, const QDeadlineTimer& deadline)
 {
     sockaddr_un a;
-    if (!Address(path, a)) return false;
+    if (!Address(path, a)) return Answer::NoOne;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return false;
-    const ssize_t length = sizeof kRaise - 1;
-    const bool asked = ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0
-        && ::send(fd, kRaise, std::size_t(length), MSG_NOSIGNAL) == length;
+    if (fd < 0) return Answer::NoOne;
+    Answer answer = Answer::NoOne;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) {
+        answer = Answer::Silent;
+        pollfd p{fd, POLLIN, 0};
+        char word[sizeof kRaised] = {};
+        if (::poll(&p, 1, int(deadline.remainingTime())) == 1) {
+            const ssize_t n = ::recv(fd, word, sizeof word - 1, 0);
+            // Closed without a word: not a copy of this program; ask again.
+            answer = n > 0 && std::strcmp(word, kRaised) == 0 ? Answer::Raised : Answer::NoOne;
+        }
+    }
     ::close(fd);
-    return asked;
+    return answer;
 }
 
 // A socket listening at the path that only this user can reach; -1 when
@@ -142,7 +159,11 @@ OneCopy::Start OneCopy::Begin(int waitMs)
     const QByteArray socket = QFile::encodeName(SocketPath());
     const QDeadlineTimer deadline(waitMs);
     do {
-        if (Ask(socket)) return Start::HandedOver;
+        switch (Ask(socket, deadline)) {
+        case Answer::Raised: return Start::HandedOver;
+        case Answer::Silent: return Start::Blocked;
+        case Answer::NoOne: break;
+        }
         QThread::msleep(100);
     } while (!deadline.hasExpired());
     return Start::Blocked;
@@ -158,12 +179,17 @@ void OneCopy::listen()
     if (server_ < 0) return;
     requests_ = new QSocketNotifier(server_, QSocketNotifier::Read, this);
     connect(requests_, &QSocketNotifier::activated, this, [this] {
-        bool asked = false;
-        for (int c; (c = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        std::vector<int> asking;
+        for (int c; (c = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;)
+            asking.push_back(c);
+        if (asking.empty()) return;
+        raise();
+        for (int c : asking) {
+            if (::send(c, kRaised, sizeof kRaised - 1, MSG_NOSIGNAL) < 0) {
+                // That start has given up already.
+            }
             ::close(c);
-            asked = true;
         }
-        if (asked) raise();
     });
 }
 

@@ -24,11 +24,12 @@ public:
 
     enum class Start {
         Alone,      // this copy runs (also when no lock can be made at all)
-        HandedOver, // another copy runs and was asked to come to the front
+        HandedOver, // another copy runs and answered that it came to the front
         Blocked,    // another copy holds the lock but does not answer
     };
     // Takes the lock, or hands over to the copy that holds it, trying to
-    // reach it for up to waitMs (it may still be starting).
+    // reach it and waiting for its answer for up to waitMs (it may still be
+    // starting).
     Start Begin(int waitMs = 5000);
 
     // From now on, a later start brings this window to the front.
