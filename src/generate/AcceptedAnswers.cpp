@@ -3,6 +3,7 @@
 #include "engine/Orthography.h"
 #include "engine/TextUtil.h"
 #include "engine/VerbList.h"
+#include "generate/TenseCodes.h"
 #include "generate/VerbTestData.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@ namespace {
 
 bool ValidVerb(int v) { return v >= 0 && v < VerbList::MaxVerbs; }
 
-bool Conjugated(int tense) { return (tense >= 0 && tense <= 4) || (tense >= 7 && tense <= 14); }
-
 // Forms the table no longer gives that a learner may still have been taught.
 struct OlderForm {
     const char16_t* infinitive;
@@ -24,7 +23,7 @@ struct OlderForm {
     const char16_t* form;
 };
 const OlderForm kOlderForms[] = {
-    {u"valer", 15, 0, true, u"val"},
+    {u"valer", TenseCode::Imperative, 0, true, u"val"},
 };
 
 QStringList OlderForms(int v, int tense, int person, bool positive)
@@ -36,16 +35,6 @@ QStringList OlderForms(int v, int tense, int person, bool positive)
             && VerbList::Infinitive[v] == QStringView(o.infinitive))
             out << QString::fromUtf16(o.form);
     return out;
-}
-
-// A meaning without the note that ends it: "be (state, location)" gives
-// "be". A note inside a meaning ("wake (someone) up") stays: without it
-// the words would mean something else.
-QString WithoutNote(const QString& meaning)
-{
-    if (!meaning.endsWith(u')')) return meaning;
-    const qsizetype open = meaning.lastIndexOf(QLatin1String(" ("));
-    return open > 0 ? meaning.left(open) : meaning;
 }
 
 void Append(QStringList& to, const QStringList& more)
@@ -61,12 +50,12 @@ void Append(QStringList& to, const QStringList& more)
 QString FormOf(int v, int tense, int person, bool positive)
 {
     if (!ValidVerb(v)) return QString();
-    if (Conjugated(tense)) return ConjugatedForm(v, tense, person);
+    if (TenseCode::IsConjugated(tense)) return ConjugatedForm(v, tense, person);
     switch (tense) {
-    case 5: return VerbList::PresentPart[v];
-    case 6: return VerbList::PastPart[v];
-    case 15: return person >= 0 && person <= 4 ? VerbList::Imperative[v][person + (positive ? 0 : 5)] : QString();
-    case 16: return VerbList::Infinitive[v];
+    case TenseCode::PresentParticiple: return VerbList::PresentPart[v];
+    case TenseCode::PastParticiple: return VerbList::PastPart[v];
+    case TenseCode::Imperative: return person >= 0 && person <= 4 ? VerbList::Imperative[v][person + (positive ? 0 : 5)] : QString();
+    case TenseCode::Infinitive: return VerbList::Infinitive[v];
     default: return QString();
     }
 }
@@ -86,7 +75,7 @@ QString LinkedInfinitive(int v, int p)
 QStringList Spellings(const QString& form, int tense)
 {
     QStringList out{form};
-    if (tense == 9 || tense == 14) {
+    if (tense == TenseCode::PastSubjunctive || tense == TenseCode::PluperfectSubjunctive) {
         const QString se = Orthography::PastSubjSeForm(form);
         if (!se.isEmpty()) out << se;
     }
@@ -135,17 +124,15 @@ QList<int> SameMeaningVerbs(int v)
     QList<int> out{v};
     const QStringList own = EnglishMeanings(v);
     if (own.isEmpty()) return out;
+    // The meaning as the row shows it, note and all: "be (state, location)"
+    // is not "be", "wash (oneself)" not "wash", "have (auxiliary)" not "have".
     const QString& meaning = own.first();
-    const QString asked = WithoutNote(meaning);
-    // Haber's "have (auxiliary)" stands alone for no "have": "has" is no
-    // translation of "you have".
-    auto meets = [&](const QString& m) {
-        return m == meaning || (WithoutNote(m) == asked && !m.endsWith(QLatin1String("(auxiliary)")));
-    };
     for (int w = 0; w < VerbList::nVerbs; ++w) {
-        if (w == v || !VerbList::EngInfLong[w].contains(asked)) continue;
-        const QStringList theirs = EnglishMeanings(w);
-        if (std::any_of(theirs.begin(), theirs.end(), meets)) out << w;
+        if (w == v || !VerbList::EngInfLong[w].contains(meaning)) continue;
+        // A reflexive row asks for a reflexive form: "I wash, reflexive" is
+        // "me lavo", never "lavo".
+        if (VerbList::Reflexive[v] && !VerbList::Reflexive[w]) continue;
+        if (EnglishMeanings(w).contains(meaning)) out << w;
     }
     return out;
 }
@@ -163,7 +150,7 @@ QStringList AcceptedAnswers(int item, bool translation)
     Append(out, OlderForms(v, tense, person, positive));
     if (!translation) return out;
     for (int w : SameMeaningVerbs(v)) {
-        if (w == v || (Conjugated(tense) && !VerbList::HasPerson(w, person))) continue;
+        if (w == v || (TenseCode::IsConjugated(tense) && !VerbList::HasPerson(w, person))) continue;
         Append(out, AcceptedForms(w, tense, person, positive));
     }
     return out;

@@ -4,8 +4,8 @@
 // pluperfect subjunctive beside the -ra one, today's spelling of a word
 // that lost its accent in 2010 ("rio" beside "rió"), and "val", valer's
 // older tú command. Where the prompt is English alone (the translation grid,
-// linked verbs), the same form of any verb that the English may mean counts
-// as well: "you walk" is "caminas" or "andas". The pages show and fill in
+// linked verbs), the same form of any verb that has the meaning the row
+// shows counts as well: "to walk / you walk" is "caminas" or "andas". The pages show and fill in
 // the item's own answer; these only judge what was typed.
 //
 // Every function reads the items of VerbTestData and the verb table, and
@@ -19,7 +19,7 @@ namespace VerbTestData {
 
 // ---- Forms ----
 
-// Row p (0..5) of a conjugated-tense item (tense codes 0-4, 7-14) of verb v,
+// Row p (0..5) of a conjugated-tense item (TenseCode::IsConjugated) of verb v,
 // as AllTenseCalc writes it: a compound form is haber's form, a space and
 // the past participle, with a reflexive verb's pronoun in front. A person
 // that a verb used only in the third person lacks is "" in a simple tense,
@@ -27,11 +27,11 @@ namespace VerbTestData {
 // not a conjugated tense.
 QString ConjugatedForm(int v, int tense, int p);
 
-// The answer verb v gives for a tense code, person and sign, as the item
-// builders make it: the conjugated tenses by ConjugatedForm; 5 and 6 the
-// participles; 15 the imperative of imperative person 0..4, "no " and the
-// present subjunctive when positive is False; 16 the infinitive. "" where
-// the verb has no such form.
+// The answer verb v gives for a tense code (TenseCodes.h), person and sign,
+// as the item builders make it: the conjugated tenses by ConjugatedForm; the
+// two participles; the imperative of imperative person 0..4, "no " and the
+// present subjunctive when positive is False; the infinitive. "" where the
+// verb has no such form.
 QString FormOf(int v, int tense, int person, bool positive);
 
 // The object pronoun of person p (0..5): "me", "te", "se", "nos", "os",
@@ -44,7 +44,7 @@ QString ObjectPronoun(int p);
 QString LinkedInfinitive(int v, int p);
 
 // Every spelling of one expected form that counts: the form, its -se twin
-// in the past subjunctive (9) and the pluperfect subjunctive (14), and
+// in the past and the pluperfect subjunctive, and
 // today's spelling of each, without repeats.
 QStringList Spellings(const QString& form, int tense);
 
@@ -63,17 +63,18 @@ QStringList EnglishMeanings(int v);
 
 // The verbs a prompt made from verb v's English may ask for: v first, then
 // every other verb of the list that has v's first meaning (the one its
-// prompts are made from) among its own meanings, a note set aside on both
-// sides.
+// prompts are made from) among its own meanings, word for word.
 //
-// The prompt the learner translates ("they are", "I want to know") never
-// shows the note, so the note does not decide the verb: ser's "be" is met by
-// estar's "be (state, location)" and estar's by ser's, saber's "know
-// (facts)" by conocer's "know (people, places)" and back. Only a note at
-// the end of a meaning is set aside ("wake (someone) up" stays apart from
-// "wake up"), and haber's "have (auxiliary)" never stands for another
-// verb's "have". Where the Spanish verb is shown ("Fill in verb endings")
-// none of this applies: the answer keeps to the verb shown.
+// The row shows that meaning whole, note included ("to be (state,
+// location)", "to know (facts)", "to have (auxiliary)"), so the note is part
+// of the meaning: estar's "be (state, location)" is not ser's "be", saber's
+// "know (facts)" not conocer's "know (people, places)", haber's "have
+// (auxiliary)" not tener's "have". A reflexive verb's row asks for a
+// reflexive form, so only reflexive verbs stand for it. Where the list gives
+// two verbs the very same meaning ("begin" for empezar and comenzar,
+// "return" for volver and devolver) either counts. Where the Spanish verb is
+// shown ("Fill in verb endings") none of this applies: the answer keeps to
+// the verb shown.
 QList<int> SameMeaningVerbs(int v);
 
 // ---- Items ----

@@ -48,7 +48,7 @@ PhrasePart Part(bool right) { return right ? PhrasePart::Right : PhrasePart::Wro
 
 } // namespace
 
-bool PronounMayClimb(int lv) { return lv >= 0 && lv <= 9 && lv != 4; }
+bool PronounMayClimb(int lv) { return lv >= 0 && lv <= 9 && lv != LinkVerbGustar; }
 
 PhraseJudgement JudgePhrase(int item, const QString& text)
 {

@@ -47,7 +47,7 @@ PhraseJudgement JudgePhrase(int item, const QString& text);
 bool IsAcceptedPhrase(int item, const QString& text);
 
 // Whether a reflexive infinitive's pronoun may stand before first verb lv
-// (0..9, the setup page's order): every one but gustar (4).
+// (0..9, the setup page's order): every one but gustar (LinkVerbGustar).
 bool PronounMayClimb(int lv);
 
 } // namespace VerbTestData

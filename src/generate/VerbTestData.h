@@ -66,6 +66,9 @@ extern bool VerbsOmitted;
 extern int nTensesSelected;
 extern int nTenses;
 extern int nLinkVerbs;
+// The first verb that is gustar ("me gusta"), in LinkVerb's order: its own
+// pronoun stands before it.
+constexpr int LinkVerbGustar = 4;
 extern int nPronouns;
 extern int nPronounsImp;
 extern int LastTestIdx;

@@ -1,7 +1,7 @@
 // What counts as a right answer, on items of the shipped verb list built as
 // the item drawing builds them: the -se subjunctive, today's spelling,
-// valer's older command, and in a translation the same form of a verb of
-// the same English meaning.
+// valer's older command, and in a translation the same form of a verb that
+// has the meaning the row shows, note included.
 #include "ItemsOnRealTable.h"
 
 #include "generate/AcceptedAnswers.h"
@@ -44,17 +44,30 @@ TEST_F(Accepted, VerbsOfTheSameMeaning)
         {"empezar", {"empezar", "comenzar", "iniciar"}},
         {"irse", {"irse", "alejarse", "marcharse"}},
         {"quedar", {"quedar", "quedarse", "permanecer"}},
-        // The note is set aside on both sides; haber's auxiliary "have"
-        // stands for no other verb's.
-        {"ser", {"ser", "estar", "encontrarse"}},
-        {"estar", {"estar", "ser", "encontrarse"}},
-        {"encontrarse", {"encontrarse", "encontrar", "conocer"}},
-        {"saber", {"saber", "conocer"}},
-        {"conocer", {"conocer", "saber"}},
+        // The row shows the meaning whole: a note makes it another meaning,
+        // both ways, and haber's auxiliary "have" stands for no other verb's.
+        {"ser", {"ser"}},
+        {"estar", {"estar"}},
+        {"saber", {"saber"}},
+        {"conocer", {"conocer"}},
         {"tener", {"tener"}},
-        {"haber", {"haber", "tener"}},
-        {"sentir", {"sentir", "sentirse"}},
-        {"pasar", {"pasar", "aprobar"}},
+        {"haber", {"haber"}},
+        {"sentir", {"sentir"}},
+        {"pasar", {"pasar"}},
+        {"gastar", {"gastar"}},
+        {"tomar", {"tomar"}},
+        {"trabajar", {"trabajar"}},
+        {"conmover", {"conmover"}},
+        // A reflexive row takes only reflexive verbs: quedar's "stay" and
+        // encontrar's "meet" are not asked for by "I stay, reflexive".
+        {"encontrarse", {"encontrarse"}},
+        {"quedarse", {"quedarse"}},
+        {"lavarse", {"lavarse"}},
+        {"sentirse", {"sentirse"}},
+        {"reírse", {"reírse"}},
+        // Two verbs the list gives the very same meaning meet each other.
+        {"volver", {"volver", "regresar", "devolver"}},
+        {"comenzar", {"comenzar", "empezar"}},
         // "wake (someone) up" is not "wake up" with a note.
         {"despertarse", {"despertarse"}},
     };
@@ -96,22 +109,39 @@ TEST_F(Accepted, TypedAnswersOfVerbTestItems)
         {"irse", 0, 0, true, "me marcho", true, false},
         {"irse", 7, 3, true, "nos hemos marchado", true, false},
         {"quedar", 1, 0, true, "me quedé", true, false},
-        {"quedarse", 1, 0, true, "quedé", true, false},
         // Not a synonym: another meaning, the person, the tense.
         {"andar", 0, 1, true, "caminas", false, false},
         {"estar", 0, 0, true, "es", false, false},
         {"tener", 0, 1, true, "has", false, false},
         {"despertarse", 0, 0, true, "despierto", false, false},
-        // The prompt shows no note: "be" and "know" are met both ways.
-        {"estar", 0, 0, true, "soy", true, false},
-        {"estar", 0, 5, true, "son", true, false},
-        {"saber", 0, 1, true, "conoces", true, false},
-        {"conocer", 0, 1, true, "sabes", true, false},
-        {"haber", 0, 1, true, "tienes", true, false},
-        {"ser", 0, 0, true, "estoy", true, false},
-        {"ser", 0, 5, true, "están", true, false},
-        {"ser", 1, 2, true, "estuvo", true, false},
-        {"sentir", 0, 0, true, "me siento", true, false},
+        // The meaning on the screen decides the verb, its note included;
+        // a reflexive row takes only a reflexive form.
+        {"estar", 0, 5, true, "son", false, false},
+        {"estar", 0, 0, true, "soy", false, false},
+        {"estar", 0, 5, true, "están", true, true},
+        {"ser", 0, 0, true, "estoy", false, false},
+        {"ser", 0, 5, true, "están", false, false},
+        {"ser", 1, 2, true, "estuvo", false, false},
+        {"saber", 0, 0, true, "conozco", false, false},
+        {"saber", 0, 1, true, "conoces", false, false},
+        {"conocer", 0, 1, true, "sabes", false, false},
+        {"lavarse", 0, 0, true, "lavo", false, false},
+        {"lavarse", 0, 0, true, "me lavo", true, true},
+        {"sentirse", 0, 3, true, "sentimos", false, false},
+        {"sentir", 0, 0, true, "me siento", false, false},
+        {"reírse", 0, 5, true, "ríen", false, false},
+        {"haber", 0, 5, true, "tienen", false, false},
+        {"haber", 0, 1, true, "tienes", false, false},
+        {"conmover", 1, 1, true, "te mudaste", false, false},
+        {"conmover", 1, 1, true, "trasladaste", false, false},
+        {"conmover", 1, 1, true, "conmoviste", true, true},
+        {"gastar", 0, 0, true, "paso", false, false},
+        {"tomar", 1, 0, true, "tardé", false, false},
+        {"trabajar", 0, 0, true, "funciono", false, false},
+        {"quedarse", 1, 0, true, "quedé", false, false},
+        // The very same meaning still counts.
+        {"comenzar", 0, 0, true, "empiezo", true, false},
+        {"volver", 0, 0, true, "devuelvo", true, false},
         {"caminar", 0, 1, true, "anda", false, false},
         {"caminar", 1, 1, true, "andas", false, false},
         {"irse", 0, 0, true, "marcho", false, false},
@@ -186,10 +216,22 @@ TEST_F(Accepted, TypedPhrasesOfLinkedItems)
         // The asked first verb, the person's pronoun and the meaning hold.
         {"caminar", 0, 0, "quiero andar", false},
         {"irse", 0, 0, "necesito marcharse", false},
-        {"ser", 0, 0, "necesito estar", true},
-        {"estar", 0, 0, "necesito ser", true},
-        {"saber", 1, 1, "quieres conocer", true},
+        // The meaning on the screen, note included, and a reflexive row's
+        // reflexive verb hold here too.
+        {"ser", 0, 0, "necesito estar", false},
+        {"estar", 0, 0, "necesito ser", false},
+        {"estar", 1, 0, "quiero ser", false},
+        {"saber", 1, 1, "quieres conocer", false},
+        {"saber", 1, 1, "quieres saber", true},
         {"saber", 1, 1, "quieres conoces", false},
+        {"lavarse", 1, 0, "quiero lavar", false},
+        {"lavarse", 6, 2, "debe lavar", false},
+        {"lavarse", 1, 0, "quiero lavarme", true},
+        {"lavarse", 1, 0, "me quiero lavar", true},
+        {"conmover", 0, 1, "necesitas mudarte", false},
+        {"conmover", 0, 1, "te necesitas mudar", false},
+        {"conmover", 0, 1, "necesitas trasladar", false},
+        {"conmover", 0, 1, "necesitas conmover", true},
         {"andar", 0, 0, "necesito caminar", false},
     };
     // clang-format on

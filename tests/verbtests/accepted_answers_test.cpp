@@ -1,7 +1,8 @@
 // Every correct Spanish answer is marked right, in each kind of verb test,
 // typed as a learner types it: synonyms where the prompt is English alone
-// (the translation grid, linked verbs), the -se subjunctive and today's
-// spelling everywhere, valer's older command; and what is still wrong.
+// (the translation grid, linked verbs) and the verb has the meaning the row
+// shows, note included; the -se subjunctive and today's spelling
+// everywhere, valer's older command; and what is still wrong.
 
 #include "VtFixture.h"
 
@@ -32,19 +33,20 @@ struct LinkedCase {
     int infinitivePoint;
 };
 
-// Typed phrases for linked-verb items, on both linked pages (twenty, one
-// grid's rows): the prompt and the definition are English alone; the first
-// verb stays the one asked; each part is judged word for word; a reflexive
-// pronoun may stand before the first verb, in the person's form, once.
+// Typed phrases for linked-verb items, on both linked pages: the prompt and
+// the definition are English alone, and the definition shows the second
+// verb's meaning whole, note included; the first verb stays the one asked;
+// each part is judged word for word; a reflexive pronoun may stand before
+// the first verb, in the person's form, once.
 // clang-format off
 const LinkedCase kLinkedCases[] = {
     {"caminar", 2, 1, "vas a andar", 1, 1},
     {"acabar", 5, 5, "tienen que terminar", 1, 1},
     {"irse", 0, 0, "necesito marcharme", 1, 1},
     {"quedar", 1, 3, "queremos quedarnos", 1, 1},
-    // The prompt shows no note: ser and estar meet each other's "be".
-    {"ser", 0, 0, "necesito estar", 1, 1},
-    {"estar", 0, 0, "necesito ser", 1, 1},
+    // "to be" and "to be (state, location)" are different meanings.
+    {"ser", 0, 0, "necesito estar", 1, 0},
+    {"estar", 0, 0, "necesito ser", 1, 0},
     {"caminar", 0, 0, "quiero andar", 0, 1},
     {"irse", 0, 2, "necesita marcharme", 1, 0},
     {"irse", 0, 0, "necesito marcharse", 1, 0},
@@ -59,6 +61,17 @@ const LinkedCase kLinkedCases[] = {
     {"dejar", 1, 0, "me quiero ir", 1, 1},
     {"irse", 1, 0, "te quiero ir", 1, 0},
     {"irse", 1, 0, "me quiero irme", 1, 0},
+    // A reflexive row takes only a reflexive verb; a note keeps a meaning
+    // apart.
+    {"lavarse", 1, 0, "quiero lavar", 1, 0},
+    {"lavarse", 6, 2, "debe lavar", 1, 0},
+    {"lavarse", 1, 0, "me quiero lavar", 1, 1},
+    {"conmover", 0, 1, "necesitas mudarte", 1, 0},
+    {"conmover", 0, 1, "te necesitas mudar", 1, 0},
+    {"conmover", 0, 1, "necesitas trasladar", 1, 0},
+    {"conmover", 0, 1, "necesitas conmover", 1, 1},
+    {"estar", 1, 0, "quiero ser", 1, 0},
+    {"saber", 1, 1, "quieres conocer", 1, 0},
 };
 // clang-format on
 
@@ -81,6 +94,8 @@ void BuildLinkedItem(int i, const LinkedCase& c)
     Pronoun[i] = c.person;
     LinkVerbsCalc(i);
 }
+
+constexpr int kGridRows = TranslationGrid::Rows;
 
 QString Trace(const char* verb, const char* typed)
 {
@@ -208,35 +223,57 @@ private slots:
             {"lavarse", 14, 0, true, "me hubiese lavado", true},
             {"reír", 1, 2, true, "rio", true},
             {"valer", 15, 0, true, "val", true},
-            // The prompt ("they are", "you know") shows no note: ser and
-            // estar, saber and conocer meet it both ways.
-            {"ser", 0, 0, true, "estoy", true},
-            {"ser", 0, 5, true, "están", true},
-            {"estar", 0, 5, true, "son", true},
-            {"saber", 0, 1, true, "conoces", true},
-            {"conocer", 0, 1, true, "sabes", true},
+            // The row shows the meaning whole, note included: ser and
+            // estar, saber and conocer are apart, both ways.
+            {"ser", 0, 0, true, "estoy", false},
+            {"ser", 0, 5, true, "están", false},
+            {"estar", 0, 5, true, "son", false},
+            {"saber", 0, 1, true, "conoces", false},
+            {"conocer", 0, 1, true, "sabes", false},
             {"andar", 0, 1, true, "caminas", false},
             {"caminar", 0, 1, true, "anda", false},
             {"necesitar", 8, 0, true, "necesitase", false},
+            {"estar", 0, 0, true, "soy", false},
+            {"saber", 0, 0, true, "conozco", false},
+            // A reflexive row takes only a reflexive form.
+            {"lavarse", 0, 0, true, "lavo", false},
+            {"lavarse", 0, 0, true, "me lavo", true},
+            {"sentirse", 0, 3, true, "sentimos", false},
+            {"reírse", 0, 5, true, "ríen", false},
+            {"haber", 0, 5, true, "tienen", false},
+            {"conmover", 1, 1, true, "te mudaste", false},
+            {"conmover", 1, 1, true, "trasladaste", false},
+            {"gastar", 0, 0, true, "paso", false},
+            {"tomar", 1, 0, true, "tardé", false},
+            {"trabajar", 0, 0, true, "funciono", false},
+            // The very same meaning still counts.
+            {"comenzar", 0, 0, true, "empiezo", true},
+            {"volver", 0, 0, true, "devuelvo", true},
         };
         // clang-format on
-        const int n = int(std::size(cases));
-        grid(
-            false, n, [](int i) { BuildVerbItem(i, cases[i]); }, [](int r) { return QString::fromUtf8(cases[r].typed); },
-            [this](int r) {
-                const VerbCase& c = cases[r];
-                const QString trace = Trace(c.verb, c.typed);
-                QVERIFY2(Score[r] == (c.right ? 1 : 0), qPrintable(trace));
-                const QString cell = TranslationGrid::ScoreCell(r, f.w->vtEdit(r)->Text(), false);
-                QVERIFY2(cell == (c.right ? QStringLiteral("1**") : QStringLiteral("0##")), qPrintable(trace));
-            });
-        int right = 0;
-        for (const VerbCase& c : cases) right += c.right ? 1 : 0;
-        QCOMPARE(TranslationGrid::TotalText(), QStringLiteral(" %1/%2").arg(right).arg(n));
-        // "Fill all" still writes the expected forms.
-        QTest::mouseClick(f.w->vt2bn(1), Qt::LeftButton);
-        QCOMPARE(f.w->vtEdit(0)->Text(), QStringLiteral("caminas"));
-        QCOMPARE(f.w->vtEdit(2)->Text(), QStringLiteral("han acabado"));
+        // Twenty rows a grid: the cases run as as many grids as they fill.
+        const int total = int(std::size(cases));
+        for (int from = 0; from < total; from += kGridRows) {
+            const int n = std::min(kGridRows, total - from);
+            grid(
+                false, n, [from](int i) { BuildVerbItem(i, cases[from + i]); },
+                [from](int r) { return QString::fromUtf8(cases[from + r].typed); },
+                [this, from](int r) {
+                    const VerbCase& c = cases[from + r];
+                    const QString trace = Trace(c.verb, c.typed);
+                    QVERIFY2(Score[r] == (c.right ? 1 : 0), qPrintable(trace));
+                    const QString cell = TranslationGrid::ScoreCell(r, f.w->vtEdit(r)->Text(), false);
+                    QVERIFY2(cell == (c.right ? QStringLiteral("1**") : QStringLiteral("0##")), qPrintable(trace));
+                });
+            int right = 0;
+            for (int i = from; i < from + n; ++i) right += cases[i].right ? 1 : 0;
+            QCOMPARE(TranslationGrid::TotalText(), QStringLiteral(" %1/%2").arg(right).arg(n));
+            if (from > 0) continue;
+            // "Fill all" still writes the expected forms.
+            QTest::mouseClick(f.w->vt2bn(1), Qt::LeftButton);
+            QCOMPARE(f.w->vtEdit(0)->Text(), QStringLiteral("caminas"));
+            QCOMPARE(f.w->vtEdit(2)->Text(), QStringLiteral("han acabado"));
+        }
     }
 
     // Linked verbs, one question at a time (ten a test): each part scores
@@ -268,16 +305,19 @@ private slots:
     // Linked verbs in the grid: a row scores only when both parts are right.
     void linkedGrid()
     {
-        const int n = int(std::size(kLinkedCases));
-        grid(
-            true, n, [](int i) { BuildLinkedItem(i, kLinkedCases[i]); },
-            [](int r) { return QString::fromUtf8(kLinkedCases[r].typed); },
-            [](int r) {
-                const LinkedCase& c = kLinkedCases[r];
-                QVERIFY2(Score[r] == (c.firstPoint && c.infinitivePoint ? 1 : 0), qPrintable(Trace(c.verb, c.typed)));
-                QVERIFY2(TranslationGrid::IsRight(r, QString::fromUtf8(c.typed), true) == bool(Score[r]),
-                         qPrintable(Trace(c.verb, c.typed)));
-            });
+        const int total = int(std::size(kLinkedCases));
+        for (int from = 0; from < total; from += kGridRows) {
+            grid(
+                true, std::min(kGridRows, total - from), [from](int i) { BuildLinkedItem(i, kLinkedCases[from + i]); },
+                [from](int r) { return QString::fromUtf8(kLinkedCases[from + r].typed); },
+                [from](int r) {
+                    const LinkedCase& c = kLinkedCases[from + r];
+                    const QString trace = Trace(c.verb, c.typed);
+                    QVERIFY2(Score[r] == (c.firstPoint && c.infinitivePoint ? 1 : 0), qPrintable(trace));
+                    QVERIFY2(TranslationGrid::IsRight(r, QString::fromUtf8(c.typed), true) == bool(Score[r]),
+                             qPrintable(trace));
+                });
+        }
     }
 };
 
