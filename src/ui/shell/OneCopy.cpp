@@ -121,12 +121,21 @@ QString Resolved(const QString& path)
     if (file.isSymLink()) return QFileInfo(file.symLinkTarget()).absoluteFilePath();
     return file.absoluteFilePath();
 }
+
+// The file whose folder is locked: the one the path leads to where its
+// folder is there; a link into a folder that is not (a disk not mounted)
+// locks the link's own folder, which is never made elsewhere.
+QString LockedFile(const QString& path)
+{
+    const QString resolved = Resolved(path);
+    return QFileInfo(resolved).absoluteDir().exists() ? resolved : QFileInfo(path).absoluteFilePath();
+}
 } // namespace
 
 OneCopy::OneCopy(const QString& settingsFile, QObject* parent)
     : QObject(parent), settingsFile_(QFileInfo(settingsFile).absoluteFilePath()),
-      lockPath_(Resolved(settingsFile_) + QStringLiteral(".lock")),
-      lockedFolder_(QFileInfo(Resolved(settingsFile_)).absolutePath())
+      lockPath_(LockedFile(settingsFile_) + QStringLiteral(".lock")),
+      lockedFolder_(QFileInfo(LockedFile(settingsFile_)).absolutePath())
 {
     // A socket name is short (the system allows about a hundred bytes) and
     // lives in the temporary folder: this user's, for the file the settings
