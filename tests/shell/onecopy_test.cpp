@@ -7,7 +7,9 @@
 
 #include "ui/shell/OneCopy.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QSysInfo>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -272,6 +274,38 @@ private slots:
         ::close(fd);
         QFile::remove(socketPath);
         QCOMPARE(start, OneCopy::Start::Blocked);
+    }
+
+    // The note of the computer holding the lock is written only where it
+    // names another one (or none): an ordinary start never waits to write
+    // the disk.
+    void theHoldersNoteIsWrittenOnlyWhenItNamesAnother_data()
+    {
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("this computer") << QSysInfo::machineHostName().toUtf8() + '\n'
+                                       << false;
+        QTest::newRow("another computer") << QByteArray("another-computer\n") << true;
+        QTest::newRow("none") << QByteArray() << true;
+    }
+
+    void theHoldersNoteIsWrittenOnlyWhenItNamesAnother()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(bool, written);
+        OneCopy copy(settingsFile(*home));
+        QVERIFY(QDir().mkpath(copy.LockedFolder()));
+        QFile file(copy.LockPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(note);
+        QVERIFY(file.flush());
+        const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(copy.Begin(), OneCopy::Start::Alone);
+        QCOMPARE(QFileInfo(copy.LockPath()).lastModified() != longAgo, written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QSysInfo::machineHostName().toUtf8() + '\n');
     }
 
     void anotherSettingsFileRunsItsOwnCopy()
