@@ -4,8 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace Preferences::FileOps {
 
@@ -115,6 +119,44 @@ QString CopyAside(const QString& path, const QString& suffix, QString& copy)
         return file.errorString().isEmpty() ? QStringLiteral("The copy could not be made") : file.errorString();
     copy = target;
     return QString();
+}
+
+QStringList Numbered(const QString& path, const QString& suffix)
+{
+    const QFileInfo file(path);
+    const QRegularExpression numbered(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName() + suffix) + QStringLiteral("(-([1-9][0-9]*))?")));
+    QList<std::pair<int, QString>> found;
+    for (const QString& name : QDir(file.absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = numbered.match(name);
+        if (m.hasMatch()) found.append({m.captured(2).isEmpty() ? 1 : m.captured(2).toInt(), name});
+    }
+    std::sort(found.begin(), found.end());
+    QStringList paths;
+    for (const auto& [n, name] : found)
+        paths << file.absolutePath() + QLatin1Char('/') + name;
+    return paths;
+}
+
+void RemoveCutShortSaves(const QString& path)
+{
+    // QSaveFile names the new file "<name>." and six letters drawn at random
+    // from both cases before it takes the old one's place. A name of one
+    // case, or a capitalised word ("backup", "Backup"), is more likely the
+    // learner's own copy: it is left alone.
+    const QFileInfo file(path);
+    const QRegularExpression cutShort(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.([A-Za-z]{6})")));
+    const QRegularExpression word(QStringLiteral("^([a-z]+|[A-Z]+|[A-Z][a-z]+)$"));
+    constexpr int InFlightSeconds = 10;
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-InFlightSeconds);
+    const QDir folder(file.absolutePath());
+    for (const QFileInfo& left : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = cutShort.match(left.fileName());
+        if (m.hasMatch() && !word.match(m.captured(1)).hasMatch() && !left.isSymLink()
+            && left.lastModified() < before)
+            QFile::remove(left.absoluteFilePath());
+    }
 }
 
 } // namespace Preferences::FileOps

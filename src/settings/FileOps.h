@@ -1,13 +1,15 @@
 #pragma once
 // The disk operations under the settings file, each giving the reason it
 // failed ("" when it worked): reading a file whole, writing one whole, and
-// copying one aside under a name no earlier copy has. The settings hooks
+// copying one aside under a name no earlier copy has, and finding the
+// files that earlier runs left beside it. The settings hooks
 // that fail a step (SetFileFailureHook) are asked here.
 
 #include "settings/Preferences.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace Preferences::FileOps {
 
@@ -33,5 +35,15 @@ QString FreeName(const QString& path, const QString& suffix);
 // Copies the file to the first free name with the suffix, never over an
 // earlier copy: the copy's path in `copy`, or why none could be made.
 QString CopyAside(const QString& path, const QString& suffix, QString& copy);
+
+// The files beside `path` named "<name><suffix>" or "<name><suffix>-2",
+// "-3"..., in that order.
+QStringList Numbered(const QString& path, const QString& suffix);
+
+// Removes the copies that a save cut short (the program killed between
+// writing the new file and renaming it over the old one) left beside
+// `path`: "<name>." and six letters of both cases. One younger than a few
+// seconds may be a save in flight, and is left alone.
+void RemoveCutShortSaves(const QString& path);
 
 } // namespace Preferences::FileOps

@@ -102,27 +102,43 @@ void Init(const QRect& availableArea);
 // "-3"... beside earlier copies) and what was kept is written over it at
 // once. While no copy can be made, the file is not written over; each later
 // write tries the copy first. Without its settings the overview asks for
-// them again. A file that is there but cannot be read, or a folder in its
-// place, gives the first-run values and is left as it is. An unreadable
-// file is not written over while it cannot be read: each write tries to
-// read it again, and once it can, its custom lists join this run's (a list
-// of this run keeps its slot, see AddFileLists) before it is written.
+// them again. A file that is there but cannot be read (a link to a file
+// that is not there among them), or a folder in its place, gives the
+// first-run values and is left as it is; an unreadable file is not written
+// over while it cannot be read. The lists of "<name>.new" files (kept there
+// when a close could not save) join this run's, and the files go once the
+// settings file holds them. Copies that a save cut short left beside the
+// file are removed.
 void ReadPreferences();
-// After a settings file that was damaged, unreadable or a folder, or after
-// a write that joined or copied such a file: the message for the learner
-// (what was kept, what was left out, where the copy is, or why the file
-// could not be read), handed out once; False when there is none.
+// After a settings file that was damaged, unreadable or a folder, after
+// ".new" files were joined, or after a write that joined or copied the
+// file: the message for the learner (what was kept or joined, what was left
+// out, where the copy is, or why the file could not be read), handed out
+// once; False when there is none.
 bool TakeReadNotice(QString& message, QString& explanation);
 // Copies the window geometry into the Form properties and writes the file,
 // only while ProgramOK is True (the folders under the home folder are made
-// when missing) and only when the settings differ from what the file held
-// when this run last read or wrote it. False when the file could not be
+// when missing). A run that changed nothing since it last read or wrote the
+// file writes nothing. Before each write the file on disk is read again:
+// where it is not what this run last read or wrote (another copy saved it,
+// a backup was put back, it can be read again), the two are merged (see
+// MergeWithFile): what this run changed since then wins, everything else in
+// the file is kept, and the lists joined come into this run; the learner is
+// told once. A file that cannot be read, or a damaged one of which no copy
+// can be kept, is not written over. False when the file could not be
 // written; reason then says why. A failed write keeps the file as it was.
 bool WritePreferences(QString* reason = nullptr);
-// Whether the last write that failed was refused so that nothing in the
-// file is lost (a file that cannot be read, or a damaged one of which no
-// copy could be kept yet), rather than failed by the disk.
-bool WriteRefused();
+// Why the last write that failed was refused so that nothing in the file
+// is lost, rather than failed by the disk.
+enum class Refusal {
+    None,         // not refused (it worked, or the disk failed it)
+    Unreadable,   // the file cannot be read
+    BrokenLink,   // the file is a link to a file that is not there
+    NoCopy,       // the file is damaged and no copy of it can be kept
+    TooManyLists, // its lists and this run's do not fit in one file
+};
+Refusal WriteRefusal();
+bool WriteRefused(); // WriteRefusal() != None
 // The custom lists (names, slot order) that this run made or changed and
 // that are not in the file yet: every list unlike the lists the file held
 // when it was last read or written.

@@ -2,12 +2,13 @@
 // layout itself lives in SettingsCodec, the disk operations in FileOps, the
 // learner's messages about the file in SettingsNotices.
 #include "settings/FileOps.h"
-#include "settings/ListMerge.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsCodec.h"
+#include "settings/SettingsMerge.h"
 #include "settings/SettingsNotices.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -51,17 +52,23 @@ struct FileState {
     // What the file held when this run last read or wrote it, if known.
     bool known = false;
     QByteArray bytes;
-    // The lists the file held then (none when it could not be read).
-    std::unique_ptr<SavedSettings> lists = std::make_unique<SavedSettings>();
-    // The file could not be read at start: its lists have not joined this
-    // run's yet, and it is not written over until they have.
-    bool unjoined = false;
+    // This run's settings when it last read or wrote the file. What it has
+    // changed since is what a write must keep; everything else is the
+    // file's. Its lists are the file's then: none when it could not be read.
+    std::unique_ptr<SavedSettings> since = std::make_unique<SavedSettings>();
+    // The file could not be read at start.
+    bool readableAgain = false;
     // The file is damaged and no copy of it is kept yet: it is not written
     // over until one is.
     bool uncopied = false;
-    // The last write that failed was refused so that nothing in the file
-    // is lost.
-    bool refused = false;
+    // What was read at start is still to be written: a damaged file's kept
+    // part that could not be written at once.
+    bool owed = false;
+    // ".new" files whose lists joined this run's: removed once the file
+    // holds them.
+    QStringList newFiles;
+    // Why the last write that failed was refused.
+    Refusal refused = Refusal::None;
 };
 
 FileState& fileState()
@@ -74,23 +81,27 @@ FileState& fileState()
     return state;
 }
 
-// Takes `bytes` as what the file holds now, and `saved`'s lists as its lists.
-void knowFile(const QByteArray& bytes, const SavedSettings& saved)
+// This run's settings as they stand in the globals.
+std::unique_ptr<SavedSettings> captured()
+{
+    auto saved = std::make_unique<SavedSettings>();
+    Capture(*saved);
+    return saved;
+}
+
+// The run's settings from now on count as unchanged since the file was
+// read or written.
+void takeAsUnchanged()
+{
+    fileState().since = captured();
+}
+
+// Takes `bytes` as what the file holds now.
+void knowFile(const QByteArray& bytes)
 {
     FileState& st = fileState();
     st.known = true;
     st.bytes = bytes;
-    st.lists->CustomListNames = saved.CustomListNames;
-    st.lists->CustomLists = saved.CustomLists;
-}
-
-// Writes the settings file (`bytes`, the encoded `saved`) and, when that
-// worked, takes it as known.
-QString writeKnown(const SavedSettings& saved, const QByteArray& bytes)
-{
-    const QString failed = FileOps::Write(fileState().path, bytes);
-    if (failed.isEmpty()) knowFile(bytes, saved);
-    return failed;
 }
 
 // Copies a damaged file aside so that nothing in it is lost; the original
@@ -140,68 +151,150 @@ void recoverDamaged(const QByteArray& bytes)
     Apply(*saved);
     nCustomLists = CountNamedLists(CustomListNames);
     EnterOptions = !found.settingsWhole || !found.settingsInBounds;
-    // The lists kept are the file's as far as this run is concerned: the
-    // rest are in the copy.
-    knowFile(bytes, *saved);
+    // What was kept is the file as far as this run is concerned: the rest
+    // is in the copy.
+    knowFile(bytes);
+    takeAsUnchanged();
     const Notices::Copy copy = keepDamaged();
-    const QString writeFailure = copy.path.isEmpty() ? QString() : writeKnown(*saved, Encode(*saved));
+    QString writeFailure;
+    if (!copy.path.isEmpty()) {
+        const QByteArray kept = Encode(*saved);
+        writeFailure = FileOps::Write(fileState().path, kept);
+        if (writeFailure.isEmpty()) knowFile(kept);
+    }
+    fileState().owed = copy.path.isEmpty() || !writeFailure.isEmpty();
     pendingNotice() = Notices::Damaged(found, copy, writeFailure);
 }
 
-// A file that could not be read at start, read again before it is written:
-// its lists join the run's (`saved`, and the globals), a damaged one being
-// copied aside first. The reason the file must not be written over yet, ""
-// when it may be.
-QString joinFileLists(SavedSettings& saved)
+// The lists of ".new" files beside the settings file (a close that could
+// not save kept the run there) join this run's as its own changes, to be
+// written with them; the learner is told where they came from. A file that
+// adds nothing is removed at once.
+void joinNewFiles()
+{
+    FileState& st = fileState();
+    QStringList joinedFrom, added;
+    auto run = captured();
+    for (const QString& file : FileOps::Numbered(st.path, NewFileSuffix)) {
+        QByteArray bytes;
+        auto kept = std::make_unique<SavedSettings>();
+        if (!FileOps::Read(file, bytes).isEmpty() || Decode(bytes, *kept) == DecodeStatus::Damaged) continue;
+        QStringList names;
+        if (!AddLists(*kept, *run, names)) continue;
+        st.newFiles << file;
+        if (names.isEmpty()) continue;
+        joinedFrom << file;
+        added << names;
+    }
+    if (added.isEmpty()) {
+        for (const QString& file : std::as_const(st.newFiles))
+            QFile::remove(file);
+        st.newFiles.clear();
+        return;
+    }
+    CustomListNames = run->CustomListNames;
+    CustomLists = run->CustomLists;
+    nCustomLists = CountNamedLists(CustomListNames);
+    // Told with a start-up message of the file's own, if there is one.
+    Notice& notice = pendingNotice();
+    const Notice joined = Notices::NewFilesJoined(joinedFrom, added);
+    if (notice.message.isEmpty())
+        notice = joined;
+    else
+        notice.explanation += QChar(13) + QString(QChar(13)) + joined.explanation;
+}
+
+// A run that could not read the file at start: the first-run values, and
+// no lists but those it makes, to join the file's once it can be read.
+void startUnread(const Notice& notice)
+{
+    firstRun();
+    CustomListNames.fill(QString());
+    for (auto& list : CustomLists)
+        list.fill(false);
+    nCustomLists = 0;
+    fileState().readableAgain = true;
+    takeAsUnchanged();
+    pendingNotice() = notice;
+}
+
+// What a write found on disk.
+struct OnDisk {
+    bool read = false;    // a file was read (not missing, no folder)
+    QByteArray bytes;     // what it held
+    bool changed = false; // not what this run last read or wrote
+};
+
+// The file as it is on disk now, merged with this run (`now`) into `out`:
+// what must come first so that nothing in it is lost (a copy of a damaged
+// file), then the merge. The reason it must not be written over yet, ""
+// when `out` may be written.
+QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport& report, OnDisk& disk)
 {
     FileState& st = fileState();
     const QFileInfo info(st.path);
-    if ((!info.exists() && !info.isSymLink()) || info.isDir()) {
+    if (info.isSymLink() && !info.exists()) {
+        st.refused = Refusal::BrokenLink;
+        return Notices::LinkNotWrittenOver(info.symLinkTarget());
+    }
+    if (!info.exists() || info.isDir()) {
         // Nothing is left in it to lose.
-        st.unjoined = false;
+        out = now;
         return QString();
     }
-    QByteArray bytes;
-    if (QString failed = FileOps::Read(st.path, bytes); !failed.isEmpty())
+    if (QString failed = FileOps::Read(st.path, disk.bytes); !failed.isEmpty()) {
+        st.refused = Refusal::Unreadable;
         return Notices::NotWrittenOver(failed);
-
-    auto file = std::make_unique<SavedSettings>();
-    DecodeReport found;
-    const bool damaged = Decode(bytes, *file, &found) == DecodeStatus::Damaged;
-    auto joined = std::make_unique<SavedSettings>(saved);
-    if (!AddFileLists(*file, *joined))
-        return Notices::TooManyLists();
-    if (damaged) {
-        const Notices::Copy copy = keepDamaged();
-        if (copy.path.isEmpty())
-            return Notices::NoCopyOfDamaged(copy.failure);
-        pendingNotice() = Notices::Joined(found, copy);
     }
-    st.unjoined = false;
-    saved = std::move(*joined);
-    CustomListNames = saved.CustomListNames;
-    CustomLists = saved.CustomLists;
-    nCustomLists = CountNamedLists(CustomListNames);
+    disk.read = true;
+    disk.changed = !st.known || disk.bytes != st.bytes;
+
+    // Settings a damaged file does not give whole are taken as this run's.
+    auto file = std::make_unique<SavedSettings>(now);
+    DecodeReport found;
+    const bool damaged = Decode(disk.bytes, *file, &found) == DecodeStatus::Damaged;
+    if (damaged && !found.settingsInBounds) {
+        auto lists = std::move(file);
+        file = std::make_unique<SavedSettings>(now);
+        file->CustomListNames = lists->CustomListNames;
+        file->CustomLists = lists->CustomLists;
+    }
+    if (damaged && (disk.changed || st.uncopied)) {
+        const Notices::Copy copy = keepDamaged();
+        if (copy.path.isEmpty()) {
+            st.refused = Refusal::NoCopy;
+            return Notices::NoCopyOfDamaged(copy.failure);
+        }
+        // The copy is kept whether or not the write that follows works.
+        pendingNotice() = disk.changed ? Notices::Joined(found, copy, st.readableAgain)
+                                       : Notices::CopyKeptLater(copy.path);
+    }
+    if (!MergeWithFile(*st.since, now, *file, !damaged, out, report)) {
+        st.refused = Refusal::TooManyLists;
+        return Notices::TooManyLists();
+    }
+    // A damaged file was told with its copy.
+    if (damaged) disk.changed = false;
     return QString();
 }
 
-// What must come before the file is written over so that nothing in it is
-// lost: its lists joined with the run's, a copy of a damaged file. The
-// reason it must not be written over yet, "" when it may be.
-QString beforeWriting(SavedSettings& saved)
+// The lists of a write that worked come into this run; its own settings
+// stay as they are, and all of it now counts as unchanged.
+void takeWritten(const SavedSettings& written, const MergeReport& report)
 {
     FileState& st = fileState();
-    if (st.unjoined) {
-        if (QString refused = joinFileLists(saved); !refused.isEmpty())
-            return refused;
+    if (CustomListNames != written.CustomListNames || CustomLists != written.CustomLists) {
+        CustomListNames = written.CustomListNames;
+        CustomLists = written.CustomLists;
+        nCustomLists = CountNamedLists(CustomListNames);
     }
-    if (st.uncopied) {
-        const Notices::Copy copy = keepDamaged();
-        if (copy.path.isEmpty())
-            return Notices::NoCopyOfDamaged(copy.failure);
-        pendingNotice() = Notices::CopyKeptLater(copy.path);
-    }
-    return QString();
+    CustomListNo = report.runListNo;
+    takeAsUnchanged();
+    st.readableAgain = false;
+    st.owed = false;
+    for (const QString& file : std::as_const(st.newFiles))
+        QFile::remove(file);
+    st.newFiles.clear();
 }
 
 // The settings as they are now, with the window's geometry.
@@ -214,9 +307,7 @@ std::unique_ptr<SavedSettings> currentSettings()
         FormTop = g.y();
         FormLeft = g.x();
     }
-    auto saved = std::make_unique<SavedSettings>();
-    Capture(*saved);
-    return saved;
+    return captured();
 }
 } // namespace
 
@@ -247,14 +338,26 @@ void ReadPreferences()
     st = FileState();
     st.path = PreferencesFilePath();
     const QString& path = st.path;
+    FileOps::RemoveCutShortSaves(path);
     const QFileInfo info(path);
     if (info.isDir()) {
         firstRun();
+        takeAsUnchanged();
         pendingNotice() = Notices::FolderInPlace(path);
+        return;
+    }
+    // A link that leads nowhere may lead to the learner's file again later
+    // (a folder not there yet, a disk not mounted): it is told and left as
+    // it is, as a file that cannot be read.
+    if (info.isSymLink() && !info.exists()) {
+        startUnread(Notices::Unreadable(path, Notices::BrokenLink(info.symLinkTarget())));
+        joinNewFiles();
         return;
     }
     if (!info.exists()) {
         firstRun();
+        takeAsUnchanged();
+        joinNewFiles();
         return;
     }
 
@@ -262,14 +365,8 @@ void ReadPreferences()
     // A file that is there but cannot be read is not damaged: it stays as
     // it is, and is not written over while it cannot be read.
     if (const QString failed = FileOps::Read(path, bytes); !failed.isEmpty()) {
-        firstRun();
-        // Every list in the run is the run's own, to join the file's later.
-        CustomListNames.fill(QString());
-        for (auto& list : CustomLists)
-            list.fill(false);
-        nCustomLists = 0;
-        st.unjoined = true;
-        pendingNotice() = Notices::Unreadable(path, failed);
+        startUnread(Notices::Unreadable(path, failed));
+        joinNewFiles();
         return;
     }
 
@@ -278,10 +375,12 @@ void ReadPreferences()
         EnterOptions = false;
         Apply(*saved);
         nCustomLists = CountNamedLists(CustomListNames);
-        knowFile(bytes, *saved);
-        return;
+        knowFile(bytes);
+        takeAsUnchanged();
+    } else {
+        recoverDamaged(bytes);
     }
-    recoverDamaged(bytes);
+    joinNewFiles();
 }
 
 bool TakeReadNotice(QString& message, QString& explanation)
@@ -302,20 +401,45 @@ bool WritePreferences(QString* reason)
         return true;
 
     FileState& st = fileState();
-    auto saved = currentSettings();
-    QString failed = beforeWriting(*saved);
-    st.refused = !failed.isEmpty();
+    st.refused = Refusal::None;
+    auto now = currentSettings();
+    const QFileInfo info(st.path);
+    const bool fileThere = info.isFile() || info.isSymLink();
+    // A run that changed nothing leaves the file as it is, whoever wrote it
+    // meanwhile; a first run writes its settings all the same (and is told
+    // why it cannot where a folder stands in the file's place).
+    if (fileThere && !st.owed && st.newFiles.isEmpty() && SameChoices(*st.since, *now))
+        return true;
+
+    auto out = std::make_unique<SavedSettings>(*now);
+    MergeReport report;
+    report.runListNo = now->CustomListNo;
+    OnDisk disk;
+    QString failed = mergeWithDisk(*now, *out, report, disk);
     if (failed.isEmpty()) {
-        const QByteArray bytes = Encode(*saved);
-        if (!st.known || st.bytes != bytes) failed = writeKnown(*saved, bytes);
+        const QByteArray bytes = Encode(*out);
+        // A merge that gives what the file holds already writes nothing.
+        if (!disk.read || disk.bytes != bytes) failed = FileOps::Write(st.path, bytes);
+        if (failed.isEmpty()) {
+            const bool readableAgain = st.readableAgain;
+            knowFile(bytes);
+            takeWritten(*out, report);
+            if (disk.changed && (report.ListsJoined() || report.settingsFromFile || readableAgain))
+                pendingNotice() = Notices::Merged(report, readableAgain);
+        }
     }
     if (reason) *reason = failed;
     return failed.isEmpty();
 }
 
-bool WriteRefused()
+Refusal WriteRefusal()
 {
     return fileState().refused;
+}
+
+bool WriteRefused()
+{
+    return WriteRefusal() != Refusal::None;
 }
 
 QStringList ListsOfThisRun()
@@ -326,7 +450,8 @@ QStringList ListsOfThisRun()
         if (CustomListNames[k].trimmed().isEmpty()) continue;
         bool inFile = false;
         for (std::size_t f = 0; f < CustomListSlots && !inFile; ++f)
-            inFile = st.lists->CustomListNames[f] == CustomListNames[k] && st.lists->CustomLists[f] == CustomLists[k];
+            inFile = st.since->CustomListNames[f].trimmed() == CustomListNames[k].trimmed()
+                && st.since->CustomLists[f] == CustomLists[k];
         if (!inFile) lists << CustomListNames[k];
     }
     return lists;

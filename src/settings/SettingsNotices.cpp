@@ -106,14 +106,51 @@ Notice Damaged(const DecodeReport& found, const Copy& copy, const QString& write
     return {QStringLiteral("The settings file was damaged"), lines.join(CR)};
 }
 
-Notice Joined(const DecodeReport& found, const Copy& copy)
+Notice Joined(const DecodeReport& found, const Copy& copy, bool readableAgain)
 {
     QStringList lines;
-    lines << QStringLiteral("The settings file can be read again, but it was damaged. Its custom lists that could be "
-                            "read whole were added to those of this run, and your settings of this run were kept.");
+    lines << (readableAgain ? QStringLiteral("The settings file can be read again, but it was damaged.")
+                            : QStringLiteral("The settings file was changed outside this window, and it was damaged."))
+            + QStringLiteral(" What you changed in this run was added to what could be read of it.");
     listLines(found, lines);
     lines << copyLine(copy);
     return {QStringLiteral("The settings file was damaged"), lines.join(CR)};
+}
+
+Notice Merged(const MergeReport& report, bool readableAgain)
+{
+    QStringList parts;
+    auto lists = [](const QStringList& names, const char* one, const char* many) {
+        return (names.size() == 1 ? QString::fromUtf8(one) : QString::fromUtf8(many)).arg(quotedNames(names));
+    };
+    if (!report.fromFile.isEmpty())
+        parts << lists(report.fromFile, "its custom list %1 kept", "its custom lists %1 kept");
+    if (!report.removed.isEmpty())
+        parts << lists(report.removed, "the custom list %1, deleted there, gone", "the custom lists %1, deleted there, gone");
+    for (int i = 0; i < report.keptTwice.size(); ++i)
+        parts << QStringLiteral("the custom list %1, changed both here and there, kept twice, the file's as %2")
+                     .arg(quoted(report.keptTwice[i]), quoted(report.secondNames[i]));
+    QString sentence = readableAgain
+        ? QStringLiteral("The settings file can be read again, so what you changed in this run was added to what it "
+                         "holds")
+        : QStringLiteral("The settings file was changed outside this window (by another copy of the program, or a "
+                         "file put back), so what you changed here was added to what it holds");
+    if (!parts.isEmpty()) {
+        const QString last = parts.takeLast();
+        sentence += QStringLiteral(", with ") + (parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+    }
+    return {QStringLiteral("Your settings were joined with the settings file"), sentence + QLatin1Char('.')};
+}
+
+Notice NewFilesJoined(const QStringList& files, const QStringList& lists)
+{
+    return {QStringLiteral("Custom lists kept in a new file were added"),
+            (lists.size() == 1 ? QStringLiteral("The custom list %1 was kept in a new file when your settings could "
+                                                "not be saved as the program closed, and is back among your lists:")
+                               : QStringLiteral("The custom lists %1 were kept in a new file when your settings could "
+                                                "not be saved as the program closed, and are back among your lists:"))
+                    .arg(quotedNames(lists))
+                + CR + files.join(CR)};
 }
 
 Notice CopyKeptLater(const QString& copy)
@@ -131,8 +168,13 @@ Notice Unreadable(const QString& path, const QString& reason)
                 + QStringLiteral("The file was left as it is, and the program starts with its first-run settings. "
                                  "So that nothing in the file is lost, the program does not save over it while "
                                  "it cannot be read. Each time your settings are saved, the program tries to read "
-                                 "it again; once it can, the custom lists and settings of this run are added to "
-                                 "it.")};
+                                 "it again; once it can, what you change in this run is added to it, and "
+                                 "everything else in it is kept.")};
+}
+
+QString BrokenLink(const QString& target)
+{
+    return QStringLiteral("It is a link to %1, which is not there").arg(target);
 }
 
 Notice FolderInPlace(const QString& path)
@@ -160,8 +202,17 @@ Notice SaveFailed(const QString& path, const QString& reason, bool closing)
                                  "you close the program.")};
 }
 
-Notice KeepInNewFile(const QString& path, const QString& reason, const QStringList& lists, const QString& newFile)
+Notice KeepInNewFile(const QString& path, const QString& reason, const QStringList& lists, const QString& newFile,
+                     Refusal refusal)
 {
+    QString mend;
+    switch (refusal) {
+    case Refusal::NoCopy: mend = QStringLiteral("to make room on the disk for a copy of the damaged file"); break;
+    case Refusal::TooManyLists: mend = QStringLiteral("to delete custom lists you no longer need"); break;
+    case Refusal::BrokenLink: mend = QStringLiteral("to put back the file that the link leads to"); break;
+    case Refusal::Unreadable:
+    case Refusal::None: mend = QStringLiteral("to make the settings file readable again"); break;
+    }
     const QString lost = lists.isEmpty()
         ? QStringLiteral("your settings")
         : (lists.size() == 1 ? QStringLiteral("your settings and the custom list %1")
@@ -174,13 +225,17 @@ Notice KeepInNewFile(const QString& path, const QString& reason, const QStringLi
                 + CR + CR + QStringLiteral("Press 'O.K.' to keep it in a new file beside the old one, and close "
                                            "the program:")
                 + CR + newFile + CR + CR
-                + QStringLiteral("Press 'Cancel' to go back to the program, for example to make the settings file "
-                                 "readable again.")};
+                + QStringLiteral("Press 'Cancel' to go back to the program, for example %1.").arg(mend)};
 }
 
 QString NotWrittenOver(const QString& readFailure)
 {
     return QStringLiteral("The file cannot be read (%1), so it is not written over").arg(readFailure.trimmed());
+}
+
+QString LinkNotWrittenOver(const QString& target)
+{
+    return QStringLiteral("The file is a link to %1, which is not there, so it is not written over").arg(target);
 }
 
 QString NoCopyOfDamaged(const QString& copyFailure)

@@ -5,6 +5,7 @@
 // in SettingsFile.cpp.
 
 #include "settings/SettingsCodec.h"
+#include "settings/SettingsMerge.h"
 
 #include <QString>
 
@@ -28,10 +29,19 @@ struct Copy {
 // named as lists.
 Notice Damaged(const DecodeReport& found, const Copy& copy, const QString& writeFailure);
 
-// A file that could not be read at start, read again at a save and found
-// damaged: its lists read whole joined this run's; what was left out, and
-// the copy of the file.
-Notice Joined(const DecodeReport& found, const Copy& copy);
+// A file read at a save that was not what this run last read or wrote
+// (readableAgain: it could not be read at start), and was damaged: what it
+// gave whole joined this run's; what was left out, and the copy of the file.
+Notice Joined(const DecodeReport& found, const Copy& copy, bool readableAgain);
+
+// A file that was not what this run last read or wrote, joined with this
+// run's changes: one sentence on what came from it. readableAgain: it could
+// not be read at start.
+Notice Merged(const MergeReport& report, bool readableAgain);
+
+// The lists of ".new" files (kept there when a close could not save) that
+// joined this run's at start: the files, and the lists by name.
+Notice NewFilesJoined(const QStringList& files, const QStringList& lists);
 
 // The copy of a damaged file made at a later save, as none could be made
 // when the file was read.
@@ -39,6 +49,8 @@ Notice CopyKeptLater(const QString& copy);
 
 // A file that is there but could not be read, and why.
 Notice Unreadable(const QString& path, const QString& reason);
+// Why a link in the file's place cannot be read: it leads nowhere.
+QString BrokenLink(const QString& target);
 
 // A folder where the settings file should be.
 Notice FolderInPlace(const QString& path);
@@ -49,16 +61,20 @@ Notice FolderInPlace(const QString& path);
 Notice SaveFailed(const QString& path, const QString& reason, bool closing);
 
 // At close, when the file is not written over so that nothing in it is
-// lost: what this run made would be lost (its lists by name), and the
-// learner chooses between keeping it in newFile and closing (O.K.) and going
-// back to the program (Cancel).
-Notice KeepInNewFile(const QString& path, const QString& reason, const QStringList& lists, const QString& newFile);
+// lost (why: `refusal`): what this run made would be lost (its lists by
+// name), and the learner chooses between keeping it in newFile and closing
+// (O.K.) and going back to the program (Cancel), for example to mend what
+// the refusal names.
+Notice KeepInNewFile(const QString& path, const QString& reason, const QStringList& lists, const QString& newFile,
+                     Refusal refusal);
 
 // The reasons a write gives when the platform gives none of its own. The
-// first three refuse to write over a file so that nothing in it is lost: a
-// file that cannot be read, a damaged file of which no copy could be kept,
-// and a file whose lists and this run's do not fit in one file.
+// first four refuse to write over a file so that nothing in it is lost: a
+// file that cannot be read, a link in its place that leads nowhere, a
+// damaged file of which no copy could be kept, and a file whose lists and
+// this run's do not fit in one file.
 QString NotWrittenOver(const QString& readFailure);
+QString LinkNotWrittenOver(const QString& target);
 QString NoCopyOfDamaged(const QString& copyFailure);
 QString TooManyLists();
 QString NoHomeFolder(const QString& folder);

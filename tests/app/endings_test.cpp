@@ -10,7 +10,9 @@
 #include "settings/SettingsCodec.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -160,6 +162,36 @@ TEST_P(OneCopy, AnotherHomeFolderRunsItsOwnCopy)
     second.kill();
     first.waitForFinished();
     second.waitForFinished();
+}
+
+// Two home folders whose settings files link one file share that file's
+// copy: a start in the second brings the first window to the front.
+TEST_P(OneCopy, TwoHomesLinkingOneFileRunOneCopy)
+{
+    QTemporaryDir otherHome;
+    Preferences::SetHomeFolder(home.path());
+    const QString file = Preferences::PreferencesFilePath();
+    Preferences::SetHomeFolder(otherHome.path());
+    const QString link = Preferences::PreferencesFilePath();
+    Preferences::SetHomeFolder(QString());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(link).absolutePath()));
+    ASSERT_TRUE(QFile::link(file, link));
+    QProcessEnvironment otherEnv = env;
+    otherEnv.insert(QStringLiteral("HOME"), otherHome.path());
+
+    QProcess first;
+    QElapsedTimer since;
+    ASSERT_TRUE(XServerRun::StartProgram(x, first, env, since));
+    ASSERT_NE(WaitForWindow(x), 0u);
+    QProcess second;
+    second.setProcessEnvironment(otherEnv);
+    second.setProgram(QStringLiteral(QUOREL_PROGRAM));
+    second.start();
+    ASSERT_TRUE(Ends(second)) << "the second start did not end";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    x.RequestClose(WaitForWindow(x));
+    ASSERT_TRUE(Ends(first));
 }
 
 const Display kDisplays[] = {{"no-wm", false}, {"openbox", true}};

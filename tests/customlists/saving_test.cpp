@@ -142,8 +142,9 @@ private slots:
     // A settings file that cannot be read at start (a permission, a disk
     // not mounted yet): a list made meanwhile is never promised a save that
     // cannot happen, and is never lost. Once the file can be read, a save
-    // (here the close) adds the list to the file's own; while it cannot,
-    // the close names the list and keeps it in a new file beside the old.
+    // (here the close) adds the list to the file's own and says so; while
+    // it cannot, the close names the list and keeps it in a new file beside
+    // the old.
     void aListMadeWhileTheFileCannotBeReadIsNeverLost_data()
     {
         QTest::addColumn<bool>("readableAtClose");
@@ -202,7 +203,13 @@ private slots:
         env.answer = true;
         QVERIFY(w->close());
         if (readableAtClose) {
-            QCOMPARE(env.messages.size(), 2);
+            // What was joined is told once, as the window closes.
+            QCOMPARE(env.messages.size(), 3);
+            QVERIFY2(env.messages[2].startsWith(QStringLiteral("Your settings were joined with the settings file|The "
+                                                               "settings file can be read again")),
+                     qPrintable(env.messages[2]));
+            QVERIFY2(env.messages[2].contains(QStringLiteral("its custom list \"alpha\" kept")),
+                     qPrintable(env.messages[2]));
             QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "perdida"}));
             QVERIFY(Env::OnDisk().value("alpha") == QList<int>{3});
             QVERIFY(!QFile::exists(newFile));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -273,7 +274,7 @@ TEST_F(SettingsFile, OutOfBoundsValuesAreRepairedOnLoad)
 // file size fails the write even for root, who ignores permissions.
 TEST_F(SettingsFile, FailedWriteKeepsTheOldFile)
 {
-    const QByteArray old(FirstRunFileSize, '\x01');
+    const QByteArray old = Encode(*std::make_unique<SavedSettings>());
     writeAll(path, old);
     ProgramOK = true;
     Init(QRect(0, 0, 1000, 700));
@@ -313,6 +314,7 @@ QByteArray learnersFile(const QString& home)
 {
     ResetToStartValues();
     SetHomeFolder(home);
+    QFile::remove(PreferencesFilePath());
     Init(QRect(0, 0, 1000, 700));
     ProgramOK = true;
     GridSizeIdx = 4;
@@ -533,13 +535,23 @@ TEST_F(SettingsFile, AnUntouchedRunWritesNothing)
     EXPECT_EQ(onDisk->GridSizeIdx, 2);
 }
 
-// A file that is there but cannot be read is not damaged: it stays as it
-// is, the learner is told why, and it is not written over while it cannot
-// be read. Each save reads it again; once it can be read, its lists join
-// those of this run (which keep their slots) with this run's settings.
+// A file that is there but cannot be read is not damaged: it stays as
+// it is, the learner is told why, and it is not written over while it
+// cannot be read. Each save reads it again; once it can be read, it is
+// joined with this run as a file changed elsewhere would be, from no
+// common ground: the settings this run changed are this run's, every other
+// keeps the file's value (not the first-run value this run started from),
+// and a list of the same name made on both sides is kept twice.
 TEST_F(SettingsFile, UnreadableFileJoinsThisRunOnceItCanBeRead)
 {
-    const QByteArray bytes = learnersFile(home.path()); // alpha, beta; grid size 4
+    learnersFile(home.path()); // alpha, beta; grid size 4
+    auto file = std::make_unique<SavedSettings>();
+    ASSERT_EQ(Decode(readAll(path), *file), DecodeStatus::Ok);
+    file->FormWidth = 900;
+    file->MainFont = 14;
+    file->ShowOverview = false;
+    const QByteArray bytes = Encode(*file);
+    writeAll(path, bytes);
     bool unreadable = true;
     SetFileFailureHook([&unreadable](FileStep step) {
         return unreadable && step == FileStep::OpenForReading ? QStringLiteral("Permission denied") : QString();
@@ -547,6 +559,8 @@ TEST_F(SettingsFile, UnreadableFileJoinsThisRunOnceItCanBeRead)
     ReadPreferences();
     EXPECT_TRUE(EnterOptions);
     EXPECT_EQ(nCustomLists, 0);
+    EXPECT_EQ(FormWidth, 1000) << "the first-run window";
+    EXPECT_EQ(MainFont, 16);
     QString message, explanation;
     ASSERT_TRUE(TakeReadNotice(message, explanation));
     EXPECT_EQ(message, QStringLiteral("The settings file could not be read"));
@@ -566,49 +580,153 @@ TEST_F(SettingsFile, UnreadableFileJoinsThisRunOnceItCanBeRead)
     nFreeWords = 18;
     QString reason;
     EXPECT_FALSE(WritePreferences(&reason));
-    EXPECT_TRUE(WriteRefused());
+    EXPECT_EQ(WriteRefusal(), Refusal::Unreadable);
     EXPECT_EQ(reason, QStringLiteral("The file cannot be read (Permission denied), so it is not written over"));
     EXPECT_EQ(readAll(path), bytes);
     EXPECT_EQ(ListsOfThisRun(), (QStringList{"perdida", "beta"}));
 
     unreadable = false;
     EXPECT_TRUE(WritePreferences(&reason)) << reason.toStdString();
-    EXPECT_FALSE(TakeReadNotice(message, explanation)) << "a whole file joins in silence";
+    ASSERT_TRUE(TakeReadNotice(message, explanation)) << "what was joined is told";
+    EXPECT_EQ(explanation,
+              QStringLiteral("The settings file can be read again, so what you changed in this run was added to what "
+                             "it holds, with its custom list \"alpha\" kept and the custom list \"beta\", changed both "
+                             "here and there, kept twice, the file's as \"beta (2)\"."));
+    EXPECT_FALSE(TakeReadNotice(message, explanation)) << "told once";
     QStringList names;
     for (const QString& name : CustomListNames)
         if (!name.isEmpty()) names << name;
-    EXPECT_EQ(names, (QStringList{"perdida", "beta", "alpha"})) << "the run's lists keep their slots";
-    EXPECT_EQ(nCustomLists, 3);
+    EXPECT_EQ(names, (QStringList{"perdida", "beta", "alpha", "beta (2)"})) << "the run's lists keep their slots";
+    EXPECT_EQ(nCustomLists, 4);
     EXPECT_EQ(CustomListNo, 1);
     EXPECT_TRUE(CustomLists[1][31]) << "this run's beta";
-    EXPECT_FALSE(CustomLists[1][4]) << "not the file's";
+    EXPECT_TRUE(CustomLists[3][4]) << "the file's beta beside it";
     EXPECT_TRUE(CustomLists[2][3]) << "the file's alpha";
     EXPECT_TRUE(ListsOfThisRun().isEmpty());
 
     ResetToStartValues();
     SetHomeFolder(home.path());
     ReadPreferences();
-    EXPECT_EQ(nCustomLists, 3);
-    EXPECT_EQ(nFreeWords, 18) << "this run's settings";
-    EXPECT_EQ(GridSizeIdx, 1) << "this run's, not the file's";
+    EXPECT_EQ(nCustomLists, 4);
+    EXPECT_EQ(nFreeWords, 18) << "this run's change";
+    EXPECT_EQ(GridSizeIdx, 4) << "the file's, which this run never changed";
+    EXPECT_EQ(FormWidth, 900) << "the file's window, not the first-run one";
+    EXPECT_EQ(MainFont, 14);
+    EXPECT_FALSE(ShowOverview);
+    EXPECT_FALSE(EnterOptions);
 }
 
-// A file that is still unreadable at close, or whose lists do not fit with
-// this run's: the close question says what this run made would be lost and
-// offers a new file beside the old one, by name; O.K. writes it there,
-// Cancel goes back. The old file keeps its bytes.
-TEST_F(SettingsFile, ACloseThatMustNotWriteOverOffersANewFile)
+// A file that changed on disk while the program ran (another copy saved
+// it, a backup was put back) is read again before the next write and
+// joined with this run: what this run changed since it last read or wrote
+// the file wins, everything else on disk is kept, and the learner is told
+// once, in one sentence.
+TEST_F(SettingsFile, AFileChangedOnDiskIsJoinedBeforeTheNextWrite)
 {
+    auto named = [](int k, const char* name, int verb) {
+        CustomListNames[std::size_t(k)] = QString::fromUtf8(name);
+        CustomLists[std::size_t(k)].fill(false);
+        CustomLists[std::size_t(k)][std::size_t(verb)] = true;
+    };
     struct Case {
         const char* what;
-        int fileLists; // lists in the file
-        bool unreadable;
-        const char* reason;
+        std::function<void()> there; // what the other side did to the file
+        std::function<void()> here;  // what this run did
+        QStringList lists;           // on disk afterwards, slot order
+        int gridSize;                // on disk afterwards
+        bool autoCheck;              // on disk afterwards
+        const char* told;            // the sentence's end, "" when nothing is told
     };
     const Case cases[] = {
-        {"still unreadable", 2, true, "Reason: The file cannot be read (Permission denied), so it is not written over."},
-        {"too many lists together", 100, false, "Reason: The custom lists in the file and those of this run are more "
-                                                "than the 101 the file holds, so it is not written over."},
+        {"a backup put back", [&] { named(2, "restaurada", 9); GridSizeIdx = 3; }, [] { AutoCheck = true; }, {"alpha", "beta", "restaurada"}, 3, true, ", with its custom list \"restaurada\" kept."},
+        {"another copy deleted a list", [] { CustomListNames[1].clear(); }, [] { AutoCheck = true; }, {"alpha"}, 4, true, ", with the custom list \"beta\", deleted there, gone."},
+        {"a list changed on both sides", [&] { named(0, "alpha", 7); }, [&] { named(0, "alpha", 8); }, {"alpha", "beta", "alpha (2)"}, 4, false, ", with the custom list \"alpha\", changed both here and there, kept twice, the file's as \"alpha (2)\"."},
+        {"a list this run deleted, changed there", [&] { named(1, "beta", 6); }, [] { CustomListNames[1].clear(); }, {"alpha", "beta"}, 4, false, ", with its custom list \"beta\" kept."},
+        {"a setting changed on both sides", [] { GridSizeIdx = 2; AutoCheck = true; }, [] { GridSizeIdx = 5; }, {"alpha", "beta"}, 5, true, "."},
+        {"nothing changed there", [] {}, [] { AutoCheck = true; }, {"alpha", "beta"}, 4, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The file as the other side leaves it.
+        learnersFile(home.path());
+        ReadPreferences();
+        ProgramOK = true;
+        c.there();
+        ASSERT_TRUE(WritePreferences());
+        const QByteArray there = readAll(path);
+        // This run read the file before that.
+        learnersFile(home.path());
+        ReadPreferences();
+        ProgramOK = true;
+        writeAll(path, there);
+
+        c.here();
+        ASSERT_TRUE(WritePreferences());
+        auto onDisk = std::make_unique<SavedSettings>();
+        ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+        QStringList lists;
+        for (const QString& name : onDisk->CustomListNames)
+            if (!name.isEmpty()) lists << name;
+        EXPECT_EQ(lists, c.lists);
+        EXPECT_EQ(onDisk->GridSizeIdx, c.gridSize);
+        EXPECT_EQ(onDisk->AutoCheck, c.autoCheck);
+        QString message, explanation;
+        const bool told = TakeReadNotice(message, explanation);
+        EXPECT_EQ(told, *c.told != '\0');
+        if (told) {
+            EXPECT_EQ(message, QStringLiteral("Your settings were joined with the settings file"));
+            EXPECT_TRUE(explanation.startsWith(QStringLiteral("The settings file was changed outside this window")));
+            EXPECT_TRUE(explanation.endsWith(QString::fromUtf8(c.told))) << explanation.toStdString();
+            EXPECT_EQ(explanation.count(QLatin1Char('.')), 1) << "one sentence";
+        }
+        // The lists joined are this run's now: the next write joins nothing.
+        QStringList here;
+        for (const QString& name : CustomListNames)
+            if (!name.isEmpty()) here << name;
+        here.sort();
+        lists.sort();
+        EXPECT_EQ(here, lists);
+        nSearchWords += 1;
+        const QByteArray joined = readAll(path);
+        EXPECT_TRUE(WritePreferences());
+        EXPECT_NE(readAll(path), joined);
+        EXPECT_FALSE(TakeReadNotice(message, explanation));
+    }
+}
+
+// A file that must not be written over at close: still unreadable, a link
+// in its place that leads nowhere, damaged with no room for its copy, or
+// with lists that do not fit with this run's. The close question names the
+// real cause, says what this run made would be lost and offers a new file
+// beside the old one, by name; O.K. writes it there, Cancel goes back. The
+// old file keeps its bytes.
+TEST_F(SettingsFile, ACloseThatMustNotWriteOverOffersANewFile)
+{
+    enum class Why { Unreadable,
+                     BrokenLink,
+                     NoCopy,
+                     TooManyLists };
+    struct Case {
+        const char* what;
+        Why why;
+        const char* reason; // %1: where the link leads
+        const char* mend;
+    };
+    const Case cases[] = {
+        {"still unreadable", Why::Unreadable,
+         "Reason: The file cannot be read (Permission denied), so it is not written over.",
+         "to make the settings file readable again"},
+        {"a link that leads nowhere", Why::BrokenLink,
+         "Reason: The file is a link to %1, which is not there, so it is not written over.",
+         "to put back the file that the link leads to"},
+        {"damaged, no room for its copy", Why::NoCopy,
+         "Reason: The file is damaged and no copy of it could be kept (No space left on device), so it is not "
+         "written over.",
+         "to make room on the disk for a copy of the damaged file"},
+        {"too many lists together", Why::TooManyLists,
+         "Reason: The custom lists in the file and those of this run are more than the 101 the file holds, so it is "
+         "not written over.",
+         "to delete custom lists you no longer need"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -617,19 +735,29 @@ TEST_F(SettingsFile, ACloseThatMustNotWriteOverOffersANewFile)
         SetHomeFolder(caseHome.path());
         Init(QRect(0, 0, 1000, 700));
         ProgramOK = true;
-        for (int k = 0; k < c.fileLists; ++k)
+        const int fileLists = c.why == Why::TooManyLists ? 100 : 2;
+        for (int k = 0; k < fileLists; ++k)
             CustomListNames[std::size_t(k)] = QStringLiteral("file %1").arg(k);
         ASSERT_TRUE(WritePreferences());
+        const QString target = caseHome.path() + QStringLiteral("/elsewhere/gone");
+        if (c.why == Why::BrokenLink) {
+            QFile::remove(PreferencesFilePath());
+            ASSERT_TRUE(QFile::link(target, PreferencesFilePath()));
+        } else if (c.why == Why::NoCopy) {
+            writeAll(PreferencesFilePath(), readAll(PreferencesFilePath()).left(80));
+        }
         const QByteArray bytes = readAll(PreferencesFilePath());
         ResetToStartValues();
         SetHomeFolder(caseHome.path());
-        SetFileFailureHook([](FileStep step) {
+        SetFileFailureHook([&c](FileStep step) {
+            if (c.why == Why::NoCopy)
+                return step == FileStep::CopyAside ? QStringLiteral("No space left on device") : QString();
             return step == FileStep::OpenForReading ? QStringLiteral("Permission denied") : QString();
         });
         ReadPreferences();
         QString message, explanation;
         ASSERT_TRUE(TakeReadNotice(message, explanation)) << "told at start";
-        if (!c.unreadable) SetFileFailureHook({});
+        if (c.why == Why::TooManyLists) SetFileFailureHook({});
         ProgramOK = true;
         for (int k = 0; k < 2; ++k) {
             CustomListNames[std::size_t(k)] = QStringLiteral("run %1").arg(k);
@@ -646,13 +774,12 @@ TEST_F(SettingsFile, ACloseThatMustNotWriteOverOffersANewFile)
         EXPECT_EQ(shown[0].message, QStringLiteral("Error - Your settings could not be saved"));
         EXPECT_EQ(shown[0].explanation,
                   QStringLiteral("The settings file could not be written:\r") + PreferencesFilePath() + QStringLiteral("\r")
-                      + QString::fromUtf8(c.reason)
+                      + QString::fromUtf8(c.reason).arg(target)
                       + QStringLiteral("\r\rIf the program closes without saving, what was made in this run is lost: "
                                        "your settings and the custom lists \"run 0\", \"run 1\".\r\rPress 'O.K.' to "
                                        "keep it in a new file beside the old one, and close the program:\r")
-                      + newFile
-                      + QStringLiteral("\r\rPress 'Cancel' to go back to the program, for example to make the "
-                                       "settings file readable again."));
+                      + newFile + QStringLiteral("\r\rPress 'Cancel' to go back to the program, for example ")
+                      + QString::fromUtf8(c.mend) + QLatin1Char('.'));
         EXPECT_FALSE(QFileInfo::exists(newFile));
 
         recordMessages(shown, true);
@@ -663,6 +790,9 @@ TEST_F(SettingsFile, ACloseThatMustNotWriteOverOffersANewFile)
         EXPECT_EQ(kept->CustomListNames[1], QStringLiteral("run 1"));
         EXPECT_TRUE(kept->CustomLists[1][1]);
         EXPECT_EQ(readAll(PreferencesFilePath()), bytes) << "the old file keeps its bytes";
+        if (c.why == Why::BrokenLink) {
+            EXPECT_EQ(QFileInfo(PreferencesFilePath()).symLinkTarget(), target) << "the link stays";
+        }
 
         // Without a question (a termination signal), straight to a new file.
         WriteWithoutQuestion();
@@ -792,4 +922,146 @@ TEST_F(SettingsFile, ListChangeIsWrittenAtOnce)
     EXPECT_TRUE(onDisk->CustomLists[2][9]);
     EXPECT_TRUE(WriteAtClose());
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// A run that changed nothing writes nothing, however the pages show what it
+// read: a chosen list of -1 (none) in a file that holds lists is shown as
+// the first list, and that is no change. A file another program owns stays
+// its own.
+TEST_F(SettingsFile, WhatThePagesMakeOfTheFileIsNoChange)
+{
+    learnersFile(home.path());
+    auto file = std::make_unique<SavedSettings>();
+    ASSERT_EQ(Decode(readAll(path), *file), DecodeStatus::Ok);
+    file->CustomListNo = -1;
+    const QByteArray bytes = Encode(*file);
+    writeAll(path, bytes);
+    ReadPreferences();
+    ProgramOK = true;
+    CustomListNo = 0; // what the setup page does as it opens
+    EXPECT_TRUE(WritePreferences());
+    EXPECT_TRUE(WriteAtClose());
+    EXPECT_EQ(readAll(path), bytes);
+    CustomListNo = 1; // the learner chooses beta
+    EXPECT_TRUE(WritePreferences());
+    EXPECT_NE(readAll(path), bytes);
+}
+
+// A link in the file's place that leads nowhere (a disk not mounted, a
+// folder not there yet) is told at start as a file that cannot be read,
+// and left as it is; once the file it leads to is there, it is joined.
+TEST_F(SettingsFile, ALinkThatLeadsNowhereIsToldAtStart)
+{
+    const QString target = home.path() + QStringLiteral("/elsewhere/com.spanish.quorel.preferences");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(QFile::link(target, path));
+    ReadPreferences();
+    EXPECT_TRUE(EnterOptions);
+    QString message, explanation;
+    ASSERT_TRUE(TakeReadNotice(message, explanation));
+    EXPECT_EQ(message, QStringLiteral("The settings file could not be read"));
+    EXPECT_TRUE(explanation.startsWith(path + QStringLiteral("\rReason: It is a link to ") + target
+                                       + QStringLiteral(", which is not there.\r\r")))
+        << explanation.toStdString();
+
+    ProgramOK = true;
+    CustomListNames[0] = QStringLiteral("mía");
+    QString reason;
+    EXPECT_FALSE(WritePreferences(&reason));
+    EXPECT_EQ(WriteRefusal(), Refusal::BrokenLink);
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), target) << "the link stays";
+
+    // The disk is back with the learner's file.
+    const QString settings = path;
+    learnersFile(home.path()); // writes alpha, beta through the link's place
+    const QByteArray theirs = readAll(settings);
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+    writeAll(target, theirs);
+    ASSERT_TRUE(QFile::link(target, settings));
+    ResetToStartValues();
+    SetHomeFolder(home.path());
+    ReadPreferences();
+    EXPECT_EQ(nCustomLists, 2) << "read through the link";
+}
+
+// A save cut short between writing the new file and putting it in place
+// leaves a full copy beside the file: the next start removes it. A copy of
+// the learner's own under a word, and a save still in flight, stay.
+TEST_F(SettingsFile, CopiesOfASaveCutShortAreRemovedAtStart)
+{
+    learnersFile(home.path());
+    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    const QDateTime long_ago = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    struct Case {
+        const char* name;
+        bool old;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"com.spanish.quorel.preferences.kXbQzT", true, false},
+        {"com.spanish.quorel.preferences.AbCdEf", true, false},
+        {"com.spanish.quorel.preferences.kXbQzR", false, true}, // in flight
+        {"com.spanish.quorel.preferences.backup", true, true},
+        {"com.spanish.quorel.preferences.Backup", true, true},
+        {"com.spanish.quorel.preferences.damaged", true, true},
+        {"com.spanish.quorel.preferences.new", true, true},
+        {"com.spanish.quorel.preferences.lock", true, true},
+        {"other.preferences.kXbQzT", true, true},
+    };
+    for (const Case& c : cases) {
+        writeAll(folder + QString::fromUtf8(c.name), "copy");
+        if (c.old) {
+            QFile f(folder + QString::fromUtf8(c.name));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(long_ago, QFileDevice::FileModificationTime));
+        }
+    }
+    ReadPreferences();
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(folder + QString::fromUtf8(c.name)), c.stays) << c.name;
+    EXPECT_EQ(nCustomLists, 2);
+}
+
+// The ".new" files that a close which could not save left beside the file
+// join the next start: their lists come into the run (beside one of the
+// same name that differs), the learner is told where they came from, and
+// the files go once the settings file holds them.
+TEST_F(SettingsFile, NewFilesJoinTheNextStart)
+{
+    learnersFile(home.path()); // alpha (verb 3), beta (verb 4)
+    auto kept = std::make_unique<SavedSettings>();
+    kept->CustomListNames[0] = QStringLiteral("alpha");
+    kept->CustomLists[0][3] = true; // as in the file
+    kept->CustomListNames[1] = QStringLiteral("beta");
+    kept->CustomLists[1][9] = true; // unlike the file's
+    kept->CustomListNames[2] = QStringLiteral("nueva");
+    kept->CustomLists[2][5] = true;
+    writeAll(path + QStringLiteral(".new"), Encode(*kept));
+    auto more = std::make_unique<SavedSettings>();
+    more->CustomListNames[0] = QStringLiteral("otra");
+    writeAll(path + QStringLiteral(".new-2"), Encode(*more));
+    const QByteArray bytes = readAll(path);
+
+    ReadPreferences();
+    QString message, explanation;
+    ASSERT_TRUE(TakeReadNotice(message, explanation));
+    EXPECT_EQ(message, QStringLiteral("Custom lists kept in a new file were added"));
+    EXPECT_EQ(explanation, QStringLiteral("The custom lists \"beta (2)\", \"nueva\", \"otra\" were kept in a new file "
+                                          "when your settings could not be saved as the program closed, and are back "
+                                          "among your lists:\r")
+                  + path + QStringLiteral(".new\r") + path + QStringLiteral(".new-2"));
+    EXPECT_EQ(nCustomLists, 5);
+    EXPECT_EQ(readAll(path), bytes) << "not written before the program may write";
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".new")));
+
+    ProgramOK = true;
+    EXPECT_TRUE(WritePreferences()) << "the lists joined are a change to write";
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".new")));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".new-2")));
+    ResetToStartValues();
+    SetHomeFolder(home.path());
+    ReadPreferences();
+    EXPECT_EQ(nCustomLists, 5);
+    EXPECT_FALSE(TakeReadNotice(message, explanation)) << "joined once";
 }

@@ -7,10 +7,14 @@
 
 #include "ui/shell/OneCopy.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QSysInfo>
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -18,6 +22,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class OneCopyTest : public QObject {
@@ -61,6 +66,35 @@ class OneCopyTest : public QObject {
             fds.push_back(c);
             if (::connect(c, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) return fds;
         }
+    }
+
+    // Holds the lock as a running copy would, its note naming the holder's
+    // computer (none when empty); the descriptor to close, -1 on failure.
+    static int HoldLock(const QString& settingsFile, const QByteArray& holder)
+    {
+        const OneCopy copy(settingsFile);
+        QDir().mkpath(copy.LockedFolder());
+        const int fd = ::open(QFile::encodeName(copy.LockedFolder()).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) return -1;
+        QFile note(copy.LockPath());
+        if (!note.open(QIODevice::WriteOnly) || note.write(holder) != holder.size()) return -1;
+        return fd;
+    }
+
+    // A second start on a thread of its own, while this thread's event loop
+    // lets the first answer.
+    static OneCopy::Start SecondStart(const QString& settingsFile, int waitMs)
+    {
+        OneCopy::Start second = OneCopy::Start::Alone;
+        std::atomic<bool> done = false;
+        std::thread start([&] {
+            second = OneCopy(settingsFile).Begin(waitMs);
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        start.join();
+        return second;
     }
 
 private slots:
@@ -138,12 +172,8 @@ private slots:
         QFETCH(int, waitMs);
         QFETCH(int, hung);
         const bool hangs = Hung(hung) != Hung::No;
-        const QString lockPath = settingsFile(*home) + QStringLiteral(".lock");
-        QDir().mkpath(QFileInfo(lockPath).absolutePath());
-        const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT, 0600);
+        const int fd = HoldLock(settingsFile(*home), holder);
         QVERIFY(fd >= 0);
-        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
-        QCOMPARE(::write(fd, holder.constData(), size_t(holder.size())), ssize_t(holder.size()));
         {
             OneCopy blocked(settingsFile(*home));
             const std::vector<int> held = hangs ? HungSocket(blocked.SocketPath(), Hung(hung)) : std::vector<int>();
@@ -157,6 +187,125 @@ private slots:
         ::close(fd);
         OneCopy next(settingsFile(*home));
         QCOMPARE(next.Begin(300), OneCopy::Start::Alone);
+    }
+
+    // The running copy answers only once its window has come to the front:
+    // before it has a window, a later start's request waits, and is told
+    // as blocked when its wait is over rather than end as if handed over.
+    void aLaterStartWaitsForAWindowToRaise()
+    {
+        OneCopy first(settingsFile(*home));
+        QCOMPARE(first.Begin(), OneCopy::Start::Alone);
+        QCOMPARE(SecondStart(settingsFile(*home), 300), OneCopy::Start::Blocked);
+        QWidget window;
+        first.RaiseOnRequest(&window);
+        QCOMPARE(SecondStart(settingsFile(*home), 2000), OneCopy::Start::HandedOver);
+        QVERIFY(window.isVisible());
+    }
+
+    // The lock holds whatever stands beside the settings file: a lock file
+    // that cannot be opened (another user's, left by a run as root; here a
+    // folder in its place), and a settings file that two home folders link.
+    void theLockHoldsWhateverStandsBesideTheFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a lock file that cannot be opened") << "lock";
+        QTest::newRow("two home folders linking one file") << "link";
+    }
+
+    void theLockHoldsWhateverStandsBesideTheFile()
+    {
+        QFETCH(QString, how);
+        const QString file = settingsFile(*home);
+        QString second = file;
+        QTemporaryDir otherHome;
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        if (how == QLatin1String("lock")) {
+            QVERIFY(QDir().mkpath(file + QStringLiteral(".lock")));
+        } else {
+            QFile shared(file);
+            QVERIFY(shared.open(QIODevice::WriteOnly));
+            second = settingsFile(otherHome);
+            QVERIFY(QDir().mkpath(QFileInfo(second).absolutePath()));
+            QVERIFY(QFile::link(file, second));
+        }
+        OneCopy first(file);
+        QCOMPARE(first.Begin(), OneCopy::Start::Alone);
+        QWidget window;
+        first.RaiseOnRequest(&window);
+        QCOMPARE(SecondStart(second, 2000), OneCopy::Start::HandedOver);
+    }
+
+    // A socket of another user at the socket's name (made before this
+    // user's copy could take the name) is never taken for the running copy:
+    // the start is told as blocked, not ended as handed over. Making a
+    // socket of another user needs the administrator's rights.
+    void aRaiseRequestGoesOnlyToThisUsersCopy()
+    {
+        if (::getuid() != 0) QSKIP("making another user's socket needs the administrator's rights");
+        const int fd = HoldLock(settingsFile(*home), QByteArray());
+        QVERIFY(fd >= 0);
+        const QString socketPath = OneCopy(settingsFile(*home)).SocketPath();
+        QFile::remove(socketPath);
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t other = ::fork();
+        if (other == 0) {
+            // Another user's program that answers every request.
+            const sockaddr_un a = AddressOf(socketPath);
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0
+                || ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(s, 8) != 0)
+                ::_exit(1);
+            if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+            for (;;) {
+                const int c = ::accept(s, nullptr, nullptr);
+                if (c >= 0 && ::send(c, "raised\n", 7, MSG_NOSIGNAL) < 0) ::_exit(1);
+                ::close(c);
+            }
+        }
+        char r = 0;
+        QCOMPARE(::read(ready[0], &r, 1), ssize_t(1));
+        const OneCopy::Start start = OneCopy(settingsFile(*home)).Begin(2000);
+        ::kill(other, SIGKILL);
+        ::waitpid(other, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::close(fd);
+        QFile::remove(socketPath);
+        QCOMPARE(start, OneCopy::Start::Blocked);
+    }
+
+    // The note of the computer holding the lock is written only where it
+    // names another one (or none): an ordinary start never waits to write
+    // the disk.
+    void theHoldersNoteIsWrittenOnlyWhenItNamesAnother_data()
+    {
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("this computer") << QSysInfo::machineHostName().toUtf8() + '\n'
+                                       << false;
+        QTest::newRow("another computer") << QByteArray("another-computer\n") << true;
+        QTest::newRow("none") << QByteArray() << true;
+    }
+
+    void theHoldersNoteIsWrittenOnlyWhenItNamesAnother()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(bool, written);
+        OneCopy copy(settingsFile(*home));
+        QVERIFY(QDir().mkpath(copy.LockedFolder()));
+        QFile file(copy.LockPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(note);
+        QVERIFY(file.flush());
+        const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(copy.Begin(), OneCopy::Start::Alone);
+        QCOMPARE(QFileInfo(copy.LockPath()).lastModified() != longAgo, written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QSysInfo::machineHostName().toUtf8() + '\n');
     }
 
     void anotherSettingsFileRunsItsOwnCopy()

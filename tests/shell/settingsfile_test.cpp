@@ -150,21 +150,83 @@ private slots:
 
     // A run that changed nothing writes nothing as it closes: a file that
     // another program (or a copy of this one on another computer) saved
-    // meanwhile keeps what it holds.
+    // meanwhile keeps what it holds, and so does a file whose chosen list
+    // is none (-1) while it holds lists, which the pages show as the first.
+    void anUntouchedRunLeavesTheFileAlone_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("replaced meanwhile") << true;
+        QTest::newRow("no list chosen") << false;
+    }
+
     void anUntouchedRunLeavesTheFileAlone()
+    {
+        QFETCH(bool, replaced);
+        f.writeSettings(false, 100, 80, 900, 628, [] {
+            Preferences::CustomListNames[0] = QStringLiteral("alpha");
+            Preferences::CustomListNames[1] = QStringLiteral("gamma");
+            Preferences::CustomLists[0][3] = true;
+            Preferences::CustomLists[1][5] = true;
+            Preferences::CustomListNo = -1;
+        });
+        WndMain* w = ShellFixture::Start();
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
+        QFile file(Preferences::PreferencesFilePath());
+        const QByteArray other = replaced ? readAll().replace("gamma", "delta") : readAll();
+        if (replaced) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(other);
+            file.close();
+        }
+        QVERIFY(w->close());
+        QCOMPARE(readAll(), other);
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // The save of a burst of acts comes a moment after its last act, and
+    // no later than a while after its first however long the burst goes on.
+    void aSaveComesAMomentAfterTheLastAct_data()
+    {
+        QTest::addColumn<int>("firstAct");
+        QTest::addColumn<int>("lastAct");
+        QTest::addColumn<int>("due");
+        QTest::newRow("one click") << 0 << 0 << SettingsSaving::DelayMs;
+        QTest::newRow("a second click half a moment later") << 0 << SettingsSaving::DelayMs / 2
+                                                            << SettingsSaving::DelayMs * 3 / 2;
+        QTest::newRow("a burst as long as the longest wait")
+            << 0 << SettingsSaving::LongestDelayMs << SettingsSaving::LongestDelayMs;
+        QTest::newRow("a later burst") << 5000 << 5100 << 5100 + SettingsSaving::DelayMs;
+    }
+
+    void aSaveComesAMomentAfterTheLastAct()
+    {
+        QFETCH(int, firstAct);
+        QFETCH(int, lastAct);
+        QFETCH(int, due);
+        QCOMPARE(SettingsSaving::SaveDue(firstAct, lastAct), due);
+    }
+
+    // The watcher is found by its type, not by its name: another object of
+    // that name on the window is no watcher, and saving still works.
+    void anObjectOfTheWatchersNameIsNoWatcher()
     {
         writeTwoLists();
         WndMain* w = ShellFixture::Start();
         QVERIFY(w);
-        QCoreApplication::processEvents();
-        QFile file(Preferences::PreferencesFilePath());
-        const QByteArray other = readAll().replace("gamma", "delta");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(other);
-        file.close();
-        QVERIFY(w->close());
-        QCOMPARE(readAll(), other);
-        QVERIFY(f.messages.isEmpty());
+        const QString name = QStringLiteral("quorelSettingsSaving");
+        delete w->findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
+        auto* decoy = new QObject(w);
+        decoy->setObjectName(name);
+        SettingsSaving::Watch(*w);
+        click(w->TopBtn(6));
+        QCOMPARE(w->ThisScreen, Screen::Options);
+        click(w->op0cbTenseGroups(3));
+        auto onDisk = std::make_unique<Preferences::SavedSettings>();
+        QTRY_VERIFY_WITH_TIMEOUT(Preferences::Decode(readAll(), *onDisk) == Preferences::DecodeStatus::Ok
+                                     && onDisk->TenseGroups[3],
+                                 10 * SettingsSaving::DelayMs);
     }
 
     // A choice is on disk soon after it is made, without the window closing:

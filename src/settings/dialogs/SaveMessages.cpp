@@ -46,7 +46,7 @@ bool WriteAtClose()
     // The file is kept as it is so that nothing in it is lost: what this
     // run made can still go to a new file beside it.
     const QString newFile = NewFilePath();
-    const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), reason, ListsOfThisRun(), newFile);
+    const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), reason, ListsOfThisRun(), newFile, WriteRefusal());
     MsgResult = OKCancelMessage(n.message, n.explanation, true);
     if (!MsgResult) return false;
     QString failed;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
@@ -28,7 +29,8 @@
 // would only slow every start.
 namespace {
 // A connection is the request to come to the front; the running copy
-// answers it with this once it has done so.
+// answers it with this once its window has come to the front, and not at
+// all while it has no window.
 constexpr char kRaised[] = "raised\n";
 
 // The socket address of a path; false when the path is too long for one.
@@ -42,9 +44,10 @@ bool Address(const QByteArray& path, sockaddr_un& a)
 }
 
 enum class Answer {
-    NoOne,  // no copy listens there, or it takes no more requests
-    Raised, // the copy came to the front
-    Silent, // the copy took the request but did not answer in time (it hangs)
+    NoOne,   // no copy listens there, or it takes no more requests
+    Raised,  // the copy came to the front
+    Silent,  // the copy took the request but did not answer in time (it hangs)
+    Foreign, // another user's socket stands at the name: no copy of ours
 };
 
 // Asks the copy listening at the path to come to the front, and waits for
@@ -57,7 +60,15 @@ Answer Ask(const QByteArray& path, const QDeadlineTimer& deadline)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return Answer::NoOne;
     Answer answer = Answer::NoOne;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) {
+    ucred peer{};
+    socklen_t peerSize = sizeof peer;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
+        // No one listens.
+    } else if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) != 0 || peer.uid != ::getuid()) {
+        // Whatever answers there is not this user's program: it is never
+        // asked, nor taken at its word.
+        answer = Answer::Foreign;
+    } else {
         answer = Answer::Silent;
         pollfd p{fd, POLLIN, 0};
         char word[sizeof kRaised] = {};
@@ -100,13 +111,36 @@ int Listen(const QByteArray& path)
 }
 } // namespace
 
+namespace {
+// The file the settings path leads to: through a link (two home folders
+// may link one file), wherever it leads even when nothing is there yet.
+QString Resolved(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.exists()) return file.canonicalFilePath();
+    if (file.isSymLink()) return QFileInfo(file.symLinkTarget()).absoluteFilePath();
+    return file.absoluteFilePath();
+}
+
+// The file whose folder is locked: the one the path leads to where its
+// folder is there; a link into a folder that is not (a disk not mounted)
+// locks the link's own folder, which is never made elsewhere.
+QString LockedFile(const QString& path)
+{
+    const QString resolved = Resolved(path);
+    return QFileInfo(resolved).absoluteDir().exists() ? resolved : QFileInfo(path).absoluteFilePath();
+}
+} // namespace
+
 OneCopy::OneCopy(const QString& settingsFile, QObject* parent)
     : QObject(parent), settingsFile_(QFileInfo(settingsFile).absoluteFilePath()),
-      lockPath_(settingsFile_ + QStringLiteral(".lock"))
+      lockPath_(LockedFile(settingsFile_) + QStringLiteral(".lock")),
+      lockedFolder_(QFileInfo(LockedFile(settingsFile_)).absolutePath())
 {
     // A socket name is short (the system allows about a hundred bytes) and
-    // lives in the temporary folder: this user's, for this settings file.
-    const QByteArray hash = QCryptographicHash::hash(settingsFile_.toUtf8(), QCryptographicHash::Sha256).toHex();
+    // lives in the temporary folder: this user's, for the file the settings
+    // path leads to.
+    const QByteArray hash = QCryptographicHash::hash(Resolved(settingsFile_).toUtf8(), QCryptographicHash::Sha256).toHex();
     serverName_ = QStringLiteral("quorel-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.left(16)));
 }
 
@@ -127,33 +161,31 @@ QString OneCopy::SocketPath() const
 
 OneCopy::Start OneCopy::Begin(int waitMs)
 {
-    // The lock stands beside the settings file; its folder is made as the
-    // file's would be. Where it cannot be had (no home folder, a file in
-    // the folder's place, a file system without locks) the settings cannot
-    // be saved there either: run alone.
-    if (!QDir().mkpath(QFileInfo(lockPath_).absolutePath())) return Start::Alone;
-    const QByteArray path = QFile::encodeName(lockPath_);
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // The lock is the system's lock on the folder that holds the settings
+    // file (the file a link leads to): any copy that can read that folder
+    // can take it, whoever made the folder or any file in it, and two home
+    // folders that link one file share it. The folder is made as the file's
+    // would be. Where no lock can be had at all (no home folder, a file in
+    // the folder's place, a file system without locks), this copy runs
+    // alone all the same: each save joins what another copy wrote.
+    QDir().mkpath(lockedFolder_);
+    const int fd = ::open(QFile::encodeName(lockedFolder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Start::Alone;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        // The computer that holds it, for a start that finds it held; without
-        // it that start waits for an answer before it says so.
-        const QByteArray holder = QSysInfo::machineHostName().toUtf8() + '\n';
-        if (::ftruncate(fd, 0) != 0 || ::write(fd, holder.constData(), size_t(holder.size())) != holder.size()) {
-            // Only the holder's name is missing.
-        }
         lock_ = fd;
+        noteHolder();
         listen();
         return Start::Alone;
     }
     const bool held = errno == EWOULDBLOCK;
-    char text[256] = {};
-    const ssize_t n = held ? ::pread(fd, text, sizeof text - 1, 0) : 0;
     ::close(fd);
     if (!held) return Start::Alone;
 
     // A copy on another computer (a shared home folder) cannot be reached.
-    const QString host = QString::fromUtf8(text, n > 0 ? int(n) : 0).section(QLatin1Char('\n'), 0, 0);
+    QFile note(lockPath_);
+    const QString host = note.open(QIODevice::ReadOnly)
+        ? QString::fromUtf8(note.read(256)).section(QLatin1Char('\n'), 0, 0)
+        : QString();
     if (!host.isEmpty() && host != QSysInfo::machineHostName()) return Start::Blocked;
 
     const QByteArray socket = QFile::encodeName(SocketPath());
@@ -161,7 +193,8 @@ OneCopy::Start OneCopy::Begin(int waitMs)
     do {
         switch (Ask(socket, deadline)) {
         case Answer::Raised: return Start::HandedOver;
-        case Answer::Silent: return Start::Blocked;
+        case Answer::Silent:
+        case Answer::Foreign: return Start::Blocked;
         case Answer::NoOne: break;
         }
         QThread::msleep(100);
@@ -169,7 +202,27 @@ OneCopy::Start OneCopy::Begin(int waitMs)
     return Start::Blocked;
 }
 
-void OneCopy::RaiseOnRequest(QWidget* window) { window_ = window; }
+void OneCopy::noteHolder()
+{
+    // The computer that holds the lock, for a start that finds it held;
+    // without it that start waits for an answer before it says so. Written
+    // only when the note names another computer (or none), so that an
+    // ordinary start reads the disk and never waits to write it.
+    const QByteArray holder = QSysInfo::machineHostName().toUtf8() + '\n';
+    QFile note(lockPath_);
+    if (note.open(QIODevice::ReadOnly) && note.read(256) == holder) return;
+    note.close();
+    QSaveFile fresh(lockPath_);
+    if (fresh.open(QIODevice::WriteOnly) && fresh.write(holder) == holder.size()) fresh.commit();
+}
+
+void OneCopy::RaiseOnRequest(QWidget* window)
+{
+    window_ = window;
+    // A request waits in the socket's queue until there is a window to
+    // bring to the front.
+    if (requests_) requests_->setEnabled(window_ != nullptr);
+}
 
 void OneCopy::listen()
 {
@@ -178,14 +231,17 @@ void OneCopy::listen()
     server_ = Listen(QFile::encodeName(SocketPath()));
     if (server_ < 0) return;
     requests_ = new QSocketNotifier(server_, QSocketNotifier::Read, this);
+    requests_->setEnabled(window_ != nullptr);
     connect(requests_, &QSocketNotifier::activated, this, [this] {
         std::vector<int> asking;
         for (int c; (c = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;)
             asking.push_back(c);
         if (asking.empty()) return;
-        raise();
+        // The answer says the window came to the front: without one (it
+        // has closed), the start is told nothing and gives up in time.
+        const bool raised = raise();
         for (int c : asking) {
-            if (::send(c, kRaised, sizeof kRaised - 1, MSG_NOSIGNAL) < 0) {
+            if (raised && ::send(c, kRaised, sizeof kRaised - 1, MSG_NOSIGNAL) < 0) {
                 // That start has given up already.
             }
             ::close(c);
@@ -193,14 +249,15 @@ void OneCopy::listen()
     });
 }
 
-void OneCopy::raise()
+bool OneCopy::raise()
 {
-    if (!window_) return;
+    if (!window_) return false;
     if (window_->isMinimized()) window_->showNormal();
     window_->show();
     window_->raise();
     window_->activateWindow();
     emit Raised();
+    return true;
 }
 
 void OneCopy::TellBlocked() const

@@ -1,9 +1,11 @@
 #include "ui/window/SettingsSaving.h"
 
 #include "settings/Preferences.h"
+#include "settings/dialogs/Messages.h"
 #include "ui/layout/WndMain.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 
@@ -12,22 +14,23 @@ namespace SettingsSaving {
 namespace {
 
 // Lives as long as its window: a learner's act anywhere in the program
-// starts the timer, unless it runs already, so that a stream of clicks
-// still saves a moment after the first.
+// (re)starts the timer for the save that SaveDue sets.
 class Watcher : public QObject {
+    Q_OBJECT
 public:
     explicit Watcher(WndMain& w) : QObject(&w), window_(w)
     {
         setObjectName(QStringLiteral("quorelSettingsSaving"));
+        clock_.start();
         timer_.setSingleShot(true);
-        timer_.setInterval(DelayMs);
         connect(&timer_, &QTimer::timeout, this, [this] {
             // A message on the screen is a question being answered: the
             // save waits until it is gone.
             if (QApplication::activeModalWidget()) {
-                timer_.start();
+                timer_.start(DelayMs);
                 return;
             }
+            burst_ = false;
             SaveNow(window_);
         });
         qApp->installEventFilter(this);
@@ -57,14 +60,22 @@ protected:
 private:
     void changed()
     {
-        if (Preferences::ProgramOK && !timer_.isActive()) timer_.start();
+        if (!Preferences::ProgramOK) return;
+        const qint64 now = clock_.elapsed();
+        if (!burst_) firstAct_ = now;
+        burst_ = true;
+        timer_.start(int(std::max<qint64>(0, SaveDue(firstAct_, now) - now)));
     }
 
     WndMain& window_;
     QTimer timer_;
+    QElapsedTimer clock_;
+    bool burst_ = false; // acts not saved yet
+    qint64 firstAct_ = 0;
 };
 
-Watcher* watcherOf(WndMain& w) { return w.findChild<Watcher*>(QStringLiteral("quorelSettingsSaving"), Qt::FindDirectChildrenOnly); }
+// The watcher itself: the cast checks the type, not only the name.
+Watcher* watcherOf(WndMain& w) { return w.findChild<Watcher*>(QString(), Qt::FindDirectChildrenOnly); }
 
 } // namespace
 
@@ -84,12 +95,25 @@ void ScreenShown(WndMain& w)
 
 void SaveNow(WndMain& w)
 {
-    const auto before = Preferences::CustomListNames;
+    const auto names = Preferences::CustomListNames;
+    const auto lists = std::make_unique<decltype(Preferences::CustomLists)>(Preferences::CustomLists);
     Preferences::WritePreferences();
-    if (Preferences::CustomListNames == before) return;
-    // The lists of a file that could be read again joined the run's.
-    w.SortCustomLists();
-    if (w.ThisScreen == Screen::CustomLists) w.UpdateCLScreen();
+    if (Preferences::CustomListNames != names || Preferences::CustomLists != *lists) {
+        // Lists of the file joined the run's.
+        w.SortCustomLists();
+        if (w.ThisScreen == Screen::CustomLists) w.UpdateCLScreen();
+    }
+    // What was joined is told once, after the page change or the act that
+    // saved; a save that failed is told at the next list save or at close.
+    QMetaObject::invokeMethod(
+        &w, [] {
+            QString message, explanation;
+            if (Preferences::TakeReadNotice(message, explanation))
+                Preferences::MsgResult = Preferences::OKCancelMessage(message, explanation, false);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace SettingsSaving
+
+#include "SettingsSaving.moc"

@@ -1,0 +1,256 @@
+#include "settings/SettingsMerge.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <memory>
+#include <vector>
+
+namespace Preferences {
+
+namespace {
+
+using Flags = std::array<bool, CustomListWidth>;
+
+// The lists of one side by name: a list's key is its trimmed name, and a
+// second list of the same name (a file no editor wrote) a key of its own.
+struct Lists {
+    explicit Lists(const SavedSettings& s) : settings(s)
+    {
+        QHash<QString, int> seen;
+        for (int k = 0; k < CustomListSlots; ++k) {
+            const QString name = s.CustomListNames[std::size_t(k)].trimmed();
+            if (name.isEmpty()) continue;
+            const int n = seen[name]++;
+            const QString key = n == 0 ? name : name + QChar(0) + QString::number(n);
+            keyOf[std::size_t(k)] = key;
+            slotOf.insert(key, k);
+            order.push_back(key);
+        }
+    }
+    bool Has(const QString& key) const { return slotOf.contains(key); }
+    const Flags& FlagsOf(const QString& key) const { return settings.CustomLists[std::size_t(slotOf.value(key))]; }
+    const QString& NameOf(const QString& key) const { return settings.CustomListNames[std::size_t(slotOf.value(key))]; }
+    bool Same(const QString& key, const Lists& other) const
+    {
+        return Has(key) == other.Has(key) && (!Has(key) || FlagsOf(key) == other.FlagsOf(key));
+    }
+    // The list the settings choose: the one in the chosen slot, else the
+    // first list (what the pages show chosen), "" when there is none.
+    QString Chosen() const
+    {
+        const int no = settings.CustomListNo;
+        if (no >= 0 && no < CustomListSlots && !keyOf[std::size_t(no)].isEmpty()) return keyOf[std::size_t(no)];
+        return order.empty() ? QString() : order.front();
+    }
+
+    const SavedSettings& settings;
+    std::array<QString, CustomListSlots> keyOf;
+    QHash<QString, int> slotOf;
+    std::vector<QString> order; // slot order
+};
+
+// One setting: this run's value where it changed it, else the file's.
+template <typename T>
+void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile)
+{
+    out = now == since ? file : now;
+    fromFile = fromFile || out != now;
+}
+
+template <std::size_t N>
+void Pick(const std::array<bool, N>& since, const std::array<bool, N>& now, const std::array<bool, N>& file,
+          std::array<bool, N>& out, bool& fromFile)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        Pick(since[i], now[i], file[i], out[i], fromFile);
+}
+
+void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff)
+{
+    Pick(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, ff);
+    Pick(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, ff);
+    Pick(s.FormTop, n.FormTop, f.FormTop, o.FormTop, ff);
+    Pick(s.FormLeft, n.FormLeft, f.FormLeft, o.FormLeft, ff);
+    Pick(s.ShowOverview, n.ShowOverview, f.ShowOverview, o.ShowOverview, ff);
+    Pick(s.NoShowVOS, n.NoShowVOS, f.NoShowVOS, o.NoShowVOS, ff);
+    Pick(s.MainFont, n.MainFont, f.MainFont, o.MainFont, ff);
+    Pick(s.TenseGroups, n.TenseGroups, f.TenseGroups, o.TenseGroups, ff);
+    Pick(s.Pronouns, n.Pronouns, f.Pronouns, o.Pronouns, ff);
+    Pick(s.VerbTypes, n.VerbTypes, f.VerbTypes, o.VerbTypes, ff);
+    Pick(s.Tenses, n.Tenses, f.Tenses, o.Tenses, ff);
+    Pick(s.LinkVerbs, n.LinkVerbs, f.LinkVerbs, o.LinkVerbs, ff);
+    Pick(s.VerbTestIdx, n.VerbTestIdx, f.VerbTestIdx, o.VerbTestIdx, ff);
+    Pick(s.XWordIdx, n.XWordIdx, f.XWordIdx, o.XWordIdx, ff);
+    Pick(s.WordGameIdx, n.WordGameIdx, f.WordGameIdx, o.WordGameIdx, ff);
+    Pick(s.AutoCheck, n.AutoCheck, f.AutoCheck, o.AutoCheck, ff);
+    Pick(s.GridSizeIdx, n.GridSizeIdx, f.GridSizeIdx, o.GridSizeIdx, ff);
+    Pick(s.nFreeWords, n.nFreeWords, f.nFreeWords, o.nFreeWords, ff);
+    Pick(s.nSearchWords, n.nSearchWords, f.nSearchWords, o.nSearchWords, ff);
+    Pick(s.PrintIdx, n.PrintIdx, f.PrintIdx, o.PrintIdx, ff);
+    Pick(s.CustomListSelected, n.CustomListSelected, f.CustomListSelected, o.CustomListSelected, ff);
+}
+
+// The first of "<name> (2)", "(3)"... that no list in `taken` has, short
+// enough for the file to keep whole.
+QString SecondName(const QString& name, const QSet<QString>& taken)
+{
+    for (int n = 2;; ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        const QString base = QString::fromUtf8(Utf8Prefix(name.trimmed(), MaxNameBytes - int(suffix.toUtf8().size())));
+        const QString candidate = base + suffix;
+        if (!taken.contains(candidate)) return candidate;
+    }
+}
+
+QSet<QString> NamesIn(const SavedSettings& s)
+{
+    QSet<QString> names;
+    for (const QString& name : s.CustomListNames)
+        if (!name.trimmed().isEmpty()) names.insert(name.trimmed());
+    return names;
+}
+
+std::vector<std::size_t> FreeSlots(const SavedSettings& s)
+{
+    std::vector<std::size_t> free;
+    for (std::size_t k = 0; k < CustomListSlots; ++k)
+        if (s.CustomListNames[k].trimmed().isEmpty()) free.push_back(k);
+    return free;
+}
+
+struct Incoming {
+    QString name;
+    const Flags* flags;
+};
+
+// Puts the lists in free slots, in order; false when they do not fit.
+bool Place(const std::vector<Incoming>& lists, SavedSettings& into)
+{
+    const std::vector<std::size_t> free = FreeSlots(into);
+    if (lists.size() > free.size()) return false;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        into.CustomListNames[free[i]] = lists[i].name;
+        into.CustomLists[free[i]] = *lists[i].flags;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, bool fileWhole,
+                   SavedSettings& out, MergeReport& report)
+{
+    report = MergeReport();
+    out = now;
+    PickSettings(since, now, file, out, report.settingsFromFile);
+
+    const Lists s(since), n(now), f(file);
+    // A list cut off a damaged file is no list the file deleted.
+    auto inFile = [&](const QString& key) { return f.Has(key) || (!fileWhole && s.Has(key)); };
+    auto fileFlags = [&](const QString& key) -> const Flags& { return f.Has(key) ? f.FlagsOf(key) : s.FlagsOf(key); };
+    auto fileName = [&](const QString& key) -> const QString& { return f.Has(key) ? f.NameOf(key) : s.NameOf(key); };
+    auto fileSame = [&](const QString& key) {
+        return inFile(key) == s.Has(key) && (!s.Has(key) || fileFlags(key) == s.FlagsOf(key));
+    };
+
+    // This run's lists, in their slots.
+    std::vector<QString> twice;
+    for (const QString& key : n.order) {
+        const std::size_t slot = std::size_t(n.slotOf.value(key));
+        if (!n.Same(key, s)) {
+            // Changed here: kept; where the file changed it too, the
+            // file's comes in beside it.
+            if (!fileSame(key) && inFile(key) && fileFlags(key) != n.FlagsOf(key)) twice.push_back(key);
+        } else if (!inFile(key)) {
+            report.removed << n.NameOf(key).trimmed();
+            out.CustomListNames[slot].clear();
+            out.CustomLists[slot].fill(false);
+        } else if (fileFlags(key) != n.FlagsOf(key)) {
+            report.fromFile << n.NameOf(key).trimmed();
+            out.CustomListNames[slot] = fileName(key);
+            out.CustomLists[slot] = fileFlags(key);
+        }
+    }
+    // The file's lists this run does not hold: new in the file, or deleted
+    // here but changed in the file since.
+    std::vector<Incoming> incoming;
+    for (const QString& key : f.order) {
+        if (n.Has(key)) continue;
+        const bool deletedHere = s.Has(key);
+        if (deletedHere && fileSame(key)) continue;
+        incoming.push_back({f.NameOf(key), &f.FlagsOf(key)});
+        report.fromFile << f.NameOf(key).trimmed();
+    }
+    QSet<QString> taken = NamesIn(out);
+    for (const Incoming& list : incoming)
+        taken.insert(list.name.trimmed());
+    for (const QString& key : twice) {
+        const QString second = SecondName(n.NameOf(key), taken);
+        taken.insert(second);
+        incoming.push_back({second, &fileFlags(key)});
+        report.keptTwice << n.NameOf(key).trimmed();
+        report.secondNames << second;
+    }
+    if (!Place(incoming, out)) return false;
+
+    // The chosen list: this run's choice where it chose another list since,
+    // else the file's, by name.
+    const int runNo = now.CustomListNo;
+    const bool runListKept = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
+        && !out.CustomListNames[std::size_t(runNo)].trimmed().isEmpty();
+    const bool runListGone = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
+        && !runListKept;
+    report.runListNo = runListGone ? -1 : runNo;
+    if (n.Chosen() != s.Chosen()) {
+        out.CustomListNo = report.runListNo;
+    } else {
+        const int fileNo = file.CustomListNo;
+        const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
+        if (fileChoseAList) {
+            const Lists o(out);
+            out.CustomListNo = o.slotOf.value(f.keyOf[std::size_t(fileNo)], -1);
+        } else {
+            out.CustomListNo = fileNo;
+        }
+        report.settingsFromFile = report.settingsFromFile || Lists(out).Chosen() != n.Chosen();
+    }
+    return true;
+}
+
+bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added)
+{
+    const Lists f(from), i(into);
+    QSet<QString> taken = NamesIn(into);
+    std::vector<Incoming> incoming;
+    QStringList names;
+    for (const QString& key : f.order) {
+        if (i.Has(key) && i.FlagsOf(key) == f.FlagsOf(key)) continue;
+        const QString name = i.Has(key) || taken.contains(f.NameOf(key).trimmed()) ? SecondName(f.NameOf(key), taken)
+                                                                                   : f.NameOf(key).trimmed();
+        taken.insert(name);
+        incoming.push_back({name, &f.FlagsOf(key)});
+        names << name;
+    }
+    auto joined = std::make_unique<SavedSettings>(into);
+    if (!Place(incoming, *joined)) return false;
+    into = std::move(*joined);
+    added << names;
+    return true;
+}
+
+bool SameChoices(const SavedSettings& a, const SavedSettings& b)
+{
+    const Lists la(a), lb(b);
+    if (la.order.size() != lb.order.size() || la.Chosen() != lb.Chosen()) return false;
+    for (const QString& key : la.order)
+        if (!la.Same(key, lb)) return false;
+    // Picking between a and b as if a were unchanged takes b's value, and
+    // says so, wherever it differs.
+    bool differs = false;
+    auto scratch = std::make_unique<SavedSettings>();
+    PickSettings(a, a, b, *scratch, differs);
+    return !differs;
+}
+
+} // namespace Preferences

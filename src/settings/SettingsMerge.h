@@ -1,0 +1,58 @@
+#pragma once
+// Joining the settings file with this run when the file on disk is not what
+// this run last read or wrote: another copy of the program saved it, a
+// backup was put back, a file that could not be read can be read again.
+// What this run changed since then wins, everything else the file holds is
+// kept, and a custom list changed on both sides is kept under both names.
+// Lists are matched by name (trimmed), never by slot: the file of another
+// copy may hold them in any order.
+
+#include "settings/SettingsCodec.h"
+
+#include <QStringList>
+
+namespace Preferences {
+
+// What a merge took from the file, for the learner's one sentence.
+struct MergeReport {
+    QStringList fromFile; // lists added or changed in the file, kept as it has them
+    QStringList removed;  // lists the file no longer holds that this run left alone: gone here too
+    // Lists changed on both sides: this run's keeps its name (keptTwice),
+    // the file's comes in under the name beside it (secondNames).
+    QStringList keptTwice;
+    QStringList secondNames;
+    bool settingsFromFile = false; // a setting took the file's value
+    // The slot that this run's own chosen list stands in after the merge
+    // (its slots stay; -1 where the file removed it).
+    int runListNo = -1;
+
+    bool ListsJoined() const { return !fromFile.isEmpty() || !removed.isEmpty() || !keptTwice.isEmpty(); }
+};
+
+// `since`: this run's settings when it last read or wrote the file (its
+// lists are the ones the file held then; none when it could not be read);
+// `now`: this run's settings now; `file`: what the file holds now. Each
+// setting this run changed since then comes from `now`, every other from
+// `file`, one flag of an array at a time. Each list goes the same way, by
+// name: a list this run deleted stays deleted unless the file changed it,
+// and one changed on both sides is kept twice, the file's under the first
+// free name of "<name> (2)", "(3)"... The lists of `now` keep their slots
+// (the pages hold slot numbers), the file's fill free slots in the file's
+// order. fileWhole False (a damaged file): a list missing from the file was
+// cut off, not deleted. False when the lists do not all fit; `out` is then
+// unusable.
+bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, bool fileWhole,
+                   SavedSettings& out, MergeReport& report);
+
+// Each list of `from` that `into` does not hold as it is joins `into` in a
+// free slot, under its own name or, where `into` has another list of that
+// name, the first free of "<name> (2)", "(3)"...; the names joined go to
+// `added`. False when they do not all fit; `into` is then unchanged.
+bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added);
+
+// Whether two settings hold the same choices: every setting alike, the same
+// lists by name whatever their slots, and the same list chosen (a chosen
+// slot that holds no list chooses the first list, as the pages do).
+bool SameChoices(const SavedSettings& a, const SavedSettings& b);
+
+} // namespace Preferences
