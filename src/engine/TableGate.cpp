@@ -1,6 +1,7 @@
 #include "engine/TableGate.h"
 
 #include <algorithm>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -132,14 +133,26 @@ void ForEach(int count, int threads, const std::function<void(int)>& step)
     // ones does not hold up the others.
     constexpr int kChunk = 8;
     std::atomic<int> next{0};
+    // The first step to throw ends the handing out; its exception reaches
+    // the caller once every thread has stopped.
+    std::mutex failedGuard;
+    std::exception_ptr failed;
     const auto run = [&] {
-        for (int first = next.fetch_add(kChunk); first < count; first = next.fetch_add(kChunk)) {
-            const int last = std::min(first + kChunk, count);
-            for (int i = first; i < last; ++i) step(i);
+        try {
+            for (int first = next.fetch_add(kChunk); first < count; first = next.fetch_add(kChunk)) {
+                const int last = std::min(first + kChunk, count);
+                for (int i = first; i < last; ++i) step(i);
+            }
+        } catch (...) {
+            next.store(count);
+            const std::lock_guard<std::mutex> lock(failedGuard);
+            if (!failed) failed = std::current_exception();
         }
     };
     const int helpers = std::min(threads, (count + kChunk - 1) / kChunk) - 1;
-    std::vector<std::thread> started;
+    // Joined however this function is left: a thread still joinable when
+    // destroyed would end the program.
+    std::vector<std::jthread> started;
     for (int h = 0; h < helpers; ++h) {
         // A helper the system cannot start leaves its share to the others.
         try {
@@ -152,7 +165,8 @@ void ForEach(int count, int threads, const std::function<void(int)>& step)
         }
     }
     run();
-    for (std::thread& t : started) t.join();
+    for (std::jthread& t : started) t.join();
+    if (failed) std::rethrow_exception(failed);
 }
 
 } // namespace TableGate

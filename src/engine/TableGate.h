@@ -56,7 +56,9 @@ void SetWaitHook(std::function<void()> hook);
 int Threads();
 // Runs step(0) .. step(count - 1), independent of each other, on this thread
 // and up to threads - 1 helpers, each passing the gate as this thread does;
-// returns once every step has run. One thread runs them in order here.
+// returns once every step has run. One thread runs them in order here. A
+// step that throws stops the steps not yet handed out; once every thread has
+// stopped, the first exception thrown passes on to the caller.
 void ForEach(int count, int threads, const std::function<void(int)>& step);
 
 namespace Detail {

@@ -48,9 +48,6 @@ public:
     virtual void bnAccent_Action() = 0;
     virtual void bnClose_Action();
 
-    // True while the window counts as active (see above).
-    bool IsActive() const { return active_; }
-
 protected:
     explicit HintsWindow(bool small);
 

@@ -74,7 +74,7 @@ std::optional<XServer::Image> Settled(XServer& x, xcb_window_t w, const XServer:
     std::optional<XServer::Image> last;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 15000) {
+    while (t.elapsed() < TestTime::Ms(15000)) {
         QThread::msleep(250);
         std::optional<XServer::Image> now = x.Grab(w);
         if (!now) continue;
@@ -93,8 +93,8 @@ protected:
         QProcess p;
         p.setProcessEnvironment(x.Environment());
         p.start(program, args);
-        if (!p.waitForStarted(5000)) return -1;
-        p.waitForFinished(10000);
+        if (!p.waitForStarted(TestTime::Ms(5000))) return -1;
+        p.waitForFinished(TestTime::Ms(10000));
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 };
@@ -127,7 +127,7 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
     QElapsedTimer since;
     ASSERT_TRUE(XServerRun::StartProgram(x, program, env, since));
     xcb_window_t w = 0;
-    while (!w && since.elapsed() < 15000) {
+    while (!w && since.elapsed() < TestTime::Ms(15000)) {
         w = x.FindWindow(QStringLiteral("Quorel Spanish"));
         if (!w) QThread::msleep(50);
     }
@@ -181,7 +181,7 @@ TEST_P(DeadKeyOnXServer, AcuteThenEFillsTheCellWithEAcute)
     const std::optional<XServer::Image> asked = Settled(x, w, &*page);
     ASSERT_TRUE(asked.has_value()) << "closing asked nothing";
     ASSERT_EQ(keys({QStringLiteral("Return")}), 0);
-    ASSERT_TRUE(program.waitForFinished(5000)) << "the program did not end on O.K. to the close question";
+    ASSERT_TRUE(program.waitForFinished(TestTime::Ms(5000))) << "the program did not end on O.K. to the close question";
     EXPECT_EQ(program.exitCode(), 0);
 }
 

@@ -52,14 +52,14 @@ xcb_window_t WaitForWindow(XServer& x, int timeoutMs = 8000)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < timeoutMs) {
+    while (t.elapsed() < TestTime::Ms(timeoutMs)) {
         if (xcb_window_t w = x.FindWindow(QString::fromLatin1(kTitle))) return w;
         QThread::msleep(50);
     }
     return 0;
 }
 
-bool Ends(QProcess& program, int timeoutMs = 8000) { return program.waitForFinished(timeoutMs); }
+bool Ends(QProcess& program, int timeoutMs = 8000) { return program.waitForFinished(TestTime::Ms(timeoutMs)); }
 
 struct Display {
     const char* name;
@@ -116,7 +116,7 @@ TEST_P(OneCopy, ASecondStartRaisesTheFirstAndEnds)
     EXPECT_EQ(second.exitCode(), 0) << second.readAll().constData();
     QElapsedTimer t;
     t.start();
-    while (!x.Above(x.TopLevel(w), cover) && t.elapsed() < 5000) QThread::msleep(50);
+    while (!x.Above(x.TopLevel(w), cover) && t.elapsed() < TestTime::Ms(5000)) QThread::msleep(50);
     EXPECT_TRUE(x.Above(x.TopLevel(w), cover)) << "the first window came to the front";
     if (auto shot = x.Grab(x.Root())) shot->SaveShot(QStringLiteral("onecopy-raised-%1").arg(GetParam().name));
     EXPECT_EQ(first.state(), QProcess::Running);
@@ -197,10 +197,13 @@ TEST_P(OneCopy, TwoHomesLinkingOneFileRunOneCopy)
 const Display kDisplays[] = {{"no-wm", false}, {"openbox", true}};
 INSTANTIATE_TEST_SUITE_P(Displays, OneCopy, ::testing::ValuesIn(kDisplays), XServerRun::CaseName());
 
+// A wait of an Ending: until the settings file holds the window's new place.
+constexpr int kUntilSaved = -1;
+
 struct Ending {
     const char* name;
     int signal;      // sent to the program; 0: the X server ends instead
-    int waitMs;      // after the window was moved, before the signal
+    int waitMs;      // after the window was moved, before the signal; or kUntilSaved
     bool moved;      // the window was moved
     bool endsItself; // the program ends cleanly (not killed)
 };
@@ -210,8 +213,10 @@ void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 class Endings : public ::testing::TestWithParam<Ending> { };
 
 // The window moved (a setting the file keeps), then a signal: a
-// termination saves it as closing does and ends cleanly; a kill a moment
-// later finds it saved already. A run that changed nothing writes nothing.
+// termination saves it as closing does and ends cleanly; a moment later the
+// program has saved it by itself (waited for, with a limit), and a kill or
+// the X server's end then leaves the file whole. A run that changed nothing
+// writes nothing.
 TEST_P(Endings, TheWindowsPlaceIsKept)
 {
     const Ending e = GetParam();
@@ -231,7 +236,14 @@ TEST_P(Endings, TheWindowsPlaceIsKept)
     ASSERT_NE(w, 0u);
     QThread::msleep(500);
     if (e.moved) x.Move(w, 200, 150);
-    QThread::msleep(e.waitMs);
+    const auto keptTheMove = [&] {
+        const auto saved = SettingsIn(home.path());
+        return saved && saved->FormLeft == 200 && saved->FormTop == 150;
+    };
+    if (e.waitMs == kUntilSaved)
+        ASSERT_TRUE(TestTime::WaitFor(keptTheMove)) << "the move was not saved a moment later";
+    else
+        QThread::msleep(e.waitMs);
     if (e.signal)
         ::kill(pid_t(program.processId()), e.signal);
     else
@@ -256,8 +268,8 @@ const Ending kEndings[] = {
     {"sigterm-at-once", SIGTERM, 200, true, true},
     {"sighup-at-once", SIGHUP, 200, true, true},
     {"sigint-at-once", SIGINT, 200, true, true},
-    {"sigkill-a-moment-later", SIGKILL, 2500, true, false},
-    {"x-server-ends-a-moment-later", 0, 2500, true, false},
+    {"sigkill-a-moment-later", SIGKILL, kUntilSaved, true, false},
+    {"x-server-ends-a-moment-later", 0, kUntilSaved, true, false},
     {"sigterm-untouched", SIGTERM, 100, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Signals, Endings, ::testing::ValuesIn(kEndings), XServerRun::CaseName());

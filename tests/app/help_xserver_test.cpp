@@ -354,12 +354,12 @@ private slots:
         manager.setStandardOutputFile(QProcess::nullDevice());
         manager.setStandardErrorFile(QProcess::nullDevice());
         manager.start(QStringLiteral("openbox"), {});
-        QVERIFY(manager.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), 10000);
+        QVERIFY(manager.waitForStarted(TestTime::Ms(5000)));
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), TestTime::Ms(10000));
         QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
         shot(QStringLiteral("taken-over"));
         manager.terminate();
-        manager.waitForFinished(3000);
+        manager.waitForFinished(TestTime::Ms(3000));
     }
 
     // Help turns with the screen and shows the current screen's page on a
@@ -511,8 +511,8 @@ TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
     run.setProgram(QCoreApplication::applicationFilePath());
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start();
-    ASSERT_TRUE(run.waitForStarted(5000));
-    const bool finished = run.waitForFinished(170000);
+    ASSERT_TRUE(run.waitForStarted(TestTime::Ms(5000)));
+    const bool finished = run.waitForFinished(TestTime::Ms(170000));
     const QByteArray output = run.readAll();
     ASSERT_TRUE(finished) << output.constData();
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.constData();

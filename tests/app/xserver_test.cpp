@@ -70,7 +70,7 @@ TEST_P(ProgramOnXServer, FirstPageShowsAndCloseEndsTheProgram)
     std::optional<XServer::Image> shot;
     QElapsedTimer wait;
     wait.start();
-    while (wait.elapsed() < 5000) {
+    while (wait.elapsed() < TestTime::Ms(5000)) {
         if (!w) w = x.FindWindow(QStringLiteral("Quorel Spanish"));
         if (w && (shot = x.Grab(w)) && (ink = InkBelowTheTop(*shot)) > 300) break;
         QThread::msleep(50);
@@ -83,7 +83,7 @@ TEST_P(ProgramOnXServer, FirstPageShowsAndCloseEndsTheProgram)
 
     // The close box: the program saves what it may and ends by itself.
     x.RequestClose(w);
-    ASSERT_TRUE(program.waitForFinished(5000)) << "the program did not end on a close request";
+    ASSERT_TRUE(program.waitForFinished(TestTime::Ms(5000))) << "the program did not end on a close request";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     const QByteArray output = program.readAll();

@@ -47,11 +47,6 @@ struct ConjFixture : WindowTestEnv, WindowDriver<ConjFixture> {
         w = nullptr;
     }
 
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
     static int Verb(const QString& infinitive)
     {
         for (int v = 0; v < VerbList::nVerbs; ++v)

@@ -10,11 +10,6 @@
 #include "settings/Preferences.h"
 
 struct CwFixture : AllTensesWindow, WindowDriver<CwFixture> {
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
     // kind: 0 free format, 1 standard, 2 word search forward only, 3 all
     // directions. True when the puzzle page shows the new puzzle.
     bool startPuzzle(int kind, unsigned seed = 7)

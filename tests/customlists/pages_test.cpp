@@ -16,12 +16,6 @@ using namespace Preferences;
 namespace {
 
 struct Env : WindowTestEnv, WindowDriver<Env> {
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-        QTest::qWait(5);
-    }
-
     // A run of the program on settings that need no overview, at 800 x 578,
     // with every verb type, the present tense and every person chosen and
     // the lists named (slot s holds verb 20 + s).

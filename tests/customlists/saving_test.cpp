@@ -14,11 +14,6 @@ using namespace Preferences;
 namespace {
 
 struct Env : WindowTestEnv, WindowDriver<Env> {
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
     // A run on settings that need no overview, with the lists named.
     WndMain* Open(const QStringList& lists)
     {

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -148,6 +150,60 @@ TEST(ForEach, EveryStepOnceWithTheCallersGate)
             }
         }
     }
+}
+
+// A step that throws, on a helper or on the caller's own thread: every
+// thread stops and is joined, and the exception reaches the caller, which
+// can go on (the old way ended the program: a helper's exception had nowhere
+// to go, and the caller's left its helpers running). The other threads' steps
+// wait until the step has thrown, so the throwing thread is the one named.
+TEST(ForEach, AThrowingStepStopsEveryThreadAndReachesTheCaller)
+{
+    enum class Thrower {
+        Helper,
+        Caller
+    };
+    struct Case {
+        const char* name;
+        int count;
+        int threads;
+        Thrower thrower;
+    };
+    const Case cases[] = {
+        {"a helper", 702, 4, Thrower::Helper},
+        {"a helper, two threads", 17, 2, Thrower::Helper},
+        {"the caller", 702, 4, Thrower::Caller},
+        {"the caller alone", 702, 1, Thrower::Caller},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<bool> thrown{false};
+        std::atomic<int> running{0};
+        std::string message;
+        try {
+            TableGate::ForEach(c.count, c.threads, [&](int i) {
+                running.fetch_add(1);
+                const bool onCaller = std::this_thread::get_id() == caller;
+                if (onCaller == (c.thrower == Thrower::Caller)) {
+                    running.fetch_sub(1);
+                    thrown = true;
+                    thrown.notify_all();
+                    throw std::runtime_error("step " + std::to_string(i));
+                }
+                thrown.wait(false);
+                running.fetch_sub(1);
+            });
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message.rfind("step ", 0), 0u) << "the step's exception did not reach the caller";
+        EXPECT_EQ(running.load(), 0) << "a thread still runs a step";
+    }
+    // The table's own build still spreads over threads afterwards.
+    std::atomic<int> after{0};
+    TableGate::ForEach(64, 4, [&](int) { after.fetch_add(1); });
+    EXPECT_EQ(after.load(), 64);
 }
 
 } // namespace

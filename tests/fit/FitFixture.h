@@ -50,11 +50,6 @@ struct FitFixture : WindowTestEnv, WindowDriver<FitFixture> {
     QStringList faults; // every fault seen, "<case> | <surface>: <what>"
     int cases = 0;
 
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
     // The window at this size and text size, settings as an earlier run left
     // them; more sets any other setting before the file is written. With
     // overview the first-run overview is still to be taken.

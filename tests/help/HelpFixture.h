@@ -19,11 +19,6 @@
 struct HelpFixture : WindowTestEnv, WindowDriver<HelpFixture> {
     WndMain* w = nullptr;
 
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
     // The program started with its window at (left, top) of size width x
     // height, on a screen whose available area is `area`; `more` sets other
     // settings.

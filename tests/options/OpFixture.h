@@ -13,12 +13,6 @@
 struct OpFixture : WindowTestEnv, WindowDriver<OpFixture> {
     static constexpr int OptionsButton = 6;
 
-    static void Settle()
-    {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-
     // A later run on this screen with the window at width x height; more
     // sets other settings before the file is written.
     WndMain* StartWith(int width, int height, const std::function<void()>& more = {})

@@ -11,12 +11,6 @@ struct OvFixture : WindowTestEnv, WindowDriver<OvFixture> {
     // window created, shown and past its first activation.
     static WndMain* Start() { return Restart(); }
 
-    static void Settle()
-    {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-
     // Saves a picture of the window under SCREENSHOT_DIR when it is set.
     static void Grab(QWidget* w, const QString& name)
     {

@@ -32,11 +32,6 @@ struct PrintFixture : WindowTestEnv, WindowDriver<PrintFixture> {
     bool reverse = false;
     int offered = 0; // the last page the dialog offered to the last job
 
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
     // A fresh home, the window open on a settings file of an earlier run,
     // and the chooser in place of the dialog.
     WndMain* open(const std::function<void()>& more = {})

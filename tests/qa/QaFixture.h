@@ -78,12 +78,6 @@ struct QaFixture : WindowTestEnv, WindowDriver<QaFixture> {
         return w;
     }
 
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
-
     // Paints the window off screen, as a picture of it is taken; keeps the
     // picture when SCREENSHOT_DIR names a folder.
     static void Grab(QWidget* w, const QString& name)

@@ -64,8 +64,7 @@ void Enter(SetupWnd* w, Mode mode)
 void ResizeTo(SetupWnd* w, int width, int height)
 {
     w->resize(width, height);
-    QApplication::processEvents();
-    QTest::qWait(20);
+    TestTime::Settle();
 }
 
 void UsableSelection()

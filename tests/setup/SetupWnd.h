@@ -2,6 +2,8 @@
 // The real main window, with the activity pages' follow-up calls recorded
 // and every message answered O.K. and kept, for the setup page's tests.
 
+#include "../support/WindowTestEnv.h"
+
 #include "ui/layout/WndMain.h"
 
 #include <QString>

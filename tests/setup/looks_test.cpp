@@ -199,5 +199,5 @@ void SetupLooksTest::tenseLabelsStartInOneColumn()
     QVERIFY(others > 3);
 }
 
-QTEST_MAIN(SetupLooksTest)
+WINDOW_TEST_MAIN(SetupLooksTest)
 #include "looks_test.moc"

@@ -508,5 +508,5 @@ void SetupPageTest::spinnerArrowsStepAndChooseThePuzzle()
     QVERIFY(w->HeadHeight >= 20);
 }
 
-QTEST_MAIN(SetupPageTest)
+WINDOW_TEST_MAIN(SetupPageTest)
 #include "page_test.moc"

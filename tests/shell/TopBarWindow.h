@@ -5,11 +5,6 @@
 #include "../support/AllTensesWindow.h"
 
 struct TopBarWindow : AllTensesWindow, WindowDriver<TopBarWindow> {
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
     void press(int button)
     {
         w->TopBtn_MouseDown(button, 5, 5);

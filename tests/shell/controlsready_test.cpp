@@ -9,6 +9,7 @@
 
 #include "ui/layout/ControlTable.h"
 #include "ui/shell/ControlsReady.h"
+#include "ui/shell/PagePanels.h"
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -194,7 +195,7 @@ void ControlsReadyTest::startPagesOnlyBeforeTheGate()
     QVERIFY(w->vt0bnStart.IfCreated() && w->vt0cbTense.IfCreated(16) && w->Spinner.IfCreated(2));
     QVERIFY(w->op0rbScreen.IfCreated(2) && w->opFontCanvas.IfCreated() && w->Spinner.IfCreated(3));
     QVERIFY(w->ovbnContinue.IfCreated() && w->ovrb.IfCreated(2) && w->Spinner.IfCreated(4));
-    for (int page : {0, 10, 13}) QVERIFY(PageComplete(w, page));
+    for (int page : {Panel::Setup, Panel::Options, Panel::Overview}) QVERIFY(PageComplete(w, page));
     // Not the others.
     QVERIFY(!w->vtEdit.IfCreated(0) && !w->cn1Canvas.IfCreated() && !w->op1List.IfCreated()
             && !w->cl1bnSave.IfCreated() && !w->wg2bn.IfCreated(3));
@@ -341,7 +342,7 @@ void ControlsReadyTest::theRestFollowsTheFirstPaint()
     bool between = false;
     QElapsedTimer t;
     t.start();
-    while (!ControlsReady::IsReady() && t.elapsed() < 5000) {
+    while (!ControlsReady::IsReady() && t.elapsed() < TestTime::Ms(5000)) {
         QCoreApplication::processEvents();
         between = between || (Created(w) > atStart && !ControlsReady::IsReady());
     }
@@ -497,7 +498,7 @@ void ControlsReadyTest::theRestComesASliceAtATime()
     bool clicked = false;
     QElapsedTimer t;
     t.start();
-    while (!ControlsReady::IsReady() && t.elapsed() < 20000) {
+    while (!ControlsReady::IsReady() && t.elapsed() < TestTime::Ms(20000)) {
         QCoreApplication::processEvents();
         QSet<QString> existing;
         for (const QWidget* child : w->findChildren<QWidget*>()) existing.insert(child->objectName());
@@ -553,7 +554,7 @@ void ControlsReadyTest::nothingRepaintedWhileTheRestIsCreated()
     counter.window = w;
     qApp->installEventFilter(&counter);
     QTRY_VERIFY(ControlsReady::IsReady());
-    QTest::qWait(100);
+    TestTime::Settle();
     qApp->removeEventFilter(&counter);
     QCOMPARE(counter.painted.join(QLatin1Char(' ')), QString());
     QCOMPARE(counter.moved.size(), 0);

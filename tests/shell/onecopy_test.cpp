@@ -180,7 +180,7 @@ private slots:
             QElapsedTimer t;
             t.start();
             QCOMPARE(blocked.Begin(waitMs), OneCopy::Start::Blocked);
-            QVERIFY(t.elapsed() < 2000);
+            QVERIFY(t.elapsed() < TestTime::Ms(2000));
             for (int h : held) ::close(h);
             if (hangs) QFile::remove(blocked.SocketPath());
         }

@@ -268,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlacementTest)
+WINDOW_TEST_MAIN(PlacementTest)
 #include "placement_test.moc"

@@ -264,7 +264,14 @@ private slots:
                 click(w->TopBtn(2));
                 QCOMPARE(w->ThisScreen, Screen::Conjugation);
             } else {
-                QTest::qWait(SettingsSaving::DelayMs + 500);
+                QVERIFY2(TestTime::WaitFor(
+                             [] {
+                                 auto saved = std::make_unique<Preferences::SavedSettings>();
+                                 return Preferences::Decode(readAll(), *saved) == Preferences::DecodeStatus::Ok
+                                     && saved->TenseGroups[3];
+                             },
+                             SettingsSaving::DelayMs + 5000),
+                         "the choice was not on disk a moment after the click");
                 QCOMPARE(w->ThisScreen, Screen::Options);
             }
         }

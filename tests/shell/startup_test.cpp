@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 
 #include "ui/shell/ControlsReady.h"
+#include "ui/shell/PagePanels.h"
 
 #include "generate/xwords/XWords.h"
 #include "settings/SettingsCodec.h"
@@ -57,8 +58,8 @@ void StartupTest::firstRunOpensTheOverview()
     QCOMPARE(w->ReflexPronouns[3], QStringLiteral("nos "));
     // The table is built and the screen table filled.
     QVERIFY(VerbList::nVerbs > 700);
-    QCOMPARE(w->iPage[Screen::SelectLetters], 6);
-    QCOMPARE(w->iPage[Screen::Overview], 13);
+    QCOMPARE(w->iPage[Screen::SelectLetters], Panel::SixWords);
+    QCOMPARE(w->iPage[Screen::Overview], Panel::Overview);
     QCOMPARE(w->iPage[Screen::Overview + 1], 0);
     // Closing before the overview ends saves nothing: the next start asks again.
     QVERIFY(w->close());

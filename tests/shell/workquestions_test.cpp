@@ -20,11 +20,6 @@ namespace {
 struct Fx : AllTensesWindow, WindowDriver<Fx> {
     QList<bool> answers; // the next answers of the message dialogs; O.K. after them
 
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
     // The dialogs answer from `answers`, and every message is recorded.
     void script(const QList<bool>& next)
     {

@@ -3,6 +3,8 @@
 // poppler's tools (pdfinfo, pdftotext, pdffonts, pdftoppm) to read the file
 // back. Header-only.
 
+#include "TestTime.h"
+
 #include <QDir>
 #include <QList>
 #include <QPageLayout>
@@ -27,7 +29,7 @@ inline QString Run(const QString& tool, const QStringList& args)
 {
     QProcess p;
     p.start(tool, args);
-    if (!p.waitForFinished(60000)) return QString();
+    if (!p.waitForFinished(TestTime::Ms(60000))) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -10,6 +10,8 @@
 // from the system. The seed is printed when the first window opens and again
 // when a test fails; QUOREL_TEST_SEED=<seed> replays the run.
 
+#include "TestTime.h"
+
 #include "engine/VerbList.h"
 #include "generate/GenerationState.h"
 #include "settings/Preferences.h"
@@ -68,6 +70,9 @@ struct WindowTestEnv {
     }
 
     bool settingsFileExists() const { return QFile::exists(Preferences::PreferencesFilePath()); }
+
+    // Lets the window catch up after an act (TestTime::Settle).
+    static void Settle() { TestTime::Settle(); }
 
     // The seed of this test program's windows, chosen (and printed) on first
     // use.
@@ -133,7 +138,7 @@ struct WindowTestEnv {
         ControlsReady::DeferHiddenPages(false);
         w->show();
         w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) return nullptr;
+        if (!QTest::qWaitForWindowActive(w, TestTime::Ms(5000))) return nullptr;
         QCoreApplication::processEvents();
         // The other pages' controls and the verb table follow the first
         // paint: have them ready, as a learner's first act would.
@@ -193,8 +198,9 @@ struct WindowTestEnv {
     }
 };
 
-// A learner's hand on the window: each act is followed by the Settle of the
-// fixture (Derived::Settle), which lets the window catch up its own way.
+// A learner's hand on the window: each act is followed by the fixture's
+// Settle (WindowTestEnv's unless the fixture has its own), which lets the
+// window catch up.
 template <class Derived>
 struct WindowDriver {
     static void ResizeTo(QWidget* w, int width, int height)
@@ -241,3 +247,17 @@ inline int ReportSeedOnFailure(int failures)
     }
 
 #define WINDOW_TEST_MAIN(TestClass) WINDOW_TEST_MAIN_WITH(TestClass, (void)0)
+
+// Qt Test's own main would leave the seed unsaid on a failure: a window test
+// program that asks for it does not compile.
+#undef QTEST_MAIN
+#define QTEST_MAIN(TestClass) static_assert(false, "a window test program ends with WINDOW_TEST_MAIN(" #TestClass ")")
+
+// Qt Test's waits for a condition give up after five seconds of a plain
+// build, scaled as every limit of the tests is (TestTime).
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, TestTime::Ms(5000))
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, message) QTRY_VERIFY2_WITH_TIMEOUT(expr, message, TestTime::Ms(5000))
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, TestTime::Ms(5000))

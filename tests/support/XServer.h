@@ -7,6 +7,8 @@
 // reading its pixels, and asking it to close as a window's close box does.
 // Header-only; the user links xcb and Qt Core.
 
+#include "TestTime.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -50,11 +52,11 @@ public:
         xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
         xvfb_.setStandardErrorFile(QProcess::nullDevice());
         xvfb_.start();
-        if (!xvfb_.waitForStarted(5000)) return false;
+        if (!xvfb_.waitForStarted(TestTime::Ms(5000))) return false;
         QByteArray number;
         QElapsedTimer t;
         t.start();
-        while (!number.contains('\n') && t.elapsed() < 10000) {
+        while (!number.contains('\n') && t.elapsed() < TestTime::Ms(10000)) {
             if (!xvfb_.waitForReadyRead(200) && xvfb_.state() != QProcess::Running) return false;
             number += xvfb_.readAllStandardOutput();
         }
@@ -80,10 +82,10 @@ public:
         wm_.setStandardOutputFile(QProcess::nullDevice());
         wm_.setStandardErrorFile(QProcess::nullDevice());
         wm_.start();
-        if (!wm_.waitForStarted(5000)) return false;
+        if (!wm_.waitForStarted(TestTime::Ms(5000))) return false;
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 10000) {
+        while (t.elapsed() < TestTime::Ms(10000)) {
             if (RootRedirected()) return true;
             QThread::msleep(50);
         }
@@ -95,9 +97,9 @@ public:
         for (QProcess* p : {&wm_, &xvfb_}) {
             if (p->state() == QProcess::NotRunning) continue;
             p->terminate();
-            if (!p->waitForFinished(3000)) {
+            if (!p->waitForFinished(TestTime::Ms(3000))) {
                 p->kill();
-                p->waitForFinished(3000);
+                p->waitForFinished(TestTime::Ms(3000));
             }
         }
         if (conn_) xcb_disconnect(conn_);
@@ -131,7 +133,7 @@ public:
     // given timer when it was, nothing after timeoutMs.
     std::optional<qint64> WaitForMap(const QElapsedTimer& since, int timeoutMs)
     {
-        while (since.elapsed() < timeoutMs) {
+        while (since.elapsed() < TestTime::Ms(timeoutMs)) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
                 const bool mapped = (e->response_type & 0x7F) == XCB_MAP_NOTIFY;
                 std::free(e);

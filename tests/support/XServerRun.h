@@ -50,7 +50,7 @@ inline ::testing::AssertionResult StartProgram(XServer& x, QProcess& program, co
     x.Drain();
     since.start();
     program.start();
-    if (!program.waitForStarted(5000)) return ::testing::AssertionFailure() << "the program did not start";
+    if (!program.waitForStarted(TestTime::Ms(5000))) return ::testing::AssertionFailure() << "the program did not start";
     if (!x.WaitForMap(since, 10000)) return ::testing::AssertionFailure() << "no window was mapped";
     return ::testing::AssertionSuccess();
 }

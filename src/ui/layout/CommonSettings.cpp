@@ -1,5 +1,7 @@
 #include "ui/layout/CommonSettings.h"
 
+#include "ui/shell/PagePanels.h"
+
 namespace {
 
 Rgb C(quint32 v) { return Rgb{v}; }
@@ -15,16 +17,6 @@ PropertyList Make(std::initializer_list<std::pair<const char*, PropValue>> list)
 } // namespace
 
 // clang-format off
-const std::vector<QByteArray>& HeadRecordNames()
-{
-    static const std::vector<QByteArray> names = {
-        "Name", "Index", "Left", "Top", "Width", "Height",
-        "LockLeft", "LockTop", "LockRight", "LockBottom",
-        "TabPanelIndex", "TabIndex",
-    };
-    return names;
-}
-
 const PropertyList& CommonRecords(Kind kind)
 {
     static const PropertyList bevel = Make({
@@ -69,7 +61,7 @@ const PropertyList& CommonRecords(Kind kind)
         {"DataField", ""}, {"InitialParent", "Pages"},
     });
     static const PropertyList pagePanel = Make({
-        {"PanelCount", 14}, {"Value", 0}, {"Visible", true}, {"HelpTag", ""},
+        {"PanelCount", Panel::Count}, {"Value", 0}, {"Visible", true}, {"HelpTag", ""},
         {"AutoDeactivate", true}, {"Enabled", true}, {"InitialParent", ""},
     });
     static const PropertyList popup = Make({

@@ -86,22 +86,24 @@ bool IsContextualClick() { return contextualPress; }
 
 QString KeyString(const QKeyEvent* e)
 {
+    using KeyFilter::KeyOf;
+    namespace Code = KeyFilter::Code;
     switch (e->key()) {
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
-    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Left: return KeyOf(Code::Left);
+    case Qt::Key_Right: return KeyOf(Code::Right);
+    case Qt::Key_Up: return KeyOf(Code::Up);
+    case Qt::Key_Down: return KeyOf(Code::Down);
+    case Qt::Key_Backspace: return KeyOf(Code::Backspace);
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QString(QChar(9));
-    case Qt::Key_Return: return QString(QChar(13));
-    case Qt::Key_Enter: return QString(QChar(3));
-    case Qt::Key_Escape: return QString(QChar(27));
-    case Qt::Key_Delete: return QString(QChar(127));
-    case Qt::Key_Home: return QString(QChar(1));
-    case Qt::Key_End: return QString(QChar(4));
-    case Qt::Key_PageUp: return QString(QChar(11));
-    case Qt::Key_PageDown: return QString(QChar(12));
+    case Qt::Key_Backtab: return KeyOf(Code::Tab);
+    case Qt::Key_Return: return KeyOf(Code::Return);
+    case Qt::Key_Enter: return KeyOf(Code::Enter);
+    case Qt::Key_Escape: return KeyOf(Code::Escape);
+    case Qt::Key_Delete: return KeyOf(Code::Delete);
+    case Qt::Key_Home: return KeyOf(Code::Home);
+    case Qt::Key_End: return KeyOf(Code::End);
+    case Qt::Key_PageUp: return KeyOf(Code::PageUp);
+    case Qt::Key_PageDown: return KeyOf(Code::PageDown);
     default: break;
     }
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)

@@ -17,6 +17,7 @@
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/ControlsReady.h"
+#include "ui/shell/PagePanels.h"
 #include "ui/shell/TextBoxes.h"
 
 namespace {
@@ -132,7 +133,7 @@ QPixmap MovePicture(RowPicture p)
 // (TopCanvas, Pages, TopBtn), which come with the start pages.
 int PageOf(const ControlRow& row)
 {
-    return row.tabPanelIndex - 1;
+    return Panel::OfTabPanelIndex(row.tabPanelIndex);
 }
 
 bool OnStartPage(const ControlRow& row)
@@ -175,9 +176,10 @@ QWidget* WndMain::resolveParent(const QString& name, int tabPanelIndex) const
         return const_cast<WndMain*>(this);
     if (name == QLatin1String("Pages")) {
         PagePanel* pages = Pages.IfCreated();
-        if (!pages || tabPanelIndex < 1 || tabPanelIndex > pages->PanelCount())
+        const int page = Panel::OfTabPanelIndex(tabPanelIndex);
+        if (!pages || page < 0 || page >= pages->PanelCount())
             return nullptr;
-        return pages->Page(tabPanelIndex - 1);
+        return pages->Page(page);
     }
     const qsizetype dollar = name.indexOf(QLatin1Char('$'));
     Control* c = nullptr;

@@ -110,7 +110,7 @@ struct ControlRow {
     int index; // kNoIndex for a single control
     Creation creation;
     int left, top, width, height;
-    int tabPanelIndex;
+    int tabPanelIndex; // the page counted from 1 (Panel::TabPanelIndex), 0 on the window itself
     int tabIndex;
     const char* caption; // Caption or Text (UTF-8); nullptr for kinds without one
     std::vector<Setting> differs;
@@ -118,14 +118,14 @@ struct ControlRow {
     RowPicture picture = RowPicture::None;
 };
 
-// The page tables.
+// The page tables, by the pages (PagePanels.h) they fill.
 const std::vector<ControlRow>& WindowRows();      // TopCanvas, Pages, TopBtn
-const std::vector<ControlRow>& SetupPageRows();   // page 0
-const std::vector<ControlRow>& VerbTestRows();    // pages 1 and 2, vtEdit 0..20
-const std::vector<ControlRow>& ConjugationRows(); // pages 3 and 4, vtEdit 22
-const std::vector<ControlRow>& PuzzleRows();      // pages 5, 6 and 7
-const std::vector<ControlRow>& CustomListRows();  // pages 8 and 9, vtEdit 23
-const std::vector<ControlRow>& OptionsRows();     // pages 10, 11 and 13, vtEdit 21
+const std::vector<ControlRow>& SetupPageRows();   // Setup
+const std::vector<ControlRow>& VerbTestRows();    // OneAtATime, Grid; vtEdit 0..20
+const std::vector<ControlRow>& ConjugationRows(); // Conjugation, PrintSelection; vtEdit 22
+const std::vector<ControlRow>& PuzzleRows();      // Puzzle, SixWords, MatchWords
+const std::vector<ControlRow>& CustomListRows();  // CustomLists, ListEditor; vtEdit 23
+const std::vector<ControlRow>& OptionsRows();     // Options, VerbSearch, Overview; vtEdit 21
 
 // The three events every text box of vtEdit binds, on every page.
 std::vector<Binding> TextBoxBindings();

@@ -256,7 +256,6 @@ public:
     void AddRow(const QString& text);
     // Adds a row with these cells, left to right.
     void AddRow(const QStringList& cells);
-    void RemoveRow(int row);
     void DeleteAllRows();
     QString Cell(int row, int column) const;
     void SetCell(int row, int column, const QString& text);

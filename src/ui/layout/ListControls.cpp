@@ -40,12 +40,6 @@ void Listbox::AddRow(const QStringList& cells)
         SetCell(row, c, c < cells.size() ? cells[c] : QString());
 }
 
-void Listbox::RemoveRow(int row)
-{
-    if (row >= 0 && row < rowCount())
-        removeRow(row);
-}
-
 void Listbox::DeleteAllRows() { setRowCount(0); }
 
 QString Listbox::Cell(int row, int column) const

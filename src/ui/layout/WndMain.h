@@ -20,9 +20,10 @@
 // operation declared virtual can be stood in for by a test
 // (tests/layout/RecordingWnd.h records every handler, tests/shell/screens_test
 // the pages' refreshes). The look-ups (FindControl, AllControls) and the
-// helpers declared without virtual (ShowScreen, ResizeTop, GoToBoxTyped,
-// ReturnInGridRow, RevealGridRow and the three ...Finished questions)
-// cannot: a test reaches them through the window as it is.
+// operations declared without virtual cannot: a test reaches them through the
+// window as it is. Among them are the three steps of building the window
+// (Layout, CreateControls, AddMenuHandlers): the constructor runs them, where
+// a test's own version would never be called.
 
 #include "ui/layout/ClickEdges.h"
 #include "ui/layout/ControlArray.h"
@@ -57,9 +58,9 @@ public:
 
     // --- Building the window ----------------------------------------------------
     // Applies the window's own settings.
-    virtual void Layout();
+    void Layout();
     // Creates every control, batch by batch in the creation order.
-    virtual void CreateControls();
+    void CreateControls();
 
     // The registered control with this name and index (kNoIndex for a single
     // control), or nullptr. Like the members, both create the controls still
@@ -164,7 +165,7 @@ public:
     virtual bool TopBtn_MouseDown(int index, int x, int y);
 
     // --- The window's own events and operations ------------------------------------
-    virtual void AddMenuHandlers(QWidget* w);
+    void AddMenuHandlers(QWidget* w);
     virtual void Event_Resized();
     virtual void Event_Open();
     virtual void Event_Activate();
@@ -278,7 +279,6 @@ public:
     int MidY = 0;
     int FinalCol = 0;
     int FinalRow = 0;
-    int LastRow = 0;
     int OldHeight = 0;
     int OldTop = 0;
     // The width and left help gives back on closing, where opening it moved

@@ -1,6 +1,7 @@
 #include "ui/shell/ControlsReady.h"
 
 #include "ui/shell/AfterFirstPaint.h"
+#include "ui/shell/PagePanels.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -85,7 +86,7 @@ bool Deferring()
 
 bool IsStartPage(int page)
 {
-    return page == 0 || page == 10 || page == 13;
+    return page == Panel::Setup || page == Panel::Options || page == Panel::Overview;
 }
 
 void Pending(std::vector<int> pages, std::function<void(const std::vector<int>& pages)> create,

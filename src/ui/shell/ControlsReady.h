@@ -23,10 +23,10 @@ void DeferHiddenPages(bool on);
 // Whether the window being built should leave the hidden pages for later.
 bool Deferring();
 
-// The pages a window shows while it opens: the setup page (0) and the
-// overview (13), which the first activation chooses between, and the
-// options page (10), whose screen-size buttons and font canvas the open
-// and resize handling sets.
+// The pages (PagePanels.h) a window shows while it opens: the setup page
+// and the overview, which the first activation chooses between, and the
+// options page, whose screen-size buttons and font canvas the open and
+// resize handling sets.
 bool IsStartPage(int page);
 
 using Clock = std::chrono::steady_clock;

@@ -201,23 +201,6 @@ void Graphics::DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH)
     TraceFrame(this, x, y, w, h, qMin(penWidth_, qMin(w, h)), arcW, arcH);
 }
 
-void Graphics::FillOval(int x, int y, int w, int h)
-{
-    if (w <= 0 || h <= 0) return;
-    BeginSmoothFill(painter_, color_);
-    painter_->drawEllipse(QRectF(x, y, w, h));
-    painter_->restore();
-}
-
-void Graphics::DrawOval(int x, int y, int w, int h)
-{
-    if (w <= 0 || h <= 0) return;
-    const double half = penWidth_ / 2.0;
-    BeginSmoothOutline(painter_, color_, penWidth_);
-    painter_->drawEllipse(QRectF(x + half, y + half, w - penWidth_, h - penWidth_));
-    painter_->restore();
-}
-
 void Graphics::DrawLine(int x1, int y1, int x2, int y2)
 {
     if (GraphicsTrace* t = Watcher(); t && (x1 == x2 || y1 == y2)) {

@@ -83,8 +83,6 @@ public:
     // Rounded corners of arcW x arcH (the corner ellipse's full size).
     void FillRoundRect(int x, int y, int w, int h, int arcW, int arcH);
     void DrawRoundRect(int x, int y, int w, int h, int arcW, int arcH);
-    void FillOval(int x, int y, int w, int h);
-    void DrawOval(int x, int y, int w, int h);
     // A line from (x1, y1) to (x2, y2), both ends included.
     void DrawLine(int x1, int y1, int x2, int y2);
 

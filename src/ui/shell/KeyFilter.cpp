@@ -14,16 +14,16 @@ QString FoldCapitals(const QString& text)
 QString KeyString(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     switch (qtKey) {
-    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Backspace: return KeyOf(Code::Backspace);
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QString(QChar(9));
+    case Qt::Key_Backtab: return KeyOf(Code::Tab);
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar(13));
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
-    case Qt::Key_Delete: return QString(QChar(127));
+    case Qt::Key_Enter: return KeyOf(Code::Return);
+    case Qt::Key_Left: return KeyOf(Code::Left);
+    case Qt::Key_Right: return KeyOf(Code::Right);
+    case Qt::Key_Up: return KeyOf(Code::Up);
+    case Qt::Key_Down: return KeyOf(Code::Down);
+    case Qt::Key_Delete: return KeyOf(Code::Delete);
     default: break;
     }
     if ((modifiers & Qt::ControlModifier) && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
@@ -36,26 +36,17 @@ bool Passes(const QString& k)
 {
     if (k.size() != 1) return false;
     const char16_t u = k.at(0).unicode();
-    if (u == 0x27 || u == 0x22) return true;
+    if (u == '\'' || u == '"' || u == ' ') return true;
     if (u >= 'a' && u <= 'z') return true;
+    if (IsAccentedLetter(u)) return true;
+    if (std::find(DeadKeyMarks.begin(), DeadKeyMarks.end(), u) != DeadKeyMarks.end()) return true;
     switch (u) {
-    case 8:
-    case 9:
-    case 127:
-    case 13:
-    case 32:
-    case 28:
-    case 29:
-    case 225:
-    case 233:
-    case 237:
-    case 243:
-    case 250:
-    case 241:
-    case 252:
-    case 180:
-    case 732:
-    case 168:
+    case Code::Backspace:
+    case Code::Tab:
+    case Code::Return:
+    case Code::Left:
+    case Code::Right:
+    case Code::Delete:
         return true;
     default:
         return false;

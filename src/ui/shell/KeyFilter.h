@@ -1,14 +1,48 @@
 #pragma once
 // The keys the text boxes take. A key reaches the boxes' handler as a
 // one-character string: the typed character, or a control code for the
-// editing keys (Backspace 8, Tab 9, Return 13, left 28, right 29, up 30,
-// down 31, forward delete 127). With Ctrl held a letter key gives its small
+// editing keys (Code below). With Ctrl held a letter key gives its small
 // letter, so Ctrl+i and Ctrl+x read as "i" and "x".
 
 #include <QString>
 #include <Qt>
 
+#include <algorithm>
+#include <array>
+
 namespace KeyFilter {
+
+// The control codes of the editing keys, as every key handler receives them,
+// named once for the handlers that tell them apart.
+namespace Code {
+inline constexpr char16_t Home = 1;
+inline constexpr char16_t Enter = 3; // the keypad's Enter
+inline constexpr char16_t End = 4;
+inline constexpr char16_t Backspace = 8;
+inline constexpr char16_t Tab = 9;
+inline constexpr char16_t PageUp = 11;
+inline constexpr char16_t PageDown = 12;
+inline constexpr char16_t Return = 13;
+inline constexpr char16_t Escape = 27;
+inline constexpr char16_t Left = 28;
+inline constexpr char16_t Right = 29;
+inline constexpr char16_t Up = 30;
+inline constexpr char16_t Down = 31;
+inline constexpr char16_t Delete = 127; // forward delete
+} // namespace Code
+
+// The small accented letters a learner types: á é í ó ú ñ ü.
+inline constexpr std::array<char16_t, 7> AccentedLetters = {0xE1, 0xE9, 0xED, 0xF3, 0xFA, 0xF1, 0xFC};
+// The marks a dead key leaves before its letter comes: ´ ˜ ¨.
+inline constexpr std::array<char16_t, 3> DeadKeyMarks = {0xB4, 0x2DC, 0xA8};
+
+constexpr bool IsAccentedLetter(char16_t u)
+{
+    return std::find(AccentedLetters.begin(), AccentedLetters.end(), u) != AccentedLetters.end();
+}
+
+// The one-character string a handler receives for a code.
+inline QString KeyOf(char16_t code) { return QString(QChar(code)); }
 
 // Capital letters folded to small ones (A-Z and the capital accented
 // letters), so Caps Lock or Shift never loses a typed letter: the stored
@@ -19,12 +53,12 @@ QString FoldCapitals(const QString& text);
 // and no editing meaning (Shift, Home, F1...).
 QString KeyString(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
-// A key the boxes accept: "'", '"', "a" to "z", the editing keys above other
-// than up and down, space, á é í ó ú ñ ü and the dead-key marks ´ ˜ ¨.
+// A key the boxes accept: "'", '"', "a" to "z", Backspace, Tab, Return, left,
+// right, forward delete, space, the accented letters and the dead-key marks.
 bool Passes(const QString& k);
 
-inline const QString Return = QString(QChar(13));
-inline const QString UpArrow = QString(QChar(30));
-inline const QString DownArrow = QString(QChar(31));
+inline const QString Return = KeyOf(Code::Return);
+inline const QString UpArrow = KeyOf(Code::Up);
+inline const QString DownArrow = KeyOf(Code::Down);
 
 } // namespace KeyFilter

@@ -7,6 +7,7 @@
 #include "ui/shell/Graphics.h"
 #include "ui/shell/ControlsReady.h"
 #include "ui/shell/HelpHooks.h"
+#include "ui/shell/PagePanels.h"
 #include "ui/shell/StartupBuild.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/WindowFit.h"
@@ -20,9 +21,18 @@
 #include <QScreen>
 
 namespace {
-// Page of the page panel for each screen up to the verb search; the
-// overview has page 13.
-constexpr int kScreenPages[Screen::VerbSearch + 1] = {0, 1, 2, 0, 1, 2, 3, 4, 0, 5, 5, 5, 0, 6, 7, 6, 6, 8, 9, 10, 11};
+// Page of the page panel for each screen up to the verb search, in the
+// screens' order; the overview has its own page.
+// clang-format off
+constexpr int kScreenPages[Screen::VerbSearch + 1] = {
+    Panel::Setup, Panel::OneAtATime, Panel::Grid,                                        // verb tests
+    Panel::Setup, Panel::OneAtATime, Panel::Grid,                                        // linked verbs
+    Panel::Conjugation, Panel::PrintSelection,                                           // conjugation, printing
+    Panel::Setup, Panel::Puzzle, Panel::Puzzle, Panel::Puzzle,                           // puzzles
+    Panel::Setup, Panel::SixWords, Panel::MatchWords, Panel::SixWords, Panel::SixWords, // word games
+    Panel::CustomLists, Panel::ListEditor, Panel::Options, Panel::VerbSearch,            // lists, options
+};
+// clang-format on
 constexpr int kAreaButtons[] = {0, 1, 2, 3, 4, 5, 6, 8};
 // Set once the first activation has placed the keyboard focus.
 const char* const kFocusGiven = "quorelFocusGiven";
@@ -57,7 +67,7 @@ void WndMain::Pages_Open()
     StartupBuild::StartBuilding();
     iPage.fill(0);
     for (int s = Screen::VerbTestSetup; s <= Screen::VerbSearch; ++s) iPage[s] = kScreenPages[s];
-    iPage[Screen::Overview] = 13;
+    iPage[Screen::Overview] = Panel::Overview;
     Preferences::RndNum.SeedAtStart();
 }
 

@@ -60,7 +60,7 @@ bool WndMain::vtEdit_MouseDown(int index, int, int)
 bool WndMain::vtEdit_KeyDown(int b, const QString& key)
 {
     // The keypad's Enter checks an answer like Return.
-    const QString k = key == QString(QChar(3)) ? KeyFilter::Return : key;
+    const QString k = key == KeyFilter::KeyOf(KeyFilter::Code::Enter) ? KeyFilter::Return : key;
     const bool command = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
 
     if (VerbTests && command && b < 20 && k == QLatin1String("i")) {

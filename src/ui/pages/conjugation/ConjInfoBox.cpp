@@ -20,7 +20,6 @@ Explanation Lay(const QString& title, const QString& text, int n, int top, int l
         e.lines.push_back({field, int(left + (width - widthOf(field)) / 2.0), int(lastRow)});
         lastRow = int(lastRow + step);
     }
-    e.lastRow = int(lastRow);
     return e;
 }
 

@@ -18,7 +18,6 @@ struct Placed {
 struct Explanation {
     Placed title;
     std::vector<Placed> lines; // empty fields take no line
-    int lastRow = 0;           // the baseline after the last line
 };
 
 // The title centred with its baseline headHeight + 2 below the top; the

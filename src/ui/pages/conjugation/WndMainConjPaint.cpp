@@ -382,5 +382,4 @@ void WndMain::DrawConj(Graphics& g, const QString& title, const QString& text, i
     g.SetUnderline(false);
     const ConjInfoBox::Explanation lines = ConjInfoBox::Lay(title, text, n, top, left, height, width, HeadHeight, g.TextHeight(), widthOf);
     for (const ConjInfoBox::Placed& p : lines.lines) g.DrawString(p.text, p.x, p.baseline);
-    LastRow = lines.lastRow;
 }

@@ -1,6 +1,7 @@
 #include "ui/pages/crossword/CrosswordPlay.h"
 
 #include "generate/xwords/XWords.h"
+#include "ui/shell/KeyFilter.h"
 #include "ui/shell/TextRewrite.h"
 
 #include <algorithm>
@@ -14,9 +15,9 @@ namespace {
 
 const QString kApostrophe = QStringLiteral("'");
 const QString kQuote = QStringLiteral("\"");
-const QString kBackspace = QString(QChar(8));
-const QString kTab = QString(QChar(9));
-const QString kDelete = QString(QChar(127));
+const QString kBackspace = KeyFilter::KeyOf(KeyFilter::Code::Backspace);
+const QString kTab = KeyFilter::KeyOf(KeyFilter::Code::Tab);
+const QString kDelete = KeyFilter::KeyOf(KeyFilter::Code::Delete);
 
 int Side() { return std::clamp(int(ThisGridSize), 0, MaxCrossSide); }
 
@@ -27,19 +28,13 @@ bool Accepted(const QString& key)
     if (key.size() != 1) return false;
     const char16_t u = key.at(0).unicode();
     if (u >= 'a' && u <= 'z') return true;
+    if (KeyFilter::IsAccentedLetter(u)) return true;
     switch (u) {
-    case 39:
-    case 34:
-    case 8:
-    case 9:
-    case 127:
-    case 225:
-    case 233:
-    case 237:
-    case 243:
-    case 250:
-    case 241:
-    case 252:
+    case '\'':
+    case '"':
+    case KeyFilter::Code::Backspace:
+    case KeyFilter::Code::Tab:
+    case KeyFilter::Code::Delete:
         return true;
     default:
         return false;

@@ -5,11 +5,10 @@
 
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
+#include "ui/pages/wordgames/GameButtons.h"
 #include "ui/pages/wordgames/MatchWords.h"
 #include "ui/pages/wordgames/WordGamePage.h"
-#include "ui/shell/Generation.h"
 #include "ui/shell/TextFit.h"
-#include "ui/window/KeptWork.h"
 
 namespace {
 
@@ -151,28 +150,11 @@ bool WndMain::wg2Canvas_MouseDown(int x, int y)
 
 void WndMain::wg2bn_Action(int index)
 {
-    switch (index) {
-    case 0:
-        // The game waits for the top bar's Word Games, as when the top bar
-        // is used.
-        KeptWork::Leave(*this);
-        ShowScreen(Screen::WordGameSetup);
-        break;
-    case 1:
-        if (!Generation::NewActivity()) return;
-        ShowScreen(Screen::MatchWords);
-        SelectedRow = 0;
-        wg2Canvas->Refresh();
-        break;
-    case 2:
-        MatchWords::Fill(Boards(), VerbTestData::Answer, BoardRows());
-        wg2Canvas->Refresh();
-        break;
-    case 3:
-        CheckIt[0] = true;
-        wg2Canvas->Refresh();
-        break;
-    default:
-        break;
-    }
+    GameButtons::Acts acts;
+    acts.screen = Screen::MatchWords;
+    acts.start = [this] { SelectedRow = 0; };
+    acts.fill = [] { MatchWords::Fill(Boards(), VerbTestData::Answer, BoardRows()); };
+    acts.check = [this] { CheckIt[0] = true; };
+    acts.board = wg2Canvas;
+    GameButtons::Press(*this, index, acts);
 }

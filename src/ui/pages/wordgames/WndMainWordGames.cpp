@@ -8,10 +8,9 @@
 
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
+#include "ui/pages/wordgames/GameButtons.h"
 #include "ui/pages/wordgames/ScrambledWords.h"
 #include "ui/pages/wordgames/WordGamePage.h"
-#include "ui/shell/Generation.h"
-#include "ui/window/KeptWork.h"
 
 using WordGamePage::Apply;
 using WordGamePage::Ruler;
@@ -77,22 +76,12 @@ void WndMain::UpdateWG1Screen(bool newGame)
 void WndMain::wg1bn_Action(int index)
 {
     using namespace VerbTestData;
-    switch (index) {
-    case 0:
-        // The game waits for the top bar's Word Games, as when the top bar
-        // is used.
-        KeptWork::Leave(*this);
-        ShowScreen(Screen::WordGameSetup);
-        break;
-    case 1:
-        if (!Generation::NewActivity()) return;
-        if (ThisWordGame == 0) ShowScreen(Screen::ScrambledWords);
-        else if (ThisWordGame == 2) ShowScreen(Screen::CodeWords);
-        else ShowScreen(Screen::SelectLetters);
-        UpdateWG1Screen(true);
-        wg1Canvas->Refresh();
-        break;
-    case 2: {
+    GameButtons::Acts acts;
+    acts.screen = ThisWordGame == 0 ? Screen::ScrambledWords
+        : ThisWordGame == 2         ? Screen::CodeWords
+                                    : Screen::SelectLetters;
+    acts.start = [this] { UpdateWG1Screen(true); };
+    acts.fill = [this] {
         for (int j = 0; j < 6; ++j) {
             const int n = int(std::min<qsizetype>(Answer[std::size_t(j)].size(), 41));
             for (int i = 0; i < n; ++i) Show1[std::size_t(j)][std::size_t(i)] = Answer[std::size_t(j)].mid(i, 1);
@@ -108,16 +97,10 @@ void WndMain::wg1bn_Action(int index)
         for (int c = 1; c <= nCodes && c < int(Show4.size()); ++c) Show4[std::size_t(c)] = Scrambled[std::size_t(c)];
         SelectedRow = 5;
         CheckIt.fill(true);
-        wg1Canvas->Refresh();
-        break;
-    }
-    case 3:
-        CheckIt.fill(true);
-        wg1Canvas->Refresh();
-        break;
-    default:
-        break;
-    }
+    };
+    acts.check = [this] { CheckIt.fill(true); };
+    acts.board = wg1Canvas;
+    GameButtons::Press(*this, index, acts);
 }
 
 void WndMain::wg1bnShowEng_Action(int index)
