@@ -32,7 +32,7 @@ struct Fall {
 Fall FallOf(int printIdx, const ConjugationSheet::Paper& paper, bool vosotros, int verbs = 60)
 {
     using namespace ConjugationSheet;
-    const Arrangement a = Arrange(printIdx, paper, vosotros, Verbs(verbs));
+    const Arrangement a = Arrange(printIdx, paper, vosotros, Verbs(verbs)).value();
     const PagePlan plan = PlanPages(a, paper, BlockCount(a, verbs));
     const BlockTables shape = Block(a, {0}, [](int, int) { return QStringList(); });
     Fall f;
@@ -125,7 +125,7 @@ TEST(Arrangement, UsualWhereItHoldsTheLeastSize)
     const auto paper = Measured(538, 785, 11);
     for (int layout : {0, 7, 8}) {
         const auto usual = ConjugationSheet::Arrangements(layout, paper, true).front();
-        const auto a = ConjugationSheet::Arrange(layout, paper, true, Verbs(60));
+        const auto a = ConjugationSheet::Arrange(layout, paper, true, Verbs(60)).value();
         EXPECT_EQ(a.rowH, usual.rowH) << layout;
         EXPECT_EQ(a.columns, usual.columns) << layout;
         EXPECT_EQ(a.colW, usual.colW) << layout;
@@ -141,7 +141,7 @@ TEST(Arrangement, ShortPaperTakesTallerRowsAndFewerVerbs)
     const auto usualPaper = Paper(785, 538);
     for (int layout : {0, 7, 8}) {
         const auto usual = ConjugationSheet::Arrangements(layout, paper, true).front();
-        const auto a = ConjugationSheet::Arrange(layout, paper, true, Verbs(60));
+        const auto a = ConjugationSheet::Arrange(layout, paper, true, Verbs(60)).value();
         EXPECT_LT(usual.rowH, 11) << layout;
         EXPECT_EQ(a.rowH, 11) << layout;
         EXPECT_EQ(a.columns, usual.columns) << layout;
@@ -161,12 +161,12 @@ TEST(Arrangement, NarrowPaperTakesFewerColumns)
     using namespace ConjugationSheet;
     const auto paper = Measured(260, 380, 11);
     for (int layout : {0, 7, 8}) {
-        const Arrangement a = Arrange(layout, paper, true, Verbs(10));
+        const Arrangement a = Arrange(layout, paper, true, Verbs(10)).value();
         EXPECT_EQ(a.columns, 2) << layout;
         EXPECT_GT(a.colW, 76) << layout;
         EXPECT_LT(FallOf(layout, paper, true, 10).lowest, paper.footerTop) << layout;
     }
-    const Arrangement b = Arrange(8, paper, true, Verbs(2));
+    const Arrangement b = Arrange(8, paper, true, Verbs(2)).value();
     const PagePlan plan = PlanPages(b, paper, 2);
     ASSERT_EQ(plan.size(), 4u);
     for (const auto& page : plan) ASSERT_EQ(page.size(), 1u);
