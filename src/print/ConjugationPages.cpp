@@ -48,6 +48,9 @@ Table PronounTable(const Arrangement& a, int rows, double top, int width)
     return {.cells = PronounColumn(a.vosotros), .rows = rows, .top = top, .width = width, .fill = White};
 }
 
+// The pronoun column's width: the form columns' unless narrowed.
+int PronounColumnWidth(const Arrangement& a) { return a.pronoun > 0 ? a.pronoun : a.colW; }
+
 // A grey heading over `width` points.
 Table Heading(const QString& text, double top, int x, int width)
 {
@@ -57,13 +60,14 @@ Table Heading(const QString& text, double top, int x, int width)
 BlockTables OneTenseBand(const Arrangement& a, const std::vector<int>& verbs, const FormsOf& forms)
 {
     BlockTables b;
-    std::vector<Table> t = {PronounTable(a, a.rows - 2, 2, a.colW)};
+    const int X = PronounColumnWidth(a);
+    std::vector<Table> t = {PronounTable(a, a.rows - 2, 2, X)};
     for (std::size_t c = 0; c < verbs.size(); ++c) {
         const int v = verbs[c];
         // The verb's two header cells, then its forms.
         t.push_back({.cells = KindColumn(OneTenseHead(v), forms(v, a.printIdx), a.printIdx, a.vosotros),
                      .rows = a.rows,
-                     .x = int(c + 1) * a.colW,
+                     .x = X + int(c) * a.colW,
                      .width = a.colW,
                      .grey = {0, 1}});
     }
@@ -75,19 +79,19 @@ BlockTables OneTenseBand(const Arrangement& a, const std::vector<int>& verbs, co
 // with its pronoun column, half a row apart.
 BlockTables GroupABlock(const Arrangement& a, int v, const FormsOf& forms)
 {
-    const int c = std::max(1, a.columns);
+    const int c = std::max(1, a.columns), X = PronounColumnWidth(a);
     BlockTables b;
     b.firstBand = 1;
     std::vector<Table>& t = b.tables;
-    t.push_back(Heading(VerbHeader(v), 0, a.colW, c * a.colW));
+    t.push_back(Heading(VerbHeader(v), 0, X, c * a.colW));
     const int n = int(std::size(GroupAColumns));
     for (int first = 0; first < n; first += c) {
         const double top = 1 + (first / c) * (a.rows - 0.5);
         if (first > 0) b.breaks.push_back(top);
-        t.push_back(PronounTable(a, a.rows - 2, top + 1, a.colW));
+        t.push_back(PronounTable(a, a.rows - 2, top + 1, X));
         for (int k = first; k < std::min(n, first + c); ++k) {
             const Column& col = GroupAColumns[k];
-            t.push_back(FormTable(col, forms(v, col.kind), a.vosotros, a.rows - 1, top, (k - first + 1) * a.colW, a.colW));
+            t.push_back(FormTable(col, forms(v, col.kind), a.vosotros, a.rows - 1, top, X + (k - first) * a.colW, a.colW));
         }
     }
     return b;
@@ -99,11 +103,11 @@ BlockTables GroupABlock(const Arrangement& a, int v, const FormsOf& forms)
 // rows of a label and a form where a band is narrower.
 BlockTables GroupBBands(const Arrangement& a, int v, const FormsOf& forms)
 {
-    const int c = std::max(2, a.columns), M = a.rows, w = a.colW;
+    const int c = std::max(2, a.columns), M = a.rows, w = a.colW, X = PronounColumnWidth(a);
     BlockTables b;
     b.firstBand = 1.5;
     std::vector<Table>& t = b.tables;
-    t.push_back(Heading(VerbHeader(v), 0, w, c * w));
+    t.push_back(Heading(VerbHeader(v), 0, X, c * w));
     double top = 1.5;
     int used = c; // columns taken in the current band
     const int n = int(std::size(GroupBColumns));
@@ -117,9 +121,9 @@ BlockTables GroupBBands(const Arrangement& a, int v, const FormsOf& forms)
                 b.breaks.push_back(top);
             }
             used = 0;
-            t.push_back(PronounTable(a, M - 1, top + 1, w));
+            t.push_back(PronounTable(a, M - 1, top + 1, X));
         }
-        const int x = (used + 1) * w;
+        const int x = X + used * w;
         if (imperative) {
             t.push_back(Heading(QStringLiteral("Imperative"), top, x, 2 * w));
             t.push_back(FormTable(col, forms(v, col.kind), a.vosotros, M - 1, top + 1, x, w));
@@ -140,7 +144,7 @@ BlockTables GroupBBands(const Arrangement& a, int v, const FormsOf& forms)
         t.push_back({.cells = CellList({QStringLiteral("Present Participle"), present, QStringLiteral("Past Participle"), past}),
                      .cols = 4,
                      .top = top,
-                     .x = w,
+                     .x = X,
                      .width = 4 * w,
                      .grey = {0, 2}});
     else
@@ -148,7 +152,7 @@ BlockTables GroupBBands(const Arrangement& a, int v, const FormsOf& forms)
                      .cols = 2,
                      .rows = 2,
                      .top = top,
-                     .x = w,
+                     .x = X,
                      .width = 2 * w,
                      .grey = {0, 1}});
     return b;
@@ -247,13 +251,21 @@ std::vector<Arrangement> Arrangements(int printIdx, const Paper& paper, bool vos
         columns = {4, 3, 2};
     }
     std::vector<Arrangement> out{usual};
-    // Group B's usual bands with the pronoun column no wider than its
+    // Each arrangement again with the pronoun column no wider than its
     // pronouns need, the form columns sharing what it gives up: on a paper
-    // a little narrower than the usual bands need for the longest forms,
-    // such as A4, a page keeps its three verbs.
+    // a little narrower than the columns need for the longest forms and
+    // headers, such as A4 for group B's usual bands, a page keeps its verbs
+    // or columns.
+    const int pronoun = PronounWidth(paper, vosotros);
     auto narrowed = [&](const Arrangement& a) {
-        const int pronoun = PronounWidth(paper, vosotros);
-        if (a.columns != 0 || pronoun <= 0 || pronoun >= a.pronoun) return;
+        if (pronoun <= 0 || pronoun >= PronounColumnWidth(a)) return;
+        if (a.columns > 0) {
+            Arrangement b = a;
+            b.pronoun = pronoun;
+            b.colW = (paper.W - 1 - pronoun) / a.columns;
+            out.push_back(b);
+            return;
+        }
         GroupBUnits u;
         u.rows = a.rows;
         u.rowH = a.rowH;
@@ -284,6 +296,7 @@ std::vector<Arrangement> Arrangements(int printIdx, const Paper& paper, bool vos
         a.colW = (paper.W - 1) / (c + 1);
         a.pronoun = a.colW;
         out.push_back(a);
+        narrowed(a);
     }
     return out;
 }

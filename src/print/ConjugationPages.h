@@ -36,13 +36,15 @@ struct Arrangement {
     int columns = 4;
     int colW = 0;    // the pronoun column, and every column but the wide ones
     int wide = 0;    // group B's usual second band
-    int pronoun = 0; // group B's usual bands: the pronoun column, colW or less
+    int pronoun = 0; // the pronoun column where narrower than colW (0: colW)
     int first = 0;   // the top of a page's first block: below the title
 };
 
 // The arrangements a layout may take on a paper, its usual one first; the
 // others have rows that hold a line of the least type size (or the usual
-// ones where those are taller) and ever fewer, wider columns.
+// ones where those are taller) and ever fewer, wider columns. Each is
+// followed by the same with its pronoun column narrowed to what its
+// pronouns need at the least size, its form columns sharing the rest.
 std::vector<Arrangement> Arrangements(int printIdx, const Paper& paper, bool vosotros);
 
 // The forms of print kind `kind` of verb v in person order, asked for
