@@ -1,7 +1,7 @@
 #pragma once
-// The tense codes a test item, the setup page's tense boxes and the printed
-// tables share: the index of the tense's box on the setup page
-// (vt0cbTense). Conjugated tenses have six persons; the participles, the
+// The tense codes a test item and the setup page's tense boxes share: the
+// index of the tense's box on the setup page (vt0cbTense). The printed
+// tables number their columns otherwise (ConjugationSheet's PrintKind). Conjugated tenses have six persons; the participles, the
 // imperative and the infinitive do not.
 
 namespace TenseCode {

@@ -10,8 +10,8 @@ namespace ConjugationSheet {
 namespace {
 constexpr quint32 Grey = 0x999999, White = 0xFFFFFF;
 
-bool OneTenseLayout(int printIdx) { return printIdx < 7; }
-bool GroupALayout(int printIdx) { return printIdx == 7; }
+bool OneTenseLayout(int printIdx) { return printIdx < PrintChoice::GroupA; }
+bool GroupALayout(int printIdx) { return printIdx == PrintChoice::GroupA; }
 
 // A tense column of a group: its label and print kind.
 struct Column {
@@ -19,29 +19,59 @@ struct Column {
     int kind;
 };
 // clang-format off
-const Column GroupAColumns[] = {{"Present", 0}, {"Preterite", 1}, {"Imperfect", 2}};
+const Column GroupAColumns[] = {
+    {"Present", PrintKind::Present}, {"Preterite", PrintKind::Preterite}, {"Imperfect", PrintKind::Imperfect}};
 // Group B's columns in drawing order; the two imperatives stand together
 // under one heading.
 const Column GroupBColumns[] = {
-    {"Present", 0}, {"Preterite", 1}, {"Imperfect", 2}, {"Positive", 7}, {"Negative", 8},
-    {"Future", 3}, {"Conditional", 4}, {"Present Subj.", 5}, {"Past Subjunctive", 6}};
+    {"Present", PrintKind::Present}, {"Preterite", PrintKind::Preterite}, {"Imperfect", PrintKind::Imperfect},
+    {"Positive", PrintKind::PositiveImperative}, {"Negative", PrintKind::NegativeImperative},
+    {"Future", PrintKind::Future}, {"Conditional", PrintKind::Conditional},
+    {"Present Subj.", PrintKind::PresentSubjunctive}, {"Past Subjunctive", PrintKind::PastSubjunctive}};
 // clang-format on
-bool Imperative(int kind) { return kind == 7 || kind == 8; }
 
+// A form column: its grey label over the forms.
 Table FormTable(const Column& c, const QStringList& forms, bool vosotros, int rows, double top, int x, int width)
 {
-    return {KindColumn(QString::fromLatin1(c.label), forms, c.kind, vosotros), 1, rows, top, x, width, 0, {0}};
+    return {.cells = KindColumn(QString::fromLatin1(c.label), forms, c.kind, vosotros),
+            .rows = rows,
+            .top = top,
+            .x = x,
+            .width = width,
+            .grey = {0}};
+}
+
+// The pronoun column beside a band, its first row level with the band's
+// first form.
+Table PronounTable(const Arrangement& a, int rows, double top, int width)
+{
+    return {.cells = PronounColumn(a.vosotros), .rows = rows, .top = top, .width = width, .fill = White};
+}
+
+// The pronoun column's width: the form columns' unless narrowed.
+int PronounColumnWidth(const Arrangement& a) { return a.pronoun > 0 ? a.pronoun : a.colW; }
+
+// A grey heading over `width` points.
+Table Heading(const QString& text, double top, int x, int width)
+{
+    return {.cells = text, .top = top, .x = x, .width = width, .fill = Grey};
 }
 
 BlockTables OneTenseBand(const Arrangement& a, const std::vector<int>& verbs, const FormsOf& forms)
 {
     BlockTables b;
-    std::vector<Table>& t = b.tables;
-    t.push_back({PronounColumn(a.vosotros), 1, a.rows - 2, 2, 0, a.colW, White, {}});
+    const int X = PronounColumnWidth(a);
+    std::vector<Table> t = {PronounTable(a, a.rows - 2, 2, X)};
     for (std::size_t c = 0; c < verbs.size(); ++c) {
         const int v = verbs[c];
-        t.push_back({KindColumn(OneTenseHead(v), forms(v, a.printIdx), a.printIdx, a.vosotros), 1, a.rows, 0, int(c + 1) * a.colW, a.colW, 0, {0, 1}});
+        // The verb's two header cells, then its forms.
+        t.push_back({.cells = KindColumn(OneTenseHead(v), forms(v, a.printIdx), a.printIdx, a.vosotros),
+                     .rows = a.rows,
+                     .x = X + int(c) * a.colW,
+                     .width = a.colW,
+                     .grey = {0, 1}});
     }
+    b.tables = std::move(t);
     return b;
 }
 
@@ -49,19 +79,19 @@ BlockTables OneTenseBand(const Arrangement& a, const std::vector<int>& verbs, co
 // with its pronoun column, half a row apart.
 BlockTables GroupABlock(const Arrangement& a, int v, const FormsOf& forms)
 {
-    const int c = std::max(1, a.columns);
+    const int c = std::max(1, a.columns), X = PronounColumnWidth(a);
     BlockTables b;
     b.firstBand = 1;
     std::vector<Table>& t = b.tables;
-    t.push_back({VerbHeader(v), 1, 1, 0, a.colW, c * a.colW, Grey, {}});
+    t.push_back(Heading(VerbHeader(v), 0, X, c * a.colW));
     const int n = int(std::size(GroupAColumns));
     for (int first = 0; first < n; first += c) {
         const double top = 1 + (first / c) * (a.rows - 0.5);
         if (first > 0) b.breaks.push_back(top);
-        t.push_back({PronounColumn(a.vosotros), 1, a.rows - 2, top + 1, 0, a.colW, White, {}});
+        t.push_back(PronounTable(a, a.rows - 2, top + 1, X));
         for (int k = first; k < std::min(n, first + c); ++k) {
             const Column& col = GroupAColumns[k];
-            t.push_back(FormTable(col, forms(v, col.kind), a.vosotros, a.rows - 1, top, (k - first + 1) * a.colW, a.colW));
+            t.push_back(FormTable(col, forms(v, col.kind), a.vosotros, a.rows - 1, top, X + (k - first) * a.colW, a.colW));
         }
     }
     return b;
@@ -73,28 +103,29 @@ BlockTables GroupABlock(const Arrangement& a, int v, const FormsOf& forms)
 // rows of a label and a form where a band is narrower.
 BlockTables GroupBBands(const Arrangement& a, int v, const FormsOf& forms)
 {
-    const int c = std::max(2, a.columns), M = a.rows, w = a.colW;
+    const int c = std::max(2, a.columns), M = a.rows, w = a.colW, X = PronounColumnWidth(a);
     BlockTables b;
     b.firstBand = 1.5;
     std::vector<Table>& t = b.tables;
-    t.push_back({VerbHeader(v), 1, 1, 0, w, c * w, Grey, {}});
+    t.push_back(Heading(VerbHeader(v), 0, X, c * w));
     double top = 1.5;
     int used = c; // columns taken in the current band
     const int n = int(std::size(GroupBColumns));
     for (int k = 0; k < n; ++k) {
         const Column& col = GroupBColumns[k];
-        const int width = Imperative(col.kind) ? 2 : 1;
+        const bool imperative = PrintKind::IsImperative(col.kind);
+        const int width = imperative ? 2 : 1;
         if (used + width > c) {
             if (k > 0) {
                 top += M + 0.5;
                 b.breaks.push_back(top);
             }
             used = 0;
-            t.push_back({PronounColumn(a.vosotros), 1, M - 1, top + 1, 0, w, White, {}});
+            t.push_back(PronounTable(a, M - 1, top + 1, X));
         }
-        const int x = (used + 1) * w;
-        if (Imperative(col.kind)) {
-            t.push_back({QStringLiteral("Imperative"), 1, 1, top, x, 2 * w, Grey, {}});
+        const int x = X + used * w;
+        if (imperative) {
+            t.push_back(Heading(QStringLiteral("Imperative"), top, x, 2 * w));
             t.push_back(FormTable(col, forms(v, col.kind), a.vosotros, M - 1, top + 1, x, w));
             const Column& negative = GroupBColumns[++k];
             t.push_back(FormTable(negative, forms(v, negative.kind), a.vosotros, M - 1, top + 1, x + w, w));
@@ -103,14 +134,27 @@ BlockTables GroupBBands(const Arrangement& a, int v, const FormsOf& forms)
         }
         used += width;
     }
-    const QStringList participles = forms(v, Participles);
+    const QStringList participles = forms(v, PrintKind::Participles);
     const QString present = participles.value(0), past = participles.value(1);
     top += M + 0.5;
     b.breaks.push_back(top);
+    // Each label grey beside its white form: in one row across four
+    // columns, or, in a band of fewer, the labels over the forms.
     if (c >= 4)
-        t.push_back({QStringLiteral("Present Participle>") + present + QStringLiteral(">Past Participle>") + past, 4, 1, top, w, 4 * w, 0, {0, 2}});
+        t.push_back({.cells = CellList({QStringLiteral("Present Participle"), present, QStringLiteral("Past Participle"), past}),
+                     .cols = 4,
+                     .top = top,
+                     .x = X,
+                     .width = 4 * w,
+                     .grey = {0, 2}});
     else
-        t.push_back({QStringLiteral("Present Participle>Past Participle>") + present + QLatin1Char('>') + past, 2, 2, top, w, 2 * w, 0, {0, 1}});
+        t.push_back({.cells = CellList({QStringLiteral("Present Participle"), QStringLiteral("Past Participle"), present, past}),
+                     .cols = 2,
+                     .rows = 2,
+                     .top = top,
+                     .x = X,
+                     .width = 2 * w,
+                     .grey = {0, 1}});
     return b;
 }
 
@@ -154,13 +198,27 @@ bool Holds(const Paper& paper, const Arrangement& a, const std::vector<int>& ver
 
 QString OneTenseHead(int v)
 {
-    return VerbList::Infinitive[v] + QLatin1Char('>') + QStringLiteral("to ") + VerbList::EngInfShort[v];
+    return CellList({VerbList::Infinitive[v], QStringLiteral("to ") + VerbList::EngInfShort[v]});
 }
 
 QString VerbHeader(int v)
 {
     return VerbList::Infinitive[v] + QStringLiteral(" : to ") + VerbList::EngInfShort[v];
 }
+
+namespace {
+// The pronoun column's least width on a paper: its widest pronoun at the
+// least type size with a space at each side, and a point over; 0 where
+// the paper measures no text.
+int PronounWidth(const Paper& paper, bool vosotros)
+{
+    if (!paper.width) return 0;
+    int widest = 0;
+    for (const QString& pronoun : PronounColumn(vosotros).split(QLatin1Char('>')))
+        widest = std::max(widest, paper.width(QLatin1Char(' ') + pronoun + QLatin1Char(' '), false));
+    return widest + 1;
+}
+} // namespace
 
 std::vector<Arrangement> Arrangements(int printIdx, const Paper& paper, bool vosotros)
 {
@@ -188,15 +246,47 @@ std::vector<Arrangement> Arrangements(int printIdx, const Paper& paper, bool vos
         usual.rowH = u.rowH;
         usual.colW = u.narrow;
         usual.wide = u.wide;
+        usual.pronoun = u.pronoun;
         usual.columns = 0;
         columns = {4, 3, 2};
     }
     std::vector<Arrangement> out{usual};
+    // Each arrangement again with the pronoun column no wider than its
+    // pronouns need, the form columns sharing what it gives up: on a paper
+    // a little narrower than the columns need for the longest forms and
+    // headers, such as A4 for group B's usual bands, a page keeps its verbs
+    // or columns.
+    const int pronoun = PronounWidth(paper, vosotros);
+    auto narrowed = [&](const Arrangement& a) {
+        if (pronoun <= 0 || pronoun >= PronounColumnWidth(a)) return;
+        if (a.columns > 0) {
+            Arrangement b = a;
+            b.pronoun = pronoun;
+            b.colW = (paper.W - 1 - pronoun) / a.columns;
+            out.push_back(b);
+            return;
+        }
+        GroupBUnits u;
+        u.rows = a.rows;
+        u.rowH = a.rowH;
+        u.narrow = a.colW;
+        u.wide = a.wide;
+        u.pronoun = a.pronoun;
+        const GroupBUnits n = NarrowPronouns(u, paper.W, pronoun);
+        Arrangement b = a;
+        b.colW = n.narrow;
+        b.wide = n.wide;
+        b.pronoun = n.pronoun;
+        out.push_back(b);
+    };
+    narrowed(usual);
     // The usual columns, then fewer, in rows that hold the least size.
     const int rowH = std::max(usual.rowH, paper.leastRow);
     if (rowH != usual.rowH) {
-        out.push_back(usual);
-        out.back().rowH = rowH;
+        Arrangement taller = usual;
+        taller.rowH = rowH;
+        out.push_back(taller);
+        narrowed(taller);
     }
     for (int c : columns) {
         if (c == usual.columns) continue;
@@ -204,7 +294,9 @@ std::vector<Arrangement> Arrangements(int printIdx, const Paper& paper, bool vos
         a.rowH = rowH;
         a.columns = c;
         a.colW = (paper.W - 1) / (c + 1);
+        a.pronoun = a.colW;
         out.push_back(a);
+        narrowed(a);
     }
     return out;
 }
@@ -228,6 +320,7 @@ BlockTables Block(const Arrangement& a, const std::vector<int>& verbs, const For
         u.rowH = a.rowH;
         u.narrow = a.colW;
         u.wide = a.wide;
+        u.pronoun = a.pronoun > 0 ? a.pronoun : a.colW;
         b.tables = GroupBBlock(VerbHeader(v), u, a.vosotros, [&](int kind) { return forms(v, kind); });
     }
     for (const Table& t : b.tables) b.rows = std::max(b.rows, t.top + t.rows);
@@ -245,12 +338,11 @@ CellWidths Cells(const Arrangement& a, const std::vector<int>& verbs)
     return cells;
 }
 
-Arrangement Arrange(int printIdx, const Paper& paper, bool vosotros, const std::vector<int>& verbs)
+std::optional<Arrangement> Arrange(int printIdx, const Paper& paper, bool vosotros, const std::vector<int>& verbs)
 {
-    const std::vector<Arrangement> all = Arrangements(printIdx, paper, vosotros);
-    for (const Arrangement& a : all)
+    for (const Arrangement& a : Arrangements(printIdx, paper, vosotros))
         if (Holds(paper, a, verbs)) return a;
-    return all.back();
+    return std::nullopt;
 }
 
 int BlockCount(const Arrangement& a, int verbs)
@@ -330,14 +422,15 @@ std::vector<int> VerbsToPrint()
 int PageCount(const std::vector<int>& verbs, int printIdx, const Paper& paper, bool vosotros)
 {
     if (verbs.empty()) return 0;
-    const Arrangement a = Arrange(printIdx, paper, vosotros, verbs);
-    return int(PlanPages(a, paper, BlockCount(a, int(verbs.size()))).size());
+    const std::optional<Arrangement> a = Arrange(printIdx, paper, vosotros, verbs);
+    if (!a) return 0;
+    return int(PlanPages(*a, paper, BlockCount(*a, int(verbs.size()))).size());
 }
 
 QString PrintCaption(const std::vector<int>& verbs, int printIdx, const Paper& paper, bool vosotros)
 {
-    if (verbs.empty()) return QStringLiteral("Print");
     const int pages = PageCount(verbs, printIdx, paper, vosotros);
+    if (pages == 0) return QStringLiteral("Print");
     return QStringLiteral("Print (") + QString::number(pages)
         + (pages == 1 ? QStringLiteral(" page)") : QStringLiteral(" pages)"));
 }

@@ -11,9 +11,18 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace ConjugationSheet {
+
+// The print choices (the learner's PrintIdx): a one-tense layout for each
+// simple tense, its choice its print kind (PrintKind::Present ..
+// PastSubjunctive), then the two groups.
+namespace PrintChoice {
+constexpr int GroupA = 7;
+constexpr int GroupB = 8;
+} // namespace PrintChoice
 
 // A layout as it falls on a paper: the units every table of it is drawn
 // in.
@@ -25,14 +34,17 @@ struct Arrangement {
     // Verbs a band in the one-tense layout; tense columns a band in groups
     // A and B, 0 for group B's usual bands of narrow and wide columns.
     int columns = 4;
-    int colW = 0;  // the pronoun column, and every column but the wide ones
-    int wide = 0;  // group B's usual second band
-    int first = 0; // the top of a page's first block: below the title
+    int colW = 0;    // the pronoun column, and every column but the wide ones
+    int wide = 0;    // group B's usual second band
+    int pronoun = 0; // the pronoun column where narrower than colW (0: colW)
+    int first = 0;   // the top of a page's first block: below the title
 };
 
 // The arrangements a layout may take on a paper, its usual one first; the
 // others have rows that hold a line of the least type size (or the usual
-// ones where those are taller) and ever fewer, wider columns.
+// ones where those are taller) and ever fewer, wider columns. Each is
+// followed by the same with its pronoun column narrowed to what its
+// pronouns need at the least size, its form columns sharing the rest.
 std::vector<Arrangement> Arrangements(int printIdx, const Paper& paper, bool vosotros);
 
 // The forms of print kind `kind` of verb v in person order, asked for
@@ -61,8 +73,9 @@ CellWidths Cells(const Arrangement& a, const std::vector<int>& verbs);
 
 // The first arrangement whose rows hold a line of the least type size and
 // whose cells hold every text of these verbs at that size, with a space at
-// each side; the last arrangement when none does.
-Arrangement Arrange(int printIdx, const Paper& paper, bool vosotros, const std::vector<int>& verbs);
+// each side; none when no arrangement does (a paper too small to print
+// these verbs readably).
+std::optional<Arrangement> Arrange(int printIdx, const Paper& paper, bool vosotros, const std::vector<int>& verbs);
 
 // Where the blocks of a print fall on its pages. A page holds the blocks
 // that end, bottom rule and all, above the footer, each the block step
@@ -91,7 +104,8 @@ std::vector<Placed> Place(const Arrangement& a, const BlockTables& block, const 
 // The verbs to print, in table order.
 std::vector<int> VerbsToPrint();
 // The pages these verbs take in the layout of a tense choice on a paper
-// (0 for none), and "Print (<pages> pages)", or "Print" for none.
+// (0 for no verb, or a paper too small for them), and "Print (<pages>
+// pages)", or "Print" for none.
 int PageCount(const std::vector<int>& verbs, int printIdx, const Paper& paper, bool vosotros);
 QString PrintCaption(const std::vector<int>& verbs, int printIdx, const Paper& paper, bool vosotros);
 

@@ -30,22 +30,23 @@ QStringList Forms(int v, int kind)
     using namespace VerbList;
     if (v < 0 || v >= MaxVerbs) return {};
     switch (kind) {
-    case 0: return PersonForms(Present, PresentIrreg, v);
-    case 1: return PersonForms(Preterite, PreteriteIrreg, v);
-    case 2: return PersonForms(Imperfect, ImperfectIrreg, v);
-    case 3: return PersonForms(Future, FutureIrreg, v);
-    case 4: return PersonForms(Conditional, ConditionalIrreg, v);
-    case 5: return PersonForms(PresentSubj, PresentSubjIrreg, v);
-    case 6: return PersonForms(PastSubj, PastSubjIrreg, v);
-    case 7:
-    case 8: {
+    case PrintKind::Present: return PersonForms(Present, PresentIrreg, v);
+    case PrintKind::Preterite: return PersonForms(Preterite, PreteriteIrreg, v);
+    case PrintKind::Imperfect: return PersonForms(Imperfect, ImperfectIrreg, v);
+    case PrintKind::Future: return PersonForms(Future, FutureIrreg, v);
+    case PrintKind::Conditional: return PersonForms(Conditional, ConditionalIrreg, v);
+    case PrintKind::PresentSubjunctive: return PersonForms(PresentSubj, PresentSubjIrreg, v);
+    case PrintKind::PastSubjunctive: return PersonForms(PastSubj, PastSubjIrreg, v);
+    case PrintKind::PositiveImperative:
+    case PrintKind::NegativeImperative: {
+        // The table's five persons of each sign: positive 0..4, negative 5..9.
         QStringList out;
-        const int first = kind == 7 ? 0 : 5;
+        const int first = kind == PrintKind::PositiveImperative ? 0 : 5;
         for (int q = first; q < first + 5; ++q)
             out << Marked(Imperative[v][q], Changed(ImperativeIrreg[v][q]));
         return out;
     }
-    case Participles:
+    case PrintKind::Participles:
         return {Marked(PresentPart[v], Changed(PresentPartIrreg[v])),
                 Marked(PastPart[v], Changed(PastPartIrreg[v]))};
     default:
@@ -53,28 +54,32 @@ QStringList Forms(int v, int kind)
     }
 }
 
+QString CellList(const QStringList& cells) { return cells.join(QLatin1Char('>')); }
+
 QString PronounColumn(bool vosotros)
 {
-    return vosotros ? QStringLiteral("yo>tú>él, ella, usted>nosotros/as>vosotros/as>ellos/as, ustedes")
-                    : QStringLiteral("yo>tú>él, ella, usted>nosotros/as>ellos/as, ustedes");
+    QStringList pronouns{QStringLiteral("yo"), QStringLiteral("tú"), QStringLiteral("él, ella, usted"),
+                         QStringLiteral("nosotros/as")};
+    if (vosotros) pronouns << QStringLiteral("vosotros/as");
+    pronouns << QStringLiteral("ellos/as, ustedes");
+    return CellList(pronouns);
 }
 
 QString FormColumn(const QString& label, const std::array<QString, 6>& forms, int count, int vosIndex,
                    bool vosotros)
 {
-    QString cells = label;
-    for (int i = 0; i < count && i < int(forms.size()); ++i) {
-        if (i == vosIndex && !vosotros) continue;
-        cells += QLatin1Char('>') + forms[i];
-    }
-    return cells;
+    QStringList cells{label};
+    for (int i = 0; i < count && i < int(forms.size()); ++i)
+        if (i != vosIndex || vosotros) cells << forms[std::size_t(i)];
+    return CellList(cells);
 }
 
 QString KindColumn(const QString& label, const QStringList& forms, int kind, bool vosotros)
 {
-    const bool imperative = kind == 7 || kind == 8;
+    // An imperative has no yo form: its vosotros form is its fourth.
+    const bool imperative = PrintKind::IsImperative(kind);
     std::array<QString, 6> cells;
-    for (int i = 0; i < int(cells.size()) && i < forms.size(); ++i) cells[i] = forms[i];
+    for (int i = 0; i < int(cells.size()) && i < forms.size(); ++i) cells[std::size_t(i)] = forms[i];
     return FormColumn(label, cells, imperative ? 5 : 6, imperative ? 3 : 4, vosotros);
 }
 
@@ -83,7 +88,8 @@ QString TenseTitle(int tense)
     static const std::array<const char*, 7> titles = {
         "Present tense", "Preterite tense", "Imperfect tense", "Future tense",
         "Conditional tense", "Present Subjunctive", "Past Subjunctive"};
-    return QString::fromUtf8(titles[tense >= 0 && tense <= 6 ? tense : 0]);
+    const bool simple = tense >= PrintKind::Present && tense <= PrintKind::PastSubjunctive;
+    return QString::fromUtf8(titles[std::size_t(simple ? tense : PrintKind::Present)]);
 }
 
 OneTenseUnits OneTense(int W, int H, int T16, bool vosotros)
@@ -111,37 +117,68 @@ GroupBUnits GroupB(int W, int H, bool vosotros)
     u.rowH = H / (6 * u.rows + 17);
     u.narrow = (W - 1) / 6;
     u.wide = (W - u.narrow - 1) / 4;
+    u.pronoun = u.narrow;
     return u;
+}
+
+GroupBUnits NarrowPronouns(const GroupBUnits& u, int W, int pronoun)
+{
+    GroupBUnits n = u;
+    n.pronoun = pronoun;
+    n.narrow = (W - 1 - pronoun) / 5;
+    n.wide = (W - pronoun - 1) / 4;
+    return n;
 }
 
 std::vector<Table> GroupBBlock(const QString& header, const GroupBUnits& u, bool vosotros,
                                const std::function<QStringList(int kind)>& forms)
 {
     constexpr quint32 Grey = 0x999999, White = 0xFFFFFF;
-    const int M = u.rows, O = u.narrow, P = u.wide;
+    const int M = u.rows, O = u.narrow, P = u.wide, X = u.pronoun;
+    // The form columns of both bands together are five narrow columns wide;
+    // the last wide column takes what the other three leave.
+    const int band = 5 * O, lastWide = band - 3 * P;
+    // The first band's labels stand 1.5 rows below the block's top, the
+    // second's a row and a half below the first band.
+    const double first = 1.5, second = M + 2.0, participles = 2 * M + 2.5;
     const QString pronouns = PronounColumn(vosotros);
     // A form column: its label, then the forms of a print kind.
     auto column = [&](int kind, const char* label, int x, int width, double top, int rows) {
-        return Table{KindColumn(QString::fromLatin1(label), forms(kind), kind, vosotros), 1, rows, top, x, width, 0, {0}};
+        return Table{.cells = KindColumn(QString::fromLatin1(label), forms(kind), kind, vosotros),
+                     .rows = rows,
+                     .top = top,
+                     .x = x,
+                     .width = width,
+                     .grey = {0}};
+    };
+    auto pronounColumn = [&](double top) {
+        return Table{.cells = pronouns, .rows = M - 1, .top = top, .width = X, .fill = White};
     };
     std::vector<Table> t;
-    t.push_back({header, 1, 1, 0, O, 5 * O, Grey, {}});
-    t.push_back({pronouns, 1, M - 1, 2.5, 0, O, White, {}});
-    t.push_back(column(0, "Present", O, O, 1.5, M));
-    t.push_back(column(1, "Preterite", 2 * O, O, 1.5, M));
-    t.push_back(column(2, "Imperfect", 3 * O, O, 1.5, M));
-    t.push_back({QStringLiteral("Imperative"), 1, 1, 1.5, 4 * O, 2 * O, Grey, {}});
-    t.push_back(column(7, "Positive", 4 * O, O, 2.5, M - 1));
-    t.push_back(column(8, "Negative", 5 * O, O, 2.5, M - 1));
-    t.push_back({pronouns, 1, M - 1, M + 3.0, 0, O, White, {}});
-    t.push_back(column(3, "Future", O, P, M + 2.0, M));
-    t.push_back(column(4, "Conditional", O + P, P, M + 2.0, M));
-    t.push_back(column(5, "Present Subj.", O + 2 * P, P, M + 2.0, M));
-    t.push_back(column(6, "Past Subjunctive", O + 3 * P, 5 * O - 3 * P, M + 2.0, M));
-    const QStringList participles = forms(Participles);
-    const QString present = participles.value(0), past = participles.value(1);
-    t.push_back({QStringLiteral("Present Participle>") + present + QStringLiteral(">Past Participle"), 3, 1, 2 * M + 2.5, O, 3 * P, 0, {0, 2}});
-    t.push_back({past, 1, 1, 2 * M + 2.5, O + 3 * P, 5 * O - 3 * P, White, {}});
+    t.push_back({.cells = header, .top = 0, .x = X, .width = band, .fill = Grey});
+    t.push_back(pronounColumn(first + 1));
+    t.push_back(column(PrintKind::Present, "Present", X, O, first, M));
+    t.push_back(column(PrintKind::Preterite, "Preterite", X + O, O, first, M));
+    t.push_back(column(PrintKind::Imperfect, "Imperfect", X + 2 * O, O, first, M));
+    // The two imperatives under one heading, their columns a row shorter.
+    t.push_back({.cells = QStringLiteral("Imperative"), .top = first, .x = X + 3 * O, .width = 2 * O, .fill = Grey});
+    t.push_back(column(PrintKind::PositiveImperative, "Positive", X + 3 * O, O, first + 1, M - 1));
+    t.push_back(column(PrintKind::NegativeImperative, "Negative", X + 4 * O, O, first + 1, M - 1));
+    t.push_back(pronounColumn(second + 1));
+    t.push_back(column(PrintKind::Future, "Future", X, P, second, M));
+    t.push_back(column(PrintKind::Conditional, "Conditional", X + P, P, second, M));
+    t.push_back(column(PrintKind::PresentSubjunctive, "Present Subj.", X + 2 * P, P, second, M));
+    t.push_back(column(PrintKind::PastSubjunctive, "Past Subjunctive", X + 3 * P, lastWide, second, M));
+    // The participles: each label grey beside its white form, the past
+    // form's cell as wide as the last wide column.
+    const QStringList participle = forms(PrintKind::Participles);
+    t.push_back({.cells = CellList({QStringLiteral("Present Participle"), participle.value(0), QStringLiteral("Past Participle")}),
+                 .cols = 3,
+                 .top = participles,
+                 .x = X,
+                 .width = 3 * P,
+                 .grey = {0, 2}});
+    t.push_back({.cells = participle.value(1), .top = participles, .x = X + 3 * P, .width = lastWide, .fill = White});
     return t;
 }
 

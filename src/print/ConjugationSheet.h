@@ -14,15 +14,34 @@
 
 namespace ConjugationSheet {
 
-// Print kinds: 0..6 the simple tenses (Present, Preterite, Imperfect,
-// Future, Conditional, Present subjunctive, Past subjunctive), 7 the
-// positive imperative, 8 the negative imperative, 9 the two participles.
+// Print kinds: what one column of a printed table holds. The simple tenses
+// come first, in the order of the one-tense layout's choices, so a one-tense
+// choice is its kind. They are not the tense codes of a test item
+// (TenseCode): the tables have no compound tenses, and an imperative of
+// each sign.
+namespace PrintKind {
+constexpr int Present = 0;
+constexpr int Preterite = 1;
+constexpr int Imperfect = 2;
+constexpr int Future = 3;
+constexpr int Conditional = 4;
+constexpr int PresentSubjunctive = 5;
+constexpr int PastSubjunctive = 6;
+constexpr int PositiveImperative = 7;
+constexpr int NegativeImperative = 8;
 constexpr int Participles = 9;
+
+constexpr bool IsImperative(int kind) { return kind == PositiveImperative || kind == NegativeImperative; }
+} // namespace PrintKind
 
 // The forms of one print kind for verb v in person order (six for a tense,
 // five for an imperative, two for the participles; none for any other
 // kind). A form with any change mark starts with "++", once.
 QStringList Forms(int v, int kind);
+
+// A table's cell string from its cells, column by column: the table
+// painter's form, the cells joined by ">".
+QString CellList(const QStringList& cells);
 
 // The pronoun column, with or without the vosotros row.
 QString PronounColumn(bool vosotros);
@@ -68,12 +87,16 @@ struct GroupAUnits {
 GroupAUnits GroupA(int W, int H, bool vosotros);
 
 struct GroupBUnits {
-    int rows = 7;   // M
-    int rowH = 0;   // N
-    int narrow = 0; // O
-    int wide = 0;   // P
+    int rows = 7;    // M
+    int rowH = 0;    // N
+    int narrow = 0;  // O
+    int wide = 0;    // P
+    int pronoun = 0; // the pronoun column: O, or less where narrowed
 };
 GroupBUnits GroupB(int W, int H, bool vosotros);
+// The same bands with a pronoun column `pronoun` wide, the form columns
+// sharing the rest of the width W.
+GroupBUnits NarrowPronouns(const GroupBUnits& u, int W, int pronoun);
 
 // One table of a printed block: a cell string (a cell beginning "++" prints
 // bold), its grid, its place and its colours.
@@ -82,8 +105,8 @@ struct Table {
     int cols = 1, rows = 1;
     double top = 0; // rows of the block's row height below the block's top
     int x = 0, width = 0;
-    quint32 fill = 0; // every cell's fill; 0: grey label cells, white forms
-    QList<int> grey;  // with fill 0, the grey cells
+    quint32 fill = 0;     // every cell's fill; 0: grey label cells, white forms
+    QList<int> grey = {}; // with fill 0, the grey cells
 };
 
 // The all-tenses block of one verb, in drawing order: the header, the

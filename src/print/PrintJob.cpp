@@ -153,15 +153,16 @@ int CopiesToMake(const QPrinter& printer)
     return printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
 }
 
+QString PaperTooSmallTitle() { return QStringLiteral("Paper too small"); }
+
+QString PaperTooSmallText()
+{
+    return QStringLiteral("The paper chosen is too small for this print: its text would be too small to read. "
+                          "Nothing was printed. Choose a larger paper and print again.");
+}
+
 QString ConjugationFooter() { return QStringLiteral("Printed by Quorel Software"); }
 QString NoticeLine() { return QStringLiteral("Quorel Spanish - Quorel Software"); }
-
-int FitSize(int start, const std::function<bool(int size)>& fits)
-{
-    int size = qMax(1, start);
-    while (size > 1 && !fits(size)) --size;
-    return size;
-}
 
 void DrawCentred(Graphics& g, int W, const QString& text, int y)
 {
@@ -207,8 +208,15 @@ bool PrintJob::Begin(const QString& title, const PrintJobs::PageCounter& pages)
         return false;
     }
     // The pages as they fall on the paper chosen, which may not be the
-    // paper the dialog opened on.
-    chosen_ = PrintJobs::ChosenPages(*printer_, count(*printer_));
+    // paper the dialog opened on; none where it cannot hold the job
+    // readably, which is said rather than printed in type too small to read.
+    const int onPaper = pages(*printer_);
+    if (onPaper <= 0) {
+        ok_ = false;
+        Preferences::OKCancelMessage(PrintJobs::PaperTooSmallTitle(), PrintJobs::PaperTooSmallText(), false);
+        return false;
+    }
+    chosen_ = PrintJobs::ChosenPages(*printer_, onPaper);
     // Let the window repaint where the dialog stood before the long job.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -56,8 +56,13 @@ ConjugationSheet::Paper ConjugationPaper(const QPrinter& printer);
 // printer's own fonts.
 PrintedLines::Paper SheetPaper(const QPrinter& printer);
 
-// Counts a job's pages on the paper a printer is set to.
+// Counts a job's pages on the paper a printer is set to: 0 where the
+// paper is too small to hold the job at the least type size.
 using PageCounter = std::function<int(const QPrinter& printer)>;
+
+// What the learner is told where the paper chosen is too small for a job.
+QString PaperTooSmallTitle();
+QString PaperTooSmallText();
 
 // Which of the pages 1..pages print (entry 0 unused): the range chosen on
 // the printer, or every page when all were chosen or the range holds none
@@ -77,10 +82,6 @@ int CopiesToMake(const QPrinter& printer);
 // worksheets and puzzles.
 QString ConjugationFooter();
 QString NoticeLine();
-
-// Lowers size one point at a time, from start, while fits(size) is False;
-// never below 1 point, so the loop ends on a page of any size.
-int FitSize(int start, const std::function<bool(int size)>& fits);
 
 // A line centred across a page W wide, its baseline at y.
 void DrawCentred(Graphics& g, int W, const QString& text, int y);
@@ -108,7 +109,8 @@ public:
     // learner changes the paper in it); on O.K. counts the pages on the
     // paper chosen, opens the first page and shows the wait cursor until
     // the job ends. False when the learner cancelled (nothing printed, no
-    // message) or the printer could not begin (the learner is told).
+    // message), or the paper chosen is too small for the job or the
+    // printer could not begin (nothing printed, the learner is told).
     bool Begin(const QString& title, const PrintJobs::PageCounter& pages);
 
     // The printable width and height in points, the printer, and the

@@ -4,6 +4,7 @@
 #include "generate/xwords/XWords.h"
 #include "print/PrintJob.h"
 #include "print/PrintedLines.h"
+#include "ui/shell/TextFit.h"
 
 #include <algorithm>
 #include <array>
@@ -50,6 +51,19 @@ GridFit FitGrid(bool wordSearch, bool answers, int gridSize, int lines, int W, i
     f.unit = float(double(H - textHeight10) / D);
     while (f.scale * f.unit * n >= W && f.scale * (f.unit - 0.1f) >= 1.0f) f.unit -= 0.1f;
     f.cell = qMax(1, int(f.scale * f.unit));
+    f.side = f.cell * qMax(0, gridSize);
+    f.left = int((W - f.side) / 2.0);
+    return f;
+}
+
+GridFit FitAlone(int gridSize, int W, int H, int noticeHeight)
+{
+    GridFit f;
+    const int n = qMax(1, gridSize);
+    // The right rule inside the page, the foot a point above the notice
+    // line.
+    f.cell = qMax(1, qMin((W - 1) / n, (H - noticeHeight - 2) / n));
+    f.unit = float(f.cell);
     f.side = f.cell * qMax(0, gridSize);
     f.left = int((W - f.side) / 2.0);
     return f;
@@ -148,36 +162,48 @@ void Stacked(std::vector<std::vector<PlacedTable>>& pages, const std::array<int,
 }
 } // namespace
 
-Pages Lay(const Paper& paper, bool wordSearch, bool answers, int gridSize, int lines, const QString& widestClue)
+Pages Lay(const Paper& paper, bool wordSearch, bool answers, int gridSize, int lines, const QString& widestClue,
+          const CellLettering& lettering)
 {
     Pages out;
     const int W = paper.W, H = paper.H;
-    out.grid = FitGrid(wordSearch, answers, gridSize, lines, W, H, paper.noticeHeight);
-    out.clues.resize(1);
-    // The answers of a word search: its grid alone, at its own scale.
-    if ((wordSearch && answers) || lines <= 0) return out;
+    // The grid alone, as large as the page allows: on a page of its own,
+    // and the whole of an answer print.
+    auto alone = [&]() -> Pages& {
+        out.grid = FitAlone(gridSize, W, H, paper.noticeHeight);
+        const auto letters = lettering(out.grid.cell);
+        if (letters) {
+            out.lettering = *letters;
+            out.clues.resize(1);
+        } else {
+            out.clues.clear();
+        }
+        return out;
+    };
+    if (answers || lines <= 0) return alone();
     auto clueWidth = [&](int size) { return paper.width(QStringLiteral(" 20.x ") + widestClue, size); };
 
     // The usual page: the tables one line height below the grid, sharing
     // out the height it leaves.
+    out.grid = FitGrid(wordSearch, answers, gridSize, lines, W, H, paper.noticeHeight);
+    const auto letters = lettering(out.grid.cell);
     const int G = out.grid.side;
     const float P = float(double(H - G) / (lines + 2));
     const int top = int(P + G), height = int(P * lines + 1);
-    const int usual = PrintJobs::FitSize(16, [&](int s) {
+    const int usual = TextFit::Largest(16, 1, [&](int s) {
         return paper.holds(s, top, height, lines + 1) && clueWidth(s) < W / 2.0;
     });
-    if (usual >= Least) {
-        if (!answers) {
-            out.clueSize = usual;
-            SideBySide(out.clues[0], Edges(paper, wordSearch, usual, int(W / 2.0)), wordSearch, 0, lines, top, height);
-        }
+    if (letters && usual >= Least) {
+        out.lettering = *letters;
+        out.clues.resize(1);
+        out.clueSize = usual;
+        SideBySide(out.clues[0], Edges(paper, wordSearch, usual, int(W / 2.0)), wordSearch, 0, lines, top, height);
         return out;
     }
 
     // The grid's page to itself, and the clues on pages of their own.
     out.ownPages = true;
-    out.grid = FitGrid(wordSearch, answers, gridSize, 0, W, H, paper.noticeHeight);
-    if (answers) return out;
+    if (alone().clues.empty()) return out;
     int middle = int(W / 2.0);
     bool stacked = false;
     if (clueWidth(Least) >= middle) {
@@ -193,7 +219,13 @@ Pages Lay(const Paper& paper, bool wordSearch, bool answers, int gridSize, int l
     // few.
     const int avail = H - paper.noticeHeight;
     const int row = std::max(PrintedLines::LeastRow(paper, Least), (avail - 1) / std::max(1, rows));
-    out.clueSize = PrintJobs::FitSize(16, [&](int s) { return paper.holds(s, 0, row, 1) && clueWidth(s) < limit; });
+    out.clueSize = TextFit::Largest(16, 1, [&](int s) { return paper.holds(s, 0, row, 1) && clueWidth(s) < limit; });
+    // A clue wider than the page at the least size, or a heading and a
+    // line taller than it: no readable print.
+    if (out.clueSize < Least || 2 * row + 1 > avail) {
+        out.clues.clear();
+        return out;
+    }
     const std::array<int, 5> edge = Edges(paper, wordSearch, out.clueSize, limit);
     const int perPage = std::max(2, (avail - 1) / row);
     if (stacked) {

@@ -4,6 +4,7 @@
 // after it.
 
 #include "print/PrintedLines.h"
+#include "ui/pages/crossword/GridLettering.h"
 
 #include <QString>
 #include <functional>
@@ -28,6 +29,10 @@ struct GridFit {
 // until the grid is narrower than the page (and never to nothing).
 GridFit FitGrid(bool wordSearch, bool answers, int gridSize, int lines, int W, int H, int textHeight10);
 
+// A grid on a page of its own: whole-point cells as large as the page
+// allows above the notice line.
+GridFit FitAlone(int gridSize, int W, int H, int noticeHeight);
+
 // One clue column: a table of one column between two of the five edges.
 struct ClueTable {
     int fromEdge = 0, toEdge = 0;
@@ -48,21 +53,31 @@ struct PlacedTable {
     int left = 0, width = 0, top = 0, height = 0, rows = 1;
 };
 
+// The lettering of a grid's cells `cell` points square on the paper, none
+// where they cannot hold the least sizes (GridLettering::Fit).
+using CellLettering = std::function<std::optional<GridLettering::Lettering>(int cell)>;
+
 // The pages of a puzzle print. Usually one: the grid at the top and the
-// clue tables under it. Where the clue lines cannot be held there at the
-// least type size, the grid has the first page to itself, as large as the
-// page allows, and the clue tables follow on pages of their own, in rows
-// that hold that size, each page's tables under their headings; a page too
-// narrow for the two lists side by side prints the across list above the
-// down list, each across the page (a word search widens its clue column
-// instead, its answer boxes keeping the rest). The answer print of a
-// crossword keeps the puzzle print's grid.
+// clue tables under it. Where the grid's cells there cannot hold its
+// letters and numbers at their least sizes, or the clue lines cannot be
+// held under it at the least type size, the grid has the first page to
+// itself, as large as the page allows, and the clue tables follow on pages
+// of their own, in rows that hold that size, each page's tables under
+// their headings; a page too narrow for the two lists side by side prints
+// the across list above the down list, each across the page (a word search
+// widens its clue column instead, its answer boxes keeping the rest). An
+// answer print is its grid alone, as large as the page allows. A paper
+// too small for the grid or the clues at their least sizes has no page.
 struct Pages {
     GridFit grid;
+    GridLettering::Lettering lettering;
     bool ownPages = false; // the clue tables on pages of their own
     int clueSize = 0;
-    std::vector<std::vector<PlacedTable>> clues; // the clue tables of each page, the grid's first
+    // The clue tables of each page, the grid's first; none where the paper
+    // is too small.
+    std::vector<std::vector<PlacedTable>> clues;
 };
-Pages Lay(const Paper& paper, bool wordSearch, bool answers, int gridSize, int lines, const QString& widestClue);
+Pages Lay(const Paper& paper, bool wordSearch, bool answers, int gridSize, int lines, const QString& widestClue,
+          const CellLettering& lettering);
 
 } // namespace PuzzleSheet

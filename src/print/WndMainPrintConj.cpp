@@ -10,6 +10,7 @@
 #include "print/PrintJob.h"
 #include "print/PrintedLines.h"
 #include "settings/Preferences.h"
+#include "ui/shell/TextFit.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -19,7 +20,7 @@ constexpr Color Grey = 0x999999;
 constexpr Color White = 0xFFFFFF;
 
 // A conjugation job on the verbs to print, with or without vosotros, in
-// the layout of a tense choice (0..6 one tense, 7 group A, 8 group B).
+// the layout of a tense choice (ConjugationSheet::PrintChoice).
 struct ConjugationJob {
     PrintJob job;
     std::vector<int> verbs = ConjugationSheet::VerbsToPrint();
@@ -28,8 +29,9 @@ struct ConjugationJob {
     ConjugationSheet::Arrangement arrangement;
     ConjugationSheet::PagePlan plan;
 
-    // False when there is no verb or the learner cancelled; the dialog
-    // offers the pages the verbs take on the paper shown in it.
+    // False when there is no verb, the learner cancelled or the paper
+    // chosen is too small for the verbs; the dialog offers the pages the
+    // verbs take on the paper shown in it.
     bool Begin(int choice)
     {
         if (verbs.empty()) return false;
@@ -40,7 +42,8 @@ struct ConjugationJob {
         });
         if (!begun) return false;
         paper = PrintJobs::ConjugationPaper(job.Printer());
-        arrangement = ConjugationSheet::Arrange(choice, paper, vos, verbs);
+        // The job begins only on a paper that holds the verbs readably.
+        arrangement = ConjugationSheet::Arrange(choice, paper, vos, verbs).value();
         plan = ConjugationSheet::PlanPages(arrangement, paper, ConjugationSheet::BlockCount(arrangement, int(verbs.size())));
         return true;
     }
@@ -75,7 +78,9 @@ int FitBody(Graphics& g, int rowH, const ConjugationSheet::CellWidths& cells, co
         texts.push_back({spaced, text.second, cell, paper.width ? cell - paper.width(spaced, text.second) : 0});
     }
     std::sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.spare < b.spare; });
-    const int body = PrintJobs::FitSize(16, [&](int s) {
+    // Never below the least size, which the arrangement holds every text
+    // at.
+    const int body = TextFit::Largest(16, PrintedLines::LeastSize, [&](int s) {
         if (!PrintedLines::RowHolds(g.Painter().device(), s, rowH)) return false;
         g.SetTextSize(s);
         const bool fits = std::all_of(texts.begin(), texts.end(), [&](const Text& t) {
@@ -110,7 +115,7 @@ void PrintConjugation(WndMain& w, int choice)
     cj.job.Print([&](int p) {
         g.SetTextSize(body);
         g.SetBold(false);
-        if (choice < 7) {
+        if (choice < ConjugationSheet::PrintChoice::GroupA) {
             // The page title of the one-tense layout.
             g.SetTextSize(16);
             PrintJobs::DrawCentred(g, W, ConjugationSheet::TenseTitle(choice), cj.paper.titleHeight);
@@ -142,9 +147,11 @@ void WndMain::GetPrintData(int verb, int printKind)
 
 void WndMain::PrintCJ1()
 {
-    PrintConjugation(*this, (Preferences::PrintIdx >= 0 && Preferences::PrintIdx <= 6) ? Preferences::PrintIdx : 0);
+    using namespace ConjugationSheet;
+    const bool oneTense = Preferences::PrintIdx >= PrintKind::Present && Preferences::PrintIdx <= PrintKind::PastSubjunctive;
+    PrintConjugation(*this, oneTense ? Preferences::PrintIdx : PrintKind::Present);
 }
 
-void WndMain::PrintCJ2() { PrintConjugation(*this, 7); }
+void WndMain::PrintCJ2() { PrintConjugation(*this, ConjugationSheet::PrintChoice::GroupA); }
 
-void WndMain::PrintCJ3() { PrintConjugation(*this, 8); }
+void WndMain::PrintCJ3() { PrintConjugation(*this, ConjugationSheet::PrintChoice::GroupB); }

@@ -10,6 +10,7 @@
 #include "print/PuzzleSheet.h"
 
 #include <QPrinter>
+#include <algorithm>
 
 namespace {
 
@@ -54,18 +55,27 @@ PuzzleSheet::Pages LayPuzzle(const WndMain& w, const QPrinter& printer, bool ans
     const int lines = qBound(0, XWords::nClueLines, XWords::MaxClueLines);
     const int first = Graphics::DefaultTextSize;
     const QString widest = PuzzleSheet::WidestClue(w.WordSearch, lines, [&](const QString& s) { return paper.width(s, first); });
-    return PuzzleSheet::Lay(paper, w.WordSearch, answers, XWords::ThisGridSize, lines, widest);
+    // A crossword's cells hold its highest clue number; a word search's
+    // cells hold letters alone.
+    int highest = 0;
+    const int n = w.WordSearch ? 0 : std::clamp(int(XWords::ThisGridSize), 0, XWords::MaxCrossSide);
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r) highest = std::max(highest, int(XWords::ClueNo[std::size_t(c)][std::size_t(r)]));
+    const QString number = highest > 0 ? QString::number(highest) : QString();
+    const GridLettering::Measure measure = GridLettering::OnDevice(&printer);
+    const auto lettering = [&](int cell) { return GridLettering::Fit(cell, number, measure); };
+    return PuzzleSheet::Lay(paper, w.WordSearch, answers, XWords::ThisGridSize, lines, widest, lettering);
 }
 
 // Page p of a puzzle print: the grid on the first, drawn by the crossword
-// page's own painter, and the clue tables where they stand.
+// page's own painter in the lettering laid out for paper, and the clue
+// tables where they stand.
 void DrawPuzzlePage(WndMain& w, Graphics& g, const PuzzleSheet::Pages& pages, int p, bool answers)
 {
     if (p == 1) {
-        // The grid painter derives its letters' sizes from size 10.
         g.SetTextSize(10);
         PuzzleStateKeeper keep(w, !w.WordSearch, answers);
-        w.DrawGrid(g, 0, pages.grid.left, pages.grid.side, true);
+        w.DrawGrid(g, 0, pages.grid.left, pages.grid.side, true, &pages.lettering);
         if (w.WordSearch && answers) {
             XWords::ShowClue.fill(true);
             w.DrawWordSearch(g, 0, pages.grid.left, pages.grid.side);

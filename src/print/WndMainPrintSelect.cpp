@@ -108,7 +108,8 @@ void WndMain::UpdateCNPrintScreen()
         r->SetWidth(s.tense[i].width());
         r->SetHeight(s.tense[i].height());
     }
-    if (Preferences::PrintIdx < 0 || Preferences::PrintIdx > 8) Preferences::PrintIdx = 0;
+    using ConjugationSheet::PrintChoice::GroupB;
+    if (Preferences::PrintIdx < 0 || Preferences::PrintIdx > GroupB) Preferences::PrintIdx = 0;
     cn1rbTense(Preferences::PrintIdx)->SetValue(true);
     for (PushButton* b : {cn1bnReturn, cn1bnPrint}) {
         b->SetTextSize(font);
@@ -184,15 +185,16 @@ void WndMain::cn1bnMove_Action(int index)
 
 void WndMain::cn1rbTense_Action(int index)
 {
-    if (index < 0 || index > 8) return;
+    if (index < 0 || index > ConjugationSheet::PrintChoice::GroupB) return;
     Preferences::PrintIdx = index;
     cn1bnPrint->SetCaption(PrintCaption(index));
 }
 
 void WndMain::cn1bnPrint_Action()
 {
-    if (Preferences::PrintIdx < 7) PrintCJ1();
-    else if (Preferences::PrintIdx == 7) PrintCJ2();
+    using namespace ConjugationSheet::PrintChoice;
+    if (Preferences::PrintIdx < GroupA) PrintCJ1();
+    else if (Preferences::PrintIdx == GroupA) PrintCJ2();
     else PrintCJ3();
 }
 

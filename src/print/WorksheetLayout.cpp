@@ -113,9 +113,16 @@ int KeySize(const Sheet& s, const Paper& paper, int pairs)
 {
     const int Q = int((s.E[4] - s.E[0]) / double(pairs));
     const int room = 2 * (1 + int(PrintedLines::Clearance) + 1);
-    return PrintJobs::FitSize(s.body, [&](int size) {
+    return TextFit::Largest(s.body, 1, [&](int size) {
         return paper.width(QStringLiteral(" 20 "), size) + paper.width(s.widestKey, size) + room <= Q;
     });
+}
+
+// A sheet with no page: the paper cannot hold it at the least size.
+Sheet Unreadable(Sheet& s)
+{
+    s.pages.clear();
+    return s;
 }
 
 // The boxes a page holds, and whether the key fits below the last page's.
@@ -142,7 +149,7 @@ Sheet Lay(const Paper& paper, bool verbTest, bool linked)
     s.u = float(avail / 250.0);
     auto holds = [&](float u) { return [&paper, u](int size) { return paper.holds(size, 0, int(5 * u), 1); }; };
     // The height fitting: half a box holds a line with its clearance.
-    const int s1 = PrintJobs::FitSize(20, holds(s.u));
+    const int s1 = TextFit::Largest(20, 1, holds(s.u));
     // The widest texts of the twenty questions, measured on the printer.
     const Widest rows = FindWidest(verbTest, [&](const QString& t) { return paper.width(t, s1); });
     const Samples texts = SamplesOf(rows, verbTest);
@@ -158,14 +165,17 @@ Sheet Lay(const Paper& paper, bool verbTest, bool linked)
         const int band = PrintedLines::LeastRow(paper, Least, int(5 * s.u));
         // A hair over, so that five units are never a hair under the band.
         s.u = std::max(s.u, float((band + 0.001) / 5.0));
+        // A linked-verb test has no tense to put above its infinitive.
         std::vector<Box> shapes{Box::Beside, Box::AnswerBelow, Box::TenseAbove, Box::PersonBelow};
-        if (!verbTest) shapes.erase(shapes.begin() + 2);
+        if (!verbTest) std::erase(shapes, Box::TenseAbove);
         auto across = [&](Box box) { return LineWidth(Measure(paper, texts, verbTest, Least, box), box) < paper.W; };
         const auto fits = std::find_if(shapes.begin(), shapes.end(), across);
-        s.box = fits == shapes.end() ? shapes.back() : *fits;
+        // A paper too narrow for every shape at the least size prints none.
+        if (fits == shapes.end()) return Unreadable(s);
+        s.box = *fits;
         s.lines = Lines(s.box, verbTest);
-        const int top = PrintJobs::FitSize(20, holds(s.u));
-        s.body = FitWidth(paper, texts, verbTest, s.box, top, fits != shapes.end() ? std::min(Least, top) : std::min(5, top));
+        const int top = TextFit::Largest(20, 1, holds(s.u));
+        s.body = FitWidth(paper, texts, verbTest, s.box, top, std::min(Least, top));
         Edges(s, paper, texts, verbTest);
         s.widestKey = WidestKey(linked, [&](const QString& t) { return paper.width(t, s.body); });
         for (int pairs : {4, 2, 1}) {
@@ -173,8 +183,12 @@ Sheet Lay(const Paper& paper, bool verbTest, bool linked)
             s.keySize = KeySize(s, paper, pairs);
             if (s.keySize >= Least) break;
         }
+        if (s.keySize < Least) return Unreadable(s);
     }
     PlanPages(s, paper);
+    // A box or a key taller than the page has nowhere to go.
+    const int tallest = std::max(s.BoxUnits(), 5 * s.KeyRows());
+    if (tallest * s.u + 1 > paper.H - paper.noticeHeight) return Unreadable(s);
     return s;
 }
 

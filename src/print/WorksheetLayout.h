@@ -51,6 +51,8 @@ struct Sheet {
     std::array<int, 5> E{};
     int personRight = 0;
     QString widestKey;
+    // None where the paper is too small to hold a box or the key at the
+    // least type size.
     std::vector<Page> pages;
 
     bool PersonColumn() const { return box != Box::PersonBelow; }

@@ -2,6 +2,7 @@
 // the pages the Print button announces, the texts and bold forms on them,
 // the vosotros option, cancelling and a printer that fails.
 
+#include "../support/PdfInk.h"
 #include "PrintFixture.h"
 
 #include "print/ConjugationSheet.h"
@@ -114,6 +115,45 @@ private slots:
                               "vosotros/as", "ellos/as, ustedes", "tengo", "tuvimos"})
             QVERIFY2(first.contains(QString::fromUtf8(s)), s);
         PrintFixture::Picture(pdf, QStringLiteral("print-groupB"));
+    }
+
+    // Group B prints three verbs a page on A4 as on Letter, the verbs with
+    // the longest forms among them ("no nos equivoquemos" is a hair wider
+    // than A4's usual narrow column at 7 points), every word readable and a
+    // point clear of its rules.
+    void groupBThreeVerbsAPage_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<bool>("vosotros");
+        for (bool vos : {true, false}) {
+            QTest::addRow("A4, %s", vos ? "vosotros" : "no vosotros") << QPageSize::A4 << vos;
+            QTest::addRow("Letter, %s", vos ? "vosotros" : "no vosotros") << QPageSize::Letter << vos;
+        }
+    }
+    void groupBThreeVerbsAPage()
+    {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(bool, vosotros);
+        Preferences::NoShowVOS = !vosotros;
+        f.layout = QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        PrintFixture::Click(w->cn1rbTense(ConjugationSheet::PrintChoice::GroupB));
+        choose({"equivocarse", "avergonzarse", "comprometerse", "hablar", "tener", "ir", "ser", "estar", "poder",
+                "querer", "decir", "hacer", "ver", "dar", "saber", "llegar", "pasar", "deber", "poner", "parecer"});
+        QCOMPARE(w->nVerbsToPrint, 20);
+        QCOMPARE(announcedPages(), 7);
+        const QString pdf = print(QStringLiteral("groupB-three-%1-%2").arg(int(paper)).arg(vosotros));
+        QCOMPARE(PrintFixture::Pages(pdf), 7);
+        const QList<QList<PdfOutput::Word>> pages = PdfOutput::WordsByPage(pdf);
+        PdfInk::Reading reading;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QString where = QStringLiteral("page %1: ").arg(p + 1);
+            reading.Sizes(pages[p], where);
+            const PdfInk::Page ink(PdfInk::Render(pdf, int(p + 1), 288), 288);
+            reading.Clearances(ink, pages[p], where);
+        }
+        qInfo().noquote() << reading.Figures();
+        QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.mid(0, 12).join('\n')));
+        PrintFixture::Picture(pdf, QStringLiteral("print-groupB-three-%1").arg(paper == QPageSize::A4 ? "A4" : "Letter"));
     }
 
     void vosotrosLeftOut_data()

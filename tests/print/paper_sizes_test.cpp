@@ -110,7 +110,7 @@ class PaperSizesTest : public QObject {
         using namespace ConjugationSheet;
         const Paper paper = PrintFixture::PaperOf(layout);
         const std::vector<int> verbs = VerbsToPrint();
-        const Arrangement a = Arrange(printIdx, paper, true, verbs);
+        const Arrangement a = Arrange(printIdx, paper, true, verbs).value();
         const PagePlan plan = PlanPages(a, paper, BlockCount(a, int(verbs.size())));
         const std::vector<Slice>& page = plan[std::size_t(p - 1)];
         const int per = VerbsPerBlock(a);

@@ -138,7 +138,8 @@ private slots:
     // Where the clues cannot stand under the grid at a readable size, the
     // grid has the first page to itself and every clue comes once, under
     // its list's heading, over the pages the dialog offered; the answer
-    // print of a crossword keeps the puzzle's grid and prints no clue.
+    // print of a crossword is its grid alone, as large as the page allows
+    // (as large as the puzzle's, or larger), and prints no clue.
     void everyClueOnceOverThePages_data()
     {
         QTest::addColumn<bool>("search");
@@ -149,7 +150,7 @@ private slots:
         QTest::newRow("crossword, A4") << false << int(QPageSize::A4) << false << 1 << false;
         QTest::newRow("crossword, A5 landscape") << false << int(QPageSize::A5) << true << 2 << false;
         QTest::newRow("crossword, A6, lists one above the other") << false << int(QPageSize::A6) << false << 2 << true;
-        QTest::newRow("word search, A6 landscape") << true << int(QPageSize::A6) << true << 3 << false;
+        QTest::newRow("word search, DL landscape") << true << int(QPageSize::DLE) << true << 3 << false;
     }
     void everyClueOnceOverThePages()
     {
@@ -200,7 +201,8 @@ private slots:
         w->PrintCW(true);
         QCOMPARE(PrintFixture::Pages(answers), 1);
         QVERIFY(!PrintFixture::Text(answers).contains(QStringLiteral("clue")));
-        // The same grid: the dark block at the top of both first pages.
+        // The dark block at the top of both first pages: the grid, centred
+        // across the page, as wide as the page's width or height allows.
         auto grid = [](const QString& file) {
             const QImage page = PdfInk::Render(file, 1, 72);
             QRect box;
@@ -216,7 +218,11 @@ private slots:
             }
             return box;
         };
-        QCOMPARE(grid(answers), grid(pdf));
+        const QRect alone = grid(answers), puzzle = grid(pdf);
+        QVERIFY(alone.width() >= puzzle.width());
+        QCOMPARE(alone.center().x(), puzzle.center().x());
+        const QSizeF page = f.layout.paintRect(QPageLayout::Point).size();
+        QVERIFY2(alone.width() + 19 > std::min(page.width(), page.height() - 12), qPrintable(QStringLiteral("%1 wide").arg(alone.width())));
     }
 
     void puzzleWithoutCluesStillPrints()

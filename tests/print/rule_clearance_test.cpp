@@ -11,7 +11,9 @@
 #include "../support/PdfInk.h"
 #include "PrintFixture.h"
 
+#include "generate/TenseCodes.h"
 #include "generate/VerbTestData.h"
+#include "generate/xwords/XWords.h"
 #include "print/WorksheetText.h"
 
 #include <QRegularExpression>
@@ -44,7 +46,10 @@ class RuleClearanceTest : public QObject {
     void verbTest()
     {
         const char* names[] = {"pagar", "comprometerse", "proteger", "acostumbrarse", "poder", "quedar", "jugar", "avergonzarse", "coger", "llegar"};
-        const int tenses[] = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14};
+        using namespace TenseCode;
+        const int tenses[] = {Present, Preterite, Imperfect, Future, Conditional, PresentPerfect, PresentSubjunctive,
+                              PastSubjunctive, PastPerfect, FuturePerfect, ConditionalPerfect,
+                              PresentPerfectSubjunctive, PluperfectSubjunctive};
         for (int i = 0; i <= 19; ++i) {
             VerbTestData::Index[i] = PrintFixture::VerbIndex(names[i % 10]);
             VerbTestData::Tense[i] = tenses[i % 13];
@@ -53,7 +58,7 @@ class RuleClearanceTest : public QObject {
             // subjunctive and a reflexive verb.
             if (i == 19) {
                 VerbTestData::Index[i] = PrintFixture::VerbIndex("acostumbrarse");
-                VerbTestData::Tense[i] = 14;
+                VerbTestData::Tense[i] = PluperfectSubjunctive;
                 VerbTestData::Pronoun[i] = 4;
             }
             QVERIFY(VerbTestData::Index[i] >= 0);
@@ -68,6 +73,26 @@ class RuleClearanceTest : public QObject {
     {
         return {QStringLiteral("you played, you jogged"), QStringLiteral("they grasp"),
                 QStringLiteral("Jorge's paying, quickly"), QStringLiteral(".. that you (plural) might have gotten used to")};
+    }
+
+    // The grid of the fixture's puzzle with letters that reach up (accents,
+    // ascenders), down (tails) and across, and, for a crossword, clue
+    // numbers as a real grid numbers its words, in reading order up to 60.
+    static void LetterTheGrid(bool wordSearch)
+    {
+        using namespace XWords;
+        const QString letters = QStringLiteral("áégjñpyqmwíldú");
+        const int n = ThisGridSize;
+        auto white = [&](int c, int r) { return c >= 0 && r >= 0 && c < n && r < n && GridColor[c][r] == 0; };
+        int k = 0, number = 0;
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) {
+                if (!white(c, r)) continue;
+                LetterActual[c][r] = letters[k++ % letters.size()];
+                if (wordSearch || number >= 60) continue;
+                const bool across = !white(c - 1, r) && white(c + 1, r), down = !white(c, r - 1) && white(c, r + 1);
+                if (across || down) ClueNo[c][r] = ++number;
+            }
     }
 
     // The words of an answer key: every word of an entry, not the numbers.
@@ -125,7 +150,7 @@ private slots:
         auto add = [&row](const QString& job, const QString& paper, const QPageLayout& layout) {
             if (PrintFixture::InShard(row++)) QTest::addRow("%s, %s", qPrintable(job), qPrintable(paper)) << job << layout;
         };
-        for (const char* job : {"verb test", "linked test", "crossword", "word search"})
+        for (const char* job : {"verb test", "linked test", "crossword", "crossword answers", "word search"})
             Papers([&](const QString& name, const QPageLayout& layout) { add(QString::fromLatin1(job), name, layout); });
         // The conjugation tables as they print on the fixture's A4 and
         // Letter (10 mm margins): page 1 of every verb.
@@ -141,7 +166,8 @@ private slots:
         f.layout = paper;
         const QString name = QStringLiteral("readable-%1").arg(QString::fromLatin1(QTest::currentDataTag())).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
         const QString pdf = f.next(name);
-        const bool puzzle = job == QStringLiteral("crossword") || job == QStringLiteral("word search");
+        const bool answers = job == QStringLiteral("crossword answers");
+        const bool puzzle = answers || job == QStringLiteral("crossword") || job == QStringLiteral("word search");
         const bool sheet = job.endsWith(QStringLiteral("test"));
         if (sheet) {
             if (job == QStringLiteral("verb test"))
@@ -152,7 +178,8 @@ private slots:
         } else if (puzzle) {
             const bool search = job == QStringLiteral("word search");
             PrintFixture::Crossword(w, search ? 25 : 19, search ? 30 : 15, Clues(), search);
-            w->PrintCW(false);
+            LetterTheGrid(search);
+            w->PrintCW(answers);
         } else {
             for (int v = 0; v < VerbList::MaxVerbs; ++v) VerbList::InThis2[v] = v < VerbList::nVerbs;
             f.from = f.to = 1;
@@ -160,6 +187,17 @@ private slots:
                                                                                                             : 8;
             w->cn1bnPrint_Action();
         }
+        // The largest grids, 19 cells a row across and 25 down, hold no
+        // letter of 7 points beside a clue number, or of 7 points in a
+        // word search, on A6 turned on its side: the paper is said to be
+        // too small, and nothing is printed.
+        if (puzzle && QString::fromLatin1(QTest::currentDataTag()).endsWith(QStringLiteral("A6 landscape"))) {
+            QVERIFY(!QFile::exists(pdf));
+            QCOMPARE(f.messages.size(), 1);
+            QVERIFY(f.messages[0].startsWith(PrintJobs::PaperTooSmallTitle() + QLatin1Char('|')));
+            return;
+        }
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         const QList<QList<PdfOutput::Word>> pages = PdfOutput::WordsByPage(pdf);
         QVERIFY(!pages.isEmpty());
 
@@ -184,18 +222,35 @@ private slots:
         // every page between is laid out as the first.
         const qsizetype first = gridAlone && pages.size() > 1 ? 1 : 0;
         for (qsizetype p = 0; p < pages.size(); ++p) {
-            const auto skip = [&](const PdfOutput::Word& word) { return p == 0 && word.box.bottom() <= gridFoot; };
+            const auto inGrid = [&](const PdfOutput::Word& word) { return p == 0 && word.box.bottom() <= gridFoot; };
             const QString where = QStringLiteral("page %1: ").arg(p + 1);
-            reading.Sizes(pages[p], where, skip);
-            if (p != first && p != pages.size() - 1) continue;
+            reading.Sizes(pages[p], where, inGrid);
+            // The grid's letters and numbers on the first page, the white of
+            // the tables on the first page of questions or clues and on the
+            // last.
+            const bool grid = puzzle && p == 0, tables = p == first || p == pages.size() - 1;
+            if (!grid && !tables) continue;
             const PdfInk::Page ink(PdfInk::Render(pdf, int(p + 1), Dpi), Dpi);
             QVERIFY(!ink.IsNull());
-            reading.Clearances(ink, pages[p], where, skip);
+            if (grid) {
+                QList<PdfOutput::Word> gridWords;
+                for (const PdfOutput::Word& word : pages[p])
+                    if (inGrid(word)) gridWords << word;
+                reading.Grid(ink, gridWords, where);
+            }
+            if (!tables) continue;
+            reading.Clearances(ink, pages[p], where, inGrid);
             if (sheet) sides << KeySides(ink, pages[p], key);
         }
-        qInfo().noquote() << pages.size() << "pages," << reading.Figures();
+        qInfo().noquote() << pages.size() << "pages," << reading.Figures() << (puzzle ? reading.GridFigures() : QString());
         PrintFixture::Picture(pdf, name);
-        QVERIFY2(reading.ruled >= 20, qPrintable(reading.Figures()));
+        if (puzzle) {
+            // The letters of a word search and of the answers, the numbers
+            // of a crossword, read in the grid.
+            QVERIFY2(reading.letters >= (job == QStringLiteral("crossword") ? 0 : 100), qPrintable(reading.GridFigures()));
+            QVERIFY2(reading.numbers >= (job == QStringLiteral("word search") ? 0 : 40), qPrintable(reading.GridFigures()));
+        }
+        QVERIFY2(answers || reading.ruled >= 20, qPrintable(reading.Figures()));
         QVERIFY2(reading.faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(reading.faults.size()) + reading.faults.mid(0, 12).join('\n')));
         QVERIFY2(sides.isEmpty(), qPrintable(sides.mid(0, 12).join('\n')));
     }

@@ -31,7 +31,7 @@ class TablesFitPrintTest : public QObject {
         using namespace ConjugationSheet;
         const Paper sheet = PrintFixture::PaperOf(paper);
         const std::vector<int> verbs = VerbsToPrint();
-        const Arrangement a = Arrange(layout, sheet, !Preferences::NoShowVOS, verbs);
+        const Arrangement a = Arrange(layout, sheet, !Preferences::NoShowVOS, verbs).value();
         const PagePlan plan = PlanPages(a, sheet, BlockCount(a, int(verbs.size())));
         std::vector<QRectF> cells;
         const int per = VerbsPerBlock(a);

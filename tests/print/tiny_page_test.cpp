@@ -1,11 +1,14 @@
-// Every job on a page far too small for its layout: each fitting step ends
-// at its floor and the job still ends with a readable file, however odd
-// the page looks.
+// Every job on papers too small for some of them: a job the paper holds at
+// a readable size prints at that size; one it cannot hold is not printed
+// in type a learner cannot read, and the learner is told the paper is too
+// small, once, before anything is printed.
 
+#include "../support/PdfInk.h"
 #include "PrintFixture.h"
 
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
+#include "print/ConjugationPages.h"
 
 class TinyPageTest : public QObject {
     Q_OBJECT
@@ -17,46 +20,68 @@ private slots:
     {
         w = f.open();
         QVERIFY(w);
-        f.layout = QPageLayout(QPageSize(QSizeF(12, 12), QPageSize::Millimeter), QPageLayout::Portrait,
-                               QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     }
     void cleanup() { f.close(); }
 
-    void everyJobEnds_data()
+    void readableOrSaidToBeTooSmall_data()
     {
         QTest::addColumn<int>("job");
-        QTest::newRow("one tense") << 0;
-        QTest::newRow("group A") << 7;
-        QTest::newRow("group B") << 8;
-        QTest::newRow("worksheet") << 9;
-        QTest::newRow("crossword") << 10;
-        QTest::newRow("word search answers") << 11;
+        QTest::addColumn<QSizeF>("paper"); // millimetres, no margins
+        QTest::addColumn<bool>("prints");
+        // clang-format off
+        const struct { const char* name; int job; } jobs[] = {
+            {"one tense", 0}, {"group A", 7}, {"group B", 8}, {"worksheet", 9}, {"crossword", 10},
+            {"word search answers", 11}};
+        // clang-format on
+        for (const auto& [name, job] : jobs)
+            QTest::addRow("%s, 12 x 12 mm", name) << job << QSizeF(12, 12) << false;
+        // A small card: one tense, group A and the worksheet in their
+        // narrowest arrangements, and a word search's grid of 15 letters a
+        // row; group B's narrowest bands are too narrow for its longest
+        // forms, and a crossword's 15 cells a row too small for a letter
+        // beside a clue number.
+        for (const auto& [name, job] : jobs)
+            QTest::addRow("%s, 70 x 100 mm", name) << job << QSizeF(70, 100) << (job != 8 && job != 10);
     }
-    void everyJobEnds()
+    void readableOrSaidToBeTooSmall()
     {
         QFETCH(int, job);
+        QFETCH(QSizeF, paper);
+        QFETCH(bool, prints);
+        f.layout = QPageLayout(QPageSize(paper, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                               QPageLayout::Millimeter);
         for (int v = 0; v < VerbList::MaxVerbs; ++v) VerbList::InThis2[v] = v < 10;
         for (int i = 0; i <= 19; ++i) {
             VerbTestData::Index[i] = i;
             VerbTestData::EngTrans[i] = QStringLiteral("a rather long English phrase to translate");
             VerbTestData::Answer[i] = QStringLiteral("respuesta");
         }
-        XWords::ThisGridSize = 15;
-        XWords::nClueLines = 10;
-        for (auto& l : XWords::CluesIdx) l.fill(1);
-        const QString pdf = f.next(QStringLiteral("tiny-%1").arg(job));
-        if (job <= 8) {
+        PrintFixture::Crossword(w, 15, 10, {QStringLiteral("they spoke")}, job == 11);
+        for (int c = 0; c < 15; ++c) XWords::ClueNo[c][0] = c + 1;
+        const QString pdf = f.next(QStringLiteral("tiny-%1-%2").arg(job).arg(paper.width()));
+        if (job <= ConjugationSheet::PrintChoice::GroupB) {
             Preferences::PrintIdx = job;
             w->cn1bnPrint_Action();
         } else if (job == 9) {
             w->VerbTests = true;
             w->PrintVT();
         } else {
-            w->WordSearch = job == 11;
             w->PrintCW(job == 11);
         }
+        QCOMPARE(f.jobs, 1);
+        if (!prints) {
+            QVERIFY(!QFile::exists(pdf));
+            QCOMPARE(f.messages.size(), 1);
+            QVERIFY2(f.messages[0].startsWith(PrintJobs::PaperTooSmallTitle() + QLatin1Char('|')), qPrintable(f.messages[0]));
+            return;
+        }
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
         QVERIFY(PrintFixture::Pages(pdf) >= 1);
-        QVERIFY(f.messages.isEmpty());
+        PdfInk::Reading reading;
+        const QList<QList<PdfOutput::Word>> pages = PdfOutput::WordsByPage(pdf);
+        for (qsizetype p = 0; p < pages.size(); ++p) reading.Sizes(pages[p], QStringLiteral("page %1: ").arg(p + 1));
+        qInfo().noquote() << pages.size() << "pages," << reading.Figures();
+        QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.mid(0, 12).join('\n')));
     }
 };
 

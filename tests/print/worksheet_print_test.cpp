@@ -5,6 +5,7 @@
 
 #include "PrintFixture.h"
 
+#include "generate/TenseCodes.h"
 #include "generate/VerbTestData.h"
 
 #include <QRegularExpression>
@@ -52,7 +53,11 @@ class WorksheetPrintTest : public QObject {
     {
         const char* names[] = {"depender", "conservar", "observar", "comprometerse", "acostumbrarse",
                                "avergonzarse", "hablar", "tener", "levantarse", "ir"};
-        const int tenses[] = {15, 15, 11, 0, 1, 2, 3, 4, 7, 8, 9, 10, 12, 13, 14, 15, 5, 6, 16, 15};
+        using namespace TenseCode;
+        const int tenses[] = {Imperative, Imperative, FuturePerfect, Present, Preterite, Imperfect, Future,
+                              Conditional, PresentPerfect, PresentSubjunctive, PastSubjunctive, PastPerfect,
+                              ConditionalPerfect, PresentPerfectSubjunctive, PluperfectSubjunctive, Imperative,
+                              PresentParticiple, PastParticiple, Infinitive, Imperative};
         for (int i = 0; i <= 19; ++i) {
             Index[i] = PrintFixture::VerbIndex(names[i % 10]);
             QVERIFY(Index[i] >= 0);
@@ -66,12 +71,12 @@ class WorksheetPrintTest : public QObject {
             Tense[i] = tenses[i];
             Pronoun[i] = i < 3 ? 1 : i % 5;
             Positive[i] = i % 2 == 0;
-            if (Tense[i] == 15) {
+            if (Tense[i] == Imperative) {
                 Pronoun[i] = i < 3 ? 0 : i % 5;
                 ImperativeCalc(i);
-            } else if (Tense[i] == 5 || Tense[i] == 6) {
+            } else if (Tense[i] == PresentParticiple || Tense[i] == PastParticiple) {
                 ParticipleCalc(i);
-            } else if (Tense[i] == 16) {
+            } else if (Tense[i] == Infinitive) {
                 InfinitiveCalc(i);
             } else {
                 AllTenseCalc(i);

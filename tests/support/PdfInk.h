@@ -13,9 +13,11 @@
 #include <QRectF>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace PdfInk {
 
@@ -90,7 +92,9 @@ public:
     // to half a point after it (no letter fills a row out to there), found
     // from the box's middle up and down; the letters, the word's ink
     // between them. Empty on a side where no rule runs near.
-    Gaps LettersToRules(const QRectF& box) const
+    // Ink inside `masks` (the boxes of other words, such as a grid cell's
+    // number beside its letter) is not the word's.
+    Gaps LettersToRules(const QRectF& box, const QList<QRectF>& masks = {}) const
     {
         Gaps g;
         const int x0 = int(std::floor((box.left() - 0.5) * scale_)), x1 = int(std::ceil((box.right() + 0.5) * scale_));
@@ -108,9 +112,19 @@ public:
         }
         const int from = above >= 0 ? above + 1 : int(box.top() * scale_);
         const int to = below >= 0 ? below - 1 : int(box.bottom() * scale_);
+        std::vector<QRect> masked;
+        for (const QRectF& m : masks)
+            masked.push_back(QRect(QPoint(int(std::floor(m.left() * scale_)), int(std::floor(m.top() * scale_))),
+                                   QPoint(int(std::ceil(m.right() * scale_)), int(std::ceil(m.bottom() * scale_)))));
+        auto ink = [&](int y) {
+            for (int x = l0; x <= l1; ++x)
+                if (dark(x, y) && std::none_of(masked.begin(), masked.end(), [&](const QRect& r) { return r.contains(x, y); }))
+                    return true;
+            return false;
+        };
         int top = from, bottom = to;
-        while (top <= to && !rowInk(top, l0, l1)) ++top;
-        while (bottom >= from && !rowInk(bottom, l0, l1)) --bottom;
+        while (top <= to && !ink(top)) ++top;
+        while (bottom >= from && !ink(bottom)) --bottom;
         if (top > bottom) return g;
         if (above >= 0) g.above = (top - from) / scale_;
         if (below >= 0) g.below = (to - bottom) / scale_;
@@ -208,6 +222,54 @@ struct Reading {
             if (*g.below < Clearance) fault(where, word, QStringLiteral("%1 pt above the rule below").arg(*g.below, 0, 'f', 2));
         }
     }
+    // A puzzle grid's words: its answer letters at least 7 points and a
+    // point clear of the rules round their cells, above, below and beside
+    // them (the cell's number left out); its clue numbers at least 5.5.
+    static constexpr double LeastGridLetter = 6.95; // 7 points, as read from a word's box
+    static constexpr double LeastGridNumber = 5.5;
+    int letters = 0, numbers = 0; // grid words read
+    double smallestLetter = 1e9, smallestNumber = 1e9, closestLetter = 1e9;
+    void Grid(const Page& ink, const QList<PdfOutput::Word>& grid, const QString& where)
+    {
+        QList<QRectF> numberBoxes;
+        for (const PdfOutput::Word& word : grid)
+            if (IsNumber(word.text)) numberBoxes << word.box;
+        for (const PdfOutput::Word& word : grid) {
+            const double size = TypeSize(word.box);
+            if (IsNumber(word.text)) {
+                ++numbers;
+                smallestNumber = std::min(smallestNumber, size);
+                if (size < LeastGridNumber) fault(where, word, QStringLiteral("a %1 pt grid number").arg(size, 0, 'f', 1));
+                continue;
+            }
+            ++letters;
+            smallestLetter = std::min(smallestLetter, size);
+            if (size < LeastGridLetter) fault(where, word, QStringLiteral("a %1 pt grid letter").arg(size, 0, 'f', 1));
+            const Gaps g = ink.LettersToRules(word.box, numberBoxes);
+            const PdfInk::Clearance c = ink.Around(word.box);
+            const std::pair<std::optional<double>, const char*> sides[] = {
+                {g.above, "the rule above"}, {g.below, "the rule below"}, {c.left >= 0 ? std::optional<double>(c.left) : std::nullopt, "the rule to the left"}, {c.right >= 0 ? std::optional<double>(c.right) : std::nullopt, "the rule to the right"}};
+            for (const auto& [gap, rule] : sides) {
+                if (!gap) continue;
+                closestLetter = std::min(closestLetter, *gap);
+                if (*gap < Clearance) fault(where, word, QStringLiteral("%1 pt from %2").arg(*gap, 0, 'f', 2).arg(QLatin1String(rule)));
+            }
+        }
+    }
+    QString GridFigures() const
+    {
+        return QStringLiteral("grid: %1 letters from %2 pt, %3 pt from a rule; %4 numbers from %5 pt")
+            .arg(letters)
+            .arg(smallestLetter, 0, 'f', 1)
+            .arg(closestLetter, 0, 'f', 2)
+            .arg(numbers)
+            .arg(smallestNumber, 0, 'f', 1);
+    }
+    static bool IsNumber(const QString& text)
+    {
+        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    }
+
     QString Figures() const
     {
         return QStringLiteral("%1 words from %2 pt, %3 between rules from %4 pt of white")

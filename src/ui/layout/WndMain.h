@@ -49,6 +49,9 @@
 class Graphics;
 class QButtonGroup;
 struct ControlRow;
+namespace GridLettering {
+struct Lettering;
+}
 
 class WndMain : public QWidget {
     Q_OBJECT
@@ -185,7 +188,10 @@ public:
     // whose change handling lays the page out.
     void ShowScreen(int screen);
     virtual void UpdateCWScreen();
-    virtual void DrawGrid(Graphics& g, int top, int left, int cellSize, bool printing);
+    // `printed`: the letters and numbers of a printed grid, in place of the
+    // sizes fitted to the screen's cells.
+    virtual void DrawGrid(Graphics& g, int top, int left, int cellSize, bool printing,
+                          const GridLettering::Lettering* printed = nullptr);
     virtual void UpdateWG1Screen(bool newGame);
     virtual void UpdateWG2Screen();
     virtual void DrawWordSearch(Graphics& g, int top, int left, int cellSize);

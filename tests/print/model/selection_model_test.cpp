@@ -32,7 +32,7 @@ struct Fall {
 Fall FallOf(int printIdx, const ConjugationSheet::Paper& paper, bool vosotros, int verbs = 60)
 {
     using namespace ConjugationSheet;
-    const Arrangement a = Arrange(printIdx, paper, vosotros, Verbs(verbs));
+    const Arrangement a = Arrange(printIdx, paper, vosotros, Verbs(verbs)).value();
     const PagePlan plan = PlanPages(a, paper, BlockCount(a, verbs));
     const BlockTables shape = Block(a, {0}, [](int, int) { return QStringList(); });
     Fall f;
@@ -125,10 +125,62 @@ TEST(Arrangement, UsualWhereItHoldsTheLeastSize)
     const auto paper = Measured(538, 785, 11);
     for (int layout : {0, 7, 8}) {
         const auto usual = ConjugationSheet::Arrangements(layout, paper, true).front();
-        const auto a = ConjugationSheet::Arrange(layout, paper, true, Verbs(60));
+        const auto a = ConjugationSheet::Arrange(layout, paper, true, Verbs(60)).value();
         EXPECT_EQ(a.rowH, usual.rowH) << layout;
         EXPECT_EQ(a.columns, usual.columns) << layout;
         EXPECT_EQ(a.colW, usual.colW) << layout;
+    }
+}
+
+// A paper a hair too narrow for the usual columns' widest label (here
+// "Imperfect", 90 points against 89 on A4) keeps the usual columns and
+// rows, three group B verbs a page, with the pronoun column narrowed to
+// what its pronouns need; a paper wide enough (Letter) keeps them as they
+// are.
+TEST(Arrangement, AHairTooNarrowNarrowsThePronounColumn)
+{
+    using namespace ConjugationSheet;
+    for (const auto& [W, H] : {std::pair(538, 785), std::pair(555, 735)}) {
+        ConjugationSheet::Paper paper = Measured(W, H, 11);
+        paper.width = [](const QString& text, bool) {
+            return text == QStringLiteral(" Imperfect ") ? 90 : 4 * int(text.size());
+        };
+        const Arrangement usual = Arrangements(PrintChoice::GroupB, paper, true).front();
+        const Arrangement a = Arrange(PrintChoice::GroupB, paper, true, Verbs(6)).value();
+        EXPECT_EQ(a.rowH, usual.rowH) << W;
+        EXPECT_EQ(a.columns, 0) << W << ": the usual bands";
+        EXPECT_EQ(FallOf(PrintChoice::GroupB, paper, true, 6).verbsPerPage, 3) << W;
+        if (usual.colW > 90) {
+            EXPECT_EQ(a.colW, usual.colW) << W;
+            EXPECT_EQ(a.pronoun, usual.pronoun) << W;
+            continue;
+        }
+        // " ellos/as, ustedes " and a point over.
+        EXPECT_EQ(a.pronoun, 4 * 19 + 1) << W;
+        EXPECT_GT(a.colW, 90) << W;
+        const BlockTables block = Block(a, {0}, [](int, int) { return QStringList(); });
+        for (const Table& t : block.tables) EXPECT_LE(t.x + t.width, W) << t.cells.toStdString();
+    }
+}
+
+// A paper on which no arrangement holds the verbs at the least size has
+// none: the job counts no page and the button offers no count, where a
+// print in smaller type used to follow.
+TEST(Arrangement, NoneWhereNothingHoldsTheLeastSize)
+{
+    using namespace ConjugationSheet;
+    for (int layout : {0, PrintChoice::GroupA, PrintChoice::GroupB}) {
+        const ConjugationSheet::Paper card = Measured(141, 226, 11);
+        const ConjugationSheet::Paper narrow = [&] {
+            ConjugationSheet::Paper p = Measured(538, 785, 11);
+            p.width = [](const QString&, bool) { return 600; };
+            return p;
+        }();
+        for (const ConjugationSheet::Paper& paper : {card, narrow}) {
+            EXPECT_FALSE(Arrange(layout, paper, true, Verbs(5))) << layout << " on " << paper.W;
+            EXPECT_EQ(PageCount(Verbs(5), layout, paper, true), 0) << layout;
+            EXPECT_EQ(PrintCaption(Verbs(5), layout, paper, true), QStringLiteral("Print")) << layout;
+        }
     }
 }
 
@@ -141,7 +193,7 @@ TEST(Arrangement, ShortPaperTakesTallerRowsAndFewerVerbs)
     const auto usualPaper = Paper(785, 538);
     for (int layout : {0, 7, 8}) {
         const auto usual = ConjugationSheet::Arrangements(layout, paper, true).front();
-        const auto a = ConjugationSheet::Arrange(layout, paper, true, Verbs(60));
+        const auto a = ConjugationSheet::Arrange(layout, paper, true, Verbs(60)).value();
         EXPECT_LT(usual.rowH, 11) << layout;
         EXPECT_EQ(a.rowH, 11) << layout;
         EXPECT_EQ(a.columns, usual.columns) << layout;
@@ -161,12 +213,12 @@ TEST(Arrangement, NarrowPaperTakesFewerColumns)
     using namespace ConjugationSheet;
     const auto paper = Measured(260, 380, 11);
     for (int layout : {0, 7, 8}) {
-        const Arrangement a = Arrange(layout, paper, true, Verbs(10));
+        const Arrangement a = Arrange(layout, paper, true, Verbs(10)).value();
         EXPECT_EQ(a.columns, 2) << layout;
         EXPECT_GT(a.colW, 76) << layout;
         EXPECT_LT(FallOf(layout, paper, true, 10).lowest, paper.footerTop) << layout;
     }
-    const Arrangement b = Arrange(8, paper, true, Verbs(2));
+    const Arrangement b = Arrange(8, paper, true, Verbs(2)).value();
     const PagePlan plan = PlanPages(b, paper, 2);
     ASSERT_EQ(plan.size(), 4u);
     for (const auto& page : plan) ASSERT_EQ(page.size(), 1u);

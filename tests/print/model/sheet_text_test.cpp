@@ -10,6 +10,7 @@
 #include "print/PrintJob.h"
 #include "print/PuzzleSheet.h"
 #include "print/WorksheetText.h"
+#include "ui/shell/TextFit.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +135,10 @@ TEST(ConjugationUnits, UsualPagesHoldTheAnnouncedVerbs)
 TEST(FittingLoops, StopAtOnePoint)
 {
     int tried = 0;
-    EXPECT_EQ(PrintJobs::FitSize(16, [&](int) { ++tried; return false; }), 1);
+    EXPECT_EQ(TextFit::Largest(16, 1, [&](int) { ++tried; return false; }), 1);
     EXPECT_EQ(tried, 15);
-    EXPECT_EQ(PrintJobs::FitSize(16, [](int s) { return s <= 9; }), 9);
-    EXPECT_EQ(PrintJobs::FitSize(-3, [](int) { return false; }), 1);
+    EXPECT_EQ(TextFit::Largest(16, 1, [](int s) { return s <= 9; }), 9);
+    EXPECT_EQ(TextFit::Largest(-3, 1, [](int) { return false; }), 1);
 }
 
 class PuzzleText : public ::testing::Test {

@@ -114,3 +114,14 @@ TEST_F(WorksheetPages, NarrowerPaperTakesTallerBoxes)
     EXPECT_EQ(lines, 5);
     EXPECT_LT(pairs, 4);
 }
+
+// A paper too narrow for the narrowest box at the least size, or too short
+// for one box or the key, has no page: the job says the paper is too
+// small instead of printing smaller type.
+TEST_F(WorksheetPages, NoPageWhereNothingHoldsTheLeastSize)
+{
+    for (const auto& [W, H] : {std::pair(120, 822), std::pair(575, 40), std::pair(30, 30)})
+        for (bool verbTest : {true, false})
+            EXPECT_TRUE(Worksheet::Lay(Paper(W, H), verbTest, !verbTest).pages.empty()) << W << "x" << H << " " << verbTest;
+    EXPECT_FALSE(Worksheet::Lay(Paper(277, 400), true, false).pages.empty());
+}

@@ -4,13 +4,16 @@
 #include "ui/layout/WndMain.h"
 
 #include "generate/xwords/XWords.h"
+#include "ui/pages/crossword/GridLettering.h"
 #include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/TextFit.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace XWords;
 using namespace PuzzlePage;
@@ -72,6 +75,18 @@ QRect CellInk(Graphics& g, int c, int band, int inset, int letterSize, int numbe
     return ink;
 }
 
+// A text with its baseline's start at a point given to a fraction: the
+// surface takes whole points, the painter the rest.
+void DrawAt(Graphics& g, const QString& text, double x, double y)
+{
+    const int wholeX = int(std::floor(x)), wholeY = int(std::floor(y));
+    QPainter& p = g.Painter();
+    p.save();
+    p.translate(x - wholeX, y - wholeY);
+    g.DrawString(text, wholeX, wholeY);
+    p.restore();
+}
+
 // The check frame's thickness: 3 pixels, fewer where a thicker frame would
 // cut into a letter or a clue number (small cells); at 1 it only colours
 // the cell's own grid lines. A frame t thick covers the cell's first t
@@ -84,7 +99,8 @@ int FrameWidth(int c, const QRect& ink)
 
 } // namespace
 
-void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printing)
+void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printing,
+                       const GridLettering::Lettering* printed)
 {
     // cellSize is the grid's side; printing is the full flag (black cells,
     // word-search letters and lines), set for the background and the page.
@@ -94,12 +110,14 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
     if (n <= 0) return;
     const int c = int(double(side) / n);
     const int s0 = g.TextSize();
-    const int numberSize = NumberSize(g, s0, c);
+    const int numberSize = printed ? printed->numberSize : NumberSize(g, s0, c);
     // A crossword's letters stand below its clue numbers' line, so that a
     // tall letter never runs into a two-figure number.
     const int band = WordSearch ? 0 : g.TextHeight();
     g.SetTextSize(s0);
-    const int letterSize = LetterSize(g, s0, c, band);
+    const int letterSize = printed ? printed->letterSize : LetterSize(g, s0, c, band);
+    const GridLettering::Measure measure = printed ? GridLettering::OnDevice(g.Painter().device()) : GridLettering::Measure();
+    g.SetTextSize(letterSize);
 
     const int crossN = std::min(n, MaxCrossSide);
     const int sc = SelectedCol;
@@ -144,9 +162,17 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
 
             g.SetForeColor(Colour::Black);
             const QString letter = WordSearch ? LetterActual[col][row] : LetterTyped[col][row];
-            const int inset = WordSearch ? 1 : CrosswordInset;
-            g.DrawString(letter, int(x + inset + (c - g.StringWidth(letter)) / 2.0),
-                         int(y + band + (c - band - g.TextHeight()) / 2.0 + g.TextAscent()));
+            if (printed) {
+                // Where the printed lettering puts it, clear of the number.
+                const bool numbered = !WordSearch && col < crossN && row < crossN && ClueNo[col][row] > 0;
+                const double left = GridLettering::LetterLeft(*printed, measure.advance(letter, letterSize),
+                                                              measure.ink(letter, letterSize), numbered);
+                DrawAt(g, letter, x + left, y + printed->letterBaseline);
+            } else {
+                const int inset = WordSearch ? 1 : CrosswordInset;
+                g.DrawString(letter, int(x + inset + (c - g.StringWidth(letter)) / 2.0),
+                             int(y + band + (c - band - g.TextHeight()) / 2.0 + g.TextAscent()));
+            }
             if (col > 0 && !black(col - 1, row)) g.DrawLine(x, y, x, y + c);
             if (row > 0 && !black(col, row - 1)) g.DrawLine(x, y, x + c, y);
         }
@@ -156,10 +182,15 @@ void WndMain::DrawGrid(Graphics& g, int top, int left, int cellSize, bool printi
         g.SetForeColor(Colour::Black);
         g.SetTextSize(numberSize);
         for (int row = 0; row < crossN; ++row)
-            for (int col = 0; col < crossN; ++col)
-                if (!black(col, row) && ClueNo[col][row] > 0)
+            for (int col = 0; col < crossN; ++col) {
+                if (black(col, row) || ClueNo[col][row] <= 0) continue;
+                if (printed)
+                    DrawAt(g, QString::number(ClueNo[col][row]), left + col * c + printed->numberLeft,
+                           top + row * c + printed->numberBaseline);
+                else
                     g.DrawString(QStringLiteral(" ") + QString::number(ClueNo[col][row]), left + col * c,
                                  top + row * c + g.TextHeight());
+            }
         g.SetPenWidth(FrameWidth(c, CellInk(g, c, band, CrosswordInset, letterSize, numberSize)));
         for (int row = 0; row < crossN; ++row) {
             for (int col = 0; col < crossN; ++col) {
