@@ -15,7 +15,14 @@ void Install();
 // docks the pane under the main window or, on a short screen, beside it
 // (saving the width and left it changes), or on a screen no larger than
 // the main window opens the small window; either shows the current
-// screen's page.
+// screen's page. A maximised window is given its size as a window of its
+// own first, and maximised again when help closes.
 void OpenHelp();
+
+// The main window moved, resized or maximised other than help placed it,
+// while the pane is open: both placed again as the Help button places them,
+// for the window the learner asked for (HelpPlacement::Wanted), which
+// closing help gives back.
+void PlaceAgain();
 
 } // namespace HelpWindows

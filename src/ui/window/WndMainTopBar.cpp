@@ -22,9 +22,10 @@ void WndMain::ResizeTop()
         TopBtn(i)->SetBounds(r.left(), r.top(), r.width(), r.height());
         TopBtn(i)->SetTextSize(TopBar::CaptionSize);
     }
-    // A window shorter than its smallest size scrolls the page under the bar.
+    // A window shorter or narrower than its smallest size scrolls the page
+    // under the bar.
     const WindowFit::PagePlace page = WindowFit::PlacePage(width(), height(), l.pages.top(), PageScroll::Scroll(*this),
-                                                           PageScroll::BarWidth(*this));
+                                                           PageScroll::BarWidth(*this), PageScroll::ScrollX(*this));
     Pages->SetBounds(page.panel.left(), page.panel.top(), page.panel.width(), page.panel.height());
     PageScroll::Follow(*this, page);
     TopCanvas->SetBounds(l.titleBand.left(), l.titleBand.top(), l.titleBand.width(), l.titleBand.height());
