@@ -27,6 +27,7 @@ private slots:
     void topBarLayout_data();
     void topBarLayout();
     void topBarButtons();
+    void topBarCaptions();
     void pagePlace();
     void scrollToShow_data();
     void scrollToShow();
@@ -280,6 +281,19 @@ void WindowFitTest::topBarButtons()
     QVERIFY(!TopBar::ButtonFor(7));
     QVERIFY(!TopBar::ButtonFor(9));
     QVERIFY(!TopBar::ButtonFor(-1));
+}
+
+// The captions keep their size where they fit (the smallest window's
+// buttons are 88 wide) and all get smaller together where they would not,
+// down to 8: here the widest caption is 7 pixels a point.
+void WindowFitTest::topBarCaptions()
+{
+    const auto widest = [](int size) { return 7 * size; };
+    QCOMPARE(TopBar::CaptionSizeFor(88, widest), 12);
+    QCOMPARE(TopBar::CaptionSizeFor(86, widest), 12);
+    QCOMPARE(TopBar::CaptionSizeFor(85, widest), 11);
+    QCOMPARE(TopBar::CaptionSizeFor(71, widest), 9); // 640 wide
+    QCOMPARE(TopBar::CaptionSizeFor(40, widest), 8); // none fits: the smallest
 }
 
 // The page panel below the 60-pixel bar: the rest of the window, or, in a

@@ -17,7 +17,8 @@ int FontMax(const WndMain& w)
 {
     const QRect g = Window(w);
     if (g.size() == w.size()) return w.FontMax;
-    return TextSizes::WindowFontMax(g.width(), WindowFit::PlacePage(g.width(), g.height(), TopBar::BarHeight).panel.height());
+    return TextSizes::WindowFontMax(std::max(g.width(), WindowFit::MinWidth),
+                                    WindowFit::PlacePage(g.width(), g.height(), TopBar::BarHeight, 0, WindowFit::ScrollBarWidth).panel.height());
 }
 
 int Font(const WndMain& w) { return std::min(Preferences::LearnerFont(), FontMax(w)); }

@@ -52,7 +52,8 @@ void WndMain::Event_Resized()
     for (int i = 0; i < op0rbScreen.Count; ++i) ovrb(i)->SetValue(op0rbScreen(i)->Value());
 
     opFontCanvas->SetWidth(width() / 2);
-    FontMax = TextSizes::WindowFontMax(width(), Pages->Height());
+    // A window narrower than the smallest shows the smallest window's page, scrolled.
+    FontMax = TextSizes::WindowFontMax(std::max(width(), WindowFit::MinWidth), Pages->Height());
     Preferences::FitMainFont(FontMax);
     TopCanvas->SetTextSize(Preferences::MainFont);
     HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());

@@ -13,6 +13,8 @@
 #include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
 
+#include <algorithm>
+
 void WndMain::ResizeTop()
 {
     const TopBar::Layout l = TopBar::LayoutFor(width(), height());
@@ -54,7 +56,18 @@ void WndMain::TopBtn_Paint(int index, Graphics& g)
     }
     const QPixmap& pic = TopBar::ButtonPicture(index, active);
     g.DrawPicture(pic, TopBar::Centred(Wb, PictureWidth(pic)), 6);
-    g.SetTextSize(TopBar::CaptionSize);
+    // Smaller captions where the window is narrower than the smallest.
+    const int size = TopBar::CaptionSizeFor(Wb, [&g](int s) {
+        g.SetTextSize(s);
+        g.SetBold(true);
+        int widest = 0;
+        for (int i = 0; i < TopBar::ButtonCount; ++i)
+            if (const TopBar::Button* other = TopBar::ButtonFor(i))
+                widest = std::max(widest, g.StringWidth(QString::fromLatin1(other->caption)));
+        return widest;
+    });
+    g.SetBold(active);
+    g.SetTextSize(size);
     const QString caption = QString::fromLatin1(b->caption);
     g.DrawString(caption, TopBar::Centred(Wb, g.StringWidth(caption)), Hb - 8);
 }
