@@ -148,6 +148,7 @@ void OpenHelp()
         m->OldWidth = 0;
         m->OldLeft = 0;
         MaximiseOnClosing({});
+        if (HintsExist()) wndHints()->PlacedFrom(QRect());
     }
     const HelpPlacement::Plan plan = PlanFor(m, now);
     if (plan.kind == HelpPlacement::Kind::Docked) KeepMaximisedForLater(m);

@@ -204,6 +204,28 @@ private slots:
         QCOMPARE(w->geometry(), before);
     }
 
+    // The first-run overview on a small screen: its title band stays over
+    // the top bar, as wide as the window, however far its page scrolls, and
+    // "Continue" at the page's foot comes into view with the keyboard in it.
+    void theOverviewKeepsItsTitleOnAScrolledPage()
+    {
+        f.screen = QRect(100, 100, 640, 480);
+        f.setUp();
+        f.writeSettings(true, 100, 100, 800, 578);
+        w = f.Restart();
+        HelpFixture::Settle();
+        QVERIFY(w);
+        QCOMPARE(w->ThisScreen, Screen::Overview);
+        for (int scroll : {0, 60, 10000}) {
+            bar(Qt::Vertical)->setValue(scroll);
+            w->TopCanvas->grab();
+            QCOMPARE(w->TopCanvas->geometry(), QRect(0, 0, 640, 61));
+            QVERIFY(w->TopCanvas->isVisible());
+        }
+        QTRY_VERIFY(w->focusWidget() && view().contains(OnScreen(w->focusWidget())));
+        f.saveWithPane(QStringLiteral("small-640-overview"));
+    }
+
     // Every page, scrolled to its far right and foot and placed anew (as a
     // paint places it) there, has its controls where they stand on the
     // page panel unscrolled, all of them on the panel. A page that placed

@@ -114,7 +114,10 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
 
 void WndMain::TopCanvas_Paint(Graphics& g)
 {
-    TopCanvas->SetBounds(Pages->Left(), 0, Pages->Width(), Pages->Top() + 1);
+    // Over the top bar, as wide as the window: the page panel below may be
+    // scrolled under it.
+    const QRect band = TopBar::LayoutFor(width(), height()).titleBand;
+    TopCanvas->SetBounds(band.left(), band.top(), band.width(), band.height());
     const int Wc = TopCanvas->Width();
     const int Hc = TopCanvas->Height();
     g.SetForeColor(Color(0xFFFBBA));
