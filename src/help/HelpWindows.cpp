@@ -74,7 +74,7 @@ void Install()
     HelpHooks::SetTurnPage(&TurnOpenHelp);
     HelpHooks::SetMainResized(&FollowTextSize);
     HelpHooks::SetGeometryToKeep([](const QRect& now) {
-        if (DockedShown()) return wndHints()->Wanted(now);
+        if (DockedShown()) return Asked(now);
         return SmallHintsShown() || Opening() ? MainWithoutHelp(now) : now;
     });
 }
@@ -84,7 +84,7 @@ namespace {
 // Opens the help window a plan gives: the small window, or the pane with
 // the main window placed for it. `wanted` is the main window the plan was
 // made for, whose width and left are given back on closing where the plan
-// changes them.
+// changes them. The pane keeps its page.
 void Open(WndMain* m, const HelpPlacement::Plan& plan, const QRect& wanted)
 {
     if (plan.kind == HelpPlacement::Kind::Small) {
@@ -115,7 +115,6 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, const QRect& wanted)
     pane->Placed(m->geometry());
     pane->show();
     Opening() = false;
-    pane->GetHints(m->ThisScreen);
 }
 
 HelpPlacement::Plan PlanFor(WndMain* m, const QRect& main)
@@ -153,6 +152,19 @@ void OpenHelp()
     const HelpPlacement::Plan plan = PlanFor(m, now);
     if (plan.kind == HelpPlacement::Kind::Docked) KeepMaximisedForLater(m);
     Open(m, plan, now);
+    // Shown or shown again, help opens on the current screen's page.
+    if (plan.kind == HelpPlacement::Kind::Docked) wndHints()->GetHints(m->ThisScreen);
+}
+
+QRect Asked(const QRect& now)
+{
+    const QRect kept = MainWithoutHelp(now);
+    if (!DockedShown() || now == wndHints()->Placed()) return kept;
+    const QRect placed = wndHints()->Placed();
+    const QRect wanted = HelpPlacement::Wanted(now, placed, kept.size());
+    // Where help would place the window back where it stood, nothing new
+    // was asked: the window manager set it a little aside, say.
+    return PlanFor(wndMain(), wanted).main == placed ? kept : wanted;
 }
 
 void PlaceAgain()
@@ -172,12 +184,18 @@ void PlaceAgain()
         pane->Placed(now);
         return;
     }
-    const QRect wanted = pane->Wanted(now);
+    const QRect wanted = Asked(now);
+    const HelpPlacement::Plan plan = PlanFor(m, wanted);
+    const bool covers = pane->geometry().intersects(now.marginsAdded(WindowFrame(m)));
+    if (!maximised && !covers && plan.main == pane->Placed()) {
+        pane->Placed(now);
+        return;
+    }
     pane->PlacedFrom(now);
     GiveBackOnClosing(wanted);
-    MaximiseOnClosing({});
+    // Maximised since help opened: maximised again when help closes.
     KeepMaximisedForLater(m);
-    Open(m, PlanFor(m, wanted), wanted);
+    Open(m, plan, wanted);
 }
 
 } // namespace HelpWindows

@@ -3,6 +3,8 @@
 // switch reach the help windows through the shell's help hooks, which
 // Install sets.
 
+#include <QRect>
+
 namespace HelpWindows {
 
 // Sets the shell's help hooks: the Help button opens help, a screen change
@@ -24,5 +26,11 @@ void OpenHelp();
 // for the window the learner asked for (HelpPlacement::Wanted), which
 // closing help gives back.
 void PlaceAgain();
+
+// The main window the learner asks for, standing at `now` while the pane is
+// open: where help placed it, the one closing help gives back; moved,
+// resized or maximised since, HelpPlacement::Wanted, unless help would
+// place it back where it stood (the window manager set it a little aside).
+QRect Asked(const QRect& now);
 
 } // namespace HelpWindows

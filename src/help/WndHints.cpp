@@ -58,17 +58,8 @@ void WndHints::Event_Close()
     // A move or resize that help has not placed again yet is the learner's
     // all the same: closing gives back the window the learner asked for.
     const QRect now = wndMain()->geometry();
-    if (isVisible() && now != placed_) {
-        GiveBackOnClosing(Wanted(now));
-        MaximiseOnClosing({});
-    }
+    if (isVisible() && now != placed_) GiveBackOnClosing(HelpWindows::Asked(now));
     HintsWindow::Event_Close();
-}
-
-QRect WndHints::Wanted(const QRect& now) const
-{
-    const QRect kept = MainWithoutHelp(now);
-    return isVisible() && now != placed_ ? HelpPlacement::Wanted(now, placed_, kept.size()) : kept;
 }
 
 void WndHints::bnPrevNext_Action(int index)

@@ -45,10 +45,6 @@ public:
     // the pane following it meanwhile.
     QRect Placed() const { return placed_; }
     void Placed(const QRect& main) { placed_ = main; }
-    // The main window the learner asks for, standing at `now`, as closing
-    // help would give it back: HelpPlacement::Wanted while the window
-    // stands other than help placed it.
-    QRect Wanted(const QRect& now) const;
     // The geometry help was last placed again from.
     QRect PlacedFrom() const { return placedFrom_; }
     void PlacedFrom(const QRect& main) { placedFrom_ = main; }

@@ -489,8 +489,10 @@ private slots:
         click(pane->bnClose);
     }
 
-    // Moved down the screen with the pane open: where the pane cannot
-    // follow under the window it goes above it, never over it.
+    // Moved down the screen with the pane open, where the pane cannot
+    // follow under the window: the pane never lies over it, and once the
+    // window stands still it is moved up as the Help button moves it, the
+    // pane under it; closing help leaves it where the learner put it.
     void paneNeverCoversAMovedWindow()
     {
         if (!tallScreen()) QSKIP("the tall screen shows it");
@@ -504,15 +506,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(pane));
         QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
         w->move(w->x(), 480);
-        QTRY_VERIFY(w->frameGeometry().top() >= 400);
         Settle();
         QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
-        QVERIFY(pane->frameGeometry().bottom() < w->frameGeometry().top());
+        QTRY_VERIFY(pane->frameGeometry().top() > w->frameGeometry().bottom());
+        QTRY_VERIFY2(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)));
+        QVERIFY(w->geometry().top() < 480);
         // The print page's Print button is not under the pane.
         const QPoint print = w->cn1bnPrint->mapToGlobal(w->cn1bnPrint->rect().center());
         QVERIFY(!pane->frameGeometry().contains(print));
         shot(QStringLiteral("moved-down"));
         click(pane->bnClose);
+        QTRY_COMPARE(w->frameGeometry().top(), 480);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -133,9 +135,14 @@ protected:
             if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason && onPage(watched)) revealSoon();
             break;
         case QEvent::KeyPress:
+            if (watched == w_.focusWidget() && onPage(watched)) revealSoon();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-            if (watched == w_.focusWidget() && onPage(watched)) revealSoon();
+            // Kept in view as the page moves it; one the learner has
+            // scrolled away from stays away, however the page lays it out.
+            if (watched == w_.focusWidget() && onPage(watched) && wasInView(static_cast<QWidget*>(watched), e))
+                revealSoon();
             break;
         case QEvent::Wheel:
             // Reaches the panel where the control under the pointer has left it.
@@ -153,6 +160,16 @@ private:
     bool onPage(QObject* o) const
     {
         return pages_ && o->isWidgetType() && pages_->isAncestorOf(static_cast<QWidget*>(o));
+    }
+
+    // Whether a control stood in view before this move or resize.
+    bool wasInView(const QWidget* c, const QEvent* e) const
+    {
+        QRect before = c->geometry();
+        if (e->type() == QEvent::Move) before.moveTopLeft(static_cast<const QMoveEvent*>(e)->oldPos());
+        else before.setSize(static_cast<const QResizeEvent*>(e)->oldSize());
+        const QRect onPanel(c->parentWidget()->mapTo(pages_, before.topLeft()), before.size());
+        return onPanel.intersects(QRect(place_.scrollX, place_.scroll, place_.view.width(), place_.view.height()));
     }
 
     bool wheel(const QWheelEvent& e)

@@ -6,9 +6,10 @@
 // The learner reaches the rest with the scroll bars at the window's right
 // edge and foot (a handle clearly darker than its groove), with the mouse
 // wheel over the page (where the control under the pointer leaves the
-// wheel alone) and with the keyboard: a control that the keyboard or the program gives the
-// focus, that moves while it has it, or that is typed into is scrolled into
-// view. A page shown anew starts at its top left. The pages keep their own
+// wheel alone) and with the keyboard: a control that the keyboard or the
+// program gives the focus, that moves while it has it and stands in view,
+// or that is typed into is scrolled into view. A page shown anew starts at
+// its top left. The pages keep their own
 // coordinates, so a click lands where it lands at any scroll.
 
 class WndMain;
