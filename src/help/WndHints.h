@@ -3,9 +3,8 @@
 // as it (or, on a screen too short for that, a column beside it, as high as
 // it), and follows it when it moves or changes size, never covering it;
 // once the window stands still, both are placed again as opening help
-// places them. Its
-// one instance also holds the program's help page model, which the small
-// help window borrows, also while this window is hidden.
+// places them. Its one instance also holds the program's help page model,
+// which the small help window borrows, also while this window is hidden.
 
 #include "help/HintsWindow.h"
 
@@ -45,7 +44,8 @@ public:
     // the pane following it meanwhile.
     QRect Placed() const { return placed_; }
     void Placed(const QRect& main) { placed_ = main; }
-    // The geometry help was last placed again from.
+    // The geometry help was last placed again from: a window standing there
+    // again afterwards is one the window manager keeps there.
     QRect PlacedFrom() const { return placedFrom_; }
     void PlacedFrom(const QRect& main) { placedFrom_ = main; }
 
