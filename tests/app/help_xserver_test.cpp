@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 
@@ -516,7 +517,9 @@ private slots:
         QVERIFY(!pane->frameGeometry().contains(print));
         shot(QStringLiteral("moved-down"));
         click(pane->bnClose);
-        QTRY_COMPARE(w->frameGeometry().top(), 480);
+        // Where the move put it, the window manager reading the move as the
+        // title bar's place or the page's.
+        QTRY_VERIFY(std::abs(w->geometry().top() - 480) <= WindowFrame(w).top());
     }
 };
 
