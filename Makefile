@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # WERROR=ON makes every compiler warning an error (CI builds so).
 WERROR ?= OFF
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build program deps configure bench clean
 
 deps:
 	./scripts/install-deps
@@ -11,10 +11,15 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOREL_WERROR=$(WERROR)
 
+# Everything: the program, its tests and benchmarks.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone, which is all that `make run` needs.
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quorel
+
+run: program
 	./$(BUILD)/src/quorel
 
 test: build

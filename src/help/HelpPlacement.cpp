@@ -82,6 +82,12 @@ QRect MakeRoomBeside(const QRect& main, const QRect& available, const QMargins& 
     return m;
 }
 
+// How far the page of a main window at `main` scrolls down.
+int Scroll(const QRect& main)
+{
+    return WindowFit::PlacePage(main.width(), main.height(), TopBar::BarHeight, 0, WindowFit::ScrollBarWidth).range;
+}
+
 // The small window over the page: the first of the page's upper part, the
 // places just below and just above each main button, and the bottom of the
 // area that lies within the area and covers no main button; the page's
@@ -112,11 +118,9 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
 {
     const int A = available.height();
     const int T = available.top();
-    // What the frame adds above and below the main window, and the slack
-    // the position test allows below the pane.
+    // What the frame adds above and below the main window.
     const int above = TitleMargin(mainFrame);
     const int below = mainFrame.bottom();
-    const int slack = mainFrame.isNull() ? kTitleMargin : below;
     // The main window's height with a pane of `pane` under it.
     const auto heightWith = [&](int pane) { return A - above - below - pane - kBottomMargin; };
     int pane = kPane;
@@ -137,11 +141,12 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         p.kind = Kind::Docked;
         p.pane = pane;
         QRect m(main.left(), top, main.width(), height);
-        if (T + A < m.top() + m.height() + slack + pane + kBottomMargin)
-            m.moveTop(T + A - m.height() - below - pane - kBottomMargin);
+        // Moved up only as far as the pane and its margin need; never down.
+        const int lowest = T + A - height - below - pane - kBottomMargin;
+        if (m.top() > lowest) m.moveTop(lowest);
         p.main = m;
         p.help = PlacePane(m, pane, 0, available, mainFrame);
-        p.scroll = WindowFit::PlacePage(m.width(), m.height(), TopBar::BarHeight).range;
+        p.scroll = Scroll(m);
         return p;
     };
     if (pane > 0) return under(h, pane, main.top());
@@ -152,6 +157,7 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         p.column = std::min(column, std::max(kColumn, m.width()));
         p.main = m;
         p.help = PlacePane(m, 0, p.column, available, mainFrame);
+        p.scroll = Scroll(m);
         return p;
     }
     const int scrolled = std::min(heightWith(kScrolledPane), main.height());
@@ -161,6 +167,7 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         return under(scrolled, kScrolledPane, std::max(main.top(), T + above));
     p.kind = Kind::Small;
     p.main = main;
+    p.scroll = Scroll(main);
     p.help = OverThePage(main, available, smallFrame.isNull() ? mainFrame : smallFrame, page);
     return p;
 }
@@ -199,14 +206,9 @@ QRect PlacePane(const QRect& main, int pane, int column, const QRect& available,
     return QRect(main.left(), available.bottom() + 1 - least, main.width(), least);
 }
 
-QRect KeepRoomUnder(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame)
+QRect Wanted(const QRect& now, const QRect& placed, const QSize& kept)
 {
-    const int bottom = available.top() + available.height();
-    // The lowest top that leaves the pane its margin above the bottom.
-    const int lowest = bottom - main.height() - mainFrame.bottom() - pane - kBottomMargin;
-    QRect m = main;
-    if (main.top() > lowest) m.moveTop(std::max(available.top() + TitleMargin(mainFrame), lowest));
-    return m;
+    return now.size() != placed.size() ? now : QRect(now.topLeft(), kept);
 }
 
 Row LayoutRow(const RowInput& in)

@@ -8,7 +8,7 @@
 // than its smallest size, whose page then scrolls; only on a screen too
 // short even for that, the small floating window over the page where it
 // hides the least. And where the pane goes when the main window
-// moves or changes size, and the row of buttons above the help text in
+// moves or changes size, what the learner asked for then, and the row of buttons above the help text in
 // either window. Pure arithmetic on rectangles (x = left, y = top, content
 // geometry).
 
@@ -31,7 +31,7 @@ struct Plan {
     int column = 0; // docked beside the main window: the column's width; else 0
     QRect main;     // the main window afterwards
     QRect help;     // the pane or the small window
-    int scroll = 0; // how far the main window's page scrolls afterwards: 0 where all of it shows
+    int scroll = 0; // how far the main window's page scrolls down afterwards: 0 where all of it shows
 };
 
 // The page the small window may lie over, on the screen: the page panel
@@ -80,10 +80,12 @@ bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const Page
 // edge, 150 pixels high.
 QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame = {});
 
-// The main window after it changed size with the pane open under it: when
-// the pane would run past the bottom of the area the main window moves up,
-// as opening help moves it, but never above the margin for its title bar.
-QRect KeepRoomUnder(const QRect& main, int pane, const QRect& available, const QMargins& mainFrame = {});
+// The main window the learner asks for where it stands at `now` with help
+// open, other than help placed it (`placed`): moved, resized or maximised
+// by the learner or the window manager. Given a new size, that size where
+// it stands; only moved, the size help gives back on closing (`kept`) at
+// the new place. Help is then placed for it as the Help button places it.
+QRect Wanted(const QRect& now, const QRect& placed, const QSize& kept);
 
 // The button row and text field of a help window of content size W x H.
 // Caption widths are measured by the caller; picture sizes are the arrows'.

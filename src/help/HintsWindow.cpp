@@ -265,9 +265,31 @@ QRect MainWithoutHelp(const QRect& now)
     return QRect(aside ? m->OldLeft : now.left(), m->OldTop, aside ? m->OldWidth : now.width(), m->OldHeight);
 }
 
+void GiveBackOnClosing(const QRect& g)
+{
+    WndMain* m = wndMain();
+    m->OldHeight = g.height();
+    m->OldTop = g.top();
+    m->OldWidth = g.width();
+    m->OldLeft = g.left();
+}
+
+namespace {
+Qt::WindowStates& StateToGiveBack()
+{
+    static Qt::WindowStates state;
+    return state;
+}
+} // namespace
+
+void MaximiseOnClosing(Qt::WindowStates state) { StateToGiveBack() = state; }
+
 void RestoreMainWindow()
 {
-    SetMainGeometry(MainWithoutHelp(wndMain()->geometry()));
+    WndMain* m = wndMain();
+    SetMainGeometry(MainWithoutHelp(m->geometry()));
+    if (StateToGiveBack()) m->setWindowState(m->windowState() | StateToGiveBack());
+    StateToGiveBack() = {};
 }
 
 bool OtherHelpShown(const HintsWindow* except)

@@ -91,9 +91,16 @@ QPointer<Window>& HelpInstance()
 void SetMainGeometry(const QRect& g);
 // Gives the main window its saved size and then its saved place: the
 // height and top it had when help opened, and the width and left where
-// opening help changed them.
+// opening help changed them; maximised again where it was (see
+// MaximiseOnClosing).
 void RestoreMainWindow();
+// The state (maximised or full screen, or none) RestoreMainWindow gives the
+// main window back: help set it aside to make the window smaller.
+void MaximiseOnClosing(Qt::WindowStates state);
 // The geometry RestoreMainWindow gives the main window, for one at `now`.
 QRect MainWithoutHelp(const QRect& now);
+// Has RestoreMainWindow give the main window `g`, the one the learner asked
+// for while help was open.
+void GiveBackOnClosing(const QRect& g);
 // True when a help window other than `except` is shown.
 bool OtherHelpShown(const HintsWindow* except);

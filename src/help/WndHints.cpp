@@ -1,11 +1,18 @@
 #include "help/WndHints.h"
 
 #include "help/HelpPlacement.h"
+#include "help/HelpWindows.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/WindowFrame.h"
 
 #include <QApplication>
+#include <QTimer>
+
+namespace {
+// How long the main window stands still before help is placed again.
+constexpr int kStillMs = 250;
+} // namespace
 
 WndHints::WndHints() : HintsWindow(false), canvasFont(QApplication::font())
 {
@@ -46,6 +53,15 @@ void WndHints::Event_Activate()
     m->SetTheFocus();
 }
 
+void WndHints::Event_Close()
+{
+    // A move or resize that help has not placed again yet is the learner's
+    // all the same: closing gives back the window the learner asked for.
+    const QRect now = wndMain()->geometry();
+    if (isVisible() && now != placed_) GiveBackOnClosing(HelpWindows::Asked(now));
+    HintsWindow::Event_Close();
+}
+
 void WndHints::bnPrevNext_Action(int index)
 {
     const int page = model.ThisHintsIdx;
@@ -63,31 +79,37 @@ bool WndHints::eventFilter(QObject* watched, QEvent* e)
     // it by name would build a new one while the last is being destroyed
     // (its hide comes through here then).
     const QEvent::Type t = e->type();
-    if ((t == QEvent::Move || t == QEvent::Resize) && watched == parentWidget()) followMainWindow(t == QEvent::Resize);
+    if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowStateChange) && watched == parentWidget())
+        followMainWindow();
     return HintsWindow::eventFilter(watched, e);
 }
 
-void WndHints::followMainWindow(bool resized)
+void WndHints::followMainWindow()
 {
     if (!isVisible()) return;
     WndMain* m = wndMain();
-    const QMargins frame = WindowFrame(m);
     const QRect main = m->geometry();
-    const QRect area = Preferences::ScreenArea();
-    if (resized && paneHeight > 0) {
-        // A window grown downwards moves up, as opening help moves it, so
-        // the pane keeps its place under it; its move brings the pane along.
-        const QRect moved = HelpPlacement::KeepRoomUnder(main, paneHeight, area, frame);
-        const bool placedByManager = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-        if (moved != main && !placedByManager) {
-            m->setGeometry(moved);
-            return;
-        }
-    }
     // Next to the main window's frame, wherever the window stands: under it,
     // above it or beside it, never over it.
-    const QRect pane = HelpPlacement::PlacePane(main, paneHeight, paneColumn, area, frame);
+    const QMargins frame = WindowFrame(m);
+    const QRect pane = HelpPlacement::PlacePane(main, paneHeight, paneColumn, Preferences::ScreenArea(), frame);
     if (geometry() != pane) setGeometry(pane);
+    if (main == placed_ && !(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        placedFrom_ = QRect();
+        return;
+    }
+    // A drag moves or resizes the window step by step: the two are placed
+    // again once it has stood still a moment, not at each step against the
+    // learner's hand; at once where the pane finds no room beside the
+    // window and would lie over it.
+    const bool covers = pane.intersects(main.marginsAdded(frame));
+    if (!still_) {
+        still_ = new QTimer(this);
+        still_->setSingleShot(true);
+        still_->setInterval(kStillMs);
+        connect(still_, &QTimer::timeout, this, [] { HelpWindows::PlaceAgain(); });
+    }
+    still_->start(covers ? 0 : kStillMs);
 }
 
 WndHints* wndHints()

@@ -1,11 +1,16 @@
 #pragma once
 // The docked help window: a pane that hangs under the main window, as wide
 // as it (or, on a screen too short for that, a column beside it, as high as
-// it), and follows it when it moves or changes size, never covering it. Its
-// one instance also holds the program's help page model, which the small
-// help window borrows, also while this window is hidden.
+// it), and follows it when it moves or changes size, never covering it;
+// once the window stands still, both are placed again as opening help
+// places them. Its one instance also holds the program's help page model,
+// which the small help window borrows, also while this window is hidden.
 
 #include "help/HintsWindow.h"
+
+#include <QRect>
+
+class QTimer;
 
 class WndHints : public HintsWindow {
     Q_OBJECT
@@ -29,15 +34,30 @@ public:
     void ShowHints();
 
     void Event_Activate() override;
+    void Event_Close() override;
     void bnPrevNext_Action(int index) override;
     void bnAccent_Action() override;
+
+    // The main window's geometry as help last placed it; any other comes
+    // from the learner or the window manager, and has both placed again
+    // once the window has stood still a moment (HelpWindows::PlaceAgain),
+    // the pane following it meanwhile.
+    QRect Placed() const { return placed_; }
+    void Placed(const QRect& main) { placed_ = main; }
+    // The geometry help was last placed again from: a window standing there
+    // again afterwards is one the window manager keeps there.
+    QRect PlacedFrom() const { return placedFrom_; }
+    void PlacedFrom(const QRect& main) { placedFrom_ = main; }
 
 protected:
     QFont MeasureFont() const override { return canvasFont; }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void followMainWindow(bool resized);
+    void followMainWindow();
+    QRect placed_;
+    QRect placedFrom_;
+    QTimer* still_ = nullptr;
 };
 
 // The one docked help window, created hidden on first use.

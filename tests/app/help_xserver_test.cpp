@@ -1,6 +1,8 @@
 // Help on a real X server, as a learner meets it, on the screens learners
-// have: 800 x 578 (no larger than the smallest window: the pane under the
-// window made shorter, whose page scrolls), 1024 x 600 and 1280 x 720 (the
+// have: 640 x 480 (smaller than the smallest window, which takes the whole
+// screen and whose page scrolls both ways), 800 x 578 (no larger than the
+// smallest window: the pane under the window made shorter, whose page
+// scrolls), 1024 x 600 and 1280 x 720 (the
 // pane beside the window), 1366 x 768, 1920 x 1080 and 1600 x 1200 (the
 // pane under it), each with a window manager and without one. The window
 // manager draws title bars and borders and decides where the keyboard goes,
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 
@@ -139,13 +142,16 @@ class HelpOnX : public QObject {
                                 QStringLiteral("help-x-%1-%2").arg(caseName(), name));
     }
 
-    // A window within the available area, frame and all; a window too tall
-    // for it keeps its top (its title bar) on the screen and its page ends
-    // above the bottom.
+    // A window within the available area, frame and all; one as wide as
+    // the area may have its side borders past its edges.
     static QString OffTheScreen(const QWidget* window)
     {
         const QRect area = Area();
-        const QRect frame = window->frameGeometry();
+        QRect frame = window->frameGeometry();
+        if (frame.width() > area.width() && window->width() <= area.width()) {
+            frame.setLeft(window->geometry().left());
+            frame.setRight(window->geometry().right());
+        }
         const QString where = QStringLiteral("%1: frame %2,%3 %4x%5, page %6..%7 on %8x%9")
                                   .arg(window->windowTitle())
                                   .arg(frame.left())
@@ -156,10 +162,7 @@ class HelpOnX : public QObject {
                                   .arg(window->geometry().bottom())
                                   .arg(area.width())
                                   .arg(area.height());
-        if (frame.left() < area.left() || frame.right() > area.right() || frame.top() < area.top()) return where;
-        if (frame.height() <= area.height() ? frame.bottom() > area.bottom()
-                                            : window->geometry().bottom() > area.bottom())
-            return where;
+        if (!area.contains(frame)) return where;
         return QString();
     }
 
@@ -260,8 +263,7 @@ private slots:
         QVERIFY(h == wndHints());
         if (largest) QCOMPARE(Preferences::MainFont, 22);
         QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
-        // A frame around the 800-pixel window is wider than the 800 x 578 screen.
-        QTRY_VERIFY2(OffTheScreen(w).isEmpty() || (smallScreen() && managed), qPrintable(OffTheScreen(w)));
+        QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
         walkEveryPage([&](int page) {
             QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
             QVERIFY(Shown() == h);
@@ -278,15 +280,19 @@ private slots:
 
     void windowsStayOnTheScreen()
     {
-        if (screen != QSize(1024, 600) && !tallScreen()) QSKIP("the short and tall screens show it");
+        if (screen != QSize(1024, 600) && screen != QSize(640, 480) && !tallScreen())
+            QSKIP("the short, small and tall screens show it");
         // Saved taller than the screen holds with a title bar.
         QVERIFY(start(100, 0, tallScreen() ? 1000 : 800, tallScreen() ? 1190 : 600));
         if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
         QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
-        // As tall as the screen holds with the frame, or the smallest window.
+        // As tall as the screen holds with the frame, or the smallest window
+        // where the screen holds it; across, no wider than the screen.
         const QMargins frame = WindowFrame(w);
         const int margins = managed ? frame.top() + frame.bottom() : 22;
-        QCOMPARE(w->height(), std::max(578, std::min(tallScreen() ? 1190 : 600, Area().height() - margins)));
+        const int least = std::min(578, Area().height() - frame.top() - frame.bottom());
+        QTRY_COMPARE(w->height(), std::max(least, std::min(tallScreen() ? 1190 : 600, Area().height() - margins)));
+        QCOMPARE(w->width(), std::min(w->width(), Area().width()));
         shot(QStringLiteral("start"));
 
         click(w->TopBtn(8));
@@ -322,6 +328,10 @@ private slots:
         auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
         QVERIFY(bar && bar->isVisible());
         bar->setValue(bar->maximum());
+        // Narrower than the smallest window, the page scrolls sideways too.
+        auto* across = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBarX"));
+        QCOMPARE(across && across->isVisible(), screen.width() < 800);
+        if (across && across->isVisible()) across->setValue(across->maximum());
         Settle();
         const QPoint middle = w->vt0bnStart->mapToGlobal(w->vt0bnStart->rect().center());
         QVERIFY(!pane->frameGeometry().contains(middle));
@@ -332,13 +342,15 @@ private slots:
         QWidget* answer = w->vtEdit(20);
         QTRY_COMPARE(w->focusWidget(), answer); // the window's own, active or not
         const QRect box(answer->mapToGlobal(QPoint(0, 0)), answer->size());
-        const QRect view(w->mapToGlobal(QPoint(0, 60)), QSize(bar->x(), w->height() - 60));
+        const int foot = across && across->isVisible() ? across->y() : w->height();
+        const QRect view(w->mapToGlobal(QPoint(0, 60)), QSize(bar->x(), foot - 60));
         QVERIFY(view.contains(box));
         QVERIFY(!pane->frameGeometry().intersects(box));
         shot(QStringLiteral("question"));
         click(pane->bnClose);
         QTRY_COMPARE(w->geometry(), before);
-        QVERIFY(!bar->isVisible());
+        // Still scrolled where the screen is smaller than the smallest window.
+        QCOMPARE(bar->isVisible(), w->height() < 578);
     }
 
     // A window manager started when the window is already on the screen
@@ -401,8 +413,10 @@ private slots:
         QVERIFY(!w->HintsShowing);
     }
 
-    // The docked pane stays on the screen when the window grows, and takes
-    // the text size the window fits after a resize.
+    // Grown with the pane open, the window is placed again as the Help
+    // button places it: the pane under it, on the screen, over nothing; the
+    // pane takes the text size the window fits after a resize; closing
+    // gives back the learner's last size.
     void paneFollowsAGrowingWindow()
     {
         if (!tallScreen()) QSKIP("the tall screen shows it");
@@ -418,30 +432,68 @@ private slots:
         QVERIFY(OffTheScreen(w).isEmpty());
         shot(QStringLiteral("grown"));
 
-        // Grown until the two cannot both fit under each other: the pane's
-        // bottom edge, and its scroll bar's lower arrow, stay on the screen.
+        // Grown until the two cannot both fit under each other: made
+        // shorter, the pane of 200 under it.
         w->resize(1500, 1000);
-        QTRY_COMPARE(w->height(), 1000);
-        Settle();
-        QTRY_VERIFY2(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)));
-        QVERIFY(pane->frameGeometry().bottom() <= Area().bottom());
+        QTRY_VERIFY(w->width() == 1500 && w->height() < 1000);
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_COMPARE(pane->height(), 200);
         QVERIFY(pane->mapToGlobal(pane->edHints->geometry().bottomLeft()).y() <= Area().bottom());
         QVERIFY(OffTheScreen(w).isEmpty());
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
         shot(QStringLiteral("grown-past-both"));
 
         w->resize(800, 578);
         QTRY_COMPARE(w->width(), 800);
-        Settle();
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
         QCOMPARE(pane->edHints->font().pixelSize(), Preferences::MainFont);
         QCOMPARE(Preferences::MainFont, 14);
         shot(QStringLiteral("800"));
         click(pane->bnClose);
-        QTRY_COMPARE(w->height(), 678);
+        QTRY_COMPARE(w->size(), QSize(800, 578));
     }
 
-    // Moved down the screen with the pane open: where the pane cannot
-    // follow under the window it goes above it, never over it.
+    // Maximised or resized with help open: both placed again as the Help
+    // button places them, the pane over nothing; closing help maximises the
+    // window again.
+    void maximisedWithHelpOpenIsPlacedAgain()
+    {
+        if (!managed) QSKIP("a window manager maximises");
+        if (screen != QSize(1366, 768) && screen != QSize(1024, 600)) QSKIP("the laptop and netbook screens show it");
+        QVERIFY(startAsAFirstRun());
+        QTRY_VERIFY(!WindowFrame(w).isNull());
+        click(w->TopBtn(8));
+        WndHints* pane = wndHints();
+        QVERIFY(QTest::qWaitForWindowExposed(pane));
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        w->showMaximized();
+        QTRY_VERIFY(w->width() > 1000 || screen.width() < 1100);
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        Settle();
+        QVERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        shot(QStringLiteral("maximised"));
+        click(pane->bnClose);
+        QTRY_VERIFY(w->windowState() & Qt::WindowMaximized);
+        shot(QStringLiteral("maximised-closed"));
+        w->showNormal();
+        Settle();
+
+        click(w->TopBtn(8));
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        const QSize asked = screen.width() > 1300 ? QSize(1200, 700) : QSize(900, 560);
+        w->resize(asked);
+        Settle();
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        QTRY_VERIFY2(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)));
+        shot(QStringLiteral("resized"));
+        click(pane->bnClose);
+    }
+
+    // Moved down the screen with the pane open, where the pane cannot
+    // follow under the window: the pane never lies over it, and once the
+    // window stands still it is moved up as the Help button moves it, the
+    // pane under it; closing help leaves it where the learner put it.
     void paneNeverCoversAMovedWindow()
     {
         if (!tallScreen()) QSKIP("the tall screen shows it");
@@ -455,15 +507,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(pane));
         QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
         w->move(w->x(), 480);
-        QTRY_VERIFY(w->frameGeometry().top() >= 400);
         Settle();
         QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
-        QVERIFY(pane->frameGeometry().bottom() < w->frameGeometry().top());
+        QTRY_VERIFY(pane->frameGeometry().top() > w->frameGeometry().bottom());
+        QTRY_VERIFY2(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)));
+        QVERIFY(w->geometry().top() < 480);
         // The print page's Print button is not under the pane.
         const QPoint print = w->cn1bnPrint->mapToGlobal(w->cn1bnPrint->rect().center());
         QVERIFY(!pane->frameGeometry().contains(print));
         shot(QStringLiteral("moved-down"));
         click(pane->bnClose);
+        // Where the move put it, the window manager reading the move as the
+        // title bar's place or the page's.
+        QTRY_VERIFY(std::abs(w->geometry().top() - 480) <= WindowFrame(w).top());
     }
 };
 
@@ -520,6 +576,8 @@ TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
 }
 
 const XCase kCases[] = {
+    {"640x480-bare", 640, 480, false},
+    {"640x480-openbox", 640, 480, true},
     {"800x578-bare", 800, 578, false},
     {"800x578-openbox", 800, 578, true},
     {"1024x600-bare", 1024, 600, false},

@@ -2,6 +2,7 @@
 // of the real main window: placement, the page of each screen, paging,
 // activation and closing, with the main window's height given back.
 
+#include "../support/DrawnTexts.h"
 #include "HelpFixture.h"
 #include "help/HelpModel.h"
 #include "generate/VerbTestData.h"
@@ -77,11 +78,11 @@ private slots:
         HelpFixture::Settle();
         QCOMPARE(pane->geometry().topLeft(), QPoint(w->geometry().left(), w->geometry().bottom() + 1));
 
+        // Closed, the window keeps the place the learner moved it to.
         HelpFixture::ClickButton(pane->bnClose);
         QVERIFY(!pane->isVisible());
         QVERIFY(!w->HintsShowing);
-        QCOMPARE(w->height(), before.height());
-        QCOMPARE(w->geometry().top(), before.top());
+        QCOMPARE(w->geometry(), before.translated(20, -10));
     }
 
     void shortenedWindowGetsItsHeightBackAfterASecondPress()
@@ -109,11 +110,12 @@ private slots:
         QCOMPARE(w->OldTop, 40);
         QCOMPARE(w->height(), 600);
         QCOMPARE(w->geometry().top(), 40); // 40 + 600 + 22 + 200 + 11 fits in 900
-        // Moved while open: closing still gives the height and top of the press.
+        // Moved while open: closing gives the height of the press where the
+        // learner moved the window.
         w->setGeometry(QRect(30, 20, 900, 600));
         HelpFixture::Settle();
         HelpFixture::ClickButton(wndHints()->bnClose);
-        QCOMPARE(w->geometry(), QRect(30, 40, 900, 600));
+        QCOMPARE(w->geometry(), QRect(30, 20, 900, 600));
     }
 
     void paneOf150OnAMiddleScreen()
@@ -535,46 +537,140 @@ private slots:
         QVERIFY(HelpFixture::Shows(h, Screen::CrosswordSetup));
     }
 
-    void enlargedWindowKeepsThePaneOnTheScreen_data()
+    // Moved, resized or made to fill the screen by the learner with the pane
+    // open: the pane never lies over the window, and once the window stands
+    // still both are placed as the Help button places them for the window
+    // the learner asked for, which closing help gives back.
+    void aWindowMovedOrResizedIsPlacedAgainAsHelpPlacesIt_data()
     {
-        QTest::addColumn<QRect>("window");
-        QTest::addColumn<QSize>("grown");
-        QTest::addColumn<int>("top");  // the main window's top afterwards
-        QTest::addColumn<int>("pane"); // the pane's height afterwards
-        // Opened low on a 1200-pixel screen, the pane at 958-1158; grown by
-        // 82 the pane would run to 1240.
-        QTest::newRow("grown downwards") << QRect(100, 280, 1000, 678) << QSize(1000, 760) << 229 << 200;
-        QTest::newRow("grown wider only") << QRect(100, 280, 1000, 678) << QSize(1300, 678) << 280 << 200;
-        QTest::newRow("grown to what just fits") << QRect(100, 22, 1000, 678) << QSize(1000, 967) << 22 << 200;
-        // Grown until both cannot fit: the pane takes the room under the window.
-        QTest::newRow("grown past both") << QRect(100, 280, 1000, 678) << QSize(1500, 1000) << 22 << 178;
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("window");  // at the press
+        QTest::addColumn<QRect>("changed"); // by the learner, help open
+        QTest::addColumn<QRect>("main");    // placed again
+        QTest::addColumn<QRect>("pane");
+        QTest::addColumn<QRect>("closed"); // once help closes
+        const QRect tall(0, 0, 1600, 1200);
+        const QRect laptop(0, 0, 1366, 768);
+        // 1600 x 1200: grown, the pane would run past the bottom: moved up.
+        QTest::newRow("grown downwards") << tall << QRect(100, 280, 1000, 678) << QRect(100, 280, 1000, 760)
+                                         << QRect(100, 229, 1000, 760) << QRect(100, 989, 1000, 200)
+                                         << QRect(100, 280, 1000, 760);
+        QTest::newRow("grown past both: made shorter") << tall << QRect(100, 280, 1000, 678)
+                                                       << QRect(100, 150, 1500, 1000) << QRect(100, 22, 1500, 967)
+                                                       << QRect(100, 989, 1500, 200) << QRect(100, 150, 1500, 1000);
+        QTest::newRow("moved low: moved up") << tall << QRect(100, 100, 1000, 678) << QRect(100, 480, 1000, 678)
+                                             << QRect(100, 311, 1000, 678) << QRect(100, 989, 1000, 200)
+                                             << QRect(100, 480, 1000, 678);
+        // 1366 x 768: help makes the 1000 x 678 window 585 high, a pane of
+        // 150 under it. Resized, filling the screen, or moved to the middle:
+        // made 585 high again, the pane under it.
+        QTest::newRow("resized to 1200 x 700") << laptop << QRect(183, 45, 1000, 678) << QRect(100, 22, 1200, 700)
+                                               << QRect(100, 22, 1200, 585) << QRect(100, 607, 1200, 150)
+                                               << QRect(100, 22, 1200, 700);
+        QTest::newRow("filling the screen") << laptop.translated(100, 0) << QRect(283, 45, 1000, 678)
+                                            << QRect(100, 22, 1366, 746) << QRect(100, 22, 1366, 585)
+                                            << QRect(100, 607, 1366, 150) << QRect(100, 22, 1366, 746);
+        QTest::newRow("moved to the middle") << laptop << QRect(183, 45, 1000, 678) << QRect(100, 60, 1000, 585)
+                                             << QRect(100, 22, 1000, 585) << QRect(100, 607, 1000, 150)
+                                             << QRect(100, 60, 1000, 678);
+        // 1024 x 600, the column on the right; moved right: the column goes
+        // to its left.
+        QTest::newRow("a column moves to the other side") << QRect(100, 0, 1024, 600) << QRect(212, 22, 800, 578)
+                                                          << QRect(324, 22, 800, 578) << QRect(324, 22, 800, 578)
+                                                          << QRect(100, 22, 224, 578) << QRect(324, 22, 800, 578);
     }
 
-    void enlargedWindowKeepsThePaneOnTheScreen()
+    void aWindowMovedOrResizedIsPlacedAgainAsHelpPlacesIt()
     {
+        QFETCH(QRect, screen);
         QFETCH(QRect, window);
-        QFETCH(QSize, grown);
-        QFETCH(int, top);
-        QFETCH(int, pane);
-        WndMain* w = f.start(QRect(0, 0, 1600, 1200), window.left(), window.top(), window.width(), window.height());
+        QFETCH(QRect, changed);
+        QFETCH(QRect, main);
+        QFETCH(QRect, pane);
+        QFETCH(QRect, closed);
+        WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height());
         QVERIFY(w);
+        QCOMPARE(w->geometry(), window);
         f.pressHelp();
         WndHints* docked = wndHints();
-        QCOMPARE(w->geometry(), window);
-        HelpFixture::ResizeTo(w, grown.width(), grown.height());
-        QCOMPARE(w->size(), grown);
-        QCOMPARE(w->geometry().top(), top);
-        QCOMPARE(docked->geometry(), QRect(window.left(), top + grown.height(), grown.width(), pane));
-        QVERIFY(docked->geometry().bottom() < 1200);
-        // Moved down by the learner: the pane's bottom edge stays on the screen.
-        w->move(w->pos() + QPoint(0, 40));
+        QVERIFY(docked->isVisible());
+        w->setGeometry(changed);
         HelpFixture::Settle();
-        QVERIFY(docked->geometry().bottom() < 1200);
         QVERIFY(!docked->geometry().intersects(w->geometry()));
-        // Closing gives back the height and top of the press.
+        QTRY_COMPARE(w->geometry(), main);
+        QTRY_COMPARE(docked->geometry(), pane);
+        QVERIFY(screen.contains(docked->geometry()));
+        // The text size the window fits, in the pane too.
+        QCOMPARE(docked->edHints->font().pixelSize(), Preferences::MainFont);
+        f.saveWithPane(QStringLiteral("help-placed-again-")
+                       + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(':'));
+        // Quitting now would keep the learner's size and place.
+        QVERIFY(Preferences::WritePreferences(nullptr));
+        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
+                 closed);
         HelpFixture::ClickButton(docked->bnClose);
-        QCOMPARE(w->height(), window.height());
-        QCOMPARE(w->geometry().top(), window.top());
+        QCOMPARE(w->geometry(), closed);
+    }
+
+    // While help has made the window smaller, the options page shows the
+    // learner's own window size and text size, as it does with help closed.
+    void optionsShowTheLearnersSizesWhileHelpIsOpen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("preset"); // the size button ticked; -1 none
+        QTest::addColumn<QString>("note");
+        QTest::newRow("1366 x 768, text 16") << QRect(0, 0, 1366, 768) << QRect(183, 45, 1000, 678) << 16 << 2
+                                             << QString();
+        // 1000 x 678 cut to 578 by the screen; help beside makes it 800 wide.
+        QTest::newRow("1024 x 600, cut") << QRect(100, 0, 1024, 600) << QRect(112, 22, 1000, 578) << 14 << -1
+                                         << QStringLiteral("Cut to fit the screen: 1000 x 578");
+    }
+
+    void optionsShowTheLearnersSizesWhileHelpIsOpen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, window);
+        QFETCH(int, font);
+        QFETCH(int, preset);
+        QFETCH(QString, note);
+        WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height(),
+                             [font] { Preferences::MainFont = font; });
+        QVERIFY(w);
+        f.openArea(6);
+        QCOMPARE(w->ThisScreen, Screen::Options);
+        const auto shown = [&] {
+            QStringList texts;
+            {
+                DrawnTexts drawn;
+                w->SpinCanvas(3)->grab();
+                w->op0Canvas->grab();
+                texts = drawn.texts;
+            }
+            QStringList ticked;
+            for (int i = 0; i < w->op0rbScreen.Count; ++i)
+                if (w->op0rbScreen(i)->Value()) ticked << QString::number(i);
+            return QStringLiteral("size %1, text %2%3")
+                .arg(ticked.isEmpty() ? QStringLiteral("none") : ticked.join(QLatin1Char(',')))
+                .arg(texts.contains(QStringLiteral(" %1 ").arg(font)) ? font : 0)
+                .arg(note.isEmpty() || texts.contains(note) ? QString() : QStringLiteral(", no note"));
+        };
+        const QString learners = QStringLiteral("size %1, text %2")
+                                     .arg(preset < 0 ? QStringLiteral("none") : QString::number(preset))
+                                     .arg(font);
+        QCOMPARE(shown(), learners);
+        f.pressHelp();
+        QVERIFY(wndHints()->isVisible());
+        QVERIFY(w->geometry() != window);
+        // The page drawn in the text size the shorter window holds.
+        QCOMPARE(Preferences::MainFont, 14);
+        QCOMPARE(shown(), learners);
+        f.saveWithPane(QStringLiteral("help-options-") + QString::fromLatin1(QTest::currentDataTag()).left(8).replace(' ', '-'));
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QCOMPARE(w->geometry(), window);
+        QCOMPARE(shown(), learners);
+        QCOMPARE(Preferences::MainFont, font);
     }
 
     void helpTakesTheTextSizeOfTheResizedWindow_data()

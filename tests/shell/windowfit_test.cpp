@@ -27,6 +27,7 @@ private slots:
     void topBarLayout_data();
     void topBarLayout();
     void topBarButtons();
+    void topBarCaptions();
     void pagePlace();
     void scrollToShow_data();
     void scrollToShow();
@@ -50,11 +51,13 @@ void WindowFitTest::clampToScreen_data()
     QTest::newRow("right off the screen") << screen << Geometry{3000, 100, 1000, 678} << Geometry{280, 100, 1000, 678} << QMargins();
     QTest::newRow("right edge just fits") << screen << Geometry{280, 100, 1000, 678} << Geometry{280, 100, 1000, 678} << QMargins();
     QTest::newRow("wider than the area") << screen << Geometry{100, 100, 1500, 678} << Geometry{0, 100, 1280, 678} << QMargins();
-    // A screen narrower than the smallest window: it starts at the left edge.
-    QTest::newRow("narrow screen") << QRect(0, 22, 700, 850) << Geometry{50, 50, 1000, 678} << Geometry{0, 50, 800, 678} << QMargins();
-    // A screen too short for the smallest window: its top goes above the
-    // margin, but never off the screen.
-    QTest::newRow("short screen") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{0, 22, 800, 578} << QMargins();
+    // A screen narrower or shorter than the smallest window: the window
+    // takes the whole of it, the margin above given up; its page scrolls.
+    QTest::newRow("narrow screen") << QRect(0, 22, 700, 850) << Geometry{50, 50, 1000, 678} << Geometry{0, 50, 700, 678} << QMargins();
+    QTest::newRow("short screen") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{0, 22, 800, 560} << QMargins();
+    QTest::newRow("800 x 578 screen") << QRect(0, 0, 800, 578) << Geometry{0, 22, 800, 578} << Geometry{0, 0, 800, 578} << QMargins();
+    QTest::newRow("640 x 480 screen") << QRect(0, 0, 640, 480) << Geometry{80, 50, 800, 578} << Geometry{0, 0, 640, 480} << QMargins();
+    QTest::newRow("1024 x 400 screen") << QRect(0, 0, 1024, 400) << Geometry{112, 22, 1000, 678} << Geometry{24, 0, 1000, 400} << QMargins();
     QTest::newRow("screen not at the origin") << QRect(1920, 0, 1280, 1024) << Geometry{100, 100, 900, 628} << Geometry{1920, 100, 900, 628} << QMargins();
 
     // With a window manager's frame (a 20-pixel title bar, borders of 1 and a
@@ -64,10 +67,14 @@ void WindowFitTest::clampToScreen_data()
     QTest::newRow("framed: too tall") << QRect(0, 0, 1280, 700) << Geometry{0, 0, 1000, 900} << Geometry{1, 20, 1000, 675} << frame;
     QTest::newRow("framed: bottom edge on the screen") << QRect(0, 0, 1280, 850) << Geometry{0, 400, 900, 628} << Geometry{1, 217, 900, 628} << frame;
     QTest::newRow("framed: right edge on the screen") << screen << Geometry{3000, 100, 1000, 678} << Geometry{279, 100, 1000, 678} << frame;
-    // 1024 x 600: the smallest window and its frame (603) cannot fit; its
-    // title bar stays on the screen and its page ends above the bottom.
-    QTest::newRow("framed: 1024 x 600") << QRect(0, 0, 1024, 600) << Geometry{112, 22, 800, 578} << Geometry{112, 20, 800, 578} << frame;
-    QTest::newRow("framed: short screen below a panel") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{1, 42, 800, 578} << frame;
+    // 1024 x 600: the smallest window and its frame (603) cannot fit; the
+    // window is made as short as the frame needs, its bottom edge on the
+    // screen, and its page scrolls.
+    QTest::newRow("framed: 1024 x 600") << QRect(0, 0, 1024, 600) << Geometry{112, 22, 800, 578} << Geometry{112, 20, 800, 575} << frame;
+    QTest::newRow("framed: short screen below a panel") << QRect(0, 22, 1280, 560) << Geometry{0, 100, 800, 578} << Geometry{1, 42, 800, 535} << frame;
+    // As wide as the screen: the window on it, its side borders past its edges.
+    QTest::newRow("framed: 800 x 578") << QRect(0, 0, 800, 578) << Geometry{0, 22, 800, 578} << Geometry{0, 20, 800, 553} << frame;
+    QTest::newRow("framed: 640 x 480") << QRect(0, 0, 640, 480) << Geometry{80, 50, 800, 578} << Geometry{0, 20, 640, 455} << frame;
 }
 
 void WindowFitTest::clampToScreen()
@@ -84,10 +91,11 @@ void WindowFitTest::clampToScreen()
     // Clamping what is already clamped changes nothing.
     QVERIFY(WindowFit::ClampToScreen(g, available, frame) == g);
     // While help has lowered the smallest height, a window made shorter
-    // than 578 stays so.
+    // than 578 stays so, on a screen that holds it.
     Geometry shorter = saved;
     shorter.height = 415;
-    QCOMPARE(WindowFit::ClampToScreen(shorter, available, frame, 415).height, 415);
+    QCOMPARE(WindowFit::ClampToScreen(shorter, available, frame, 415).height,
+             std::min(415, available.height() - frame.top() - frame.bottom()));
 }
 
 void WindowFitTest::presets()
@@ -114,8 +122,9 @@ void WindowFitTest::cutPreset_data()
     QTest::newRow("1000 x 678 cut to 578") << netbook << 2 << QSize(1000, 578) << QMargins() << 2;
     QTest::newRow("900 x 628 cut to 578") << netbook << 1 << QSize(900, 578) << QMargins() << 1;
     QTest::newRow("800 x 578 fits") << netbook << 0 << QSize(800, 578) << QMargins() << -1;
-    // Framed, the smallest window runs 3 pixels past the bottom: 578 all the same.
-    QTest::newRow("framed: 1000 x 678 cut to 578") << netbook << 2 << QSize(1000, 578) << QMargins(1, 20, 1, 5) << 2;
+    // Framed, the smallest window would run 3 pixels past the bottom: 575.
+    QTest::newRow("framed: 1000 x 678 cut to 575") << netbook << 2 << QSize(1000, 575) << QMargins(1, 20, 1, 5) << 2;
+    QTest::newRow("640 x 480: cut to the screen") << QRect(0, 0, 640, 480) << 0 << QSize(640, 480) << QMargins() << 0;
     // Too narrow as well: the cut size is the smallest preset's.
     QTest::newRow("800 wide screen: cut to the smallest") << QRect(0, 0, 800, 578) << 2 << QSize(800, 578) << QMargins() << 2;
     // A later start, no choice made in this run: the size tells.
@@ -274,41 +283,75 @@ void WindowFitTest::topBarButtons()
     QVERIFY(!TopBar::ButtonFor(-1));
 }
 
+// The captions keep their size where they fit (the smallest window's
+// buttons are 88 wide) and all get smaller together where they would not,
+// down to 8: here the widest caption is 7 pixels a point.
+void WindowFitTest::topBarCaptions()
+{
+    const auto widest = [](int size) { return 7 * size; };
+    QCOMPARE(TopBar::CaptionSizeFor(88, widest), 12);
+    QCOMPARE(TopBar::CaptionSizeFor(86, widest), 12);
+    QCOMPARE(TopBar::CaptionSizeFor(85, widest), 11);
+    QCOMPARE(TopBar::CaptionSizeFor(71, widest), 9); // 640 wide
+    QCOMPARE(TopBar::CaptionSizeFor(40, widest), 8); // none fits: the smallest
+}
+
 // The page panel below the 60-pixel bar: the rest of the window, or, in a
 // window shorter than 578, the panel of the 578-high window less the scroll
-// bar's width, scrolled within its range under the bar.
+// bar's width, scrolled within its range under the bar; in a window
+// narrower than 800, the panel 800 wide, scrolled sideways above a scroll
+// bar along the window's foot.
 void WindowFitTest::pagePlace()
 {
     for (const int H : {578, 628, 900}) {
-        const WindowFit::PagePlace p = WindowFit::PlacePage(800, H, 60, 40, 14);
+        const WindowFit::PagePlace p = WindowFit::PlacePage(800, H, 60, 40, 14, 30);
         QCOMPARE(p.panel, QRect(0, 60, 800, H - 60));
         QCOMPARE(p.view, p.panel);
         QCOMPARE(p.range, 0);
         QCOMPARE(p.scroll, 0);
+        QCOMPARE(p.rangeX, 0);
+        QCOMPARE(p.scrollX, 0);
         QVERIFY(p.scrollBar.isNull());
+        QVERIFY(p.scrollBarX.isNull());
     }
     struct Scrolled {
-        int H, scroll;
-        int top, range, kept;
+        int W, H, scroll, scrollX;
+        QRect panel, view;
+        int range, kept, rangeX, keptX;
+        bool down, across; // the scroll bars shown
     };
     // clang-format off
     const Scrolled cases[] = {
-        {415, 0,    60, 163, 0},
-        {415, 100, -40, 163, 100},
-        {415, 163, -103, 163, 163},
-        {415, 500, -103, 163, 163}, // beyond the range: its end
-        {415, -20,  60, 163, 0},
-        {577, 5,    59, 1,   1},
-        {40,  0,    60, 518, 0},   // no view at all: all of it beyond
+        {1000, 415, 0,   0, QRect(0, 60, 986, 518),    QRect(0, 60, 986, 355), 163, 0,   0, 0, true, false},
+        {1000, 415, 100, 0, QRect(0, -40, 986, 518),   QRect(0, 60, 986, 355), 163, 100, 0, 0, true, false},
+        {1000, 415, 163, 0, QRect(0, -103, 986, 518),  QRect(0, 60, 986, 355), 163, 163, 0, 0, true, false},
+        {1000, 415, 500, 0, QRect(0, -103, 986, 518),  QRect(0, 60, 986, 355), 163, 163, 0, 0, true, false}, // beyond the range: its end
+        {1000, 415, -20, 0, QRect(0, 60, 986, 518),    QRect(0, 60, 986, 355), 163, 0,   0, 0, true, false},
+        {1000, 577, 5,   0, QRect(0, 59, 986, 518),    QRect(0, 60, 986, 517), 1,   1,   0, 0, true, false},
+        {1000, 40,  0,   0, QRect(0, 60, 986, 518),    QRect(0, 60, 986, 0),   518, 0,   0, 0, true, false}, // no view at all
+        // 640 x 480: both ways; the panel of the smallest window less the
+        // scroll bar, shown above the bar along the foot.
+        {640,  480, 0,   0,   QRect(0, 60, 786, 518),    QRect(0, 60, 626, 406), 112, 0,   160, 0,   true, true},
+        {640,  480, 50,  300, QRect(-160, 10, 786, 518), QRect(0, 60, 626, 406), 112, 50,  160, 160, true, true},
+        // Narrower only, tall enough for the panel and the bar along the foot.
+        {700,  700, 30,  40,  QRect(-40, 60, 800, 626),  QRect(0, 60, 700, 626), 0,   0,   100, 40,  false, true},
+        // 578 high and narrower: the bar along the foot makes it scroll down too.
+        {700,  578, 9,   0,   QRect(0, 51, 786, 518),    QRect(0, 60, 686, 504), 14,  9,   100, 0,   true, true},
     };
     // clang-format on
     for (const Scrolled& c : cases) {
-        const WindowFit::PagePlace p = WindowFit::PlacePage(1000, c.H, 60, c.scroll, 14);
-        const QString what = QStringLiteral("%1 high, scroll %2").arg(c.H).arg(c.scroll);
-        QVERIFY2(p.panel == QRect(0, c.top, 986, 518), qPrintable(what));
-        QVERIFY2(p.view == QRect(0, 60, 1000, std::max(0, c.H - 60)), qPrintable(what));
-        QVERIFY2(p.scrollBar == QRect(986, 60, 14, std::max(0, c.H - 60)), qPrintable(what));
+        const WindowFit::PagePlace p = WindowFit::PlacePage(c.W, c.H, 60, c.scroll, 14, c.scrollX);
+        const QString what = QStringLiteral("%1 x %2, scroll %3, %4").arg(c.W).arg(c.H).arg(c.scroll).arg(c.scrollX);
+        QVERIFY2(p.panel == c.panel, qPrintable(what));
+        QVERIFY2(p.view == c.view, qPrintable(what));
         QVERIFY2(p.range == c.range && p.scroll == c.kept, qPrintable(what));
+        QVERIFY2(p.rangeX == c.rangeX && p.scrollX == c.keptX, qPrintable(what));
+        QVERIFY2(p.scrollBar == (c.down ? QRect(c.W - 14, 60, 14, c.view.height()) : QRect()), qPrintable(what));
+        QVERIFY2(p.scrollBarX == (c.across ? QRect(0, c.H - 14, c.view.width(), 14) : QRect()), qPrintable(what));
+        // Scrolled to both ends, the panel's foot and right edge reach the view's.
+        const WindowFit::PagePlace end = WindowFit::PlacePage(c.W, c.H, 60, 10000, 14, 10000);
+        QVERIFY2(end.panel.bottom() == end.view.bottom() || c.H < 60, qPrintable(what));
+        QVERIFY2(end.panel.right() == end.view.right(), qPrintable(what));
     }
 }
 

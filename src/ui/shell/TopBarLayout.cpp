@@ -51,4 +51,13 @@ const QPixmap& ButtonPicture(int index, bool active)
     }
 }
 
+int CaptionSizeFor(int buttonWidth, const std::function<int(int)>& widest)
+{
+    constexpr int kSmallest = 8;
+    int size = CaptionSize;
+    // A pixel clear of each edge.
+    while (size > kSmallest && widest(size) > buttonWidth - 2) --size;
+    return size;
+}
+
 } // namespace TopBar

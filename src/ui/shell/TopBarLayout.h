@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QPixmap;
 
@@ -44,6 +45,13 @@ struct Button {
 
 // The button with this index (0-6, 8); nullptr for 7 and out-of-range.
 const Button* ButtonFor(int index);
+
+// The captions' text size for buttons `buttonWidth` wide: CaptionSize, or
+// smaller (down to 8) where the widest caption, measured in bold at each
+// size by `widest`, would not fit within the button, as in a window
+// narrower than the smallest on a small screen. One size for all, so that
+// the bar keeps one look.
+int CaptionSizeFor(int buttonWidth, const std::function<int(int size)>& widest);
 
 // The button's picture: plain, or the highlighted form when active (Help
 // has none and always shows its plain form).

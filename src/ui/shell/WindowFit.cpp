@@ -15,19 +15,26 @@ Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMar
     const int AH = available.height();
     const int above = framed ? frame.top() : ScreenMargin;
     const int below = frame.bottom();
+    const QSize least = Smallest(available, frame, minHeight);
     Geometry g;
     g.left = saved.left < AL ? AL : saved.left;
-    g.width = AW < saved.width ? AW : saved.width;
-    if (g.width < MinWidth) g.width = MinWidth;
-    g.height = AH - above - below < saved.height ? AH - above - below : saved.height;
-    if (g.height < minHeight) g.height = minHeight;
+    g.width = std::max(std::min(saved.width, AW), least.width());
+    g.height = std::max(std::min(saved.height, AH - above - below), least.height());
     g.top = saved.top < AT + above ? AT + above : saved.top;
     if (AT + AH < g.top + g.height + (framed ? below : ScreenMargin)) g.top = AT + AH - below - g.height;
-    // A window too tall for the area keeps its top on the screen.
+    // The title bar stays on the screen.
     if (g.top < AT + frame.top()) g.top = AT + frame.top();
-    // The right edge stays on the screen as well.
-    if (g.left + g.width > AL + AW) g.left = std::max(AL, AL + AW - g.width);
+    // The right edge stays on the screen as well; a window as wide as the
+    // area stands on it, its side borders past its edges.
+    if (g.width > AW) g.left = available.left() + (available.width() - g.width) / 2;
+    else if (g.left + g.width > AL + AW) g.left = AL + AW - g.width;
     return g;
+}
+
+QSize Smallest(const QRect& available, const QMargins& frame, int minHeight)
+{
+    return {std::min(MinWidth, available.width()),
+            std::min(minHeight, available.height() - frame.top() - frame.bottom())};
 }
 
 namespace {
@@ -79,19 +86,25 @@ int HeadHeightFor(int textHeight)
     return 20 < textHeight + 5 ? textHeight + 5 : 20;
 }
 
-PagePlace PlacePage(int W, int H, int barTop, int scroll, int barWidth)
+PagePlace PlacePage(int W, int H, int barTop, int scroll, int barWidth, int scrollX)
 {
     PagePlace p;
-    p.view = QRect(0, barTop, W, std::max(0, H - barTop));
-    if (H >= MinHeight) {
+    const bool across = W < MinWidth;
+    const bool down = H - (across ? barWidth : 0) < MinHeight;
+    p.view = QRect(0, barTop, std::max(0, W - (down ? barWidth : 0)), std::max(0, H - barTop - (across ? barWidth : 0)));
+    if (!across && !down) {
         p.panel = p.view;
         return p;
     }
-    const int panelHeight = MinHeight - barTop;
+    const int panelWidth = std::max(W, MinWidth) - (down ? barWidth : 0);
+    const int panelHeight = std::max(H - (across ? barWidth : 0), MinHeight) - barTop;
     p.range = panelHeight - p.view.height();
     p.scroll = std::clamp(scroll, 0, p.range);
-    p.panel = QRect(0, barTop - p.scroll, std::max(0, W - barWidth), panelHeight);
-    p.scrollBar = QRect(W - barWidth, barTop, barWidth, p.view.height());
+    p.rangeX = panelWidth - p.view.width();
+    p.scrollX = std::clamp(scrollX, 0, p.rangeX);
+    p.panel = QRect(-p.scrollX, barTop - p.scroll, panelWidth, panelHeight);
+    if (down) p.scrollBar = QRect(W - barWidth, barTop, barWidth, p.view.height());
+    if (across) p.scrollBarX = QRect(0, H - barWidth, p.view.width(), barWidth);
     return p;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <functional>
 
 namespace WindowFit {
@@ -11,6 +12,8 @@ namespace WindowFit {
 constexpr int MinWidth = 800;
 constexpr int MinHeight = 578;
 constexpr int ScreenMargin = 22;
+// The width of the page's scroll bars.
+constexpr int ScrollBarWidth = 14;
 constexpr int SmallestFont = 14;
 constexpr int LargestFont = 22;
 // The line that must fit into half the window's width.
@@ -29,16 +32,23 @@ struct Geometry {
 // 800 x 578, no wider or taller than the area allows (less a 22-pixel margin
 // at the top), the top below that margin and the bottom on the screen. The
 // right edge is kept on the screen too, so a window saved on a screen that
-// has gone comes back; a window wider than the area starts at its left.
-// Where a window manager frames the window (`frame`, its title bar and
-// borders around the geometry), the whole frame is placed within the area
-// instead, the title bar taking the place of the margin. When even the
-// smallest window does not fit, its top (the title bar, if any) stays on
-// the screen and the bottom runs off. `minHeight` is the least height kept:
-// 578, unless help open on a short screen lets the window be shorter
+// has gone comes back. Where a window manager frames the window (`frame`,
+// its title bar and borders around the geometry), the whole frame is placed
+// within the area instead, the title bar taking the place of the margin.
+// An area smaller than the smallest window gives the window all of itself
+// (Smallest): without a frame the margin goes first; the window's page then
+// scrolls (PlacePage). `minHeight` is the least height kept: 578, unless
+// help open on a short screen lets the window be shorter
 // (WndMain::CheckResize passes the window's own minimum).
 Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame = {},
                        int minHeight = MinHeight);
+
+// The smallest window the area holds: 800 x `minHeight`, or less where the
+// area (less the frame's title bar and bottom edge) is smaller. Across, the
+// window itself fits; the frame's side borders, a pixel or two, may run
+// past the edges of an area no wider than the window, rather than have the
+// page scroll sideways for them.
+QSize Smallest(const QRect& available, const QMargins& frame = {}, int minHeight = MinHeight);
 
 // The preset window sizes 800 x 578, 900 x 628 and 1000 x 678: the index of
 // the one matching (height, width), or -1 for any other size.
@@ -67,20 +77,25 @@ int FontMax(const std::function<int(int size)>& sampleWidth,
 int HeadHeightFor(int textHeight);
 
 // Where the page panel of a window W x H goes below a bar `barTop` high.
-// Normally it fills the window below the bar. A window shorter than the
-// smallest (made so while help hangs under it on a short screen) keeps the
-// panel the smallest window has, `barWidth` narrower for a scroll bar at
-// the window's right edge, and shows the part of it that fits below the
-// bar, `scroll` pixels down: the panel's top stands that far above the
-// view's, behind the bar.
+// Normally it fills the window below the bar. A window shorter or narrower
+// than the smallest (one on a small screen, or made shorter while help
+// hangs under it) keeps a panel no smaller than the smallest window's, and
+// shows the part of it that fits below the bar and clear of the scroll
+// bars: one `barWidth` wide at the window's right edge where the panel is
+// taller than that part (the panel is that much narrower then), one along
+// the window's foot where it is wider. The panel stands `scroll` pixels
+// above the view's top, behind the bar, and `scrollX` left of its left edge.
 struct PagePlace {
-    QRect panel;     // window coordinates
-    QRect view;      // the part of the window the page shows in
-    QRect scrollBar; // at the view's right edge where the panel scrolls; else null
-    int range = 0;   // the farthest scroll: 0 where the whole panel shows
-    int scroll = 0;  // the scroll asked for, kept within 0..range
+    QRect panel;      // window coordinates
+    QRect view;       // the part of the window the page shows in
+    QRect scrollBar;  // at the window's right edge where the panel scrolls up and down; else null
+    QRect scrollBarX; // at the window's foot where the panel scrolls sideways; else null
+    int range = 0;    // the farthest scroll down: 0 where the panel's height shows whole
+    int scroll = 0;   // the scroll asked for, kept within 0..range
+    int rangeX = 0;   // the same, sideways
+    int scrollX = 0;
 };
-PagePlace PlacePage(int W, int H, int barTop, int scroll = 0, int barWidth = 0);
+PagePlace PlacePage(int W, int H, int barTop, int scroll = 0, int barWidth = 0, int scrollX = 0);
 
 // The scroll that shows the part of the panel from `top` to `bottom` (panel
 // coordinates, bottom exclusive) in a view `view` high, moving the least

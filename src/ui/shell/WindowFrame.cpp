@@ -7,6 +7,11 @@
 
 QMargins WindowFrame(const QWidget* window)
 {
+    // The offscreen platform, which the window tests run on, gives every
+    // window with a title bar margins of 2 pixels on each side that nothing
+    // draws and no learner sees; taken for a frame, they would place the
+    // windows there otherwise than on a screen with no window manager, the
+    // case those tests stand for.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return {};
     // The platform's window knows the frame as soon as the manager has
     // drawn it; the widget's own record may lag behind.

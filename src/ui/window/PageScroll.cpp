@@ -5,9 +5,10 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -19,25 +20,79 @@ namespace {
 
 // One line of the wheel or the scroll bar's arrows.
 constexpr int kLine = 20;
+// The scroll bars' width, as their look below draws them.
+constexpr int kBar = WindowFit::ScrollBarWidth;
 const QString kName = QStringLiteral("PageScroller");
 
-// The scroll bar and what the page's scrolling watches, made the first
+// A handle clearly darker than its groove, and arrows at both ends: the
+// style's own light grey handle in a light grey groove is hard to see.
+const char* const kBarLook = R"(
+QScrollBar { background: #E0E0E0; border: none; }
+QScrollBar:vertical { width: 14px; margin: 14px 0 14px 0; }
+QScrollBar:horizontal { height: 14px; margin: 0 14px 0 14px; }
+QScrollBar::handle { background: #707070; border-radius: 4px; }
+QScrollBar::handle:hover, QScrollBar::handle:pressed { background: #505050; }
+QScrollBar::handle:vertical { min-height: 24px; margin: 1px 2px; }
+QScrollBar::handle:horizontal { min-width: 24px; margin: 2px 1px; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+QScrollBar::add-line, QScrollBar::sub-line { background: #CCCCCC; subcontrol-origin: margin; }
+QScrollBar::add-line:vertical { height: 14px; subcontrol-position: bottom; }
+QScrollBar::sub-line:vertical { height: 14px; subcontrol-position: top; }
+QScrollBar::add-line:horizontal { width: 14px; subcontrol-position: right; }
+QScrollBar::sub-line:horizontal { width: 14px; subcontrol-position: left; }
+QScrollBar::up-arrow { width: 0; height: 0; border-left: 4px solid transparent; border-right: 4px solid transparent; border-bottom: 5px solid #303030; }
+QScrollBar::down-arrow { width: 0; height: 0; border-left: 4px solid transparent; border-right: 4px solid transparent; border-top: 5px solid #303030; }
+QScrollBar::left-arrow { width: 0; height: 0; border-top: 4px solid transparent; border-bottom: 4px solid transparent; border-right: 5px solid #303030; }
+QScrollBar::right-arrow { width: 0; height: 0; border-top: 4px solid transparent; border-bottom: 4px solid transparent; border-left: 5px solid #303030; }
+)";
+
+QScrollBar* MakeBar(Qt::Orientation o, const QString& name, WndMain& w)
+{
+    auto* bar = new QScrollBar(o, &w);
+    bar->setObjectName(name);
+    bar->setStyleSheet(QString::fromLatin1(kBarLook));
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setSingleStep(kLine);
+    bar->hide();
+    return bar;
+}
+
+// Sets a bar's range, page and value without its signal; shows it where
+// `place` is a rectangle, hides it (at 0) where it is null.
+void Fit(QScrollBar* bar, const QRect& place, int range, int page, int value)
+{
+    {
+        const QSignalBlocker quiet(bar);
+        bar->setRange(0, range);
+        bar->setPageStep(page);
+        bar->setValue(value);
+    }
+    if (place.isNull()) {
+        bar->hide();
+        return;
+    }
+    bar->setGeometry(place);
+    bar->raise();
+    bar->show();
+}
+
+// The scroll bars and what the page's scrolling watches, made the first
 // time the page scrolls; a child of the main window.
 class Scroller : public QObject {
 public:
-    explicit Scroller(WndMain& w) : QObject(&w), w_(w), pages_(w.Pages.get()), bar_(new QScrollBar(Qt::Vertical, &w))
+    explicit Scroller(WndMain& w)
+        : QObject(&w), w_(w), pages_(w.Pages.get()), bar_(MakeBar(Qt::Vertical, QStringLiteral("PageScrollBar"), w)),
+          barX_(MakeBar(Qt::Horizontal, QStringLiteral("PageScrollBarX"), w))
     {
         setObjectName(kName);
-        bar_->setObjectName(QStringLiteral("PageScrollBar"));
-        bar_->setFocusPolicy(Qt::NoFocus);
-        bar_->setSingleStep(kLine);
-        bar_->hide();
         connect(bar_, &QScrollBar::valueChanged, this, [this] { w_.ResizeTop(); });
-        // A page shown anew starts at its top, and shows the control that
-        // takes the keyboard.
+        connect(barX_, &QScrollBar::valueChanged, this, [this] { w_.ResizeTop(); });
+        // A page shown anew starts at its top left, and shows the control
+        // that takes the keyboard.
         connect(w.Pages.get(), &QStackedWidget::currentChanged, this, [this] {
-            if (place_.range == 0) return;
+            if (!scrolls()) return;
             bar_->setValue(0);
+            barX_->setValue(0);
             revealSoon();
         });
     }
@@ -45,33 +100,24 @@ public:
     ~Scroller() override { qApp->removeEventFilter(this); }
 
     int scroll() const { return place_.range > 0 ? bar_->value() : 0; }
+    int scrollX() const { return place_.rangeX > 0 ? barX_->value() : 0; }
 
     void scrollTo(int scroll) { bar_->setValue(std::clamp(scroll, 0, place_.range)); }
 
     void follow(const WindowFit::PagePlace& place)
     {
-        const bool began = place_.range == 0 && place.range > 0;
+        const bool began = !scrolls() && (place.range > 0 || place.rangeX > 0);
         place_ = place;
-        if (place.range == 0) {
-            bar_->hide();
-            const QSignalBlocker quiet(bar_);
-            bar_->setValue(0);
+        Fit(bar_, place.scrollBar, place.range, place.view.height(), place.scroll);
+        Fit(barX_, place.scrollBarX, place.rangeX, place.view.width(), place.scrollX);
+        if (!scrolls()) {
             pages_->clearMask();
             qApp->removeEventFilter(this);
             return;
         }
-        {
-            const QSignalBlocker quiet(bar_);
-            bar_->setRange(0, place.range);
-            bar_->setPageStep(place.view.height());
-            bar_->setValue(place.scroll);
-        }
-        bar_->setGeometry(place.scrollBar);
-        bar_->raise();
-        bar_->show();
-        // Only the part below the bar shows and takes the pointer; the rest
-        // of the panel stands behind the bar.
-        pages_->setMask(QRegion(0, place.scroll, place.panel.width(), place.view.height()));
+        // Only the part in view shows and takes the pointer; the rest of
+        // the panel stands behind the bar or past the window's edges.
+        pages_->setMask(QRegion(place.scrollX, place.scroll, place.view.width(), place.view.height()));
         if (began) {
             qApp->installEventFilter(this);
             // The control with the focus, once the page is laid out anew.
@@ -89,9 +135,14 @@ protected:
             if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason && onPage(watched)) revealSoon();
             break;
         case QEvent::KeyPress:
+            if (watched == w_.focusWidget() && onPage(watched)) revealSoon();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-            if (watched == w_.focusWidget() && onPage(watched)) revealSoon();
+            // Kept in view as the page moves it; one the learner has
+            // scrolled away from stays away, however the page lays it out.
+            if (watched == w_.focusWidget() && onPage(watched) && wasInView(static_cast<QWidget*>(watched), e))
+                revealSoon();
             break;
         case QEvent::Wheel:
             // Reaches the panel where the control under the pointer has left it.
@@ -104,18 +155,36 @@ protected:
     }
 
 private:
+    bool scrolls() const { return place_.range > 0 || place_.rangeX > 0; }
+
     bool onPage(QObject* o) const
     {
         return pages_ && o->isWidgetType() && pages_->isAncestorOf(static_cast<QWidget*>(o));
     }
 
+    // Whether a control stood in view before this move or resize.
+    bool wasInView(const QWidget* c, const QEvent* e) const
+    {
+        QRect before = c->geometry();
+        if (e->type() == QEvent::Move) before.moveTopLeft(static_cast<const QMoveEvent*>(e)->oldPos());
+        else before.setSize(static_cast<const QResizeEvent*>(e)->oldSize());
+        const QRect onPanel(c->parentWidget()->mapTo(pages_, before.topLeft()), before.size());
+        return onPanel.intersects(QRect(place_.scrollX, place_.scroll, place_.view.width(), place_.view.height()));
+    }
+
     bool wheel(const QWheelEvent& e)
     {
-        const int dy = !e.pixelDelta().isNull() ? e.pixelDelta().y()
-                                                : e.angleDelta().y() * QApplication::wheelScrollLines() * kLine / 120;
-        const int before = bar_->value();
-        scrollTo(before - dy);
-        return bar_->value() != before;
+        const auto pixels = [](int pixel, int angle) {
+            return pixel != 0 ? pixel : angle * QApplication::wheelScrollLines() * kLine / 120;
+        };
+        int dy = pixels(e.pixelDelta().y(), e.angleDelta().y());
+        int dx = pixels(e.pixelDelta().x(), e.angleDelta().x());
+        // A page that scrolls only sideways takes the wheel sideways.
+        if (place_.range == 0 && dx == 0) std::swap(dx, dy);
+        const QPoint before(barX_->value(), bar_->value());
+        bar_->setValue(std::clamp(bar_->value() - dy, 0, place_.range));
+        barX_->setValue(std::clamp(barX_->value() - dx, 0, place_.rangeX));
+        return QPoint(barX_->value(), bar_->value()) != before;
     }
 
     void revealSoon()
@@ -131,14 +200,17 @@ private:
     {
         pending_ = false;
         QWidget* f = w_.focusWidget();
-        if (place_.range == 0 || !pages_ || !f || !f->isVisible() || !pages_->isAncestorOf(f)) return;
+        if (!scrolls() || !pages_ || !f || !f->isVisible() || !pages_->isAncestorOf(f)) return;
         const QRect r(f->mapTo(pages_, QPoint(0, 0)), f->size());
+        barX_->setValue(
+            WindowFit::ScrollToShow(barX_->value(), place_.rangeX, place_.view.width(), r.left(), r.right() + 1));
         scrollTo(WindowFit::ScrollToShow(bar_->value(), place_.range, place_.view.height(), r.top(), r.bottom() + 1));
     }
 
     WndMain& w_;
     QPointer<QWidget> pages_;
     QScrollBar* bar_;
+    QScrollBar* barX_;
     WindowFit::PagePlace place_;
     bool pending_ = false;
 };
@@ -156,12 +228,18 @@ int Scroll(const WndMain& w)
     return s ? s->scroll() : 0;
 }
 
-int BarWidth(const WndMain& w) { return w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &w); }
+int ScrollX(const WndMain& w)
+{
+    const Scroller* s = Find(w);
+    return s ? s->scrollX() : 0;
+}
+
+int BarWidth(const WndMain&) { return kBar; }
 
 void Follow(WndMain& w, const WindowFit::PagePlace& place)
 {
     Scroller* s = Find(w);
-    if (!s && place.range == 0) return;
+    if (!s && place.range == 0 && place.rangeX == 0) return;
     if (!s) s = new Scroller(w);
     s->follow(place);
 }

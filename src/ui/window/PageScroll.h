@@ -1,13 +1,15 @@
 #pragma once
-// The page of a window shorter than its smallest size, as help makes it on
-// a short screen: the page panel keeps the size it has in the smallest
-// window (less a scroll bar's width) and scrolls under the top bar, which
-// stays where it is (WindowFit::PlacePage). The learner reaches the rest
-// with the scroll bar at the window's right edge, with the mouse wheel over
-// the page (where the control under the pointer leaves the wheel alone) and
-// with the keyboard: a control that the keyboard or the program gives the
-// focus, that moves while it has it, or that is typed into is scrolled into
-// view. A page shown anew starts at its top. The pages keep their own
+// The page of a window shorter or narrower than its smallest size, on a
+// small screen or as help makes it on a short one: the page panel keeps the
+// size it has in the smallest window (less a scroll bar's width) and
+// scrolls under the top bar, which stays where it is (WindowFit::PlacePage).
+// The learner reaches the rest with the scroll bars at the window's right
+// edge and foot (a handle clearly darker than its groove), with the mouse
+// wheel over the page (where the control under the pointer leaves the
+// wheel alone) and with the keyboard: a control that the keyboard or the
+// program gives the focus, that moves while it has it and stands in view,
+// or that is typed into is scrolled into view. A page shown anew starts at
+// its top left. The pages keep their own
 // coordinates, so a click lands where it lands at any scroll.
 
 class WndMain;
@@ -17,14 +19,15 @@ struct PagePlace;
 
 namespace PageScroll {
 
-// How far the page is scrolled: 0 where it does not scroll.
+// How far the page is scrolled down, and sideways: 0 where it does not scroll.
 int Scroll(const WndMain& w);
+int ScrollX(const WndMain& w);
 // The scroll bar's width, which the panel leaves free while it scrolls.
 int BarWidth(const WndMain& w);
-// The scroll bar and the part of the panel shown, for the panel's new
+// The scroll bars and the part of the panel shown, for the panel's new
 // place; the top bar's layout calls it after placing the panel.
 void Follow(WndMain& w, const WindowFit::PagePlace& place);
-// Scrolls the page to `scroll`, kept within its range.
+// Scrolls the page down to `scroll`, kept within its range.
 void ScrollTo(WndMain& w, int scroll);
 
 } // namespace PageScroll

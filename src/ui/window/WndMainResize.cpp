@@ -8,6 +8,7 @@
 #include "ui/shell/TextSizes.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
+#include "ui/window/LearnerSize.h"
 
 #include <QFontMetrics>
 
@@ -17,9 +18,15 @@ void WndMain::CheckResize()
 {
     const WindowFit::Geometry saved{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
                                     Preferences::FormHeight};
+    const QRect area = Preferences::ScreenArea();
+    const QMargins frame = WindowFrame(this);
     // Help on a short screen may have lowered the smallest height for the while.
-    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, Preferences::ScreenArea(), WindowFrame(this),
-                                                           std::min(minimumHeight(), WindowFit::MinHeight));
+    const int least = std::min(minimumHeight(), WindowFit::MinHeight);
+    // A screen smaller than the smallest window lets the window be as small
+    // as the screen, and no smaller: its page scrolls meanwhile.
+    const QSize smallest = WindowFit::Smallest(area, frame, least);
+    if (minimumSize() != smallest) setMinimumSize(smallest);
+    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, area, frame, least);
     const QRect r(g.left, g.top, g.width, g.height);
     if (geometry() != r) setGeometry(r);
 }
@@ -36,14 +43,17 @@ void WndMain::Event_Resized()
     // clamping it would fight the manager with resize after resize.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) CheckResize();
 
-    const int preset = WindowFit::PresetIndex(Preferences::FormHeight, Preferences::FormWidth);
+    // The size buttons show the learner's size, not one help made for a while.
+    const QRect chosen = LearnerSize::Window(*this);
+    const int preset = WindowFit::PresetIndex(chosen.height(), chosen.width());
     for (int i = 0; i < op0rbScreen.Count; ++i)
         if (i != preset) op0rbScreen(i)->SetValue(false);
     if (preset >= 0) op0rbScreen(preset)->SetValue(true);
     for (int i = 0; i < op0rbScreen.Count; ++i) ovrb(i)->SetValue(op0rbScreen(i)->Value());
 
     opFontCanvas->SetWidth(width() / 2);
-    FontMax = TextSizes::WindowFontMax(width(), Pages->Height());
+    // A window narrower than the smallest shows the smallest window's page, scrolled.
+    FontMax = TextSizes::WindowFontMax(std::max(width(), WindowFit::MinWidth), Pages->Height());
     Preferences::FitMainFont(FontMax);
     TopCanvas->SetTextSize(Preferences::MainFont);
     HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());

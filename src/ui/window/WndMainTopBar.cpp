@@ -13,6 +13,8 @@
 #include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
 
+#include <algorithm>
+
 void WndMain::ResizeTop()
 {
     const TopBar::Layout l = TopBar::LayoutFor(width(), height());
@@ -22,9 +24,10 @@ void WndMain::ResizeTop()
         TopBtn(i)->SetBounds(r.left(), r.top(), r.width(), r.height());
         TopBtn(i)->SetTextSize(TopBar::CaptionSize);
     }
-    // A window shorter than its smallest size scrolls the page under the bar.
+    // A window shorter or narrower than its smallest size scrolls the page
+    // under the bar.
     const WindowFit::PagePlace page = WindowFit::PlacePage(width(), height(), l.pages.top(), PageScroll::Scroll(*this),
-                                                           PageScroll::BarWidth(*this));
+                                                           PageScroll::BarWidth(*this), PageScroll::ScrollX(*this));
     Pages->SetBounds(page.panel.left(), page.panel.top(), page.panel.width(), page.panel.height());
     PageScroll::Follow(*this, page);
     TopCanvas->SetBounds(l.titleBand.left(), l.titleBand.top(), l.titleBand.width(), l.titleBand.height());
@@ -53,7 +56,18 @@ void WndMain::TopBtn_Paint(int index, Graphics& g)
     }
     const QPixmap& pic = TopBar::ButtonPicture(index, active);
     g.DrawPicture(pic, TopBar::Centred(Wb, PictureWidth(pic)), 6);
-    g.SetTextSize(TopBar::CaptionSize);
+    // Smaller captions where the window is narrower than the smallest.
+    const int size = TopBar::CaptionSizeFor(Wb, [&g](int s) {
+        g.SetTextSize(s);
+        g.SetBold(true);
+        int widest = 0;
+        for (int i = 0; i < TopBar::ButtonCount; ++i)
+            if (const TopBar::Button* other = TopBar::ButtonFor(i))
+                widest = std::max(widest, g.StringWidth(QString::fromLatin1(other->caption)));
+        return widest;
+    });
+    g.SetBold(active);
+    g.SetTextSize(size);
     const QString caption = QString::fromLatin1(b->caption);
     g.DrawString(caption, TopBar::Centred(Wb, g.StringWidth(caption)), Hb - 8);
 }
@@ -100,7 +114,10 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
 
 void WndMain::TopCanvas_Paint(Graphics& g)
 {
-    TopCanvas->SetBounds(Pages->Left(), 0, Pages->Width(), Pages->Top() + 1);
+    // Over the top bar, as wide as the window: the page panel below may be
+    // scrolled under it.
+    const QRect band = TopBar::LayoutFor(width(), height()).titleBand;
+    TopCanvas->SetBounds(band.left(), band.top(), band.width(), band.height());
     const int Wc = TopCanvas->Width();
     const int Hc = TopCanvas->Height();
     g.SetForeColor(Color(0xFFFBBA));

@@ -117,11 +117,11 @@ TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
 // (centred, the size the screen holds) and the largest window it holds,
 // with a window manager's frame and without: help covers nothing of the
 // main window on every screen, and both stay on the screen. The main window
-// is never made smaller than 800 x 578, except on the smallest screen,
-// where it is made shorter and its page (518 high, as in the smallest
-// window) scrolls: at every scroll the panel lies below the top bar's
-// bottom edge only where the view shows it, clear of the scroll bar, and
-// the farthest scroll brings its foot to the window's.
+// is never made smaller than 800 x 578, except on the smallest screens,
+// where it is made shorter (or is already narrower) and its page (518 high,
+// as in the smallest window) scrolls: at every scroll the panel lies below
+// the top bar's bottom edge only where the view shows it, clear of the
+// scroll bars, and the farthest scroll brings its foot to the view's.
 TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
 {
     struct Screen {
@@ -135,8 +135,10 @@ TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
         int framedScroll;
     };
     const Screen screens[] = {
+        {QSize(640, 480), QSize(800, 578), Kind::Docked, 130, 0, 0, 275, 278},
         {QSize(800, 578), QSize(800, 578), Kind::Docked, 130, 0, 0, 163, 166},
-        {QSize(1024, 600), QSize(800, 578), Kind::Docked, 0, 224, 222, 0, 0},
+        {QSize(1024, 400), QSize(800, 578), Kind::Docked, 0, 224, 222, 178, 203},
+        {QSize(1024, 600), QSize(800, 578), Kind::Docked, 0, 224, 222, 0, 3},
         {QSize(1280, 720), QSize(1000, 678), Kind::Docked, 0, 440, 440, 0, 0},
         {QSize(1366, 768), QSize(1000, 678), Kind::Docked, 150, 0, 0, 0, 0},
         {QSize(1920, 1080), QSize(1000, 678), Kind::Docked, 200, 0, 0, 0, 0},
@@ -167,29 +169,32 @@ TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
                         && (!fitsAcross || (r.left() >= 0 && r.right() < s.size.width()));
                 };
                 EXPECT_EQ(p.kind, Kind::Docked);
-                EXPECT_GE(p.main.width(), WindowFit::MinWidth);
-                EXPECT_EQ(p.main.height() + p.scroll, std::max(p.main.height(), WindowFit::MinHeight));
+                EXPECT_GE(p.main.width(), std::min(WindowFit::MinWidth, s.size.width()));
                 EXPECT_FALSE(p.help.intersects(p.main.marginsAdded(frame))) << "help over the main window";
                 EXPECT_TRUE(within(p.help));
                 if (p.scroll > 0 || s.size.height() >= WindowFit::MinHeight + frame.top() + frame.bottom()) {
                     EXPECT_TRUE(within(p.main.marginsAdded(frame)));
                 }
-                // The page shown a scroll at a time, to its foot.
+                // The page shown a scroll at a time, to its foot: the
+                // smallest window's page, in view below the bar and clear
+                // of the scroll bars.
                 for (int scroll : {0, p.scroll / 2, p.scroll, p.scroll + 50}) {
                     const WindowFit::PagePlace page = WindowFit::PlacePage(p.main.width(), p.main.height(), bar, scroll, kBar);
                     EXPECT_EQ(page.range, p.scroll);
-                    EXPECT_EQ(page.view, QRect(0, bar, p.main.width(), p.main.height() - bar));
                     if (p.scroll == 0) {
                         EXPECT_EQ(page.panel, page.view);
                         EXPECT_TRUE(page.scrollBar.isNull());
                         continue;
                     }
                     EXPECT_EQ(page.scroll, std::min(scroll, p.scroll));
-                    EXPECT_EQ(page.panel, QRect(0, bar - page.scroll, p.main.width() - kBar, WindowFit::MinHeight - bar));
-                    EXPECT_EQ(page.scrollBar, QRect(p.main.width() - kBar, bar, kBar, page.view.height()));
-                    EXPECT_FALSE(page.panel.intersects(page.scrollBar));
+                    EXPECT_EQ(page.panel.height(), WindowFit::MinHeight - bar);
+                    EXPECT_EQ(page.panel.width() + kBar, std::max(WindowFit::MinWidth, p.main.width()));
+                    EXPECT_EQ(page.view.top(), bar);
+                    EXPECT_TRUE(QRect(0, 0, p.main.width(), p.main.height()).contains(page.view));
+                    EXPECT_EQ(page.scrollBar, QRect(page.view.right() + 1, bar, kBar, page.view.height()));
+                    EXPECT_FALSE(page.view.intersects(page.scrollBarX));
                     if (scroll >= p.scroll) {
-                        EXPECT_EQ(page.panel.bottom(), p.main.height() - 1) << "the page's foot out of reach";
+                        EXPECT_EQ(page.panel.bottom(), page.view.bottom()) << "the page's foot out of reach";
                     }
                 }
                 EXPECT_GE(p.main.height() - bar, 200) << "too little of the page shows";
@@ -265,28 +270,25 @@ TEST(PlacePane, ThePaneNeverCoversTheWindowWhereverItStands)
     EXPECT_EQ(PlacePane(QRect(0, 22, 1600, 1178), 200, 0, area), QRect(0, 1050, 1600, 150));
 }
 
-// Grown with the pane under it, the main window moves up so that the pane
-// keeps its place, but never above the margin for its title bar.
-TEST(KeepRoomUnder, AGrownWindowMovesUpAsFarAsItCan)
+// Where the main window fits with its pane under it, it stays where it
+// is: it moves up only as far as the pane and its margin need, never down.
+// A 900 x 667 window on a 1000-pixel area with no window manager has room
+// for a pane of 200 under it at any top down to 122.
+TEST(PlanHelp, TheWindowMovesUpOnlyWhereThePaneNeedsIt)
 {
-    const QRect area(0, 0, 1600, 1200);
-    struct Grown {
-        const char* what;
-        QRect main;
-        QMargins frame;
-        QRect mainAfter;
+    const QRect area(0, 0, 1600, 1000);
+    struct Row {
+        int top;
+        int after;
     };
-    const Grown cases[] = {
-        {"room for both: nothing moves", QRect(0, 100, 1000, 678), {}, QRect(0, 100, 1000, 678)},
-        {"grown low on the screen: moved up", QRect(0, 300, 1000, 900), {}, QRect(0, 89, 1000, 900)},
-        {"never moved down", QRect(0, 22, 1000, 700), {}, QRect(0, 22, 1000, 700)},
-        {"framed: moved up by the bottom edge too", QRect(1, 300, 1000, 800), kFrame, QRect(1, 184, 1000, 800)},
-        {"too tall even at the top: its title bar stays on the screen", QRect(0, 300, 1000, 1100), {}, QRect(0, 22, 1000, 1100)},
-        {"framed, too tall", QRect(1, 300, 1500, 1000), kFrame, QRect(1, 20, 1500, 1000)},
-    };
-    for (const Grown& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(KeepRoomUnder(c.main, 200, area, c.frame), c.mainAfter);
+    const Row rows[] = {{0, 0}, {101, 101}, {105, 105}, {110, 110}, {121, 121}, {122, 122}, {123, 122}, {300, 122}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "top " << r.top);
+        const Plan p = PlanHelp(QRect(100, r.top, 900, 667), area);
+        EXPECT_EQ(p.pane, 200);
+        EXPECT_EQ(p.main, QRect(100, r.after, 900, 667));
+        EXPECT_EQ(p.help, QRect(100, r.after + 667, 900, 200));
+        EXPECT_LE(p.help.bottom() + 11, area.bottom());
     }
 }
 

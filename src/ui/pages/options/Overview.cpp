@@ -11,8 +11,11 @@
 #include "ui/shell/Graphics.h"
 #include "ui/shell/TextSizes.h"
 #include "ui/shell/TopBarLayout.h"
+#include "ui/shell/WindowFit.h"
 
 #include <QFontMetrics>
+
+#include <algorithm>
 
 namespace {
 
@@ -86,7 +89,7 @@ void WndMain::UpdateOVScreen()
 {
     // The window's own limit, as the resize handling and the options page
     // find it: both font-size boxes offer the same sizes.
-    FontMax = TextSizes::WindowFontMax(width(), Pages->Height());
+    FontMax = TextSizes::WindowFontMax(std::max(width(), WindowFit::MinWidth), Pages->Height());
     if (FontMax < Preferences::MainFont) Preferences::FitMainFont(FontMax);
     const QFontMetrics fm(TextFont(Preferences::MainFont));
 

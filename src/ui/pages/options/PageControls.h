@@ -8,6 +8,7 @@
 #include "ui/pages/options/SettingsPanels.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
+#include "ui/window/LearnerSize.h"
 
 #include <QCursor>
 #include <QFontMetrics>
@@ -61,7 +62,7 @@ inline std::optional<QPoint> HeldSpinner(const UpDownArrows* arrows)
 // screen (none of them is on then); empty otherwise.
 inline QString CutSizeNote(const WndMain& w)
 {
-    const QRect g = w.geometry();
+    const QRect g = LearnerSize::Window(w);
     const int cut = WindowFit::CutPreset(w.ChosenPreset, {g.left(), g.top(), g.width(), g.height()},
                                          Preferences::ScreenArea(), WindowFrame(&w));
     return cut < 0 ? QString() : SettingsPanels::CutNote(g.size());

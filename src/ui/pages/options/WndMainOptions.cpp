@@ -10,6 +10,7 @@
 #include "ui/pages/options/PageControls.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/window/LearnerSize.h"
 
 #include <QFontMetrics>
 
@@ -70,8 +71,10 @@ void WndMain::UpdateOPScreen()
     op0cbNotVos->SetValue(Preferences::NoShowVOS);
     for (int i = 0; i < op0rbScreen.Count; ++i) fit(op0rbScreen(i), op0rbScreen(i)->Caption(), 20);
 
-    // The button of the window's size, or none for any other size.
-    const int preset = WindowFit::PresetIndex(Preferences::FormHeight, Preferences::FormWidth);
+    // The button of the window's size, or none for any other size: the
+    // learner's, not one help made for a while.
+    const QRect chosen = LearnerSize::Window(*this);
+    const int preset = WindowFit::PresetIndex(chosen.height(), chosen.width());
     if (preset >= 0) {
         op0rbScreen(preset)->SetValue(true);
     } else {

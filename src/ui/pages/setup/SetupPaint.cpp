@@ -9,6 +9,7 @@
 #include "ui/shell/HelpHooks.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/window/LearnerSize.h"
 
 #include <QFontMetrics>
 
@@ -49,8 +50,10 @@ SpinnerValues CurrentSpinnerValues(const WndMain& w)
     v.GridSizeIdx = Preferences::GridSizeIdx;
     v.nSearchWords = Preferences::nSearchWords;
     v.XWordIdx = Preferences::XWordIdx;
-    v.MainFont = Preferences::MainFont;
-    v.FontMax = w.FontMax;
+    // The text-size boxes show and step the learner's own size, in the
+    // window the learner made.
+    v.MainFont = LearnerSize::Font(w);
+    v.FontMax = LearnerSize::FontMax(w);
     return v;
 }
 
@@ -149,11 +152,12 @@ void Step(WndMain& w, int index, bool up)
     Preferences::GridSizeIdx = s.values.GridSizeIdx;
     Preferences::nSearchWords = s.values.nSearchWords;
     Preferences::XWordIdx = s.values.XWordIdx;
-    Preferences::MainFont = s.values.MainFont;
     if (s.radioOn >= 0)
         w.vt0rbXWord(s.radioOn)->SetValue(true);
     if (s.textSizeStep) {
+        // The learner's choice, drawn as large as the window as it stands holds.
         Preferences::ChooseMainFont(s.values.MainFont);
+        Preferences::FitMainFont(w.FontMax);
         w.TopCanvas->SetTextSize(Preferences::MainFont);
         w.HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
         w.UpdatePages();

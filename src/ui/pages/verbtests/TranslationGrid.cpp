@@ -337,7 +337,9 @@ Page LayOutPage(const PageInput& in)
 
     const int pad = Px((L.buttonBand - in.buttonHeight) / 2.0);
     const auto lefts = ButtonLefts(in.buttonWidths, L.gridWidth, in.linked);
-    for (int i = 0; i < 6; ++i) p.button[i] = QPoint(lefts[i], ct + L.buttonTop + pad);
+    // From the canvas's left edge, which stands left of the window's where
+    // the page scrolls sideways; a button left out keeps -1.
+    for (int i = 0; i < 6; ++i) p.button[i] = QPoint(lefts[i] < 0 ? lefts[i] : cl + lefts[i], ct + L.buttonTop + pad);
 
     ClickEdges& e = p.edges;
     e.nCols = 3;

@@ -12,10 +12,13 @@
 #include "ui/shell/Generation.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/WindowFit.h"
 #include "ui/window/KeptWork.h"
 
 #include <QImage>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace TG = TranslationGrid;
 
@@ -109,8 +112,9 @@ void WndMain::UpdateTest2Screen()
 {
     const bool linked = !VerbTests;
     Measurer m;
-    const TG::Fit f = TG::FitColumns(TG::MakeSamples(linked), linked, Preferences::MainFont, Pages->Width(), width(),
-                                     m.Function());
+    // A window narrower than the smallest shows the smallest window's page, scrolled.
+    const TG::Fit f = TG::FitColumns(TG::MakeSamples(linked), linked, Preferences::MainFont, Pages->Width(),
+                                     std::max(width(), WindowFit::MinWidth), m.Function());
     for (int c = 0; c < TG::Columns; ++c) {
         ColWidths[c] = f.colWidths[c];
         Longest[c] = f.longest[c];

@@ -1,0 +1,26 @@
+#include "ui/window/LearnerSize.h"
+
+#include "settings/Preferences.h"
+#include "ui/layout/WndMain.h"
+#include "ui/shell/HelpHooks.h"
+#include "ui/shell/TextSizes.h"
+#include "ui/shell/TopBarLayout.h"
+#include "ui/shell/WindowFit.h"
+
+#include <algorithm>
+
+namespace LearnerSize {
+
+QRect Window(const WndMain& w) { return HelpHooks::GeometryToKeep(w.geometry()); }
+
+int FontMax(const WndMain& w)
+{
+    const QRect g = Window(w);
+    if (g.size() == w.size()) return w.FontMax;
+    return TextSizes::WindowFontMax(std::max(g.width(), WindowFit::MinWidth),
+                                    WindowFit::PlacePage(g.width(), g.height(), TopBar::BarHeight, 0, WindowFit::ScrollBarWidth).panel.height());
+}
+
+int Font(const WndMain& w) { return std::min(Preferences::LearnerFont(), FontMax(w)); }
+
+} // namespace LearnerSize

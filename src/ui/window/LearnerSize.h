@@ -1,0 +1,20 @@
+#pragma once
+// The window size and text size the learner chose, which the options page
+// and the overview show. While help has made the window smaller for a while
+// they are not the window's own: the window is the size help gives back on
+// closing (HelpHooks::GeometryToKeep) and the text the size that window holds.
+
+#include <QRect>
+
+class WndMain;
+
+namespace LearnerSize {
+
+// The window's geometry as the learner made it.
+QRect Window(const WndMain& w);
+// The largest text size that window offers (WndMain::FontMax for it).
+int FontMax(const WndMain& w);
+// The learner's text size, at most FontMax.
+int Font(const WndMain& w);
+
+} // namespace LearnerSize

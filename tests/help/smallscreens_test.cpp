@@ -1,0 +1,305 @@
+// Work areas smaller than the smallest window (800 x 578): the window takes
+// the area and no more, the top bar (Help included) stays on it, and the
+// page, laid out as in the smallest window, scrolls under the bar, down and
+// sideways: every control of a page can be brought into view, its foot and
+// its right edge among them, a control that takes the keyboard is scrolled
+// to, the scroll bars' handles are clearly darker than their grooves, and
+// help opens over nothing of the window.
+
+#include "HelpFixture.h"
+#include "ui/shell/Screen.h"
+
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+// The contrast of two colours as the web's accessibility guidelines count
+// it: 1 for the same colour, 21 for black on white; 3 is the least they ask
+// of the parts of a control a user must see.
+double Contrast(QColor a, QColor b)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto luminance = [&](QColor c) {
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of a scroll bar's handle and of its groove beyond the handle,
+// as drawn, the bar scrolled to its start.
+std::pair<QColor, QColor> HandleAndGroove(QScrollBar* bar)
+{
+    bar->setValue(bar->minimum());
+    QStyleOptionSlider o;
+    o.initFrom(bar);
+    o.subControls = QStyle::SC_All;
+    o.orientation = bar->orientation();
+    if (o.orientation == Qt::Horizontal) o.state |= QStyle::State_Horizontal;
+    o.minimum = bar->minimum();
+    o.maximum = bar->maximum();
+    o.sliderPosition = bar->value();
+    o.sliderValue = bar->value();
+    o.singleStep = bar->singleStep();
+    o.pageStep = bar->pageStep();
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, bar);
+    const QImage shot = bar->grab().toImage();
+    const QPoint beyond = o.orientation == Qt::Vertical ? QPoint(groove.center().x(), groove.bottom() - 2)
+                                                        : QPoint(groove.right() - 2, groove.center().y());
+    return {shot.pixelColor(handle.center()), shot.pixelColor(beyond)};
+}
+
+} // namespace
+
+class SmallScreensTest : public QObject {
+    Q_OBJECT
+    HelpFixture f;
+    WndMain* w = nullptr;
+
+    QScrollBar* bar(Qt::Orientation o) const
+    {
+        return w->findChild<QScrollBar*>(o == Qt::Vertical ? QStringLiteral("PageScrollBar")
+                                                           : QStringLiteral("PageScrollBarX"));
+    }
+
+    // Where a control stands on the screen.
+    static QRect OnScreen(const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); }
+
+    // The part of the screen the page shows in: below the bar, clear of
+    // the scroll bars.
+    QRect view() const
+    {
+        QScrollBar* down = bar(Qt::Vertical);
+        QScrollBar* across = bar(Qt::Horizontal);
+        const int right = down && down->isVisible() ? down->x() : w->width();
+        const int foot = across && across->isVisible() ? across->y() : w->height();
+        return QRect(w->mapToGlobal(QPoint(0, 60)), QSize(right, foot - 60));
+    }
+
+    // Every control shown on the page lies on the page panel, so that
+    // scrolling brings it into view; the names of those that do not.
+    QStringList offThePanel() const
+    {
+        QStringList off;
+        QWidget* page = w->Pages->currentWidget();
+        for (QWidget* c : page->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(page) || c->width() <= 1 || c->height() <= 1) continue;
+            const QRect r(c->mapTo(w->Pages.get(), QPoint(0, 0)), c->size());
+            if (!w->Pages->rect().contains(r))
+                off << QStringLiteral("%1 at %2,%3 %4x%5 on %6x%7").arg(c->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(w->Pages->width()).arg(w->Pages->height());
+        }
+        return off;
+    }
+
+    void scrollToTheEnd()
+    {
+        for (QScrollBar* b : {bar(Qt::Vertical), bar(Qt::Horizontal)})
+            if (b && b->isVisible()) b->setValue(b->maximum());
+        HelpFixture::Settle();
+    }
+
+private slots:
+    void cleanup() { f.tearDown(); }
+
+    void theWindowTakesTheAreaAndThePageScrolls_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<bool>("down");   // a scroll bar at the right edge
+        QTest::addColumn<bool>("across"); // one along the foot
+        // The pretend areas stand right of and below the offscreen
+        // platform's origin, where it keeps windows a frame's width from the
+        // edges.
+        QTest::newRow("640 x 480") << QRect(100, 100, 640, 480) << QRect(100, 100, 640, 480) << true << true;
+        QTest::newRow("1024 x 400") << QRect(100, 100, 1024, 400) << QRect(212, 100, 800, 400) << true << false;
+        QTest::newRow("1024 x 600 less a panel") << QRect(100, 140, 1024, 560) << QRect(212, 140, 800, 560) << true
+                                                 << false;
+        QTest::newRow("narrow and tall") << QRect(100, 100, 700, 900) << QRect(100, 261, 700, 578) << true << true;
+    }
+
+    void theWindowTakesTheAreaAndThePageScrolls()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QRect, window);
+        QFETCH(bool, down);
+        QFETCH(bool, across);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        // Saved as a first run saves the smallest window, centred.
+        w = f.start(area, area.left() + (area.width() - 800) / 2, area.top() + (area.height() - 578) / 2, 800, 578,
+                    [] {
+                        Preferences::NoShowVOS = false;
+                        Preferences::MainFont = 14;
+                    });
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), window);
+        QVERIFY(w->minimumWidth() <= window.width() && w->minimumHeight() <= window.height());
+        // The top bar on the screen, Help included.
+        QVERIFY(area.contains(w->geometry()));
+        for (int b : {0, 1, 2, 3, 4, 5, 6, 8}) {
+            const QWidget* button = w->TopBtn(b);
+            QVERIFY2(button->isVisible() && w->rect().contains(button->geometry().center()),
+                     qPrintable(QString::number(b)));
+        }
+        // The page laid out as in the smallest window.
+        QCOMPARE(w->Pages->height(), 578 - 60);
+        QVERIFY(w->Pages->width() >= 800 - 14);
+        QCOMPARE(bar(Qt::Vertical) && bar(Qt::Vertical)->isVisible(), down);
+        QCOMPARE(bar(Qt::Horizontal) && bar(Qt::Horizontal)->isVisible(), across);
+        for (QScrollBar* b : {bar(Qt::Vertical), bar(Qt::Horizontal)}) {
+            if (!b || !b->isVisible()) continue;
+            const auto [handle, groove] = HandleAndGroove(b);
+            QVERIFY2(Contrast(handle, groove) >= 3,
+                     qPrintable(QStringLiteral("%1 on %2").arg(handle.name(), groove.name())));
+        }
+
+        // The setup page: "Start the test" at its foot and right, scrolled
+        // to, is what the pointer finds there, and starts the test.
+        for (int t : {0, 1, 2})
+            if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
+        HelpFixture::Click(w->vt0rbTest(1));
+        QVERIFY2(offThePanel().isEmpty(), qPrintable(offThePanel().join(QLatin1Char(' '))));
+        scrollToTheEnd();
+        QVERIFY(view().contains(OnScreen(w->vt0bnStart)));
+        QCOMPARE(w->childAt(w->mapFromGlobal(OnScreen(w->vt0bnStart).center())), static_cast<QWidget*>(w->vt0bnStart));
+        f.saveWithPane(QStringLiteral("small-%1-setup-end").arg(tag));
+        // The keyboard's control comes into view: the first tense box.
+        w->vt0cbTense(0)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(view().contains(OnScreen(w->vt0cbTense(0))));
+        scrollToTheEnd();
+        HelpFixture::ClickButton(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestGrid);
+
+        // The grid of twenty answers: its row of six buttons at the foot.
+        QVERIFY2(offThePanel().isEmpty(), qPrintable(offThePanel().join(QLatin1Char(' '))));
+        QTRY_VERIFY(view().contains(OnScreen(w->vtEdit(0))));
+        scrollToTheEnd();
+        QVERIFY(view().contains(OnScreen(w->vt2bn(5)))); // "Print", the last
+        f.saveWithPane(QStringLiteral("small-%1-grid-end").arg(tag));
+        if (QScrollBar* across = bar(Qt::Horizontal); across->isVisible()) across->setValue(0);
+        HelpFixture::Settle();
+        QVERIFY(view().contains(OnScreen(w->vt2bn(0)))); // "Show verbs", the first
+
+        // The conjugation table, down to the participle row.
+        f.openArea(2);
+        QCOMPARE(w->ThisScreen, Screen::Conjugation);
+        QVERIFY2(offThePanel().isEmpty(), qPrintable(offThePanel().join(QLatin1Char(' '))));
+        scrollToTheEnd();
+        f.saveWithPane(QStringLiteral("small-%1-conjugation-end").arg(tag));
+
+        // Help opens from the top bar and covers nothing of the window.
+        const QRect before = w->geometry();
+        f.pressHelp();
+        HintsWindow* h = HelpFixture::Shown();
+        QVERIFY(h->isVisible());
+        QVERIFY(area.contains(h->geometry()));
+        if (h == wndHints()) QVERIFY(!h->geometry().intersects(w->geometry()));
+        QVERIFY(area.contains(w->geometry()));
+        f.saveWithPane(QStringLiteral("small-%1-help").arg(tag));
+        HelpFixture::ClickButton(h->bnClose);
+        QCOMPARE(w->geometry(), before);
+    }
+
+    // The first-run overview on a small screen: its title band stays over
+    // the top bar, as wide as the window, however far its page scrolls, and
+    // "Continue" at the page's foot comes into view with the keyboard in it.
+    void theOverviewKeepsItsTitleOnAScrolledPage()
+    {
+        f.screen = QRect(100, 100, 640, 480);
+        f.setUp();
+        f.writeSettings(true, 100, 100, 800, 578);
+        w = f.Restart();
+        HelpFixture::Settle();
+        QVERIFY(w);
+        QCOMPARE(w->ThisScreen, Screen::Overview);
+        for (int scroll : {0, 60, 10000}) {
+            bar(Qt::Vertical)->setValue(scroll);
+            w->TopCanvas->grab();
+            QCOMPARE(w->TopCanvas->geometry(), QRect(0, 0, 640, 61));
+            QVERIFY(w->TopCanvas->isVisible());
+        }
+        QTRY_VERIFY(w->focusWidget() && view().contains(OnScreen(w->focusWidget())));
+        f.saveWithPane(QStringLiteral("small-640-overview"));
+    }
+
+    // Every page, scrolled to its far right and foot and placed anew (as a
+    // paint places it) there, has its controls where they stand on the
+    // page panel unscrolled, all of them on the panel. A page that placed
+    // its controls as if the panel stood at the window's left edge would
+    // move them across the page here.
+    void scrollingSidewaysMovesNothingOnAnyPage()
+    {
+        const QRect area(100, 100, 640, 480);
+        w = f.start(area, 100, 100, 800, 578, [] { Preferences::NoShowVOS = false; });
+        QVERIFY(w);
+        const auto practice = [&](int button, int kind) {
+            f.openArea(button);
+            if (button == 1 && !w->vt0cbLV(0)->Value()) HelpFixture::Click(w->vt0cbLV(0));
+            if (button == 0)
+                for (int t : {0, 1, 2})
+                    if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
+            HelpFixture::Click(button == 3 ? w->vt0rbXWord(kind) : w->vt0rbTest(kind));
+            HelpFixture::ClickButton(w->vt0bnStart);
+        };
+        struct Step {
+            int screen;
+            std::function<void()> go;
+        };
+        const Step steps[] = {
+            {Screen::VerbTestSetup, [&] { f.openArea(0); }},
+            {Screen::VerbTestOne, [&] { practice(0, 0); }},
+            {Screen::VerbTestGrid, [&] { practice(0, 1); }},
+            {Screen::LinkedOne, [&] { practice(1, 0); }},
+            {Screen::LinkedGrid, [&] { practice(1, 1); }},
+            {Screen::Conjugation, [&] { f.openArea(2); }},
+            {Screen::PrintSelection, [&] { HelpFixture::ClickButton(w->cn0bnPrint); }},
+            {Screen::CrosswordSetup, [&] { f.openArea(3); }},
+            {Screen::FreeCrossword, [&] { practice(3, 0); }},
+            {Screen::StandardCrossword, [&] { practice(3, 1); }},
+            {Screen::WordSearch, [&] { practice(3, 2); }},
+            {Screen::WordGameSetup, [&] { f.openArea(4); }},
+            {Screen::ScrambledWords, [&] { practice(4, 0); }},
+            {Screen::MatchWords, [&] { practice(4, 1); }},
+            {Screen::CodeWords, [&] { practice(4, 2); }},
+            {Screen::SelectLetters, [&] { practice(4, 3); }},
+            {Screen::CustomLists, [&] { f.openArea(5); }},
+            {Screen::ListEditor, [&] { HelpFixture::ClickButton(w->cl0bnTop(0)); }},
+            {Screen::Options, [&] { f.openArea(6); }},
+            {Screen::VerbSearch, [&] { HelpFixture::ClickButton(w->op0bnSearch); }},
+        };
+        for (const Step& s : steps) {
+            s.go();
+            QVERIFY2(w->ThisScreen == s.screen, qPrintable(QStringLiteral("screen %1 for %2").arg(w->ThisScreen).arg(s.screen)));
+            const auto placed = [&] {
+                w->UpdatePages();
+                if (Screen::IsPuzzle(w->ThisScreen)) w->CreateCWBack();
+                w->Pages->currentWidget()->grab();
+                HelpFixture::Settle();
+                std::map<QString, QPoint> where;
+                QWidget* page = w->Pages->currentWidget();
+                for (QWidget* c : page->findChildren<QWidget*>())
+                    if (c->isVisibleTo(page) && !c->objectName().isEmpty())
+                        where[c->objectName()] = c->mapTo(w->Pages.get(), QPoint(0, 0));
+                return where;
+            };
+            const std::map<QString, QPoint> unscrolled = placed();
+            scrollToTheEnd();
+            QVERIFY(bar(Qt::Horizontal)->value() > 0);
+            // A half pixel may round the other way.
+            for (const auto& [name, at] : placed()) {
+                const QPoint moved = at - unscrolled.at(name);
+                QVERIFY2(std::abs(moved.x()) <= 1 && std::abs(moved.y()) <= 1,
+                         qPrintable(QStringLiteral("screen %1: %2 moved by %3,%4").arg(s.screen).arg(name).arg(moved.x()).arg(moved.y())));
+            }
+            QVERIFY2(offThePanel().isEmpty(), qPrintable(QStringLiteral("screen %1: %2").arg(s.screen).arg(offThePanel().join(QLatin1Char(' ')))));
+            f.saveWithPane(QStringLiteral("small-640-screen%1-end").arg(s.screen, 2, 10, QLatin1Char('0')));
+        }
+    }
+};
+
+HELP_TEST_MAIN(SmallScreensTest)
+#include "smallscreens_test.moc"
