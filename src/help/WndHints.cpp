@@ -12,6 +12,10 @@
 namespace {
 // How long the main window stands still before help is placed again.
 constexpr int kStillMs = 250;
+// How often, and how many times, the main window's frame is looked at again
+// after help placed the pane beside it: three seconds in all.
+constexpr int kFrameLookMs = 100;
+constexpr int kFrameLooks = 30;
 } // namespace
 
 WndHints::WndHints() : HintsWindow(false), canvasFont(QApplication::font())
@@ -92,6 +96,7 @@ void WndHints::followMainWindow()
     // Next to the main window's frame, wherever the window stands: under it,
     // above it or beside it, never over it.
     const QMargins frame = WindowFrame(m);
+    watchFrame(frame);
     const QRect pane = HelpPlacement::PlacePane(main, paneHeight, paneColumn, Preferences::ScreenArea(), frame);
     if (geometry() != pane) setGeometry(pane);
     if (main == placed_ && !(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
@@ -110,6 +115,24 @@ void WndHints::followMainWindow()
         connect(still_, &QTimer::timeout, this, [] { HelpWindows::PlaceAgain(); });
     }
     still_->start(covers ? 0 : kStillMs);
+}
+
+void WndHints::watchFrame(const QMargins& placedWith)
+{
+    frameSeen_ = placedWith;
+    frameLooks_ = 0;
+    if (!frameWatch_) {
+        frameWatch_ = new QTimer(this);
+        frameWatch_->setInterval(kFrameLookMs);
+        connect(frameWatch_, &QTimer::timeout, this, [this] {
+            if (!isVisible() || ++frameLooks_ > kFrameLooks) {
+                frameWatch_->stop();
+                return;
+            }
+            if (WindowFrame(wndMain()) != frameSeen_) followMainWindow();
+        });
+    }
+    frameWatch_->start();
 }
 
 WndHints* wndHints()

@@ -8,6 +8,7 @@
 
 #include "help/HintsWindow.h"
 
+#include <QMargins>
 #include <QRect>
 
 class QTimer;
@@ -55,9 +56,17 @@ protected:
 
 private:
     void followMainWindow();
+    // A window manager may frame the main window anew (borders given back
+    // as it leaves the maximised state) without any event reaching the
+    // window: for a while after each placement the frame is looked at again,
+    // and the pane follows it where it changed.
+    void watchFrame(const QMargins& placedWith);
     QRect placed_;
     QRect placedFrom_;
     QTimer* still_ = nullptr;
+    QTimer* frameWatch_ = nullptr;
+    QMargins frameSeen_;
+    int frameLooks_ = 0;
 };
 
 // The one docked help window, created hidden on first use.

@@ -469,8 +469,10 @@ private slots:
         QTRY_VERIFY(w->width() > 1000 || screen.width() < 1100);
         QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
         QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        // Placed again once the window stands still, and again should the
+        // window manager frame it anew: the pane ends beside it.
         Settle();
-        QVERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
         shot(QStringLiteral("maximised"));
         click(pane->bnClose);
         QTRY_VERIFY(w->windowState() & Qt::WindowMaximized);

@@ -3,6 +3,7 @@
 #include "ui/layout/CommonSettings.h"
 #include "ui/layout/ControlTable.h"
 #include "ui/shell/ControlsReady.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -44,6 +45,9 @@ WndMain::WndMain()
 
 WndMain::~WndMain()
 {
+    // QWidget's destructor hides the window, which reaches the frame watch
+    // with this window half gone.
+    StopPlacingWhenFramed(this);
     if (pass_ == Pass::StartPages)
         ControlsReady::Pending({}, {});
     if (theWindow == this)

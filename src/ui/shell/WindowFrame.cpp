@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 QMargins WindowFrame(const QWidget* window)
 {
     // The offscreen platform, which the window tests run on, gives every
@@ -59,4 +61,12 @@ private:
 void PlaceWhenFramed(QWidget* window, std::function<void()> place)
 {
     new FrameWatch(window, std::move(place));
+}
+
+void StopPlacingWhenFramed(QWidget* window)
+{
+    std::vector<FrameWatch*> watches;
+    for (QObject* child : window->children())
+        if (auto* watch = dynamic_cast<FrameWatch*>(child)) watches.push_back(watch);
+    for (FrameWatch* watch : watches) delete watch;
 }

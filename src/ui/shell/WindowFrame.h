@@ -17,3 +17,6 @@ QMargins WindowFrame(const QWidget* window);
 // window already on the screen. The learner moving the window runs nothing;
 // a frame that comes with a resize is left to the window's resize handling.
 void PlaceWhenFramed(QWidget* window, std::function<void()> place);
+// Ends what PlaceWhenFramed set up, as a window is destroyed: the window's
+// own destructor still hides it, and `place` must not run on what is left.
+void StopPlacingWhenFramed(QWidget* window);
