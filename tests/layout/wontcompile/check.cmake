@@ -1,12 +1,7 @@
 # Builds the same row twice: naming the member vt0cbTense it must compile;
 # naming vt0cbTnese, which the window lacks, it must not, and the compiler
 # must say it is that member that is missing.
-function(build target)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  set(result ${result} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/build_target.cmake)
 
 build(layout_row_member_spelt)
 if(NOT result EQUAL 0)

@@ -3,12 +3,7 @@
 # Layout and CreateControls, which only the constructor runs, where a
 # stand-in would never be called, it must not, and the compiler must say
 # that it overrides nothing.
-function(build target)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  set(result ${result} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/build_target.cmake)
 
 build(layout_stand_in_Event_Open)
 if(NOT result EQUAL 0)
