@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 class HelpWindowsTest : public QObject {
     Q_OBJECT
     HelpFixture f;
@@ -296,6 +298,13 @@ private slots:
         const int wheeled = bar->value();
         QApplication::sendEvent(w->Pages.get(), &down);
         QVERIFY(bar->value() > wheeled);
+        // A mouse's notch scrolls the desktop's lines (20 pixels each)
+        // whatever pixel distance an X server attaches to it.
+        QWheelEvent notch(QPointF(100, 100), w->Pages->mapToGlobal(QPointF(100, 100)), QPoint(0, -12),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        bar->setValue(0);
+        QApplication::sendEvent(w->Pages.get(), &notch);
+        QCOMPARE(bar->value(), std::min(bar->maximum(), QApplication::wheelScrollLines() * 20));
         bar->setValue(bar->maximum());
         HelpFixture::Settle();
         QVERIFY(showsControl(w->vt0bnStart));

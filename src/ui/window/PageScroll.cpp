@@ -174,8 +174,13 @@ private:
 
     bool wheel(const QWheelEvent& e)
     {
-        const auto pixels = [](int pixel, int angle) {
-            return pixel != 0 ? pixel : angle * QApplication::wheelScrollLines() * kLine / 120;
+        // A mouse wheel's notch scrolls as many lines as the desktop sets,
+        // as Qt's own scroll bars do: the pixel distance some X servers
+        // attach to a notch is a small fraction of that. A touchpad's pixel
+        // distance is the finger's own.
+        const bool touchpad = e.deviceType() == QInputDevice::DeviceType::TouchPad;
+        const auto pixels = [touchpad](int pixel, int angle) {
+            return touchpad && pixel != 0 ? pixel : angle * QApplication::wheelScrollLines() * kLine / 120;
         };
         int dy = pixels(e.pixelDelta().y(), e.angleDelta().y());
         int dx = pixels(e.pixelDelta().x(), e.angleDelta().x());
