@@ -10,6 +10,10 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Preferences::FileOps {
 
@@ -45,12 +49,57 @@ QString Read(const QString& path, QByteArray& bytes)
     return errorOf(file);
 }
 
+Owner OwnerFor(const QString& path)
+{
+    Owner owner;
+    if (::geteuid() != 0)
+        return owner;
+    struct stat st {};
+    const QFileInfo file(path);
+    const QByteArray there = QFile::encodeName(file.exists() ? file.absoluteFilePath() : file.absolutePath());
+    if (::stat(there.constData(), &st) != 0)
+        return owner;
+    owner.give = st.st_uid != ::geteuid() || st.st_gid != ::getegid();
+    owner.uid = st.st_uid;
+    owner.gid = st.st_gid;
+    return owner;
+}
+
+QString GiveTo(int fd, const Owner& owner)
+{
+    if (!owner.give || ::fchown(fd, owner.uid, owner.gid) == 0)
+        return QString();
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString GiveTo(const QString& path, const Owner& owner)
+{
+    if (!owner.give || ::lchown(QFile::encodeName(path).constData(), owner.uid, owner.gid) == 0)
+        return QString();
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool MakeFolders(const QString& folder)
+{
+    const QString path = QFileInfo(folder).absoluteFilePath();
+    if (QFileInfo(path).isDir())
+        return true;
+    const QString above = QFileInfo(path).absolutePath();
+    if (above == path || !MakeFolders(above))
+        return false;
+    const Owner owner = OwnerFor(path);
+    if (!QDir().mkdir(path))
+        return QFileInfo(path).isDir();
+    GiveTo(path, owner);
+    return true;
+}
+
 QString FolderFailure()
 {
     const QString settingsFolder = QFileInfo(PreferencesFilePath()).absolutePath();
     if (!QDir(HomeFolder()).exists())
         return Notices::NoHomeFolder(HomeFolder());
-    if (QDir().mkpath(settingsFolder))
+    if (MakeFolders(settingsFolder))
         return QString();
     QString folder = HomeFolder();
     for (const QString& name : {LibraryFolder, PreferencesFolder}) {

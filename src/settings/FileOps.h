@@ -23,6 +23,24 @@ QString Read(const QString& path, QByteArray& bytes);
 // (made when missing).
 QString FolderFailure();
 
+// Whose a file or folder that this run makes in the settings folder must
+// be: the owner of what it replaces, or else of the folder it stands in. A
+// run as root with the learner's home folder (sudo keeps HOME) so leaves
+// nothing the learner could not replace. Only root can give a file away:
+// for any other run `give` is false, as it is where the owner is this run's.
+struct Owner {
+    bool give = false;
+    unsigned uid = 0;
+    unsigned gid = 0;
+};
+Owner OwnerFor(const QString& path);
+// Gives the open file (a descriptor) or the path that owner; "" or why not.
+QString GiveTo(int fd, const Owner& owner);
+QString GiveTo(const QString& path, const Owner& owner);
+// Makes the folder and every folder missing above it, each owned as the
+// folder it stands in; false when the folder is not there afterwards.
+bool MakeFolders(const QString& folder);
+
 // Writes the file whole through QSaveFile: written beside the old file and
 // renamed over it only when complete, so a failed write keeps the previous
 // file. The folder of the settings file is made first when missing.

@@ -1,5 +1,6 @@
 #include "ui/shell/OneCopy.h"
 
+#include "settings/FileOps.h"
 #include "settings/dialogs/Messages.h"
 
 #include <QCryptographicHash>
@@ -168,7 +169,7 @@ OneCopy::Start OneCopy::Begin(int waitMs)
     // would be. Where no lock can be had at all (no home folder, a file in
     // the folder's place, a file system without locks), this copy runs
     // alone all the same: each save joins what another copy wrote.
-    QDir().mkpath(lockedFolder_);
+    Preferences::FileOps::MakeFolders(lockedFolder_);
     const int fd = ::open(QFile::encodeName(lockedFolder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Start::Alone;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
