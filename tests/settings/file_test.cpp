@@ -958,6 +958,9 @@ TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
             auto kept = std::make_unique<SavedSettings>();
             EXPECT_NE(Decode(readAll(newFile), *kept), DecodeStatus::Damaged);
             EXPECT_EQ(kept->CustomListNames[2], QStringLiteral("gamma"));
+            // Without a question (a termination signal), straight to a new file.
+            WriteWithoutQuestion();
+            EXPECT_TRUE(QFileInfo::exists(newFile + QStringLiteral("-2")));
         } else {
             EXPECT_TRUE(shown[0].explanation.contains(
                 QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")));
