@@ -244,8 +244,10 @@ void joinNewFiles()
             QFile::remove(file);
         st.newFiles.clear();
     }
-    Apply(*run);
-    nCustomLists = CountNamedLists(CustomListNames);
+    if (newest) {
+        Apply(*run);
+        nCustomLists = CountNamedLists(CustomListNames);
+    }
 
     // Told with a start-up message of the file's own, if there is one.
     QList<Notice> told;

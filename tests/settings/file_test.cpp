@@ -14,6 +14,8 @@
 #include <memory>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Preferences;
 
@@ -397,6 +399,47 @@ TEST_F(SettingsFile, AWriteThatStopsShortNeverReplacesAFile)
         }
         SetHomeFolder(home.path());
     }
+}
+
+// A run as root with the learner's home folder (sudo keeps HOME) gives what
+// it writes there to the learner: the settings file it replaces keeps its
+// owner, and a file it makes (the settings file, the copy of a damaged
+// file, a .new) gets the folder's. Only root can show it.
+TEST_F(SettingsFile, ARunAsRootLeavesTheLearnersFilesTheLearners)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+    constexpr uid_t Learner = 54321;
+    constexpr gid_t Group = 54322;
+    auto ownedBy = [](const QString& file, uid_t uid, gid_t gid) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(file).constData(), &st) == 0 && st.st_uid == uid && st.st_gid == gid;
+    };
+    const QByteArray learners = learnersFile(home.path());
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), Learner, Group), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Learner, Group), 0);
+
+    // The file it replaces: its owner stays.
+    ReadPreferences();
+    ProgramOK = true;
+    GridSizeIdx = 5;
+    ASSERT_TRUE(WritePreferences());
+    EXPECT_TRUE(ownedBy(path, Learner, Group));
+    // A .new beside it.
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+    EXPECT_TRUE(ownedBy(newFile, Learner, Group));
+    // The copy of a damaged file, and the file written over it.
+    writeAll(path, learners.left(70000));
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Learner, Group), 0);
+    ReadPreferences();
+    EXPECT_TRUE(ownedBy(path + QStringLiteral(".damaged"), Learner, Group));
+    EXPECT_TRUE(ownedBy(path, Learner, Group));
+    // A settings file made anew: the folder's owner.
+    QFile::remove(path);
+    GridSizeIdx = 3;
+    ASSERT_TRUE(WritePreferences());
+    EXPECT_TRUE(ownedBy(path, Learner, Group));
 }
 
 // Bytes that no run of this program wrote: every list name read is one the
