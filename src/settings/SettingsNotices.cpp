@@ -195,7 +195,7 @@ Notice NewFilesLeft(const QList<NewFileLeft>& files)
                                : QStringLiteral("New files were kept when your settings could not be saved as the "
                                                 "program closed. They stay as they are, and are told at each start "
                                                 "until they can be added:"))
-                + CR + parts.join(CR)};
+                + CR + parts.join(QString(CR) + CR)};
 }
 
 Notice CopyKeptLater(const QString& copy)
