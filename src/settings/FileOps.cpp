@@ -80,7 +80,7 @@ Owner OwnerFor(const QString& path)
     Owner owner;
     if (::geteuid() != 0)
         return owner;
-    struct stat st {};
+    struct stat st { };
     const QFileInfo file(path);
     const QByteArray there = QFile::encodeName(file.exists() ? file.absoluteFilePath() : file.absolutePath());
     if (::stat(there.constData(), &st) != 0)
@@ -242,7 +242,7 @@ QString CopyAside(const QString& path, const QString& suffix, QString& copy)
     QByteArray bytes;
     if (QString failed = Read(path, bytes); !failed.isEmpty())
         return failed;
-    struct stat st {};
+    struct stat st { };
     const int mode = ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
     if (QString failed = WriteNew(target, bytes, mode); !failed.isEmpty())
         return failed;

@@ -46,7 +46,9 @@ Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool s
 
 // A ".new" file that could not be joined at start, and why; it is kept.
 struct NewFileLeft {
-    enum Why { Unreadable, Damaged, TooManyLists };
+    enum Why { Unreadable,
+               Damaged,
+               TooManyLists };
     QString file;
     Why why = Damaged;
     QString reason; // the system's, for Unreadable

@@ -342,7 +342,9 @@ void underSizeLimit(rlim_t limit, const std::function<void()>& write)
 // the run still counts as unsaved.
 TEST_F(SettingsFile, AWriteThatStopsShortNeverReplacesAFile)
 {
-    enum class Writer { Settings, NewFile, DamagedCopy };
+    enum class Writer { Settings,
+                        NewFile,
+                        DamagedCopy };
     struct Case {
         const char* what;
         Writer writer;
@@ -411,7 +413,7 @@ TEST_F(SettingsFile, ARunAsRootLeavesTheLearnersFilesTheLearners)
     constexpr uid_t Learner = 54321;
     constexpr gid_t Group = 54322;
     auto ownedBy = [](const QString& file, uid_t uid, gid_t gid) {
-        struct stat st {};
+        struct stat st { };
         return ::lstat(QFile::encodeName(file).constData(), &st) == 0 && st.st_uid == uid && st.st_gid == gid;
     };
     const QByteArray learners = learnersFile(home.path());
@@ -929,7 +931,7 @@ TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
         const char* what;
         std::function<void(const QString& home)> arrange; // makes the save fail
         const char* reason;                               // the reason told
-        bool newFile; // the folder takes a new file: the close offers one
+        bool newFile;                                     // the folder takes a new file: the close offers one
     };
     auto failAt = [](FileStep failing, const char* why) {
         return [failing, why](const QString&) {
@@ -1111,10 +1113,14 @@ TEST_F(SettingsFile, FilesBesideTheSettingsFileStayAtStart)
     const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
     const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
     const char* names[] = {
-        "com.spanish.quorel.preferences.myCopy", "com.spanish.quorel.preferences.MyCopy",
-        "com.spanish.quorel.preferences.oldOne", "com.spanish.quorel.preferences.keepMe",
-        "com.spanish.quorel.preferences.SaveMe", "com.spanish.quorel.preferences.BackUp",
-        "com.spanish.quorel.preferences.kXbQzT", "com.spanish.quorel.preferences.backup",
+        "com.spanish.quorel.preferences.myCopy",
+        "com.spanish.quorel.preferences.MyCopy",
+        "com.spanish.quorel.preferences.oldOne",
+        "com.spanish.quorel.preferences.keepMe",
+        "com.spanish.quorel.preferences.SaveMe",
+        "com.spanish.quorel.preferences.BackUp",
+        "com.spanish.quorel.preferences.kXbQzT",
+        "com.spanish.quorel.preferences.backup",
         "com.spanish.quorel.preferences.lock",
     };
     const QByteArray copy = readAll(path);
