@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +30,32 @@ FileFailureHook& failureHook()
 QString errorOf(const QFileDevice& file)
 {
     return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString NotWhole()
+{
+    return QStringLiteral("The file could not be written whole");
+}
+
+// Writes every byte to the open file, each write checked: "" or why not.
+QString writeAllTo(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errnoText();
+        if (n == 0)
+            return NotWhole();
+        done += n;
+    }
+    return QString();
 }
 } // namespace
 
@@ -54,7 +80,7 @@ Owner OwnerFor(const QString& path)
     Owner owner;
     if (::geteuid() != 0)
         return owner;
-    struct stat st {};
+    struct stat st { };
     const QFileInfo file(path);
     const QByteArray there = QFile::encodeName(file.exists() ? file.absoluteFilePath() : file.absolutePath());
     if (::stat(there.constData(), &st) != 0)
@@ -119,27 +145,75 @@ QString Write(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (QString failed = InjectedFailure(FileStep::OpenForWriting); !failed.isEmpty())
         return failed;
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered QSaveFile takes what a write could not put on
+    // the disk into its buffer, and commit() renames the file into place
+    // even when flushing that buffer failed. Here every write reaches the
+    // disk at once, and one that stops short (a full disk, a size limit)
+    // says why at the next.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    // A write may stop short (a full disk, a size limit): the next one says why.
-    for (qsizetype done = 0; done < bytes.size();) {
+    QString failed;
+    for (qsizetype done = 0; done < bytes.size() && failed.isEmpty();) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString failed = errorOf(file);
-            file.cancelWriting();
-            return failed.isEmpty() ? QStringLiteral("The file could not be written whole") : failed;
-        }
-        done += n;
+        if (n <= 0)
+            failed = errorOf(file).isEmpty() ? NotWhole() : errorOf(file);
+        else
+            done += n;
     }
-    if (QString failed = InjectedFailure(FileStep::Commit); !failed.isEmpty()) {
+    if (failed.isEmpty() && !file.flush())
+        failed = errorOf(file).isEmpty() ? NotWhole() : errorOf(file);
+    if (failed.isEmpty() && file.error() != QFileDevice::NoError)
+        failed = errorOf(file);
+    if (failed.isEmpty())
+        failed = InjectedFailure(FileStep::Commit);
+    if (failed.isEmpty())
+        failed = GiveTo(file.handle(), OwnerFor(path));
+    if (!failed.isEmpty()) {
         file.cancelWriting();
         return failed;
     }
     if (!file.commit()) {
-        const QString failed = errorOf(file);
-        return failed.isEmpty() ? QStringLiteral("The file could not be completed") : failed;
+        const QString why = errorOf(file);
+        return why.isEmpty() ? QStringLiteral("The file could not be completed") : why;
     }
     return QString();
+}
+
+QString WriteNew(const QString& path, const QByteArray& bytes, int mode)
+{
+    if (QString failed = FolderFailure(); !failed.isEmpty())
+        return failed;
+    const Owner owner = OwnerFor(path);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    // Written unnamed where the system can, and named only once whole: a
+    // write cut short (the program killed) then leaves nothing behind.
+    bool named = false;
+    int fd = ::access("/proc/self/fd", X_OK) == 0 ? ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                                                  : -1;
+    if (fd < 0) {
+        // O_EXCL: a file that is there already stays as it is.
+        named = true;
+        fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0)
+            return errnoText();
+    }
+    QString failed = writeAllTo(fd, bytes);
+    if (failed.isEmpty() && mode >= 0 && ::fchmod(fd, mode_t(mode)) != 0)
+        failed = errnoText();
+    if (failed.isEmpty())
+        failed = GiveTo(fd, owner);
+    if (failed.isEmpty() && !named) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        // linkat never replaces a file that is there.
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) != 0)
+            failed = errnoText();
+    }
+    if (::close(fd) != 0 && failed.isEmpty())
+        failed = errnoText();
+    if (!failed.isEmpty() && named)
+        ::unlink(name.constData()); // made here (O_EXCL), and not whole
+    return failed;
 }
 
 QString FreeName(const QString& path, const QString& suffix)
@@ -163,9 +237,15 @@ QString CopyAside(const QString& path, const QString& suffix, QString& copy)
         return failed;
     if (QFileInfo(target).exists())
         return QStringLiteral("Every name for a copy is taken");
-    QFile file(path);
-    if (!file.copy(target))
-        return file.errorString().isEmpty() ? QStringLiteral("The copy could not be made") : file.errorString();
+    // Through the same checked writer as every other file: a copy that
+    // could not be made whole is no copy, and the reason is the system's.
+    QByteArray bytes;
+    if (QString failed = Read(path, bytes); !failed.isEmpty())
+        return failed;
+    struct stat st { };
+    const int mode = ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    if (QString failed = WriteNew(target, bytes, mode); !failed.isEmpty())
+        return failed;
     copy = target;
     return QString();
 }
@@ -185,27 +265,6 @@ QStringList Numbered(const QString& path, const QString& suffix)
     for (const auto& [n, name] : found)
         paths << file.absolutePath() + QLatin1Char('/') + name;
     return paths;
-}
-
-void RemoveCutShortSaves(const QString& path)
-{
-    // QSaveFile names the new file "<name>." and six letters drawn at random
-    // from both cases before it takes the old one's place. A name of one
-    // case, or a capitalised word ("backup", "Backup"), is more likely the
-    // learner's own copy: it is left alone.
-    const QFileInfo file(path);
-    const QRegularExpression cutShort(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.([A-Za-z]{6})")));
-    const QRegularExpression word(QStringLiteral("^([a-z]+|[A-Z]+|[A-Z][a-z]+)$"));
-    constexpr int InFlightSeconds = 10;
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-InFlightSeconds);
-    const QDir folder(file.absolutePath());
-    for (const QFileInfo& left : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = cutShort.match(left.fileName());
-        if (m.hasMatch() && !word.match(m.captured(1)).hasMatch() && !left.isSymLink()
-            && left.lastModified() < before)
-            QFile::remove(left.absoluteFilePath());
-    }
 }
 
 } // namespace Preferences::FileOps

@@ -1,8 +1,8 @@
 #pragma once
 // The disk operations under the settings file, each giving the reason it
-// failed ("" when it worked): reading a file whole, writing one whole, and
+// failed ("" when it worked): reading a file whole, writing one whole,
 // copying one aside under a name no earlier copy has, and finding the
-// files that earlier runs left beside it. The settings hooks
+// numbered files that earlier runs left beside it. The settings hooks
 // that fail a step (SetFileFailureHook) are asked here.
 
 #include "settings/Preferences.h"
@@ -41,10 +41,19 @@ QString GiveTo(const QString& path, const Owner& owner);
 // folder it stands in; false when the folder is not there afterwards.
 bool MakeFolders(const QString& folder);
 
-// Writes the file whole through QSaveFile: written beside the old file and
-// renamed over it only when complete, so a failed write keeps the previous
-// file. The folder of the settings file is made first when missing.
+// Writes the file whole through QSaveFile: written beside the old file,
+// every write checked, and renamed over it only when complete, so a write
+// that fails or stops short (a full disk, a size limit) keeps the previous
+// file and gives the system's reason. The new file keeps the owner of the
+// one it replaces (see OwnerFor). The folder of the settings file is made
+// first when missing.
 QString Write(const QString& path, const QByteArray& bytes);
+
+// Writes a file that is not there yet, never over one that is: written
+// whole, every write checked, before it takes its name, so a write that
+// fails leaves nothing. mode: its permissions (-1: as a new file gets
+// them); its owner as OwnerFor gives.
+QString WriteNew(const QString& path, const QByteArray& bytes, int mode = -1);
 
 // The first of "<path><suffix>", "<path><suffix>-2", "-3"... that names
 // nothing yet.
@@ -57,11 +66,5 @@ QString CopyAside(const QString& path, const QString& suffix, QString& copy);
 // The files beside `path` named "<name><suffix>" or "<name><suffix>-2",
 // "-3"..., in that order.
 QStringList Numbered(const QString& path, const QString& suffix);
-
-// Removes the copies that a save cut short (the program killed between
-// writing the new file and renaming it over the old one) left beside
-// `path`: "<name>." and six letters of both cases. One younger than a few
-// seconds may be a save in flight, and is left alone.
-void RemoveCutShortSaves(const QString& path);
 
 } // namespace Preferences::FileOps

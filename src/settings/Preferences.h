@@ -105,10 +105,11 @@ void Init(const QRect& availableArea);
 // them again. A file that is there but cannot be read (a link to a file
 // that is not there among them), or a folder in its place, gives the
 // first-run values and is left as it is; an unreadable file is not written
-// over while it cannot be read. The lists of "<name>.new" files (kept there
-// when a close could not save) join this run's, and the files go once the
-// settings file holds them. Copies that a save cut short left beside the
-// file are removed.
+// over while it cannot be read. What "<name>.new" files (kept there when a
+// close could not save) hold comes back as this run's changes: their lists
+// join this run's and the newest one's settings are the run's; the files go
+// once the settings file holds them. One that cannot be read, is damaged
+// or whose lists do not fit stays and is told at each start.
 void ReadPreferences();
 // After a settings file that was damaged, unreadable or a folder, after
 // ".new" files were joined, or after a write that joined or copied the
@@ -146,13 +147,18 @@ QStringList ListsOfThisRun();
 // Where KeepInNewFile would write: "<file>.new", or "-2", "-3"... beside
 // earlier ones.
 QString NewFilePath();
+// Whether a new file can be made beside the settings file (its folder is
+// there and writable), as where the file itself cannot be written.
+bool NewFileCanBeWritten();
 // Writes this run's settings and lists to NewFilePath(), beside the
-// settings file and never over anything: its path, or "" with reason set.
+// settings file and never over anything: its path, or "" with reason set
+// (nothing is left where the write fails).
 QString KeepInNewFile(QString* reason = nullptr);
 // When the program must end with no question answered (a termination
 // signal, the desktop session's end): writes as closing does, and where
-// the write is refused so that nothing in the file is lost, keeps this
-// run's settings in a new file instead. Nothing while ProgramOK is False.
+// the write fails (refused so that nothing in the file is lost, or failed
+// by the disk where a new file can still be written), keeps this run's
+// settings in a new file instead. Nothing while ProgramOK is False.
 void WriteWithoutQuestion();
 // ---- Hooks to the platform and the window, replaceable by tests ----
 

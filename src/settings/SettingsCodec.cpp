@@ -298,8 +298,9 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
     constexpr int Int16Max = 32767;
     auto s = std::make_unique<SavedSettings>(out);
     Reader r(bytes);
-    r.Int16(s->FormHeight, Int16Min, Int16Max);
-    r.Int16(s->FormWidth, Int16Min, Int16Max);
+    // No window is less than nothing high or wide.
+    r.Int16(s->FormHeight, 0, Int16Max);
+    r.Int16(s->FormWidth, 0, Int16Max);
     r.Int16(s->FormTop, Int16Min, Int16Max);
     r.Int16(s->FormLeft, Int16Min, Int16Max);
     r.Bool(s->ShowOverview);
@@ -326,10 +327,12 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
     found.settingsInBounds = !r.Repaired();
     // No run of this program writes a window of size 0, and a file whose
     // settings are all 0 bytes is what a power cut can leave: none of them
-    // is kept.
+    // is kept. Settings all 0xFF bytes (what an erased disk block holds)
+    // are no settings either.
     const QByteArray fixed = bytes.left(FixedPartSize);
     found.settingsZero = !fixed.isEmpty() && fixed.count('\0') == fixed.size();
-    if (found.settingsZero)
+    const bool settingsErased = !fixed.isEmpty() && fixed.count('\xFF') == fixed.size();
+    if (found.settingsZero || settingsErased)
         found.settingsInBounds = false;
 
     // A list is whole with its name and its 701 flags, every flag a 0 or a
@@ -381,7 +384,7 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
     if (report)
         *report = found;
     const bool repaired = r.Repaired();
-    if (found.settingsZero) {
+    if (found.settingsZero || settingsErased) {
         // Only the lists: the settings keep out's values.
         auto lists = std::move(s);
         s = std::make_unique<SavedSettings>(out);
@@ -389,7 +392,7 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
         s->CustomLists = lists->CustomLists;
     }
     out = std::move(*s);
-    if (damaged || found.settingsZero)
+    if (damaged || found.settingsZero || settingsErased)
         return DecodeStatus::Damaged;
     return repaired ? DecodeStatus::Repaired : DecodeStatus::Ok;
 }

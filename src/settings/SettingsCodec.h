@@ -103,9 +103,10 @@ struct DecodeReport {
 // IsListName) when the names can still be walked: every length byte leads
 // to the next and the input ends exactly where the verbs that follow them
 // end (see NamesWalk). Where they cannot, such a name ends the input there,
-// as a cut would. Settings whose every byte is 0 are no settings at all
-// (settingsZero): out keeps its values for them. Each of these makes the
-// input damaged.
+// as a cut would. Settings whose every byte is 0 (settingsZero), or every
+// byte 0xFF, are no settings at all: out keeps its values for them. Each of
+// these makes the input damaged. A window height or width below 0 is out
+// of bounds.
 DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* report = nullptr);
 
 // Whether the input's list names can be walked: from the end of the fixed

@@ -7,6 +7,7 @@
 #include "settings/SettingsMerge.h"
 #include "settings/SettingsNotices.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -166,42 +167,101 @@ void recoverDamaged(const QByteArray& bytes)
     pendingNotice() = Notices::Damaged(found, copy, writeFailure);
 }
 
-// The lists of ".new" files beside the settings file (a close that could
-// not save kept the run there) join this run's as its own changes, to be
-// written with them; the learner is told where they came from. A file that
-// adds nothing is removed at once.
+// Takes the chosen list of `from` (a slot of its own) as the slot that
+// holds the same list in `into`, where there is one.
+void takeChosenList(const SavedSettings& from, SavedSettings& into)
+{
+    const int no = from.CustomListNo;
+    if (no < 0 || no >= CustomListSlots || from.CustomListNames[no].trimmed().isEmpty()) return;
+    for (int k = 0; k < CustomListSlots; ++k) {
+        if (into.CustomListNames[k].trimmed() == from.CustomListNames[no].trimmed()
+            && into.CustomLists[k] == from.CustomLists[no]) {
+            into.CustomListNo = k;
+            into.CustomListSelected = from.CustomListSelected;
+            return;
+        }
+    }
+}
+
+// The ".new" files beside the settings file (a close that could not save
+// kept the run there) come back as this run's own changes, to be written
+// with them: the lists of each join this run's, and the settings of the
+// newest are the run's, as they were when that run closed. The learner is
+// told where they came from. A file that brings nothing the settings file
+// does not hold is removed at once; the others go once the file holds them.
+// A file that cannot be read, is damaged, or whose lists do not fit is
+// kept as it is and told, with why and what to do, at every start until
+// it can be joined.
 void joinNewFiles()
 {
     FileState& st = fileState();
-    QStringList joinedFrom, added;
+    QStringList added;
+    QList<Notices::NewFileLeft> left;
     auto run = captured();
+    std::unique_ptr<SavedSettings> newest;
+    QDateTime newestTime;
     for (const QString& file : FileOps::Numbered(st.path, NewFileSuffix)) {
         QByteArray bytes;
         auto kept = std::make_unique<SavedSettings>();
-        if (!FileOps::Read(file, bytes).isEmpty() || Decode(bytes, *kept) == DecodeStatus::Damaged) continue;
+        if (const QString failed = FileOps::Read(file, bytes); !failed.isEmpty()) {
+            left.append({file, Notices::NewFileLeft::Unreadable, failed});
+            continue;
+        }
+        if (Decode(bytes, *kept) == DecodeStatus::Damaged) {
+            left.append({file, Notices::NewFileLeft::Damaged, QString()});
+            continue;
+        }
         QStringList names;
-        if (!AddLists(*kept, *run, names)) continue;
+        if (!AddLists(*kept, *run, names)) {
+            left.append({file, Notices::NewFileLeft::TooManyLists, QString()});
+            continue;
+        }
         st.newFiles << file;
-        if (names.isEmpty()) continue;
-        joinedFrom << file;
         added << names;
+        const QDateTime when = QFileInfo(file).lastModified();
+        if (!newest || when >= newestTime) {
+            newest = std::move(kept);
+            newestTime = when;
+        }
     }
-    if (added.isEmpty()) {
+
+    bool settingsBack = false;
+    if (newest) {
+        auto back = std::make_unique<SavedSettings>(*newest);
+        back->CustomListNames = run->CustomListNames;
+        back->CustomLists = run->CustomLists;
+        back->CustomListNo = run->CustomListNo;
+        back->CustomListSelected = run->CustomListSelected;
+        takeChosenList(*newest, *back);
+        settingsBack = !(*back == *run);
+        run = std::move(back);
+    }
+    // The run so far is what the settings file holds: read whole, and
+    // owing it nothing.
+    const bool runIsFile = st.known && !st.readableAgain && !st.owed;
+    if (added.isEmpty() && !settingsBack && runIsFile) {
         for (const QString& file : std::as_const(st.newFiles))
             QFile::remove(file);
         st.newFiles.clear();
-        return;
     }
-    CustomListNames = run->CustomListNames;
-    CustomLists = run->CustomLists;
-    nCustomLists = CountNamedLists(CustomListNames);
+    if (newest) {
+        Apply(*run);
+        nCustomLists = CountNamedLists(CustomListNames);
+    }
+
     // Told with a start-up message of the file's own, if there is one.
+    QList<Notice> told;
+    if (!added.isEmpty() || settingsBack)
+        told << Notices::NewFilesJoined(st.newFiles, added, settingsBack);
+    if (!left.isEmpty())
+        told << Notices::NewFilesLeft(left);
     Notice& notice = pendingNotice();
-    const Notice joined = Notices::NewFilesJoined(joinedFrom, added);
-    if (notice.message.isEmpty())
-        notice = joined;
-    else
-        notice.explanation += QChar(13) + QString(QChar(13)) + joined.explanation;
+    for (const Notice& one : std::as_const(told)) {
+        if (notice.message.isEmpty())
+            notice = one;
+        else
+            notice.explanation += QChar(13) + QString(QChar(13)) + one.explanation;
+    }
 }
 
 // A run that could not read the file at start: the first-run values, and
@@ -338,7 +398,6 @@ void ReadPreferences()
     st = FileState();
     st.path = PreferencesFilePath();
     const QString& path = st.path;
-    FileOps::RemoveCutShortSaves(path);
     const QFileInfo info(path);
     if (info.isDir()) {
         firstRun();
@@ -465,14 +524,20 @@ QString NewFilePath()
 QString KeepInNewFile(QString* reason)
 {
     const QString path = NewFilePath();
-    const QString failed = FileOps::Write(path, Encode(*currentSettings()));
+    const QString failed = FileOps::WriteNew(path, Encode(*currentSettings()));
     if (reason) *reason = failed;
     return failed.isEmpty() ? path : QString();
 }
 
+bool NewFileCanBeWritten()
+{
+    const QFileInfo folder(QFileInfo(PreferencesFilePath()).absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
 void WriteWithoutQuestion()
 {
-    if (!WritePreferences() && WriteRefused())
+    if (!WritePreferences() && (WriteRefused() || NewFileCanBeWritten()))
         KeepInNewFile();
 }
 

@@ -142,15 +142,60 @@ Notice Merged(const MergeReport& report, bool readableAgain)
     return {QStringLiteral("Your settings were joined with the settings file"), sentence + QLatin1Char('.')};
 }
 
-Notice NewFilesJoined(const QStringList& files, const QStringList& lists)
+Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool settings)
 {
-    return {QStringLiteral("Custom lists kept in a new file were added"),
-            (lists.size() == 1 ? QStringLiteral("The custom list %1 was kept in a new file when your settings could "
-                                                "not be saved as the program closed, and is back among your lists:")
-                               : QStringLiteral("The custom lists %1 were kept in a new file when your settings could "
-                                                "not be saved as the program closed, and are back among your lists:"))
-                    .arg(quotedNames(lists))
-                + CR + files.join(CR)};
+    const QString when = QStringLiteral("when your settings could not be saved as the program closed");
+    QString what;
+    if (lists.isEmpty())
+        what = QStringLiteral("The settings you had then were kept in a new file %1, and are back:").arg(when);
+    else if (settings)
+        what = (lists.size() == 1 ? QStringLiteral("The settings you had then and the custom list %1 were kept in a "
+                                                   "new file %2, and are back:")
+                                  : QStringLiteral("The settings you had then and the custom lists %1 were kept in a "
+                                                   "new file %2, and are back:"))
+                   .arg(quotedNames(lists), when);
+    else
+        what = (lists.size() == 1 ? QStringLiteral("The custom list %1 was kept in a new file %2, and is back among "
+                                                   "your lists:")
+                                  : QStringLiteral("The custom lists %1 were kept in a new file %2, and are back "
+                                                   "among your lists:"))
+                   .arg(quotedNames(lists), when);
+    return {lists.isEmpty() ? QStringLiteral("Settings kept in a new file are back")
+                            : QStringLiteral("Custom lists kept in a new file were added"),
+            what + CR + files.join(CR)};
+}
+
+Notice NewFilesLeft(const QList<NewFileLeft>& files)
+{
+    QStringList parts;
+    for (const NewFileLeft& left : files) {
+        QString why;
+        switch (left.why) {
+        case NewFileLeft::Unreadable:
+            why = QStringLiteral("It could not be read, so nothing was taken from it.") + CR + reasonLine(left.reason)
+                + CR + QStringLiteral("Once it can be read, what it holds comes back when the program next starts.");
+            break;
+        case NewFileLeft::Damaged:
+            why = QStringLiteral("It is damaged (cut short, or changed by another program), so nothing was taken "
+                                 "from it. Delete it once you no longer need what it holds.");
+            break;
+        case NewFileLeft::TooManyLists:
+            why = QStringLiteral("Its custom lists and yours are more than the %1 the settings file holds, so "
+                                 "nothing was taken from it. Delete custom lists you no longer need: what it holds "
+                                 "comes back when the program next starts.")
+                      .arg(CustomListSlots);
+            break;
+        }
+        parts << left.file + CR + why;
+    }
+    return {QStringLiteral("Settings kept in a new file could not be added"),
+            (files.size() == 1 ? QStringLiteral("A new file was kept when your settings could not be saved as the "
+                                                "program closed. It stays as it is, and is told at each start until "
+                                                "it can be added:")
+                               : QStringLiteral("New files were kept when your settings could not be saved as the "
+                                                "program closed. They stay as they are, and are told at each start "
+                                                "until they can be added:"))
+                + CR + parts.join(QString(CR) + CR)};
 }
 
 Notice CopyKeptLater(const QString& copy)
@@ -210,8 +255,8 @@ Notice KeepInNewFile(const QString& path, const QString& reason, const QStringLi
     case Refusal::NoCopy: mend = QStringLiteral("to make room on the disk for a copy of the damaged file"); break;
     case Refusal::TooManyLists: mend = QStringLiteral("to delete custom lists you no longer need"); break;
     case Refusal::BrokenLink: mend = QStringLiteral("to put back the file that the link leads to"); break;
-    case Refusal::Unreadable:
-    case Refusal::None: mend = QStringLiteral("to make the settings file readable again"); break;
+    case Refusal::Unreadable: mend = QStringLiteral("to make the settings file readable again"); break;
+    case Refusal::None: mend = QStringLiteral("to free some disk space or to make the settings file writable"); break;
     }
     const QString lost = lists.isEmpty()
         ? QStringLiteral("your settings")

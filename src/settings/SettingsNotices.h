@@ -39,9 +39,22 @@ Notice Joined(const DecodeReport& found, const Copy& copy, bool readableAgain);
 // not be read at start.
 Notice Merged(const MergeReport& report, bool readableAgain);
 
-// The lists of ".new" files (kept there when a close could not save) that
-// joined this run's at start: the files, and the lists by name.
-Notice NewFilesJoined(const QStringList& files, const QStringList& lists);
+// What came back at start from ".new" files (kept there when a close could
+// not save): the files, the lists joined by name, and whether the settings
+// of that run came back too.
+Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool settings);
+
+// A ".new" file that could not be joined at start, and why; it is kept.
+struct NewFileLeft {
+    enum Why { Unreadable,
+               Damaged,
+               TooManyLists };
+    QString file;
+    Why why = Damaged;
+    QString reason; // the system's, for Unreadable
+};
+// The ".new" files left as they are, each with why and what to do.
+Notice NewFilesLeft(const QList<NewFileLeft>& files);
 
 // The copy of a damaged file made at a later save, as none could be made
 // when the file was read.
@@ -61,10 +74,11 @@ Notice FolderInPlace(const QString& path);
 Notice SaveFailed(const QString& path, const QString& reason, bool closing);
 
 // At close, when the file is not written over so that nothing in it is
-// lost (why: `refusal`): what this run made would be lost (its lists by
-// name), and the learner chooses between keeping it in newFile and closing
-// (O.K.) and going back to the program (Cancel), for example to mend what
-// the refusal names.
+// lost (why: `refusal`), or the disk failed the write (Refusal::None, why:
+// `reason`): what this run made would be lost (its lists by name), and the
+// learner chooses between keeping it in newFile and closing (O.K.) and
+// going back to the program (Cancel), for example to mend what the refusal
+// names.
 Notice KeepInNewFile(const QString& path, const QString& reason, const QStringList& lists, const QString& newFile,
                      Refusal refusal);
 

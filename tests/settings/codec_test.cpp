@@ -506,19 +506,25 @@ TEST_F(SettingsCodec, SettingsOfOnlyZerosAreNoSettings)
     withList->CustomLists[0][3] = true;
     QByteArray zeroedSettings = Encode(*withList);
     zeroedSettings.replace(0, FixedPartSize, QByteArray(FixedPartSize, '\0'));
+    // All 0xFF: what an erased block holds, a window of height and width -1.
+    QByteArray erasedSettings = Encode(*withList);
+    erasedSettings.replace(0, FixedPartSize, QByteArray(FixedPartSize, '\xFF'));
     struct Case {
         const char* what;
         QByteArray bytes;
         bool zero;
+        bool noSettings;
         int lists;
     };
     const Case cases[] = {
-        {"72 KB of zeros", QByteArray(72 * 1024, '\0'), true, 0},
-        {"a whole file's length of zeros", QByteArray(FullEmptyNamesSize, '\0'), true, 0},
-        {"the settings only", QByteArray(FixedPartSize, '\0'), true, 0},
-        {"40 zeros", QByteArray(40, '\0'), true, 0},
-        {"settings zeroed, a list after them", zeroedSettings, true, 1},
-        {"empty", QByteArray(), false, 0},
+        {"72 KB of zeros", QByteArray(72 * 1024, '\0'), true, true, 0},
+        {"a whole file's length of zeros", QByteArray(FullEmptyNamesSize, '\0'), true, true, 0},
+        {"the settings only", QByteArray(FixedPartSize, '\0'), true, true, 0},
+        {"40 zeros", QByteArray(40, '\0'), true, true, 0},
+        {"settings zeroed, a list after them", zeroedSettings, true, true, 1},
+        {"settings all 0xFF, a list after them", erasedSettings, false, true, 1},
+        {"the settings only, all 0xFF", QByteArray(FixedPartSize, '\xFF'), false, true, 0},
+        {"empty", QByteArray(), false, false, 0},
     };
     auto start = std::make_unique<SavedSettings>();
     start->FormWidth = 1000;
@@ -530,7 +536,7 @@ TEST_F(SettingsCodec, SettingsOfOnlyZerosAreNoSettings)
         DecodeReport report;
         EXPECT_EQ(Decode(c.bytes, *back, &report), DecodeStatus::Damaged);
         EXPECT_EQ(report.settingsZero, c.zero);
-        EXPECT_EQ(report.settingsInBounds, !c.zero);
+        EXPECT_EQ(report.settingsInBounds, !c.noSettings);
         auto settingsOnly = std::make_unique<SavedSettings>(*back);
         settingsOnly->CustomListNames = start->CustomListNames;
         settingsOnly->CustomLists = start->CustomLists;
@@ -545,6 +551,15 @@ TEST_F(SettingsCodec, SettingsOfOnlyZerosAreNoSettings)
     auto back = std::make_unique<SavedSettings>();
     EXPECT_EQ(Decode(Encode(*s), *back, &report), DecodeStatus::Ok);
     EXPECT_FALSE(report.settingsZero);
+    // A height or width below 0 alone is out of bounds, and repaired.
+    s->FormHeight = -1;
+    s->FormWidth = -1;
+    s->FormTop = -1;
+    back = std::make_unique<SavedSettings>(*start);
+    EXPECT_EQ(Decode(Encode(*s), *back, &report), DecodeStatus::Repaired);
+    EXPECT_EQ(back->FormHeight, 678);
+    EXPECT_EQ(back->FormWidth, 1000);
+    EXPECT_EQ(back->FormTop, -1) << "a window may stand above the screen's top";
 }
 
 // A named list with a verb flag other than 0 or 1 is not a list this program

@@ -14,6 +14,8 @@
 #include <memory>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Preferences;
 
@@ -270,33 +272,6 @@ TEST_F(SettingsFile, OutOfBoundsValuesAreRepairedOnLoad)
     EXPECT_FALSE(TakeReadNotice(message, explanation)) << "values out of range are not damage";
 }
 
-// A write that fails part-way keeps the previous file whole. The limit on
-// file size fails the write even for root, who ignores permissions.
-TEST_F(SettingsFile, FailedWriteKeepsTheOldFile)
-{
-    const QByteArray old = Encode(*std::make_unique<SavedSettings>());
-    writeAll(path, old);
-    ProgramOK = true;
-    Init(QRect(0, 0, 1000, 700));
-
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString reason;
-    const bool written = WritePreferences(&reason);
-    setrlimit(RLIMIT_FSIZE, &saved);
-
-    EXPECT_FALSE(written) << "a write that stopped short is no save";
-    EXPECT_EQ(reason, QStringLiteral("File too large"));
-
-    EXPECT_EQ(readAll(path), old);
-    const QStringList left = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
-    EXPECT_EQ(left, QStringList{QStringLiteral("com.spanish.quorel.preferences")});
-}
-
 TEST_F(SettingsFile, MissingHomeFolderSavesNothing)
 {
     SetHomeFolder(home.path() + QStringLiteral("/nobody"));
@@ -343,7 +318,131 @@ void recordMessages(QList<Shown>& shown, bool answer)
     });
 }
 
+// Runs `write` with files limited to `limit` bytes and SIGXFSZ ignored, so
+// that a write past the limit stops short (as on a full disk) rather than
+// ending the process. The limit holds for root too.
+void underSizeLimit(rlim_t limit, const std::function<void()>& write)
+{
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+}
+
 } // namespace
+
+// Every writer, with a write that stops short at once and one that stops
+// past the first 64 KB (the rest would fit a write buffer): the old file
+// stays whole, nothing is left beside it, the reason is the system's, and
+// the run still counts as unsaved.
+TEST_F(SettingsFile, AWriteThatStopsShortNeverReplacesAFile)
+{
+    enum class Writer { Settings,
+                        NewFile,
+                        DamagedCopy };
+    struct Case {
+        const char* what;
+        Writer writer;
+        rlim_t limit;
+    };
+    const Case cases[] = {
+        {"the settings file, at once", Writer::Settings, 4096},
+        {"the settings file, past 64 KB", Writer::Settings, 70 * 1024},
+        {"a .new, at once", Writer::NewFile, 4096},
+        {"a .new, past 64 KB", Writer::NewFile, 70 * 1024},
+        {"the copy of a damaged file, at once", Writer::DamagedCopy, 4096},
+        {"the copy of a damaged file, past 64 KB", Writer::DamagedCopy, 70 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        QByteArray old = learnersFile(caseHome.path());
+        ASSERT_GT(old.size(), qsizetype(c.limit));
+        if (c.writer == Writer::DamagedCopy) {
+            old.chop(16);
+            writeAll(PreferencesFilePath(), old);
+        }
+        QString message, explanation;
+        if (c.writer != Writer::DamagedCopy) {
+            ReadPreferences();
+            EXPECT_FALSE(TakeReadNotice(message, explanation));
+        }
+        ProgramOK = true;
+        GridSizeIdx = 5;
+        QString reason;
+        underSizeLimit(c.limit, [&] {
+            switch (c.writer) {
+            case Writer::Settings:
+                EXPECT_FALSE(WritePreferences(&reason)) << "a write that stopped short is no save";
+                break;
+            case Writer::NewFile:
+                EXPECT_EQ(KeepInNewFile(&reason), QString());
+                break;
+            case Writer::DamagedCopy:
+                ReadPreferences();
+                ASSERT_TRUE(TakeReadNotice(message, explanation));
+                reason = explanation.section(QStringLiteral("No copy of the damaged file could be kept.\rReason: "), 1)
+                             .section(QLatin1Char('.'), 0, 0);
+                break;
+            }
+        });
+        EXPECT_EQ(reason, QStringLiteral("File too large")) << explanation.toStdString();
+        EXPECT_EQ(readAll(PreferencesFilePath()), old) << "the old file stays whole";
+        const QStringList left = QDir(QFileInfo(PreferencesFilePath()).absolutePath()).entryList(QDir::Files);
+        EXPECT_EQ(left, QStringList{QStringLiteral("com.spanish.quorel.preferences")}) << "nothing cut short is left";
+        if (c.writer == Writer::Settings) {
+            EXPECT_TRUE(WritePreferences()) << "still unsaved: the next save writes";
+            EXPECT_NE(readAll(PreferencesFilePath()), old);
+        }
+        SetHomeFolder(home.path());
+    }
+}
+
+// A run as root with the learner's home folder (sudo keeps HOME) gives what
+// it writes there to the learner: the settings file it replaces keeps its
+// owner, and a file it makes (the settings file, the copy of a damaged
+// file, a .new) gets the folder's. Only root can show it.
+TEST_F(SettingsFile, ARunAsRootLeavesTheLearnersFilesTheLearners)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+    constexpr uid_t Learner = 54321;
+    constexpr gid_t Group = 54322;
+    auto ownedBy = [](const QString& file, uid_t uid, gid_t gid) {
+        struct stat st { };
+        return ::lstat(QFile::encodeName(file).constData(), &st) == 0 && st.st_uid == uid && st.st_gid == gid;
+    };
+    const QByteArray learners = learnersFile(home.path());
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), Learner, Group), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Learner, Group), 0);
+
+    // The file it replaces: its owner stays.
+    ReadPreferences();
+    ProgramOK = true;
+    GridSizeIdx = 5;
+    ASSERT_TRUE(WritePreferences());
+    EXPECT_TRUE(ownedBy(path, Learner, Group));
+    // A .new beside it.
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+    EXPECT_TRUE(ownedBy(newFile, Learner, Group));
+    // The copy of a damaged file, and the file written over it.
+    writeAll(path, learners.left(70000));
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Learner, Group), 0);
+    ReadPreferences();
+    EXPECT_TRUE(ownedBy(path + QStringLiteral(".damaged"), Learner, Group));
+    EXPECT_TRUE(ownedBy(path, Learner, Group));
+    // A settings file made anew: the folder's owner.
+    QFile::remove(path);
+    GridSizeIdx = 3;
+    ASSERT_TRUE(WritePreferences());
+    EXPECT_TRUE(ownedBy(path, Learner, Group));
+}
 
 // Bytes that no run of this program wrote: every list name read is one the
 // editor could make, the message never says the settings were kept, and it
@@ -832,6 +931,7 @@ TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
         const char* what;
         std::function<void(const QString& home)> arrange; // makes the save fail
         const char* reason;                               // the reason told
+        bool newFile;                                     // the folder takes a new file: the close offers one
     };
     auto failAt = [](FileStep failing, const char* why) {
         return [failing, why](const QString&) {
@@ -841,22 +941,22 @@ TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
         };
     };
     const Case cases[] = {
-        {"read-only file", failAt(FileStep::OpenForWriting, "Permission denied"), "Reason: Permission denied."},
+        {"read-only file", failAt(FileStep::OpenForWriting, "Permission denied"), "Reason: Permission denied.", true},
         {"read-only folder", failAt(FileStep::OpenForWriting, "Read-only file system"),
-         "Reason: Read-only file system."},
-        {"full disk", failAt(FileStep::Commit, "No space left on device"), "Reason: No space left on device."},
+         "Reason: Read-only file system.", true},
+        {"full disk", failAt(FileStep::Commit, "No space left on device"), "Reason: No space left on device.", true},
         {"a folder where the file should be",
          [](const QString& home) {
              QFile::remove(home + QStringLiteral("/library/preferences/com.spanish.quorel.preferences"));
              QDir().mkpath(home + QStringLiteral("/library/preferences/com.spanish.quorel.preferences"));
          },
-         "Reason: "},
+         "Reason: ", true},
         {"a file where the folder should be",
          [](const QString& home) {
              QDir(home + QStringLiteral("/library")).removeRecursively();
              writeAll(home + QStringLiteral("/library"), "not a folder");
          },
-         "/library should be."},
+         "/library should be.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -883,7 +983,8 @@ TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
         EXPECT_TRUE(shown[0].explanation.contains(QString::fromUtf8(c.reason))) << shown[0].explanation.toStdString();
         EXPECT_FALSE(shown[0].cancel);
 
-        // At close: Cancel goes back to the program, O.K. closes unsaved.
+        // At close: Cancel goes back to the program; O.K. keeps the run in
+        // a new file where the folder takes one, else closes unsaved.
         shown.clear();
         recordMessages(shown, false);
         EXPECT_FALSE(WriteAtClose());
@@ -891,8 +992,25 @@ TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
         EXPECT_TRUE(WriteAtClose());
         ASSERT_EQ(shown.size(), 2);
         EXPECT_TRUE(shown[0].cancel);
-        EXPECT_TRUE(shown[0].explanation.contains(
-            QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")));
+        EXPECT_TRUE(shown[0].explanation.contains(QString::fromUtf8(c.reason))) << shown[0].explanation.toStdString();
+        const QString newFile = file + QStringLiteral(".new");
+        if (c.newFile) {
+            EXPECT_TRUE(shown[0].explanation.contains(QStringLiteral("Press 'O.K.' to keep it in a new file beside "
+                                                                     "the old one, and close the program:\r")
+                                                      + newFile))
+                << shown[0].explanation.toStdString();
+            EXPECT_TRUE(shown[0].explanation.contains(QStringLiteral("your settings and the custom list \"gamma\"")));
+            auto kept = std::make_unique<SavedSettings>();
+            EXPECT_NE(Decode(readAll(newFile), *kept), DecodeStatus::Damaged);
+            EXPECT_EQ(kept->CustomListNames[2], QStringLiteral("gamma"));
+            // Without a question (a termination signal), straight to a new file.
+            WriteWithoutQuestion();
+            EXPECT_TRUE(QFileInfo::exists(newFile + QStringLiteral("-2")));
+        } else {
+            EXPECT_TRUE(shown[0].explanation.contains(
+                QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")));
+            EXPECT_FALSE(QFileInfo::exists(newFile));
+        }
         EXPECT_TRUE(shown[0].explanation.contains(QStringLiteral("Press 'Cancel' to go back to the program")));
 
         EXPECT_EQ(readAll(file), kept) << "the file keeps what it held";
@@ -985,61 +1103,71 @@ TEST_F(SettingsFile, ALinkThatLeadsNowhereIsToldAtStart)
     EXPECT_EQ(nCustomLists, 2) << "read through the link";
 }
 
-// A save cut short between writing the new file and putting it in place
-// leaves a full copy beside the file: the next start removes it. A copy of
-// the learner's own under a word, and a save still in flight, stay.
-TEST_F(SettingsFile, CopiesOfASaveCutShortAreRemovedAtStart)
+// The program deletes no file beside the settings file that it cannot
+// know it made: copies of the learner's, whatever their names or age, stay.
+// (A save writes its new file unnamed and names it only to put it in place,
+// so a save cut short leaves nothing to clean up.)
+TEST_F(SettingsFile, FilesBesideTheSettingsFileStayAtStart)
 {
     learnersFile(home.path());
     const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    const QDateTime long_ago = QDateTime::currentDateTimeUtc().addSecs(-3600);
-    struct Case {
-        const char* name;
-        bool old;
-        bool stays;
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const char* names[] = {
+        "com.spanish.quorel.preferences.myCopy",
+        "com.spanish.quorel.preferences.MyCopy",
+        "com.spanish.quorel.preferences.oldOne",
+        "com.spanish.quorel.preferences.keepMe",
+        "com.spanish.quorel.preferences.SaveMe",
+        "com.spanish.quorel.preferences.BackUp",
+        "com.spanish.quorel.preferences.kXbQzT",
+        "com.spanish.quorel.preferences.backup",
+        "com.spanish.quorel.preferences.lock",
     };
-    const Case cases[] = {
-        {"com.spanish.quorel.preferences.kXbQzT", true, false},
-        {"com.spanish.quorel.preferences.AbCdEf", true, false},
-        {"com.spanish.quorel.preferences.kXbQzR", false, true}, // in flight
-        {"com.spanish.quorel.preferences.backup", true, true},
-        {"com.spanish.quorel.preferences.Backup", true, true},
-        {"com.spanish.quorel.preferences.damaged", true, true},
-        {"com.spanish.quorel.preferences.new", true, true},
-        {"com.spanish.quorel.preferences.lock", true, true},
-        {"other.preferences.kXbQzT", true, true},
-    };
-    for (const Case& c : cases) {
-        writeAll(folder + QString::fromUtf8(c.name), "copy");
-        if (c.old) {
-            QFile f(folder + QString::fromUtf8(c.name));
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(long_ago, QFileDevice::FileModificationTime));
-        }
+    const QByteArray copy = readAll(path);
+    for (const char* name : names) {
+        writeAll(folder + QString::fromUtf8(name), copy);
+        QFile f(folder + QString::fromUtf8(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
     ReadPreferences();
-    for (const Case& c : cases)
-        EXPECT_EQ(QFileInfo::exists(folder + QString::fromUtf8(c.name)), c.stays) << c.name;
+    ProgramOK = true;
+    GridSizeIdx = 2;
+    EXPECT_TRUE(WritePreferences());
+    for (const char* name : names)
+        EXPECT_EQ(readAll(folder + QString::fromUtf8(name)), copy) << name;
     EXPECT_EQ(nCustomLists, 2);
 }
 
 // The ".new" files that a close which could not save left beside the file
-// join the next start: their lists come into the run (beside one of the
-// same name that differs), the learner is told where they came from, and
-// the files go once the settings file holds them.
+// come back at the next start: their lists join the run's (beside one of
+// the same name that differs), the settings of the newest are the run's,
+// the learner is told where they came from, and the files go only once the
+// settings file holds it all.
 TEST_F(SettingsFile, NewFilesJoinTheNextStart)
 {
-    learnersFile(home.path()); // alpha (verb 3), beta (verb 4)
+    learnersFile(home.path()); // alpha (verb 3), beta (verb 4), grid 4
     auto kept = std::make_unique<SavedSettings>();
-    kept->CustomListNames[0] = QStringLiteral("alpha");
-    kept->CustomLists[0][3] = true; // as in the file
+    ASSERT_EQ(Decode(readAll(path), *kept), DecodeStatus::Ok);
     kept->CustomListNames[1] = QStringLiteral("beta");
     kept->CustomLists[1][9] = true; // unlike the file's
     kept->CustomListNames[2] = QStringLiteral("nueva");
     kept->CustomLists[2][5] = true;
+    kept->GridSizeIdx = 2;
     writeAll(path + QStringLiteral(".new"), Encode(*kept));
+    {
+        QFile older(path + QStringLiteral(".new"));
+        ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
     auto more = std::make_unique<SavedSettings>();
+    ASSERT_EQ(Decode(readAll(path), *more), DecodeStatus::Ok);
+    more->CustomListNames.fill(QString());
     more->CustomListNames[0] = QStringLiteral("otra");
+    more->GridSizeIdx = 5;
+    more->Tenses[3] = true;
+    more->CustomListNo = 0;
+    more->CustomListSelected = true;
     writeAll(path + QStringLiteral(".new-2"), Encode(*more));
     const QByteArray bytes = readAll(path);
 
@@ -1047,21 +1175,184 @@ TEST_F(SettingsFile, NewFilesJoinTheNextStart)
     QString message, explanation;
     ASSERT_TRUE(TakeReadNotice(message, explanation));
     EXPECT_EQ(message, QStringLiteral("Custom lists kept in a new file were added"));
-    EXPECT_EQ(explanation, QStringLiteral("The custom lists \"beta (2)\", \"nueva\", \"otra\" were kept in a new file "
-                                          "when your settings could not be saved as the program closed, and are back "
-                                          "among your lists:\r")
+    EXPECT_EQ(explanation, QStringLiteral("The settings you had then and the custom lists \"beta (2)\", \"nueva\", "
+                                          "\"otra\" were kept in a new file when your settings could not be saved "
+                                          "as the program closed, and are back:\r")
                   + path + QStringLiteral(".new\r") + path + QStringLiteral(".new-2"));
     EXPECT_EQ(nCustomLists, 5);
+    EXPECT_EQ(GridSizeIdx, 5) << "the newest file's settings";
+    EXPECT_TRUE(Tenses[3]);
+    EXPECT_EQ(CustomListNames[std::size_t(CustomListNo)], QStringLiteral("otra")) << "its chosen list, by name";
+    EXPECT_TRUE(CustomListSelected);
     EXPECT_EQ(readAll(path), bytes) << "not written before the program may write";
-    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".new")));
 
+    // Not yet in the file: the files stay.
     ProgramOK = true;
-    EXPECT_TRUE(WritePreferences()) << "the lists joined are a change to write";
+    SetFileFailureHook([](FileStep step) {
+        return step == FileStep::Commit ? QStringLiteral("No space left on device") : QString();
+    });
+    EXPECT_FALSE(WritePreferences());
+    SetFileFailureHook({});
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".new")));
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".new-2")));
+
+    EXPECT_TRUE(WritePreferences()) << "what came back is a change to write";
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".new")));
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".new-2")));
     ResetToStartValues();
     SetHomeFolder(home.path());
     ReadPreferences();
     EXPECT_EQ(nCustomLists, 5);
+    EXPECT_EQ(GridSizeIdx, 5);
+    EXPECT_TRUE(Tenses[3]);
     EXPECT_FALSE(TakeReadNotice(message, explanation)) << "joined once";
+}
+
+// What the close question promises to keep in a new file is what the next
+// start gives back: a run whose settings file was a link that led nowhere
+// ticked a tense and made a list; once the link leads to the file again,
+// both come back and reach the file, and only then does the new file go.
+TEST_F(SettingsFile, WhatACloseKeptInANewFileComesBack)
+{
+    learnersFile(home.path());
+    const QString target = home.path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QFile::rename(path, target));
+    ASSERT_TRUE(QFile::link(target, path));
+    QFile::rename(target, target + QStringLiteral(".away"));
+    ReadPreferences();
+    QString message, explanation;
+    ASSERT_TRUE(TakeReadNotice(message, explanation));
+    ProgramOK = true;
+    ASSERT_FALSE(Tenses[5]);
+    Tenses[5] = true;
+    CustomListNames[0] = QStringLiteral("nuevo");
+    CustomLists[0][7] = true;
+    QList<Shown> shown;
+    recordMessages(shown, true);
+    EXPECT_TRUE(WriteAtClose());
+    SetMessageHook({});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].explanation.contains(
+        QStringLiteral("what was made in this run is lost: your settings and the custom list \"nuevo\".")));
+    const QString newFile = path + QStringLiteral(".new");
+    ASSERT_TRUE(QFileInfo::exists(newFile));
+
+    QFile::rename(target + QStringLiteral(".away"), target);
+    ResetToStartValues();
+    SetHomeFolder(home.path());
+    ReadPreferences();
+    ASSERT_TRUE(TakeReadNotice(message, explanation));
+    EXPECT_TRUE(explanation.startsWith(QStringLiteral("The settings you had then and the custom list \"nuevo\" were "
+                                                      "kept in a new file")))
+        << explanation.toStdString();
+    EXPECT_TRUE(Tenses[5]) << "the settings came back";
+    EXPECT_EQ(GridSizeIdx, 1) << "as the run had them, first-run values and all";
+    ProgramOK = true;
+    EXPECT_TRUE(WritePreferences());
+    EXPECT_FALSE(QFileInfo::exists(newFile));
+    auto onDisk = std::make_unique<SavedSettings>();
+    ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+    EXPECT_TRUE(onDisk->Tenses[5]);
+    QStringList names;
+    for (const QString& name : onDisk->CustomListNames)
+        if (!name.isEmpty()) names << name;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"alpha", "beta", "nuevo"}));
+}
+
+// A ".new" file that cannot be joined (its lists do not fit beside the
+// file's, it is damaged) is told at every start, with why and what to do,
+// and kept as it is; once there is room, its lists come back.
+TEST_F(SettingsFile, NewFilesThatCannotBeJoinedAreToldAndKept)
+{
+    struct Case {
+        const char* what;
+        bool damaged;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"too many lists", false,
+         "Its custom lists and yours are more than the 101 the settings file holds, so nothing was taken from it. "
+         "Delete custom lists you no longer need: what it holds comes back when the program next starts."},
+        {"damaged", true,
+         "It is damaged (cut short, or changed by another program), so nothing was taken from it. Delete it once "
+         "you no longer need what it holds."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        Init(QRect(0, 0, 1000, 700));
+        ProgramOK = true;
+        for (int k = 0; k < 99; ++k)
+            CustomListNames[std::size_t(k)] = QStringLiteral("file %1").arg(k);
+        ASSERT_TRUE(WritePreferences());
+        auto kept = std::make_unique<SavedSettings>();
+        for (int k = 0; k < 3; ++k) {
+            kept->CustomListNames[std::size_t(k)] = QStringLiteral("kept %1").arg(k);
+            kept->CustomLists[std::size_t(k)][std::size_t(k)] = true;
+        }
+        kept->GridSizeIdx = 5;
+        QByteArray newBytes = Encode(*kept);
+        if (c.damaged) newBytes.truncate(30000);
+        const QString newFile = PreferencesFilePath() + QStringLiteral(".new");
+        writeAll(newFile, newBytes);
+
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            ResetToStartValues();
+            SetHomeFolder(caseHome.path());
+            ReadPreferences();
+            QString message, explanation;
+            ASSERT_TRUE(TakeReadNotice(message, explanation)) << "told at every start";
+            EXPECT_EQ(message, QStringLiteral("Settings kept in a new file could not be added"));
+            EXPECT_TRUE(explanation.contains(newFile + QStringLiteral("\r") + QString::fromUtf8(c.says)))
+                << explanation.toStdString();
+            EXPECT_EQ(nCustomLists, 99);
+            EXPECT_EQ(GridSizeIdx, 1) << "nothing taken from it";
+            ProgramOK = true;
+            XWordIdx = 2 + start;
+            EXPECT_TRUE(WritePreferences());
+            EXPECT_EQ(readAll(newFile), newBytes) << "kept as it is";
+        }
+        // Two lists deleted: room for three.
+        CustomListNames[98].clear();
+        CustomListNames[97].clear();
+        EXPECT_TRUE(WritePreferences());
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        ReadPreferences();
+        QString message, explanation;
+        ASSERT_TRUE(TakeReadNotice(message, explanation));
+        if (c.damaged) {
+            EXPECT_EQ(message, QStringLiteral("Settings kept in a new file could not be added"));
+            EXPECT_EQ(nCustomLists, 97);
+        } else {
+            EXPECT_EQ(message, QStringLiteral("Custom lists kept in a new file were added"));
+            EXPECT_EQ(nCustomLists, 100);
+            EXPECT_EQ(GridSizeIdx, 5);
+        }
+    }
+}
+
+// Settings of only 0xFF bytes (a window of height and width -1) are no
+// settings: the file is damage, copied aside, its lists kept, and -1 is
+// never written back.
+TEST_F(SettingsFile, SettingsOfOnly0xFFAreDamage)
+{
+    QByteArray bytes = learnersFile(home.path());
+    bytes.replace(0, 80, QByteArray(80, '\xFF'));
+    writeAll(path, bytes);
+    ReadPreferences();
+    QString message, explanation;
+    ASSERT_TRUE(TakeReadNotice(message, explanation));
+    EXPECT_EQ(message, QStringLiteral("The settings file was damaged"));
+    EXPECT_EQ(readAll(path + QStringLiteral(".damaged")), bytes);
+    EXPECT_EQ(nCustomLists, 2);
+    EXPECT_TRUE(EnterOptions);
+    auto onDisk = std::make_unique<SavedSettings>();
+    ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+    EXPECT_EQ(onDisk->FormHeight, 678) << "first-run values";
+    EXPECT_EQ(onDisk->FormWidth, 1000);
 }

@@ -36,8 +36,8 @@ void randomBools(std::mt19937& rng, std::array<bool, N>& a)
 
 void randomSettings(std::mt19937& rng, SavedSettings& s)
 {
-    s.FormHeight = between(rng, -32768, 32767);
-    s.FormWidth = between(rng, -32768, 32767);
+    s.FormHeight = between(rng, 0, 32767);
+    s.FormWidth = between(rng, 0, 32767);
     s.FormTop = between(rng, -32768, 32767);
     s.FormLeft = between(rng, -32768, 32767);
     s.ShowOverview = rng() & 1;

@@ -32,8 +32,9 @@ void WriteAfterListChange();
 // Writes the file as the window closes. A write that fails is told (which
 // file, why), and the learner chooses: O.K. closes without saving (True),
 // Cancel goes back to the program (False). Where the write was refused so
-// that nothing in the file is lost, the message names what this run made,
-// and O.K. keeps it in a new file beside the old one (named) and closes.
+// that nothing in the file is lost, or failed where the folder still takes
+// a new file, the message names what this run made, and O.K. keeps it in a
+// new file beside the old one (named) and closes.
 bool WriteAtClose();
 
 } // namespace Preferences

@@ -41,10 +41,12 @@ bool WriteAtClose()
     const bool written = WritePreferences(&reason);
     tellNotice();
     if (written) return true;
-    if (!WriteRefused()) return closeUnsaved(PreferencesFilePath(), reason);
-
-    // The file is kept as it is so that nothing in it is lost: what this
-    // run made can still go to a new file beside it.
+    // The file is kept as it is, refused so that nothing in it is lost or
+    // failed by the disk (a file another user owns, a full disk): what this
+    // run made can still go to a new file beside it, where the folder takes
+    // one.
+    if (!WriteRefused() && !NewFileCanBeWritten())
+        return closeUnsaved(PreferencesFilePath(), reason);
     const QString newFile = NewFilePath();
     const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), reason, ListsOfThisRun(), newFile, WriteRefusal());
     MsgResult = OKCancelMessage(n.message, n.explanation, true);
