@@ -50,20 +50,17 @@ struct Lists {
     std::vector<QString> order; // slot order
 };
 
-// One setting: this run's value where it changed it, else the file's.
+// One setting: this run's value where it changed it, else the file's. A
+// selection of several boxes (tense groups, tenses, pronouns, verb types,
+// first verbs) is one setting: this run's whole selection where it changed
+// any box of it, else the file's whole selection. Taken a box at a time it
+// could give a selection neither side chose (none at all, where each side
+// unticked one of two).
 template <typename T>
 void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile)
 {
     out = now == since ? file : now;
     fromFile = fromFile || out != now;
-}
-
-template <std::size_t N>
-void Pick(const std::array<bool, N>& since, const std::array<bool, N>& now, const std::array<bool, N>& file,
-          std::array<bool, N>& out, bool& fromFile)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        Pick(since[i], now[i], file[i], out[i], fromFile);
 }
 
 void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff)

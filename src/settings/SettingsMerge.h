@@ -33,7 +33,9 @@ struct MergeReport {
 // lists are the ones the file held then; none when it could not be read);
 // `now`: this run's settings now; `file`: what the file holds now. Each
 // setting this run changed since then comes from `now`, every other from
-// `file`, one flag of an array at a time. Each list goes the same way, by
+// `file`; a selection of several boxes (tense groups, tenses, pronouns,
+// verb types, first verbs) is one setting, taken whole from one side. Each
+// list goes the same way, by
 // name: a list this run deleted stays deleted unless the file changed it,
 // and one changed on both sides is kept twice, the file's under the first
 // free name of "<name> (2)", "(3)"... The lists of `now` keep their slots
