@@ -88,18 +88,6 @@ void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSet
     Pick(s.CustomListSelected, n.CustomListSelected, f.CustomListSelected, o.CustomListSelected, ff);
 }
 
-// The first of "<name> (2)", "(3)"... that no list in `taken` has, short
-// enough for the file to keep whole.
-QString SecondName(const QString& name, const QSet<QString>& taken)
-{
-    for (int n = 2;; ++n) {
-        const QString suffix = QStringLiteral(" (%1)").arg(n);
-        const QString base = QString::fromUtf8(Utf8Prefix(name.trimmed(), MaxNameBytes - int(suffix.toUtf8().size())));
-        const QString candidate = base + suffix;
-        if (!taken.contains(candidate)) return candidate;
-    }
-}
-
 QSet<QString> NamesIn(const SavedSettings& s)
 {
     QSet<QString> names;
@@ -213,6 +201,16 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
         report.settingsFromFile = report.settingsFromFile || Lists(out).Chosen() != n.Chosen();
     }
     return true;
+}
+
+QString SecondName(const QString& name, const QSet<QString>& taken)
+{
+    for (int n = 2;; ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        const QString base = QString::fromUtf8(Utf8Prefix(name.trimmed(), MaxNameBytes - int(suffix.toUtf8().size())));
+        const QString candidate = base + suffix;
+        if (!taken.contains(candidate)) return candidate;
+    }
 }
 
 bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added)

@@ -9,6 +9,7 @@
 
 #include "settings/SettingsCodec.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace Preferences {
@@ -51,6 +52,10 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
 // name, the first free of "<name> (2)", "(3)"...; the names joined go to
 // `added`. False when they do not all fit; `into` is then unchanged.
 bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added);
+
+// The first of "<name> (2)", "(3)"... (the name trimmed, cut short enough
+// for the file to keep whole) that is not among the trimmed names `taken`.
+QString SecondName(const QString& name, const QSet<QString>& taken);
 
 // Whether two settings hold the same choices: every setting alike, the same
 // lists by name whatever their slots, and the same list chosen (a chosen
