@@ -229,6 +229,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("a lock file this user cannot open") << "closed";
         QTest::newRow("a lock file others may read, locked through it") << "readable";
+        QTest::newRow("another user's lock file naming another computer, locked through it") << "foreign";
         QTest::newRow("a link at the lock file's name") << "link";
         QTest::newRow("the settings folder locked through a descriptor for reading") << "folder";
         QTest::newRow("two home folders linking one file") << "two homes";
@@ -248,6 +249,13 @@ private slots:
         } else if (how == QLatin1String("readable")) {
             QVERIFY(MakeFile(lockPath, QByteArray(), 0644));
             other = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        } else if (how == QLatin1String("foreign")) {
+            // As a run as root leaves it; another user's file needs the
+            // administrator's rights to make.
+            if (::getuid() != 0) QSKIP("making another user's file needs the administrator's rights");
+            QVERIFY(MakeFile(lockPath, "another-computer\n", 0644));
+            QCOMPARE(::chown(QFile::encodeName(lockPath).constData(), 65534, 65534), 0);
+            other = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
         } else if (how == QLatin1String("link")) {
             QVERIFY(MakeFile(otherHome.filePath(QStringLiteral("elsewhere")), QByteArray(), 0644));
             QVERIFY(QFile::link(otherHome.filePath(QStringLiteral("elsewhere")), lockPath));
@@ -261,7 +269,7 @@ private slots:
             QVERIFY(QDir().mkpath(QFileInfo(second).absolutePath()));
             QVERIFY(QFile::link(file, second));
         }
-        if (how == QLatin1String("readable") || how == QLatin1String("folder")) {
+        if (how == QLatin1String("readable") || how == QLatin1String("foreign") || how == QLatin1String("folder")) {
             QVERIFY(other >= 0);
             QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
         }
@@ -271,6 +279,8 @@ private slots:
         first.RaiseOnRequest(&window);
         QCOMPARE(SecondStart(second, 2000), OneCopy::Start::HandedOver);
         if (other >= 0) ::close(other);
+        if (how == QLatin1String("foreign") || how == QLatin1String("readable"))
+            QCOMPARE(QFileInfo(lockPath).ownerId(), uint(::getuid()));
         if (how == QLatin1String("link"))
             QCOMPARE(QFileInfo(otherHome.filePath(QStringLiteral("elsewhere"))).size(), qint64(0)); // never written through
     }
