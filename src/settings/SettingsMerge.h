@@ -36,9 +36,8 @@ struct MergeReport {
 // setting this run changed since then comes from `now`, every other from
 // `file`; a selection of several boxes (tense groups, tenses, pronouns,
 // verb types, first verbs) is one setting, taken whole from one side. Each
-// list goes the same way, by
-// name: a list this run deleted stays deleted unless the file changed it,
-// and one changed on both sides is kept twice, the file's under the first
+// list goes the same way, by name: a list this run deleted stays deleted
+// unless the file changed it, and one changed on both sides is kept twice, the file's under the first
 // free name of "<name> (2)", "(3)"... The lists of `now` keep their slots
 // (the pages hold slot numbers), the file's fill free slots in the file's
 // order. fileWhole False (a damaged file): a list missing from the file was
