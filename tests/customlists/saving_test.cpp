@@ -257,8 +257,10 @@ private slots:
         QTest::addColumn<QString>("other");
         QTest::newRow("joined while the editor is open") << true << QString() << "beta (2)";
         QTest::newRow("joined by the editor's save") << false << QString() << "beta (2)";
-        QTest::newRow("joined while open, renamed") << true << "gamma" << "beta";
-        QTest::newRow("joined by the save, renamed") << false << "gamma" << "beta";
+        QTest::newRow("joined while open, renamed") << true << "gamma"
+                                                    << "beta";
+        QTest::newRow("joined by the save, renamed") << false << "gamma"
+                                                     << "beta";
     }
 
     void anEditSavedAfterAnotherCopyChangedTheListKeepsBoth()

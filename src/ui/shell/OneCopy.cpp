@@ -155,7 +155,8 @@ QString LockedFile(const QString& path)
 // it aside meanwhile).
 bool StillThere(int fd, const QByteArray& path)
 {
-    struct stat held {}, there {};
+    struct stat held {
+    }, there{};
     return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &there) == 0 && held.st_dev == there.st_dev
         && held.st_ino == there.st_ino;
 }
@@ -175,7 +176,7 @@ int OpenLockFile(const QByteArray& path, const Preferences::FileOps::Owner& owne
     for (int attempt = 0; attempt < 8; ++attempt) {
         const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
         const bool missing = fd < 0 && errno == ENOENT;
-        struct stat st {};
+        struct stat st { };
         const bool ours = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == uid;
         if (ours && (st.st_mode & 077) == 0) return fd;
         if (fd >= 0) ::close(fd);
@@ -189,7 +190,7 @@ int OpenLockFile(const QByteArray& path, const Preferences::FileOps::Owner& owne
             ::close(made);
             return -1;
         }
-        struct stat before {};
+        struct stat before { };
         if (::lstat(path.constData(), &before) != 0 || S_ISDIR(before.st_mode)) return -1;
 
         QByteArray temp = path + ".XXXXXX";
@@ -205,7 +206,7 @@ int OpenLockFile(const QByteArray& path, const Preferences::FileOps::Owner& owne
             return again;
         }
         // Replaced only while it is still what was found there.
-        struct stat now {};
+        struct stat now { };
         const bool moved = Preferences::FileOps::GiveTo(made, owner).isEmpty() && ::lstat(path.constData(), &now) == 0
             && now.st_dev == before.st_dev && now.st_ino == before.st_ino
             && ::rename(temp.constData(), path.constData()) == 0;

@@ -311,7 +311,7 @@ TEST_F(Lists, AnEditOfAListChangedMeanwhileKeepsBothVersions)
         std::vector<int> meanwhile; // beta's verbs when the edit is saved
         const char* typed;
         std::vector<int> edit;
-        std::vector<QString> names;  // in order after the save
+        std::vector<QString> names; // in order after the save
         QString second;
     };
     const Case cases[] = {
