@@ -50,20 +50,17 @@ struct Lists {
     std::vector<QString> order; // slot order
 };
 
-// One setting: this run's value where it changed it, else the file's.
+// One setting: this run's value where it changed it, else the file's. A
+// selection of several boxes (tense groups, tenses, pronouns, verb types,
+// first verbs) is one setting: this run's whole selection where it changed
+// any box of it, else the file's whole selection. Taken a box at a time it
+// could give a selection neither side chose (none at all, where each side
+// unticked one of two).
 template <typename T>
 void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile)
 {
     out = now == since ? file : now;
     fromFile = fromFile || out != now;
-}
-
-template <std::size_t N>
-void Pick(const std::array<bool, N>& since, const std::array<bool, N>& now, const std::array<bool, N>& file,
-          std::array<bool, N>& out, bool& fromFile)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        Pick(since[i], now[i], file[i], out[i], fromFile);
 }
 
 void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff)
@@ -89,18 +86,6 @@ void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSet
     Pick(s.nSearchWords, n.nSearchWords, f.nSearchWords, o.nSearchWords, ff);
     Pick(s.PrintIdx, n.PrintIdx, f.PrintIdx, o.PrintIdx, ff);
     Pick(s.CustomListSelected, n.CustomListSelected, f.CustomListSelected, o.CustomListSelected, ff);
-}
-
-// The first of "<name> (2)", "(3)"... that no list in `taken` has, short
-// enough for the file to keep whole.
-QString SecondName(const QString& name, const QSet<QString>& taken)
-{
-    for (int n = 2;; ++n) {
-        const QString suffix = QStringLiteral(" (%1)").arg(n);
-        const QString base = QString::fromUtf8(Utf8Prefix(name.trimmed(), MaxNameBytes - int(suffix.toUtf8().size())));
-        const QString candidate = base + suffix;
-        if (!taken.contains(candidate)) return candidate;
-    }
 }
 
 QSet<QString> NamesIn(const SavedSettings& s)
@@ -216,6 +201,16 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
         report.settingsFromFile = report.settingsFromFile || Lists(out).Chosen() != n.Chosen();
     }
     return true;
+}
+
+QString SecondName(const QString& name, const QSet<QString>& taken)
+{
+    for (int n = 2;; ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        const QString base = QString::fromUtf8(Utf8Prefix(name.trimmed(), MaxNameBytes - int(suffix.toUtf8().size())));
+        const QString candidate = base + suffix;
+        if (!taken.contains(candidate)) return candidate;
+    }
 }
 
 bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added)

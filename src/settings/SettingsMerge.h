@@ -9,6 +9,7 @@
 
 #include "settings/SettingsCodec.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace Preferences {
@@ -33,9 +34,10 @@ struct MergeReport {
 // lists are the ones the file held then; none when it could not be read);
 // `now`: this run's settings now; `file`: what the file holds now. Each
 // setting this run changed since then comes from `now`, every other from
-// `file`, one flag of an array at a time. Each list goes the same way, by
-// name: a list this run deleted stays deleted unless the file changed it,
-// and one changed on both sides is kept twice, the file's under the first
+// `file`; a selection of several boxes (tense groups, tenses, pronouns,
+// verb types, first verbs) is one setting, taken whole from one side. Each
+// list goes the same way, by name: a list this run deleted stays deleted
+// unless the file changed it, and one changed on both sides is kept twice, the file's under the first
 // free name of "<name> (2)", "(3)"... The lists of `now` keep their slots
 // (the pages hold slot numbers), the file's fill free slots in the file's
 // order. fileWhole False (a damaged file): a list missing from the file was
@@ -49,6 +51,10 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
 // name, the first free of "<name> (2)", "(3)"...; the names joined go to
 // `added`. False when they do not all fit; `into` is then unchanged.
 bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added);
+
+// The first of "<name> (2)", "(3)"... (the name trimmed, cut short enough
+// for the file to keep whole) that is not among the trimmed names `taken`.
+QString SecondName(const QString& name, const QSet<QString>& taken);
 
 // Whether two settings hold the same choices: every setting alike, the same
 // lists by name whatever their slots, and the same list chosen (a chosen

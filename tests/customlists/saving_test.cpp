@@ -6,6 +6,9 @@
 #include "../support/WindowTestEnv.h"
 
 #include "settings/SettingsCodec.h"
+#include "ui/window/SettingsSaving.h"
+
+#include <QSaveFile>
 
 #include <memory>
 
@@ -47,6 +50,21 @@ struct Env : WindowTestEnv, WindowDriver<Env> {
             lists.insert(saved->CustomListNames[std::size_t(s)], verbs);
         }
         return lists;
+    }
+
+    // Another copy of the program (or a sync) saves the file with the verb
+    // added to the list.
+    static bool AddOnDisk(const QString& list, int verb)
+    {
+        QFile file(PreferencesFilePath());
+        auto saved = std::make_unique<SavedSettings>();
+        if (!file.open(QIODevice::ReadOnly) || Decode(file.readAll(), *saved) == DecodeStatus::Damaged) return false;
+        file.close();
+        for (int s = 0; s < CustomListSlots; ++s)
+            if (saved->CustomListNames[std::size_t(s)] == list) saved->CustomLists[std::size_t(s)][std::size_t(verb)] = true;
+        QSaveFile out(PreferencesFilePath());
+        const QByteArray bytes = Encode(*saved);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
     }
 
     // The first verb of the editor's left list moved into the list.
@@ -223,6 +241,63 @@ private slots:
         auto saved = std::make_unique<SavedSettings>();
         QCOMPARE(Decode(kept.readAll(), *saved), DecodeStatus::Ok);
         QCOMPARE(saved->CustomListNames[0], QStringLiteral("perdida"));
+    }
+
+    // A list open in the editor is merged too: its save is a change to the
+    // version the editor opened. Another copy adds verb 600 to "beta" while
+    // the learner edits it; whether a save joins that version into this run
+    // while the editor is open or the editor's own save joins it, both
+    // versions are kept and the learner told: the learner's edit under the
+    // name typed, the other under its own name where the learner renamed
+    // the list, else "beta (2)". Verb 600 is never lost.
+    void anEditSavedAfterAnotherCopyChangedTheListKeepsBoth_data()
+    {
+        QTest::addColumn<bool>("joinedWhileOpen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("joined while the editor is open") << true << QString() << "beta (2)";
+        QTest::newRow("joined by the editor's save") << false << QString() << "beta (2)";
+        QTest::newRow("joined while open, renamed") << true << "gamma"
+                                                    << "beta";
+        QTest::newRow("joined by the save, renamed") << false << "gamma"
+                                                     << "beta";
+    }
+
+    void anEditSavedAfterAnotherCopyChangedTheListKeepsBoth()
+    {
+        QFETCH(bool, joinedWhileOpen);
+        QFETCH(QString, typed);
+        QFETCH(QString, other);
+        WndMain* w = env.Open({"alfa", "beta"});
+        QVERIFY(w);
+        w->cl0lbLists->SetListIndex(1);
+        Env::Click(w->cl0bnTop(1)); // Edit beta
+        QCOMPARE(w->cl1Text(1)->Text(), QStringLiteral("Verbs in list : 1"));
+        QVERIFY(Env::AddOnDisk(QStringLiteral("beta"), 600));
+        if (joinedWhileOpen) {
+            // The save a moment after the learner's last act.
+            SettingsSaving::SaveNow(*w);
+            Env::Settle();
+            QCOMPARE(env.messages.size(), 1);
+            QVERIFY2(env.messages[0].contains(QStringLiteral("its custom list \"beta\" kept")), qPrintable(env.messages[0]));
+        }
+        Env::MoveFirstVerb(w);
+        if (!typed.isEmpty()) w->vtEdit(23)->SetText(typed);
+        const QString saved = typed.isEmpty() ? QStringLiteral("beta") : typed;
+        Env::Click(w->cl1bnSave);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
+
+        const QMap<QString, QList<int>> disk = Env::OnDisk();
+        QStringList names{"alfa", other, saved};
+        names.sort();
+        QCOMPARE(disk.keys(), names);
+        QCOMPARE(disk.value(other), (QList<int>{21, 600}));
+        QCOMPARE(disk.value(saved).size(), 2);
+        QVERIFY(disk.value(saved).contains(21) && !disk.value(saved).contains(600));
+        QCOMPARE(CustomListNames[std::size_t(CustomListNo)], saved);
+        const QString told = env.messages.isEmpty() ? QString() : env.messages.last();
+        QVERIFY2(told.contains(QLatin1Char('"') + other + QLatin1Char('"')), qPrintable(env.messages.join(QLatin1Char('\n'))));
+        Env::SaveShot(w, QStringLiteral("edited-list-kept-twice"));
     }
 
     // A name longer than the name box takes from the keyboard, read from the

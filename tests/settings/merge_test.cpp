@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -113,22 +114,19 @@ TEST(SettingsMerge, AListCutOffADamagedFileIsNoDeletion)
 }
 
 // Each setting this run changed keeps this run's value, every other takes
-// the file's, one flag of an array at a time; the chosen list goes by name.
+// the file's; the chosen list goes by name.
 TEST(SettingsMerge, EachSettingGoesTheWayOfTheSideThatChangedIt)
 {
     auto since = Side({{"alfa", {1}}, {"beta", {2}}}, 0);
     since->MainFont = 14;
     since->FormWidth = 900;
     since->nFreeWords = 15;
-    since->Tenses.fill(false);
     auto now = std::make_unique<SavedSettings>(*since);
     now->MainFont = 18; // changed here
-    now->Tenses[3] = true;
     auto file = std::make_unique<SavedSettings>(*since);
     file->FormWidth = 1000; // changed in the file
     file->nFreeWords = 20;
     file->MainFont = 16; // changed on both sides: this run's wins
-    file->Tenses[5] = true;
     // The file holds its lists in another order and chose beta.
     file->CustomListNames[0] = QStringLiteral("beta");
     file->CustomListNames[1] = QStringLiteral("alfa");
@@ -141,8 +139,6 @@ TEST(SettingsMerge, EachSettingGoesTheWayOfTheSideThatChangedIt)
     EXPECT_EQ(out->MainFont, 18);
     EXPECT_EQ(out->FormWidth, 1000);
     EXPECT_EQ(out->nFreeWords, 20);
-    EXPECT_TRUE(out->Tenses[3]);
-    EXPECT_TRUE(out->Tenses[5]);
     EXPECT_TRUE(report.settingsFromFile);
     EXPECT_EQ(out->CustomListNames[std::size_t(out->CustomListNo)], QStringLiteral("beta")) << "the file's choice";
     EXPECT_EQ(report.runListNo, 0) << "this run's own choice stays in its slot";
@@ -151,6 +147,74 @@ TEST(SettingsMerge, EachSettingGoesTheWayOfTheSideThatChangedIt)
     file->CustomListNo = 1;
     ASSERT_TRUE(MergeWithFile(*since, *now, *file, true, *out, report));
     EXPECT_EQ(out->CustomListNames[std::size_t(out->CustomListNo)], QStringLiteral("beta")) << "this run's choice";
+}
+
+// A selection of several boxes is one choice: this run's whole selection
+// where it changed any box of it, else the file's whole selection, never a
+// mix of the two that neither side chose.
+TEST(SettingsMerge, EachSelectionIsOneChoice)
+{
+    using Selection = std::vector<int>; // the boxes ticked
+    struct Case {
+        const char* what;
+        Selection since, now, file, merged;
+    };
+    const Case cases[] = {
+        {"each side unticked one of two", {0, 1}, {0}, {1}, {0}},
+        {"each side ticked another box", {0}, {0, 2}, {0, 3}, {0, 2}},
+        {"changed here only", {0, 1}, {1}, {0, 1}, {1}},
+        {"changed in the file only", {0, 1}, {0, 1}, {1, 2}, {1, 2}},
+        {"ticked alike on both sides", {0}, {0, 1}, {0, 1}, {0, 1}},
+    };
+    // Each multi-box choice of the settings, with the boxes it has.
+    struct Field {
+        const char* name;
+        std::function<std::vector<bool*>(SavedSettings&)> boxes;
+    };
+    auto boxesOf = [](auto member) {
+        return [member](SavedSettings& s) {
+            std::vector<bool*> b;
+            for (bool& box : s.*member)
+                b.push_back(&box);
+            return b;
+        };
+    };
+    const Field fields[] = {
+        {"tense groups", boxesOf(&SavedSettings::TenseGroups)},
+        {"tenses", boxesOf(&SavedSettings::Tenses)},
+        {"pronouns", boxesOf(&SavedSettings::Pronouns)},
+        {"verb types", boxesOf(&SavedSettings::VerbTypes)},
+        {"first verbs of linked verbs", boxesOf(&SavedSettings::LinkVerbs)},
+    };
+    auto set = [](SavedSettings& s, const Field& f, const Selection& ticked) {
+        for (bool* b : f.boxes(s))
+            *b = false;
+        for (int i : ticked)
+            *f.boxes(s)[std::size_t(i)] = true;
+    };
+    auto ticked = [](SavedSettings& s, const Field& f) {
+        Selection t;
+        const std::vector<bool*> b = f.boxes(s);
+        for (std::size_t i = 0; i < b.size(); ++i)
+            if (*b[i]) t.push_back(int(i));
+        return t;
+    };
+    for (const Field& f : fields) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(f.name) + ": " + c.what);
+            auto since = Side({{"alfa", {1}}});
+            auto now = std::make_unique<SavedSettings>(*since);
+            auto file = std::make_unique<SavedSettings>(*since);
+            set(*since, f, c.since);
+            set(*now, f, c.now);
+            set(*file, f, c.file);
+            auto out = std::make_unique<SavedSettings>();
+            MergeReport report;
+            ASSERT_TRUE(MergeWithFile(*since, *now, *file, true, *out, report));
+            EXPECT_EQ(ticked(*out, f), c.merged);
+            EXPECT_EQ(report.settingsFromFile, c.merged != c.now);
+        }
+    }
 }
 
 // More lists than the file holds: the merge says so and nothing is lost.

@@ -22,6 +22,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,11 +75,21 @@ class OneCopyTest : public QObject {
     {
         const OneCopy copy(settingsFile);
         QDir().mkpath(copy.LockedFolder());
-        const int fd = ::open(QFile::encodeName(copy.LockedFolder()).constData(), O_RDONLY | O_DIRECTORY);
+        const int fd = ::open(QFile::encodeName(copy.LockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) return -1;
-        QFile note(copy.LockPath());
-        if (!note.open(QIODevice::WriteOnly) || note.write(holder) != holder.size()) return -1;
+        if (::write(fd, holder.constData(), std::size_t(holder.size())) != holder.size()) return -1;
         return fd;
+    }
+
+    // A file of the given mode and content at the path.
+    static bool MakeFile(const QString& path, const QByteArray& content, mode_t mode)
+    {
+        QFile file(path);
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
+            || file.write(content) != content.size())
+            return false;
+        file.close();
+        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
     }
 
     // A second start on a thread of its own, while this thread's event loop
@@ -126,6 +137,7 @@ private slots:
         QVERIFY(QFile::exists(first->LockPath()));
         const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
         QCOMPARE(QFileInfo(socketPath).permissions() & ~ownerOnly, QFile::Permissions());
+        QCOMPARE(QFileInfo(first->LockPath()).permissions() & ~ownerOnly, QFile::Permissions());
         QWidget window;
         first->RaiseOnRequest(&window);
         QSignalSpy raised(first.get(), &OneCopy::Raised);
@@ -203,25 +215,53 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
-    // The lock holds whatever stands beside the settings file: a lock file
-    // that cannot be opened (another user's, left by a run as root; here a
-    // folder in its place), and a settings file that two home folders link.
+    // The lock holds whatever stands beside the settings file: at the lock
+    // file's name a file this user cannot open, one that others may read (an
+    // older program's note), a link; and a settings file that two home
+    // folders link. No process of another user can hold the lock: not
+    // through the settings folder, which others may read (Debian's home
+    // folders are 755), nor through a lock file others could read, set
+    // aside for one of this user's alone. (A lock file of another user, left
+    // by a run as root, is replaced the same way; making one needs the
+    // administrator's rights.)
     void theLockHoldsWhateverStandsBesideTheFile_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("a lock file that cannot be opened") << "lock";
-        QTest::newRow("two home folders linking one file") << "link";
+        QTest::newRow("a lock file this user cannot open") << "closed";
+        QTest::newRow("a lock file others may read, locked through it") << "readable";
+        QTest::newRow("another user's lock file naming another computer, locked through it") << "foreign";
+        QTest::newRow("a link at the lock file's name") << "link";
+        QTest::newRow("the settings folder locked through a descriptor for reading") << "folder";
+        QTest::newRow("two home folders linking one file") << "two homes";
     }
 
     void theLockHoldsWhateverStandsBesideTheFile()
     {
         QFETCH(QString, how);
         const QString file = settingsFile(*home);
+        const QString lockPath = OneCopy(file).LockPath();
         QString second = file;
         QTemporaryDir otherHome;
         QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
-        if (how == QLatin1String("lock")) {
-            QVERIFY(QDir().mkpath(file + QStringLiteral(".lock")));
+        int other = -1; // what another user's process holds locked
+        if (how == QLatin1String("closed")) {
+            QVERIFY(MakeFile(lockPath, "another-computer\n", 0));
+        } else if (how == QLatin1String("readable")) {
+            QVERIFY(MakeFile(lockPath, QByteArray(), 0644));
+            other = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        } else if (how == QLatin1String("foreign")) {
+            // As a run as root leaves it; another user's file needs the
+            // administrator's rights to make.
+            if (::getuid() != 0) QSKIP("making another user's file needs the administrator's rights");
+            QVERIFY(MakeFile(lockPath, "another-computer\n", 0644));
+            QCOMPARE(::chown(QFile::encodeName(lockPath).constData(), 65534, 65534), 0);
+            other = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        } else if (how == QLatin1String("link")) {
+            QVERIFY(MakeFile(otherHome.filePath(QStringLiteral("elsewhere")), QByteArray(), 0644));
+            QVERIFY(QFile::link(otherHome.filePath(QStringLiteral("elsewhere")), lockPath));
+        } else if (how == QLatin1String("folder")) {
+            other = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         } else {
             QFile shared(file);
             QVERIFY(shared.open(QIODevice::WriteOnly));
@@ -229,11 +269,65 @@ private slots:
             QVERIFY(QDir().mkpath(QFileInfo(second).absolutePath()));
             QVERIFY(QFile::link(file, second));
         }
+        if (how == QLatin1String("readable") || how == QLatin1String("foreign") || how == QLatin1String("folder")) {
+            QVERIFY(other >= 0);
+            QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        }
+        OneCopy first(file);
+        QCOMPARE(first.Begin(300), OneCopy::Start::Alone);
+        QWidget window;
+        first.RaiseOnRequest(&window);
+        QCOMPARE(SecondStart(second, 2000), OneCopy::Start::HandedOver);
+        if (other >= 0) ::close(other);
+        if (how == QLatin1String("foreign") || how == QLatin1String("readable"))
+            QCOMPARE(QFileInfo(lockPath).ownerId(), uint(::getuid()));
+        if (how == QLatin1String("link"))
+            QCOMPARE(QFileInfo(otherHome.filePath(QStringLiteral("elsewhere"))).size(), qint64(0)); // never written through
+    }
+
+    // The name of the guard (its socket, its lock file) for a settings file
+    // is the same before the file and its folders are made as after: a home
+    // folder that is a link to the real one hands over to the first copy,
+    // which made the file meanwhile.
+    void aLinkedHomeHasOneGuardBeforeAndAfterTheFileIsMade()
+    {
+        QTemporaryDir links;
+        const QString linkedHome = links.filePath(QStringLiteral("home"));
+        QVERIFY(QFile::link(home->path(), linkedHome));
+        const QString file = linkedHome + QStringLiteral("/library/preferences/com.spanish.quorel.preferences");
         OneCopy first(file);
         QCOMPARE(first.Begin(), OneCopy::Start::Alone);
         QWidget window;
         first.RaiseOnRequest(&window);
-        QCOMPARE(SecondStart(second, 2000), OneCopy::Start::HandedOver);
+        QVERIFY(MakeFile(file, "settings", 0644));
+        const OneCopy later(file);
+        QCOMPARE(later.ServerName(), first.ServerName());
+        QCOMPARE(later.LockPath(), first.LockPath());
+        QCOMPARE(OneCopy(settingsFile(*home)).ServerName(), first.ServerName());
+        QCOMPARE(SecondStart(file, 2000), OneCopy::Start::HandedOver);
+    }
+
+    // A note naming another computer that no copy holds (a run there ended
+    // long ago, or a run as root left it, readable by all and not this
+    // user's to write) keeps no start from running, nor a later start from
+    // handing over to this computer's copy.
+    void aStaleNoteOfAnotherComputerKeepsNoStartOut_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("this user's to write") << 0644;
+        QTest::newRow("readable by all, not this user's to write") << 0444;
+    }
+
+    void aStaleNoteOfAnotherComputerKeepsNoStartOut()
+    {
+        QFETCH(int, mode);
+        const QString file = settingsFile(*home);
+        OneCopy first(file);
+        QVERIFY(MakeFile(first.LockPath(), "another-computer\n", mode_t(mode)));
+        QCOMPARE(first.Begin(300), OneCopy::Start::Alone);
+        QWidget window;
+        first.RaiseOnRequest(&window);
+        QCOMPARE(SecondStart(file, 2000), OneCopy::Start::HandedOver);
     }
 
     // A socket of another user at the socket's name (made before this
@@ -276,10 +370,10 @@ private slots:
         QCOMPARE(start, OneCopy::Start::Blocked);
     }
 
-    // The note of the computer holding the lock is written only where it
-    // names another one (or none): an ordinary start never waits to write
-    // the disk.
-    void theHoldersNoteIsWrittenOnlyWhenItNamesAnother_data()
+    // The note of the computer holding the lock is written wherever it does
+    // not name this computer already (none: a first start): an ordinary
+    // start only reads it.
+    void theHoldersNoteIsWrittenWhereItDoesNotNameThisComputer_data()
     {
         QTest::addColumn<QByteArray>("note");
         QTest::addColumn<bool>("written");
@@ -289,16 +383,14 @@ private slots:
         QTest::newRow("none") << QByteArray() << true;
     }
 
-    void theHoldersNoteIsWrittenOnlyWhenItNamesAnother()
+    void theHoldersNoteIsWrittenWhereItDoesNotNameThisComputer()
     {
         QFETCH(QByteArray, note);
         QFETCH(bool, written);
         OneCopy copy(settingsFile(*home));
-        QVERIFY(QDir().mkpath(copy.LockedFolder()));
+        QVERIFY(MakeFile(copy.LockPath(), note, 0600));
         QFile file(copy.LockPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(note);
-        QVERIFY(file.flush());
+        QVERIFY(file.open(QIODevice::ReadWrite));
         const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
         QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         file.close();

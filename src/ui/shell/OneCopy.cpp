@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
@@ -113,23 +112,109 @@ int Listen(const QByteArray& path)
 } // namespace
 
 namespace {
+// The path with the links among its folders resolved: the canonical path of
+// the nearest folder above it that is there, and the rest as written. A
+// path names the same place before its folders and file are made as after.
+QString ResolvedFolders(const QString& path)
+{
+    QString there = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString rest;
+    while (!QFileInfo::exists(there)) {
+        const QString above = QFileInfo(there).absolutePath();
+        if (above == there) return QDir::cleanPath(there + rest);
+        rest.prepend(QLatin1Char('/') + QFileInfo(there).fileName());
+        there = above;
+    }
+    const QString canonical = QFileInfo(there).canonicalFilePath();
+    return QDir::cleanPath((canonical.isEmpty() ? there : canonical) + rest);
+}
+
 // The file the settings path leads to: through a link (two home folders
-// may link one file), wherever it leads even when nothing is there yet.
-QString Resolved(const QString& path)
+// may link one file), wherever it leads even when nothing is there yet,
+// and the same whether or not the file (or its folders) is made yet.
+QString Resolved(const QString& path, int links = 0)
 {
     const QFileInfo file(path);
     if (file.exists()) return file.canonicalFilePath();
-    if (file.isSymLink()) return QFileInfo(file.symLinkTarget()).absoluteFilePath();
-    return file.absoluteFilePath();
+    // A link to a file that is not there (yet), perhaps through more links;
+    // a loop of links is taken as it stands.
+    if (file.isSymLink() && links < 40) return Resolved(file.symLinkTarget(), links + 1);
+    return ResolvedFolders(path);
 }
 
-// The file whose folder is locked: the one the path leads to where its
-// folder is there; a link into a folder that is not (a disk not mounted)
-// locks the link's own folder, which is never made elsewhere.
+// The file whose lock is taken beside it: the one the path leads to where
+// its folder is there; a link into a folder that is not (a disk not
+// mounted) is locked beside the link, whose folder is never made elsewhere.
 QString LockedFile(const QString& path)
 {
     const QString resolved = Resolved(path);
-    return QFileInfo(resolved).absoluteDir().exists() ? resolved : QFileInfo(path).absoluteFilePath();
+    return QFileInfo(resolved).absoluteDir().exists() ? resolved : ResolvedFolders(path);
+}
+
+// Whether the descriptor's file is the one at the path (no other start set
+// it aside meanwhile).
+bool StillThere(int fd, const QByteArray& path)
+{
+    struct stat held {
+    }, there{};
+    return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &there) == 0 && held.st_dev == there.st_dev
+        && held.st_ino == there.st_ino;
+}
+
+// The lock file at the path, open to read and write, that no other user can
+// open: a plain file of this user (or, for a run as root in the learner's
+// folder, of the folder's owner) that only its owner may read. Whatever
+// else stands at its name is replaced by such a file, made whole under
+// another name and moved into place: another user's file (a run as root
+// left it), a file others may read (their descriptor could hold the lock),
+// a file this user cannot open, a link. -1 where there can be none (a
+// folder in its place, a folder this user cannot write to with no such
+// file in it, a full disk).
+int OpenLockFile(const QByteArray& path, const Preferences::FileOps::Owner& owner)
+{
+    const uid_t uid = owner.give ? uid_t(owner.uid) : ::geteuid();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+        const bool missing = fd < 0 && errno == ENOENT;
+        struct stat st { };
+        const bool ours = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == uid;
+        if (ours && (st.st_mode & 077) == 0) return fd;
+        if (fd >= 0) ::close(fd);
+        if (missing) {
+            // Made here, never over a file that another start made
+            // meanwhile (the next round opens that one).
+            const int made = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+            if (made < 0 && errno != EEXIST) return -1;
+            if (made < 0) continue;
+            if (::fchmod(made, 0600) == 0 && Preferences::FileOps::GiveTo(made, owner).isEmpty()) return made;
+            ::close(made);
+            return -1;
+        }
+        struct stat before { };
+        if (::lstat(path.constData(), &before) != 0 || S_ISDIR(before.st_mode)) return -1;
+
+        QByteArray temp = path + ".XXXXXX";
+        const int made = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (made < 0) {
+            // A folder this user may not write to: its own file, though
+            // others may read it, is better than no lock at all.
+            if (!ours) return -1;
+            const int again = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+            if (again >= 0 && ::fchmod(again, 0600) != 0) {
+                // Others may still open it; it is locked all the same.
+            }
+            return again;
+        }
+        // Replaced only while it is still what was found there.
+        struct stat now { };
+        const bool moved = Preferences::FileOps::GiveTo(made, owner).isEmpty() && ::lstat(path.constData(), &now) == 0
+            && now.st_dev == before.st_dev && now.st_ino == before.st_ino
+            && ::rename(temp.constData(), path.constData()) == 0;
+        if (!moved) ::unlink(temp.constData());
+        ::close(made);
+        // The next round opens what is in place now.
+    }
+    return -1;
 }
 } // namespace
 
@@ -162,33 +247,45 @@ QString OneCopy::SocketPath() const
 
 OneCopy::Start OneCopy::Begin(int waitMs)
 {
-    // The lock is the system's lock on the folder that holds the settings
-    // file (the file a link leads to): any copy that can read that folder
-    // can take it, whoever made the folder or any file in it, and two home
-    // folders that link one file share it. The folder is made as the file's
-    // would be. Where no lock can be had at all (no home folder, a file in
-    // the folder's place, a file system without locks), this copy runs
-    // alone all the same: each save joins what another copy wrote.
+    // The lock is the system's lock on a file beside the settings file (the
+    // file a link leads to, so that two home folders linking one file share
+    // it) that only this user can open: no other user's process can hold
+    // it, and the system releases it when its holder ends, however it ends.
+    // Its folder is made as the settings file's would be. Where no lock can
+    // be had at all (no home folder, a file in the folder's place, a file
+    // system without locks), this copy runs alone all the same: each save
+    // joins what another copy wrote.
     Preferences::FileOps::MakeFolders(lockedFolder_);
-    const int fd = ::open(QFile::encodeName(lockedFolder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return Start::Alone;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        lock_ = fd;
-        noteHolder();
-        listen();
-        return Start::Alone;
+    const QByteArray path = QFile::encodeName(lockPath_);
+    const Preferences::FileOps::Owner owner = Preferences::FileOps::OwnerFor(lockedFolder_);
+    QString host;
+    for (int attempt = 0;; ++attempt) {
+        const int fd = OpenLockFile(path, owner);
+        if (fd < 0) return Start::Alone;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // Another start may have replaced the file as this one took it.
+            if (!StillThere(fd, path) && attempt < 8) {
+                ::close(fd);
+                continue;
+            }
+            lock_ = fd;
+            noteHolder();
+            listen();
+            return Start::Alone;
+        }
+        const bool held = errno == EWOULDBLOCK;
+        // The holder's note: the computer it runs on.
+        char note[256] = {};
+        const ssize_t n = held ? ::pread(fd, note, sizeof note - 1, 0) : 0;
+        ::close(fd);
+        if (!held) return Start::Alone;
+        host = QString::fromUtf8(note, n > 0 ? int(n) : 0).section(QLatin1Char('\n'), 0, 0);
+        break;
     }
-    const bool held = errno == EWOULDBLOCK;
-    ::close(fd);
-    if (!held) return Start::Alone;
 
-    // A copy on another computer (a shared home folder) cannot be reached.
-    QFile note(lockPath_);
-    const QString host = note.open(QIODevice::ReadOnly)
-        ? QString::fromUtf8(note.read(256)).section(QLatin1Char('\n'), 0, 0)
-        : QString();
-    if (!host.isEmpty() && host != QSysInfo::machineHostName()) return Start::Blocked;
-
+    // A copy on another computer (a shared home folder) cannot be reached:
+    // where none answers here at once, the start says so without waiting.
+    const bool elsewhere = !host.isEmpty() && host != QSysInfo::machineHostName();
     const QByteArray socket = QFile::encodeName(SocketPath());
     const QDeadlineTimer deadline(waitMs);
     do {
@@ -196,7 +293,9 @@ OneCopy::Start OneCopy::Begin(int waitMs)
         case Answer::Raised: return Start::HandedOver;
         case Answer::Silent:
         case Answer::Foreign: return Start::Blocked;
-        case Answer::NoOne: break;
+        case Answer::NoOne:
+            if (elsewhere) return Start::Blocked;
+            break;
         }
         QThread::msleep(100);
     } while (!deadline.hasExpired());
@@ -206,15 +305,18 @@ OneCopy::Start OneCopy::Begin(int waitMs)
 void OneCopy::noteHolder()
 {
     // The computer that holds the lock, for a start that finds it held;
-    // without it that start waits for an answer before it says so. Written
-    // only when the note names another computer (or none), so that an
-    // ordinary start reads the disk and never waits to write it.
+    // without it that start waits for an answer before it says so. The
+    // note is the lock file's content, written under the lock where it does
+    // not name this computer already: at a first start (a new lock file
+    // names none), after a run on another computer, and never again while
+    // it stays right, so that an ordinary start only reads the disk.
     const QByteArray holder = QSysInfo::machineHostName().toUtf8() + '\n';
-    QFile note(lockPath_);
-    if (note.open(QIODevice::ReadOnly) && note.read(256) == holder) return;
-    note.close();
-    QSaveFile fresh(lockPath_);
-    if (fresh.open(QIODevice::WriteOnly) && fresh.write(holder) == holder.size()) fresh.commit();
+    char note[256] = {};
+    const ssize_t n = ::pread(lock_, note, sizeof note, 0);
+    if (n == holder.size() && QByteArray(note, int(n)) == holder) return;
+    if (::ftruncate(lock_, 0) != 0 || ::pwrite(lock_, holder.constData(), std::size_t(holder.size()), 0) != holder.size()) {
+        // Without the note a start that finds the lock held asks here first.
+    }
 }
 
 void OneCopy::RaiseOnRequest(QWidget* window)

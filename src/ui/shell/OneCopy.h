@@ -1,17 +1,18 @@
 #pragma once
 // One running copy of the program per settings file, so that two windows
 // never write the file by turns. The first start holds the system's lock on
-// the folder that holds the settings file (the file a link leads to) for
-// its whole run; a later start asks it, through a local socket of this
-// user, to bring its window to the front, and ends. The system releases the
-// lock when its process ends, however it ends: a copy that crashed leaves
-// no lock behind, and no file that another user made can keep a copy from
-// taking it. (The lock is not a lock file that names its process: taking
-// that one waits for the disk at every start. A note beside the settings
-// file names the computer that holds the lock, for a shared home folder;
-// it is written only when it names another one.) Where no lock can be had
-// at all, each save still joins what another copy wrote (see
-// Preferences::WritePreferences).
+// a file beside the settings file (the file a link leads to, so that two
+// home folders linking one file share it) for its whole run; a later start
+// asks it, through a local socket of this user, to bring its window to the
+// front, and ends. The lock file is this user's alone (no one else may open
+// it; another user's file at its name is replaced), so no other user's
+// process can hold the lock; the system releases it when its process ends,
+// however it ends, so a copy that crashed leaves no lock behind. The lock
+// file's content is a note of the computer that holds the lock, for a
+// shared home folder; it is written under the lock wherever it does not
+// name this computer already (at a first start it names none). Where no
+// lock can be had at all, each save still joins what another copy wrote
+// (see Preferences::WritePreferences).
 
 #include <QObject>
 #include <QPointer>
@@ -41,8 +42,9 @@ public:
     // then its request waits.
     void RaiseOnRequest(QWidget* window);
 
-    // The note of the computer that holds the lock, the folder locked, and
-    // the local socket's name (per user and settings file) and path.
+    // The lock file (with the note of the computer that holds the lock), the
+    // folder it stands in, and the local socket's name (per user and
+    // settings file) and path.
     QString LockPath() const { return lockPath_; }
     QString LockedFolder() const { return lockedFolder_; }
     QString ServerName() const { return serverName_; }
@@ -65,7 +67,7 @@ private:
     QString lockPath_;
     QString lockedFolder_;
     QString serverName_;
-    int lock_ = -1;   // the locked folder, held open for the run
+    int lock_ = -1;   // the lock file, held open and locked for the run
     int server_ = -1; // the listening socket
     QSocketNotifier* requests_ = nullptr;
     QPointer<QWidget> window_;

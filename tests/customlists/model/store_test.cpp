@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -295,4 +296,81 @@ TEST_F(Lists, SavedListsComeBackFromTheSettingsFile)
     EXPECT_TRUE(CustomLists == lists);
     EXPECT_TRUE(CustomLists[2][701]);
     SetHomeFolder(QString());
+}
+
+// An edit is saved as a change to the list as the editor opened it
+// ("beta", verb 11). Where a save joined another version of it from the
+// settings file meanwhile (verb 60 added there), both are kept: the edit
+// under the name typed, the other under its own name where the edit took
+// another, else "beta (2)"; where the edit is that version, or the list
+// was not changed meanwhile, there is one list.
+TEST_F(Lists, AnEditOfAListChangedMeanwhileKeepsBothVersions)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> meanwhile; // beta's verbs when the edit is saved
+        const char* typed;
+        std::vector<int> edit;
+        std::vector<QString> names; // in order after the save
+        QString second;
+    };
+    const Case cases[] = {
+        {"not changed meanwhile", {11}, "beta", {11, 50}, {"alfa", "beta"}, ""},
+        {"changed meanwhile", {11, 60}, "beta", {11, 50}, {"alfa", "beta", "beta (2)"}, "beta (2)"},
+        {"changed meanwhile as the edit", {11, 50}, "beta", {11, 50}, {"alfa", "beta"}, ""},
+        {"changed meanwhile, renamed", {11, 60}, "gamma", {11, 50}, {"alfa", "beta", "gamma"}, "beta"},
+        {"changed meanwhile, only renamed", {11, 60}, "gamma", {11}, {"alfa", "beta", "gamma"}, "beta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        Put({QStringLiteral("alfa"), QStringLiteral("beta")});
+        CustomListStore::Open(1);
+        CustomLists[1].fill(false);
+        for (int v : c.meanwhile) CustomLists[1][std::size_t(v)] = true;
+        bool chosen[CustomListWidth] = {};
+        for (int v : c.edit) chosen[v] = true;
+        const int own = CustomListStore::OpenedSlot();
+        ASSERT_EQ(own, 1);
+        QString second;
+        const int slot = CustomListStore::StoreEdited(QString::fromUtf8(c.typed), chosen, CustomListWidth, own, second);
+        EXPECT_EQ(Names(), c.names);
+        EXPECT_EQ(second, c.second);
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(CustomListNames[std::size_t(slot)], QString::fromUtf8(c.typed));
+        for (int v = 0; v < CustomListWidth; ++v)
+            EXPECT_EQ(CustomLists[std::size_t(slot)][std::size_t(v)], chosen[v]) << "verb " << v;
+        if (!c.second.isEmpty()) {
+            const auto at = std::find(CustomListNames.begin(), CustomListNames.end(), c.second);
+            ASSERT_NE(at, CustomListNames.end());
+            EXPECT_TRUE((*(CustomLists.begin() + (at - CustomListNames.begin())))[60]) << "the other version whole";
+        }
+    }
+}
+
+// The list the editor opened is found by name wherever a save moved it,
+// and not at all where the file deleted it (the edit is then a new list);
+// with no room for a second version, nothing is stored.
+TEST_F(Lists, TheOpenedListIsFoundByNameAndNeedsRoomForASecondVersion)
+{
+    Put({QStringLiteral("alfa"), QStringLiteral("beta")});
+    CustomListStore::Open(1);
+    CustomListNames[2] = QStringLiteral("aaa");
+    CustomListStore::Sort();
+    EXPECT_EQ(CustomListStore::OpenedSlot(), 2);
+    CustomListStore::Delete(2);
+    EXPECT_EQ(CustomListStore::OpenedSlot(), -1);
+    CustomListStore::Open(-1);
+    EXPECT_EQ(CustomListStore::OpenedSlot(), -1) << "a new list";
+
+    Clear();
+    Fill(CustomListSlots);
+    CustomListStore::Open(5);
+    CustomLists[5][60] = true;
+    bool chosen[CustomListWidth] = {};
+    chosen[50] = true;
+    QString second;
+    EXPECT_EQ(CustomListStore::StoreEdited(QStringLiteral("List 005"), chosen, CustomListWidth, 5, second), -1);
+    EXPECT_TRUE(CustomLists[5][60] && !CustomLists[5][50]) << "nothing stored";
+    EXPECT_TRUE(second.isEmpty());
 }

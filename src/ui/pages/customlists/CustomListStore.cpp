@@ -1,5 +1,7 @@
 #include "ui/pages/customlists/CustomListStore.h"
 
+#include "settings/SettingsMerge.h"
+
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -29,6 +31,20 @@ int LetterWeight(QChar c)
 }
 
 int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+using Verbs = std::array<bool, CustomListWidth>;
+
+// The list the editor opened (no name: a new list or a copy).
+struct Opened {
+    QString name;
+    Verbs verbs{};
+};
+
+Opened& opened()
+{
+    static Opened list;
+    return list;
+}
 
 int CompareLetters(const QString& a, const QString& b)
 {
@@ -109,6 +125,72 @@ int Store(const QString& typedName, const bool* chosen, int nVerbs, int ownSlot)
     const int n = ClampVerbs(nVerbs);
     for (int v = 0; v < n; ++v) flags[std::size_t(v)] = chosen[v];
     return Sort(slot);
+}
+
+void Open(int slot)
+{
+    Opened& o = opened();
+    o.name.clear();
+    o.verbs.fill(false);
+    if (!ValidSlot(slot) || IsFree(CustomListNames[std::size_t(slot)])) return;
+    o.name = CustomListNames[std::size_t(slot)].trimmed();
+    o.verbs = CustomLists[std::size_t(slot)];
+}
+
+int OpenedSlot()
+{
+    const Opened& o = opened();
+    if (o.name.isEmpty()) return -1;
+    // Names are told apart as the merge tells them; a file that no editor
+    // wrote may hold two alike: the one with the opened verbs first.
+    int found = -1;
+    for (int s = 0; s < CustomListSlots; ++s) {
+        if (CustomListNames[std::size_t(s)].trimmed() != o.name) continue;
+        if (CustomLists[std::size_t(s)] == o.verbs) return s;
+        if (found < 0) found = s;
+    }
+    return found;
+}
+
+int StoreEdited(const QString& typedName, const bool* chosen, int nVerbs, int ownSlot, QString& second)
+{
+    second.clear();
+    if (!ValidSlot(ownSlot) || IsFree(CustomListNames[std::size_t(ownSlot)])
+        || CustomLists[std::size_t(ownSlot)] == opened().verbs)
+        return Store(typedName, chosen, nVerbs, ownSlot);
+    Verbs edited{};
+    for (int v = 0; v < ClampVerbs(nVerbs); ++v) edited[std::size_t(v)] = chosen[v];
+    const QString otherName = CustomListNames[std::size_t(ownSlot)].trimmed();
+    const Verbs other = CustomLists[std::size_t(ownSlot)];
+    if (other == edited) return Store(typedName, chosen, nVerbs, ownSlot);
+    // Changed on both sides: both are kept.
+    if (std::count_if(CustomListNames.begin(), CustomListNames.end(), [](const QString& n) { return IsFree(n); }) < 1)
+        return -1;
+    const int slot = Store(typedName, chosen, nVerbs, ownSlot);
+    QSet<QString> taken;
+    for (const QString& name : CustomListNames)
+        if (!IsFree(name)) taken.insert(name.trimmed());
+    second = taken.contains(otherName) ? SecondName(otherName, taken) : otherName;
+    const auto free = std::find_if(CustomListNames.begin(), CustomListNames.end(), [](const QString& n) { return IsFree(n); });
+    const std::size_t at = std::size_t(free - CustomListNames.begin());
+    CustomListNames[at] = second;
+    CustomLists[at] = other;
+    return Sort(slot);
+}
+
+Message KeptTwice(const QString& saved, const QString& second)
+{
+    // Cut as the editor's box would hold it, so that a long name read from
+    // a file cannot run off the message.
+    auto quoted = [](const QString& name) {
+        const QString shown = name.trimmed();
+        return QLatin1Char('"') + (shown.size() > NameLength ? shown.left(NameLength) + QChar(0x2026) : shown)
+            + QLatin1Char('"');
+    };
+    return {QStringLiteral("Your list was kept beside the other version"),
+            QStringLiteral("While you edited it, the custom list %1 was changed outside this window (by another copy "
+                           "of the program, or a file put back). Both versions are kept: yours as %2, the other as %3.")
+                .arg(quoted(opened().name), quoted(saved), quoted(second))};
 }
 
 bool Delete(int slot)

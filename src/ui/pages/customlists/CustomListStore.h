@@ -57,6 +57,30 @@ Message MessageFor(SaveError e);
 // sorts. Returns the slot the list stands in after the sort.
 int Store(const QString& typedName, const bool* chosen, int nVerbs, int ownSlot);
 
+// The list the editor opened, as it stood then: an edit saved is a change
+// to this version. Open(-1) for a new list or a copy.
+void Open(int slot);
+// The slot of the list the editor opened, found by its name: a save while
+// the editor is open may have joined the settings file into the lists,
+// moving them or bringing in the file's version of this one. -1 for a new
+// list or a copy, and where the file deleted the list (its edit is then
+// saved as a new list).
+int OpenedSlot();
+
+// Stores an edited list as Store does, as a change to the version the
+// editor opened. Where the list in ownSlot is no longer that version (a
+// save meanwhile joined the settings file's version of it) and the edit is
+// not that one either, that version is kept too, as a list changed on both
+// sides is: under its own name where the edit took another one, else under
+// "<name> (2)", "(3)"...; its name goes to `second` ("" when none is kept).
+// The slot the edited list stands in after the sort, or -1 (nothing stored)
+// when there is no room for the second list.
+int StoreEdited(const QString& typedName, const bool* chosen, int nVerbs, int ownSlot, QString& second);
+
+// What the learner is told when an edited list was kept beside the other
+// version of it (`second`).
+Message KeptTwice(const QString& saved, const QString& second);
+
 // Frees the slot and sorts. False when the slot holds no list.
 bool Delete(int slot);
 

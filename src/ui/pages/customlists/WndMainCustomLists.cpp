@@ -131,6 +131,7 @@ void WndMain::cl0bnTop_Action(int index)
     const int nVerbs = VerbList::nVerbs;
     CustomListNo = index == 0 ? -1 : row;
     CustomListStore::Load(CustomListNo, VerbList::InThis2.data(), nVerbs);
+    CustomListStore::Open(index == 1 ? row : -1);
     // A name read from the settings file may be longer than the box takes
     // from the keyboard: it is kept whole, not cut when the list is saved.
     const QString name = index == 1 ? CustomListNames[std::size_t(row)] : QString();

@@ -203,8 +203,17 @@ void WndMain::cl1bnSave_Action()
 {
     using namespace Preferences;
     const QString name = vtEdit(23)->Text();
-    const int ownSlot = CustomListMode == 1 ? CustomListNo : -1;
-    const CustomListStore::SaveError e = CustomListStore::CheckSave(name, cl1lbVerbs(1)->ListCount() > 0, ownSlot);
+    // The list edited, wherever a save that joined the settings file while
+    // the editor was open put it; one the file deleted is saved anew.
+    const int ownSlot = CustomListMode == 1 ? CustomListStore::OpenedSlot() : -1;
+    CustomListStore::SaveError e = CustomListStore::CheckSave(name, cl1lbVerbs(1)->ListCount() > 0, ownSlot);
+    // The edit is a change to the list as the editor opened it: where that
+    // save brought in another version of it, both are kept.
+    QString second;
+    const int saved = e == CustomListStore::SaveError::None
+        ? CustomListStore::StoreEdited(name, VerbList::InThis2.data(), VerbList::nVerbs, ownSlot, second)
+        : -1;
+    if (e == CustomListStore::SaveError::None && saved < 0) e = CustomListStore::SaveError::TooManyLists;
     if (e != CustomListStore::SaveError::None) {
         const CustomListStore::Message m = CustomListStore::MessageFor(e);
         MsgResult = OKCancelMessage(m.message, m.explanation, false);
@@ -212,8 +221,12 @@ void WndMain::cl1bnSave_Action()
     }
     // The manager comes back with the saved list selected, wherever the
     // sort put it.
-    CustomListNo = CustomListStore::Store(name, VerbList::InThis2.data(), VerbList::nVerbs, ownSlot);
+    CustomListNo = saved;
     CustomChanges = false;
+    if (!second.isEmpty()) {
+        const CustomListStore::Message m = CustomListStore::KeptTwice(name, second);
+        MsgResult = OKCancelMessage(m.message, m.explanation, false);
+    }
     // A list saved is on disk at once, not only when the window closes.
     WriteAfterListChange();
     GoToManager(*this);
