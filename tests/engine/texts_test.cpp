@@ -44,7 +44,8 @@ std::vector<Family> families()
         fam("PastSubjIrr", PastSubjIrr),       fam("PresentPartStem", PresentPartStem),
         fam("PresentPartRule", PresentPartRule), fam("PresentPartIrr", PresentPartIrr),
         fam("PastPartRule", PastPartRule),     fam("PastPartIrr", PastPartIrr),
-        fam("ImpertvStr", ImpertvStr),         fam("ImpertvStem", ImpertvStem),
+        fam("ImpertvStr", ImpertvStr),         fam("ImpertvReflStr", ImpertvReflStr),
+        fam("ImpertvStem", ImpertvStem),
         fam("ImpertvRule", ImpertvRule),       fam("ImpertvIrr", ImpertvIrr),
         fam("PerfectStr", PerfectStr),
         // clang-format on
@@ -112,7 +113,7 @@ TEST_F(TextsB, EveryArrayFilledFromOneToItsBound)
         EXPECT_TRUE(f.first[0].isEmpty());
         for (int i = 1; i <= f.bound; ++i) EXPECT_EQ(f.first[i].isEmpty(), i > f.filledTo) << "index " << i;
     }
-    EXPECT_EQ(allTexts().size(), 108u);
+    EXPECT_EQ(allTexts().size(), 112u);
 }
 
 TEST_F(TextsB, LineCountDigitMatchesTheLines)
