@@ -256,6 +256,7 @@ private slots:
         ConjFixture::Options o;
         o.groups = {true, true, true, false};
         o.noVos = noVos;
+        o.more = [] { Preferences::VerbTypes.fill(true); };
         QVERIFY(f.start(o));
         WndMain* w = f.w;
         struct Case {
