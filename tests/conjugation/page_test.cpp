@@ -282,8 +282,7 @@ private slots:
             {"lavarse", 5, 2, "no te laves", negative, {addNo}},
             {"lavarse", 5, 3, "no se lave", negative, {addNo}},
             {"lavarse", 5, 4, "no nos lavemos", negative, {addNo}},
-            {"decir", 4, 2, "di", {QStringLiteral("the verbs*decir, ir and ser have irregular tu commands")},
-             {QStringLiteral("most verbs")}},
+            {"decir", 4, 2, "di", {QStringLiteral("the verbs*decir, ir and ser have irregular tu commands")}, {QStringLiteral("most verbs")}},
             {"hablar", 4, 3, "hable", {plainNosotros}, {QStringLiteral("pronoun")}},
             {"hablar", 5, 3, "no hable", {addNo}, {QStringLiteral("pronoun")}},
         };
