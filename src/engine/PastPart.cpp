@@ -1,6 +1,7 @@
 // The past participle: hablado, comido, leído, escrito. One word, never with
 // a pronoun: the compound tenses are haber's form + " " + this participle.
 // Marks: column 2 the vowel + er/ir rule (ído), column 3 an irregular form.
+#include "engine/SecondParticiple.h"
 #include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 
@@ -47,7 +48,37 @@ bool isVerCompound(const QString& inf)
         || inf == QLatin1String("antever");
 }
 
+// Roots with two participles that both serve the compound tenses, and the
+// verbs built on them: the table shows one (by the rules above), a learner
+// may give either.
+struct TwoParticiples {
+    QStringView tail; // ending of the infinitive (the root)
+    QStringView regular;
+    QStringView irregular;
+};
+const TwoParticiples kTwoParticiples[] = {
+    {u"imprimir", u"imprimido", u"impreso"},
+    {u"freír", u"freído", u"frito"},
+    {u"proveer", u"proveído", u"provisto"},
+};
+
 } // namespace
+
+QString SecondPastPart(int v)
+{
+    if (v < 0 || v >= MaxVerbs) return QString();
+    const QString& inf = Infinitive[v];
+    for (const TwoParticiples& t : kTwoParticiples) {
+        if (!inf.endsWith(t.tail)) continue;
+        const QStringView prefix = QStringView(inf).chopped(t.tail.size());
+        const QString regular = prefix % t.regular;
+        const QString irregular = prefix % t.irregular;
+        if (PastPart[v] == regular) return irregular;
+        if (PastPart[v] == irregular) return regular;
+        return QString();
+    }
+    return QString();
+}
 
 void CalcPastPart(int v)
 {

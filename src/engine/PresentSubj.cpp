@@ -110,8 +110,13 @@ void CalcPresentSubjTense(int v)
     StemRevert change;
     if (yoMarks[1] >= 1) {
         change = stemRevert(ending, StemChange[v]);
+        // Where nosotros and vosotros go back to the infinitive's own vowel
+        // (pensemos, volvamos, adquiramos) they are regular and unmarked;
+        // only the -ir plurals that change again (durmamos, sintamos) keep
+        // the mark.
+        const bool pluralRegular = change.mark == 1 || change.mark == 6;
         for (int p = 0; p <= 5; ++p) {
-            if (change.mark == 1 && (p == 3 || p == 4)) continue;
+            if (pluralRegular && (p == 3 || p == 4)) continue;
             marks[p][1] = change.mark;
         }
     } else if (yoMarks[3] > 0 && StemChange[v] != 0) {

@@ -61,12 +61,17 @@ void InitParticipleAndImperativeStrs()
 
     PastPartRule[1] = QStringLiteral("2All verbs ending in vowel + er/ir/ír (except uir)*Replace the er/ir ending with ído (not ido)");
 
-    PastPartIrr[1] = QStringLiteral("3Verbs ending in abrir, cubrir, scribir, hacer, morir, poner,*romper, solver, volver, freír, pudrir, proveer, facer and many *verbs ending in decir and ver have irregular past participles.");
+    PastPartIrr[1] = QStringLiteral("4Verbs ending in abrir, cubrir, scribir, hacer, morir, poner, romper,*solver, volver, freír, pudrir, facer and many verbs ending in decir*and ver have irregular past participles.  freír, imprimir and proveer*have two each : frito/freído, impreso/imprimido, provisto/proveído");
 
     ImpertvStr[1] = QStringLiteral("3usted/ustedes/nosotros are the same as the present subjunctive.*tu : Drop the s from the present tense tu.*vosotros : Replace the r from the infinitive with d");
     ImpertvStr[2] = QStringLiteral("2usted/ustedes/nosotros are the same as the present subjunctive*tu : Drop the s from the present tense tu");
     ImpertvStr[3] = QStringLiteral("2negative tu/vosotros are the same as present subjunctive (+ no).*For other negatives, add 'no ' to the positive form.");
     ImpertvStr[4] = QStringLiteral("2negative tu is the same as present subjunctive (+ no).*For other negatives, add 'no ' to the positive form.");
+
+    ImpertvReflStr[1] = QStringLiteral("4The pronoun follows, joined, with the accent the form then needs.*usted/ustedes/nosotros : the present subjunctive, pronoun after*(-mos + nos -> -monos).  tu : Drop the s from the present tu, + te*vosotros : Replace the infinitive's r with d, + os (-d + os -> -os)");
+    ImpertvReflStr[2] = QStringLiteral("3The pronoun follows, joined, with the accent the form then needs.*usted/ustedes/nosotros : the present subjunctive, pronoun after*(-mos + nos -> -monos).  tu : Drop the s from the present tu, + te");
+    ImpertvReflStr[3] = QStringLiteral("2All negatives are the same as the present subjunctive (+ no).*The pronoun comes before the verb : no + te/se/nos/os + verb.");
+    ImpertvReflStr[4] = QStringLiteral("2All negatives are the same as the present subjunctive (+ no).*The pronoun comes before the verb : no + te/se/nos + verb.");
 
     ImpertvStem[1] = QStringLiteral("2All verbs with stem changes in the present subjunctive have*the same stem changes in the corresponding imperative forms");
     ImpertvStem[2] = QStringLiteral("2All verbs with stem changes in the present tense tu have*the same stem changes in the imperative tu");
@@ -76,7 +81,7 @@ void InitParticipleAndImperativeStrs()
 
     ImpertvIrr[1] = QStringLiteral("2All verbs with irregularities in the present subjunctive have*the same irregularities in the corresponding imperative forms");
     ImpertvIrr[2] = QStringLiteral("2All verbs with irregularities in the present tense tu have*the same irregularities in the imperative tu");
-    ImpertvIrr[3] = QStringLiteral("3The verbs hacer, haber, poner, salir, tener, venir*and their compound forms, verbs ending in facer, most verbs*ending in decir and the verbs ir and ser have irregular tu commands.");
+    ImpertvIrr[3] = QStringLiteral("3The verbs hacer, haber, poner, salir, tener, venir*and their compound forms, verbs ending in facer, and the verbs*decir, ir and ser have irregular tu commands.");
     ImpertvIrr[4] = QStringLiteral("1ir is irregular in the nosotros form of the imperative.");
 }
 } // namespace

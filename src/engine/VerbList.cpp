@@ -78,6 +78,7 @@ GatedValue<QString> PastPartStr;
 Gated<std::array<QString, 2>> PastPartRule;
 Gated<std::array<QString, 2>> PastPartIrr;
 Gated<std::array<QString, 5>> ImpertvStr;
+Gated<std::array<QString, 5>> ImpertvReflStr;
 Gated<std::array<QString, 3>> ImpertvStem;
 Gated<std::array<QString, 3>> ImpertvRule;
 Gated<std::array<QString, 5>> ImpertvIrr;
@@ -141,7 +142,7 @@ void ResetTable()
     clear(PresSubjRule); clear(PresSubjIrr); clear(PastSubjStr); clear(PastSubjStem);
     clear(PastSubjRule); clear(PastSubjIrr); PresentPartStr = QString(); clear(PresentPartStem);
     clear(PresentPartRule); clear(PresentPartIrr); PastPartStr = QString(); clear(PastPartRule);
-    clear(PastPartIrr); clear(ImpertvStr); clear(ImpertvStem); clear(ImpertvRule);
+    clear(PastPartIrr); clear(ImpertvStr); clear(ImpertvReflStr); clear(ImpertvStem); clear(ImpertvRule);
     clear(ImpertvIrr); clear(PerfectStr);
     // clang-format on
     nVerbs = DefaultVerbs;

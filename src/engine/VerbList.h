@@ -112,6 +112,9 @@ extern GatedValue<QString> PastPartStr;
 extern Gated<std::array<QString, 2>> PastPartRule;
 extern Gated<std::array<QString, 2>> PastPartIrr;
 extern Gated<std::array<QString, 5>> ImpertvStr;
+// ImpertvStr for a reflexive verb, whose pronoun follows a positive command
+// and comes before a negative one (same numbering).
+extern Gated<std::array<QString, 5>> ImpertvReflStr;
 extern Gated<std::array<QString, 3>> ImpertvStem;
 extern Gated<std::array<QString, 3>> ImpertvRule;
 extern Gated<std::array<QString, 5>> ImpertvIrr;

@@ -1,6 +1,7 @@
 #include "generate/AcceptedAnswers.h"
 
 #include "engine/Orthography.h"
+#include "engine/SecondParticiple.h"
 #include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 #include "generate/TenseCodes.h"
@@ -14,23 +15,26 @@ namespace {
 
 bool ValidVerb(int v) { return v >= 0 && v < VerbList::MaxVerbs; }
 
-// Forms the table no longer gives that a learner may still have been taught.
-struct OlderForm {
+// Forms the table does not give that are right as well: valer's older tú
+// command, which a learner may still have been taught, and irse's "idos",
+// the form the Academy gives beside "íos".
+struct OtherForm {
     const char16_t* infinitive;
     int tense;
     int person;
     bool positive;
     const char16_t* form;
 };
-const OlderForm kOlderForms[] = {
+const OtherForm kOtherForms[] = {
     {u"valer", TenseCode::Imperative, 0, true, u"val"},
+    {u"irse", TenseCode::Imperative, 3, true, u"idos"},
 };
 
-QStringList OlderForms(int v, int tense, int person, bool positive)
+QStringList OtherForms(int v, int tense, int person, bool positive)
 {
     QStringList out;
     if (!ValidVerb(v)) return out;
-    for (const OlderForm& o : kOlderForms)
+    for (const OtherForm& o : kOtherForms)
         if (o.tense == tense && o.person == person && o.positive == positive
             && VerbList::Infinitive[v] == QStringView(o.infinitive))
             out << QString::fromUtf16(o.form);
@@ -41,6 +45,37 @@ void Append(QStringList& to, const QStringList& more)
 {
     for (const QString& s : more)
         if (!to.contains(s)) to << s;
+}
+
+bool IsCompound(int tense)
+{
+    return tense == TenseCode::PresentPerfect || (tense >= TenseCode::PastPerfect && tense <= TenseCode::PluperfectSubjunctive);
+}
+
+// Verb v's form with its second past participle in place of the table's
+// (impreso for imprimido, "he freído" for "he frito"), for the participle
+// and the compound tenses; "" where the verb has one participle or the
+// tense takes none.
+QString WithSecondParticiple(int v, int tense, const QString& form)
+{
+    if (!ValidVerb(v) || form.isEmpty()) return QString();
+    if (tense != TenseCode::PastParticiple && !IsCompound(tense)) return QString();
+    const QString second = VerbList::SecondPastPart(v);
+    if (second.isEmpty()) return QString();
+    const QString& first = VerbList::PastPart[v];
+    if (form == first) return second;
+    const QString tail = QLatin1Char(' ') + first;
+    return form.endsWith(tail) ? form.chopped(first.size()) + second : QString();
+}
+
+// The spellings of a form with either participle, and the other forms.
+QStringList AllForms(int v, int tense, int person, bool positive, const QString& form)
+{
+    QStringList out = Spellings(form, tense);
+    const QString second = WithSecondParticiple(v, tense, form);
+    if (!second.isEmpty()) Append(out, Spellings(second, tense));
+    Append(out, OtherForms(v, tense, person, positive));
+    return out;
 }
 
 } // namespace
@@ -88,9 +123,7 @@ QStringList AcceptedForms(int v, int tense, int person, bool positive)
 {
     const QString form = FormOf(v, tense, person, positive);
     if (form.isEmpty()) return {};
-    QStringList out = Spellings(form, tense);
-    Append(out, OlderForms(v, tense, person, positive));
-    return out;
+    return AllForms(v, tense, person, positive, form);
 }
 
 // ---- Meanings ----
@@ -146,8 +179,7 @@ QStringList AcceptedAnswers(int item, bool translation)
     const int tense = Tense[item];
     const int person = Pronoun[item];
     const bool positive = Positive[item];
-    QStringList out = Spellings(Answer[item], tense);
-    Append(out, OlderForms(v, tense, person, positive));
+    QStringList out = AllForms(v, tense, person, positive, Answer[item]);
     if (!translation) return out;
     for (int w : SameMeaningVerbs(v)) {
         if (w == v || (TenseCode::IsConjugated(tense) && !VerbList::HasPerson(w, person))) continue;

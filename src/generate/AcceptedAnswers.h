@@ -2,8 +2,10 @@
 // What counts as a right answer to a test item. The item's own answer
 // counts in every spelling Spanish allows for it: the -se past and
 // pluperfect subjunctive beside the -ra one, today's spelling of a word
-// that lost its accent in 2010 ("rio" beside "rió"), and "val", valer's
-// older tú command. Where the prompt is English alone (the translation grid,
+// that lost its accent in 2010 ("rio" beside "rió"), a verb's second past
+// participle alone and in the compound tenses ("impreso" and "he impreso"
+// beside "imprimido", "he imprimido"), "val", valer's older tú command, and
+// "idos" beside irse's "íos". Where the prompt is English alone (the translation grid,
 // linked verbs), the same form of any verb that has the meaning the row
 // shows counts as well: "to walk / you walk" is "caminas" or "andas". The pages show and fill in
 // the item's own answer; these only judge what was typed.
@@ -49,8 +51,10 @@ QString LinkedInfinitive(int v, int p);
 QStringList Spellings(const QString& form, int tense);
 
 // Every text that counts for verb v's form in a tense, person and sign:
-// the Spellings of FormOf, and an older form the table no longer gives
-// (valer's tú command "val"). Empty where the verb has no such form.
+// the Spellings of FormOf, the same with the verb's second past participle
+// (VerbList::SecondPastPart) where the participle or a compound tense is
+// asked, and a form the table does not give (valer's older tú command
+// "val", irse's "idos"). Empty where the verb has no such form.
 QStringList AcceptedForms(int v, int tense, int person, bool positive);
 
 // ---- Meanings ----

@@ -241,6 +241,73 @@ private slots:
         QVERIFY(FiltersShown(w));
     }
 
+    // A command cell's text is true for the form clicked: a reflexive
+    // verb's pronoun follows a positive command and comes before a negative
+    // one; only decir says "di"; a verb without a pronoun keeps its texts.
+    void commandTextsAreTrueForTheFormClicked_data()
+    {
+        QTest::addColumn<bool>("noVos");
+        QTest::newRow("vosotros shown") << false;
+        QTest::newRow("vosotros hidden") << true;
+    }
+    void commandTextsAreTrueForTheFormClicked()
+    {
+        QFETCH(bool, noVos);
+        ConjFixture::Options o;
+        o.groups = {true, true, true, false};
+        o.noVos = noVos;
+        o.more = [] { Preferences::VerbTypes.fill(true); };
+        QVERIFY(f.start(o));
+        WndMain* w = f.w;
+        struct Case {
+            const char* verb;
+            int column; // 4 positive, 5 negative
+            int row;    // 2 tú, 3 usted, 4 nosotros, then vosotros (when shown) and ustedes
+            const char* form;
+            QStringList says, never;
+        };
+        const int ustedes = noVos ? 5 : 6;
+        const QStringList positive = {QStringLiteral("The pronoun follows, joined, with the accent"),
+                                      QStringLiteral("-mos + nos -> -monos")};
+        const QStringList negative = {QStringLiteral("present subjunctive (+ no)"),
+                                      QStringLiteral("The pronoun comes before the verb")};
+        const QString vosRule = QStringLiteral("-d + os -> -os");
+        const QString addNo = QStringLiteral("add 'no ' to the positive form");
+        const QString plainNosotros = QStringLiteral("usted/ustedes/nosotros are the same as the present subjunctive");
+        const std::vector<Case> cases = {
+            {"lavarse", 4, 2, "lávate", positive, {plainNosotros}},
+            {"lavarse", 4, 3, "lávese", positive, {plainNosotros}},
+            {"lavarse", 4, 4, "lavémonos", positive, {plainNosotros}},
+            {"lavarse", 4, ustedes, "lávense", positive, {plainNosotros}},
+            {"lavarse", 5, 2, "no te laves", negative, {addNo}},
+            {"lavarse", 5, 3, "no se lave", negative, {addNo}},
+            {"lavarse", 5, 4, "no nos lavemos", negative, {addNo}},
+            {"decir", 4, 2, "di", {QStringLiteral("the verbs*decir, ir and ser have irregular tu commands")}, {QStringLiteral("most verbs")}},
+            {"hablar", 4, 3, "hable", {plainNosotros}, {QStringLiteral("pronoun")}},
+            {"hablar", 5, 3, "no hable", {addNo}, {QStringLiteral("pronoun")}},
+        };
+        for (const Case& c : cases) {
+            const QString trace = QString::fromUtf8(c.verb) + QStringLiteral(" ") + QString::fromUtf8(c.form);
+            const int v = ConjFixture::Verb(QString::fromUtf8(c.verb));
+            QVERIFY2(f.show(v), qPrintable(trace));
+            const int slot = (c.column == 5 ? 5 : 0) + c.row - 2 + (noVos && c.row == ustedes ? 1 : 0);
+            QVERIFY2(VerbList::Imperative[v][slot] == QString::fromUtf8(c.form), qPrintable(trace));
+            const QPoint cell = f.cell(1, 5, c.column, c.row);
+            f.press(cell.x(), cell.y());
+            QVERIFY2(w->ConjMode == 1, qPrintable(trace));
+            const QString text = w->ConjMsg[0];
+            for (const QString& s : c.says) QVERIFY2(text.contains(s), qPrintable(trace + QStringLiteral(": ") + text));
+            for (const QString& s : c.never) QVERIFY2(!text.contains(s), qPrintable(trace + QStringLiteral(": ") + text));
+            // vosotros is named where its row is shown, and only there.
+            if (QString::fromUtf8(c.verb) == QStringLiteral("lavarse") && c.column == 4)
+                QVERIFY2(text.contains(vosRule) != noVos, qPrintable(trace + QStringLiteral(": ") + text));
+            if (c.row == 3 || c.row == 2)
+                f.shot(QStringLiteral("conj-command-text-%1-%2-%3")
+                           .arg(QString::fromUtf8(c.verb), QString::number(c.column), noVos ? QStringLiteral("novos") : QStringLiteral("vos")));
+            ConjFixture::Click(w->cn0bnClose);
+        }
+    }
+
     void aThirdPersonVerbsListShowsItsFormsOnTheirOwnColours()
     {
         ConjFixture::Options o;

@@ -67,6 +67,10 @@ TEST_F(ImperativeB, AllTenFormsAndMarks)
          "0.3=3 1.3=1 2.3=4 4.3=1 5.3=1 6.3=1 7.3=1 8.3=1 9.3=1"},
         {"darse", "date,dése,démonos,daos,dense,no te des,no se dé,no nos demos,no os deis,no se den",
          "1.3=1 6.3=1 8.3=1"},
+        // adquiramos and no adquiráis keep the infinitive's i: unshaded.
+        {"adquirir", "adquiere,adquiera,adquiramos,adquirid,adquieran,no adquieras,no adquiera,no adquiramos,"
+                     "no adquiráis,no adquieran",
+         "0.1=2 1.1=1 4.1=1 5.1=1 6.1=1 9.1=1"},
         {"cocer", "cuece,cueza,cozamos,coced,cuezan,no cuezas,no cueza,no cozamos,no cozáis,no cuezan",
          "0.1=2 1.3=1 2.3=1 4.3=1 5.3=1 6.3=1 7.3=1 8.3=1 9.3=1"},
         {"reírse", "ríete,ríase,riámonos,reíos,ríanse,no te rías,no se ría,no nos riamos,no os riáis,no se rían",

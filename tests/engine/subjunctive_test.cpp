@@ -72,7 +72,9 @@ TEST_F(SubjunctiveB, PresentSubjunctiveFormsAndMarks)
         {"pedir", "pida,pidas,pida,pidamos,pidáis,pidan", {5, 5, 5, 5, 5, 5}, k0, k0},
         {"elegir", "elija,elijas,elija,elijamos,elijáis,elijan", {5, 5, 5, 5, 5, 5}, all1, k0},
         {"seguir", "siga,sigas,siga,sigamos,sigáis,sigan", {5, 5, 5, 5, 5, 5}, all1, k0},
-        {"adquirir", "adquiera,adquieras,adquiera,adquiramos,adquiráis,adquieran", {6, 6, 6, 6, 6, 6}, k0, k0},
+        // i->ie: nosotros and vosotros keep the infinitive's i, regular as
+        // pensemos and volvamos are.
+        {"adquirir", "adquiera,adquieras,adquiera,adquiramos,adquiráis,adquieran", {6, 6, 6, 0, 0, 6}, k0, k0},
         {"reír", "ría,rías,ría,riamos,riáis,rían", {7, 7, 7, 7, 7, 7}, k0, k0},
         {"enviar", "envíe,envíes,envíe,enviemos,enviéis,envíen", k0, k0, {3, 3, 3, 0, 0, 3}},
         {"continuar", "continúe,continúes,continúe,continuemos,continuéis,continúen", k0, k0, {3, 3, 3, 0, 0, 3}},

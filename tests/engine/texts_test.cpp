@@ -44,7 +44,8 @@ std::vector<Family> families()
         fam("PastSubjIrr", PastSubjIrr),       fam("PresentPartStem", PresentPartStem),
         fam("PresentPartRule", PresentPartRule), fam("PresentPartIrr", PresentPartIrr),
         fam("PastPartRule", PastPartRule),     fam("PastPartIrr", PastPartIrr),
-        fam("ImpertvStr", ImpertvStr),         fam("ImpertvStem", ImpertvStem),
+        fam("ImpertvStr", ImpertvStr),         fam("ImpertvReflStr", ImpertvReflStr),
+        fam("ImpertvStem", ImpertvStem),
         fam("ImpertvRule", ImpertvRule),       fam("ImpertvIrr", ImpertvIrr),
         fam("PerfectStr", PerfectStr),
         // clang-format on
@@ -94,11 +95,21 @@ TEST_F(TextsB, RepresentativeTextsWordForWord)
         {&PresentPartRule[2], "2The verb reír and its compound forms e.g. sonreír.*Replace the ír ending with endo (not iendo)"},
         {&PresentPartRule[3], "2All verbs ending in ír, except reír and its compound forms.*Replace the ir ending with yendo (not iendo)"},
         {&static_cast<const QString&>(PastPartStr), "2Replace the ar ending with ado*Replace the er/ir ending with ido"},
-        {&PastPartIrr[1], "3Verbs ending in abrir, cubrir, scribir, hacer, morir, poner,*romper, solver, volver, freír, pudrir, "
-                          "proveer, facer and many *verbs ending in decir and ver have irregular past participles."},
+        // proveer is named with its two participles, not as an irregular one.
+        {&PastPartIrr[1], "4Verbs ending in abrir, cubrir, scribir, hacer, morir, poner, romper,*solver, volver, freír, pudrir, "
+                          "facer and many verbs ending in decir*and ver have irregular past participles.  freír, imprimir and "
+                          "proveer*have two each : frito/freído, impreso/imprimido, provisto/proveído"},
         {&ImpertvStr[3], "2negative tu/vosotros are the same as present subjunctive (+ no).*For other negatives, add 'no ' to the positive form."},
+        // Only decir itself says di (contradice, predice, bendice, maldice).
         {&ImpertvIrr[3], "3The verbs hacer, haber, poner, salir, tener, venir*and their compound forms, verbs ending in "
-                         "facer, most verbs*ending in decir and the verbs ir and ser have irregular tu commands."},
+                         "facer, and the verbs*decir, ir and ser have irregular tu commands."},
+        // A reflexive verb's commands: the pronoun after a positive one,
+        // joined; before a negative one.
+        {&ImpertvReflStr[1], "4The pronoun follows, joined, with the accent the form then needs.*usted/ustedes/nosotros : the "
+                             "present subjunctive, pronoun after*(-mos + nos -> -monos).  tu : Drop the s from the present tu, "
+                             "+ te*vosotros : Replace the infinitive's r with d, + os (-d + os -> -os)"},
+        {&ImpertvReflStr[3], "2All negatives are the same as the present subjunctive (+ no).*The pronoun comes before the verb : "
+                             "no + te/se/nos/os + verb."},
         {&ImpertvIrr[4], "1ir is irregular in the nosotros form of the imperative."},
         {&PerfectStr[6], "1Use the past subjunctive of the verb haber + the past participle."},
     };
@@ -112,7 +123,7 @@ TEST_F(TextsB, EveryArrayFilledFromOneToItsBound)
         EXPECT_TRUE(f.first[0].isEmpty());
         for (int i = 1; i <= f.bound; ++i) EXPECT_EQ(f.first[i].isEmpty(), i > f.filledTo) << "index " << i;
     }
-    EXPECT_EQ(allTexts().size(), 108u);
+    EXPECT_EQ(allTexts().size(), 112u);
 }
 
 TEST_F(TextsB, LineCountDigitMatchesTheLines)
@@ -147,6 +158,13 @@ TEST_F(TextsB, VosotrosVariants)
     EXPECT_TRUE(PresSubjStr[2].contains(QStringLiteral("emos,en")));
     EXPECT_TRUE(ImperfStr[1].contains(QStringLiteral("abais")));
     EXPECT_FALSE(ImperfStr[2].contains(QStringLiteral("abais")));
+    // A reflexive verb's command texts: the vosotros ones name vosotros' form
+    // and pronoun, the others leave them out and are otherwise the same.
+    EXPECT_TRUE(ImpertvReflStr[1].mid(1).startsWith(ImpertvReflStr[2].mid(1)));
+    EXPECT_TRUE(ImpertvReflStr[1].contains(QStringLiteral("-d + os -> -os")));
+    EXPECT_FALSE(ImpertvReflStr[2].contains(QStringLiteral("vosotros")));
+    EXPECT_TRUE(ImpertvReflStr[3].contains(QStringLiteral("/os ")));
+    EXPECT_FALSE(ImpertvReflStr[4].contains(QStringLiteral("/os ")));
 }
 
 TEST_F(TextsB, SecondRunStoresTheSameTexts)

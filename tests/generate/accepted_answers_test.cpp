@@ -1,11 +1,15 @@
 // What counts as a right answer, on items of the shipped verb list built as
 // the item drawing builds them: the -se subjunctive, today's spelling,
-// valer's older command, and in a translation the same form of a verb that
+// both participles of a verb that has two, valer's older command, irse's
+// "idos", and in a translation the same form of a verb that
 // has the meaning the row shows, note included.
 #include "ItemsOnRealTable.h"
 
+#include "engine/SecondParticiple.h"
 #include "generate/AcceptedAnswers.h"
 #include "generate/LinkedPhrase.h"
+
+#include <map>
 
 using namespace VerbTestData;
 
@@ -180,6 +184,35 @@ TEST_F(Accepted, TypedAnswersOfVerbTestItems)
         {"valer", 15, 0, true, "vale", true, true},
         {"valer", 15, 0, true, "val", true, true},
         {"valer", 15, 0, false, "no val", false, false},
+        // Two participles, alone and in every compound tense, whichever
+        // the table shows.
+        {"imprimir", 6, -1, true, "impreso", true, true},
+        {"imprimir", 6, -1, true, "imprimido", true, true},
+        {"imprimir", 7, 0, true, "he impreso", true, true},
+        {"imprimir", 7, 0, true, "he imprimido", true, true},
+        {"freír", 6, -1, true, "freído", true, true},
+        {"freír", 7, 0, true, "he freído", true, true},
+        {"freír", 7, 2, true, "ha freído", true, true},
+        {"freír", 7, 2, true, "ha frito", true, true},
+        {"freír", 11, 3, true, "habremos freído", true, true},
+        {"proveer", 6, -1, true, "provisto", true, true},
+        {"proveer", 10, 1, true, "habías provisto", true, true},
+        {"proveer", 14, 2, true, "hubiese provisto", true, true},
+        {"sofreír", 7, 5, true, "han sofreído", true, true},
+        {"sofreír", 12, 4, true, "habríais sofrito", true, true},
+        // ... only where a participle is asked, in the person asked; and
+        // not the participles used only as adjectives.
+        {"imprimir", 5, -1, true, "impreso", false, false},
+        {"freír", 0, 2, true, "freído", false, false},
+        {"freír", 7, 0, true, "ha freído", false, false},
+        {"despertar", 6, -1, true, "despierto", false, false},
+        {"elegir", 7, 0, true, "he electo", false, false},
+        {"bendecir", 6, -1, true, "bendito", false, false},
+        // irse's vosotros command: íos and idos; not ir's, nor a negative.
+        {"irse", 15, 3, true, "íos", true, true},
+        {"irse", 15, 3, true, "idos", true, true},
+        {"ir", 15, 3, true, "idos", false, false},
+        {"irse", 15, 3, false, "no idos", false, false},
     };
     // clang-format on
     for (const TypedCase& c : cases) {
@@ -242,6 +275,35 @@ TEST_F(Accepted, TypedPhrasesOfLinkedItems)
         EXPECT_EQ(IsAcceptedPhrase(0, U(c.typed)), c.right);
         EXPECT_EQ(AcceptedInfinitives(0).first(), Infin[0]);
     }
+}
+
+TEST_F(Accepted, TheVerbsWithTwoParticiples)
+{
+    // Over the whole list: the verbs with a second participle that follows
+    // haber, and the one the table keeps showing.
+    struct Pair {
+        QString shown, second;
+    };
+    std::map<QString, Pair> found;
+    for (int v = 0; v < VerbList::nVerbs; ++v) {
+        const QString second = VerbList::SecondPastPart(v);
+        if (!second.isEmpty()) found[VerbList::Infinitive[v]] = {VerbList::PastPart[v], second};
+    }
+    const std::map<QString, std::pair<const char*, const char*>> want = {
+        {U("imprimir"), {"imprimido", "impreso"}},
+        {U("freír"), {"frito", "freído"}},
+        {U("proveer"), {"proveído", "provisto"}},
+        {U("sofreír"), {"sofrito", "sofreído"}},
+    };
+    EXPECT_EQ(found.size(), want.size());
+    for (const auto& [verb, forms] : want) {
+        SCOPED_TRACE(verb.toStdString());
+        ASSERT_TRUE(found.count(verb));
+        EXPECT_EQ(found[verb].shown, U(forms.first));
+        EXPECT_EQ(found[verb].second, U(forms.second));
+    }
+    EXPECT_EQ(VerbList::SecondPastPart(-1), QString());
+    EXPECT_EQ(VerbList::SecondPastPart(VerbList::MaxVerbs), QString());
 }
 
 TEST_F(Accepted, FormsAreTheItemBuildersAnswers)

@@ -1,8 +1,9 @@
 // Every correct Spanish answer is marked right, in each kind of verb test,
 // typed as a learner types it: synonyms where the prompt is English alone
 // (the translation grid, linked verbs) and the verb has the meaning the row
-// shows, note included; the -se subjunctive and today's spelling
-// everywhere, valer's older command; and what is still wrong.
+// shows, note included; the -se subjunctive, today's spelling and both
+// participles of a verb that has two everywhere, valer's older command,
+// irse's "idos"; and what is still wrong.
 
 #include "VtFixture.h"
 
@@ -190,20 +191,38 @@ private slots:
             {"caminar", 0, 1, true, "andas", false},
             {"sonreír", 1, 2, true, "sonrio", false},
             {"necesitar", 8, 0, true, "necesitase", false},
+            // Both participles, alone and after haber.
+            {"imprimir", 6, -1, true, "impreso", true},
+            {"imprimir", 7, 0, true, "he impreso", true},
+            {"freír", 7, 0, true, "he freído", true},
+            {"proveer", 6, -1, true, "provisto", true},
+            {"sofreír", 7, 5, true, "han sofreído", true},
+            {"irse", 15, 3, true, "idos", true},
+            {"freír", 0, 0, true, "freído", false},
         };
         // clang-format on
-        const int n = int(std::size(cases));
-        oneAtATime(
-            false, n, [](int i) { BuildVerbItem(i, cases[i]); }, [](int q) { return QString::fromUtf8(cases[q].typed); },
-            [this](int q) {
-                const VerbCase& c = cases[q];
-                const QString trace = Trace(c.verb, c.typed);
-                QVERIFY2(Score[q] == (c.right ? 1 : 0), qPrintable(trace));
-                const auto m = OneAtATime::MarksFor(q, f.w->vtEdit(20)->Text(), false);
-                QVERIFY2(m.first == (c.right ? OneAtATime::Mark::Tick : OneAtATime::Mark::Cross), qPrintable(trace));
-            });
-        // The expected form is still what the page shows and asks for.
-        QCOMPARE(Answer[11], QStringLiteral("vale"));
+        // Twenty questions a test: the cases run as as many tests as they fill.
+        const int total = int(std::size(cases));
+        const int perTest = 20;
+        for (int from = 0; from < total; from += perTest) {
+            const int n = std::min(perTest, total - from);
+            oneAtATime(
+                false, n, [from](int i) { BuildVerbItem(i, cases[from + i]); },
+                [from](int q) { return QString::fromUtf8(cases[from + q].typed); },
+                [this, from](int q) {
+                    const VerbCase& c = cases[from + q];
+                    const QString trace = Trace(c.verb, c.typed);
+                    QVERIFY2(Score[q] == (c.right ? 1 : 0), qPrintable(trace));
+                    const auto m = OneAtATime::MarksFor(q, f.w->vtEdit(20)->Text(), false);
+                    QVERIFY2(m.first == (c.right ? OneAtATime::Mark::Tick : OneAtATime::Mark::Cross), qPrintable(trace));
+                });
+            // The expected form is still what the page shows and asks for.
+            if (from == 0) {
+                QCOMPARE(Answer[11], QStringLiteral("vale"));
+                QCOMPARE(Answer[15], QStringLiteral("imprimido"));
+                QCOMPARE(Answer[17], QStringLiteral("he frito"));
+            }
+        }
     }
 
     // The translation grid: the prompt is English alone.
@@ -249,6 +268,13 @@ private slots:
             // The very same meaning still counts.
             {"comenzar", 0, 0, true, "empiezo", true},
             {"volver", 0, 0, true, "devuelvo", true},
+            // Both participles, alone and after haber; irse's idos.
+            {"imprimir", 6, -1, true, "impreso", true},
+            {"freír", 7, 2, true, "ha freído", true},
+            {"freír", 7, 0, true, "he freído", true},
+            {"proveer", 6, -1, true, "provisto", true},
+            {"sofreír", 7, 5, true, "han sofreído", true},
+            {"irse", 15, 3, true, "idos", true},
         };
         // clang-format on
         // Twenty rows a grid: the cases run as as many grids as they fill.

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(Clicks, TableOfLeftClicks)
 {
-    const int tener = Verb("tener"), hacer = Verb("hacer");
+    const int tener = Verb("tener"), hacer = Verb("hacer"), lavarse = Verb("lavarse");
     struct Case {
         const char* what;
         int layout;
@@ -85,6 +85,11 @@ TEST_F(Clicks, TableOfLeftClicks)
         {"imperfect regular", 1, true, tener, 1, 3, 3, 1, "Imperfect tense", 2, ImperfStr[2]},
         {"imperative yo row as header", 3, true, tener, 1, 5, 4, 1, "Imperative Positive", 3, ImpertvStr[2]},
         {"imperative negative header vos", 3, false, tener, 1, 5, 5, 0, "Imperative negative", 4, ImpertvStr[3]},
+        // A reflexive verb's commands, header and forms, have texts of their own.
+        {"reflexive imperative usted vos", 3, false, lavarse, 1, 5, 4, 3, "Imperative Positive", 3, ImpertvReflStr[1]},
+        {"reflexive imperative header", 3, true, lavarse, 1, 5, 4, 0, "Imperative Positive", 3, ImpertvReflStr[2]},
+        {"reflexive negative usted vos", 3, false, lavarse, 1, 5, 5, 3, "Imperative negative", 4, ImpertvReflStr[3]},
+        {"reflexive negative nosotros", 3, true, lavarse, 1, 5, 5, 4, "Imperative negative", 4, ImpertvReflStr[4]},
         // Irregular forms keep their own text whatever the vosotros setting.
         {"imperative haz irregular", 3, true, hacer, 1, 5, 4, 2, "Imperative Positive", 3,
          ImpertvIrr[ImperativeIrreg[hacer][0][3]]},

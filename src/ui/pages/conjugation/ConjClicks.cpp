@@ -63,7 +63,10 @@ struct Texts {
     std::function<QString(int)> stem, rule, irregular;
 };
 
-Texts TextsFor(Simple t, bool noVos)
+// A reflexive verb's commands are explained by texts of their own: its
+// pronoun follows a positive command (lávese) and comes before a negative
+// one (no se lave).
+Texts TextsFor(Simple t, bool noVos, bool reflexive)
 {
     using namespace VerbList;
     const int g = noVos ? 2 : 1;
@@ -90,7 +93,7 @@ Texts TextsFor(Simple t, bool noVos)
         break;
     case Simple::ImperativePos:
     case Simple::ImperativeNeg:
-        x.general = At(ImpertvStr, (t == Simple::ImperativeNeg ? 2 : 0) + g);
+        x.general = At(reflexive ? ImpertvReflStr : ImpertvStr, (t == Simple::ImperativeNeg ? 2 : 0) + g);
         x.stem = [](int i) { return At(ImpertvStem, i); };
         x.rule = [](int i) { return At(ImpertvRule, i); };
         x.irregular = [](int i) { return At(ImpertvIrr, i); };
@@ -370,7 +373,7 @@ Result Click(const Input& in)
         break;
     }
     case Kind::Simple: {
-        const Texts x = TextsFor(t.simple, in.noVos);
+        const Texts x = TextsFor(t.simple, in.noVos, hasVerb && VerbList::Reflexive[v]);
         int entry = row;
         if (ConjColumns::IsImperative(t.simple)) {
             const bool neg = t.simple == Simple::ImperativeNeg;
