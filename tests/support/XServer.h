@@ -193,6 +193,9 @@ public:
         const xcb_atom_t protocols = atom("WM_PROTOCOLS");
         const xcb_atom_t ping = atom("_NET_WM_PING");
         const uint32_t serial = ++pings_;
+        // The answer goes to the root window's structure listeners.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &mask);
         xcb_client_message_event_t ev{};
         ev.response_type = XCB_CLIENT_MESSAGE;
         ev.format = 32;
