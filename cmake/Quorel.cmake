@@ -38,13 +38,15 @@ function(quorel_gtest)
   target_include_directories(${QT_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(${QT_NAME}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/test-home"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT ${QUOREL_DISCOVERY_TIMEOUT})
 endfunction()
 
 # Every test's time limit is multiplied by QUOREL_TEST_TIME_SCALE: an
 # instrumented build (scripts/asan-check) runs the tests several times slower.
 set(QUOREL_TEST_TIME_SCALE 1 CACHE STRING "Factor on every test's time limit")
 math(EXPR QUOREL_QTEST_TIMEOUT "300 * ${QUOREL_TEST_TIME_SCALE}")
+# How long CTest waits for a GoogleTest program to list its tests.
+math(EXPR QUOREL_DISCOVERY_TIMEOUT "60 * ${QUOREL_TEST_TIME_SCALE}")
 
 # quorel_qtests(DEPS <libs...>): one Qt Test executable per .cpp in the calling
 # folder (files named *_test.cpp); helper sources (*.cpp without _test) are

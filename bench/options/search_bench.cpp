@@ -68,7 +68,7 @@ void BM_SearchButton(benchmark::State& state)
     WndMain& w = Window();
     const int key = int(state.range(0));
     const int button = int(state.range(1));
-    w.vtEdit(21)->SetText(QString::fromUtf8(button == 0 ? kKeys[key] : "s"));
+    w.vtEdit(TextBox::Search)->SetText(QString::fromUtf8(button == 0 ? kKeys[key] : "s"));
     for (auto _ : state) w.op1bnSearch_Action(button);
     state.SetLabel(button == 0 ? std::string("Spanish ") + kKeys[key] : std::string("English s"));
     state.counters["rows"] = w.op1List->ListCount();

@@ -4,6 +4,7 @@
 
 #include "engine/VerbList.h"
 #include "generate/SetupSelection.h"
+#include "generate/TenseCodes.h"
 #include "generate/TenseMark.h"
 #include "generate/xwords/XWords.h"
 #include "settings/Preferences.h"
@@ -43,9 +44,9 @@ bool DrawTense(const SetupSelection& sel, int item)
 
     int high = nTenses;
     bool withInfinitive = false;
-    if ((third == 1 || third == 2) && tense(15).Value) {
+    if ((third == 1 || third == 2) && tense(TenseCode::Imperative).Value) {
         high = nTenses - 1; // the imperative is left out for this verb
-    } else if (puzzleOrGame && tense(16).Value) {
+    } else if (puzzleOrGame && tense(TenseCode::Infinitive).Value) {
         high = nTenses + 1; // nTenses + 1 stands for the infinitive
         withInfinitive = true;
     }
@@ -54,17 +55,17 @@ bool DrawTense(const SetupSelection& sel, int item)
     const int r = Rnd(1, high);
 
     if (withInfinitive && r == nTenses + 1) {
-        Tense[item] = 16;
+        Tense[item] = TenseCode::Infinitive;
         return true;
     }
 
     int count = 0;
     int found = -1;
-    for (int k = 0; k <= 15; ++k) {
+    for (int k = 0; k <= TenseCode::Imperative; ++k) {
         if (!tense(k).Value)
             continue;
         if (++count == r) {
-            if (k != 15 || third == 0)
+            if (k != TenseCode::Imperative || third == 0)
                 found = k;
             break;
         }
@@ -117,11 +118,11 @@ bool DrawPerson(const SetupSelection& sel, int item)
     const bool tenseMode = TenseMode(sel);
     const int t = Tense[item];
 
-    if (tenseMode && (t == 5 || t == 6 || t == 16)) {
+    if (tenseMode && (t == TenseCode::PresentParticiple || t == TenseCode::PastParticiple || t == TenseCode::Infinitive)) {
         Pronoun[item] = -1;
         return true;
     }
-    if (tenseMode && t == 15) {
+    if (tenseMode && t == TenseCode::Imperative) {
         if (nPronounsImp < 1)
             return false;
         Positive[item] = true;
@@ -200,10 +201,10 @@ void ScrambleAnswer(int item)
 void TenseItemCalc(int item)
 {
     switch (Tense[item]) {
-    case 15: ImperativeCalc(item); break;
-    case 5:
-    case 6: ParticipleCalc(item); break;
-    case 16: InfinitiveCalc(item); break;
+    case TenseCode::Imperative: ImperativeCalc(item); break;
+    case TenseCode::PresentParticiple:
+    case TenseCode::PastParticiple: ParticipleCalc(item); break;
+    case TenseCode::Infinitive: InfinitiveCalc(item); break;
     default: AllTenseCalc(item); break;
     }
 }

@@ -3,6 +3,7 @@
 #include "generate/VerbTestData.h"
 
 #include "engine/VerbList.h"
+#include "generate/TenseCodes.h"
 
 namespace VerbTestData {
 
@@ -49,7 +50,7 @@ void ParticipleCalc(int item)
     Header[item] = QStringLiteral("Past / Present Participle");
     for (int row = 2; row < 6; ++row)
         VerbStrs[item][row] = VerbStrs[item][1];
-    if (Tense[item] == 5) {
+    if (Tense[item] == TenseCode::PresentParticiple) {
         Answer[item] = VerbStrs[item][0];
         EngTrans[item] = VerbList::EngPresentPart[v];
         TenseStr[item] = QStringLiteral("Present participle");

@@ -3,6 +3,7 @@
 
 #include "engine/VerbList.h"
 #include "generate/SetupSelection.h"
+#include "generate/TenseCodes.h"
 #include "generate/TenseMark.h"
 #include "settings/Preferences.h"
 
@@ -15,15 +16,15 @@ int TenseMark(int v, int k, int c)
 {
     using namespace VerbList;
     switch (k) {
-    case 0: return PresentIrreg[v][6][c];
-    case 1: return PreteriteIrreg[v][6][c];
-    case 2: return ImperfectIrreg[v][6][c];
-    case 3: return FutureIrreg[v][6][c];
-    case 4: return ConditionalIrreg[v][6][c];
-    case 5: return PresentPartIrreg[v][c];
-    case 8: return PresentSubjIrreg[v][6][c];
-    case 9: return PastSubjIrreg[v][6][c];
-    case 15: return ImperativeIrreg[v][10][c];
+    case TenseCode::Present: return PresentIrreg[v][6][c];
+    case TenseCode::Preterite: return PreteriteIrreg[v][6][c];
+    case TenseCode::Imperfect: return ImperfectIrreg[v][6][c];
+    case TenseCode::Future: return FutureIrreg[v][6][c];
+    case TenseCode::Conditional: return ConditionalIrreg[v][6][c];
+    case TenseCode::PresentParticiple: return PresentPartIrreg[v][c];
+    case TenseCode::PresentSubjunctive: return PresentSubjIrreg[v][6][c];
+    case TenseCode::PastSubjunctive: return PastSubjIrreg[v][6][c];
+    case TenseCode::Imperative: return ImperativeIrreg[v][10][c];
     default: return PastPartIrreg[v][c];
     }
 }
@@ -61,23 +62,29 @@ void GetVerbList()
     // 3. Past-participle condition.
     bool pastPartCond = false;
     if (sel.Crosswords) {
-        pastPartCond = tense(6).Value;
+        pastPartCond = tense(TenseCode::PastParticiple).Value;
     } else {
-        for (int k : {6, 7, 10, 11, 12, 13, 14})
+        namespace T = TenseCode;
+        for (int k : {T::PastParticiple, T::PresentPerfect, T::PastPerfect, T::FuturePerfect, T::ConditionalPerfect,
+                      T::PresentPerfectSubjunctive, T::PluperfectSubjunctive})
             if (tense(k).Value)
                 pastPartCond = true;
     }
 
     // The tenses whose marks decide the regularity group.
     std::vector<int> consulted;
-    for (int k : {0, 1, 2, 3, 4, 5, 8, 9, 15})
-        if (tense(k).Value)
-            consulted.push_back(k);
+    {
+        namespace T = TenseCode;
+        for (int k : {T::Present, T::Preterite, T::Imperfect, T::Future, T::Conditional, T::PresentParticiple,
+                      T::PresentSubjunctive, T::PastSubjunctive, T::Imperative})
+            if (tense(k).Value)
+                consulted.push_back(k);
+    }
     if (pastPartCond)
-        consulted.push_back(6);
+        consulted.push_back(TenseCode::PastParticiple);
 
-    const bool infinitivePasses = puzzleOrGame && tense(16).Value;
-    const bool imperativeOnly = nTensesSelected == 1 && tense(15).Value;
+    const bool infinitivePasses = puzzleOrGame && tense(TenseCode::Infinitive).Value;
+    const bool imperativeOnly = nTensesSelected == 1 && tense(TenseCode::Imperative).Value;
 
     auto admit = [&](int v) {
         InThis[v] = true;

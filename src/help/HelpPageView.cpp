@@ -40,7 +40,7 @@ std::vector<QWidget*> MainButtons(WndMain& w)
     case Screen::Options:
         return {w.op0bnSearch};
     case Screen::VerbSearch:
-        return {w.vtEdit(21), w.op1bnSearch(0), w.op1bnSearch(1)};
+        return {w.vtEdit(TextBox::Search), w.op1bnSearch(0), w.op1bnSearch(1)};
     case Screen::Overview:
         return {w.ovbnContinue};
     default:

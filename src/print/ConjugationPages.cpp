@@ -57,6 +57,14 @@ Table Heading(const QString& text, double top, int x, int width)
     return {.cells = text, .top = top, .x = x, .width = width, .fill = Grey};
 }
 
+// The verb's heading of a block in bands of `columns` columns: over the
+// tense columns, or over the whole table, the pronoun column's width too.
+Table VerbHeading(const Arrangement& a, int v, int columns)
+{
+    const int X = PronounColumnWidth(a), tenses = columns * a.colW;
+    return a.wideHeading ? Heading(VerbHeader(v), 0, 0, X + tenses) : Heading(VerbHeader(v), 0, X, tenses);
+}
+
 BlockTables OneTenseBand(const Arrangement& a, const std::vector<int>& verbs, const FormsOf& forms)
 {
     BlockTables b;
@@ -83,7 +91,7 @@ BlockTables GroupABlock(const Arrangement& a, int v, const FormsOf& forms)
     BlockTables b;
     b.firstBand = 1;
     std::vector<Table>& t = b.tables;
-    t.push_back(Heading(VerbHeader(v), 0, X, c * a.colW));
+    t.push_back(VerbHeading(a, v, c));
     const int n = int(std::size(GroupAColumns));
     for (int first = 0; first < n; first += c) {
         const double top = 1 + (first / c) * (a.rows - 0.5);
@@ -107,7 +115,7 @@ BlockTables GroupBBands(const Arrangement& a, int v, const FormsOf& forms)
     BlockTables b;
     b.firstBand = 1.5;
     std::vector<Table>& t = b.tables;
-    t.push_back(Heading(VerbHeader(v), 0, X, c * w));
+    t.push_back(VerbHeading(a, v, c));
     double top = 1.5;
     int used = c; // columns taken in the current band
     const int n = int(std::size(GroupBColumns));
@@ -297,6 +305,15 @@ std::vector<Arrangement> Arrangements(int printIdx, const Paper& paper, bool vos
         a.pronoun = a.colW;
         out.push_back(a);
         narrowed(a);
+    }
+    if (!OneTenseLayout(printIdx)) {
+        const std::size_t n = out.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (out[i].columns <= 0) continue; // group B's usual bands keep their heading
+            Arrangement wide = out[i];
+            wide.wideHeading = true;
+            out.push_back(wide);
+        }
     }
     return out;
 }

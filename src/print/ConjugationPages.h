@@ -38,6 +38,9 @@ struct Arrangement {
     int wide = 0;    // group B's usual second band
     int pronoun = 0; // the pronoun column where narrower than colW (0: colW)
     int first = 0;   // the top of a page's first block: below the title
+    // Groups A and B in bands: the verb's heading over the whole table, the
+    // pronoun column's width too, not over the tense columns alone.
+    bool wideHeading = false;
 };
 
 // The arrangements a layout may take on a paper, its usual one first; the
@@ -45,6 +48,10 @@ struct Arrangement {
 // ones where those are taller) and ever fewer, wider columns. Each is
 // followed by the same with its pronoun column narrowed to what its
 // pronouns need at the least size, its form columns sharing the rest.
+// Last come those of groups A and B in bands again with the verb's heading
+// over the whole table: where the tense columns cannot hold the heading
+// (a long English meaning over one narrow column), the table's whole
+// width may.
 std::vector<Arrangement> Arrangements(int printIdx, const Paper& paper, bool vosotros);
 
 // The forms of print kind `kind` of verb v in person order, asked for

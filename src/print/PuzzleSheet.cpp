@@ -42,10 +42,10 @@ QString WidestClue(bool wordSearch, int lines, const std::function<int(const QSt
     return ClueText(bestItem);
 }
 
-GridFit FitGrid(bool wordSearch, bool answers, int gridSize, int lines, int W, int H, int textHeight10)
+GridFit FitGrid(bool wordSearch, int gridSize, int lines, int W, int H, int textHeight10)
 {
     GridFit f;
-    f.scale = wordSearch ? (answers ? 10.0f : 1.0f) : 1.5f;
+    f.scale = wordSearch ? 1.0f : 1.5f;
     const int n = qMax(1, gridSize);
     const int D = qMax(1, int(f.scale * n + lines + 2));
     f.unit = float(double(H - textHeight10) / D);
@@ -185,7 +185,7 @@ Pages Lay(const Paper& paper, bool wordSearch, bool answers, int gridSize, int l
 
     // The usual page: the tables one line height below the grid, sharing
     // out the height it leaves.
-    out.grid = FitGrid(wordSearch, answers, gridSize, lines, W, H, paper.noticeHeight);
+    out.grid = FitGrid(wordSearch, gridSize, lines, W, H, paper.noticeHeight);
     const auto letters = lettering(out.grid.cell);
     const int G = out.grid.side;
     const float P = float(double(H - G) / (lines + 2));

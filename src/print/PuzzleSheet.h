@@ -24,10 +24,11 @@ struct GridFit {
     int side = 0;    // G, the grid's side
     int left = 0;    // x of the grid, centred
 };
-// The grid's scale: 10 for the answers of a word search, 1 for its puzzle,
-// 1.5 for a crossword; the unit from the page's height, lowered by tenths
-// until the grid is narrower than the page (and never to nothing).
-GridFit FitGrid(bool wordSearch, bool answers, int gridSize, int lines, int W, int H, int textHeight10);
+// The grid of a page with its clues (an answer print has the grid alone,
+// FitAlone): a cell of 1 unit for a word search, 1.5 for a crossword; the
+// unit from the page's height, lowered by tenths until the grid is narrower
+// than the page (and never to nothing).
+GridFit FitGrid(bool wordSearch, int gridSize, int lines, int W, int H, int textHeight10);
 
 // A grid on a page of its own: whole-point cells as large as the page
 // allows above the notice line.

@@ -50,13 +50,9 @@ QByteArray BytesIn(const QString& home)
 // Waits for the program's window to be viewable; 0 when it is not.
 xcb_window_t WaitForWindow(XServer& x, int timeoutMs = 8000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < TestTime::Ms(timeoutMs)) {
-        if (xcb_window_t w = x.FindWindow(QString::fromLatin1(kTitle))) return w;
-        QThread::msleep(50);
-    }
-    return 0;
+    xcb_window_t w = 0;
+    TestTime::WaitFor([&] { return (w = x.FindWindow(QString::fromLatin1(kTitle))) != 0; }, timeoutMs);
+    return w;
 }
 
 bool Ends(QProcess& program, int timeoutMs = 8000) { return program.waitForFinished(TestTime::Ms(timeoutMs)); }
@@ -100,11 +96,16 @@ TEST_P(OneCopy, ASecondStartRaisesTheFirstAndEnds)
     ASSERT_TRUE(XServerRun::StartProgram(x, first, env, since));
     const xcb_window_t w = WaitForWindow(x);
     ASSERT_NE(w, 0u);
-    // A window manager frames the cover too: compare what stands on the root.
+    // A window manager frames the cover too: compare what stands on the root,
+    // once the cover stands there (framed, where a window manager runs).
     const xcb_window_t coverWindow = x.Cover(0, 0, 1280, 1024);
-    QThread::msleep(500);
+    const bool framed = GetParam().windowManager;
+    const auto covered = [&] {
+        const xcb_window_t top = x.TopLevel(coverWindow);
+        return (!framed || top != coverWindow) && x.Above(top, x.TopLevel(w));
+    };
+    ASSERT_TRUE(TestTime::WaitFor(covered)) << "the cover lies over the window";
     const xcb_window_t cover = x.TopLevel(coverWindow);
-    ASSERT_TRUE(x.Above(cover, x.TopLevel(w))) << "the cover lies over the window";
 
     QProcess second;
     second.setProcessEnvironment(env);
@@ -114,10 +115,8 @@ TEST_P(OneCopy, ASecondStartRaisesTheFirstAndEnds)
     ASSERT_TRUE(Ends(second)) << "the second start did not end";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAll().constData();
-    QElapsedTimer t;
-    t.start();
-    while (!x.Above(x.TopLevel(w), cover) && t.elapsed() < TestTime::Ms(5000)) QThread::msleep(50);
-    EXPECT_TRUE(x.Above(x.TopLevel(w), cover)) << "the first window came to the front";
+    EXPECT_TRUE(TestTime::WaitFor([&] { return x.Above(x.TopLevel(w), cover); }))
+        << "the first window came to the front";
     if (auto shot = x.Grab(x.Root())) shot->SaveShot(QStringLiteral("onecopy-raised-%1").arg(GetParam().name));
     EXPECT_EQ(first.state(), QProcess::Running);
 
@@ -155,13 +154,15 @@ TEST_P(OneCopy, AnotherHomeFolderRunsItsOwnCopy)
     QElapsedTimer since;
     ASSERT_TRUE(XServerRun::StartProgram(x, first, env, since));
     ASSERT_TRUE(XServerRun::StartProgram(x, second, otherEnv, since));
-    QThread::msleep(500);
+    // Each copy shows its own window (a copy that handed over would show none).
+    EXPECT_TRUE(TestTime::WaitFor([&] { return x.FindWindows(QString::fromLatin1(kTitle)).size() == 2; }))
+        << "two windows";
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(second.state(), QProcess::Running);
     first.kill();
     second.kill();
-    first.waitForFinished();
-    second.waitForFinished();
+    Ends(first);
+    Ends(second);
 }
 
 // Two home folders whose settings files link one file share that file's
@@ -197,13 +198,18 @@ TEST_P(OneCopy, TwoHomesLinkingOneFileRunOneCopy)
 const Display kDisplays[] = {{"no-wm", false}, {"openbox", true}};
 INSTANTIATE_TEST_SUITE_P(Displays, OneCopy, ::testing::ValuesIn(kDisplays), XServerRun::CaseName());
 
-// A wait of an Ending: until the settings file holds the window's new place.
-constexpr int kUntilSaved = -1;
+// When an Ending's signal comes: as soon as the program has taken the move
+// (it answered a ping sent after it), so well before its own save; or once
+// the settings file holds the window's new place.
+enum class Wait {
+    AtOnce,
+    UntilSaved
+};
 
 struct Ending {
     const char* name;
     int signal;      // sent to the program; 0: the X server ends instead
-    int waitMs;      // after the window was moved, before the signal; or kUntilSaved
+    Wait wait;       // after the window was moved, before the signal
     bool moved;      // the window was moved
     bool endsItself; // the program ends cleanly (not killed)
 };
@@ -234,16 +240,17 @@ TEST_P(Endings, TheWindowsPlaceIsKept)
     ASSERT_TRUE(XServerRun::StartProgram(x, program, env, since));
     const xcb_window_t w = WaitForWindow(x);
     ASSERT_NE(w, 0u);
-    QThread::msleep(500);
+    // The program has run its events past the window's opening.
+    ASSERT_TRUE(x.Ping(w)) << "the program did not answer";
     if (e.moved) x.Move(w, 200, 150);
     const auto keptTheMove = [&] {
         const auto saved = SettingsIn(home.path());
         return saved && saved->FormLeft == 200 && saved->FormTop == 150;
     };
-    if (e.waitMs == kUntilSaved)
+    if (e.wait == Wait::UntilSaved)
         ASSERT_TRUE(TestTime::WaitFor(keptTheMove)) << "the move was not saved a moment later";
     else
-        QThread::msleep(e.waitMs);
+        ASSERT_TRUE(x.Ping(w)) << "the program did not answer";
     if (e.signal)
         ::kill(pid_t(program.processId()), e.signal);
     else
@@ -265,12 +272,12 @@ TEST_P(Endings, TheWindowsPlaceIsKept)
 }
 
 const Ending kEndings[] = {
-    {"sigterm-at-once", SIGTERM, 200, true, true},
-    {"sighup-at-once", SIGHUP, 200, true, true},
-    {"sigint-at-once", SIGINT, 200, true, true},
-    {"sigkill-a-moment-later", SIGKILL, kUntilSaved, true, false},
-    {"x-server-ends-a-moment-later", 0, kUntilSaved, true, false},
-    {"sigterm-untouched", SIGTERM, 100, false, true},
+    {"sigterm-at-once", SIGTERM, Wait::AtOnce, true, true},
+    {"sighup-at-once", SIGHUP, Wait::AtOnce, true, true},
+    {"sigint-at-once", SIGINT, Wait::AtOnce, true, true},
+    {"sigkill-a-moment-later", SIGKILL, Wait::UntilSaved, true, false},
+    {"x-server-ends-a-moment-later", 0, Wait::UntilSaved, true, false},
+    {"sigterm-untouched", SIGTERM, Wait::AtOnce, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Signals, Endings, ::testing::ValuesIn(kEndings), XServerRun::CaseName());
 

@@ -303,7 +303,7 @@ private slots:
             QCOMPARE(asked, before + 1);
             // The window manager gives the window back its keyboard.
             w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(QTest::qWaitForWindowActive(w, TestTime::Ms(5000)));
             typeAtFocus(QStringLiteral("b"));
             QCOMPARE(LetterTyped[col][row], QStringLiteral("b"));
             typeAtFocus(QStringLiteral(" "));

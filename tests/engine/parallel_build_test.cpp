@@ -156,7 +156,8 @@ TEST(ForEach, EveryStepOnceWithTheCallersGate)
 // thread stops and is joined, and the exception reaches the caller, which
 // can go on (the old way ended the program: a helper's exception had nowhere
 // to go, and the caller's left its helpers running). The other threads' steps
-// wait until the step has thrown, so the throwing thread is the one named.
+// wait until the step has thrown, and one step alone throws: the caller
+// receives that step's exception.
 TEST(ForEach, AThrowingStepStopsEveryThreadAndReachesTheCaller)
 {
     enum class Thrower {
@@ -179,13 +180,15 @@ TEST(ForEach, AThrowingStepStopsEveryThreadAndReachesTheCaller)
         SCOPED_TRACE(c.name);
         const std::thread::id caller = std::this_thread::get_id();
         std::atomic<bool> thrown{false};
+        std::atomic<int> thrower{-1}; // the one step that throws
         std::atomic<int> running{0};
         std::string message;
         try {
             TableGate::ForEach(c.count, c.threads, [&](int i) {
                 running.fetch_add(1);
                 const bool onCaller = std::this_thread::get_id() == caller;
-                if (onCaller == (c.thrower == Thrower::Caller)) {
+                int none = -1;
+                if (onCaller == (c.thrower == Thrower::Caller) && thrower.compare_exchange_strong(none, i)) {
                     running.fetch_sub(1);
                     thrown = true;
                     thrown.notify_all();
@@ -197,7 +200,8 @@ TEST(ForEach, AThrowingStepStopsEveryThreadAndReachesTheCaller)
         } catch (const std::runtime_error& e) {
             message = e.what();
         }
-        EXPECT_EQ(message.rfind("step ", 0), 0u) << "the step's exception did not reach the caller";
+        ASSERT_GE(thrower.load(), 0) << "no step ran on the thread meant to throw";
+        EXPECT_EQ(message, "step " + std::to_string(thrower.load())) << "the step's exception did not reach the caller";
         EXPECT_EQ(running.load(), 0) << "a thread still runs a step";
     }
     // The table's own build still spreads over threads afterwards.

@@ -519,7 +519,7 @@ private slots:
         elsewhere.resize(200, 100);
         elsewhere.show();
         elsewhere.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere, TestTime::Ms(5000)));
         QVERIFY(w->HintsShowing);
 
         struct Act {

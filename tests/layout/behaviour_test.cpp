@@ -2,6 +2,7 @@
 // order, drag gating, key consuming, the default button, typed and composed
 // text, and a list that keeps its selection.
 
+#include "../support/TestTime.h"
 #include "RecordingWnd.h"
 
 #include <QApplication>
@@ -41,9 +42,9 @@ void BehaviourTest::initTestCase()
     DestroyMainWindow();
     w = new RecordingWnd;
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, TestTime::Ms(5000)));
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, TestTime::Ms(5000)));
 }
 
 void BehaviourTest::init()

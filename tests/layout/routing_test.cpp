@@ -3,6 +3,7 @@
 // selection, arrows, paints), arrays created out of index order included,
 // and controls without bindings run nothing.
 
+#include "../support/TestTime.h"
 #include "RecordingWnd.h"
 
 #include <QApplication>
@@ -54,9 +55,9 @@ void RoutingTest::initTestCase()
     w = new RecordingWnd;
     QCOMPARE(wndMain(), static_cast<WndMain*>(w));
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, TestTime::Ms(5000)));
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, TestTime::Ms(5000)));
 }
 
 void RoutingTest::cleanupTestCase() { DestroyMainWindow(); }

@@ -1,6 +1,7 @@
 // Every page's controls at their design positions, with the page handlers
 // standing aside. With SCREENSHOT_DIR set, each page is saved there as a PNG.
 
+#include "../support/TestTime.h"
 #include "RecordingWnd.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ void ScreensTest::everyPage()
     for (int k = 0; k < w->TopBtn.Count; ++k)
         w->TopBtn(k)->SetVisible(true);
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, TestTime::Ms(5000)));
     const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
     if (!dir.isEmpty())
         QDir().mkpath(dir);

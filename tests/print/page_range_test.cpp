@@ -331,7 +331,7 @@ private slots:
             if (work()) poll.stop();
         });
         poll.start(20);
-        QTimer::singleShot(10000, [&] {
+        QTimer::singleShot(TestTime::Ms(10000), [&] {
             if (auto* m = QApplication::activeModalWidget()) {
                 why = QStringLiteral("the range did not follow the paper (stage %1)").arg(stage);
                 qobject_cast<QDialog*>(m)->reject();

@@ -153,7 +153,7 @@ private slots:
 
         const QRectF area = f.layout.paintRect(QPageLayout::Point);
         const int W = int(area.width()), H = int(area.height());
-        const PuzzleSheet::GridFit fit = PuzzleSheet::FitGrid(false, false, 11, lines, W, H, QFontMetrics(TextFont(10)).height());
+        const PuzzleSheet::GridFit fit = PuzzleSheet::FitGrid(false, 11, lines, W, H, QFontMetrics(TextFont(10)).height());
         const float P = float(double(H - fit.side) / (lines + 2));
         const int top = int(P + fit.side);
         const double row = int(P * lines + 1) / double(lines + 1);

@@ -83,6 +83,58 @@ private slots:
         qInfo().noquote() << pages.size() << "pages," << reading.Figures();
         QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.mid(0, 12).join('\n')));
     }
+
+    // The widest verb heading, "aprovechar : to take advantage of", is
+    // wider than group A's one tense column on a 70 x 100 mm card: it takes
+    // the table's whole width there, so the card prints the verb at a
+    // readable size, every word a point clear of the rules round it.
+    void groupAWidestHeadingOnACard()
+    {
+        f.layout = QPageLayout(QPageSize(QSizeF(70, 100), QPageSize::Millimeter), QPageLayout::Portrait,
+                               QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        int aprovechar = -1;
+        for (int v = 0; v < VerbList::MaxVerbs; ++v) {
+            VerbList::InThis2[v] = v < VerbList::nVerbs && VerbList::Infinitive[v] == QStringLiteral("aprovechar");
+            if (VerbList::InThis2[v]) aprovechar = v;
+        }
+        QVERIFY(aprovechar >= 0);
+        QCOMPARE(ConjugationSheet::VerbHeader(aprovechar), QStringLiteral("aprovechar : to take advantage of"));
+        Preferences::PrintIdx = ConjugationSheet::PrintChoice::GroupA;
+        const QString pdf = f.next(QStringLiteral("tiny-groupA-aprovechar"));
+        w->cn1bnPrint_Action();
+        QCOMPARE(f.jobs, 1);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join('\n')));
+        QVERIFY(QFile::exists(pdf));
+        const QList<QList<PdfOutput::Word>> pages = PdfOutput::WordsByPage(pdf);
+        QVERIFY(!pages.isEmpty());
+        QStringList heading;
+        for (const PdfOutput::Word& word : pages[0])
+            if (heading.size() < 6 && (!heading.isEmpty() || word.text == QStringLiteral("aprovechar"))) heading << word.text;
+        QCOMPARE(heading.join(' '), QStringLiteral("aprovechar : to take advantage of"));
+
+        constexpr int Dpi = 288; // four pixels a point
+        PdfInk::Reading reading;
+        QStringList sides;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QString where = QStringLiteral("page %1: ").arg(p + 1);
+            reading.Sizes(pages[p], where);
+            const PdfInk::Page ink(PdfInk::Render(pdf, int(p + 1), Dpi), Dpi);
+            QVERIFY(!ink.IsNull());
+            reading.Clearances(ink, pages[p], where);
+            for (const PdfOutput::Word& word : pages[p]) {
+                const PdfInk::Clearance c = ink.Around(word.box);
+                if (c.left >= 0 && c.left < PdfInk::Reading::Clearance)
+                    sides << where + QStringLiteral("\"%1\" %2 pt from the rule to the left").arg(word.text).arg(c.left);
+                if (c.right >= 0 && c.right < PdfInk::Reading::Clearance)
+                    sides << where + QStringLiteral("\"%1\" %2 pt from the rule to the right").arg(word.text).arg(c.right);
+            }
+        }
+        qInfo().noquote() << pages.size() << "pages," << reading.Figures();
+        PrintFixture::Picture(pdf, QStringLiteral("groupA-aprovechar-70x100"));
+        QVERIFY2(reading.smallest >= 6.95, qPrintable(reading.Figures()));
+        QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.mid(0, 12).join('\n')));
+        QVERIFY2(sides.isEmpty(), qPrintable(sides.mid(0, 12).join('\n')));
+    }
 };
 
 WINDOW_TEST_MAIN(TinyPageTest)

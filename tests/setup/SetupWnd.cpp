@@ -28,7 +28,7 @@ SetupWnd* OpenWindow(QTemporaryDir& home, QStringList& messages)
     Preferences::FormHeight = 578;
     w->resize(800, 578);
     w->show();
-    if (!QTest::qWaitForWindowExposed(w))
+    if (!QTest::qWaitForWindowExposed(w, TestTime::Ms(5000)))
         return nullptr;
     w->activateWindow();
     QApplication::processEvents();

@@ -360,7 +360,7 @@ void ControlsReadyTest::noPointerEventsWhileTheRestIsCreated()
     ShellFixture::FreshProcess();
     WndMain* w = BuildDeferred();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, TestTime::Ms(5000)));
     const QPoint inside(w->width() / 2, w->height() / 2);
     QCursor::setPos(w->mapToGlobal(inside));
     QTest::mouseMove(w, inside);
@@ -486,7 +486,7 @@ void ControlsReadyTest::theRestComesASliceAtATime()
     ShellFixture::FreshProcess();
     WndMain* w = BuildDeferred();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, TestTime::Ms(5000)));
     // Each page's controls, by the names they get.
     std::map<int, QStringList> rows;
     for (const ControlRow* row : AllRows()) {
@@ -533,7 +533,7 @@ void ControlsReadyTest::nothingRepaintedWhileTheRestIsCreated()
     ShellFixture::FreshProcess();
     WndMain* w = BuildDeferred();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, TestTime::Ms(5000)));
     QCoreApplication::processEvents();
     QVERIFY(!ControlsReady::IsReady());
     const QRect placed = w->geometry();

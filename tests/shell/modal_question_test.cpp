@@ -40,6 +40,7 @@ private slots:
         // until it shows, and answered (or, once the limit has passed
         // without it, every message box closed) so that the test goes on.
         bool boxShown = false, windowActiveAfterClick = true, questionActiveAfterClick = false;
+        bool escapeClosedIt = false;
         const QDeadlineTimer limit(TestTime::Ms(5000));
         QTimer look;
         look.setInterval(10);
@@ -62,8 +63,10 @@ private slots:
             QWidget* active = QApplication::activeWindow();
             windowActiveAfterClick = active == w;
             questionActiveAfterClick = active == shown;
-            // Escape, sent where the keyboard now is, answers Cancel.
+            // Escape, sent where the keyboard now is, answers Cancel. Closed
+            // here only where it did not, so that the test goes on.
             if (active) QTest::keyClick(active, Qt::Key_Escape);
+            escapeClosedIt = TestTime::WaitFor([&] { return !shown->isVisible(); }, 1000);
             if (shown->isVisible()) shown->reject();
         });
         look.start();
@@ -74,7 +77,8 @@ private slots:
         QVERIFY2(activations.count > 0, "the blocked window was never activated");
         QVERIFY(!windowActiveAfterClick);
         QVERIFY(questionActiveAfterClick);
-        QVERIFY(!ok);
+        QVERIFY2(escapeClosedIt, "Escape left the question open");
+        QVERIFY2(!ok, "Escape answered O.K.");
     }
 };
 

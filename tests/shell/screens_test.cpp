@@ -46,7 +46,7 @@ CountingWnd* StartCounting()
     auto* w = new CountingWnd();
     w->show();
     w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w)) return nullptr;
+    if (!QTest::qWaitForWindowActive(w, TestTime::Ms(5000))) return nullptr;
     QCoreApplication::processEvents();
     StartupBuild::Ensure();
     return w;

@@ -226,7 +226,7 @@ private slots:
         auto onDisk = std::make_unique<Preferences::SavedSettings>();
         QTRY_VERIFY_WITH_TIMEOUT(Preferences::Decode(readAll(), *onDisk) == Preferences::DecodeStatus::Ok
                                      && onDisk->TenseGroups[3],
-                                 10 * SettingsSaving::DelayMs);
+                                 TestTime::Ms(10 * SettingsSaving::DelayMs));
     }
 
     // A choice is on disk soon after it is made, without the window closing:

@@ -74,6 +74,8 @@ private slots:
     void keySequences();
     void pasteGoesThroughTheRules();
     void droppedKeysLeaveEverything();
+    void keyEventsReachTheHandler_data();
+    void keyEventsReachTheHandler();
     void clickAndKeysRecordTheBox();
     void helpTagFollowsTheAnswer();
     void goToVerbTypeAhead();
@@ -148,6 +150,57 @@ void TextBoxesTest::droppedKeysLeaveEverything()
     QCOMPARE(w->SelectedVTRow, 21);
     // Tab passes: the box does not take it, the focus moves on.
     QCOMPARE(w->vtEdit_KeyDown(21, QStringLiteral("\t")), false);
+}
+
+void TextBoxesTest::keyEventsReachTheHandler_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("handed"); // what the window's key handler is handed
+    QTest::addColumn<QString>("after");  // the box's text afterwards
+    const int none = Qt::NoModifier;
+    const QString ret = KeyFilter::Return;
+    // clang-format off
+    QTest::newRow("Return")           << int(Qt::Key_Return) << none << "\r" << ret << "ab";
+    QTest::newRow("keypad Enter")     << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << ret << "ab";
+    QTest::newRow("capital")          << int(Qt::Key_C) << int(Qt::ShiftModifier) << "C" << "c" << "abc";
+    QTest::newRow("a and its accent") << int(Qt::Key_A) << none << QString::fromUtf8("a\u0301") << QString::fromUtf8("á") << QString::fromUtf8("abá");
+    QTest::newRow("home is dropped")  << int(Qt::Key_Home) << none << "" << KeyFilter::KeyOf(KeyFilter::Code::Home) << "ab";
+    QTest::newRow("escape is dropped") << int(Qt::Key_Escape) << none << "\x1b" << KeyFilter::KeyOf(KeyFilter::Code::Escape) << "ab";
+    QTest::newRow("a digit is dropped") << int(Qt::Key_7) << none << "7" << "7" << "ab";
+    // clang-format on
+}
+
+// A key event sent to a real text box of the window: the one string its
+// handler is handed, and what the box then holds.
+void TextBoxesTest::keyEventsReachTheHandler()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, handed);
+    QFETCH(QString, after);
+    Switch(w, Screen::VerbSearch);
+    EditField* box = w->vtEdit(TextBox::Search);
+    QStringList received;
+    const auto handler = box->Hooks.keyDown;
+    box->Hooks.keyDown = [&received, handler](const QString& k) {
+        received << k;
+        return handler(k);
+    };
+    box->SetText(QStringLiteral("ab"));
+    box->setCursorPosition(2);
+    box->setFocus();
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(box, &press);
+    QApplication::sendEvent(box, &release);
+    box->Hooks.keyDown = handler;
+    QCOMPARE(received, QStringList{handed});
+    QCOMPARE(box->Text(), after);
+    QCOMPARE(box->cursorPosition(), int(after.size()));
 }
 
 void TextBoxesTest::clickAndKeysRecordTheBox()

@@ -1,10 +1,14 @@
 // The typing rules of the text boxes: the accent rewrite, the key filter and
-// the go-to-verb box's type-ahead, as plain functions.
+// the go-to-verb box's type-ahead, as plain functions; and the keys a text
+// box control hands its handler.
 
 #include "KeyModel.h"
+#include "ui/layout/Controls.h"
 #include "ui/shell/KeyFilter.h"
 #include "ui/shell/TextRewrite.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QtTest>
 
 using namespace TextRewrite;
@@ -20,6 +24,7 @@ private slots:
     void learnerChangesOnlyTheirPart();
     void keyFilter_data();
     void keyFilter();
+    void keyStrings_data();
     void keyStrings();
     void typeAhead_data();
     void typeAhead();
@@ -135,24 +140,70 @@ void TextRulesTest::keyFilter()
     QCOMPARE(KeyFilter::Passes(key), passes);
 }
 
+void TextRulesTest::keyStrings_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("handed");
+    namespace Code = KeyFilter::Code;
+    using KeyFilter::KeyOf;
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    // clang-format off
+    QTest::newRow("Return")          << int(Qt::Key_Return) << none << "\r" << KeyFilter::Return;
+    QTest::newRow("keypad Enter")    << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << KeyFilter::Return;
+    QTest::newRow("up")              << int(Qt::Key_Up) << none << "" << KeyFilter::UpArrow;
+    QTest::newRow("down")            << int(Qt::Key_Down) << none << "" << KeyFilter::DownArrow;
+    QTest::newRow("left")            << int(Qt::Key_Left) << none << "" << KeyOf(Code::Left);
+    QTest::newRow("right")           << int(Qt::Key_Right) << none << "" << KeyOf(Code::Right);
+    QTest::newRow("backspace")       << int(Qt::Key_Backspace) << none << "\b" << KeyOf(Code::Backspace);
+    QTest::newRow("delete")          << int(Qt::Key_Delete) << none << "" << KeyOf(Code::Delete);
+    QTest::newRow("tab")             << int(Qt::Key_Tab) << none << "\t" << KeyOf(Code::Tab);
+    QTest::newRow("shift tab")       << int(Qt::Key_Backtab) << shift << "" << KeyOf(Code::Tab);
+    QTest::newRow("escape")          << int(Qt::Key_Escape) << none << "\x1b" << KeyOf(Code::Escape);
+    QTest::newRow("home")            << int(Qt::Key_Home) << none << "" << KeyOf(Code::Home);
+    QTest::newRow("end")             << int(Qt::Key_End) << none << "" << KeyOf(Code::End);
+    QTest::newRow("page up")         << int(Qt::Key_PageUp) << none << "" << KeyOf(Code::PageUp);
+    QTest::newRow("page down")       << int(Qt::Key_PageDown) << none << "" << KeyOf(Code::PageDown);
+    // Ctrl+I would otherwise arrive as a Tab character.
+    QTest::newRow("ctrl i")          << int(Qt::Key_I) << ctrl << "\t" << "i";
+    QTest::newRow("ctrl x")          << int(Qt::Key_X) << ctrl << QString(QChar(24)) << "x";
+    // Shift or Caps Lock: capitals reach the filter as small letters.
+    QTest::newRow("capital")         << int(Qt::Key_A) << shift << "A" << "a";
+    QTest::newRow("capital n tilde") << int(Qt::Key_N) << none << QString::fromUtf8("Ñ") << QString::fromUtf8("ñ");
+    QTest::newRow("capital u diaeresis") << int(Qt::Key_U) << none << QString::fromUtf8("Ü") << QString::fromUtf8("ü");
+    // A letter and its accent mark sent apart are the one accented letter.
+    QTest::newRow("a and its accent") << int(Qt::Key_A) << none << QString::fromUtf8("a\u0301") << QString::fromUtf8("á");
+    QTest::newRow("N and its tilde") << int(Qt::Key_N) << shift << QString::fromUtf8("N\u0303") << QString::fromUtf8("ñ");
+    QTest::newRow("two characters")  << int(Qt::Key_A) << none << "ab" << "a";
+    QTest::newRow("beyond 16 bits")  << int(Qt::Key_unknown) << none << QString::fromUcs4(U"\U0001D49Cx") << QString::fromUcs4(U"\U0001D49C");
+    QTest::newRow("shift alone")     << int(Qt::Key_Shift) << shift << "" << "";
+    QTest::newRow("F1")              << int(Qt::Key_F1) << none << "" << "";
+    // clang-format on
+}
+
+// The mapping itself, and the same key sent as an event to a text box
+// control: what its KeyDown handler is handed.
 void TextRulesTest::keyStrings()
 {
-    using KeyFilter::KeyString;
-    QCOMPARE(KeyString(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")), KeyFilter::Return);
-    QCOMPARE(KeyString(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")), KeyFilter::Return);
-    QCOMPARE(KeyString(Qt::Key_Up, Qt::NoModifier, QString()), KeyFilter::UpArrow);
-    QCOMPARE(KeyString(Qt::Key_Down, Qt::NoModifier, QString()), KeyFilter::DownArrow);
-    QCOMPARE(KeyString(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")), QStringLiteral("\b"));
-    QCOMPARE(KeyString(Qt::Key_Delete, Qt::NoModifier, QString()), QString(QChar(127)));
-    // Ctrl+I would otherwise arrive as a Tab character.
-    QCOMPARE(KeyString(Qt::Key_I, Qt::ControlModifier, QStringLiteral("\t")), QStringLiteral("i"));
-    QCOMPARE(KeyString(Qt::Key_X, Qt::ControlModifier, QString(QChar(24))), QStringLiteral("x"));
-    // Shift or Caps Lock: capitals reach the filter as small letters.
-    QCOMPARE(KeyString(Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A")), QStringLiteral("a"));
-    QCOMPARE(KeyString(Qt::Key_N, Qt::NoModifier, QString::fromUtf8("Ñ")), QString::fromUtf8("ñ"));
-    QCOMPARE(KeyString(Qt::Key_U, Qt::NoModifier, QString::fromUtf8("Ü")), QString::fromUtf8("ü"));
-    QCOMPARE(KeyString(Qt::Key_Shift, Qt::ShiftModifier, QString()), QString());
-    QCOMPARE(KeyString(Qt::Key_Home, Qt::NoModifier, QString()), QString());
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, handed);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QCOMPARE(KeyFilter::KeyString(key, mods, text), handed);
+
+    EditField box;
+    QStringList received;
+    box.Hooks.keyDown = [&received](const QString& k) {
+        received << k;
+        return true;
+    };
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(&box, &press);
+    QCOMPARE(received, handed.isEmpty() ? QStringList() : QStringList{handed});
 }
 
 void TextRulesTest::typeAhead_data()
@@ -220,5 +271,5 @@ void TextRulesTest::typeAheadEmptyList()
     QCOMPARE(TypeAheadRow(QString(), 0, [](int) { return QString(); }), 0);
 }
 
-QTEST_GUILESS_MAIN(TextRulesTest)
+QTEST_MAIN(TextRulesTest)
 #include "textrules_test.moc"

@@ -4,6 +4,7 @@
 // other users of X never collide), optionally a window manager on it, and
 // what a test needs to watch the program's windows through the X protocol:
 // the moment a top-level window is mapped, finding a window by its title,
+// knowing when the program has caught up with the X server (a ping),
 // reading its pixels, and asking it to close as a window's close box does.
 // Header-only; the user links xcb and Qt Core.
 
@@ -173,6 +174,56 @@ public:
         }
     };
 
+    // Every viewable window whose title is `title` (one a running copy).
+    std::vector<xcb_window_t> FindWindows(const QString& title)
+    {
+        std::vector<xcb_window_t> found;
+        findAll(root_, atom("_NET_WM_NAME"), title.toUtf8(), found);
+        return found;
+    }
+
+    // Waits until the program that owns `w` has handled everything the X
+    // server sent it before now (a move of its window, say): a window
+    // manager's ping (_NET_WM_PING), which a Qt program answers from its
+    // event loop in turn with the events before it. False when no answer
+    // came within the limit. The events of this connection read meanwhile
+    // are dropped.
+    bool Ping(xcb_window_t w, int timeoutMs = 5000)
+    {
+        const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+        const xcb_atom_t ping = atom("_NET_WM_PING");
+        const uint32_t serial = ++pings_;
+        // The answer goes to the root window's structure listeners.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_client_message_event_t ev{};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = protocols;
+        ev.data.data32[0] = ping;
+        ev.data.data32[1] = serial; // the answer carries it back
+        ev.data.data32[2] = w;
+        xcb_send_event(conn_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
+        xcb_flush(conn_);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < TestTime::Ms(timeoutMs)) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+                bool answered = false;
+                if ((e->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+                    const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+                    answered = m->window == root_ && m->data.data32[0] == ping && m->data.data32[1] == serial;
+                }
+                std::free(e);
+                if (answered) return true;
+            }
+            pollfd p{xcb_get_file_descriptor(conn_), POLLIN, 0};
+            ::poll(&p, 1, 20);
+        }
+        return false;
+    }
+
     // The window's pixels as they are on the screen now.
     std::optional<Image> Grab(xcb_window_t w)
     {
@@ -304,6 +355,21 @@ private:
         return 0;
     }
 
+    void findAll(xcb_window_t w, xcb_atom_t name, const QByteArray& title, std::vector<xcb_window_t>& found)
+    {
+        auto attrs = reply(xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
+        if (w != root_ && (!attrs || attrs->map_state != XCB_MAP_STATE_VIEWABLE)) return;
+        if (w != root_ && property(w, name) == title) {
+            found.push_back(w);
+            return;
+        }
+        auto tree = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, w), nullptr));
+        if (!tree) return;
+        const xcb_window_t* kids = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) findAll(kids[i], name, title, found);
+    }
+
+    uint32_t pings_ = 0;
     QProcess xvfb_;
     QProcess wm_;
     QString display_;

@@ -5,6 +5,7 @@
 
 #include "engine/VerbList.h"
 #include "generate/SetupSelection.h"
+#include "generate/TenseCodes.h"
 #include "settings/Preferences.h"
 
 #include <QList>
@@ -87,31 +88,31 @@ void FillXWordList()
     for (int v = 0; v < nVerbs; ++v) {
         if (!InThis[v])
             continue;
-        if (ticked(16))
-            AddToXWordList(Infinitive[v], v, 16, 0);
-        if (ticked(0) && RegularityFits(sel, PresentIrreg[v][6]))
-            AddPersons(Present, v, 0);
-        if (ticked(1) && RegularityFits(sel, PreteriteIrreg[v][6]))
-            AddPersons(Preterite, v, 1);
-        if (ticked(2) && RegularityFits(sel, ImperfectIrreg[v][6]))
-            AddPersons(Imperfect, v, 2);
-        if (ticked(3) && RegularityFits(sel, FutureIrreg[v][6]))
-            AddPersons(Future, v, 3);
-        if (ticked(4) && RegularityFits(sel, ConditionalIrreg[v][6]))
-            AddPersons(Conditional, v, 4);
-        if (ticked(5) && RegularityFits(sel, PresentPartIrreg[v]))
-            AddToXWordList(PresentPart[v], v, 5, 0);
-        if (ticked(6) && RegularityFits(sel, PastPartIrreg[v]))
-            AddToXWordList(PastPart[v], v, 6, 0);
-        if (ticked(8) && RegularityFits(sel, PresentSubjIrreg[v][6]))
-            AddPersons(PresentSubj, v, 8);
-        if (ticked(9) && RegularityFits(sel, PastSubjIrreg[v][6]))
-            AddPersons(PastSubj, v, 9);
-        if (ticked(15) && RegularityFits(sel, ImperativeIrreg[v][10])) {
+        if (ticked(TenseCode::Infinitive))
+            AddToXWordList(Infinitive[v], v, TenseCode::Infinitive, 0);
+        if (ticked(TenseCode::Present) && RegularityFits(sel, PresentIrreg[v][6]))
+            AddPersons(Present, v, TenseCode::Present);
+        if (ticked(TenseCode::Preterite) && RegularityFits(sel, PreteriteIrreg[v][6]))
+            AddPersons(Preterite, v, TenseCode::Preterite);
+        if (ticked(TenseCode::Imperfect) && RegularityFits(sel, ImperfectIrreg[v][6]))
+            AddPersons(Imperfect, v, TenseCode::Imperfect);
+        if (ticked(TenseCode::Future) && RegularityFits(sel, FutureIrreg[v][6]))
+            AddPersons(Future, v, TenseCode::Future);
+        if (ticked(TenseCode::Conditional) && RegularityFits(sel, ConditionalIrreg[v][6]))
+            AddPersons(Conditional, v, TenseCode::Conditional);
+        if (ticked(TenseCode::PresentParticiple) && RegularityFits(sel, PresentPartIrreg[v]))
+            AddToXWordList(PresentPart[v], v, TenseCode::PresentParticiple, 0);
+        if (ticked(TenseCode::PastParticiple) && RegularityFits(sel, PastPartIrreg[v]))
+            AddToXWordList(PastPart[v], v, TenseCode::PastParticiple, 0);
+        if (ticked(TenseCode::PresentSubjunctive) && RegularityFits(sel, PresentSubjIrreg[v][6]))
+            AddPersons(PresentSubj, v, TenseCode::PresentSubjunctive);
+        if (ticked(TenseCode::PastSubjunctive) && RegularityFits(sel, PastSubjIrreg[v][6]))
+            AddPersons(PastSubj, v, TenseCode::PastSubjunctive);
+        if (ticked(TenseCode::Imperative) && RegularityFits(sel, ImperativeIrreg[v][10])) {
             for (int q = 0; q <= 4; ++q) {
                 if (q == 3 && Preferences::NoShowVOS)
                     continue;
-                AddToXWordList(Imperative[v][q], v, 15, q);
+                AddToXWordList(Imperative[v][q], v, TenseCode::Imperative, q);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "XWords.h"
 
 #include "engine/TableGate.h"
+#include "generate/TenseCodes.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
 
@@ -118,15 +119,15 @@ void NumberItems(int n)
                 ClueToGridCol[d][line] = c;
                 ClueToGridRow[d][line] = r;
                 switch (e.WordTense) {
-                case 15:
+                case TenseCode::Imperative:
                     VerbTestData::Positive[item] = true;
                     VerbTestData::ImperativeCalc(item);
                     break;
-                case 5:
-                case 6:
+                case TenseCode::PresentParticiple:
+                case TenseCode::PastParticiple:
                     VerbTestData::ParticipleCalc(item);
                     break;
-                case 16:
+                case TenseCode::Infinitive:
                     VerbTestData::InfinitiveCalc(item);
                     break;
                 default:

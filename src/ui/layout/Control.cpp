@@ -66,7 +66,7 @@ void ActOnClick(QAbstractButton* button, Control* control)
 
 bool OfferKey(const ControlHooks& hooks, QKeyEvent* e)
 {
-    const QString key = KeyString(e);
+    const QString key = KeyFilter::KeyString(e);
     if (!key.isEmpty() && hooks.keyDown && hooks.keyDown(key)) {
         e->accept();
         return true;
@@ -83,34 +83,6 @@ bool IsPlainTab(const QKeyEvent* k)
 } // namespace ControlSupport
 
 bool IsContextualClick() { return contextualPress; }
-
-QString KeyString(const QKeyEvent* e)
-{
-    using KeyFilter::KeyOf;
-    namespace Code = KeyFilter::Code;
-    switch (e->key()) {
-    case Qt::Key_Left: return KeyOf(Code::Left);
-    case Qt::Key_Right: return KeyOf(Code::Right);
-    case Qt::Key_Up: return KeyOf(Code::Up);
-    case Qt::Key_Down: return KeyOf(Code::Down);
-    case Qt::Key_Backspace: return KeyOf(Code::Backspace);
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return KeyOf(Code::Tab);
-    case Qt::Key_Return: return KeyOf(Code::Return);
-    case Qt::Key_Enter: return KeyOf(Code::Enter);
-    case Qt::Key_Escape: return KeyOf(Code::Escape);
-    case Qt::Key_Delete: return KeyOf(Code::Delete);
-    case Qt::Key_Home: return KeyOf(Code::Home);
-    case Qt::Key_End: return KeyOf(Code::End);
-    case Qt::Key_PageUp: return KeyOf(Code::PageUp);
-    case Qt::Key_PageDown: return KeyOf(Code::PageDown);
-    default: break;
-    }
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
-        return QString(QChar('a' + (e->key() - Qt::Key_A)));
-    // Caps Lock or Shift: the small letter, so no handler drops a capital.
-    return KeyFilter::FoldCapitals(e->text());
-}
 
 // --- Control -----------------------------------------------------------------
 

@@ -46,9 +46,6 @@ using Color = quint32;
 class QKeyEvent;
 class QButtonGroup;
 
-// The key of a key press as the KeyDown handlers receive it.
-QString KeyString(const QKeyEvent* e);
-
 // True while a MouseDown handler runs for a contextual click: a press of the
 // secondary button, or of the primary one with the Meta key held.
 bool IsContextualClick();

@@ -1,5 +1,5 @@
 // The conjugation page and the print-selection page. Rows in each page's
-// creation order. On the conjugation page the go-to box vtEdit(22) and the
+// creation order. On the conjugation page the go-to box vtEdit(TextBox::GoTo) and the
 // custom-list menu share one TabIndex.
 
 #include "ui/layout/MemberOf.h"
@@ -40,7 +40,7 @@ const std::vector<ControlRow>& ConjugationRows()
         {Member<&WndMain::cn0bnClear>, S, {3, 4}, 116, 173, 39, 22, CN0, 13, "Clear", {{"IconAlign", 1}}, {Action(&WndMain::cn0bnClear_Action)}},
         {Member<&WndMain::cn0bnPrint>, S, {4, 3}, 375, 247, 144, 20, CN0, 14, "Print options", {}, {Action(&WndMain::cn0bnPrint_Action)}},
         {Member<&WndMain::cn0bnClose>, S, {4, 5}, 341, 112, 51, 22, CN0, 15, "Close", {}, {Action(&WndMain::cn0bnClose_Action)}},
-        {Member<&WndMain::vtEdit>, 22, {5, 8}, 30, 173, 80, 16, CN0, 16, "", {{"Border", true}, {"UseFocusRing", true}, {"Alignment", 1}}, TextBoxBindings()},
+        {Member<&WndMain::vtEdit>, TextBox::GoTo, {5, 8}, 30, 173, 80, 16, CN0, 16, "", {{"Border", true}, {"UseFocusRing", true}, {"Alignment", 1}}, TextBoxBindings()},
         {Member<&WndMain::cn0pmCustomLists>, S, {5, 10}, 152, 289, 310, 20, CN0, 16, nullptr, {}, {Change(&WndMain::cn0pmCustomLists_Change)}},
         {Member<&WndMain::cn0rbList>, 0, {5, 10}, 91, 215, 19, 20, CN0, 17, "", {}, list},
         {Member<&WndMain::cn0rbList>, 1, {5, 10}, 94, 290, 16, 20, CN0, 18, "", {}, list},

@@ -58,7 +58,7 @@ const std::vector<ControlRow>& CustomListRows()
         {Member<&WndMain::cl1bnSave>, S, {5, 6}, 540, 464, 130, 20, CL1, 17, "Save changes", {}, {Action(&WndMain::cl1bnSave_Action)}},
         {Member<&WndMain::cl1bnCancel>, S, {5, 6}, 479, 432, 235, 20, CL1, 16, "Return without saving changes", {}, {Action(&WndMain::cl1bnCancel_Action)}},
         {Member<&WndMain::cl1lblName>, S, {5, 6}, 96, 441, 100, 20, CL1, 26, "List name   ", {}, {}},
-        {Member<&WndMain::vtEdit>, 23, {5, 9}, 211, 440, 80, 16, CL1, 3, "", {{"Border", true}, {"UseFocusRing", true}, {"LimitText", 25}, {"Alignment", 0}}, TextBoxBindings()},
+        {Member<&WndMain::vtEdit>, TextBox::ListName, {5, 9}, 211, 440, 80, 16, CL1, 3, "", {{"Border", true}, {"UseFocusRing", true}, {"LimitText", 25}, {"Alignment", 0}}, TextBoxBindings()},
     };
     // clang-format on
     return rows;

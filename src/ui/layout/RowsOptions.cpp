@@ -39,7 +39,7 @@ const std::vector<ControlRow>& OptionsRows()
 
         // Verb search.
         {Member<&WndMain::op1Canvas>, S, {5, 0}, 219, 82, 381, 29, OP1, 0, nullptr, {}, {Paint(&WndMain::op1Canvas_Paint)}},
-        {Member<&WndMain::vtEdit>, 21, {5, 0}, 301, 133, 169, 22, OP1, 1, "", {{"Border", true}, {"ScrollbarVertical", true}}, TextBoxBindings()},
+        {Member<&WndMain::vtEdit>, TextBox::Search, {5, 0}, 301, 133, 169, 22, OP1, 1, "", {{"Border", true}, {"ScrollbarVertical", true}}, TextBoxBindings()},
         {Member<&WndMain::op1bnSearch>, 0, {5, 0}, 551, 116, 158, 20, OP1, 2, "Search Spanish", {}, search},
         {Member<&WndMain::op1bnSearch>, 1, {5, 0}, 551, 148, 158, 20, OP1, 3, "Search English", {}, search},
         {Member<&WndMain::op1bnReturn>, S, {5, 2}, 288, 508, 205, 20, OP1, 4, "Return to options screen", {}, {Action(&WndMain::op1bnReturn_Action)}},

@@ -30,7 +30,7 @@ const std::vector<ControlRow>& VerbTestRows()
         // Page 1: one question at a time.
         {Member<&WndMain::vt1Canvas>, S, {1, 1}, 71, 120, 100, 42, VT1, 0, nullptr, {}, {Paint(&WndMain::vt1Canvas_Paint), MouseDown(&WndMain::vt1Canvas_MouseDown)}},
         {Member<&WndMain::vt1CanvasAns>, S, {3, 1}, 250, 111, 50, 23, VT1, 1, nullptr, {}, {Paint(&WndMain::vt1CanvasAns_Paint)}},
-        {Member<&WndMain::vtEdit>, 20, {3, 1}, 91, 210, 303, 22, VT1, 2, "", {}, box},
+        {Member<&WndMain::vtEdit>, TextBox::Answer, {3, 1}, 91, 210, 303, 22, VT1, 2, "", {}, box},
         {Member<&WndMain::vt1bn>, 0, {3, 8}, 71, 306, 115, 20, VT1, 3, "QuickAdd", {}, bn1},
         {Member<&WndMain::vt1bn>, 1, {3, 8}, 262, 306, 115, 20, VT1, 4, "QuickAdd", {}, bn1},
         {Member<&WndMain::vt1bn>, 2, {3, 8}, 71, 378, 150, 20, VT1, 5, "Show the answer", {}, bn1},

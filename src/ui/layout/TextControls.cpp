@@ -74,7 +74,7 @@ bool EditField::event(QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         // Tab moves the focus before a key handler would see it: offer it first.
-        if (IsPlainTab(k) && Hooks.keyDown && Hooks.keyDown(KeyString(k)))
+        if (IsPlainTab(k) && Hooks.keyDown && Hooks.keyDown(KeyFilter::KeyString(k)))
             return true;
     }
     return QLineEdit::event(e);

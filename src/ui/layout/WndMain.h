@@ -28,6 +28,7 @@
 #include "ui/layout/ClickEdges.h"
 #include "ui/layout/ControlArray.h"
 #include "ui/layout/Controls.h"
+#include "ui/layout/TextBoxNumbers.h"
 #include "ui/shell/Screen.h"
 
 #include "generate/GameBoards.h"
@@ -334,7 +335,7 @@ public:
     ControlArray<CheckBox, 10> vt0cbLV;
     ControlRef<Canvas> vt1Canvas;
     ControlRef<Canvas> vt2Canvas;
-    ControlArray<EditField, 24> vtEdit;
+    ControlArray<EditField, TextBox::Count> vtEdit;
     ControlRef<Canvas> cw1Canvas;
     ControlArray<BevelButton, 9> cw1bn1;
     ControlRef<Canvas> wg1Canvas;

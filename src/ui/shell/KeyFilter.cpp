@@ -1,5 +1,7 @@
 #include "ui/shell/KeyFilter.h"
 
+#include <QKeyEvent>
+
 namespace KeyFilter {
 
 QString FoldCapitals(const QString& text)
@@ -14,23 +16,34 @@ QString FoldCapitals(const QString& text)
 QString KeyString(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     switch (qtKey) {
+    case Qt::Key_Left: return KeyOf(Code::Left);
+    case Qt::Key_Right: return KeyOf(Code::Right);
+    case Qt::Key_Up: return KeyOf(Code::Up);
+    case Qt::Key_Down: return KeyOf(Code::Down);
     case Qt::Key_Backspace: return KeyOf(Code::Backspace);
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return KeyOf(Code::Tab);
     case Qt::Key_Return:
     case Qt::Key_Enter: return KeyOf(Code::Return);
-    case Qt::Key_Left: return KeyOf(Code::Left);
-    case Qt::Key_Right: return KeyOf(Code::Right);
-    case Qt::Key_Up: return KeyOf(Code::Up);
-    case Qt::Key_Down: return KeyOf(Code::Down);
+    case Qt::Key_Escape: return KeyOf(Code::Escape);
     case Qt::Key_Delete: return KeyOf(Code::Delete);
+    case Qt::Key_Home: return KeyOf(Code::Home);
+    case Qt::Key_End: return KeyOf(Code::End);
+    case Qt::Key_PageUp: return KeyOf(Code::PageUp);
+    case Qt::Key_PageDown: return KeyOf(Code::PageDown);
     default: break;
     }
     if ((modifiers & Qt::ControlModifier) && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return QString(QChar(char16_t('a' + (qtKey - Qt::Key_A))));
-    if (text.isEmpty()) return QString();
-    return FoldCapitals(text.left(1).normalized(QString::NormalizationForm_C));
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    if (composed.isEmpty()) return QString();
+    // One character: a character beyond the 16-bit range keeps both halves.
+    const qsizetype length = composed.at(0).isHighSurrogate() && composed.size() > 1 ? 2 : 1;
+    // Caps Lock or Shift: the small letter, so no handler drops a capital.
+    return FoldCapitals(composed.left(length));
 }
+
+QString KeyString(const QKeyEvent* e) { return KeyString(e->key(), e->modifiers(), e->text()); }
 
 bool Passes(const QString& k)
 {

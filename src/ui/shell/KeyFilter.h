@@ -1,8 +1,9 @@
 #pragma once
-// The keys the text boxes take. A key reaches the boxes' handler as a
-// one-character string: the typed character, or a control code for the
-// editing keys (Code below). With Ctrl held a letter key gives its small
-// letter, so Ctrl+i and Ctrl+x read as "i" and "x".
+// The keys the text boxes take. A key reaches every KeyDown handler (the
+// text boxes, the list and the canvases) as a one-character string: the typed
+// character, or a control code for the editing keys (Code below). With Ctrl
+// held a letter key gives its small letter, so Ctrl+i and Ctrl+x read as "i"
+// and "x".
 
 #include <QString>
 #include <Qt>
@@ -10,13 +11,14 @@
 #include <algorithm>
 #include <array>
 
+class QKeyEvent;
+
 namespace KeyFilter {
 
 // The control codes of the editing keys, as every key handler receives them,
 // named once for the handlers that tell them apart.
 namespace Code {
 inline constexpr char16_t Home = 1;
-inline constexpr char16_t Enter = 3; // the keypad's Enter
 inline constexpr char16_t End = 4;
 inline constexpr char16_t Backspace = 8;
 inline constexpr char16_t Tab = 9;
@@ -49,9 +51,14 @@ inline QString KeyOf(char16_t code) { return QString(QChar(code)); }
 // answers and names are all small letters. Other characters stay.
 QString FoldCapitals(const QString& text);
 
-// The one-character string for a key press, capitals folded; "" for a key with no character
-// and no editing meaning (Shift, Home, F1...).
+// The one string a key press gives the KeyDown handlers: an editing key's
+// code (the keypad's Enter is Return), with Ctrl held a letter key's small
+// letter, otherwise the first character of the key's text in NFC (a letter
+// and its accent mark, sent apart, are one letter), capitals folded; "" for
+// a key with neither (Shift, F1...).
 QString KeyString(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+// The same for a key event, as the controls receive it.
+QString KeyString(const QKeyEvent* e);
 
 // A key the boxes accept: "'", '"', "a" to "z", Backspace, Tab, Return, left,
 // right, forward delete, space, the accented letters and the dead-key marks.

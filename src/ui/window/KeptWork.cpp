@@ -13,7 +13,7 @@ namespace KeptWork {
 
 namespace {
 
-constexpr int AnswerBoxes = 21; // the grid's 0..19 and the one-at-a-time box 20
+constexpr int AnswerBoxes = TextBox::Answer + 1; // the grid's rows and the one-at-a-time box
 
 // What other screens may change while the work waits: the answers typed
 // (the page switch empties the boxes), the grid row last worked on, and the
@@ -135,7 +135,7 @@ bool Resume(WndMain& w, int area)
     const bool grid = Screen::IsGrid(w.ThisScreen);
     const bool single = Screen::IsOneAtATime(w.ThisScreen);
     for (int i = 0; i < AnswerBoxes; ++i) {
-        if ((grid && i < 20) || (single && i == 20)) {
+        if ((grid && TextBox::IsGridRow(i)) || (single && i == TextBox::Answer)) {
             EditField* box = w.vtEdit(i);
             box->SetText(k.answers[std::size_t(i)]);
             box->setCursorPosition(int(box->Text().size()));

@@ -249,9 +249,4 @@ void Follow(WndMain& w, const WindowFit::PagePlace& place)
     s->follow(place);
 }
 
-void ScrollTo(WndMain& w, int scroll)
-{
-    if (Scroller* s = Find(w)) s->scrollTo(scroll);
-}
-
 } // namespace PageScroll

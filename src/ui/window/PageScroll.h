@@ -27,7 +27,5 @@ int BarWidth(const WndMain& w);
 // The scroll bars and the part of the panel shown, for the panel's new
 // place; the top bar's layout calls it after placing the panel.
 void Follow(WndMain& w, const WindowFit::PagePlace& place);
-// Scrolls the page down to `scroll`, kept within its range.
-void ScrollTo(WndMain& w, int scroll);
 
 } // namespace PageScroll

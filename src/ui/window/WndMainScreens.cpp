@@ -32,9 +32,9 @@ void WndMain::Pages_Change()
     UpdatePages();
     Pages->SetVisible(true);
     if (Screen::IsOneAtATime(ThisScreen)) {
-        vtEdit(20)->SetText(QString());
+        vtEdit(TextBox::Answer)->SetText(QString());
     } else if (Screen::IsGrid(ThisScreen)) {
-        for (int i = 0; i <= 19; ++i) vtEdit(i)->SetText(QString());
+        for (int i = 0; i < TextBox::GridRows; ++i) vtEdit(i)->SetText(QString());
     }
     SelectedVTRow = 0;
     SetTheFocus();
@@ -125,11 +125,11 @@ void WndMain::SetTheFocus()
         break;
     case Screen::VerbTestOne:
     case Screen::LinkedOne:
-        vtEdit(20)->setFocus();
+        vtEdit(TextBox::Answer)->setFocus();
         break;
     case Screen::VerbTestGrid:
     case Screen::LinkedGrid:
-        if (SelectedVTRow >= 0 && SelectedVTRow <= 19) vtEdit(SelectedVTRow)->setFocus();
+        if (TextBox::IsGridRow(SelectedVTRow)) vtEdit(SelectedVTRow)->setFocus();
         else vtEdit(0)->setFocus();
         break;
     case Screen::Conjugation:

@@ -10,6 +10,7 @@
 #include "ui/shell/PagePanels.h"
 #include "ui/shell/StartupBuild.h"
 #include "ui/shell/TextBoxes.h"
+#include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 #include "ui/window/KeptWork.h"
@@ -33,9 +34,17 @@ constexpr int kScreenPages[Screen::VerbSearch + 1] = {
     Panel::CustomLists, Panel::ListEditor, Panel::Options, Panel::VerbSearch,            // lists, options
 };
 // clang-format on
-constexpr int kAreaButtons[] = {0, 1, 2, 3, 4, 5, 6, 8};
 // Set once the first activation has placed the keyboard focus.
 const char* const kFocusGiven = "quorelFocusGiven";
+
+// Shows or hides the top bar's buttons: every one TopBar has (the areas and
+// Help; its empty slot has none).
+void ShowTopButtons(WndMain& w, bool shown)
+{
+    for (int i = 0; i < TopBar::ButtonCount; ++i)
+        if (TopBar::ButtonFor(i)) w.TopBtn(i)->SetVisible(shown);
+}
+
 } // namespace
 
 void WndMain::Pages_Open()
@@ -93,7 +102,7 @@ void WndMain::Event_Open()
     // The controls of the pages not shown at start, if the window left them
     // for later: right after the window's first paint, a page at a time.
     ControlsReady::CreateAfterFirstPaint(this);
-    for (int i : kAreaButtons) TopBtn(i)->SetVisible(false);
+    ShowTopButtons(*this, false);
     ResizeTop();
     // A saved size equal to the one the window was built with raises no
     // resize, yet the text size, FontMax and the size buttons must follow
@@ -126,7 +135,7 @@ void WndMain::Event_Activate()
         FirstTime = false;
     } else {
         TopCanvas->SetVisible(false);
-        for (int i : kAreaButtons) TopBtn(i)->SetVisible(true);
+        ShowTopButtons(*this, true);
         Preferences::ProgramOK = true;
         ShowScreen(Screen::VerbTestSetup);
         FirstTime = false;
@@ -143,7 +152,7 @@ void WndMain::Event_Activate()
 
 bool WndMain::Event_CancelClose(bool)
 {
-    if (ThisScreen == Screen::ListEditor && Preferences::CustomListUnsaved(vtEdit(23)->Text())) {
+    if (ThisScreen == Screen::ListEditor && Preferences::CustomListUnsaved(vtEdit(TextBox::ListName)->Text())) {
         const QString cr(QChar(13));
         const bool ok = Preferences::OKCancelMessage(
             QStringLiteral("Confirmation : Exit program without saving changes ?"),

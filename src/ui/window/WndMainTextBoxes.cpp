@@ -19,7 +19,7 @@ const char* const kLastText = "quorelLastText";
 
 void WndMain::vtEdit_TextChange(int index)
 {
-    if (index < 0 || index > 23) return;
+    if (index < 0 || index >= TextBox::Count) return;
     EditField* box = vtEdit(index);
     // Our own write of the rewritten text below comes back here.
     if (box->property(kRewriting).toBool()) return;
@@ -35,13 +35,13 @@ void WndMain::vtEdit_TextChange(int index)
     box->setProperty(kLastText, box->Text());
 
     using VerbTestData::AnsShow;
-    if (index <= 19) {
+    if (TextBox::IsGridRow(index)) {
         if (!AnsShow[0][index]) box->SetHelpTag(box->Text());
-    } else if (index == 20) {
+    } else if (index == TextBox::Answer) {
         const int n = VerbTestData::ShowTestNo;
         if (n < 0 || n >= int(AnsShow[0].size()) || !AnsShow[0][n]) box->SetHelpTag(box->Text());
         vt1CanvasAns->Refresh();
-    } else if (index == 22) {
+    } else if (index == TextBox::GoTo) {
         GoToBoxTyped();
         if (ConjMode != 0) {
             ConjMode = 0;
@@ -57,19 +57,17 @@ bool WndMain::vtEdit_MouseDown(int index, int, int)
     return false;
 }
 
-bool WndMain::vtEdit_KeyDown(int b, const QString& key)
+bool WndMain::vtEdit_KeyDown(int b, const QString& k)
 {
-    // The keypad's Enter checks an answer like Return.
-    const QString k = key == KeyFilter::KeyOf(KeyFilter::Code::Enter) ? KeyFilter::Return : key;
     const bool command = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
 
-    if (VerbTests && command && b < 20 && k == QLatin1String("i")) {
+    if (VerbTests && command && TextBox::IsGridRow(b) && k == QLatin1String("i")) {
         RevealGridRow(b);
         return true;
     }
-    if (b == 22) {
+    if (b == TextBox::GoTo) {
         if (command && k == QLatin1String("x")) {
-            vtEdit(22)->SetText(QString());
+            vtEdit(TextBox::GoTo)->SetText(QString());
         } else if (k == KeyFilter::UpArrow) {
             cn0lbVerbs->setFocus();
             if (cn0lbVerbs->ListIndex() > 0) cn0lbVerbs->SetListIndex(cn0lbVerbs->ListIndex() - 1);
@@ -79,15 +77,15 @@ bool WndMain::vtEdit_KeyDown(int b, const QString& key)
                 cn0lbVerbs->SetListIndex(cn0lbVerbs->ListIndex() + 1);
         }
     }
-    if (b == 23 && !cl1bnSave->Enabled()) cl1bnSave->SetEnabled(true);
+    if (b == TextBox::ListName && !cl1bnSave->Enabled()) cl1bnSave->SetEnabled(true);
 
     if (!KeyFilter::Passes(k)) return true;
     SelectedVTRow = b;
     const bool isReturn = k == KeyFilter::Return;
-    if (isReturn && b < 20) ReturnInGridRow(b);
+    if (isReturn && TextBox::IsGridRow(b)) ReturnInGridRow(b);
     // Return in the one-at-a-time box is the page's "Check and continue".
-    else if (isReturn && b == 20) vt1bn_Action(7);
+    else if (isReturn && b == TextBox::Answer) vt1bn_Action(7);
     // Return in the verb search's box runs the search last used.
-    else if (isReturn && b == 21) RefillSearchList(SearchedSpanish);
+    else if (isReturn && b == TextBox::Search) RefillSearchList(SearchedSpanish);
     return isReturn;
 }

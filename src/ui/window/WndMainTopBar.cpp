@@ -82,7 +82,7 @@ bool WndMain::TopBtn_MouseDown(int index, int, int)
         HelpHooks::OpenHelp();
         return false;
     }
-    if (ThisScreen == Screen::ListEditor && Preferences::CustomListUnsaved(vtEdit(23)->Text())) {
+    if (ThisScreen == Screen::ListEditor && Preferences::CustomListUnsaved(vtEdit(TextBox::ListName)->Text())) {
         const QString cr(QChar(13));
         const bool ok = Preferences::OKCancelMessage(
             QStringLiteral("Confirmation : Move screen without saving changes ?"),

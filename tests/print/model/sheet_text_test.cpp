@@ -190,18 +190,15 @@ TEST_F(PuzzleText, ClueTablesFillShortListsWithBlanks)
 TEST(PuzzleGrid, ScaleAndFitAcrossThePage)
 {
     // A crossword of 15 on a tall page keeps its height-derived size.
-    auto f = PuzzleSheet::FitGrid(false, false, 15, 20, 538, 785, 12);
+    auto f = PuzzleSheet::FitGrid(false, 15, 20, 538, 785, 12);
     EXPECT_FLOAT_EQ(f.scale, 1.5f);
     EXPECT_LT(f.side, 538);
     EXPECT_EQ(f.side, f.cell * 15);
     EXPECT_EQ(f.left, (538 - f.side) / 2);
-    // The answers of a word search are scaled up to the page's width.
-    auto a = PuzzleSheet::FitGrid(true, true, 12, 12, 538, 785, 12);
-    EXPECT_FLOAT_EQ(a.scale, 10.0f);
-    EXPECT_LT(a.side, 538);
-    EXPECT_GT(a.side, 538 - 12 * 10);
+    // A word search's cell is one unit.
+    EXPECT_FLOAT_EQ(PuzzleSheet::FitGrid(true, 12, 12, 538, 785, 12).scale, 1.0f);
     // A page narrower than any grid still ends with a cell of 1.
-    auto tiny = PuzzleSheet::FitGrid(false, false, 19, 20, 5, 785, 12);
+    auto tiny = PuzzleSheet::FitGrid(false, 19, 20, 5, 785, 12);
     EXPECT_GE(tiny.cell, 1);
 }
 

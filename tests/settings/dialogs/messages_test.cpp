@@ -1,4 +1,5 @@
 // The two message helpers on real dialogs, driven offscreen.
+#include "../../support/TestTime.h"
 #include "settings/Preferences.h"
 #include "settings/dialogs/Messages.h"
 
@@ -207,7 +208,7 @@ private slots:
         QWidget main;
         main.resize(800, 578);
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(&main, TestTime::Ms(5000)));
         SetMessageParent(&main);
 
         QWidget* parent = nullptr;

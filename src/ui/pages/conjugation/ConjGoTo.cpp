@@ -31,7 +31,7 @@ void Typed(WndMain& w)
 {
     SinceLastChange().start();
     Listbox* list = w.cn0lbVerbs;
-    const ConjChooser::GoTo g = ConjChooser::Find(w.vtEdit(22)->Text(), list->ListCount(), RowName);
+    const ConjChooser::GoTo g = ConjChooser::Find(w.vtEdit(TextBox::GoTo)->Text(), list->ListCount(), RowName);
     ShowFound(w, g.found);
     if (!g.found || list->ListCount() == 0) return;
     list->SetListIndex(g.row);
@@ -40,7 +40,7 @@ void Typed(WndMain& w)
 
 void ShowFound(WndMain& w, bool found)
 {
-    EditField* box = w.vtEdit(22);
+    EditField* box = w.vtEdit(TextBox::GoTo);
     const Color c = found ? Found : NotFound;
     if (box->BackColor() != c) box->SetBackColor(c);
 }
@@ -50,11 +50,11 @@ bool ListKey(WndMain& w, const QString& key)
     if (!ConjChooser::GoesToBox(key)) return false;
     const QElapsedTimer& since = SinceLastChange();
     const bool paused = !since.isValid() || since.elapsed() >= QApplication::keyboardInputInterval();
-    EditField* box = w.vtEdit(22);
+    EditField* box = w.vtEdit(TextBox::GoTo);
     const QString text = ConjChooser::ListKeyText(box->Text(), key, paused);
     box->setFocus();
     // The same text again still takes the list back to its verb.
-    if (text == box->Text()) w.vtEdit_TextChange(22);
+    if (text == box->Text()) w.vtEdit_TextChange(TextBox::GoTo);
     else box->SetText(text);
     box->setCursorPosition(int(box->Text().size()));
     return true;

@@ -67,7 +67,7 @@ ConjLayout Place(WndMain& w)
     const ConjLayout l = Compute(w);
 
     w.cn0lbVerbs->SetBounds(l.list.x(), l.list.y(), l.list.width(), l.list.height());
-    EditField* edit = w.vtEdit(22);
+    EditField* edit = w.vtEdit(TextBox::GoTo);
     edit->SetBounds(l.edit.x(), l.edit.y(), l.editWidth, edit->Height());
     w.cn0bnClear->SetBounds(l.clear.x(), l.clear.y(), w.cn0bnClear->Width(), w.cn0bnClear->Height());
 

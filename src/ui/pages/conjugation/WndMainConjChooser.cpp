@@ -25,8 +25,8 @@ namespace {
 // the list back to its first row.
 void ClearGoTo(WndMain& w)
 {
-    EditField* box = w.vtEdit(22);
-    if (box->Text().isEmpty()) w.vtEdit_TextChange(22);
+    EditField* box = w.vtEdit(TextBox::GoTo);
+    if (box->Text().isEmpty()) w.vtEdit_TextChange(TextBox::GoTo);
     else box->SetText(QString());
     box->setFocus();
 }
@@ -69,7 +69,7 @@ void WndMain::FillVerbSelectBox()
         }
         cn0lbVerbs->SetVisible(true);
         // A text that finds nothing keeps the verb shown while it is listed.
-        const ConjChooser::GoTo found = ConjChooser::Find(vtEdit(22)->Text(), int(verbs.size()), [&verbs](int r) {
+        const ConjChooser::GoTo found = ConjChooser::Find(vtEdit(TextBox::GoTo)->Text(), int(verbs.size()), [&verbs](int r) {
             return VerbList::Infinitive[verbs[std::size_t(r)]];
         });
         const auto shown = std::find(verbs.begin(), verbs.end(), cn0Idx);
@@ -139,7 +139,7 @@ void WndMain::UpdateCNScreen()
     const auto widthOf = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
 
     cn0lbVerbs->SetTextSize(font);
-    EditField* box = vtEdit(22);
+    EditField* box = vtEdit(TextBox::GoTo);
     box->SetTextSize(font);
     box->SetHeight(th + 5);
     cn0bnClear->SetTextSize(font);

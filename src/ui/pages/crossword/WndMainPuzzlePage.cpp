@@ -57,8 +57,10 @@ struct NeutralPlay {
 void WndMain::UpdateCWScreen()
 {
     const int buttonSize = PuzzleLayout::ButtonTextSize(Preferences::MainFont, Pages->Width(), Measurer());
-    // A click on a button leaves the keyboard on the grid (Tab still
-    // reaches the buttons), so the next letter lands in the selected cell.
+    // A click on a button leaves the keyboard on the grid, so the next
+    // letter lands in the selected cell: a button takes the focus only from
+    // Tab, and the grid, once it has the keyboard, keeps Tab and Shift+Tab
+    // for itself (the next and the previous clue).
     for (int i = 0; i < cw1bn.Count; ++i) {
         cw1bn(i)->SetTextSize(buttonSize);
         cw1bn(i)->setFocusPolicy(Qt::TabFocus);

@@ -135,11 +135,11 @@ void WndMain::cl0bnTop_Action(int index)
     // A name read from the settings file may be longer than the box takes
     // from the keyboard: it is kept whole, not cut when the list is saved.
     const QString name = index == 1 ? CustomListNames[std::size_t(row)] : QString();
-    vtEdit(23)->SetLimitText(std::max(CustomListStore::NameLength, int(name.size())));
-    vtEdit(23)->SetText(name);
+    vtEdit(TextBox::ListName)->SetLimitText(std::max(CustomListStore::NameLength, int(name.size())));
+    vtEdit(TextBox::ListName)->SetText(name);
     if (index == 2) CustomListNo = -1;
     // The page's refresh ran before the name was in the box.
-    cl1bnSave->SetEnabled(CustomListUnsaved(vtEdit(23)->Text()));
+    cl1bnSave->SetEnabled(CustomListUnsaved(vtEdit(TextBox::ListName)->Text()));
     FillCustomList();
 }
 

@@ -39,7 +39,7 @@ EditorSizes CurrentSizes(const WndMain& w)
     s.move = SizeOf(w.cl1bnMove(0));
     s.count = SizeOf(w.cl1Text(0));
     s.label = SizeOf(w.cl1lblName);
-    s.nameBox = SizeOf(w.vtEdit(23));
+    s.nameBox = SizeOf(w.vtEdit(TextBox::ListName));
     s.button = SizeOf(w.cl1bnCancel);
     return s;
 }
@@ -60,7 +60,7 @@ EditorLayout PlaceEditor(WndMain& w)
     }
     for (int i = 0; i < w.cl1bnMove.Count; ++i) MoveTo(w.cl1bnMove(i), l.moves[std::size_t(i)]);
     MoveTo(w.cl1lblName, l.label);
-    MoveTo(w.vtEdit(23), l.nameBox);
+    MoveTo(w.vtEdit(TextBox::ListName), l.nameBox);
     MoveTo(w.cl1bnCancel, l.cancel);
     MoveTo(w.cl1bnSave, l.save);
     return l;
@@ -112,7 +112,7 @@ void WndMain::UpdateCL1Screen()
     }
     cl1bnCancel->SetTextSize(font);
     Resize(cl1bnCancel, s.button);
-    cl1bnSave->SetEnabled(CustomListUnsaved(vtEdit(23)->Text()));
+    cl1bnSave->SetEnabled(CustomListUnsaved(vtEdit(TextBox::ListName)->Text()));
     cl1bnSave->SetTextSize(font);
     Resize(cl1bnSave, s.button);
     for (int i = 0; i < cl1bnMove.Count; ++i) {
@@ -126,8 +126,8 @@ void WndMain::UpdateCL1Screen()
         cl1Text(i)->SetTextSize(font);
         Resize(cl1Text(i), s.count);
     }
-    vtEdit(23)->SetTextSize(font);
-    Resize(vtEdit(23), s.nameBox);
+    vtEdit(TextBox::ListName)->SetTextSize(font);
+    Resize(vtEdit(TextBox::ListName), s.nameBox);
     cl1lblName->SetTextSize(font);
     Resize(cl1lblName, s.label);
     nRows = s.nRows;
@@ -202,7 +202,7 @@ void WndMain::cl1bnMove_Action(int index)
 void WndMain::cl1bnSave_Action()
 {
     using namespace Preferences;
-    const QString name = vtEdit(23)->Text();
+    const QString name = vtEdit(TextBox::ListName)->Text();
     // The list edited, wherever a save that joined the settings file while
     // the editor was open put it; one the file deleted is saved anew.
     const int ownSlot = CustomListMode == 1 ? CustomListStore::OpenedSlot() : -1;
@@ -235,7 +235,7 @@ void WndMain::cl1bnSave_Action()
 void WndMain::cl1bnCancel_Action()
 {
     using namespace Preferences;
-    if (CustomListUnsaved(vtEdit(23)->Text())) {
+    if (CustomListUnsaved(vtEdit(TextBox::ListName)->Text())) {
         const QString cr(QChar(13));
         MsgResult = OKCancelMessage(
             QStringLiteral("Confirmation : Return without saving changes ?"),

@@ -33,7 +33,7 @@ struct PageLayout {
     // Window coordinates.
     QRect instructions;                 // op1Canvas
     QRect label;                        // op1Text
-    QRect box;                          // vtEdit(21)
+    QRect box;                          // vtEdit(TextBox::Search)
     QRect clear;                        // op1bnClear
     std::array<QRect, 2> searchButtons; // op1bnSearch(0..1)
     QRect header;                       // op1CanvasHeader: the band and the list below it

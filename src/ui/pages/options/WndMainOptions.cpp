@@ -130,5 +130,5 @@ void WndMain::op0bnSearch_Action()
 {
     ShowScreen(Screen::VerbSearch);
     // The learner types the word next.
-    vtEdit(21)->setFocus();
+    vtEdit(TextBox::Search)->setFocus();
 }

@@ -76,7 +76,7 @@ Search::PageLayout PageLayoutOf(const WndMain& w)
 void WndMain::UpdateOP1Screen()
 {
     const int size = Preferences::MainFont;
-    for (Control* c : std::initializer_list<Control*>{op1Canvas, op1CanvasHeader, op1Text, vtEdit(21),
+    for (Control* c : std::initializer_list<Control*>{op1Canvas, op1CanvasHeader, op1Text, vtEdit(TextBox::Search),
                                                       op1bnSearch(0), op1bnSearch(1), op1bnReturn, op1bnClear,
                                                       op1List})
         c->SetTextSize(size);
@@ -85,7 +85,7 @@ void WndMain::UpdateOP1Screen()
 
     PageControls::SetBounds(op1Canvas, l.instructions);
     PageControls::SetBounds(op1Text, l.label);
-    PageControls::SetBounds(vtEdit(21), l.box);
+    PageControls::SetBounds(vtEdit(TextBox::Search), l.box);
     PageControls::SetBounds(op1bnClear, l.clear);
     for (int i = 0; i < op1bnSearch.Count; ++i) PageControls::SetBounds(op1bnSearch(i), l.searchButtons[std::size_t(i)]);
     PageControls::SetBounds(op1CanvasHeader, l.header);
@@ -136,14 +136,14 @@ void WndMain::op1bnSearch_Action(int index)
     RefillSearchList(index == 0);
     // The pressed button took the focus; the learner's next keys refine the
     // key, so they belong in the search box again.
-    vtEdit(21)->setFocus();
+    vtEdit(TextBox::Search)->setFocus();
 }
 
 void WndMain::RefillSearchList(bool spanish)
 {
     SearchedSpanish = spanish;
     op1List->DeleteAllRows();
-    const QString key = VerbSearch::Key(vtEdit(21)->Text());
+    const QString key = VerbSearch::Key(vtEdit(TextBox::Search)->Text());
     const std::vector<int> found = VerbSearch::Find(key, spanish, Preferences::NoShowVOS);
     if (found.empty()) ShowNothingFound(op1List, VerbSearch::NothingFound(key));
     else op1List->setRowCount(int(found.size()));
@@ -156,7 +156,7 @@ void WndMain::RefillSearchList(bool spanish)
     op1List->SetListIndex(-1);
 }
 
-void WndMain::op1bnClear_Action() { vtEdit(21)->SetText(QString()); }
+void WndMain::op1bnClear_Action() { vtEdit(TextBox::Search)->SetText(QString()); }
 
 void WndMain::op1bnReturn_Action()
 {

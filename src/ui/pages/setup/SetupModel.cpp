@@ -1,5 +1,6 @@
 #include "ui/pages/setup/SetupModel.h"
 
+#include "generate/TenseCodes.h"
 #include "settings/Preferences.h"
 #include "ui/shell/Screen.h"
 
@@ -33,13 +34,16 @@ SetupSettings StoredSetupSettings()
 
 int TenseGroupOf(int tense)
 {
-    if (tense < 0 || tense > 15)
+    // Each group is a run of codes, named here by its last; the infinitive
+    // belongs to none.
+    using namespace TenseCode;
+    if (tense < Present || tense > Imperative)
         return -1;
-    if (tense <= 2)
+    if (tense <= Imperfect)
         return 0;
-    if (tense <= 7)
+    if (tense <= PresentPerfect)
         return 1;
-    if (tense <= 9)
+    if (tense <= PastSubjunctive)
         return 2;
     return 3;
 }
@@ -49,7 +53,7 @@ namespace {
 bool TenseShown(SetupMode mode, const SetupSettings& s, int tense)
 {
     const bool crosswords = mode == SetupMode::Crosswords;
-    if (tense == 16)
+    if (tense == TenseCode::Infinitive)
         return crosswords || mode == SetupMode::WordGames;
     if (mode == SetupMode::LinkVerbs)
         return false;
@@ -58,10 +62,10 @@ bool TenseShown(SetupMode mode, const SetupSettings& s, int tense)
         return false;
     if (crosswords) {
         // No compound tenses in puzzles, but the imperative.
-        if (tense == 7)
+        if (tense == TenseCode::PresentPerfect)
             return false;
         if (g == 3)
-            return tense == 15;
+            return tense == TenseCode::Imperative;
     }
     return true;
 }

@@ -59,7 +59,7 @@ QuestionLayout::Layout Place(WndMain& w, Graphics& measure, const QuestionTable&
             b->SetTop(l.quick[std::size_t(i)].y());
         }
     }
-    SetBounds(w.vtEdit(20), l.edit);
+    SetBounds(w.vtEdit(TextBox::Answer), l.edit);
     SetBounds(w.vt1CanvasAns, l.score);
     for (int i = 0; i < 4; ++i) MoveTo(w.vt1bn(2 + i), l.actions[std::size_t(i)]);
     for (int i = 0; i < 2; ++i) MoveTo(w.vt1bn(6 + i), l.quit[std::size_t(i)]);

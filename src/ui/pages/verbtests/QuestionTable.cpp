@@ -1,5 +1,6 @@
 #include "ui/pages/verbtests/QuestionTable.h"
 
+#include "generate/TenseCodes.h"
 #include "generate/VerbTestData.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@ QuestionTable TableFor(int n, bool noVos)
     const int tense = Tense[n];
     const int pronoun = Pronoun[n];
     QStringList forms;
-    if (tense == 15) {
+    if (tense == TenseCode::Imperative) {
         t.k = noVos ? 7 : 8;
         t.labels = noVos ? QStringLiteral("tú>usted>nosotros/as>ustedes")
                          : QStringLiteral("tú>usted>nosotros/as>vosotros/as>ustedes");
@@ -20,12 +21,12 @@ QuestionTable TableFor(int n, bool noVos)
         for (int i = 0; i <= 4; ++i)
             if (!(noVos && i == 3)) forms << VerbStrs[n][i];
         t.answerRow = (noVos && pronoun == 4) ? 3 : pronoun;
-    } else if (tense == 5 || tense == 6) {
+    } else if (tense == TenseCode::PresentParticiple || tense == TenseCode::PastParticiple) {
         t.k = 5;
         t.labels = QStringLiteral("Present participle>Past Participle");
         t.labelSample = QStringLiteral("xxxPresent participlexxx");
         forms << VerbStrs[n][0] << VerbStrs[n][1];
-        t.answerRow = tense == 5 ? 0 : 1;
+        t.answerRow = tense == TenseCode::PresentParticiple ? 0 : 1;
     } else {
         t.k = noVos ? 8 : 9;
         t.labels = noVos ? QStringLiteral("yo>tú>él, ella, usted>nosotros/as>ellos/as, ustedes")

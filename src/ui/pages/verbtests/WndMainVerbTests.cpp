@@ -46,7 +46,7 @@ int SelStart(const EditField* box)
 // "Check and continue" and "Show next verb".
 void CheckAndContinue(WndMain& w)
 {
-    EditField* box = w.vtEdit(20);
+    EditField* box = w.vtEdit(TextBox::Answer);
     switch (OneAtATime::CheckAndContinue(box->Text(), !w.VerbTests)) {
     case OneAtATime::Step::Ignored:
         break;
@@ -89,7 +89,7 @@ void WndMain::UpdateTest1Screen()
     Graphics g(&surface);
     g.SetTextSize(Preferences::MainFont);
 
-    EditField* box = vtEdit(20);
+    EditField* box = vtEdit(TextBox::Answer);
     box->SetTextSize(Preferences::MainFont);
     vt1CanvasAns->SetWidth(linked ? 100 : 60);
     for (int i = 0; i < vt1bn.Count; ++i) vt1bn(i)->SetTextSize(Preferences::MainFont);
@@ -158,7 +158,7 @@ void WndMain::UpdateTest1Screen()
 void WndMain::vt1bn_Action(int index)
 {
     const bool linked = !VerbTests;
-    EditField* box = vtEdit(20);
+    EditField* box = vtEdit(TextBox::Answer);
     switch (index) {
     case 0:
     case 1: {
@@ -205,7 +205,7 @@ void WndMain::vt1bn_Action(int index)
 
 void WndMain::vt1bnAdd_Action(int index)
 {
-    EditField* box = vtEdit(20);
+    EditField* box = vtEdit(TextBox::Answer);
     if (box->ReadOnly()) return;
     const auto e = index == 0 ? OneAtATime::AddFirstVerb(box->Text()) : OneAtATime::AddInfinitive(box->Text());
     SetBox(box, e.text, e.caret);
@@ -215,7 +215,7 @@ void WndMain::vt1bnAdd_Action(int index)
 
 bool WndMain::vt1Canvas_MouseDown(int x, int y)
 {
-    EditField* box = vtEdit(20);
+    EditField* box = vtEdit(TextBox::Answer);
     if (box->ReadOnly()) return false;
     LetterSquares::Edges e;
     for (int i = 0; i <= LetterSquares::Columns; ++i) e.col[i] = vt1Edges.colStart[i];
@@ -248,7 +248,7 @@ void WndMain::vt1CanvasAns_Paint(Graphics& g)
     const int q = VerbTestData::ShowTestNo;
     if (!ValidItem(q)) return;
     const bool linked = !VerbTests;
-    const auto m = OneAtATime::MarksFor(q, vtEdit(20)->Text(), linked);
+    const auto m = OneAtATime::MarksFor(q, vtEdit(TextBox::Answer)->Text(), linked);
     if (m.blank) return;
 
     // The label's width decides how large the marks may be: the pictures
