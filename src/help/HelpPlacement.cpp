@@ -82,12 +82,6 @@ QRect MakeRoomBeside(const QRect& main, const QRect& available, const QMargins& 
     return m;
 }
 
-// How far the page of a main window at `main` scrolls down.
-int Scroll(const QRect& main)
-{
-    return WindowFit::PlacePage(main.width(), main.height(), TopBar::BarHeight, 0, WindowFit::ScrollBarWidth).range;
-}
-
 // The small window over the page: the first of the page's upper part, the
 // places just below and just above each main button, and the bottom of the
 // area that lies within the area and covers no main button; the page's
@@ -146,7 +140,6 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         if (m.top() > lowest) m.moveTop(lowest);
         p.main = m;
         p.help = PlacePane(m, pane, 0, available, mainFrame);
-        p.scroll = Scroll(m);
         return p;
     };
     if (pane > 0) return under(h, pane, main.top());
@@ -157,7 +150,6 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         p.column = std::min(column, std::max(kColumn, m.width()));
         p.main = m;
         p.help = PlacePane(m, 0, p.column, available, mainFrame);
-        p.scroll = Scroll(m);
         return p;
     }
     const int scrolled = std::min(heightWith(kScrolledPane), main.height());
@@ -167,7 +159,6 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         return under(scrolled, kScrolledPane, std::max(main.top(), T + above));
     p.kind = Kind::Small;
     p.main = main;
-    p.scroll = Scroll(main);
     p.help = OverThePage(main, available, smallFrame.isNull() ? mainFrame : smallFrame, page);
     return p;
 }

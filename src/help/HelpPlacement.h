@@ -3,11 +3,10 @@
 // pane under the main window, made shorter for it down to its smallest
 // height; where the screen is too short for that, the pane as a column
 // beside the main window, moved and made narrower for it down to its
-// smallest width; where the screen holds neither (a screen no larger than
-// the smallest main window), the pane under the main window made shorter
-// than its smallest size, whose page then scrolls; only on a screen too
-// short even for that, the small floating window over the page where it
-// hides the least. And where the pane goes when the main window
+// smallest width; where the screen holds neither, the pane under the main
+// window made shorter than its smallest size, whose page then scrolls; only
+// on a screen too short even for that (under about 420 pixels), the small
+// floating window over the page where it hides the least. And where the pane goes when the main window
 // moves or changes size, what the learner asked for then, and the row of buttons above the help text in
 // either window. Pure arithmetic on rectangles (x = left, y = top, content
 // geometry).
@@ -31,7 +30,6 @@ struct Plan {
     int column = 0; // docked beside the main window: the column's width; else 0
     QRect main;     // the main window afterwards
     QRect help;     // the pane or the small window
-    int scroll = 0; // how far the main window's page scrolls down afterwards: 0 where all of it shows
 };
 
 // The page the small window may lie over, on the screen: the page panel

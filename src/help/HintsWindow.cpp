@@ -5,6 +5,7 @@
 #include "ui/layout/WndMain.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -280,14 +281,38 @@ Qt::WindowStates& StateToGiveBack()
     static Qt::WindowStates state;
     return state;
 }
+QSize& MinimumToGiveBack()
+{
+    static QSize least;
+    return least;
+}
 } // namespace
 
 void MaximiseOnClosing(Qt::WindowStates state) { StateToGiveBack() = state; }
 
+bool MaximisedOnClosing() { return bool(StateToGiveBack()); }
+
+void KeepMinimumForClosing(const QSize& least) { MinimumToGiveBack() = least; }
+
 void RestoreMainWindow()
 {
     WndMain* m = wndMain();
-    SetMainGeometry(MainWithoutHelp(m->geometry()));
+    // A window maximised at this moment keeps the place the window manager
+    // gives it; any other takes the learner's size and place first, which
+    // is also what it comes back to when the learner unmaximises it.
+    // Kept on the screen as the window always is (a learner's drag may
+    // have left it partly off), no smaller than it was before help opened.
+    const QSize least = MinimumToGiveBack().isValid() ? MinimumToGiveBack() : m->minimumSize();
+    if (!(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect g = MainWithoutHelp(m->geometry());
+        const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()},
+                                                                Preferences::ScreenArea(), WindowFrame(m),
+                                                                std::min(least.height(), WindowFit::MinHeight));
+        SetMainGeometry(QRect(on.left, on.top, on.width, on.height));
+    }
+    // The smallest size help lowered for the while.
+    if (m->minimumSize() != least) m->setMinimumSize(least);
+    MinimumToGiveBack() = QSize();
     if (StateToGiveBack()) m->setWindowState(m->windowState() | StateToGiveBack());
     StateToGiveBack() = {};
 }
