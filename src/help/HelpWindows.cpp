@@ -125,19 +125,27 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, const QRect& wanted)
     Opening() = false;
 }
 
-// Help placed for the main window `main`, first brought within the work
-// area as the window itself is kept there (WindowFit::ClampToScreen): a
-// window the learner or the window manager left partly off the screen is
-// placed on it.
+// Help placed for the main window `main`; a docked pane for it brought
+// within the work area first, as the window itself is kept there
+// (WindowFit::ClampToScreen), where the learner or the window manager left
+// it partly off the screen.
 HelpPlacement::Plan PlanFor(WndMain* m, const QRect& main)
 {
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(m);
+    // The small window keeps the page's main buttons visible.
+    const HelpPlacement::PageView page = HelpPageView::Of(*m);
+    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(main, area, frame, SmallFrame(), page);
+    // Side borders may run past the edges of an area no wider than the window.
+    QRect outer = main.marginsAdded(frame);
+    if (main.width() > area.width() - frame.left() - frame.right()) {
+        outer.setLeft(main.left());
+        outer.setRight(main.right());
+    }
+    if (plan.kind == HelpPlacement::Kind::Small || area.contains(outer)) return plan;
     const WindowFit::Geometry g = WindowFit::ClampToScreen({main.left(), main.top(), main.width(), main.height()},
                                                            area, frame);
-    // The small window keeps the page's main buttons visible.
-    return HelpPlacement::PlanHelp(QRect(g.left, g.top, g.width, g.height), area, frame, SmallFrame(),
-                                   HelpPageView::Of(*m));
+    return HelpPlacement::PlanHelp(QRect(g.left, g.top, g.width, g.height), area, frame, SmallFrame(), page);
 }
 
 // The window a learner who maximised it is given while the pane is open
@@ -173,8 +181,11 @@ void TakeOutOfMaximised(WndMain* m)
 // What the learner asked for where the window stands at `now`: nothing new
 // (an empty rectangle) where help asked for it, where help took it out of
 // the maximised state, or where the window manager set it a little aside
-// (the same size, moved by no more than its frame); else
-// HelpPlacement::Wanted.
+// (the same size, moved by no more than its frame, or two pixels where it
+// draws none); else HelpPlacement::Wanted. A window not maximised before
+// is also taken as set aside where help would place it back where it asked
+// for it; a learner's move of a window help made of a maximised one ends
+// the maximised state even so.
 QRect NewlyAsked(WndMain* m, const QRect& now)
 {
     WndHints* pane = wndHints();
@@ -182,10 +193,11 @@ QRect NewlyAsked(WndMain* m, const QRect& now)
     if (now == asked || pane->Unmaximising()) return {};
     const QMargins frame = WindowFrame(m);
     const QPoint by = now.topLeft() - asked.topLeft();
-    if (now.size() == asked.size() && std::abs(by.x()) <= std::max(frame.left(), frame.right())
-        && std::abs(by.y()) <= frame.top())
+    if (now.size() == asked.size() && std::abs(by.x()) <= std::max({2, frame.left(), frame.right()})
+        && std::abs(by.y()) <= std::max(2, frame.top()))
         return {};
-    return HelpPlacement::Wanted(now, asked, MainWithoutHelp(now).size());
+    const QRect wanted = HelpPlacement::Wanted(now, asked, MainWithoutHelp(now).size());
+    return !MaximisedOnClosing() && PlanFor(m, wanted).main == asked ? QRect() : wanted;
 }
 
 // How often help asks again for a place the window manager keeps giving
@@ -207,7 +219,7 @@ void OpenHelp()
         m->OldWidth = 0;
         m->OldLeft = 0;
         MaximiseOnClosing({});
-        KeepMinimumForClosing(m->minimumSize());
+        KeepForClosing(normal, m->minimumSize());
         WndHints* pane = wndHints();
         pane->Asked(QRect());
         pane->Unmaximising(false);

@@ -286,13 +286,22 @@ QSize& MinimumToGiveBack()
     static QSize least;
     return least;
 }
+QRect& OpenedWith()
+{
+    static QRect window;
+    return window;
+}
 } // namespace
 
 void MaximiseOnClosing(Qt::WindowStates state) { StateToGiveBack() = state; }
 
 bool MaximisedOnClosing() { return bool(StateToGiveBack()); }
 
-void KeepMinimumForClosing(const QSize& least) { MinimumToGiveBack() = least; }
+void KeepForClosing(const QRect& window, const QSize& least)
+{
+    OpenedWith() = window;
+    MinimumToGiveBack() = least;
+}
 
 void RestoreMainWindow()
 {
@@ -305,10 +314,15 @@ void RestoreMainWindow()
     const QSize least = MinimumToGiveBack().isValid() ? MinimumToGiveBack() : m->minimumSize();
     if (!(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const QRect g = MainWithoutHelp(m->geometry());
-        const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()},
-                                                                Preferences::ScreenArea(), WindowFrame(m),
-                                                                std::min(least.height(), WindowFit::MinHeight));
-        SetMainGeometry(QRect(on.left, on.top, on.width, on.height));
+        const QRect area = Preferences::ScreenArea();
+        const QMargins frame = WindowFrame(m);
+        const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area,
+                                                                frame, std::min(least.height(), WindowFit::MinHeight));
+        const QRect kept(on.left, on.top, on.width, on.height);
+        // Clamped only where it must be: the window help opened on, or one
+        // within the area, stays where the learner put it.
+        const bool within = area.contains(g.marginsAdded(frame)) && g.size() == kept.size();
+        SetMainGeometry(g == OpenedWith() || within ? g : kept);
     }
     // The smallest size help lowered for the while.
     if (m->minimumSize() != least) m->setMinimumSize(least);

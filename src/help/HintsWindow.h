@@ -101,9 +101,10 @@ void RestoreMainWindow();
 void MaximiseOnClosing(Qt::WindowStates state);
 // True when RestoreMainWindow maximises the window again.
 bool MaximisedOnClosing();
-// The main window's smallest size when help opened, which
-// RestoreMainWindow gives back.
-void KeepMinimumForClosing(const QSize& least);
+// The main window's geometry and smallest size when help opened:
+// RestoreMainWindow gives the size back, and the geometry where the learner
+// has not changed it (else it keeps the window on the screen).
+void KeepForClosing(const QRect& window, const QSize& least);
 // The geometry RestoreMainWindow gives the main window, for one at `now`.
 QRect MainWithoutHelp(const QRect& now);
 // Has RestoreMainWindow give the main window `g`, the one the learner asked

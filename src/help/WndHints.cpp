@@ -111,7 +111,7 @@ void WndHints::PlaceBeside()
 
 void WndHints::LookAgainSoon()
 {
-    still_->start();
+    still_->start(kStillMs);
 }
 
 bool WndHints::Placing() const
@@ -129,7 +129,9 @@ void WndHints::lookAtMainWindow()
     const WndMain* m = wndMain();
     if (Look{m->geometry(), WindowFrame(m), m->windowState()} == seen_) return;
     PlaceBeside();
-    still_->start();
+    // At once where the pane finds no room beside the window and lies over it.
+    const bool covers = geometry().intersects(seen_.geometry.marginsAdded(seen_.frame));
+    still_->start(covers ? 0 : kStillMs);
 }
 
 WndHints* wndHints()
