@@ -182,10 +182,7 @@ void TakeOutOfMaximised(WndMain* m)
 // (an empty rectangle) where help asked for it, where help took it out of
 // the maximised state, or where the window manager set it a little aside
 // (the same size, moved by no more than its frame, or two pixels where it
-// draws none); else HelpPlacement::Wanted. A window not maximised before
-// is also taken as set aside where help would place it back where it asked
-// for it; a learner's move of a window help made of a maximised one ends
-// the maximised state even so.
+// draws none); else HelpPlacement::Wanted.
 QRect NewlyAsked(WndMain* m, const QRect& now)
 {
     WndHints* pane = wndHints();
@@ -196,8 +193,7 @@ QRect NewlyAsked(WndMain* m, const QRect& now)
     if (now.size() == asked.size() && std::abs(by.x()) <= std::max({2, frame.left(), frame.right()})
         && std::abs(by.y()) <= std::max(2, frame.top()))
         return {};
-    const QRect wanted = HelpPlacement::Wanted(now, asked, MainWithoutHelp(now).size());
-    return !MaximisedOnClosing() && PlanFor(m, wanted).main == asked ? QRect() : wanted;
+    return HelpPlacement::Wanted(now, asked, MainWithoutHelp(now).size());
 }
 
 // How often help asks again for a place the window manager keeps giving
