@@ -33,11 +33,15 @@ struct Plan {
 };
 
 // The page the small window may lie over, on the screen: the page panel
-// (the window below its top bar) and the page's main buttons, which it
-// must leave visible. A null panel stands for the whole main window.
+// (the window below its top bar), the page's main buttons, which it must
+// leave visible, and what the learner works on (the question and the
+// answer box of a test), which it leaves visible too wherever it finds
+// room, made shorter for it if need be. A null panel stands for the whole
+// main window.
 struct PageView {
     QRect panel;
     std::vector<QRect> keep;
+    std::vector<QRect> work;
 };
 
 // The help window for a main window at `main` on a screen whose available
@@ -54,7 +58,9 @@ struct PageView {
 //   page keeps the smallest window's size and scrolls (WindowFit::PlacePage)
 //   while at least 200 pixels of it show;
 // - the small window over the upper part of the page, or the highest place
-//   below or above the page's main buttons that covers none.
+//   below or above the page's main buttons and the learner's work that
+//   covers none of them; else the same made shorter, down to 110 pixels;
+//   else the highest place that covers no main button.
 // Where a window manager frames the windows (the title bars and borders
 // around their geometry), the frames are placed within the area too: the
 // main window's title bar takes the place of the margin above it and the
