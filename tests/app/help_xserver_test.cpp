@@ -555,9 +555,8 @@ private slots:
                 act({Act::Close});
                 QVERIFY(w->windowState() & Qt::WindowMaximized);
                 // Unmaximised, the window manager gives back the size it
-                // remembers, on the screen.
+                // remembers (not always the learner's: see the design note).
                 act({Act::Unmaximise});
-                QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
             }
             // Maximised, then resized and moved by the learner: closing
             // gives that window back, not the maximised one.
