@@ -242,17 +242,18 @@ QRect Asked(const QRect& now)
     return asked.isNull() ? MainWithoutHelp(now) : asked;
 }
 
-void TakeLearnersWindow()
+bool TakeLearnersWindow()
 {
     WndMain* m = wndMain();
     if (Maximised(m)) {
         MaximiseOnClosing(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-        return;
+        return true;
     }
     const QRect asked = NewlyAsked(m, m->geometry());
-    if (asked.isNull()) return;
+    if (asked.isNull()) return false;
     GiveBackOnClosing(asked);
     MaximiseOnClosing({});
+    return true;
 }
 
 void PlaceAgain()
@@ -260,14 +261,20 @@ void PlaceAgain()
     if (!DockedShown()) return;
     WndMain* m = wndMain();
     WndHints* pane = wndHints();
+    // A new window asked for by the learner is asked for afresh.
     if (Maximised(m)) {
         TakeOutOfMaximised(m);
-    } else {
-        TakeLearnersWindow();
-        pane->Unmaximising(false);
+        pane->Asks(0);
+    } else if (TakeLearnersWindow()) {
+        pane->Asks(0);
     }
     const QRect now = m->geometry();
-    if (now == pane->Asked()) pane->Asks(0);
+    // Standing where help asked: the window manager has answered, and what
+    // comes next is the learner's.
+    if (now == pane->Asked()) {
+        pane->Asks(0);
+        pane->Unmaximising(false);
+    }
     const QRect source = Source(m);
     const HelpPlacement::Plan plan = PlanFor(m, source);
     if (plan.kind == HelpPlacement::Kind::Docked && (now == plan.main || pane->Asks() >= kAsks)) {

@@ -42,7 +42,7 @@ QRect Asked(const QRect& now);
 
 // Has closing help give back the window the learner asked for as it stands
 // now (see PlaceAgain), or maximise it again where the learner has just
-// maximised it.
-void TakeLearnersWindow();
+// maximised it; whether the learner had asked for a new one.
+bool TakeLearnersWindow();
 
 } // namespace HelpWindows

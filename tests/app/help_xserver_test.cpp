@@ -105,7 +105,7 @@ class HelpOnX : public QObject {
                     still.restart();
                     return false;
                 }
-                return still.elapsed() >= TestTime::Ms(300);
+                return still.elapsed() >= TestTime::Ms(400);
             },
             limitMs);
     }
