@@ -265,16 +265,12 @@ void PlaceAgain()
     if (Maximised(m)) {
         TakeOutOfMaximised(m);
         pane->Asks(0);
-    } else if (TakeLearnersWindow()) {
-        pane->Asks(0);
-    }
-    const QRect now = m->geometry();
-    // Standing where help asked: the window manager has answered, and what
-    // comes next is the learner's.
-    if (now == pane->Asked()) {
-        pane->Asks(0);
+    } else {
+        if (TakeLearnersWindow()) pane->Asks(0);
         pane->Unmaximising(false);
     }
+    const QRect now = m->geometry();
+    if (now == pane->Asked()) pane->Asks(0);
     const QRect source = Source(m);
     const HelpPlacement::Plan plan = PlanFor(m, source);
     if (plan.kind == HelpPlacement::Kind::Docked && (now == plan.main || pane->Asks() >= kAsks)) {

@@ -45,7 +45,7 @@ public:
     QRect Asked() const { return asked_; }
     void Asked(const QRect& main) { asked_ = main; }
     // True from the moment help takes the main window out of the maximised
-    // state until the window stands where help then asked it to.
+    // state until it has stood still once afterwards.
     bool Unmaximising() const { return unmaximising_; }
     void Unmaximising(bool on) { unmaximising_ = on; }
     // How often help has asked again for a place it did not get.
