@@ -2,6 +2,9 @@
 
 #include "ui/layout/WndMain.h"
 #include "ui/shell/Screen.h"
+#include "ui/shell/TopBarLayout.h"
+
+#include <algorithm>
 
 namespace HelpPageView {
 
@@ -48,6 +51,21 @@ std::vector<QWidget*> MainButtons(WndMain& w)
     }
 }
 
+// What the learner works on: on a question page, the question at the top
+// of the page down to the answer box being typed into, across the question
+// column; none elsewhere.
+std::vector<QRect> Work(WndMain& w)
+{
+    if (w.ThisScreen != Screen::VerbTestOne && w.ThisScreen != Screen::LinkedOne) return {};
+    const QWidget* box = w.vtEdit(20);
+    if (!box->isVisible()) return {};
+    const QRect answer = OnScreen(box);
+    // The page shows from below the top bar.
+    const int top = std::max(OnScreen(w.Pages).top(), w.mapToGlobal(QPoint(0, TopBar::BarHeight)).y());
+    const QRect page = OnScreen(w.Pages);
+    return {QRect(QPoint(page.left(), std::min(top, answer.top())), QPoint(answer.right(), answer.bottom()))};
+}
+
 } // namespace
 
 HelpPlacement::PageView Of(WndMain& w)
@@ -56,6 +74,7 @@ HelpPlacement::PageView Of(WndMain& w)
     v.panel = OnScreen(w.Pages);
     for (QWidget* c : MainButtons(w))
         if (c && c->isVisible()) v.keep.push_back(OnScreen(c));
+    v.work = Work(w);
     return v;
 }
 

@@ -11,6 +11,9 @@ namespace {
 constexpr int kTitleMargin = 22;
 constexpr int kBottomMargin = 11;
 constexpr int kSmallHeight = 200;
+// The least the small window is made, to leave the learner's work visible:
+// its buttons and four lines of help.
+constexpr int kLeastSmall = 110;
 constexpr int kPane = 200;
 constexpr int kSmallestPane = 150;
 // The column beside the main window: the width it is given room for, and
@@ -82,34 +85,61 @@ QRect MakeRoomBeside(const QRect& main, const QRect& available, const QMargins& 
     return m;
 }
 
-// How far the page of a main window at `main` scrolls down.
-int Scroll(const QRect& main)
-{
-    return WindowFit::PlacePage(main.width(), main.height(), TopBar::BarHeight, 0, WindowFit::ScrollBarWidth).range;
-}
-
 // The small window over the page: the first of the page's upper part, the
-// places just below and just above each main button, and the bottom of the
-// area that lies within the area and covers no main button; the page's
-// upper part when every place covers one.
+// places just below and just above each rectangle to leave visible, and the
+// bottom of the area, that lies within the area and covers none of them;
+// tried first with the main buttons and the learner's work and the window's
+// full height, then made shorter down to kLeastSmall, then with the main
+// buttons alone; the page's upper part when every place covers one.
 QRect OverThePage(const QRect& main, const QRect& available, const QMargins& frame, const PageView& page)
 {
     const QRect panel = page.panel.isNull() ? main : page.panel;
-    const int outerHeight = kSmallHeight + frame.top() + frame.bottom();
-    std::vector<int> tops = {std::max(panel.top(), available.top())}; // outer tops
-    for (const QRect& k : page.keep) tops.push_back(k.bottom() + 1);
-    for (const QRect& k : page.keep) tops.push_back(k.top() - outerHeight);
-    tops.push_back(available.bottom() + 1 - outerHeight);
-    const auto at = [&](int outerTop) {
-        return QRect(main.left() + 5, outerTop + frame.top(), main.width() - 10, kSmallHeight);
+    const int chrome = frame.top() + frame.bottom();
+    const auto at = [&](int outerTop, int height) {
+        return QRect(main.left() + 5, outerTop + frame.top(), main.width() - 10, height);
     };
-    for (int t : tops) {
-        const QRect help = at(t);
+    const auto covers = [&](const QRect& help, const std::vector<QRect>& rects) {
         const QRect outer = Outer(help, frame);
-        if (outer.top() < available.top() || outer.bottom() > available.bottom()) continue;
-        if (!CoversAMainButton(help, frame, page)) return help;
+        return std::any_of(rects.begin(), rects.end(), [&](const QRect& k) { return outer.intersects(k); });
+    };
+    std::vector<QRect> both = page.keep;
+    both.insert(both.end(), page.work.begin(), page.work.end());
+    // The outer tops to try, for a window `height` high, below or above each of `rects`.
+    const auto tops = [&](const std::vector<QRect>& rects, int height) {
+        std::vector<int> t = {std::max(panel.top(), available.top())};
+        for (const QRect& k : rects) t.push_back(k.bottom() + 1);
+        for (const QRect& k : rects) t.push_back(k.top() - height - chrome);
+        t.push_back(available.bottom() + 1 - height - chrome);
+        return t;
+    };
+    const auto within = [&](const QRect& help) {
+        const QRect outer = Outer(help, frame);
+        return outer.top() >= available.top() && outer.bottom() <= available.bottom();
+    };
+    for (int t : tops(both, kSmallHeight)) {
+        const QRect help = at(t, kSmallHeight);
+        if (within(help) && !covers(help, both)) return help;
     }
-    return at(std::clamp(panel.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outerHeight)));
+    if (!page.work.empty()) {
+        // Shorter: from each top down to whatever it would cover next.
+        for (int t : tops(both, kLeastSmall)) {
+            int bottom = available.bottom();
+            for (const QRect& k : both)
+                if (k.top() > t + chrome && k.left() <= main.right() && k.right() >= main.left())
+                    bottom = std::min(bottom, k.top() - 1);
+            const int height = std::min(kSmallHeight, bottom - t + 1 - chrome);
+            if (height < kLeastSmall) continue;
+            const QRect help = at(t, height);
+            if (within(help) && !covers(help, both)) return help;
+        }
+    }
+    for (int t : tops(page.keep, kSmallHeight)) {
+        const QRect help = at(t, kSmallHeight);
+        if (within(help) && !covers(help, page.keep)) return help;
+    }
+    const int outerHeight = kSmallHeight + chrome;
+    return at(std::clamp(panel.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outerHeight)),
+              kSmallHeight);
 }
 } // namespace
 
@@ -146,7 +176,6 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         if (m.top() > lowest) m.moveTop(lowest);
         p.main = m;
         p.help = PlacePane(m, pane, 0, available, mainFrame);
-        p.scroll = Scroll(m);
         return p;
     };
     if (pane > 0) return under(h, pane, main.top());
@@ -157,7 +186,6 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         p.column = std::min(column, std::max(kColumn, m.width()));
         p.main = m;
         p.help = PlacePane(m, 0, p.column, available, mainFrame);
-        p.scroll = Scroll(m);
         return p;
     }
     const int scrolled = std::min(heightWith(kScrolledPane), main.height());
@@ -167,7 +195,6 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         return under(scrolled, kScrolledPane, std::max(main.top(), T + above));
     p.kind = Kind::Small;
     p.main = main;
-    p.scroll = Scroll(main);
     p.help = OverThePage(main, available, smallFrame.isNull() ? mainFrame : smallFrame, page);
     return p;
 }

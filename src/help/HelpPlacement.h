@@ -3,11 +3,10 @@
 // pane under the main window, made shorter for it down to its smallest
 // height; where the screen is too short for that, the pane as a column
 // beside the main window, moved and made narrower for it down to its
-// smallest width; where the screen holds neither (a screen no larger than
-// the smallest main window), the pane under the main window made shorter
-// than its smallest size, whose page then scrolls; only on a screen too
-// short even for that, the small floating window over the page where it
-// hides the least. And where the pane goes when the main window
+// smallest width; where the screen holds neither, the pane under the main
+// window made shorter than its smallest size, whose page then scrolls; only
+// on a screen too short even for that (under about 420 pixels), the small
+// floating window over the page where it hides the least. And where the pane goes when the main window
 // moves or changes size, what the learner asked for then, and the row of buttons above the help text in
 // either window. Pure arithmetic on rectangles (x = left, y = top, content
 // geometry).
@@ -31,15 +30,18 @@ struct Plan {
     int column = 0; // docked beside the main window: the column's width; else 0
     QRect main;     // the main window afterwards
     QRect help;     // the pane or the small window
-    int scroll = 0; // how far the main window's page scrolls down afterwards: 0 where all of it shows
 };
 
 // The page the small window may lie over, on the screen: the page panel
-// (the window below its top bar) and the page's main buttons, which it
-// must leave visible. A null panel stands for the whole main window.
+// (the window below its top bar), the page's main buttons, which it must
+// leave visible, and what the learner works on (the question and the
+// answer box of a test), which it leaves visible too wherever it finds
+// room, made shorter for it if need be. A null panel stands for the whole
+// main window.
 struct PageView {
     QRect panel;
     std::vector<QRect> keep;
+    std::vector<QRect> work;
 };
 
 // The help window for a main window at `main` on a screen whose available
@@ -56,7 +58,9 @@ struct PageView {
 //   page keeps the smallest window's size and scrolls (WindowFit::PlacePage)
 //   while at least 200 pixels of it show;
 // - the small window over the upper part of the page, or the highest place
-//   below or above the page's main buttons that covers none.
+//   below or above the page's main buttons and the learner's work that
+//   covers none of them; else the same made shorter, down to 110 pixels;
+//   else the highest place that covers no main button.
 // Where a window manager frames the windows (the title bars and borders
 // around their geometry), the frames are placed within the area too: the
 // main window's title bar takes the place of the margin above it and the

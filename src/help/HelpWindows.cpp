@@ -7,7 +7,11 @@
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/HelpHooks.h"
+#include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace HelpWindows {
 
@@ -81,10 +85,12 @@ void Install()
 
 namespace {
 
+bool Maximised(const QWidget* m) { return m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+
 // Opens the help window a plan gives: the small window, or the pane with
-// the main window placed for it. `wanted` is the main window the plan was
-// made for, whose width and left are given back on closing where the plan
-// changes them. The pane keeps its page.
+// the main window asked to stand where the plan puts it. `wanted` is the
+// main window the plan was made for, whose width and left are given back on
+// closing where the plan changes them. The pane keeps its page.
 void Open(WndMain* m, const HelpPlacement::Plan& plan, const QRect& wanted)
 {
     if (plan.kind == HelpPlacement::Kind::Small) {
@@ -101,38 +107,98 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, const QRect& wanted)
     WndHints* pane = wndHints();
     pane->paneHeight = plan.pane;
     pane->paneColumn = plan.column;
-    pane->setGeometry(plan.help);
-    // Moved aside or made narrower for a column: given back on closing.
-    if (m->OldWidth == 0 && (plan.main.left() != wanted.left() || plan.main.width() != wanted.width())) {
+    // Moved aside or made narrower for a column: given back on closing. A
+    // window the learner maximised is maximised again instead.
+    if (m->OldWidth == 0 && !MaximisedOnClosing()
+        && (plan.main.left() != wanted.left() || plan.main.width() != wanted.width())) {
         m->OldWidth = wanted.width();
         m->OldLeft = wanted.left();
     }
     Opening() = true;
+    pane->Asked(plan.main);
     SetMainGeometry(plan.main);
-    // Beside the main window as it really is now, should it refuse the plan.
-    pane->setGeometry(HelpPlacement::PlacePane(m->geometry(), plan.pane, plan.column, Preferences::ScreenArea(),
-                                               WindowFrame(m)));
-    pane->Placed(m->geometry());
+    // Beside the main window as it stands now; once it has stood still a
+    // moment, where it was asked to or elsewhere, PlaceAgain looks again.
+    pane->PlaceBeside();
     pane->show();
+    pane->LookAgainSoon();
     Opening() = false;
 }
 
+// Help placed for the main window `main`; a docked pane for it brought
+// within the work area first, as the window itself is kept there
+// (WindowFit::ClampToScreen), where the learner or the window manager left
+// it partly off the screen.
 HelpPlacement::Plan PlanFor(WndMain* m, const QRect& main)
 {
+    const QRect area = Preferences::ScreenArea();
+    const QMargins frame = WindowFrame(m);
     // The small window keeps the page's main buttons visible.
-    return HelpPlacement::PlanHelp(main, Preferences::ScreenArea(), WindowFrame(m), SmallFrame(),
-                                   HelpPageView::Of(*m));
+    const HelpPlacement::PageView page = HelpPageView::Of(*m);
+    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(main, area, frame, SmallFrame(), page);
+    // Side borders may run past the edges of an area no wider than the window.
+    QRect outer = main.marginsAdded(frame);
+    if (main.width() > area.width() - frame.left() - frame.right()) {
+        outer.setLeft(main.left());
+        outer.setRight(main.right());
+    }
+    if (plan.kind == HelpPlacement::Kind::Small || area.contains(outer)) return plan;
+    const WindowFit::Geometry g = WindowFit::ClampToScreen({main.left(), main.top(), main.width(), main.height()},
+                                                           area, frame);
+    return HelpPlacement::PlanHelp(QRect(g.left, g.top, g.width, g.height), area, frame, SmallFrame(), page);
 }
 
-// A maximised main window gives help no room: it is given its size as a
-// window of its own, to be made smaller for help, and maximised again when
-// help closes.
-void KeepMaximisedForLater(WndMain* m)
+// The window a learner who maximised it is given while the pane is open
+// (made smaller for the pane): the work area, frame and all, as a window
+// of its own takes it (no narrower than the smallest window, whose side
+// borders may then run past the edges).
+QRect WholeArea(WndMain* m)
 {
-    if (!(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QRect area = Preferences::ScreenArea();
+    const WindowFit::Geometry g = WindowFit::ClampToScreen({area.left(), area.top(), area.width(), area.height()}, area,
+                                                           WindowFrame(m));
+    return QRect(g.left, g.top, g.width, g.height);
+}
+
+// The window help is placed for: the learner's own (MainWithoutHelp), or
+// the whole work area where the learner maximised it.
+QRect Source(WndMain* m)
+{
+    return MaximisedOnClosing() ? WholeArea(m) : MainWithoutHelp(m->geometry());
+}
+
+// A maximised main window gives the pane no room: it is made a window of
+// its own, to be made smaller for help, and maximised again when help
+// closes. Its next size comes from the window manager's answer, not from
+// the learner.
+void TakeOutOfMaximised(WndMain* m)
+{
     MaximiseOnClosing(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    wndHints()->Unmaximising(true);
     m->setWindowState(m->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
+
+// What the learner asked for where the window stands at `now`: nothing new
+// (an empty rectangle) where help asked for it, where help took it out of
+// the maximised state, or where the window manager set it a little aside
+// (the same size, moved by no more than its frame, or two pixels where it
+// draws none); else HelpPlacement::Wanted.
+QRect NewlyAsked(WndMain* m, const QRect& now)
+{
+    WndHints* pane = wndHints();
+    const QRect asked = pane->Asked();
+    if (now == asked || pane->Unmaximising()) return {};
+    const QMargins frame = WindowFrame(m);
+    const QPoint by = now.topLeft() - asked.topLeft();
+    if (now.size() == asked.size() && std::abs(by.x()) <= std::max({2, frame.left(), frame.right()})
+        && std::abs(by.y()) <= std::max(2, frame.top()))
+        return {};
+    return HelpPlacement::Wanted(now, asked, MainWithoutHelp(now).size());
+}
+
+// How often help asks again for a place the window manager keeps giving
+// otherwise, before it leaves the window where the manager keeps it.
+constexpr int kAsks = 3;
 
 } // namespace
 
@@ -140,31 +206,54 @@ void OpenHelp()
 {
     WndMain* m = wndMain();
     const bool helpOpen = DockedShown() || SmallHintsShown();
-    const QRect now = m->geometry();
     if (!helpOpen) {
-        m->OldHeight = now.height();
-        m->OldTop = now.top();
+        // A maximised window gives back the size it had before it was
+        // maximised, where the toolkit knows it.
+        const QRect normal = Maximised(m) && m->normalGeometry().isValid() ? m->normalGeometry() : m->geometry();
+        m->OldHeight = normal.height();
+        m->OldTop = normal.top();
         m->OldWidth = 0;
         m->OldLeft = 0;
         MaximiseOnClosing({});
-        if (HintsExist()) wndHints()->PlacedFrom(QRect());
+        KeepForClosing(normal, m->minimumSize());
+        WndHints* pane = wndHints();
+        pane->Asked(QRect());
+        pane->Unmaximising(false);
+        pane->Asks(0);
     }
-    const HelpPlacement::Plan plan = PlanFor(m, now);
-    if (plan.kind == HelpPlacement::Kind::Docked) KeepMaximisedForLater(m);
-    Open(m, plan, now);
+    // The small window, on a screen too short for the pane, covers the
+    // page where it is: a maximised window stays so.
+    const HelpPlacement::Plan plan = PlanFor(m, Maximised(m) ? m->geometry() : Source(m));
+    if (plan.kind == HelpPlacement::Kind::Small) {
+        Open(m, plan, m->geometry());
+        return;
+    }
+    if (Maximised(m)) TakeOutOfMaximised(m);
+    const QRect source = Source(m);
+    Open(m, PlanFor(m, source), source);
     // Shown or shown again, help opens on the current screen's page.
-    if (plan.kind == HelpPlacement::Kind::Docked) wndHints()->GetHints(m->ThisScreen);
+    wndHints()->GetHints(m->ThisScreen);
 }
 
 QRect Asked(const QRect& now)
 {
-    const QRect kept = MainWithoutHelp(now);
-    if (!DockedShown() || now == wndHints()->Placed()) return kept;
-    const QRect placed = wndHints()->Placed();
-    const QRect wanted = HelpPlacement::Wanted(now, placed, kept.size());
-    // Where help would place the window back where it stood, nothing new
-    // was asked: the window manager set it a little aside, say.
-    return PlanFor(wndMain(), wanted).main == placed ? kept : wanted;
+    if (!DockedShown() || Maximised(wndMain())) return MainWithoutHelp(now);
+    const QRect asked = NewlyAsked(wndMain(), now);
+    return asked.isNull() ? MainWithoutHelp(now) : asked;
+}
+
+bool TakeLearnersWindow()
+{
+    WndMain* m = wndMain();
+    if (Maximised(m)) {
+        MaximiseOnClosing(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        return true;
+    }
+    const QRect asked = NewlyAsked(m, m->geometry());
+    if (asked.isNull()) return false;
+    GiveBackOnClosing(asked);
+    MaximiseOnClosing({});
+    return true;
 }
 
 void PlaceAgain()
@@ -172,30 +261,29 @@ void PlaceAgain()
     if (!DockedShown()) return;
     WndMain* m = wndMain();
     WndHints* pane = wndHints();
+    // A new window asked for by the learner is asked for afresh.
+    if (Maximised(m)) {
+        TakeOutOfMaximised(m);
+        pane->Asks(0);
+    } else {
+        if (TakeLearnersWindow()) pane->Asks(0);
+        pane->Unmaximising(false);
+    }
     const QRect now = m->geometry();
-    const bool maximised = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (!maximised && now == pane->Placed()) {
-        pane->PlacedFrom(QRect());
+    if (now == pane->Asked()) pane->Asks(0);
+    const QRect source = Source(m);
+    const HelpPlacement::Plan plan = PlanFor(m, source);
+    if (plan.kind == HelpPlacement::Kind::Docked && (now == plan.main || pane->Asks() >= kAsks)) {
+        // Where help asked, or where the window manager keeps it: the pane
+        // beside it as it stands.
+        pane->paneHeight = plan.pane;
+        pane->paneColumn = plan.column;
+        pane->Asked(now);
+        pane->PlaceBeside();
         return;
     }
-    // The window manager keeping the window where it stood when help placed
-    // it again from there: the pane stays beside it as it is.
-    if (now == pane->PlacedFrom()) {
-        pane->Placed(now);
-        return;
-    }
-    const QRect wanted = Asked(now);
-    const HelpPlacement::Plan plan = PlanFor(m, wanted);
-    const bool covers = pane->geometry().intersects(now.marginsAdded(WindowFrame(m)));
-    if (!maximised && !covers && plan.main == pane->Placed()) {
-        pane->Placed(now);
-        return;
-    }
-    pane->PlacedFrom(now);
-    GiveBackOnClosing(wanted);
-    // Maximised since help opened: maximised again when help closes.
-    KeepMaximisedForLater(m);
-    Open(m, plan, wanted);
+    pane->Asks(pane->Asks() + 1);
+    Open(m, plan, source);
 }
 
 } // namespace HelpWindows

@@ -12,25 +12,37 @@ namespace HelpWindows {
 // and a resize of the main window has open help take the new text size.
 void Install();
 
-// The Help button: saves the main window's height and top (only when no help
-// window is open, so a second press keeps the height to give back), then
-// docks the pane under the main window or, on a short screen, beside it
-// (saving the width and left it changes), or on a screen no larger than
-// the main window opens the small window; either shows the current
-// screen's page. A maximised window is given its size as a window of its
-// own first, and maximised again when help closes.
+// The Help button: saves the main window's size and place (only when no
+// help window is open, so a second press keeps the ones to give back), then
+// places help for it (HelpPlacement::PlanHelp): the pane under the main
+// window, made shorter for it down to 578 pixels; on a screen too short for
+// that, the pane beside it, moved aside and made narrower; on a screen too
+// narrow for that too, a pane of 130 under a window made shorter than 578,
+// whose page scrolls; and only on a screen too short even for that (under
+// about 420 pixels) the small window over the page. Either shows the
+// current screen's page. A maximised window is made a window of its own
+// first, filling the work area less the pane, and maximised again when help
+// closes.
 void OpenHelp();
 
-// The main window moved, resized or maximised other than help placed it,
-// while the pane is open: both placed again as the Help button places them,
-// for the window the learner asked for (HelpPlacement::Wanted), which
-// closing help gives back.
+// Placed again once the main window has stood still a moment while the
+// pane is open, from where it stands and nothing else: a window maximised
+// is made a window of its own for the pane; a window moved or resized by
+// the learner (not where help asked for it, nor where the window manager
+// set it a little aside) becomes the one closing help gives back
+// (HelpPlacement::Wanted), not maximised; then the window is asked to stand
+// where the Help button would place it for that window, a few times at
+// most, and the pane goes beside it as it stands.
 void PlaceAgain();
 
 // The main window the learner asks for, standing at `now` while the pane is
-// open: where help placed it, the one closing help gives back; moved,
-// resized or maximised since, HelpPlacement::Wanted, unless help would
-// place it back where it stood (the window manager set it a little aside).
+// open: the one closing help gives back, or the one the learner asked for
+// since help last placed it (see PlaceAgain).
 QRect Asked(const QRect& now);
+
+// Has closing help give back the window the learner asked for as it stands
+// now (see PlaceAgain), or maximise it again where the learner has just
+// maximised it; whether the learner had asked for a new one.
+bool TakeLearnersWindow();
 
 } // namespace HelpWindows

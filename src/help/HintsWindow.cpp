@@ -5,6 +5,7 @@
 #include "ui/layout/WndMain.h"
 #include "ui/shell/Pictures.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -280,14 +281,52 @@ Qt::WindowStates& StateToGiveBack()
     static Qt::WindowStates state;
     return state;
 }
+QSize& MinimumToGiveBack()
+{
+    static QSize least;
+    return least;
+}
+QRect& OpenedWith()
+{
+    static QRect window;
+    return window;
+}
 } // namespace
 
 void MaximiseOnClosing(Qt::WindowStates state) { StateToGiveBack() = state; }
 
+bool MaximisedOnClosing() { return bool(StateToGiveBack()); }
+
+void KeepForClosing(const QRect& window, const QSize& least)
+{
+    OpenedWith() = window;
+    MinimumToGiveBack() = least;
+}
+
 void RestoreMainWindow()
 {
     WndMain* m = wndMain();
-    SetMainGeometry(MainWithoutHelp(m->geometry()));
+    // A window maximised at this moment keeps the place the window manager
+    // gives it; any other takes the learner's size and place first, which
+    // is also what it comes back to when the learner unmaximises it.
+    // Kept on the screen as the window always is (a learner's drag may
+    // have left it partly off), no smaller than it was before help opened.
+    const QSize least = MinimumToGiveBack().isValid() ? MinimumToGiveBack() : m->minimumSize();
+    if (!(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect g = MainWithoutHelp(m->geometry());
+        const QRect area = Preferences::ScreenArea();
+        const QMargins frame = WindowFrame(m);
+        const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area,
+                                                                frame, std::min(least.height(), WindowFit::MinHeight));
+        const QRect kept(on.left, on.top, on.width, on.height);
+        // Clamped only where it must be: the window help opened on, or one
+        // within the area, stays where the learner put it.
+        const bool within = area.contains(g.marginsAdded(frame)) && g.size() == kept.size();
+        SetMainGeometry(g == OpenedWith() || within ? g : kept);
+    }
+    // The smallest size help lowered for the while.
+    if (m->minimumSize() != least) m->setMinimumSize(least);
+    MinimumToGiveBack() = QSize();
     if (StateToGiveBack()) m->setWindowState(m->windowState() | StateToGiveBack());
     StateToGiveBack() = {};
 }

@@ -91,12 +91,20 @@ QPointer<Window>& HelpInstance()
 void SetMainGeometry(const QRect& g);
 // Gives the main window its saved size and then its saved place: the
 // height and top it had when help opened, and the width and left where
-// opening help changed them; maximised again where it was (see
-// MaximiseOnClosing).
+// opening help changed them, or the window the learner asked for since
+// (GiveBackOnClosing); then the smallest size it had before help opened
+// (KeepMinimumForClosing); maximised again where the learner had it so
+// (MaximiseOnClosing).
 void RestoreMainWindow();
 // The state (maximised or full screen, or none) RestoreMainWindow gives the
 // main window back: help set it aside to make the window smaller.
 void MaximiseOnClosing(Qt::WindowStates state);
+// True when RestoreMainWindow maximises the window again.
+bool MaximisedOnClosing();
+// The main window's geometry and smallest size when help opened:
+// RestoreMainWindow gives the size back, and the geometry where the learner
+// has not changed it (else it keeps the window on the screen).
+void KeepForClosing(const QRect& window, const QSize& least);
 // The geometry RestoreMainWindow gives the main window, for one at `now`.
 QRect MainWithoutHelp(const QRect& now);
 // Has RestoreMainWindow give the main window `g`, the one the learner asked

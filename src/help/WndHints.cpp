@@ -12,10 +12,9 @@
 namespace {
 // How long the main window stands still before help is placed again.
 constexpr int kStillMs = 250;
-// How often, and how many times, the main window's frame is looked at again
-// after help placed the pane beside it: three seconds in all.
-constexpr int kFrameLookMs = 100;
-constexpr int kFrameLooks = 30;
+// How often the main window is looked at while the pane is shown: its frame
+// may change with no event reaching it.
+constexpr int kLookMs = 200;
 } // namespace
 
 WndHints::WndHints() : HintsWindow(false), canvasFont(QApplication::font())
@@ -29,6 +28,13 @@ WndHints::WndHints() : HintsWindow(false), canvasFont(QApplication::font())
     CreatePrevNext(0);
     CreateCanvas();
     wndMain()->installEventFilter(this);
+    still_ = new QTimer(this);
+    still_->setSingleShot(true);
+    still_->setInterval(kStillMs);
+    connect(still_, &QTimer::timeout, this, [] { HelpWindows::PlaceAgain(); });
+    looks_ = new QTimer(this);
+    looks_->setInterval(kLookMs);
+    connect(looks_, &QTimer::timeout, this, [this] { lookAtMainWindow(); });
 }
 
 void WndHints::GetHints(int page)
@@ -59,10 +65,10 @@ void WndHints::Event_Activate()
 
 void WndHints::Event_Close()
 {
-    // A move or resize that help has not placed again yet is the learner's
-    // all the same: closing gives back the window the learner asked for.
-    const QRect now = wndMain()->geometry();
-    if (isVisible() && now != placed_) GiveBackOnClosing(HelpWindows::Asked(now));
+    // A move, resize or maximise that help has not placed again yet is the
+    // learner's all the same: closing gives back the window the learner
+    // asked for.
+    if (isVisible()) HelpWindows::TakeLearnersWindow();
     HintsWindow::Event_Close();
 }
 
@@ -84,55 +90,48 @@ bool WndHints::eventFilter(QObject* watched, QEvent* e)
     // (its hide comes through here then).
     const QEvent::Type t = e->type();
     if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowStateChange) && watched == parentWidget())
-        followMainWindow();
+        lookAtMainWindow();
     return HintsWindow::eventFilter(watched, e);
 }
 
-void WndHints::followMainWindow()
+void WndHints::showEvent(QShowEvent* e)
 {
-    if (!isVisible()) return;
-    WndMain* m = wndMain();
-    const QRect main = m->geometry();
-    // Next to the main window's frame, wherever the window stands: under it,
-    // above it or beside it, never over it.
-    const QMargins frame = WindowFrame(m);
-    watchFrame(frame);
-    const QRect pane = HelpPlacement::PlacePane(main, paneHeight, paneColumn, Preferences::ScreenArea(), frame);
-    if (geometry() != pane) setGeometry(pane);
-    if (main == placed_ && !(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        placedFrom_ = QRect();
-        return;
-    }
-    // A drag moves or resizes the window step by step: the two are placed
-    // again once it has stood still a moment, not at each step against the
-    // learner's hand; at once where the pane finds no room beside the
-    // window and would lie over it.
-    const bool covers = pane.intersects(main.marginsAdded(frame));
-    if (!still_) {
-        still_ = new QTimer(this);
-        still_->setSingleShot(true);
-        still_->setInterval(kStillMs);
-        connect(still_, &QTimer::timeout, this, [] { HelpWindows::PlaceAgain(); });
-    }
-    still_->start(covers ? 0 : kStillMs);
+    HintsWindow::showEvent(e);
+    looks_->start();
 }
 
-void WndHints::watchFrame(const QMargins& placedWith)
+void WndHints::PlaceBeside()
 {
-    frameSeen_ = placedWith;
-    frameLooks_ = 0;
-    if (!frameWatch_) {
-        frameWatch_ = new QTimer(this);
-        frameWatch_->setInterval(kFrameLookMs);
-        connect(frameWatch_, &QTimer::timeout, this, [this] {
-            if (!isVisible() || ++frameLooks_ > kFrameLooks) {
-                frameWatch_->stop();
-                return;
-            }
-            if (WindowFrame(wndMain()) != frameSeen_) followMainWindow();
-        });
+    WndMain* m = wndMain();
+    seen_ = {m->geometry(), WindowFrame(m), m->windowState()};
+    const QRect pane = HelpPlacement::PlacePane(seen_.geometry, paneHeight, paneColumn, Preferences::ScreenArea(),
+                                                seen_.frame);
+    if (geometry() != pane) setGeometry(pane);
+}
+
+void WndHints::LookAgainSoon()
+{
+    still_->start(kStillMs);
+}
+
+bool WndHints::Placing() const
+{
+    return still_->isActive();
+}
+
+void WndHints::lookAtMainWindow()
+{
+    if (!isVisible()) {
+        looks_->stop();
+        still_->stop();
+        return;
     }
-    frameWatch_->start();
+    const WndMain* m = wndMain();
+    if (Look{m->geometry(), WindowFrame(m), m->windowState()} == seen_) return;
+    PlaceBeside();
+    // At once where the pane finds no room beside the window and lies over it.
+    const bool covers = geometry().intersects(seen_.geometry.marginsAdded(seen_.frame));
+    still_->start(covers ? 0 : kStillMs);
 }
 
 WndHints* wndHints()

@@ -22,10 +22,10 @@ public:
     // The size in which HintsCanvas measures captions: the toolkit's default
     // until the first activation of either help window, then the main text size.
     QFont canvasFont;
-    // The pane's height as help opened it under the main window (200 or
-    // 150), or its width as help opened it beside the main window; the other
-    // is 0. Where the main window has moved, the pane may stand elsewhere
-    // for a while, and smaller.
+    // The pane's height as help placed it under the main window (200, 150,
+    // or 130 where the window's page scrolls), or its width as help placed
+    // it beside the main window; the other is 0. Where the main window has
+    // moved, the pane may stand elsewhere for a while, and smaller.
     int paneHeight = 200;
     int paneColumn = 0;
 
@@ -39,34 +39,54 @@ public:
     void bnPrevNext_Action(int index) override;
     void bnAccent_Action() override;
 
-    // The main window's geometry as help last placed it; any other comes
-    // from the learner or the window manager, and has both placed again
-    // once the window has stood still a moment (HelpWindows::PlaceAgain),
-    // the pane following it meanwhile.
-    QRect Placed() const { return placed_; }
-    void Placed(const QRect& main) { placed_ = main; }
-    // The geometry help was last placed again from: a window standing there
-    // again afterwards is one the window manager keeps there.
-    QRect PlacedFrom() const { return placedFrom_; }
-    void PlacedFrom(const QRect& main) { placedFrom_ = main; }
+    // The main window's geometry as help last asked for it, or accepted it
+    // where it stood; any other comes from the learner or the window
+    // manager (HelpWindows::PlaceAgain tells which).
+    QRect Asked() const { return asked_; }
+    void Asked(const QRect& main) { asked_ = main; }
+    // True from the moment help takes the main window out of the maximised
+    // state until it has stood still once afterwards.
+    bool Unmaximising() const { return unmaximising_; }
+    void Unmaximising(bool on) { unmaximising_ = on; }
+    // How often help has asked again for a place it did not get.
+    int Asks() const { return asks_; }
+    void Asks(int n) { asks_ = n; }
+
+    // The pane beside the main window as the window stands now: under it,
+    // above it or beside it, never over it (HelpPlacement::PlacePane).
+    void PlaceBeside();
+    // HelpWindows::PlaceAgain once the main window has stood still a
+    // moment from now, whether or not it moves meanwhile.
+    void LookAgainSoon();
+    // True while a placement waits for the main window to stand still.
+    bool Placing() const;
 
 protected:
     QFont MeasureFont() const override { return canvasFont; }
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    void followMainWindow();
-    // A window manager may frame the main window anew (borders given back
-    // as it leaves the maximised state) without any event reaching the
-    // window: for a while after each placement the frame is looked at again,
-    // and the pane follows it where it changed.
-    void watchFrame(const QMargins& placedWith);
-    QRect placed_;
-    QRect placedFrom_;
+    // What the pane follows: the main window's geometry, its frame (which a
+    // window manager may change with no event reaching the window, as when
+    // it gives the borders back to a window leaving the maximised state)
+    // and its state.
+    struct Look {
+        QRect geometry;
+        QMargins frame;
+        Qt::WindowStates state;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    // Looks at the main window: where it changed since the last look, the
+    // pane follows it at once, and the two are placed again once it has
+    // stood still a moment (a drag is not fought step by step).
+    void lookAtMainWindow();
+    QRect asked_;
+    bool unmaximising_ = false;
+    int asks_ = 0;
+    Look seen_;
     QTimer* still_ = nullptr;
-    QTimer* frameWatch_ = nullptr;
-    QMargins frameSeen_;
-    int frameLooks_ = 0;
+    QTimer* looks_ = nullptr;
 };
 
 // The one docked help window, created hidden on first use.

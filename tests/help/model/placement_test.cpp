@@ -35,7 +35,6 @@ struct Case {
     int column;
     QRect mainAfter;
     QRect help;
-    int scroll = 0; // how far the main window's page scrolls
 };
 
 // The window manager's frame these tests use: a title bar of 20, borders of
@@ -51,7 +50,6 @@ void ExpectPlan(const Case& c, const QMargins& frame = {})
     EXPECT_EQ(p.column, c.column);
     EXPECT_EQ(p.main, c.mainAfter);
     EXPECT_EQ(p.help, c.help);
-    EXPECT_EQ(p.scroll, c.scroll);
 }
 } // namespace
 
@@ -83,7 +81,7 @@ TEST(PlanHelp, ChoosesTheWindowAndPlacesBoth)
         // than 578, below the margin for its title bar; its page of 518
         // shows 355 at a time.
         {"no room under or beside: the page scrolls", QRect(0, 0, 800, 578), QRect(0, 0, 800, 578), Kind::Docked,
-         130, 0, QRect(0, 22, 800, 415), QRect(0, 437, 800, 130), 163},
+         130, 0, QRect(0, 22, 800, 415), QRect(0, 437, 800, 130)},
         // Too short even for that: the small window over the page.
         {"no room anywhere: the small window", QRect(0, 22, 800, 578), QRect(0, 0, 800, 400), Kind::Small, 0, 0,
          QRect(0, 22, 800, 578), QRect(5, 22, 790, 200)},
@@ -106,7 +104,7 @@ TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
         {"beside, frame to frame", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), Kind::Docked, 0, 222,
          QRect(1, 20, 800, 578), QRect(802, 0, 222, 600)},
         {"the page scrolls, the pane below the bottom edge", QRect(1, 20, 800, 578), QRect(0, 0, 800, 578),
-         Kind::Docked, 130, 0, QRect(1, 20, 800, 412), QRect(1, 437, 800, 130), 166},
+         Kind::Docked, 130, 0, QRect(1, 20, 800, 412), QRect(1, 437, 800, 130)},
         {"small, over the page", QRect(1, 20, 800, 578), QRect(0, 0, 800, 400), Kind::Small, 0, 0,
          QRect(1, 20, 800, 578), QRect(6, 40, 790, 200)},
     };
@@ -161,6 +159,8 @@ TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
                     area, frame);
                 const QRect main(placed.left, placed.top, placed.width, placed.height);
                 const Plan p = PlanHelp(main, area, frame, frame);
+                // How far the page of the window help leaves scrolls down.
+                const int range = WindowFit::PlacePage(p.main.width(), p.main.height(), bar, 0, kBar).range;
                 // Within the area; across only where the smallest window and
                 // its borders fit across it.
                 const bool fitsAcross = s.size.width() >= WindowFit::MinWidth + frame.left() + frame.right();
@@ -172,28 +172,27 @@ TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
                 EXPECT_GE(p.main.width(), std::min(WindowFit::MinWidth, s.size.width()));
                 EXPECT_FALSE(p.help.intersects(p.main.marginsAdded(frame))) << "help over the main window";
                 EXPECT_TRUE(within(p.help));
-                if (p.scroll > 0 || s.size.height() >= WindowFit::MinHeight + frame.top() + frame.bottom()) {
+                if (range > 0 || s.size.height() >= WindowFit::MinHeight + frame.top() + frame.bottom()) {
                     EXPECT_TRUE(within(p.main.marginsAdded(frame)));
                 }
                 // The page shown a scroll at a time, to its foot: the
                 // smallest window's page, in view below the bar and clear
                 // of the scroll bars.
-                for (int scroll : {0, p.scroll / 2, p.scroll, p.scroll + 50}) {
+                for (int scroll : {0, range / 2, range, range + 50}) {
                     const WindowFit::PagePlace page = WindowFit::PlacePage(p.main.width(), p.main.height(), bar, scroll, kBar);
-                    EXPECT_EQ(page.range, p.scroll);
-                    if (p.scroll == 0) {
+                    if (range == 0) {
                         EXPECT_EQ(page.panel, page.view);
                         EXPECT_TRUE(page.scrollBar.isNull());
                         continue;
                     }
-                    EXPECT_EQ(page.scroll, std::min(scroll, p.scroll));
+                    EXPECT_EQ(page.scroll, std::min(scroll, range));
                     EXPECT_EQ(page.panel.height(), WindowFit::MinHeight - bar);
                     EXPECT_EQ(page.panel.width() + kBar, std::max(WindowFit::MinWidth, p.main.width()));
                     EXPECT_EQ(page.view.top(), bar);
                     EXPECT_TRUE(QRect(0, 0, p.main.width(), p.main.height()).contains(page.view));
                     EXPECT_EQ(page.scrollBar, QRect(page.view.right() + 1, bar, kBar, page.view.height()));
                     EXPECT_FALSE(page.view.intersects(page.scrollBarX));
-                    if (scroll >= p.scroll) {
+                    if (scroll >= range) {
                         EXPECT_EQ(page.panel.bottom(), page.view.bottom()) << "the page's foot out of reach";
                     }
                 }
@@ -201,7 +200,7 @@ TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
                 if (window != s.firstRun) continue;
                 EXPECT_EQ(p.pane, s.pane);
                 EXPECT_EQ(p.column, framed ? s.framedColumn : s.column);
-                EXPECT_EQ(p.scroll, framed ? s.framedScroll : s.scroll);
+                EXPECT_EQ(range, framed ? s.framedScroll : s.scroll);
             }
         }
     }
@@ -216,14 +215,14 @@ TEST(PlanHelp, TheWindowIsMadeShorterOnlyWhereNothingElseFits)
     const Case cases[] = {
         // 800 x 600 below a panel of 30: 150 under the smallest window needs 761.
         {"below a panel", QRect(0, 52, 800, 578), QRect(0, 30, 800, 570), Kind::Docked, 130, 0,
-         QRect(0, 52, 800, 407), QRect(0, 459, 800, 130), 171},
+         QRect(0, 52, 800, 407), QRect(0, 459, 800, 130)},
         // Too short for 150 under the smallest window, but not for 130: no scroll.
         {"room for 130 under the smallest window", QRect(0, 22, 800, 578), QRect(0, 0, 800, 741), Kind::Docked, 130,
-         0, QRect(0, 22, 800, 578), QRect(0, 600, 800, 130), 0},
+         0, QRect(0, 22, 800, 578), QRect(0, 600, 800, 130)},
         {"room for a column of 200 beside: no scroll", QRect(0, 22, 800, 578), QRect(0, 0, 1000, 578), Kind::Docked,
          0, 200, QRect(0, 22, 800, 578), QRect(800, 22, 200, 556)},
         {"260 high with the pane: it scrolls", QRect(0, 22, 800, 578), QRect(0, 0, 800, 423), Kind::Docked, 130, 0,
-         QRect(0, 22, 800, 260), QRect(0, 282, 800, 130), 318},
+         QRect(0, 22, 800, 260), QRect(0, 282, 800, 130)},
         {"259: the small window", QRect(0, 22, 800, 578), QRect(0, 0, 800, 422), Kind::Small, 0, 0,
          QRect(0, 22, 800, 578), QRect(5, 22, 790, 200)},
     };
