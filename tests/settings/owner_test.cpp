@@ -21,7 +21,7 @@ constexpr unsigned Learner = 65534; // nobody: stands for the learner whose home
 
 struct stat Stat(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     ::lstat(QFile::encodeName(path).constData(), &st);
     return st;
 }
