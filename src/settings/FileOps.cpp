@@ -95,14 +95,14 @@ QString GiveTo(int fd, const Owner& owner)
 {
     if (!owner.give || ::fchown(fd, owner.uid, owner.gid) == 0)
         return QString();
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return errnoText();
 }
 
 QString GiveTo(const QString& path, const Owner& owner)
 {
     if (!owner.give || ::lchown(QFile::encodeName(path).constData(), owner.uid, owner.gid) == 0)
         return QString();
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return errnoText();
 }
 
 bool MakeFolders(const QString& folder)
