@@ -88,10 +88,9 @@ namespace {
 bool Maximised(const QWidget* m) { return m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
 // Opens the help window a plan gives: the small window, or the pane with
-// the main window asked to stand where the plan puts it. `wanted` is the
-// main window the plan was made for, whose width and left are given back on
-// closing where the plan changes them. The pane keeps its page.
-void Open(WndMain* m, const HelpPlacement::Plan& plan, const QRect& wanted)
+// the main window asked to stand where the plan puts it. The pane keeps its
+// page.
+void Open(WndMain* m, const HelpPlacement::Plan& plan)
 {
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();
@@ -107,13 +106,6 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, const QRect& wanted)
     WndHints* pane = wndHints();
     pane->paneHeight = plan.pane;
     pane->paneColumn = plan.column;
-    // Moved aside or made narrower for a column: given back on closing. A
-    // window the learner maximised is maximised again instead.
-    if (m->OldWidth == 0 && !MaximisedOnClosing()
-        && (plan.main.left() != wanted.left() || plan.main.width() != wanted.width())) {
-        m->OldWidth = wanted.width();
-        m->OldLeft = wanted.left();
-    }
     Opening() = true;
     pane->Asked(plan.main);
     SetMainGeometry(plan.main);
@@ -212,8 +204,9 @@ void OpenHelp()
         const QRect normal = Maximised(m) && m->normalGeometry().isValid() ? m->normalGeometry() : m->geometry();
         m->OldHeight = normal.height();
         m->OldTop = normal.top();
-        m->OldWidth = 0;
-        m->OldLeft = 0;
+        m->OldWidth = normal.width();
+        m->OldLeft = normal.left();
+        ForgetLearnersWindow();
         MaximiseOnClosing({});
         KeepForClosing(normal, m->minimumSize());
         WndHints* pane = wndHints();
@@ -225,12 +218,12 @@ void OpenHelp()
     // page where it is: a maximised window stays so.
     const HelpPlacement::Plan plan = PlanFor(m, Maximised(m) ? m->geometry() : Source(m));
     if (plan.kind == HelpPlacement::Kind::Small) {
-        Open(m, plan, m->geometry());
+        Open(m, plan);
         return;
     }
     if (Maximised(m)) TakeOutOfMaximised(m);
     const QRect source = Source(m);
-    Open(m, PlanFor(m, source), source);
+    Open(m, PlanFor(m, source));
     // Shown or shown again, help opens on the current screen's page.
     wndHints()->GetHints(m->ThisScreen);
 }
@@ -283,7 +276,7 @@ void PlaceAgain()
         return;
     }
     pane->Asks(pane->Asks() + 1);
-    Open(m, plan, source);
+    Open(m, plan);
 }
 
 } // namespace HelpWindows

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -303,6 +304,47 @@ void KeepForClosing(const QRect& window, const QSize& least)
     MinimumToGiveBack() = least;
 }
 
+namespace {
+// The learner's window RestoreMainWindow gave the main window just before
+// maximising it again, given back once when the window next leaves the
+// maximised state: a window manager gives back the size and place it last
+// saw before a maximise, which may be those help made, and it may not have
+// taken the learner's in before the maximise reached it.
+class GiveBackOnUnmaximise : public QObject {
+public:
+    GiveBackOnUnmaximise(QWidget* window, const QRect& learners) : QObject(window), window_(window), learners_(learners)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (watched != window_ || e->type() != QEvent::WindowStateChange) return false;
+        const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+        const Qt::WindowStates now = window_->windowState();
+        if ((change->oldState() & kLarge) && !(now & (kLarge | Qt::WindowMinimized))) {
+            SetMainGeometry(learners_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QRect learners_;
+};
+
+QPointer<GiveBackOnUnmaximise>& GivingBack()
+{
+    static QPointer<GiveBackOnUnmaximise> giving;
+    return giving;
+}
+} // namespace
+
+void ForgetLearnersWindow() { delete GivingBack().data(); }
+
 void RestoreMainWindow()
 {
     WndMain* m = wndMain();
@@ -312,21 +354,23 @@ void RestoreMainWindow()
     // Kept on the screen as the window always is (a learner's drag may
     // have left it partly off), no smaller than it was before help opened.
     const QSize least = MinimumToGiveBack().isValid() ? MinimumToGiveBack() : m->minimumSize();
-    if (!(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        const QRect g = MainWithoutHelp(m->geometry());
-        const QRect area = Preferences::ScreenArea();
-        const QMargins frame = WindowFrame(m);
-        const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area,
-                                                                frame, std::min(least.height(), WindowFit::MinHeight));
-        const QRect kept(on.left, on.top, on.width, on.height);
-        // Clamped only where it must be: the window help opened on, or one
-        // within the area, stays where the learner put it.
-        const bool within = area.contains(g.marginsAdded(frame)) && g.size() == kept.size();
-        SetMainGeometry(g == OpenedWith() || within ? g : kept);
-    }
+    const bool maximisedNow = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QRect g = MainWithoutHelp(m->geometry());
+    const QRect area = Preferences::ScreenArea();
+    const QMargins frame = WindowFrame(m);
+    const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area, frame,
+                                                            std::min(least.height(), WindowFit::MinHeight));
+    const QRect kept(on.left, on.top, on.width, on.height);
+    // Clamped only where it must be: the window help opened on, or one
+    // within the area, stays where the learner put it.
+    const bool within = area.contains(g.marginsAdded(frame)) && g.size() == kept.size();
+    const QRect given = g == OpenedWith() || within ? g : kept;
+    if (!maximisedNow) SetMainGeometry(given);
     // The smallest size help lowered for the while.
     if (m->minimumSize() != least) m->setMinimumSize(least);
     MinimumToGiveBack() = QSize();
+    ForgetLearnersWindow();
+    if (maximisedNow || StateToGiveBack()) GivingBack() = new GiveBackOnUnmaximise(m, given);
     if (StateToGiveBack()) m->setWindowState(m->windowState() | StateToGiveBack());
     StateToGiveBack() = {};
 }

@@ -94,8 +94,11 @@ void SetMainGeometry(const QRect& g);
 // opening help changed them, or the window the learner asked for since
 // (GiveBackOnClosing); then the smallest size it had before help opened
 // (KeepMinimumForClosing); maximised again where the learner had it so
-// (MaximiseOnClosing).
+// (MaximiseOnClosing); unmaximised later, it gets that size and place again.
 void RestoreMainWindow();
+// Ends what RestoreMainWindow set up for the next unmaximise (help opened
+// again takes the window as it stands).
+void ForgetLearnersWindow();
 // The state (maximised or full screen, or none) RestoreMainWindow gives the
 // main window back: help set it aside to make the window smaller.
 void MaximiseOnClosing(Qt::WindowStates state);

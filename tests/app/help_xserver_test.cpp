@@ -552,9 +552,9 @@ private slots:
                 if (QTest::currentTestFailed()) return;
                 act({Act::Close});
                 QVERIFY(w->windowState() & Qt::WindowMaximized);
-                // Unmaximised, the window manager gives back the size it
-                // remembers (not always the learner's: see the design note).
+                // Unmaximised, the learner's own window, not the one help made.
                 act({Act::Unmaximise});
+                QCOMPARE(w->geometry(), before);
             }
             // Maximised, then resized and moved by the learner: closing
             // gives that window back, not the maximised one.
@@ -736,13 +736,15 @@ private slots:
 
     // Maximised or resized with help open: both placed again as the Help
     // button places them, the pane over nothing; closing help maximises the
-    // window again.
+    // window again, and unmaximising it then gives back the learner's.
     void maximisedWithHelpOpenIsPlacedAgain()
     {
         if (!managed) QSKIP("a window manager maximises");
         if (screen != QSize(1366, 768) && screen != QSize(1024, 600)) QSKIP("the laptop and netbook screens show it");
         QVERIFY(startAsAFirstRun());
         QTRY_VERIFY(!WindowFrame(w).isNull());
+        QVERIFY(StandStill());
+        const QRect before = w->geometry();
         click(w->TopBtn(8));
         WndHints* pane = wndHints();
         QVERIFY(QTest::qWaitForWindowExposed(pane, TestTime::Ms(5000)));
@@ -759,8 +761,10 @@ private slots:
         click(pane->bnClose);
         QTRY_VERIFY(w->windowState() & Qt::WindowMaximized);
         shot(QStringLiteral("maximised-closed"));
+        // Unmaximised: the window the learner had before help, not help's.
         w->showNormal();
-        StandStill();
+        QVERIFY(StandStill());
+        QCOMPARE(w->geometry(), before);
 
         click(w->TopBtn(8));
         QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));

@@ -286,10 +286,12 @@ public:
     int MidY = 0;
     int FinalCol = 0;
     int FinalRow = 0;
+    // The height, top, width and left help gives back on closing: the
+    // learner's window when help opened (its size before a maximise), or the
+    // one the learner asked for while help was open; a width of 0 before
+    // help first opens.
     int OldHeight = 0;
     int OldTop = 0;
-    // The width and left help gives back on closing, where opening it moved
-    // the window aside or made it narrower; a width of 0 where it did not.
     int OldWidth = 0;
     int OldLeft = 0;
     // The window size preset last chosen on the options or overview page, -1 none.
