@@ -172,14 +172,19 @@ void TakeOutOfMaximised(WndMain* m)
 
 // What the learner asked for where the window stands at `now`: nothing new
 // (an empty rectangle) where help asked for it, where help took it out of
-// the maximised state, or where the window manager set it a little aside
-// (the same size, moved by no more than its frame, or two pixels where it
-// draws none); else HelpPlacement::Wanted.
+// the maximised state (or the window manager gave back the window from
+// before the maximise help opened on), or where the window manager set it
+// a little aside (the same size, moved by no more than its frame, or two
+// pixels where it draws none); else HelpPlacement::Wanted.
 QRect NewlyAsked(WndMain* m, const QRect& now)
 {
     WndHints* pane = wndHints();
     const QRect asked = pane->Asked();
     if (now == asked || pane->Unmaximising()) return {};
+    // Help opened on a maximised window: where the window manager gives it
+    // back the size and place from before the maximise, late, it is still
+    // the learner's maximised window.
+    if (MaximisedOnClosing() && now == WindowHelpOpenedOn()) return {};
     const QMargins frame = WindowFrame(m);
     const QPoint by = now.topLeft() - asked.topLeft();
     if (now.size() == asked.size() && std::abs(by.x()) <= std::max({2, frame.left(), frame.right()})

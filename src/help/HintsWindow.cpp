@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -247,17 +248,18 @@ void SetMainGeometry(const QRect& want)
 {
     WndMain* m = wndMain();
     // Shorter than its smallest size only while help needs it so (its page
-    // scrolls meanwhile): the smallest size is lowered first, so that the
-    // window manager lets it shrink, and raised again once it is back.
+    // scrolls meanwhile): the smallest size is set first, lowered so that
+    // the window manager lets it shrink, or raised so that the window's own
+    // keeping on the screen (WndMain::CheckResize), which each step of the
+    // way runs, never takes the lowered size for the learner's.
     const int least = std::min(want.height(), WindowFit::MinHeight);
-    if (least < m->minimumHeight()) m->setMinimumHeight(least);
+    if (least != m->minimumHeight()) m->setMinimumHeight(least);
     QRect g = m->geometry();
     g.setSize(want.size());
     if (g != m->geometry()) m->setGeometry(g);
     g = m->geometry();
     g.moveTopLeft(want.topLeft());
     if (g != m->geometry()) m->setGeometry(g);
-    if (least > m->minimumHeight()) m->setMinimumHeight(least);
 }
 
 QRect MainWithoutHelp(const QRect& now)
@@ -298,6 +300,8 @@ void MaximiseOnClosing(Qt::WindowStates state) { StateToGiveBack() = state; }
 
 bool MaximisedOnClosing() { return bool(StateToGiveBack()); }
 
+QRect WindowHelpOpenedOn() { return OpenedWith(); }
+
 void KeepForClosing(const QRect& window, const QSize& least)
 {
     OpenedWith() = window;
@@ -308,32 +312,52 @@ namespace {
 // The learner's window RestoreMainWindow gave the main window just before
 // maximising it again, given back once when the window next leaves the
 // maximised state: a window manager gives back the size and place it last
-// saw before a maximise, which may be those help made, and it may not have
-// taken the learner's in before the maximise reached it.
+// saw before a maximise, which may be those help made, as it may not have
+// taken the learner's in before the maximise reached it. Given back once
+// the window manager's own answer to the unmaximise has come (the first
+// move or resize from the platform), or after a second where none comes,
+// so that the answer does not undo it.
 class GiveBackOnUnmaximise : public QObject {
 public:
-    GiveBackOnUnmaximise(QWidget* window, const QRect& learners) : QObject(window), window_(window), learners_(learners)
+    GiveBackOnUnmaximise(QWidget* window, const QRect& learners, const QSize& least)
+        : QObject(window), window_(window), learners_(learners), least_(least)
     {
         window->installEventFilter(this);
+        late_.setSingleShot(true);
+        late_.setInterval(1000);
+        connect(&late_, &QTimer::timeout, this, [this] { giveBack(); });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (watched != window_ || e->type() != QEvent::WindowStateChange) return false;
-        const auto* change = static_cast<QWindowStateChangeEvent*>(e);
-        const Qt::WindowStates now = window_->windowState();
-        if ((change->oldState() & kLarge) && !(now & (kLarge | Qt::WindowMinimized))) {
-            SetMainGeometry(learners_);
-            deleteLater();
+        if (watched != window_) return false;
+        if (e->type() == QEvent::WindowStateChange) {
+            const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+            const bool left = (change->oldState() & kLarge) && !(window_->windowState() & (kLarge | Qt::WindowMinimized));
+            if (left && !late_.isActive()) late_.start();
+        } else if (late_.isActive() && e->spontaneous() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+            late_.stop();
+            QTimer::singleShot(0, this, [this] { giveBack(); });
         }
         return false;
     }
 
 private:
+    void giveBack()
+    {
+        window_->removeEventFilter(this);
+        if (!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+            SetMainGeometry(learners_);
+            if (window_->minimumSize() != least_) window_->setMinimumSize(least_);
+        }
+        deleteLater();
+    }
     QWidget* window_;
     QRect learners_;
+    QSize least_;
+    QTimer late_;
 };
 
 QPointer<GiveBackOnUnmaximise>& GivingBack()
@@ -353,11 +377,11 @@ void RestoreMainWindow()
     // is also what it comes back to when the learner unmaximises it.
     // Kept on the screen as the window always is (a learner's drag may
     // have left it partly off), no smaller than it was before help opened.
-    const QSize least = MinimumToGiveBack().isValid() ? MinimumToGiveBack() : m->minimumSize();
-    const bool maximisedNow = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    const QRect g = MainWithoutHelp(m->geometry());
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(m);
+    const QSize least = MinimumToGiveBack().isValid() ? MinimumToGiveBack() : WindowFit::Smallest(area, frame, WindowFit::MinHeight);
+    const bool maximisedNow = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QRect g = MainWithoutHelp(m->geometry());
     const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area, frame,
                                                             std::min(least.height(), WindowFit::MinHeight));
     const QRect kept(on.left, on.top, on.width, on.height);
@@ -370,7 +394,7 @@ void RestoreMainWindow()
     if (m->minimumSize() != least) m->setMinimumSize(least);
     MinimumToGiveBack() = QSize();
     ForgetLearnersWindow();
-    if (maximisedNow || StateToGiveBack()) GivingBack() = new GiveBackOnUnmaximise(m, given);
+    if (maximisedNow || StateToGiveBack()) GivingBack() = new GiveBackOnUnmaximise(m, given, least);
     if (StateToGiveBack()) m->setWindowState(m->windowState() | StateToGiveBack());
     StateToGiveBack() = {};
 }

@@ -85,9 +85,9 @@ QPointer<Window>& HelpInstance()
 }
 
 // Gives the main window the size of `g`, then its place (two steps, as a
-// window manager takes them most reliably). A height below the smallest
-// window's lowers the window's smallest height to it for the while; a
-// height of the smallest or more raises it back.
+// window manager takes them most reliably), its smallest height set first:
+// to that height where it is below the smallest window's, for the while;
+// else back to the smallest window's.
 void SetMainGeometry(const QRect& g);
 // Gives the main window its saved size and then its saved place: the
 // height and top it had when help opened, and the width and left where
@@ -108,6 +108,9 @@ bool MaximisedOnClosing();
 // RestoreMainWindow gives the size back, and the geometry where the learner
 // has not changed it (else it keeps the window on the screen).
 void KeepForClosing(const QRect& window, const QSize& least);
+// The window KeepForClosing kept: the learner's when help opened, its size
+// before a maximise where it was maximised.
+QRect WindowHelpOpenedOn();
 // The geometry RestoreMainWindow gives the main window, for one at `now`.
 QRect MainWithoutHelp(const QRect& now);
 // Has RestoreMainWindow give the main window `g`, the one the learner asked
