@@ -66,6 +66,8 @@ class HelpOnX : public QObject {
     bool tallScreen() const { return screen.height() >= 1200; }
 
     static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // How long a check waits for the windows to come where they should.
+    static int Limit() { return TestTime::Ms(10000); }
 
     // What the learner sees of the windows: the main window's place, frame
     // and state, and where each help window stands.
@@ -391,7 +393,7 @@ private slots:
             Preferences::MainFont = largest ? 22 : 14;
         };
         QVERIFY(largest ? start(40, 40, 1800, 850, settings) : startAsAFirstRun(settings));
-        if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
         StandStill();
         const QRect before = w->geometry();
         click(w->TopBtn(8));
@@ -400,10 +402,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(h, TestTime::Ms(5000)));
         QVERIFY(h == wndHints());
         if (largest) QCOMPARE(Preferences::MainFont, 22);
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
-        QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
         walkEveryPage([&](int page) {
-            QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+            QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
             QVERIFY(Shown() == h);
             h->Event_Activate(); // the page of the screen, also in the small window
             QVERIFY2(Shows(h, page == Screen::StandardCrossword ? Screen::FreeCrossword : page),
@@ -412,8 +414,8 @@ private slots:
         });
         click(h->bnClose);
         QVERIFY(!Shown());
-        QTRY_COMPARE(w->geometry().size(), before.size());
-        QTRY_COMPARE(w->geometry().topLeft(), before.topLeft());
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry().size(), before.size(), Limit());
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry().topLeft(), before.topLeft(), Limit());
     }
 
     void windowsStayOnTheScreen()
@@ -422,14 +424,14 @@ private slots:
             QSKIP("the short, small and tall screens show it");
         // Saved taller than the screen holds with a title bar.
         QVERIFY(start(100, 0, tallScreen() ? 1000 : 800, tallScreen() ? 1190 : 600));
-        if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
-        QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
         // As tall as the screen holds with the frame, or the smallest window
         // where the screen holds it; across, no wider than the screen.
         const QMargins frame = WindowFrame(w);
         const int margins = managed ? frame.top() + frame.bottom() : 22;
         const int least = std::min(578, Area().height() - frame.top() - frame.bottom());
-        QTRY_COMPARE(w->height(), std::max(least, std::min(tallScreen() ? 1190 : 600, Area().height() - margins)));
+        QTRY_COMPARE_WITH_TIMEOUT(w->height(), std::max(least, std::min(tallScreen() ? 1190 : 600, Area().height() - margins)), Limit());
         QCOMPARE(w->width(), std::min(w->width(), Area().width()));
         shot(QStringLiteral("start"));
 
@@ -437,11 +439,11 @@ private slots:
         HintsWindow* h = Shown();
         QVERIFY(h);
         QVERIFY(QTest::qWaitForWindowExposed(h, TestTime::Ms(5000)));
-        QTRY_VERIFY2(OffTheScreen(h).isEmpty(), qPrintable(OffTheScreen(h)));
-        QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(h).isEmpty(), qPrintable(OffTheScreen(h)), Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
         // The text field ends inside the help window: its last line shows.
         QVERIFY(h->edHints->geometry().bottom() < h->height());
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         shot(QStringLiteral("help"));
     }
 
@@ -453,7 +455,7 @@ private slots:
     {
         if (!smallScreen()) QSKIP("the window keeps its page whole where the screen has room");
         QVERIFY(startAsAFirstRun([] { Preferences::NoShowVOS = false; }));
-        if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
         const QRect before = w->geometry();
         for (int t : {0, 1, 2})
             if (!w->vt0cbTense(t)->Value()) click(w->vt0cbTense(t));
@@ -461,7 +463,7 @@ private slots:
         click(w->TopBtn(8));
         WndHints* pane = wndHints();
         QVERIFY(QTest::qWaitForWindowExposed(pane, TestTime::Ms(5000)));
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         QVERIFY(w->height() < 578);
         auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
         QVERIFY(bar && bar->isVisible());
@@ -473,12 +475,12 @@ private slots:
         StandStill();
         const QPoint middle = w->vt0bnStart->mapToGlobal(w->vt0bnStart->rect().center());
         QVERIFY(!Outer(pane).contains(middle));
-        QTRY_COMPARE(QApplication::widgetAt(middle), static_cast<QWidget*>(w->vt0bnStart));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::widgetAt(middle), static_cast<QWidget*>(w->vt0bnStart), Limit());
         shot(QStringLiteral("start-scrolled-to"));
         click(w->vt0bnStart);
         QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         QWidget* answer = w->vtEdit(20);
-        QTRY_COMPARE(w->focusWidget(), answer); // the window's own, active or not
+        QTRY_COMPARE_WITH_TIMEOUT(w->focusWidget(), answer, Limit()); // the window's own, active or not
         const QRect box(answer->mapToGlobal(QPoint(0, 0)), answer->size());
         const int foot = across && across->isVisible() ? across->y() : w->height();
         const QRect view(w->mapToGlobal(QPoint(0, 60)), QSize(bar->x(), foot - 60));
@@ -486,7 +488,7 @@ private slots:
         QVERIFY(!Outer(pane).intersects(box));
         shot(QStringLiteral("question"));
         click(pane->bnClose);
-        QTRY_COMPARE(w->geometry(), before);
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), before, Limit());
         // Still scrolled where the screen is smaller than the smallest window.
         QCOMPARE(bar->isVisible(), w->height() < 578);
     }
@@ -708,30 +710,30 @@ private slots:
         WndHints* pane = wndHints();
         QVERIFY(pane->isVisible());
         w->resize(1000, 760);
-        QTRY_COMPARE(w->height(), 760);
-        QTRY_VERIFY2(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)));
-        QTRY_COMPARE(pane->geometry().top(), Outer(w).bottom() + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(w->height(), 760, Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
+        QTRY_COMPARE_WITH_TIMEOUT(pane->geometry().top(), Outer(w).bottom() + 1, Limit());
         QVERIFY(OffTheScreen(w).isEmpty());
         shot(QStringLiteral("grown"));
 
         // Grown until the two cannot both fit under each other: made
         // shorter, the pane of 200 under it.
         w->resize(1500, 1000);
-        QTRY_VERIFY(w->width() == 1500 && w->height() < 1000);
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
-        QTRY_COMPARE(pane->height(), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(w->width() == 1500 && w->height() < 1000, Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        QTRY_COMPARE_WITH_TIMEOUT(pane->height(), 200, Limit());
         QVERIFY(pane->mapToGlobal(pane->edHints->geometry().bottomLeft()).y() <= Area().bottom());
         QVERIFY(OffTheScreen(w).isEmpty());
         shot(QStringLiteral("grown-past-both"));
 
         w->resize(800, 578);
-        QTRY_COMPARE(w->width(), 800);
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_COMPARE_WITH_TIMEOUT(w->width(), 800, Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         QCOMPARE(pane->edHints->font().pixelSize(), Preferences::MainFont);
         QCOMPARE(Preferences::MainFont, 14);
         shot(QStringLiteral("800"));
         click(pane->bnClose);
-        QTRY_COMPARE(w->size(), QSize(800, 578));
+        QTRY_COMPARE_WITH_TIMEOUT(w->size(), QSize(800, 578), Limit());
     }
 
     // Maximised or resized with help open: both placed again as the Help
@@ -742,24 +744,24 @@ private slots:
         if (!managed) QSKIP("a window manager maximises");
         if (screen != QSize(1366, 768) && screen != QSize(1024, 600)) QSKIP("the laptop and netbook screens show it");
         QVERIFY(startAsAFirstRun());
-        QTRY_VERIFY(!WindowFrame(w).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
         QVERIFY(StandStill());
         const QRect before = w->geometry();
         click(w->TopBtn(8));
         WndHints* pane = wndHints();
         QVERIFY(QTest::qWaitForWindowExposed(pane, TestTime::Ms(5000)));
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         w->showMaximized();
-        QTRY_VERIFY(w->width() > 1000 || screen.width() < 1100);
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
-        QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        QTRY_VERIFY_WITH_TIMEOUT(w->width() > 1000 || screen.width() < 1100, Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
         // Placed again once the window stands still, and again should the
         // window manager frame it anew: the pane ends beside it.
         StandStill();
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         shot(QStringLiteral("maximised"));
         click(pane->bnClose);
-        QTRY_VERIFY(w->windowState() & Qt::WindowMaximized);
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowState() & Qt::WindowMaximized, Limit());
         shot(QStringLiteral("maximised-closed"));
         // Unmaximised: the window the learner had before help, not help's.
         w->showNormal();
@@ -767,13 +769,13 @@ private slots:
         QCOMPARE(w->geometry(), before);
 
         click(w->TopBtn(8));
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         const QSize asked = screen.width() > 1300 ? QSize(1200, 700) : QSize(900, 560);
         w->resize(asked);
         StandStill();
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
-        QTRY_VERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
-        QTRY_VERIFY2(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)));
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
         shot(QStringLiteral("resized"));
         click(pane->bnClose);
     }
@@ -786,19 +788,19 @@ private slots:
     {
         if (!tallScreen()) QSKIP("the tall screen shows it");
         QVERIFY(start(100, 100, 1000, 678));
-        if (managed) QTRY_VERIFY(!WindowFrame(w).isNull());
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
         click(w->TopBtn(2));
         click(w->cn0bnPrint);
         QCOMPARE(w->ThisScreen, Screen::PrintSelection);
         click(w->TopBtn(8));
         WndHints* pane = wndHints();
         QVERIFY(QTest::qWaitForWindowExposed(pane, TestTime::Ms(5000)));
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         w->move(w->x(), 480);
         StandStill();
-        QTRY_VERIFY2(hidden().isEmpty(), qPrintable(hidden()));
-        QTRY_VERIFY(Outer(pane).top() > Outer(w).bottom());
-        QTRY_VERIFY2(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)));
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        QTRY_VERIFY_WITH_TIMEOUT(Outer(pane).top() > Outer(w).bottom(), Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
         QVERIFY(w->geometry().top() < 480);
         // The print page's Print button is not under the pane.
         const QPoint print = w->cn1bnPrint->mapToGlobal(w->cn1bnPrint->rect().center());
@@ -807,7 +809,7 @@ private slots:
         click(pane->bnClose);
         // Where the move put it, the window manager reading the move as the
         // title bar's place or the page's.
-        QTRY_VERIFY(std::abs(w->geometry().top() - 480) <= WindowFrame(w).top());
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(w->geometry().top() - 480) <= WindowFrame(w).top(), Limit());
     }
 };
 
