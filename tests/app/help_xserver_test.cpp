@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -494,29 +495,60 @@ private slots:
     }
 
     // A window manager started when the window is already on the screen
-    // frames it where it stands; the window is placed again, frame and all.
+    // frames it where it stands; the window is placed again, frame and all,
+    // once it stands still: made shorter where the screen holds it with the
+    // frame only so (the netbook screen, and the screens the window fills),
+    // its page scrolling to "Start the test"; left as it was where the
+    // screen has room for the frame.
     void windowManagerTakingOverKeepsTheWindowOnTheScreen()
     {
         if (managed) QSKIP("a window manager runs from the start");
-        if (screen != QSize(1024, 600)) QSKIP("the netbook screen shows it");
+        const bool room = screen == QSize(1280, 720);
+        if (screen != QSize(1024, 600) && !smallScreen() && !room)
+            QSKIP("the netbook screen, the small screens and one with room show it");
         if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) QSKIP("no window manager installed");
-        QVERIFY(start(112, 22, 800, 578));
+        // 800 x 578 fits the netbook screen below the margin, and not below a
+        // title bar; the small screens give the window all of themselves.
+        QVERIFY(smallScreen() ? startAsAFirstRun() : start(112, room ? 60 : 22, 800, 578));
         QVERIFY(WindowFrame(w).isNull());
+        const QRect before = w->geometry();
+        if (smallScreen()) QCOMPARE(before, Area());
+        else QCOMPARE(before, QRect(112, room ? 60 : 22, 800, 578));
+        shot(QStringLiteral("before-takeover"));
         QProcess manager;
         manager.setStandardOutputFile(QProcess::nullDevice());
         manager.setStandardErrorFile(QProcess::nullDevice());
         manager.start(QStringLiteral("openbox"), {});
         QVERIFY(manager.waitForStarted(TestTime::Ms(5000)));
+        const auto stop = qScopeGuard([&] {
+            manager.terminate();
+            manager.waitForFinished(TestTime::Ms(3000));
+        });
         QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), TestTime::Ms(10000));
+        // The frame the X server reports, once the window stands still.
         QVERIFY(StandStill());
-        // Measured with the frame the X server reports (the widget's own
-        // record lags behind), the window keeps its height of 578 and its
-        // frame runs 3 pixels past the bottom of the screen.
-        QEXPECT_FAIL("", "the window is not made shorter for a frame given after it is shown", Continue);
-        QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
         shot(QStringLiteral("taken-over"));
-        manager.terminate();
-        manager.waitForFinished(TestTime::Ms(3000));
+        QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        if (room) {
+            QCOMPARE(w->geometry(), before);
+            return;
+        }
+        QVERIFY2(w->height() < 578, qPrintable(Look(w)));
+        // The rest of the page is reached by scrolling, down and, narrower
+        // than the smallest window, across.
+        auto* down = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
+        auto* across = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBarX"));
+        QVERIFY(down && down->isVisible());
+        QCOMPARE(across && across->isVisible(), w->width() < 800);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
+        down->setValue(down->maximum());
+        if (across && across->isVisible()) across->setValue(across->maximum());
+        StandStill();
+        const QRect view(w->mapToGlobal(QPoint(0, 0)),
+                         QSize(down->x(), across && across->isVisible() ? across->y() : w->height()));
+        const QRect startButton(w->vt0bnStart->mapToGlobal(QPoint(0, 0)), w->vt0bnStart->size());
+        QVERIFY2(view.contains(startButton), qPrintable(Look(w)));
+        shot(QStringLiteral("taken-over-scrolled"));
     }
 
     // Whatever the order of the learner's acts and of the window manager's

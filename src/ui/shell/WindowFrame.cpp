@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,24 +25,35 @@ QMargins WindowFrame(const QWidget* window)
 namespace {
 
 // Watches a window for a frame other than the last one seen. A window
-// manager's frame comes with a move of the window, its activation or, where
-// it frames a window already shown, with the paint that follows.
+// manager's frame comes with a move of the window or its activation where
+// the manager frames the window as it is shown. One that takes over a
+// window already on the screen wraps it where it stands: the window is
+// unmapped and mapped again inside the frame, which only exposes the
+// platform's window (its content is shown again from what was drawn, so the
+// widget is neither moved nor painted), and no other event says so.
 class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget* window, std::function<void()> place)
         : QObject(window), window_(window), place_(std::move(place))
     {
         window->installEventFilter(this);
+        WatchHandle();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         const QEvent::Type t = e->type();
-        if (watched != window_
-            || (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show && t != QEvent::Paint
-                && t != QEvent::ActivationChange))
+        if (watched == window_) {
+            // The platform's window comes with the first show, and anew
+            // where the widget's is made again.
+            if (t == QEvent::Show || t == QEvent::WinIdChange) WatchHandle();
+            if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show && t != QEvent::Paint
+                && t != QEvent::ActivationChange)
+                return false;
+        } else if (watched != handle_ || t != QEvent::Expose) {
             return false;
+        }
         const QMargins frame = WindowFrame(window_);
         if (frame == seen_) return false;
         seen_ = frame;
@@ -51,9 +63,19 @@ protected:
     }
 
 private:
+    void WatchHandle()
+    {
+        QWindow* handle = window_->windowHandle();
+        if (handle == handle_) return;
+        if (handle_) handle_->removeEventFilter(this);
+        handle_ = handle;
+        if (handle_) handle_->installEventFilter(this);
+    }
+
     QWidget* window_;
     std::function<void()> place_;
     QMargins seen_;
+    QPointer<QWindow> handle_;
 };
 
 } // namespace
