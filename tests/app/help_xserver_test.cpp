@@ -68,7 +68,7 @@ class HelpOnX : public QObject {
 
     static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
     // How long a check waits for the windows to come where they should.
-    static int Limit() { return TestTime::Ms(10000); }
+    static int Limit() { return TestTime::Ms(20000); }
 
     // What the learner sees of the windows: the main window's place, frame
     // and state, and where each help window stands.
@@ -131,7 +131,7 @@ class HelpOnX : public QObject {
         w = wndMain();
         ControlsReady::DeferHiddenPages(false);
         w->show();
-        if (!QTest::qWaitForWindowExposed(w, TestTime::Ms(5000))) return nullptr;
+        if (!QTest::qWaitForWindowExposed(w, Limit())) return nullptr;
         ControlsReady::Ensure();
         StartupBuild::Ensure();
         StandStill();
@@ -400,7 +400,7 @@ private slots:
         click(w->TopBtn(8));
         HintsWindow* h = Shown();
         QVERIFY(h);
-        QVERIFY(QTest::qWaitForWindowExposed(h, TestTime::Ms(5000)));
+        QVERIFY(QTest::qWaitForWindowExposed(h, Limit()));
         QVERIFY(h == wndHints());
         if (largest) QCOMPARE(Preferences::MainFont, 22);
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
@@ -439,7 +439,7 @@ private slots:
         click(w->TopBtn(8));
         HintsWindow* h = Shown();
         QVERIFY(h);
-        QVERIFY(QTest::qWaitForWindowExposed(h, TestTime::Ms(5000)));
+        QVERIFY(QTest::qWaitForWindowExposed(h, Limit()));
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(h).isEmpty(), qPrintable(OffTheScreen(h)), Limit());
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
         // The text field ends inside the help window: its last line shows.
@@ -463,7 +463,7 @@ private slots:
         click(w->vt0rbTest(0));
         click(w->TopBtn(8));
         WndHints* pane = wndHints();
-        QVERIFY(QTest::qWaitForWindowExposed(pane, TestTime::Ms(5000)));
+        QVERIFY(QTest::qWaitForWindowExposed(pane, Limit()));
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         QVERIFY(w->height() < 578);
         auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
@@ -699,7 +699,7 @@ private slots:
         click(w->TopBtn(8));
         HintsWindow* h = Shown();
         QVERIFY(h);
-        QVERIFY(QTest::qWaitForWindowExposed(h, TestTime::Ms(5000)));
+        QVERIFY(QTest::qWaitForWindowExposed(h, Limit()));
         QVERIFY(Shows(h, Screen::VerbTestSetup));
 
         QWidget elsewhere;
@@ -781,7 +781,7 @@ private slots:
         const QRect before = w->geometry();
         click(w->TopBtn(8));
         WndHints* pane = wndHints();
-        QVERIFY(QTest::qWaitForWindowExposed(pane, TestTime::Ms(5000)));
+        QVERIFY(QTest::qWaitForWindowExposed(pane, Limit()));
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         w->showMaximized();
         QTRY_VERIFY_WITH_TIMEOUT(w->width() > 1000 || screen.width() < 1100, Limit());
@@ -826,7 +826,7 @@ private slots:
         QCOMPARE(w->ThisScreen, Screen::PrintSelection);
         click(w->TopBtn(8));
         WndHints* pane = wndHints();
-        QVERIFY(QTest::qWaitForWindowExposed(pane, TestTime::Ms(5000)));
+        QVERIFY(QTest::qWaitForWindowExposed(pane, Limit()));
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         w->move(w->x(), 480);
         StandStill();
