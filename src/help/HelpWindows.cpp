@@ -166,14 +166,17 @@ QRect Source(WndMain* m)
 void TakeOutOfMaximised(WndMain* m)
 {
     MaximiseOnClosing(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    wndHints()->Unmaximising(true);
+    WndHints* pane = wndHints();
+    pane->BeforeMaximise(pane->Asked());
+    pane->BeforeMaximise(m->normalGeometry());
+    pane->Unmaximising(true);
     m->setWindowState(m->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 // What the learner asked for where the window stands at `now`: nothing new
 // (an empty rectangle) where help asked for it, where help took it out of
 // the maximised state (or the window manager gave back the window from
-// before the maximise help opened on), or where the window manager set it
+// before a maximise help undid), or where the window manager set it
 // a little aside (the same size, moved by no more than its frame, or two
 // pixels where it draws none); else HelpPlacement::Wanted.
 QRect NewlyAsked(WndMain* m, const QRect& now)
@@ -181,10 +184,9 @@ QRect NewlyAsked(WndMain* m, const QRect& now)
     WndHints* pane = wndHints();
     const QRect asked = pane->Asked();
     if (now == asked || pane->Unmaximising()) return {};
-    // Help opened on a maximised window: where the window manager gives it
-    // back the size and place from before the maximise, late, it is still
-    // the learner's maximised window.
-    if (MaximisedOnClosing() && now == WindowHelpOpenedOn()) return {};
+    // Where the window manager gives back, late, the window from before a
+    // maximise help undid, it is still the learner's maximised window.
+    if (MaximisedOnClosing() && pane->WasBeforeMaximise(now)) return {};
     const QMargins frame = WindowFrame(m);
     const QPoint by = now.topLeft() - asked.topLeft();
     if (now.size() == asked.size() && std::abs(by.x()) <= std::max({2, frame.left(), frame.right()})
@@ -217,6 +219,7 @@ void OpenHelp()
         WndHints* pane = wndHints();
         pane->Asked(QRect());
         pane->Unmaximising(false);
+        pane->ForgetBeforeMaximise();
         pane->Asks(0);
     }
     // The small window, on a screen too short for the pane, covers the

@@ -300,8 +300,6 @@ void MaximiseOnClosing(Qt::WindowStates state) { StateToGiveBack() = state; }
 
 bool MaximisedOnClosing() { return bool(StateToGiveBack()); }
 
-QRect WindowHelpOpenedOn() { return OpenedWith(); }
-
 void KeepForClosing(const QRect& window, const QSize& least)
 {
     OpenedWith() = window;

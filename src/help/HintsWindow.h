@@ -108,9 +108,6 @@ bool MaximisedOnClosing();
 // RestoreMainWindow gives the size back, and the geometry where the learner
 // has not changed it (else it keeps the window on the screen).
 void KeepForClosing(const QRect& window, const QSize& least);
-// The window KeepForClosing kept: the learner's when help opened, its size
-// before a maximise where it was maximised.
-QRect WindowHelpOpenedOn();
 // The geometry RestoreMainWindow gives the main window, for one at `now`.
 QRect MainWithoutHelp(const QRect& now);
 // Has RestoreMainWindow give the main window `g`, the one the learner asked

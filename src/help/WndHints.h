@@ -11,6 +11,9 @@
 #include <QMargins>
 #include <QRect>
 
+#include <algorithm>
+#include <vector>
+
 class QTimer;
 
 class WndHints : public HintsWindow {
@@ -48,6 +51,18 @@ public:
     // state until it has stood still once afterwards.
     bool Unmaximising() const { return unmaximising_; }
     void Unmaximising(bool on) { unmaximising_ = on; }
+    // The windows help took out of the maximised state stood as before the
+    // maximise, which a window manager may give back late; none since help
+    // opened, until it is taken out of the maximised state.
+    void BeforeMaximise(const QRect& main)
+    {
+        if (main.isValid()) beforeMaximise_.push_back(main);
+    }
+    bool WasBeforeMaximise(const QRect& main) const
+    {
+        return std::find(beforeMaximise_.begin(), beforeMaximise_.end(), main) != beforeMaximise_.end();
+    }
+    void ForgetBeforeMaximise() { beforeMaximise_.clear(); }
     // How often help has asked again for a place it did not get.
     int Asks() const { return asks_; }
     void Asks(int n) { asks_ = n; }
@@ -83,6 +98,7 @@ private:
     void lookAtMainWindow();
     QRect asked_;
     bool unmaximising_ = false;
+    std::vector<QRect> beforeMaximise_;
     int asks_ = 0;
     Look seen_;
     QTimer* still_ = nullptr;
