@@ -10,6 +10,9 @@
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 
+#include <QScrollBar>
+#include <QTimer>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -37,15 +40,28 @@ QMargins SmallFrame()
     return HelpInstance<WndHintsSmall>() ? WindowFrame(wndHintsSmall()) : QMargins();
 }
 
-// The small window moved off the new screen's main buttons when it lies
-// over one of them; elsewhere it stays where it is.
+// The small window where a plan puts it, the page scrolled first as far as
+// the plan says, so that what the learner works on comes clear of it.
+void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan)
+{
+    if (plan.scroll != 0)
+        if (auto* bar = m->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly))
+            bar->setValue(bar->value() + plan.scroll);
+    wndHintsSmall()->setGeometry(plan.help);
+}
+
+// The small window moved off the new screen's main buttons and the
+// learner's work when it lies over one of them; elsewhere it stays where
+// it is.
 void KeepMainButtonsVisible(WndMain* m)
 {
     WndHintsSmall* small = wndHintsSmall();
     const HelpPlacement::PageView view = HelpPageView::Of(*m);
-    if (!HelpPlacement::CoversAMainButton(small->geometry(), SmallFrame(), view)) return;
+    if (!HelpPlacement::CoversAMainButton(small->geometry(), SmallFrame(), view)
+        && !HelpPlacement::CoversTheWork(small->geometry(), SmallFrame(), view))
+        return;
     const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
-    if (plan.kind == HelpPlacement::Kind::Small) small->setGeometry(plan.help);
+    if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
 }
 
 // Each open help window turned to the help page of a screen.
@@ -54,7 +70,11 @@ void TurnOpenHelp(int screen)
     if (DockedShown()) wndHints()->GetHints(screen);
     if (SmallHintsShown()) {
         wndHintsSmall()->GetHints(screen);
-        KeepMainButtonsVisible(wndMain());
+        // Once the new page is laid out and scrolled to what takes the
+        // keyboard.
+        QTimer::singleShot(0, wndMain(), [] {
+            if (SmallHintsShown()) KeepMainButtonsVisible(wndMain());
+        });
     }
 }
 
@@ -95,7 +115,7 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, const QRect& wanted)
 {
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();
-        small->setGeometry(plan.help);
+        PlaceSmall(m, plan);
         small->show();
         small->raise();
         wndHints()->hide();
