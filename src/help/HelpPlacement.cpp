@@ -257,6 +257,12 @@ bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView
     return std::any_of(page.work.begin(), page.work.end(), [&](const QRect& k) { return outer.intersects(k); });
 }
 
+bool WorkOutOfView(const PageView& page)
+{
+    return !page.view.isNull()
+        && std::any_of(page.work.begin(), page.work.end(), [&](const QRect& k) { return !page.view.contains(k); });
+}
+
 QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame)
 {
     const QRect outer = Outer(main, mainFrame);

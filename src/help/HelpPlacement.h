@@ -83,6 +83,8 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
 bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page);
 // Whether it covers part of the learner's work.
 bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page);
+// Whether part of the learner's work lies out of the page's view.
+bool WorkOutOfView(const PageView& page);
 
 // The docked pane for a main window at `main`, placed where it covers no
 // part of the main window: a pane opened under the window (`pane` high)

@@ -1,5 +1,7 @@
 #include "help/HelpWindows.h"
 
+#include "generate/VerbTestData.h"
+#include "generate/xwords/XWords.h"
 #include "help/HelpPageView.h"
 #include "help/HelpPlacement.h"
 #include "help/WndHints.h"
@@ -10,10 +12,12 @@
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace HelpWindows {
@@ -51,17 +55,60 @@ void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan)
 }
 
 // The small window moved off the new screen's main buttons and the
-// learner's work when it lies over one of them; elsewhere it stays where
-// it is.
+// learner's new work when it lies over one of them, the page scrolled
+// where the work lies out of its view; elsewhere it stays where it is.
 void KeepMainButtonsVisible(WndMain* m)
 {
     WndHintsSmall* small = wndHintsSmall();
     const HelpPlacement::PageView view = HelpPageView::Of(*m);
     if (!HelpPlacement::CoversAMainButton(small->geometry(), SmallFrame(), view)
-        && !HelpPlacement::CoversTheWork(small->geometry(), SmallFrame(), view))
+        && !HelpPlacement::CoversTheWork(small->geometry(), SmallFrame(), view) && !HelpPlacement::WorkOutOfView(view))
         return;
     const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
     if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+}
+
+// The small window looked at again once the page has drawn itself anew.
+void KeepMainButtonsVisibleSoon(WndMain* m)
+{
+    QTimer::singleShot(0, m, [m] {
+        if (SmallHintsShown()) KeepMainButtonsVisible(m);
+    });
+}
+
+// What the learner works on changes within a page too: the next question
+// of a test, another word selected in a puzzle. The page's canvases are
+// watched for it as they paint (the learner's scrolling paints them too,
+// and leaves the small window where it is).
+class WorkWatch : public QObject {
+public:
+    explicit WorkWatch(WndMain* m) : QObject(m), m_(m)
+    {
+        setObjectName(QStringLiteral("HelpWorkWatch"));
+        m->vt1Canvas->installEventFilter(this);
+        m->cw1Canvas->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || !SmallHintsShown()) return false;
+        const XWords::CrosswordSelection& s = XWords::Selection();
+        const std::array<int, 7> now = {m_->ThisScreen,   VerbTestData::ShowTestNo, s.SelectedCol, s.SelectedRow,
+                                        s.SelectedAcross, s.SelectedClueCol,        s.SelectedClueRow};
+        if (now != last_) KeepMainButtonsVisibleSoon(m_);
+        last_ = now;
+        return false;
+    }
+
+private:
+    WndMain* m_;
+    std::array<int, 7> last_{};
+};
+
+void WatchTheWork(WndMain* m)
+{
+    if (!m->findChild<QObject*>(QStringLiteral("HelpWorkWatch"), Qt::FindDirectChildrenOnly)) new WorkWatch(m);
 }
 
 // Each open help window turned to the help page of a screen.
@@ -72,9 +119,7 @@ void TurnOpenHelp(int screen)
         wndHintsSmall()->GetHints(screen);
         // Once the new page is laid out and scrolled to what takes the
         // keyboard.
-        QTimer::singleShot(0, wndMain(), [] {
-            if (SmallHintsShown()) KeepMainButtonsVisible(wndMain());
-        });
+        KeepMainButtonsVisibleSoon(wndMain());
     }
 }
 
@@ -116,6 +161,7 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, const QRect& wanted)
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();
         PlaceSmall(m, plan);
+        WatchTheWork(m);
         small->show();
         small->raise();
         wndHints()->hide();

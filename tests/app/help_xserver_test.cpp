@@ -16,12 +16,14 @@
 #include "WindowTestEnv.h"
 #include "XServerRun.h"
 
+#include "generate/VerbTestData.h"
 #include "help/HelpModel.h"
 #include "help/HelpPageView.h"
 #include "help/HelpPlacement.h"
 #include "help/HelpWindows.h"
 #include "help/WndHints.h"
 #include "help/WndHintsSmall.h"
+#include "ui/pages/verbtests/OneAtATime.h"
 #include "ui/shell/AppInfo.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
@@ -659,6 +661,16 @@ private slots:
         click(w->TopBtn(8));
         helpShowsTheWork(QStringLiteral("test-page"));
         if (QTest::currentTestFailed()) return;
+        // The next questions, their answers typed: help follows each one's
+        // answer row.
+        for (int q = 0; q < 4; ++q) {
+            const int before = VerbTestData::ShowTestNo;
+            w->vtEdit(TextBox::Answer)->SetText(OneAtATime::FullAnswer(before, false));
+            click(w->vt1bn(7));
+            QCOMPARE(VerbTestData::ShowTestNo, before + 1);
+            helpShowsTheWork(QStringLiteral("question-%1").arg(q + 2));
+            if (QTest::currentTestFailed()) return;
+        }
         // Scrolled to its end, the question behind the top bar: the page
         // comes back down for it.
         click(wndHintsSmall()->bnClose);
