@@ -680,13 +680,26 @@ private slots:
         click(w->TopBtn(8));
         helpShowsTheWork(QStringLiteral("test-page-scrolled"));
         if (QTest::currentTestFailed()) return;
+        // A linked-verb question: its definition and English, and the box.
+        startPractice(1, 0);
+        QCOMPARE(w->ThisScreen, Screen::LinkedOne);
+        helpShowsTheWork(QStringLiteral("linked"));
+        if (QTest::currentTestFailed()) return;
         // The puzzles, help open as they start: a crossword's first word is
-        // selected, a word search's first line chosen.
+        // selected, a word search's first line chosen; then the next words
+        // of the crossword, Tab after Tab.
         for (const int kind : {0, 2}) {
             startPractice(3, kind);
             QCOMPARE(w->ThisScreen, kind == 0 ? Screen::FreeCrossword : Screen::WordSearch);
             helpShowsTheWork(kind == 0 ? QStringLiteral("crossword") : QStringLiteral("word-search"));
             if (QTest::currentTestFailed()) return;
+            for (int k = 0; kind == 0 && k < 3; ++k) {
+                const int clue = w->SelectedClueRow;
+                QTest::keyClick(w->cw1Canvas, Qt::Key_Tab);
+                QVERIFY(w->SelectedClueRow != clue);
+                helpShowsTheWork(QStringLiteral("crossword-word-%1").arg(k + 2));
+                if (QTest::currentTestFailed()) return;
+            }
         }
         click(wndHintsSmall()->bnClose);
     }
