@@ -94,8 +94,8 @@ protected:
     {
         if (e->type() != QEvent::Paint || !SmallHintsShown()) return false;
         const XWords::CrosswordSelection& s = XWords::Selection();
-        const std::array<int, 7> now = {m_->ThisScreen,   VerbTestData::ShowTestNo, s.SelectedCol, s.SelectedRow,
-                                        s.SelectedAcross, s.SelectedClueCol,        s.SelectedClueRow};
+        const std::array<int, 7> now = {m_->ThisScreen, VerbTestData::ShowTestNo, s.SelectedCol, s.SelectedRow,
+                                        s.SelectedAcross, s.SelectedClueCol, s.SelectedClueRow};
         if (now != last_) KeepMainButtonsVisibleSoon(m_);
         last_ = now;
         return false;

@@ -436,7 +436,7 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
     const std::vector<QRect> keep = {QRect(269, 505, 215, 24), QRect(540, 548, 207, 24)};
     struct Small {
         const char* what;
-        int scroll; // where the page stands when help opens
+        int scroll;              // where the page stands when help opens
         std::vector<QRect> work; // at scroll 0
         int by;                  // how far help scrolls it
         QRect help;
@@ -444,18 +444,13 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
     const Small cases[] = {
         {"the first person: below its row", 0, {title, answerRow(0)}, 0, QRect(5, 232, 790, 163)},
         {"the second: below its row, shorter", 0, {title, answerRow(1)}, 0, QRect(5, 266, 790, 129)},
-        {"the fourth: between the question and its row, at its shortest", 0, {title, answerRow(3)}, 0,
-         QRect(5, 198, 790, 77)},
+        {"the fourth: between the question and its row, at its shortest", 0, {title, answerRow(3)}, 0, QRect(5, 198, 790, 77)},
         {"the last: between the question and its row", 0, {title, answerRow(5)}, 0, QRect(5, 198, 790, 145)},
-        {"scrolled to the end: back up until the question shows", kRange, {title, answerRow(5)}, -173,
-         QRect(5, 168, 790, 145)},
-        {"scrolled part way: back up until the question shows", 150, {title, answerRow(2)}, -120,
-         QRect(5, 270, 790, 125)},
-        {"a crossword's word in the grid's top row: below it", 0, {QRect(300, 100, 200, 31)}, 0,
-         QRect(5, 151, 790, 200)},
+        {"scrolled to the end: back up until the question shows", kRange, {title, answerRow(5)}, -173, QRect(5, 168, 790, 145)},
+        {"scrolled part way: back up until the question shows", 150, {title, answerRow(2)}, -120, QRect(5, 270, 790, 125)},
+        {"a crossword's word in the grid's top row: below it", 0, {QRect(300, 100, 200, 31)}, 0, QRect(5, 151, 790, 200)},
         {"a word near the foot: above it", 0, {QRect(300, 340, 200, 31)}, 0, QRect(5, 100, 790, 200)},
-        {"a down word scrolled half out: scrolled into view, the window below it", 100, {QRect(400, 130, 31, 186)}, -50,
-         QRect(5, 286, 790, 109)},
+        {"a down word scrolled half out: scrolled into view, the window below it", 100, {QRect(400, 130, 31, 186)}, -50, QRect(5, 286, 790, 109)},
     };
     for (const Small& c : cases) {
         SCOPED_TRACE(c.what);
