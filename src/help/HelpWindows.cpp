@@ -94,8 +94,16 @@ protected:
     {
         if (e->type() != QEvent::Paint || !SmallHintsShown()) return false;
         const XWords::CrosswordSelection& s = XWords::Selection();
-        const std::array<int, 7> now = {m_->ThisScreen, VerbTestData::ShowTestNo, s.SelectedCol, s.SelectedRow,
-                                        s.SelectedAcross, s.SelectedClueCol, s.SelectedClueRow};
+        // A word search's selected cell is where a drag starts, not a word
+        // being worked.
+        const bool cells = !m_->WordSearch;
+        const std::array<int, 7> now = {m_->ThisScreen,
+                                        VerbTestData::ShowTestNo,
+                                        cells ? s.SelectedCol : -1,
+                                        cells ? s.SelectedRow : -1,
+                                        s.SelectedAcross,
+                                        s.SelectedClueCol,
+                                        s.SelectedClueRow};
         if (now != last_) KeepMainButtonsVisibleSoon(m_);
         last_ = now;
         return false;
