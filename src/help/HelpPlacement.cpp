@@ -4,6 +4,7 @@
 #include "ui/shell/WindowFit.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace HelpPlacement {
 
@@ -14,6 +15,10 @@ constexpr int kSmallHeight = 200;
 // The least the small window is made, to leave the learner's work visible:
 // its buttons and four lines of help.
 constexpr int kLeastSmall = 110;
+// Where even that leaves no room beside the work (a short screen whose
+// window manager takes a title bar): its buttons and two lines, its text
+// scrolling.
+constexpr int kLeastPressed = 70;
 constexpr int kPane = 200;
 constexpr int kSmallestPane = 150;
 // The column beside the main window: the width it is given room for, and
@@ -85,15 +90,26 @@ QRect MakeRoomBeside(const QRect& main, const QRect& available, const QMargins& 
     return m;
 }
 
+// The small window over the page, and how far the page is scrolled first.
+struct Over {
+    QRect help;
+    int scroll = 0;
+};
+
 // The small window over the page: the first of the page's upper part, the
 // places just below and just above each rectangle to leave visible, and the
-// bottom of the area, that lies within the area and covers none of them;
-// tried first with the main buttons and the learner's work and the window's
-// full height, then made shorter down to kLeastSmall, then with the main
-// buttons alone; the page's upper part when every place covers one.
-QRect OverThePage(const QRect& main, const QRect& available, const QMargins& frame, const PageView& page)
+// bottom of the area, that lies within the area below the view's top and
+// covers none of them; tried first with the main buttons and the learner's
+// work and the window's full height, then made shorter down to kLeastSmall,
+// each with the page as it stands and then scrolled a pixel at a time, the
+// nearer way first, as far as it goes; then the same made as short as
+// kLeastPressed; then with the main buttons alone;
+// the page's upper part when every place covers one. The work must lie
+// within the view wherever the page shows it.
+Over OverThePage(const QRect& main, const QRect& available, const QMargins& frame, const PageView& page)
 {
     const QRect panel = page.panel.isNull() ? main : page.panel;
+    const int ceiling = std::max(page.view.isNull() ? panel.top() : page.view.top(), available.top());
     const int chrome = frame.top() + frame.bottom();
     const auto at = [&](int outerTop, int height) {
         return QRect(main.left() + 5, outerTop + frame.top(), main.width() - 10, height);
@@ -102,11 +118,9 @@ QRect OverThePage(const QRect& main, const QRect& available, const QMargins& fra
         const QRect outer = Outer(help, frame);
         return std::any_of(rects.begin(), rects.end(), [&](const QRect& k) { return outer.intersects(k); });
     };
-    std::vector<QRect> both = page.keep;
-    both.insert(both.end(), page.work.begin(), page.work.end());
     // The outer tops to try, for a window `height` high, below or above each of `rects`.
     const auto tops = [&](const std::vector<QRect>& rects, int height) {
-        std::vector<int> t = {std::max(panel.top(), available.top())};
+        std::vector<int> t = {ceiling};
         for (const QRect& k : rects) t.push_back(k.bottom() + 1);
         for (const QRect& k : rects) t.push_back(k.top() - height - chrome);
         t.push_back(available.bottom() + 1 - height - chrome);
@@ -114,32 +128,62 @@ QRect OverThePage(const QRect& main, const QRect& available, const QMargins& fra
     };
     const auto within = [&](const QRect& help) {
         const QRect outer = Outer(help, frame);
-        return outer.top() >= available.top() && outer.bottom() <= available.bottom();
+        return outer.top() >= ceiling && outer.bottom() <= available.bottom();
     };
-    for (int t : tops(both, kSmallHeight)) {
-        const QRect help = at(t, kSmallHeight);
-        if (within(help) && !covers(help, both)) return help;
-    }
-    if (!page.work.empty()) {
-        // Shorter: from each top down to whatever it would cover next.
-        for (int t : tops(both, kLeastSmall)) {
+    // The first place of full height that covers none of `rects`.
+    const auto full = [&](const std::vector<QRect>& rects) -> std::optional<QRect> {
+        for (int t : tops(rects, kSmallHeight)) {
+            const QRect help = at(t, kSmallHeight);
+            if (within(help) && !covers(help, rects)) return help;
+        }
+        return std::nullopt;
+    };
+    // Shorter: from each top down to whatever it would cover next, no
+    // shorter than `least`.
+    const auto shorter = [&](const std::vector<QRect>& rects, int least) -> std::optional<QRect> {
+        for (int t : tops(rects, least)) {
             int bottom = available.bottom();
-            for (const QRect& k : both)
+            for (const QRect& k : rects)
                 if (k.top() > t + chrome && k.left() <= main.right() && k.right() >= main.left())
                     bottom = std::min(bottom, k.top() - 1);
             const int height = std::min(kSmallHeight, bottom - t + 1 - chrome);
-            if (height < kLeastSmall) continue;
+            if (height < least) continue;
             const QRect help = at(t, height);
-            if (within(help) && !covers(help, both)) return help;
+            if (within(help) && !covers(help, rects)) return help;
+        }
+        return std::nullopt;
+    };
+    if (!page.work.empty()) {
+        // The page scrolled by `by`: what stays in view, where it then stands.
+        const auto scrolled = [&](int by, std::vector<QRect>& rects) {
+            rects.clear();
+            for (const QRect& k : page.keep) rects.push_back(k.translated(0, -by));
+            for (const QRect& k : page.work) {
+                const QRect r = k.translated(0, -by);
+                if (!page.view.isNull() && (r.top() < page.view.top() || r.bottom() > page.view.bottom())) return false;
+                rects.push_back(r);
+            }
+            return true;
+        };
+        std::vector<QRect> rects;
+        const int farthest = page.view.isNull() ? 0 : std::max(page.scrollUp, page.scrollDown);
+        for (const int least : {kLeastSmall, kLeastPressed}) {
+            for (int d = 0; d <= farthest; ++d) {
+                for (int side = 0; side < (d == 0 ? 1 : 2); ++side) {
+                    const int by = side == 0 ? d : -d;
+                    if (by > page.scrollDown || -by > page.scrollUp || !scrolled(by, rects)) continue;
+                    if (least == kLeastSmall)
+                        if (const auto help = full(rects)) return {*help, by};
+                    if (const auto help = shorter(rects, least)) return {*help, by};
+                }
+            }
         }
     }
-    for (int t : tops(page.keep, kSmallHeight)) {
-        const QRect help = at(t, kSmallHeight);
-        if (within(help) && !covers(help, page.keep)) return help;
-    }
+    if (const auto help = full(page.keep)) return {*help, 0};
     const int outerHeight = kSmallHeight + chrome;
-    return at(std::clamp(panel.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outerHeight)),
-              kSmallHeight);
+    return {at(std::clamp(ceiling, available.top(), std::max(available.top(), available.bottom() + 1 - outerHeight)),
+               kSmallHeight),
+            0};
 }
 } // namespace
 
@@ -195,16 +239,28 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
         return under(scrolled, kScrolledPane, std::max(main.top(), T + above));
     p.kind = Kind::Small;
     p.main = main;
-    p.help = OverThePage(main, available, smallFrame.isNull() ? mainFrame : smallFrame, page);
+    const Over over = OverThePage(main, available, smallFrame.isNull() ? mainFrame : smallFrame, page);
+    p.help = over.help;
+    p.scroll = over.scroll;
     return p;
 }
 
 bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page)
 {
     const QRect outer = Outer(help, smallFrame);
-    for (const QRect& k : page.keep)
-        if (outer.intersects(k)) return true;
-    return false;
+    return std::any_of(page.keep.begin(), page.keep.end(), [&](const QRect& k) { return outer.intersects(k); });
+}
+
+bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page)
+{
+    const QRect outer = Outer(help, smallFrame);
+    return std::any_of(page.work.begin(), page.work.end(), [&](const QRect& k) { return outer.intersects(k); });
+}
+
+bool WorkOutOfView(const PageView& page)
+{
+    return !page.view.isNull()
+        && std::any_of(page.work.begin(), page.work.end(), [&](const QRect& k) { return !page.view.contains(k); });
 }
 
 QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame)

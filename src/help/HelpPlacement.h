@@ -30,18 +30,25 @@ struct Plan {
     int column = 0; // docked beside the main window: the column's width; else 0
     QRect main;     // the main window afterwards
     QRect help;     // the pane or the small window
+    int scroll = 0; // the small window: how far the page is scrolled down first (up where negative)
 };
 
 // The page the small window may lie over, on the screen: the page panel
 // (the window below its top bar), the page's main buttons, which it must
-// leave visible, and what the learner works on (the question and the
-// answer box of a test), which it leaves visible too wherever it finds
-// room, made shorter for it if need be. A null panel stands for the whole
-// main window.
+// leave visible, and what the learner works on (a test's question and the
+// row of the box being typed into, a puzzle's selected word), which it
+// leaves visible too wherever it finds room, made shorter for it if need
+// be, the page scrolled for it if nothing else does. A null panel stands
+// for the whole main window. A page that scrolls gives the part of the
+// window it shows in (`view`: the small window stays below its top, and
+// the work must lie within it) and how far it can scroll either way.
 struct PageView {
     QRect panel;
     std::vector<QRect> keep;
     std::vector<QRect> work;
+    QRect view;         // null: the panel, and no need for the work to lie within it
+    int scrollUp = 0;   // how far the page can scroll back towards its top
+    int scrollDown = 0; // how far on towards its end
 };
 
 // The help window for a main window at `main` on a screen whose available
@@ -59,8 +66,11 @@ struct PageView {
 //   while at least 200 pixels of it show;
 // - the small window over the upper part of the page, or the highest place
 //   below or above the page's main buttons and the learner's work that
-//   covers none of them; else the same made shorter, down to 110 pixels;
-//   else the highest place that covers no main button.
+//   covers none of them (and leaves the work within the view); else the
+//   same made shorter, down to 110 pixels; else the same with the page
+//   scrolled (Plan::scroll) as little as gives such a place; else the same
+//   down to 70 pixels (its buttons and two lines of help); else the
+//   highest place that covers no main button.
 // Where a window manager frames the windows (the title bars and borders
 // around their geometry), the frames are placed within the area too: the
 // main window's title bar takes the place of the margin above it and the
@@ -71,6 +81,10 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
 // Whether a small window at `help` (framed by smallFrame) covers one of
 // the page's main buttons.
 bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page);
+// Whether it covers part of the learner's work.
+bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page);
+// Whether part of the learner's work lies out of the page's view.
+bool WorkOutOfView(const PageView& page);
 
 // The docked pane for a main window at `main`, placed where it covers no
 // part of the main window: a pane opened under the window (`pane` high)

@@ -1,5 +1,7 @@
 #include "help/HelpWindows.h"
 
+#include "generate/VerbTestData.h"
+#include "generate/xwords/XWords.h"
 #include "help/HelpPageView.h"
 #include "help/HelpPlacement.h"
 #include "help/WndHints.h"
@@ -10,7 +12,12 @@
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 
+#include <QEvent>
+#include <QScrollBar>
+#include <QTimer>
+
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace HelpWindows {
@@ -37,15 +44,79 @@ QMargins SmallFrame()
     return HelpInstance<WndHintsSmall>() ? WindowFrame(wndHintsSmall()) : QMargins();
 }
 
-// The small window moved off the new screen's main buttons when it lies
-// over one of them; elsewhere it stays where it is.
+// The small window where a plan puts it, the page scrolled first as far as
+// the plan says, so that what the learner works on comes clear of it.
+void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan)
+{
+    if (plan.scroll != 0)
+        if (auto* bar = m->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly))
+            bar->setValue(bar->value() + plan.scroll);
+    wndHintsSmall()->setGeometry(plan.help);
+}
+
+// The small window moved off the new screen's main buttons and the
+// learner's new work when it lies over one of them, the page scrolled
+// where the work lies out of its view; elsewhere it stays where it is.
 void KeepMainButtonsVisible(WndMain* m)
 {
     WndHintsSmall* small = wndHintsSmall();
     const HelpPlacement::PageView view = HelpPageView::Of(*m);
-    if (!HelpPlacement::CoversAMainButton(small->geometry(), SmallFrame(), view)) return;
+    if (!HelpPlacement::CoversAMainButton(small->geometry(), SmallFrame(), view)
+        && !HelpPlacement::CoversTheWork(small->geometry(), SmallFrame(), view) && !HelpPlacement::WorkOutOfView(view))
+        return;
     const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
-    if (plan.kind == HelpPlacement::Kind::Small) small->setGeometry(plan.help);
+    if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+}
+
+// The small window looked at again once the page has drawn itself anew.
+void KeepMainButtonsVisibleSoon(WndMain* m)
+{
+    QTimer::singleShot(0, m, [m] {
+        if (SmallHintsShown()) KeepMainButtonsVisible(m);
+    });
+}
+
+// What the learner works on changes within a page too: the next question
+// of a test, another word selected in a puzzle. The page's canvases are
+// watched for it as they paint (the learner's scrolling paints them too,
+// and leaves the small window where it is).
+class WorkWatch : public QObject {
+public:
+    explicit WorkWatch(WndMain* m) : QObject(m), m_(m)
+    {
+        setObjectName(QStringLiteral("HelpWorkWatch"));
+        m->vt1Canvas->installEventFilter(this);
+        m->cw1Canvas->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || !SmallHintsShown()) return false;
+        const XWords::CrosswordSelection& s = XWords::Selection();
+        // A word search's selected cell is where a drag starts, not a word
+        // being worked.
+        const bool cells = !m_->WordSearch;
+        const std::array<int, 7> now = {m_->ThisScreen,
+                                        VerbTestData::ShowTestNo,
+                                        cells ? s.SelectedCol : -1,
+                                        cells ? s.SelectedRow : -1,
+                                        s.SelectedAcross,
+                                        s.SelectedClueCol,
+                                        s.SelectedClueRow};
+        if (now != last_) KeepMainButtonsVisibleSoon(m_);
+        last_ = now;
+        return false;
+    }
+
+private:
+    WndMain* m_;
+    std::array<int, 7> last_{};
+};
+
+void WatchTheWork(WndMain* m)
+{
+    if (!m->findChild<QObject*>(QStringLiteral("HelpWorkWatch"), Qt::FindDirectChildrenOnly)) new WorkWatch(m);
 }
 
 // Each open help window turned to the help page of a screen.
@@ -54,7 +125,9 @@ void TurnOpenHelp(int screen)
     if (DockedShown()) wndHints()->GetHints(screen);
     if (SmallHintsShown()) {
         wndHintsSmall()->GetHints(screen);
-        KeepMainButtonsVisible(wndMain());
+        // Once the new page is laid out and scrolled to what takes the
+        // keyboard.
+        KeepMainButtonsVisibleSoon(wndMain());
     }
 }
 
@@ -94,7 +167,8 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan)
 {
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();
-        small->setGeometry(plan.help);
+        PlaceSmall(m, plan);
+        WatchTheWork(m);
         small->show();
         small->raise();
         wndHints()->hide();

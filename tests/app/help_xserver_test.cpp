@@ -16,12 +16,14 @@
 #include "WindowTestEnv.h"
 #include "XServerRun.h"
 
+#include "generate/VerbTestData.h"
 #include "help/HelpModel.h"
 #include "help/HelpPageView.h"
 #include "help/HelpPlacement.h"
 #include "help/HelpWindows.h"
 #include "help/WndHints.h"
 #include "help/WndHintsSmall.h"
+#include "ui/pages/verbtests/OneAtATime.h"
 #include "ui/shell/AppInfo.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
@@ -285,9 +287,11 @@ class HelpOnX : public QObject {
     // What breaks the placement rule once the windows stand still, with help
     // open; empty when nothing. The pane covers nothing of the main window (frame
     // included) and both lie on the screen; the small window covers none of
-    // the page's main buttons, nor the box being typed into on a test page;
-    // a window smaller than the smallest shows the scroll bar that reaches
-    // the rest of its page.
+    // the page's main buttons, nor the box being typed into on a test page,
+    // nor what the learner works on (the question and the answer's row, a
+    // puzzle's selected word), which the page shows whole; a window smaller
+    // than the smallest shows the scroll bar that reaches the rest of its
+    // page.
     QString ruleBroken() const
     {
         // With help closed the learner may drag the window where they like.
@@ -299,6 +303,15 @@ class HelpOnX : public QObject {
             const QWidget* box = w->vtEdit(20);
             if (Outer(wndHintsSmall()).intersects(QRect(box->mapToGlobal(QPoint(0, 0)), box->size())))
                 broken = QStringLiteral("the small window covers the answer box");
+        }
+        if (broken.isEmpty() && SmallHintsShown()) {
+            const HelpPlacement::PageView page = HelpPageView::Of(*w);
+            for (const QRect& k : page.work) {
+                if (Outer(wndHintsSmall()).intersects(k))
+                    broken = QStringLiteral("the small window covers the work at %1,%2").arg(k.left()).arg(k.top());
+                else if (!page.view.contains(k))
+                    broken = QStringLiteral("the work at %1,%2 lies out of the page's view").arg(k.left()).arg(k.top());
+            }
         }
         const bool shorter = w->height() < 578;
         const bool narrower = w->width() < 800;
@@ -658,35 +671,70 @@ private slots:
 
     // On a screen too short for the pane, the small window over the page
     // leaves visible what the learner works with: the question and the
-    // answer box on a test page, the selected word on a puzzle, and the
-    // page's main buttons.
+    // answer's row on a test page, with the page as it opens and scrolled to
+    // its end before help opens; the selected word on a crossword and the
+    // chosen line of a word search; and the page's main buttons. The page
+    // scrolls for them where nothing else leaves them visible.
     void theSmallWindowLeavesTheWorkVisible()
     {
         if (screen != QSize(800, 400)) QSKIP("the short screen shows it");
-        // Open: where the page is scrolled so that its question and answer
-        // box fill the screen between the top bar and the foot, no place for
-        // the small window leaves them visible, and the page is not yet
-        // scrolled to make room; which of the two a run meets depends on
-        // where the page stood when help opened.
-        QSKIP("the small window over a scrolled test page is not yet placed clear of the question");
         QVERIFY(startAsAFirstRun([] { Preferences::NoShowVOS = false; }));
         if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), TestTime::Ms(5000));
+        const auto helpShowsTheWork = [&](const QString& name) {
+            QVERIFY(SmallHintsShown());
+            QVERIFY(StandStill());
+            QVERIFY2(!HelpPageView::Of(*w).work.empty(), qPrintable(name));
+            const QString broken = ruleBroken();
+            QVERIFY2(broken.isEmpty(), qPrintable(name + QStringLiteral(": ") + broken));
+            shot(name);
+        };
+        auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
+        QVERIFY(bar);
         startPractice(0, 0);
         QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         click(w->TopBtn(8));
-        QVERIFY(SmallHintsShown());
+        helpShowsTheWork(QStringLiteral("test-page"));
+        if (QTest::currentTestFailed()) return;
+        // The next questions, their answers typed: help follows each one's
+        // answer row.
+        for (int q = 0; q < 4; ++q) {
+            const int before = VerbTestData::ShowTestNo;
+            w->vtEdit(TextBox::Answer)->SetText(OneAtATime::FullAnswer(before, false));
+            click(w->vt1bn(7));
+            QCOMPARE(VerbTestData::ShowTestNo, before + 1);
+            helpShowsTheWork(QStringLiteral("question-%1").arg(q + 2));
+            if (QTest::currentTestFailed()) return;
+        }
+        // Scrolled to its end, the question behind the top bar: the page
+        // comes back down for it.
+        click(wndHintsSmall()->bnClose);
+        QVERIFY(bar->isVisible());
+        bar->setValue(bar->maximum());
         QVERIFY(StandStill());
-        QVERIFY2(ruleBroken().isEmpty(), qPrintable(ruleBroken()));
-        const QRect small = Outer(wndHintsSmall());
-        for (const QRect& r : HelpPageView::Of(*w).keep) QVERIFY(!small.intersects(r));
-        shot(QStringLiteral("test-page"));
-        startPractice(3, 0);
-        QCOMPARE(w->ThisScreen, Screen::FreeCrossword);
-        QVERIFY(SmallHintsShown());
-        QVERIFY(StandStill());
-        QVERIFY2(ruleBroken().isEmpty(), qPrintable(ruleBroken()));
-        for (const QRect& r : HelpPageView::Of(*w).keep) QVERIFY(!Outer(wndHintsSmall()).intersects(r));
-        shot(QStringLiteral("puzzle"));
+        click(w->TopBtn(8));
+        helpShowsTheWork(QStringLiteral("test-page-scrolled"));
+        if (QTest::currentTestFailed()) return;
+        // A linked-verb question: its definition and English, and the box.
+        startPractice(1, 0);
+        QCOMPARE(w->ThisScreen, Screen::LinkedOne);
+        helpShowsTheWork(QStringLiteral("linked"));
+        if (QTest::currentTestFailed()) return;
+        // The puzzles, help open as they start: a crossword's first word is
+        // selected, a word search's first line chosen; then the next words
+        // of the crossword, Tab after Tab.
+        for (const int kind : {0, 2}) {
+            startPractice(3, kind);
+            QCOMPARE(w->ThisScreen, kind == 0 ? Screen::FreeCrossword : Screen::WordSearch);
+            helpShowsTheWork(kind == 0 ? QStringLiteral("crossword") : QStringLiteral("word-search"));
+            if (QTest::currentTestFailed()) return;
+            for (int k = 0; kind == 0 && k < 3; ++k) {
+                const int clue = w->SelectedClueRow;
+                QTest::keyClick(w->cw1Canvas, Qt::Key_Tab);
+                QVERIFY(w->SelectedClueRow != clue);
+                helpShowsTheWork(QStringLiteral("crossword-word-%1").arg(k + 2));
+                if (QTest::currentTestFailed()) return;
+            }
+        }
         click(wndHintsSmall()->bnClose);
     }
 

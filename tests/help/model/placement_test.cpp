@@ -416,3 +416,78 @@ TEST(LayoutRow, ANarrowWindowLeavesTheCaptionNoNegativeWidth)
         EXPECT_EQ(r.hints.width(), W) << W;
     }
 }
+
+// The small window on a test page and a puzzle page at 800 x 400 under a
+// window manager (title bar 20, bottom edge 5): the page shows from below
+// the top bar (y 80) down to the window's foot (y 394), 315 of its 518
+// pixels, and scrolls 203. The window leaves the question (a verb test's
+// verb line and tense, 68 high) and the answer's row visible, or a
+// crossword's selected word, with the main buttons; made shorter, and the
+// page scrolled as little as needed, where nothing else leaves them so.
+TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
+{
+    const QRect area(0, 0, 800, 400);
+    const QRect main(0, 20, 800, 375);
+    const QMargins frame(1, 20, 1, 5);
+    const QRect view(0, 80, 786, 315);
+    constexpr int kRange = 203;
+    const QRect title(22, 110, 480, 68); // at scroll 0
+    const auto answerRow = [](int person) { return QRect(22, 178 + 34 * person, 480, 34); };
+    const std::vector<QRect> keep = {QRect(269, 505, 215, 24), QRect(540, 548, 207, 24)};
+    struct Small {
+        const char* what;
+        int scroll;              // where the page stands when help opens
+        std::vector<QRect> work; // at scroll 0
+        int by;                  // how far help scrolls it
+        QRect help;
+    };
+    const Small cases[] = {
+        {"the first person: below its row", 0, {title, answerRow(0)}, 0, QRect(5, 232, 790, 163)},
+        {"the second: below its row, shorter", 0, {title, answerRow(1)}, 0, QRect(5, 266, 790, 129)},
+        {"the fourth: between the question and its row, at its shortest", 0, {title, answerRow(3)}, 0, QRect(5, 198, 790, 77)},
+        {"the last: between the question and its row", 0, {title, answerRow(5)}, 0, QRect(5, 198, 790, 145)},
+        {"scrolled to the end: back up until the question shows", kRange, {title, answerRow(5)}, -173, QRect(5, 168, 790, 145)},
+        {"scrolled part way: back up until the question shows", 150, {title, answerRow(2)}, -120, QRect(5, 270, 790, 125)},
+        {"a crossword's word in the grid's top row: below it", 0, {QRect(300, 100, 200, 31)}, 0, QRect(5, 151, 790, 200)},
+        {"a word near the foot: above it", 0, {QRect(300, 340, 200, 31)}, 0, QRect(5, 100, 790, 200)},
+        {"a down word scrolled half out: scrolled into view, the window below it", 100, {QRect(400, 130, 31, 186)}, -50, QRect(5, 286, 790, 109)},
+    };
+    for (const Small& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageView page;
+        page.panel = QRect(0, 80 - c.scroll, 786, 518);
+        page.view = view;
+        page.scrollUp = c.scroll;
+        page.scrollDown = kRange - c.scroll;
+        for (const QRect& k : keep) page.keep.push_back(k.translated(0, -c.scroll));
+        for (const QRect& k : c.work) page.work.push_back(k.translated(0, -c.scroll));
+        const Plan p = PlanHelp(main, area, frame, frame, page);
+        EXPECT_EQ(p.kind, Kind::Small);
+        EXPECT_EQ(p.main, main);
+        EXPECT_EQ(p.scroll, c.by);
+        EXPECT_EQ(p.help, c.help);
+        // As the page then stands: nothing of the work or the buttons under
+        // it, the work in view, the window on the screen below the top bar.
+        PageView after = page;
+        for (QRect& k : after.keep) k.translate(0, -p.scroll);
+        for (QRect& k : after.work) k.translate(0, -p.scroll);
+        EXPECT_FALSE(CoversAMainButton(p.help, frame, after));
+        EXPECT_FALSE(CoversTheWork(p.help, frame, after));
+        for (const QRect& k : after.work) EXPECT_TRUE(view.contains(k)) << k.y();
+        const QRect outer = p.help.marginsAdded(frame);
+        EXPECT_TRUE(area.contains(outer));
+        EXPECT_GE(outer.top(), view.top());
+        EXPECT_GE(p.help.height(), 70);
+    }
+    // Work taller than the page's view less the shortest window: left as it
+    // stands, the window clear of the main buttons, at the view's top.
+    PageView tall;
+    tall.panel = QRect(0, 80, 786, 518);
+    tall.view = view;
+    tall.scrollDown = kRange;
+    tall.keep = keep;
+    tall.work = {QRect(22, 110, 480, 300)};
+    const Plan p = PlanHelp(main, area, frame, frame, tall);
+    EXPECT_EQ(p.scroll, 0);
+    EXPECT_EQ(p.help, QRect(5, 100, 790, 200));
+}

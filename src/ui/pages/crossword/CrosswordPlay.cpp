@@ -65,13 +65,6 @@ std::vector<std::pair<int, int>> WordCells(int d, int col, int row)
     return cells;
 }
 
-// The word through the selected cell in the typing direction.
-std::vector<std::pair<int, int>> SelectedWord()
-{
-    const CrosswordSelection& s = Selection();
-    return WordCells(s.SelectedAcross ? 0 : 1, s.SelectedCol, s.SelectedRow);
-}
-
 bool Entered(const QString& s) { return !s.isEmpty() && !IsMark(s); }
 
 void EndCheckMode()
@@ -99,6 +92,12 @@ bool InGrid(int col, int row)
 {
     const int n = Side();
     return col >= 0 && row >= 0 && col < n && row < n;
+}
+
+std::vector<std::pair<int, int>> SelectedWord()
+{
+    const CrosswordSelection& s = Selection();
+    return WordCells(s.SelectedAcross ? 0 : 1, s.SelectedCol, s.SelectedRow);
 }
 
 bool HasSelectedCell() { return InGrid(Selection().SelectedCol, Selection().SelectedRow); }

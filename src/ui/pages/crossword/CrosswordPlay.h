@@ -7,6 +7,9 @@
 #include <QString>
 #include <Qt>
 
+#include <utility>
+#include <vector>
+
 namespace CrosswordPlay {
 
 // A cell lies inside the current grid.
@@ -55,6 +58,10 @@ void Button(int index);
 // The list line of the word through the selected cell in the typing
 // direction; -1 when no cell is selected.
 int SelectedWordLine();
+
+// The cells of the word through the selected cell in the typing direction,
+// first to last (column, row); none when no cell is selected.
+std::vector<std::pair<int, int>> SelectedWord();
 
 // Every letter cell of the grid holds an entry (typed or filled): the grid
 // is complete and marked right or wrong.

@@ -1,9 +1,12 @@
 #include "ui/pages/verbtests/QuestionPage.h"
 
+#include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
 #include "ui/layout/ControlGeometry.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/Graphics.h"
+
+#include <QImage>
 
 namespace QuestionPage {
 
@@ -70,6 +73,14 @@ QuestionLayout::Layout Place(WndMain& w, Graphics& measure, const QuestionTable&
     for (int i = 0; i <= LetterSquares::Columns; ++i) e.colStart[std::size_t(i)] = l.squares.col[std::size_t(i)];
     for (int j = 0; j <= LetterSquares::Rows; ++j) e.rowStart[std::size_t(j)] = l.squares.row[std::size_t(j)];
     return l;
+}
+
+QuestionLayout::Layout Current(WndMain& w)
+{
+    QImage surface(1, 1, QImage::Format_ARGB32);
+    Graphics g(&surface);
+    g.SetTextSize(Preferences::MainFont);
+    return QuestionLayout::Compute(Measures(w, g, !w.VerbTests, TableOf(w, VerbTestData::ShowTestNo)));
 }
 
 } // namespace QuestionPage

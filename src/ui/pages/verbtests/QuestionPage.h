@@ -20,4 +20,8 @@ QuestionTable TableOf(const WndMain& w, int n);
 // the main text size; returns the layout.
 QuestionLayout::Layout Place(WndMain& w, Graphics& measure, const QuestionTable& tab);
 
+// The layout of the question shown (VerbTestData::ShowTestNo) as the page
+// stands, measured at the main text size; nothing is moved.
+QuestionLayout::Layout Current(WndMain& w);
+
 } // namespace QuestionPage
