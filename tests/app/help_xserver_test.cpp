@@ -573,7 +573,7 @@ private slots:
     {
         if (screen == QSize(1600, 1200) || screen == QSize(1280, 720)) QSKIP("the other screens show it");
         QVERIFY(startAsAFirstRun([] { Preferences::NoShowVOS = false; }));
-        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), TestTime::Ms(5000));
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
         QVERIFY(StandStill());
         const QRect area = Area();
         const QSize least = w->minimumSize();
@@ -679,7 +679,7 @@ private slots:
     {
         if (screen != QSize(800, 400)) QSKIP("the short screen shows it");
         QVERIFY(startAsAFirstRun([] { Preferences::NoShowVOS = false; }));
-        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), TestTime::Ms(5000));
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
         const auto helpShowsTheWork = [&](const QString& name) {
             QVERIFY(SmallHintsShown());
             QVERIFY(StandStill());
