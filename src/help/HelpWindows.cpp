@@ -4,6 +4,7 @@
 #include "generate/xwords/XWords.h"
 #include "help/HelpPageView.h"
 #include "help/HelpPlacement.h"
+#include "help/LearnersWindow.h"
 #include "help/WndHints.h"
 #include "help/WndHintsSmall.h"
 #include "settings/Preferences.h"

@@ -1,11 +1,10 @@
 #include "help/HintsWindow.h"
 
 #include "help/HelpPlacement.h"
+#include "help/LearnersWindow.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/Pictures.h"
-#include "ui/shell/WindowFit.h"
-#include "ui/shell/WindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,10 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -242,159 +239,6 @@ void HintsWindow::handBackKeyboard()
     QWidget* mainWindow = parentWidget();
     if (!mainWindow || QGuiApplication::focusWindow() != windowHandle()) return;
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) mainWindow->activateWindow();
-}
-
-void SetMainGeometry(const QRect& want)
-{
-    WndMain* m = wndMain();
-    // Shorter than its smallest size only while help needs it so (its page
-    // scrolls meanwhile): the smallest size is set first, lowered so that
-    // the window manager lets it shrink, or raised so that the window's own
-    // keeping on the screen (WndMain::CheckResize), which each step of the
-    // way runs, never takes the lowered size for the learner's.
-    const int least = std::min(want.height(), WindowFit::MinHeight);
-    if (least != m->minimumHeight()) m->setMinimumHeight(least);
-    QRect g = m->geometry();
-    g.setSize(want.size());
-    if (g != m->geometry()) m->setGeometry(g);
-    g = m->geometry();
-    g.moveTopLeft(want.topLeft());
-    if (g != m->geometry()) m->setGeometry(g);
-}
-
-QRect MainWithoutHelp(const QRect& now)
-{
-    const WndMain* m = wndMain();
-    const bool aside = m->OldWidth > 0;
-    return QRect(aside ? m->OldLeft : now.left(), m->OldTop, aside ? m->OldWidth : now.width(), m->OldHeight);
-}
-
-void GiveBackOnClosing(const QRect& g)
-{
-    WndMain* m = wndMain();
-    m->OldHeight = g.height();
-    m->OldTop = g.top();
-    m->OldWidth = g.width();
-    m->OldLeft = g.left();
-}
-
-namespace {
-Qt::WindowStates& StateToGiveBack()
-{
-    static Qt::WindowStates state;
-    return state;
-}
-QSize& MinimumToGiveBack()
-{
-    static QSize least;
-    return least;
-}
-QRect& OpenedWith()
-{
-    static QRect window;
-    return window;
-}
-} // namespace
-
-void MaximiseOnClosing(Qt::WindowStates state) { StateToGiveBack() = state; }
-
-bool MaximisedOnClosing() { return bool(StateToGiveBack()); }
-
-void KeepForClosing(const QRect& window, const QSize& least)
-{
-    OpenedWith() = window;
-    MinimumToGiveBack() = least;
-}
-
-namespace {
-// The learner's window RestoreMainWindow gave the main window just before
-// maximising it again, given back once when the window next leaves the
-// maximised state: a window manager gives back the size and place it last
-// saw before a maximise, which may be those help made, as it may not have
-// taken the learner's in before the maximise reached it. Given back once
-// the window manager's own answer to the unmaximise has come (the first
-// move or resize from the platform), or after a second where none comes,
-// so that the answer does not undo it.
-class GiveBackOnUnmaximise : public QObject {
-public:
-    GiveBackOnUnmaximise(QWidget* window, const QRect& learners, const QSize& least)
-        : QObject(window), window_(window), learners_(learners), least_(least)
-    {
-        window->installEventFilter(this);
-        late_.setSingleShot(true);
-        late_.setInterval(1000);
-        connect(&late_, &QTimer::timeout, this, [this] { giveBack(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (watched != window_) return false;
-        if (e->type() == QEvent::WindowStateChange) {
-            const auto* change = static_cast<QWindowStateChangeEvent*>(e);
-            const bool left = (change->oldState() & kLarge) && !(window_->windowState() & (kLarge | Qt::WindowMinimized));
-            if (left && !late_.isActive()) late_.start();
-        } else if (late_.isActive() && e->spontaneous() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
-            late_.stop();
-            QTimer::singleShot(0, this, [this] { giveBack(); });
-        }
-        return false;
-    }
-
-private:
-    void giveBack()
-    {
-        window_->removeEventFilter(this);
-        if (!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-            SetMainGeometry(learners_);
-            if (window_->minimumSize() != least_) window_->setMinimumSize(least_);
-        }
-        deleteLater();
-    }
-    QWidget* window_;
-    QRect learners_;
-    QSize least_;
-    QTimer late_;
-};
-
-QPointer<GiveBackOnUnmaximise>& GivingBack()
-{
-    static QPointer<GiveBackOnUnmaximise> giving;
-    return giving;
-}
-} // namespace
-
-void ForgetLearnersWindow() { delete GivingBack().data(); }
-
-void RestoreMainWindow()
-{
-    WndMain* m = wndMain();
-    // A window maximised at this moment keeps the place the window manager
-    // gives it; any other takes the learner's size and place first, which
-    // is also what it comes back to when the learner unmaximises it.
-    // Kept on the screen as the window always is (a learner's drag may
-    // have left it partly off), no smaller than it was before help opened.
-    const QRect area = Preferences::ScreenArea();
-    const QMargins frame = WindowFrame(m);
-    const QSize least = MinimumToGiveBack().isValid() ? MinimumToGiveBack() : WindowFit::Smallest(area, frame, WindowFit::MinHeight);
-    const bool maximisedNow = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    const QRect g = MainWithoutHelp(m->geometry());
-    const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area, frame,
-                                                            std::min(least.height(), WindowFit::MinHeight));
-    const QRect kept(on.left, on.top, on.width, on.height);
-    // Clamped only where it must be: the window help opened on, or one
-    // within the area, stays where the learner put it.
-    const bool within = area.contains(g.marginsAdded(frame)) && g.size() == kept.size();
-    const QRect given = g == OpenedWith() || within ? g : kept;
-    if (!maximisedNow) SetMainGeometry(given);
-    // The smallest size help lowered for the while.
-    if (m->minimumSize() != least) m->setMinimumSize(least);
-    MinimumToGiveBack() = QSize();
-    ForgetLearnersWindow();
-    if (maximisedNow || StateToGiveBack()) GivingBack() = new GiveBackOnUnmaximise(m, given, least);
-    if (StateToGiveBack()) m->setWindowState(m->windowState() | StateToGiveBack());
-    StateToGiveBack() = {};
 }
 
 bool OtherHelpShown(const HintsWindow* except)
