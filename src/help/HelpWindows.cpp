@@ -182,6 +182,7 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan)
     pane->paneHeight = plan.pane;
     pane->paneColumn = plan.column;
     Opening() = true;
+    pane->Passing(QRect(m->geometry().topLeft(), plan.main.size()));
     pane->Asked(plan.main);
     SetMainGeometry(plan.main);
     // Beside the main window as it stands now; once it has stood still a
@@ -242,16 +243,16 @@ void TakeOutOfMaximised(WndMain* m)
 {
     MaximiseOnClosing(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     WndHints* pane = wndHints();
-    pane->BeforeMaximise(pane->Asked());
-    pane->BeforeMaximise(m->normalGeometry());
+    pane->Passing(pane->Asked());
+    pane->Passing(m->normalGeometry());
     pane->Unmaximising(true);
     m->setWindowState(m->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 // What the learner asked for where the window stands at `now`: nothing new
 // (an empty rectangle) where help asked for it, where help took it out of
-// the maximised state (or the window manager gave back the window from
-// before a maximise help undid), or where the window manager set it
+// the maximised state, where it passes on its way to where help asked
+// (WndHints::Passing), or where the window manager set it
 // a little aside (the same size, moved by no more than its frame, or two
 // pixels where it draws none); else HelpPlacement::Wanted.
 QRect NewlyAsked(WndMain* m, const QRect& now)
@@ -259,9 +260,9 @@ QRect NewlyAsked(WndMain* m, const QRect& now)
     WndHints* pane = wndHints();
     const QRect asked = pane->Asked();
     if (now == asked || pane->Unmaximising()) return {};
-    // Where the window manager gives back, late, the window from before a
-    // maximise help undid, it is still the learner's maximised window.
-    if (MaximisedOnClosing() && pane->WasBeforeMaximise(now)) return {};
+    // A window the window manager shows late on its way to where help asked
+    // is none of the learner's.
+    if (pane->PassedThrough(now)) return {};
     const QMargins frame = WindowFrame(m);
     const QPoint by = now.topLeft() - asked.topLeft();
     if (now.size() == asked.size() && std::abs(by.x()) <= std::max({2, frame.left(), frame.right()})
@@ -294,7 +295,7 @@ void OpenHelp()
         WndHints* pane = wndHints();
         pane->Asked(QRect());
         pane->Unmaximising(false);
-        pane->ForgetBeforeMaximise();
+        pane->ForgetPassing();
         pane->Asks(0);
     }
     // The small window, on a screen too short for the pane, covers the

@@ -51,18 +51,22 @@ public:
     // state until it has stood still once afterwards.
     bool Unmaximising() const { return unmaximising_; }
     void Unmaximising(bool on) { unmaximising_ = on; }
-    // The windows help took out of the maximised state stood as before the
-    // maximise, which a window manager may give back late; none since help
-    // opened, until it is taken out of the maximised state.
-    void BeforeMaximise(const QRect& main)
+    // Windows the main window passes through on its way to where help
+    // asked, which a window manager may show late, each for a while: the
+    // new size at the old place (help asks for the size first), and the
+    // window from before a maximise help undid. None since help opened; the
+    // latest few are kept.
+    void Passing(const QRect& main)
     {
-        if (main.isValid()) beforeMaximise_.push_back(main);
+        if (!main.isValid()) return;
+        if (passing_.size() >= 16) passing_.erase(passing_.begin());
+        passing_.push_back(main);
     }
-    bool WasBeforeMaximise(const QRect& main) const
+    bool PassedThrough(const QRect& main) const
     {
-        return std::find(beforeMaximise_.begin(), beforeMaximise_.end(), main) != beforeMaximise_.end();
+        return std::find(passing_.begin(), passing_.end(), main) != passing_.end();
     }
-    void ForgetBeforeMaximise() { beforeMaximise_.clear(); }
+    void ForgetPassing() { passing_.clear(); }
     // How often help has asked again for a place it did not get.
     int Asks() const { return asks_; }
     void Asks(int n) { asks_ = n; }
@@ -98,7 +102,7 @@ private:
     void lookAtMainWindow();
     QRect asked_;
     bool unmaximising_ = false;
-    std::vector<QRect> beforeMaximise_;
+    std::vector<QRect> passing_;
     int asks_ = 0;
     Look seen_;
     QTimer* still_ = nullptr;
