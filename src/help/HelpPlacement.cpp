@@ -44,6 +44,13 @@ int TitleMargin(const QMargins& frame)
 // A window's outer rectangle, frame included.
 QRect Outer(const QRect& r, const QMargins& frame) { return r.marginsAdded(frame); }
 
+// Whether a window at `help`, framed by `frame`, covers one of `rects`.
+bool Covers(const QRect& help, const QMargins& frame, const std::vector<QRect>& rects)
+{
+    const QRect outer = Outer(help, frame);
+    return std::any_of(rects.begin(), rects.end(), [&](const QRect& k) { return outer.intersects(k); });
+}
+
 // The room between a window's frame and each edge of the area.
 struct Room {
     int above, below, left, right;
@@ -114,10 +121,7 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
     const auto at = [&](int outerTop, int height) {
         return QRect(main.left() + 5, outerTop + frame.top(), main.width() - 10, height);
     };
-    const auto covers = [&](const QRect& help, const std::vector<QRect>& rects) {
-        const QRect outer = Outer(help, frame);
-        return std::any_of(rects.begin(), rects.end(), [&](const QRect& k) { return outer.intersects(k); });
-    };
+    const auto covers = [&](const QRect& help, const std::vector<QRect>& rects) { return Covers(help, frame, rects); };
     // The outer tops to try, for a window `height` high, below or above each of `rects`.
     const auto tops = [&](const std::vector<QRect>& rects, int height) {
         std::vector<int> t = {ceiling};
@@ -247,14 +251,12 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
 
 bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page)
 {
-    const QRect outer = Outer(help, smallFrame);
-    return std::any_of(page.keep.begin(), page.keep.end(), [&](const QRect& k) { return outer.intersects(k); });
+    return Covers(help, smallFrame, page.keep);
 }
 
 bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page)
 {
-    const QRect outer = Outer(help, smallFrame);
-    return std::any_of(page.work.begin(), page.work.end(), [&](const QRect& k) { return outer.intersects(k); });
+    return Covers(help, smallFrame, page.work);
 }
 
 bool WorkOutOfView(const PageView& page)
