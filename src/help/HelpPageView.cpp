@@ -29,7 +29,8 @@ std::vector<QWidget*> MainButtons(WndMain& w)
         return {w.vt0bnStart};
     case Screen::VerbTestOne:
     case Screen::LinkedOne:
-        return {w.vt1bn(3), w.vt1bn(7)};
+        // "Show the answer" to "Check and continue".
+        return {w.vt1bn(2), w.vt1bn(3), w.vt1bn(4), w.vt1bn(5), w.vt1bn(6), w.vt1bn(7)};
     case Screen::VerbTestGrid:
     case Screen::LinkedGrid:
         return {w.vt2bn(2)};

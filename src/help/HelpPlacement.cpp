@@ -184,6 +184,8 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
         }
     }
     if (const auto help = full(page.keep)) return {*help, 0};
+    for (const int least : {kLeastSmall, kLeastPressed})
+        if (const auto help = shorter(page.keep, least)) return {*help, 0};
     const int outerHeight = kSmallHeight + chrome;
     return {at(std::clamp(ceiling, available.top(), std::max(available.top(), available.bottom() + 1 - outerHeight)),
                kSmallHeight),

@@ -12,6 +12,7 @@
 #include "ui/shell/HelpHooks.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
+#include "ui/shell/WindowOnScreen.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace HelpWindows {
 
@@ -28,14 +28,6 @@ namespace {
 bool DockedShown()
 {
     return HintsExist() && wndHints()->isVisible();
-}
-
-// True while help places the main window for the pane it is about to show:
-// the window's size meanwhile is help's, not the learner's.
-bool& Opening()
-{
-    static bool opening = false;
-    return opening;
 }
 
 // The small window's frame once it has been shown; until then none, and
@@ -69,6 +61,23 @@ void KeepMainButtonsVisible(WndMain* m)
     if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
 }
 
+// The learner has scrolled the page: the small window moves off a main
+// button or the work the scroll brought under it, made shorter where need
+// be; the page itself is never scrolled back, the scroll is the learner's.
+void FollowTheScroll(WndMain* m)
+{
+    HelpPlacement::PageView view = HelpPageView::Of(*m);
+    std::erase_if(view.work, [&](const QRect& k) { return !view.view.isNull() && !view.view.contains(k); });
+    view.scrollUp = 0;
+    view.scrollDown = 0;
+    const QRect small = wndHintsSmall()->geometry();
+    if (!HelpPlacement::CoversAMainButton(small, SmallFrame(), view)
+        && !HelpPlacement::CoversTheWork(small, SmallFrame(), view))
+        return;
+    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
+    if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+}
+
 // The small window looked at again once the page has drawn itself anew.
 void KeepMainButtonsVisibleSoon(WndMain* m)
 {
@@ -88,6 +97,10 @@ public:
         setObjectName(QStringLiteral("HelpWorkWatch"));
         m->vt1Canvas->installEventFilter(this);
         m->cw1Canvas->installEventFilter(this);
+        if (auto* bar = m->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly))
+            connect(bar, &QScrollBar::valueChanged, this, [m] {
+                if (SmallHintsShown()) FollowTheScroll(m);
+            });
     }
 
 protected:
@@ -146,20 +159,84 @@ void FollowTextSize()
 
 } // namespace
 
-void Install()
-{
-    HelpHooks::SetOpenHelp(&OpenHelp);
-    HelpHooks::SetTurnPage(&TurnOpenHelp);
-    HelpHooks::SetMainResized(&FollowTextSize);
-    HelpHooks::SetGeometryToKeep([](const QRect& now) {
-        if (DockedShown()) return Asked(now);
-        return SmallHintsShown() || Opening() ? MainWithoutHelp(now) : now;
-    });
-}
-
 namespace {
 
-bool Maximised(const QWidget* m) { return m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool Maximised(const QWidget* m) { return m->windowState() & kLarge; }
+
+// The docked placement: what help knows of the main window while the pane
+// is open. Help asks for the window's place once for each cause (the Help
+// button, a maximise, a change of the screen) and waits for the answer;
+// whatever the window does after the answer is the learner's.
+class Docked : public QObject {
+public:
+    explicit Docked(QObject* parent) : QObject(parent)
+    {
+        setObjectName(QStringLiteral("HelpDocked"));
+        looks_.setInterval(kLookMs);
+        connect(&looks_, &QTimer::timeout, this, [] { Look(); });
+    }
+
+    // True from the pane's opening until help closes or turns to the small
+    // window: the main window's geometry meanwhile is not the learner's
+    // own until the look takes it in.
+    bool watching = false;
+    // The main window help asked for and waits to see; null when none.
+    QRect request;
+    // Where the main window stood at the last look, and how many looks
+    // since then it has stood there.
+    QRect seen;
+    int stillLooks = 0;
+    // Whether it has moved since help asked.
+    bool movedSinceRequest = false;
+    // A cause waits for the window to stand still, no mouse button held.
+    bool cause = false;
+
+    void Watch() { looks_.start(); }
+    void Stop() { looks_.stop(); }
+
+    // Looks a few times a second: a window manager's answer, or a frame it
+    // changes, may reach the window with no event the toolkit passes on.
+    static constexpr int kLookMs = 100;
+    // A window manager that answers otherwise than help asked, or not at
+    // all: the window has stood still this many looks since its last move
+    // (or since the request, where it never moved).
+    static constexpr int kAnsweredLooks = 5;
+    static constexpr int kUnansweredLooks = 20;
+
+private:
+    QTimer looks_;
+};
+
+Docked* State()
+{
+    WndMain* m = wndMain();
+    if (auto* d = m->findChild<Docked*>(QStringLiteral("HelpDocked"), Qt::FindDirectChildrenOnly)) return d;
+    return new Docked(m);
+}
+
+// Watches the main window's moves, resizes and state for the look.
+class MainWatch : public QObject {
+public:
+    explicit MainWatch(QWidget* m) : QObject(m)
+    {
+        setObjectName(QStringLiteral("HelpMainWatch"));
+        m->installEventFilter(this);
+    }
+
+protected:
+    // The pane follows at once; the look decides the rest.
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::Move || t == QEvent::Resize) && DockedShown()) {
+            auto* m = static_cast<QWidget*>(watched);
+            wndHints()->Follow(StandsAt(m), WindowFrame(m));
+        }
+        return false;
+    }
+};
 
 // Opens the help window a plan gives: the small window, or the pane with
 // the main window asked to stand where the plan puts it. The pane keeps its
@@ -173,24 +250,35 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan)
         small->show();
         small->raise();
         wndHints()->hide();
+        State()->watching = false;
+        State()->Stop();
         // Shown or shown again, help opens on the current screen's page.
         small->GetHints(m->ThisScreen);
         return;
     }
-
+    if (SmallHintsShown()) wndHintsSmall()->hide();
     WndHints* pane = wndHints();
     pane->paneHeight = plan.pane;
     pane->paneColumn = plan.column;
-    Opening() = true;
-    pane->Passing(QRect(m->geometry().topLeft(), plan.main.size()));
-    pane->Asked(plan.main);
+    if (!m->findChild<MainWatch*>(QStringLiteral("HelpMainWatch"), Qt::FindDirectChildrenOnly)) new MainWatch(m);
+    Docked* d = State();
+    d->watching = true;
+    d->request = plan.main;
+    d->seen = StandsAt(m);
+    d->movedSinceRequest = false;
+    d->stillLooks = 0;
+    d->cause = false;
     SetMainGeometry(plan.main);
-    // Beside the main window as it stands now; once it has stood still a
-    // moment, where it was asked to or elsewhere, PlaceAgain looks again.
-    pane->PlaceBeside();
+    // Where the window system places a window at once (no window manager
+    // between), that is the answer.
+    if (StandsAt(m) == plan.main) {
+        d->request = QRect();
+        d->seen = plan.main;
+    }
+    // Beside the main window as it stands now; the look follows it.
+    pane->Follow(StandsAt(m), WindowFrame(m));
     pane->show();
-    pane->LookAgainSoon();
-    Opening() = false;
+    d->Watch();
 }
 
 // Help placed for the main window `main`; a docked pane for it brought
@@ -228,139 +316,132 @@ QRect WholeArea(WndMain* m)
     return QRect(g.left, g.top, g.width, g.height);
 }
 
-// The window help is placed for: the learner's own (MainWithoutHelp), or
-// the whole work area where the learner maximised it.
-QRect Source(WndMain* m)
+// Help placed as the Help button places it, for the learner's window (the
+// whole work area where the learner maximised it). The small window, on a
+// screen too short for the pane, covers the page where it is: a maximised
+// window stays so; any other is taken out of the maximised state for the
+// pane, to be maximised again when help closes.
+void Place(WndMain* m)
 {
-    return MaximisedOnClosing() ? WholeArea(m) : MainWithoutHelp(m->geometry());
+    const HelpPlacement::Plan over = PlanFor(m, Maximised(m) ? m->geometry() : LearnersGeometry());
+    if (over.kind == HelpPlacement::Kind::Small) {
+        Open(m, over);
+        return;
+    }
+    if (Maximised(m)) {
+        Learners().state = m->windowState() & kLarge;
+        m->setWindowState(m->windowState() & ~kLarge);
+    }
+    Open(m, PlanFor(m, Learners().state ? WholeArea(m) : LearnersGeometry()));
 }
-
-// A maximised main window gives the pane no room: it is made a window of
-// its own, to be made smaller for help, and maximised again when help
-// closes. Its next size comes from the window manager's answer, not from
-// the learner.
-void TakeOutOfMaximised(WndMain* m)
-{
-    MaximiseOnClosing(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    WndHints* pane = wndHints();
-    pane->Passing(pane->Asked());
-    pane->Passing(m->normalGeometry());
-    pane->Unmaximising(true);
-    m->setWindowState(m->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-}
-
-// What the learner asked for where the window stands at `now`: nothing new
-// (an empty rectangle) where help asked for it, where help took it out of
-// the maximised state, where it passes on its way to where help asked
-// (WndHints::Passing), or where the window manager set it
-// a little aside (the same size, moved by no more than its frame, or two
-// pixels where it draws none); else HelpPlacement::Wanted.
-QRect NewlyAsked(WndMain* m, const QRect& now)
-{
-    WndHints* pane = wndHints();
-    const QRect asked = pane->Asked();
-    if (now == asked || pane->Unmaximising()) return {};
-    // A window the window manager shows late on its way to where help asked
-    // is none of the learner's.
-    if (pane->PassedThrough(now)) return {};
-    const QMargins frame = WindowFrame(m);
-    const QPoint by = now.topLeft() - asked.topLeft();
-    if (now.size() == asked.size() && std::abs(by.x()) <= std::max({2, frame.left(), frame.right()})
-        && std::abs(by.y()) <= std::max(2, frame.top()))
-        return {};
-    return HelpPlacement::Wanted(now, asked, MainWithoutHelp(now).size());
-}
-
-// How often help asks again for a place the window manager keeps giving
-// otherwise, before it leaves the window where the manager keeps it.
-constexpr int kAsks = 3;
 
 } // namespace
+
+void Install()
+{
+    HelpHooks::SetOpenHelp(&OpenHelp);
+    HelpHooks::SetTurnPage(&TurnOpenHelp);
+    HelpHooks::SetMainResized(&FollowTextSize);
+    HelpHooks::SetScreenChanged(&ScreenChanged);
+    HelpHooks::SetGeometryToKeep([](const QRect& now) {
+        if (!State()->watching && !SmallHintsShown()) return now;
+        Account();
+        return LearnersGeometry();
+    });
+}
 
 void OpenHelp()
 {
     WndMain* m = wndMain();
-    const bool helpOpen = DockedShown() || SmallHintsShown();
-    if (!helpOpen) {
+    if (!DockedShown() && !SmallHintsShown()) {
         // A maximised window gives back the size it had before it was
         // maximised, where the toolkit knows it.
         const QRect normal = Maximised(m) && m->normalGeometry().isValid() ? m->normalGeometry() : m->geometry();
-        m->OldHeight = normal.height();
-        m->OldTop = normal.top();
-        m->OldWidth = normal.width();
-        m->OldLeft = normal.left();
-        ForgetLearnersWindow();
-        MaximiseOnClosing({});
-        KeepForClosing(normal, m->minimumSize());
-        WndHints* pane = wndHints();
-        pane->Asked(QRect());
-        pane->Unmaximising(false);
-        pane->ForgetPassing();
-        pane->Asks(0);
+        KeepLearnersWindow(normal, m->minimumSize(), Preferences::ScreenArea());
     }
-    // The small window, on a screen too short for the pane, covers the
-    // page where it is: a maximised window stays so.
-    const HelpPlacement::Plan plan = PlanFor(m, Maximised(m) ? m->geometry() : Source(m));
-    if (plan.kind == HelpPlacement::Kind::Small) {
-        Open(m, plan);
-        return;
-    }
-    if (Maximised(m)) TakeOutOfMaximised(m);
-    const QRect source = Source(m);
-    Open(m, PlanFor(m, source));
+    Place(m);
     // Shown or shown again, help opens on the current screen's page.
-    wndHints()->GetHints(m->ThisScreen);
+    if (DockedShown()) wndHints()->GetHints(m->ThisScreen);
 }
 
-QRect Asked(const QRect& now)
+bool ScreenChanged()
 {
-    if (!DockedShown() || Maximised(wndMain())) return MainWithoutHelp(now);
-    const QRect asked = NewlyAsked(wndMain(), now);
-    return asked.isNull() ? MainWithoutHelp(now) : asked;
-}
-
-bool TakeLearnersWindow()
-{
-    WndMain* m = wndMain();
-    if (Maximised(m)) {
-        MaximiseOnClosing(m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-        return true;
+    if (!DockedShown() && !SmallHintsShown()) return false;
+    // Once the window stands still on the new screen (a window manager
+    // moves its windows onto it meanwhile), from the learner's window.
+    if (DockedShown()) {
+        State()->cause = true;
+        State()->stillLooks = 0;
+    } else {
+        Place(wndMain());
+        if (DockedShown()) wndHints()->GetHints(wndMain()->ThisScreen);
     }
-    const QRect asked = NewlyAsked(m, m->geometry());
-    if (asked.isNull()) return false;
-    GiveBackOnClosing(asked);
-    MaximiseOnClosing({});
     return true;
 }
 
-void PlaceAgain()
+void Account()
 {
-    if (!DockedShown()) return;
+    Docked* d = State();
+    if (!d->watching) return;
     WndMain* m = wndMain();
-    WndHints* pane = wndHints();
-    // A new window asked for by the learner is asked for afresh.
-    if (Maximised(m)) {
-        TakeOutOfMaximised(m);
-        pane->Asks(0);
-    } else {
-        if (TakeLearnersWindow()) pane->Asks(0);
-        pane->Unmaximising(false);
+    const QRect now = StandsAt(m);
+    const bool held = MouseButtonHeld();
+    if (now != d->seen) {
+        d->stillLooks = 0;
+        if (!d->request.isNull()) d->movedSinceRequest = true;
     }
-    const QRect now = m->geometry();
-    if (now == pane->Asked()) pane->Asks(0);
-    const QRect source = Source(m);
-    const HelpPlacement::Plan plan = PlanFor(m, source);
-    if (plan.kind == HelpPlacement::Kind::Docked && (now == plan.main || pane->Asks() >= kAsks)) {
-        // Where help asked, or where the window manager keeps it: the pane
-        // beside it as it stands.
-        pane->paneHeight = plan.pane;
-        pane->paneColumn = plan.column;
-        pane->Asked(now);
-        pane->PlaceBeside();
+    const QRect before = d->seen;
+    d->seen = now;
+    if (!d->request.isNull()) {
+        // The answer: the window where help asked, or where the window
+        // manager keeps it instead, or in the learner's hands.
+        const bool answered = now == d->request || held
+            || d->stillLooks >= (d->movedSinceRequest ? Docked::kAnsweredLooks : Docked::kUnansweredLooks);
+        if (answered) {
+            d->request = QRect();
+            // The toolkit's record of a request the window manager dropped
+            // brought in line with where the window stands.
+            if (!held && !Maximised(m) && m->geometry() != now) m->setGeometry(now);
+        }
+    } else if (Maximised(m)) {
+        // Closing now maximises it again; the look places help for it.
+        Learners().state = m->windowState() & kLarge;
+    } else if (now != before && before.isValid()) {
+        // The learner's: a new size where it stands; only moved, the
+        // learner's size at the new place.
+        LearnersGeometry(HelpPlacement::Wanted(now, before, LearnersGeometry().size()));
+        Learners().state = {};
+    }
+}
+
+void Closing()
+{
+    Account();
+    Docked* d = State();
+    d->watching = false;
+    d->request = QRect();
+    d->cause = false;
+    d->Stop();
+}
+
+void Look()
+{
+    Docked* d = State();
+    if (!d->watching || !DockedShown()) {
+        d->Stop();
         return;
     }
-    pane->Asks(pane->Asks() + 1);
-    Open(m, plan);
+    WndMain* m = wndMain();
+    const QRect before = d->seen;
+    Account();
+    if (d->seen == before) ++d->stillLooks;
+    if (d->request.isNull() && Maximised(m)) d->cause = true;
+    if (d->cause && d->request.isNull() && !MouseButtonHeld() && d->stillLooks >= 1) {
+        Place(m);
+        if (DockedShown()) wndHints()->GetHints(m->ThisScreen);
+        return;
+    }
+    wndHints()->Follow(d->seen, WindowFrame(m));
 }
 
 } // namespace HelpWindows

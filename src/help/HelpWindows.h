@@ -25,24 +25,29 @@ void Install();
 // closes.
 void OpenHelp();
 
-// Placed again once the main window has stood still a moment while the
-// pane is open, from where it stands and nothing else: a window maximised
-// is made a window of its own for the pane; a window moved or resized by
-// the learner (not where help asked for it, nor where the window manager
-// set it a little aside) becomes the one closing help gives back
-// (HelpPlacement::Wanted), not maximised; then the window is asked to stand
-// where the Help button would place it for that window, a few times at
-// most, and the pane goes beside it as it stands.
-void PlaceAgain();
+// A change of the screen's size or its work area (a monitor joining or
+// leaving, a task bar): with help open, help placed again as the Help
+// button places it on the new screen (the small window where the pane no
+// longer fits, and back); true then. False with help closed.
+bool ScreenChanged();
 
-// The main window the learner asks for, standing at `now` while the pane is
-// open: the one closing help gives back, or the one the learner asked for
-// since help last placed it (see PlaceAgain).
-QRect Asked(const QRect& now);
+// Takes in where the main window stands while the pane is open: a window
+// that stands where help asked, or that the window manager answered
+// otherwise (it stood still a while, or the learner took it), ends help's
+// request; any later move or resize is the learner's, kept, and becomes
+// the window closing help gives back, and a maximise has closing maximise
+// it again.
+void Account();
 
-// Has closing help give back the window the learner asked for as it stands
-// now (see PlaceAgain), or maximise it again where the learner has just
-// maximised it; whether the learner had asked for a new one.
-bool TakeLearnersWindow();
+// The pane closes: what the learner did taken in (Account), and help's
+// watching of the main window ended.
+void Closing();
+
+// Account, a few times a second and at every move or resize while the
+// pane is open; then a cause waiting (a maximise, a change of the screen)
+// places help once more as the Help button does, once the window stands
+// still with no mouse button held; else the pane follows the main window's
+// frame as it stands.
+void Look();
 
 } // namespace HelpWindows

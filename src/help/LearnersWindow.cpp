@@ -29,14 +29,19 @@ void SetMainGeometry(const QRect& want)
     if (g != m->geometry()) m->setGeometry(g);
 }
 
-QRect MainWithoutHelp(const QRect& now)
+LearnersWindow& Learners()
 {
-    const WndMain* m = wndMain();
-    const bool aside = m->OldWidth > 0;
-    return QRect(aside ? m->OldLeft : now.left(), m->OldTop, aside ? m->OldWidth : now.width(), m->OldHeight);
+    static LearnersWindow learners;
+    return learners;
 }
 
-void GiveBackOnClosing(const QRect& g)
+QRect LearnersGeometry()
+{
+    const WndMain* m = wndMain();
+    return QRect(m->OldLeft, m->OldTop, m->OldWidth, m->OldHeight);
+}
+
+void LearnersGeometry(const QRect& g)
 {
     WndMain* m = wndMain();
     m->OldHeight = g.height();
@@ -45,32 +50,10 @@ void GiveBackOnClosing(const QRect& g)
     m->OldLeft = g.left();
 }
 
-namespace {
-Qt::WindowStates& StateToGiveBack()
+void KeepLearnersWindow(const QRect& window, const QSize& least, const QRect& area)
 {
-    static Qt::WindowStates state;
-    return state;
-}
-QSize& MinimumToGiveBack()
-{
-    static QSize least;
-    return least;
-}
-QRect& OpenedWith()
-{
-    static QRect window;
-    return window;
-}
-} // namespace
-
-void MaximiseOnClosing(Qt::WindowStates state) { StateToGiveBack() = state; }
-
-bool MaximisedOnClosing() { return bool(StateToGiveBack()); }
-
-void KeepForClosing(const QRect& window, const QSize& least)
-{
-    OpenedWith() = window;
-    MinimumToGiveBack() = least;
+    LearnersGeometry(window);
+    Learners() = {{}, least, window, area};
 }
 
 namespace {
@@ -132,34 +115,36 @@ QPointer<GiveBackOnUnmaximise>& GivingBack()
 }
 } // namespace
 
-void ForgetLearnersWindow() { delete GivingBack().data(); }
-
 void RestoreMainWindow()
 {
     WndMain* m = wndMain();
     // A window maximised at this moment keeps the place the window manager
     // gives it; any other takes the learner's size and place first, which
     // is also what it comes back to when the learner unmaximises it.
-    // Kept on the screen as the window always is (a learner's drag may
-    // have left it partly off), no smaller than it was before help opened.
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(m);
-    const QSize least = MinimumToGiveBack().isValid() ? MinimumToGiveBack() : WindowFit::Smallest(area, frame, WindowFit::MinHeight);
+    LearnersWindow& learners = Learners();
+    const QSize least = learners.least.isValid() ? learners.least : WindowFit::Smallest(area, frame, WindowFit::MinHeight);
     const bool maximisedNow = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    const QRect g = MainWithoutHelp(m->geometry());
+    const QRect g = LearnersGeometry();
     const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area, frame,
                                                             std::min(least.height(), WindowFit::MinHeight));
     const QRect kept(on.left, on.top, on.width, on.height);
-    // Clamped only where it must be: the window help opened on, or one
-    // within the area, stays where the learner put it.
-    const bool within = area.contains(g.marginsAdded(frame)) && g.size() == kept.size();
-    const QRect given = g == OpenedWith() || within ? g : kept;
+    // Clamped only where it must be: the window help opened on, on the same
+    // work area, and a window within the area stay where they are (one as
+    // wide as the area may have its side borders past the edges).
+    QRect outer = g.marginsAdded(frame);
+    if (g.width() > area.width() - frame.left() - frame.right()) {
+        outer.setLeft(g.left());
+        outer.setRight(g.right());
+    }
+    const bool asOpened = g == learners.openedOn && area == learners.openedArea;
+    const QRect given = asOpened || area.contains(outer) ? g : kept;
     if (!maximisedNow) SetMainGeometry(given);
     // The smallest size help lowered for the while.
     if (m->minimumSize() != least) m->setMinimumSize(least);
-    MinimumToGiveBack() = QSize();
-    ForgetLearnersWindow();
-    if (maximisedNow || StateToGiveBack()) GivingBack() = new GiveBackOnUnmaximise(m, given, least);
-    if (StateToGiveBack()) m->setWindowState(m->windowState() | StateToGiveBack());
-    StateToGiveBack() = {};
+    delete GivingBack().data();
+    if (maximisedNow || learners.state) GivingBack() = new GiveBackOnUnmaximise(m, given, least);
+    if (learners.state) m->setWindowState(m->windowState() | learners.state);
+    learners = {};
 }

@@ -4,18 +4,9 @@
 #include "help/HelpWindows.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
-#include "ui/shell/WindowFrame.h"
+#include "ui/shell/WindowOnScreen.h"
 
 #include <QApplication>
-#include <QTimer>
-
-namespace {
-// How long the main window stands still before help is placed again.
-constexpr int kStillMs = 250;
-// How often the main window is looked at while the pane is shown: its frame
-// may change with no event reaching it.
-constexpr int kLookMs = 200;
-} // namespace
 
 WndHints::WndHints() : HintsWindow(false), canvasFont(QApplication::font())
 {
@@ -27,14 +18,6 @@ WndHints::WndHints() : HintsWindow(false), canvasFont(QApplication::font())
     CreatePrevNext(1);
     CreatePrevNext(0);
     CreateCanvas();
-    wndMain()->installEventFilter(this);
-    still_ = new QTimer(this);
-    still_->setSingleShot(true);
-    still_->setInterval(kStillMs);
-    connect(still_, &QTimer::timeout, this, [] { HelpWindows::PlaceAgain(); });
-    looks_ = new QTimer(this);
-    looks_->setInterval(kLookMs);
-    connect(looks_, &QTimer::timeout, this, [this] { lookAtMainWindow(); });
 }
 
 void WndHints::GetHints(int page)
@@ -65,10 +48,9 @@ void WndHints::Event_Activate()
 
 void WndHints::Event_Close()
 {
-    // A move, resize or maximise that help has not placed again yet is the
-    // learner's all the same: closing gives back the window the learner
-    // asked for.
-    if (isVisible()) HelpWindows::TakeLearnersWindow();
+    // A move or resize the placement has not looked at yet is the
+    // learner's all the same: closing gives it back.
+    if (isVisible()) HelpWindows::Closing();
     HintsWindow::Event_Close();
 }
 
@@ -83,55 +65,9 @@ void WndHints::bnAccent_Action()
     GetHints(HelpModel::AccentsPage);
 }
 
-bool WndHints::eventFilter(QObject* watched, QEvent* e)
+void WndHints::Follow(const QRect& main, const QMargins& frame)
 {
-    // The event first, and the main window as this pane's parent: asking for
-    // it by name would build a new one while the last is being destroyed
-    // (its hide comes through here then).
-    const QEvent::Type t = e->type();
-    if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowStateChange) && watched == parentWidget())
-        lookAtMainWindow();
-    return HintsWindow::eventFilter(watched, e);
-}
-
-void WndHints::showEvent(QShowEvent* e)
-{
-    HintsWindow::showEvent(e);
-    looks_->start();
-}
-
-void WndHints::PlaceBeside()
-{
-    WndMain* m = wndMain();
-    seen_ = {m->geometry(), WindowFrame(m), m->windowState()};
-    const QRect pane = HelpPlacement::PlacePane(seen_.geometry, paneHeight, paneColumn, Preferences::ScreenArea(),
-                                                seen_.frame);
-    if (geometry() != pane) setGeometry(pane);
-}
-
-void WndHints::LookAgainSoon()
-{
-    still_->start(kStillMs);
-}
-
-bool WndHints::Placing() const
-{
-    return still_->isActive();
-}
-
-void WndHints::lookAtMainWindow()
-{
-    if (!isVisible()) {
-        looks_->stop();
-        still_->stop();
-        return;
-    }
-    const WndMain* m = wndMain();
-    if (Look{m->geometry(), WindowFrame(m), m->windowState()} == seen_) return;
-    PlaceBeside();
-    // At once where the pane finds no room beside the window and lies over it.
-    const bool covers = geometry().intersects(seen_.geometry.marginsAdded(seen_.frame));
-    still_->start(covers ? 0 : kStillMs);
+    PutAt(this, HelpPlacement::PlacePane(main, paneHeight, paneColumn, Preferences::ScreenArea(), frame));
 }
 
 WndHints* wndHints()

@@ -105,7 +105,7 @@ class HelpOnX : public QObject {
         return TestTime::WaitFor(
             [&] {
                 const QString now = w ? Look(w) : QString();
-                if (now != last || (HintsExist() && wndHints()->Placing())) {
+                if (now != last) {
                     last = now;
                     still.restart();
                     return false;

@@ -547,54 +547,51 @@ private slots:
     }
 
     // Moved, resized or made to fill the screen by the learner with the pane
-    // open: the pane never lies over the window, and once the window stands
-    // still both are placed as the Help button places them for the window
-    // the learner asked for, which closing help gives back.
-    void aWindowMovedOrResizedIsPlacedAgainAsHelpPlacesIt_data()
+    // open: the window stays where the learner put it (help asks for its
+    // place only when it opens, at a maximise or a change of the screen),
+    // the pane follows it, beside it where the screen has room (only a
+    // window that leaves none has the pane over its bottom edge), and
+    // closing help gives back the learner's window.
+    void aWindowMovedOrResizedWithHelpOpenIsTheLearners_data()
     {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("window");  // at the press
         QTest::addColumn<QRect>("changed"); // by the learner, help open
-        QTest::addColumn<QRect>("main");    // placed again
         QTest::addColumn<QRect>("pane");
         QTest::addColumn<QRect>("closed"); // once help closes
         const QRect tall(0, 0, 1600, 1200);
         const QRect laptop(0, 0, 1366, 768);
-        // 1600 x 1200: grown, the pane would run past the bottom: moved up.
+        // 1600 x 1200: grown, the pane under it made shorter; grown past
+        // both, or moved low, the pane above it.
         QTest::newRow("grown downwards") << tall << QRect(100, 280, 1000, 678) << QRect(100, 280, 1000, 760)
-                                         << QRect(100, 229, 1000, 760) << QRect(100, 989, 1000, 200)
-                                         << QRect(100, 280, 1000, 760);
-        QTest::newRow("grown past both: made shorter") << tall << QRect(100, 280, 1000, 678)
-                                                       << QRect(100, 150, 1500, 1000) << QRect(100, 22, 1500, 967)
-                                                       << QRect(100, 989, 1500, 200) << QRect(100, 150, 1500, 1000);
-        QTest::newRow("moved low: moved up") << tall << QRect(100, 100, 1000, 678) << QRect(100, 480, 1000, 678)
-                                             << QRect(100, 311, 1000, 678) << QRect(100, 989, 1000, 200)
-                                             << QRect(100, 480, 1000, 678);
+                                         << QRect(100, 1040, 1000, 160) << QRect(100, 280, 1000, 760);
+        QTest::newRow("grown past both") << tall << QRect(100, 280, 1000, 678) << QRect(100, 150, 1500, 1000)
+                                         << QRect(100, 0, 1500, 150) << QRect(100, 150, 1500, 1000);
+        QTest::newRow("moved low") << tall << QRect(100, 100, 1000, 678) << QRect(100, 480, 1000, 678)
+                                   << QRect(100, 280, 1000, 200) << QRect(100, 480, 1000, 678);
         // 1366 x 768: help makes the 1000 x 678 window 585 high, a pane of
-        // 150 under it. Resized, filling the screen, or moved to the middle:
-        // made 585 high again, the pane under it.
-        QTest::newRow("resized to 1200 x 700") << laptop << QRect(183, 45, 1000, 678) << QRect(100, 22, 1200, 700)
-                                               << QRect(100, 22, 1200, 585) << QRect(100, 607, 1200, 150)
-                                               << QRect(100, 22, 1200, 700);
-        QTest::newRow("filling the screen") << laptop.translated(100, 0) << QRect(283, 45, 1000, 678)
-                                            << QRect(100, 22, 1366, 746) << QRect(100, 22, 1366, 585)
-                                            << QRect(100, 607, 1366, 150) << QRect(100, 22, 1366, 746);
+        // 150 under it. Moved to the middle: the pane beside it; closing
+        // gives back the learner's height at the new place. Resized or
+        // filling the screen: no room beside it, the pane over its bottom.
         QTest::newRow("moved to the middle") << laptop << QRect(183, 45, 1000, 678) << QRect(100, 60, 1000, 585)
-                                             << QRect(100, 22, 1000, 585) << QRect(100, 607, 1000, 150)
-                                             << QRect(100, 60, 1000, 678);
+                                             << QRect(1100, 60, 266, 585) << QRect(100, 60, 1000, 678);
+        QTest::newRow("resized to 1200 x 700") << laptop << QRect(183, 45, 1000, 678) << QRect(100, 22, 1200, 700)
+                                               << QRect(100, 618, 1200, 150) << QRect(100, 22, 1200, 700);
+        QTest::newRow("filling the screen") << laptop.translated(100, 0) << QRect(283, 45, 1000, 678)
+                                            << QRect(100, 22, 1366, 746) << QRect(100, 618, 1366, 150)
+                                            << QRect(100, 22, 1366, 746);
         // 1024 x 600, the column on the right; moved right: the column goes
         // to its left.
         QTest::newRow("a column moves to the other side") << QRect(100, 0, 1024, 600) << QRect(212, 22, 800, 578)
-                                                          << QRect(324, 22, 800, 578) << QRect(324, 22, 800, 578)
-                                                          << QRect(100, 22, 224, 578) << QRect(324, 22, 800, 578);
+                                                          << QRect(324, 22, 800, 578) << QRect(100, 22, 224, 578)
+                                                          << QRect(324, 22, 800, 578);
     }
 
-    void aWindowMovedOrResizedIsPlacedAgainAsHelpPlacesIt()
+    void aWindowMovedOrResizedWithHelpOpenIsTheLearners()
     {
         QFETCH(QRect, screen);
         QFETCH(QRect, window);
         QFETCH(QRect, changed);
-        QFETCH(QRect, main);
         QFETCH(QRect, pane);
         QFETCH(QRect, closed);
         WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height());
@@ -605,14 +602,13 @@ private slots:
         QVERIFY(docked->isVisible());
         w->setGeometry(changed);
         HelpFixture::Settle();
-        QVERIFY(!docked->geometry().intersects(w->geometry()));
-        QTRY_COMPARE(w->geometry(), main);
         QTRY_COMPARE(docked->geometry(), pane);
+        QCOMPARE(w->geometry(), changed);
         QVERIFY(screen.contains(docked->geometry()));
         // The text size the window fits, in the pane too.
         QCOMPARE(docked->edHints->font().pixelSize(), Preferences::MainFont);
-        f.saveWithPane(QStringLiteral("help-placed-again-")
-                       + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(':'));
+        f.saveWithPane(QStringLiteral("help-learners-")
+                       + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
         // Quitting now would keep the learner's size and place.
         QVERIFY(Preferences::WritePreferences(nullptr));
         QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QStandardPaths>
 #include <QString>
 #include <QThread>
@@ -33,10 +34,13 @@ class XServer {
 public:
     // True when the X server program is installed.
     static bool Available() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
-    static bool WindowManagerAvailable()
+    // True when the window manager program (openbox unless named) is installed.
+    static bool WindowManagerAvailable(const QString& name = QStringLiteral("openbox"))
     {
-        return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
+        return !QStandardPaths::findExecutable(name).isEmpty();
     }
+    // True when the nested X server that can change its screen's size is.
+    static bool ResizableAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("Xephyr")).isEmpty(); }
 
     ~XServer() { Stop(); }
 
@@ -44,25 +48,83 @@ public:
     // false when it does not come up within a few seconds.
     bool Start(int width = 1280, int height = 1024)
     {
-        xvfb_.setProgram(QStringLiteral("Xvfb"));
+        display_ = StartServer(xvfb_, {QStringLiteral("Xvfb"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                       QStringLiteral("%1x%2x24").arg(width).arg(height)});
+        return !display_.isEmpty() && Connect();
+    }
+
+    // Starts a screen whose size can change as a monitor's does (RandR):
+    // a nested X server in a window of a hidden one, its screen following
+    // that window's size (ResizeScreen).
+    bool StartResizable(int width, int height)
+    {
+        host_ = StartServer(xvfb_, {QStringLiteral("Xvfb"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                    QStringLiteral("2400x1400x24")});
+        if (host_.isEmpty()) return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), host_);
+        nested_.setProcessEnvironment(env);
+        display_ = StartServer(nested_, {QStringLiteral("Xephyr"), QStringLiteral("-resizeable"),
+                                         QStringLiteral("-screen"), QStringLiteral("%1x%2").arg(width).arg(height)});
+        return !display_.isEmpty() && Connect();
+    }
+    // The display the resizable screen's window stands on; empty for a
+    // plain screen.
+    const QString& HostDisplay() const { return host_; }
+
+    // Gives a resizable screen (StartResizable on `hostDisplay`) a new
+    // size, as a monitor joining or leaving does: its window on the hidden
+    // server is resized, and the nested server follows with a RandR change.
+    static bool ResizeScreen(const QString& hostDisplay, int width, int height)
+    {
+        xcb_connection_t* c = xcb_connect(hostDisplay.toLatin1().constData(), nullptr);
+        if (!c || xcb_connection_has_error(c)) {
+            if (c) xcb_disconnect(c);
+            return false;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+        bool done = false;
+        for (int i = 0; tree && i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const xcb_window_t w = xcb_query_tree_children(tree.get())[i];
+            auto attrs = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+            if (!attrs || attrs->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+            const uint32_t size[] = {uint32_t(width), uint32_t(height)};
+            xcb_configure_window(c, w, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+            done = true;
+        }
+        xcb_flush(c);
+        xcb_disconnect(c);
+        return done;
+    }
+
+private:
+    // Starts an X server (`program` and its arguments) on the first free
+    // display; the display, or empty when it does not come up.
+    static QString StartServer(QProcess& server, QStringList program)
+    {
+        server.setProgram(program.takeFirst());
         // -displayfd: the server takes the first free display and writes
         // its number once it accepts connections.
-        xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                            QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
-        xvfb_.setStandardErrorFile(QProcess::nullDevice());
-        xvfb_.start();
-        if (!xvfb_.waitForStarted(TestTime::Ms(5000))) return false;
+        server.setArguments(program + QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        server.setProcessChannelMode(QProcess::SeparateChannels);
+        server.setStandardErrorFile(QProcess::nullDevice());
+        server.start();
+        if (!server.waitForStarted(TestTime::Ms(5000))) return {};
         QByteArray number;
         QElapsedTimer t;
         t.start();
         while (!number.contains('\n') && t.elapsed() < TestTime::Ms(10000)) {
-            if (!xvfb_.waitForReadyRead(200) && xvfb_.state() != QProcess::Running) return false;
-            number += xvfb_.readAllStandardOutput();
+            if (!server.waitForReadyRead(200) && server.state() != QProcess::Running) return {};
+            number += server.readAllStandardOutput();
         }
-        if (!number.contains('\n')) return false;
-        display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        if (!number.contains('\n')) return {};
+        return QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+
+    bool Connect()
+    {
         conn_ = xcb_connect(display_.toLatin1().constData(), nullptr);
         if (!conn_ || xcb_connection_has_error(conn_)) return false;
         root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
@@ -73,11 +135,12 @@ public:
         return true;
     }
 
-    // Starts the window manager on the display and waits until it manages
-    // the screen.
-    bool StartWindowManager()
+public:
+    // Starts the window manager (openbox unless named) on the display and
+    // waits until it manages the screen.
+    bool StartWindowManager(const QString& name = QStringLiteral("openbox"))
     {
-        wm_.setProgram(QStringLiteral("openbox"));
+        wm_.setProgram(name);
         wm_.setArguments({});
         wm_.setProcessEnvironment(Environment());
         wm_.setStandardOutputFile(QProcess::nullDevice());
@@ -95,7 +158,7 @@ public:
 
     void Stop()
     {
-        for (QProcess* p : {&wm_, &xvfb_}) {
+        for (QProcess* p : {&wm_, &nested_, &xvfb_}) {
             if (p->state() == QProcess::NotRunning) continue;
             p->terminate();
             if (!p->waitForFinished(TestTime::Ms(3000))) {
@@ -371,8 +434,10 @@ private:
 
     uint32_t pings_ = 0;
     QProcess xvfb_;
+    QProcess nested_;
     QProcess wm_;
     QString display_;
+    QString host_;
     xcb_connection_t* conn_ = nullptr;
     xcb_window_t root_ = 0;
 };

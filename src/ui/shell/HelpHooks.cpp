@@ -23,12 +23,18 @@ std::function<QRect(const QRect&)>& Keep()
     static std::function<QRect(const QRect&)> f;
     return f;
 }
+std::function<bool()>& Changed()
+{
+    static std::function<bool()> f;
+    return f;
+}
 } // namespace
 
 void SetOpenHelp(std::function<void()> open) { Open() = std::move(open); }
 void SetTurnPage(std::function<void(int)> turn) { Turn() = std::move(turn); }
 void SetMainResized(std::function<void()> resized) { Resized() = std::move(resized); }
 void SetGeometryToKeep(std::function<QRect(const QRect&)> keep) { Keep() = std::move(keep); }
+void SetScreenChanged(std::function<bool()> changed) { Changed() = std::move(changed); }
 
 void OpenHelp()
 {
@@ -48,6 +54,11 @@ void MainResized()
 QRect GeometryToKeep(const QRect& now)
 {
     return Keep() ? Keep()(now) : now;
+}
+
+bool ScreenChanged()
+{
+    return Changed() && Changed()();
 }
 
 } // namespace HelpHooks

@@ -20,10 +20,14 @@ void SetMainResized(std::function<void()> resized);
 // while open help has made it shorter, narrower or moved it aside, the one
 // help gives back when it closes.
 void SetGeometryToKeep(std::function<QRect(const QRect& now)> keep);
+// The screen changed its size or work area: open help places itself again
+// and says so (true); with help closed, false.
+void SetScreenChanged(std::function<bool()> changed);
 
 void OpenHelp();
 void TurnPage(int screen);
 void MainResized();
 QRect GeometryToKeep(const QRect& now);
+bool ScreenChanged();
 
 } // namespace HelpHooks

@@ -99,6 +99,22 @@ void WndMain::Event_Open()
         Preferences::FormLeft = now.left();
         CheckResize();
     });
+    // A screen that changes its size or work area (a monitor joining or
+    // leaving, a task bar): open help places itself again; else the window
+    // is brought onto the new work area as at start.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const auto changed = [this] {
+            if (HelpHooks::ScreenChanged() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+            const QRect now = geometry();
+            Preferences::FormHeight = now.height();
+            Preferences::FormWidth = now.width();
+            Preferences::FormTop = now.top();
+            Preferences::FormLeft = now.left();
+            CheckResize();
+        };
+        connect(screen, &QScreen::geometryChanged, this, changed);
+        connect(screen, &QScreen::availableGeometryChanged, this, changed);
+    }
     // The controls of the pages not shown at start, if the window left them
     // for later: right after the window's first paint, a page at a time.
     ControlsReady::CreateAfterFirstPaint(this);

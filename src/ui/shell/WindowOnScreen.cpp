@@ -1,0 +1,99 @@
+#include "ui/shell/WindowOnScreen.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#ifdef QUOREL_X11
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#endif
+
+#ifdef QUOREL_X11
+namespace {
+
+xcb_connection_t* Connection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+template <class T>
+std::unique_ptr<T, decltype(&std::free)> Reply(T* r)
+{
+    return {r, &std::free};
+}
+
+// The window system's window of a shown top-level window; 0 where none.
+xcb_window_t Native(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle && window->isVisible() ? xcb_window_t(handle->winId()) : 0;
+}
+
+} // namespace
+#endif
+
+QRect StandsAt(const QWidget* window)
+{
+#ifdef QUOREL_X11
+    xcb_connection_t* c = Connection();
+    const xcb_window_t id = Native(window);
+    if (c && id) {
+        auto geo = Reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+        if (geo) {
+            auto at = Reply(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, geo->root, 0, 0),
+                                                            nullptr));
+            if (at) {
+                const qreal ratio = window->devicePixelRatioF();
+                return QRect(int(at->dst_x / ratio), int(at->dst_y / ratio), int(geo->width / ratio),
+                             int(geo->height / ratio));
+            }
+        }
+    }
+#endif
+    // Elsewhere the platform's own window holds the answer as soon as it
+    // gives one (the offscreen platform keeps a frame it pretends to on the
+    // screen); the widget learns of it only from a later event.
+    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible()) return handle->geometry();
+    return window->geometry();
+}
+
+bool MouseButtonHeld()
+{
+#ifdef QUOREL_X11
+    if (xcb_connection_t* c = Connection()) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto pointer = Reply(xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr));
+        if (pointer)
+            return pointer->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3);
+    }
+#endif
+    // Elsewhere no window manager drags a frame.
+    return false;
+}
+
+void PutAt(QWidget* window, const QRect& g)
+{
+    if (window->geometry() != g) {
+        window->setGeometry(g);
+        return;
+    }
+#ifdef QUOREL_X11
+    xcb_connection_t* c = Connection();
+    const xcb_window_t id = Native(window);
+    if (!c || !id || StandsAt(window) == g) return;
+    const qreal ratio = window->devicePixelRatioF();
+    const uint32_t values[] = {uint32_t(int(g.left() * ratio)), uint32_t(int(g.top() * ratio)),
+                               uint32_t(int(g.width() * ratio)), uint32_t(int(g.height() * ratio))};
+    xcb_configure_window(c, id,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                             | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(c);
+#endif
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Where a top-level window stands as the window system reports it. The
+// toolkit's own record of a window is what the program last asked for; a
+// window manager may have dropped or changed that request, and only the
+// window system knows where the window is. Without a window system to ask
+// (the offscreen platform) the platform's own record stands for it.
+
+#include <QRect>
+
+class QWidget;
+
+// The window's geometry (its content, frame excluded) on the screen.
+QRect StandsAt(const QWidget* window);
+// True while the learner holds a mouse button down on the X server, on any
+// window: a window manager's drag of a frame is the learner's, not to be
+// answered. False elsewhere, where no window manager drags a frame.
+bool MouseButtonHeld();
+// Puts the window at `g`: through the toolkit where its record differs,
+// else straight to the window system where the window stands elsewhere
+// (the toolkit takes a request for the geometry it records as done).
+void PutAt(QWidget* window, const QRect& g);
