@@ -219,21 +219,22 @@ Docked* State()
 // Watches the main window's moves, resizes and state for the look.
 class MainWatch : public QObject {
 public:
-    explicit MainWatch(QWidget* m) : QObject(m)
+    explicit MainWatch(WndMain* m) : QObject(m)
     {
         setObjectName(QStringLiteral("HelpMainWatch"));
         m->installEventFilter(this);
     }
 
 protected:
-    // The pane follows at once; the look decides the rest.
+    // The pane follows at once, the look decides the rest; the small
+    // window looks again at the page laid out for the window's new size.
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         const QEvent::Type t = e->type();
-        if ((t == QEvent::Move || t == QEvent::Resize) && DockedShown()) {
-            auto* m = static_cast<QWidget*>(watched);
+        auto* m = static_cast<WndMain*>(watched);
+        if ((t == QEvent::Move || t == QEvent::Resize) && DockedShown())
             wndHints()->Follow(StandsAt(m), WindowFrame(m));
-        }
+        if (t == QEvent::Resize && SmallHintsShown()) KeepMainButtonsVisibleSoon(m);
         return false;
     }
 };
@@ -243,6 +244,7 @@ protected:
 // page.
 void Open(WndMain* m, const HelpPlacement::Plan& plan)
 {
+    if (!m->findChild<MainWatch*>(QStringLiteral("HelpMainWatch"), Qt::FindDirectChildrenOnly)) new MainWatch(m);
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();
         PlaceSmall(m, plan);
@@ -260,7 +262,6 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan)
     WndHints* pane = wndHints();
     pane->paneHeight = plan.pane;
     pane->paneColumn = plan.column;
-    if (!m->findChild<MainWatch*>(QStringLiteral("HelpMainWatch"), Qt::FindDirectChildrenOnly)) new MainWatch(m);
     Docked* d = State();
     d->watching = true;
     d->request = plan.main;
@@ -323,8 +324,10 @@ QRect WholeArea(WndMain* m)
 // pane, to be maximised again when help closes.
 void Place(WndMain* m)
 {
-    const HelpPlacement::Plan over = PlanFor(m, Maximised(m) ? m->geometry() : LearnersGeometry());
+    const HelpPlacement::Plan over = PlanFor(m, Maximised(m) ? m->geometry() : LearnersOnTheScreen());
     if (over.kind == HelpPlacement::Kind::Small) {
+        // The learner's own window under it, where the pane had another.
+        if (!Maximised(m) && m->geometry() != over.main) SetMainGeometry(over.main);
         Open(m, over);
         return;
     }
@@ -332,7 +335,7 @@ void Place(WndMain* m)
         Learners().state = m->windowState() & kLarge;
         m->setWindowState(m->windowState() & ~kLarge);
     }
-    Open(m, PlanFor(m, Learners().state ? WholeArea(m) : LearnersGeometry()));
+    Open(m, PlanFor(m, Learners().state ? WholeArea(m) : LearnersOnTheScreen()));
 }
 
 } // namespace

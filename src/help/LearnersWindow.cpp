@@ -115,21 +115,16 @@ QPointer<GiveBackOnUnmaximise>& GivingBack()
 }
 } // namespace
 
-void RestoreMainWindow()
+QRect LearnersOnTheScreen()
 {
     WndMain* m = wndMain();
-    // A window maximised at this moment keeps the place the window manager
-    // gives it; any other takes the learner's size and place first, which
-    // is also what it comes back to when the learner unmaximises it.
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(m);
-    LearnersWindow& learners = Learners();
+    const LearnersWindow& learners = Learners();
     const QSize least = learners.least.isValid() ? learners.least : WindowFit::Smallest(area, frame, WindowFit::MinHeight);
-    const bool maximisedNow = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     const QRect g = LearnersGeometry();
     const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area, frame,
                                                             std::min(least.height(), WindowFit::MinHeight));
-    const QRect kept(on.left, on.top, on.width, on.height);
     // Clamped only where it must be: the window help opened on, on the same
     // work area, and a window within the area stay where they are (one as
     // wide as the area may have its side borders past the edges).
@@ -139,7 +134,21 @@ void RestoreMainWindow()
         outer.setRight(g.right());
     }
     const bool asOpened = g == learners.openedOn && area == learners.openedArea;
-    const QRect given = asOpened || area.contains(outer) ? g : kept;
+    return asOpened || area.contains(outer) ? g : QRect(on.left, on.top, on.width, on.height);
+}
+
+void RestoreMainWindow()
+{
+    WndMain* m = wndMain();
+    // A window maximised at this moment keeps the place the window manager
+    // gives it; any other takes the learner's size and place first, which
+    // is also what it comes back to when the learner unmaximises it.
+    LearnersWindow& learners = Learners();
+    const QSize least = learners.least.isValid()
+        ? learners.least
+        : WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(m), WindowFit::MinHeight);
+    const bool maximisedNow = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QRect given = LearnersOnTheScreen();
     if (!maximisedNow) SetMainGeometry(given);
     // The smallest size help lowered for the while.
     if (m->minimumSize() != least) m->setMinimumSize(least);

@@ -25,13 +25,18 @@ void KeepLearnersWindow(const QRect& window, const QSize& least, const QRect& ar
 QRect LearnersGeometry();
 void LearnersGeometry(const QRect& g);
 
+// The learner's window kept on the screen (a learner's drag or a smaller
+// screen may have left it partly off): the window help opened on, on the
+// same work area, and one within the area as they are; any other clamped
+// as the window is at start (WindowFit::ClampToScreen).
+QRect LearnersOnTheScreen();
+
 // Gives the main window the size of `g`, then its place (two steps, as a
 // window manager takes them most reliably), its smallest height set first:
 // to that height where it is below the smallest window's, for the while;
 // else back to the smallest window's.
 void SetMainGeometry(const QRect& g);
-// Closing help: gives the main window the learner's window, kept on the
-// screen (a learner's drag or a smaller screen may have left it partly
-// off), and its smallest size; maximised again where the learner had it
+// Closing help: gives the main window the learner's window on the screen
+// (LearnersOnTheScreen) and its smallest size; maximised again where the learner had it
 // so, and unmaximised later, it gets the learner's window again.
 void RestoreMainWindow();

@@ -27,10 +27,12 @@
 #include "ui/shell/AppInfo.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
+#include "ui/shell/WindowOnScreen.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -52,6 +54,8 @@ namespace {
 
 const char* const kScreenVariable = "QUOREL_HELP_ON_X";
 const char* const kManagerVariable = "QUOREL_HELP_ON_X_WM";
+// The display whose window holds a resizable screen (XServer::StartResizable).
+const char* const kHostVariable = "QUOREL_HELP_ON_X_HOST";
 
 // ---- On the display: the real window and help --------------------------
 
@@ -62,7 +66,15 @@ class HelpOnX : public QObject {
         const QStringList wh = qEnvironmentVariable(kScreenVariable).split(QLatin1Char('x'));
         return QSize(wh.value(0).toInt(), wh.value(1).toInt());
     }();
-    bool managed = qgetenv(kManagerVariable) == "1";
+    // The window manager by name (openbox, icewm), or none.
+    QString manager = qEnvironmentVariable(kManagerVariable);
+    bool managed = !manager.isEmpty();
+    // The display whose window holds this resizable screen; empty for a
+    // screen of fixed size.
+    QString host = qEnvironmentVariable(kHostVariable);
+    // True after a learner's move or resize with help open: the window
+    // stands where the learner put it, on the screen or not.
+    bool learnersPlace = false;
     WndMain* w = nullptr;
 
     bool smallScreen() const { return screen.width() <= 800; }
@@ -113,6 +125,39 @@ class HelpOnX : public QObject {
                 return still.elapsed() >= TestTime::Ms(400);
             },
             limitMs);
+    }
+
+    // Runs xdotool on this display, as a learner's mouse, the program
+    // answering the X server meanwhile.
+    static bool xdo(const QStringList& args)
+    {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), args);
+        if (!p.waitForStarted(TestTime::Ms(5000))) return false;
+        return TestTime::WaitFor([&] { return p.state() == QProcess::NotRunning; }, TestTime::Ms(10000))
+            && p.exitCode() == 0;
+    }
+
+    // Gives the resizable screen a new size and waits until the program
+    // has it. The nested server takes the new size from its window at
+    // once, and tells its clients when one next asks for the screen's
+    // outputs (as xrandr does); asked again where a change got lost.
+    bool changeScreen(const QSize& size) const
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (!XServer::ResizeScreen(host, size.width(), size.height())) return false;
+            const bool changed = TestTime::WaitFor(
+                [&] {
+                    QProcess query;
+                    query.start(QStringLiteral("xrandr"), {QStringLiteral("-q")});
+                    query.waitForFinished(TestTime::Ms(3000));
+                    QCoreApplication::processEvents();
+                    return QGuiApplication::primaryScreen()->geometry().size() == size;
+                },
+                TestTime::Ms(3000));
+            if (changed) return true;
+        }
+        return false;
     }
 
     // The program started with its window saved at the given place and
@@ -173,7 +218,11 @@ class HelpOnX : public QObject {
 
     QString caseName() const
     {
-        return QStringLiteral("%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(managed ? "openbox" : "bare");
+        return QStringLiteral("%1x%2-%3%4")
+            .arg(screen.width())
+            .arg(screen.height())
+            .arg(managed ? manager : QStringLiteral("bare"))
+            .arg(host.isEmpty() ? QString() : QStringLiteral("-resizable"));
     }
 
     // The whole screen as the learner sees it, frames included.
@@ -212,6 +261,17 @@ class HelpOnX : public QObject {
         return QString();
     }
 
+    // Whether the screen leaves room for the pane beside the main window:
+    // 64 pixels above or below it, or 200 at a side. A window the learner
+    // makes fill the screen leaves none, and has the pane over its bottom.
+    static bool RoomForThePane(const QWidget* m)
+    {
+        const QRect area = Area();
+        const QRect outer = Outer(m);
+        return std::max(outer.top() - area.top(), area.bottom() - outer.bottom()) >= 64
+            || std::max(outer.left() - area.left(), area.right() - outer.right()) >= 200;
+    }
+
     // What help hides that the learner needs, on the page shown: anything of
     // the main window where the pane is docked; a main button of the page
     // where the small window is open. Empty when nothing.
@@ -229,7 +289,7 @@ class HelpOnX : public QObject {
             return QString();
         }
         const QRect pane = Outer(wndHints());
-        if (pane.intersects(Outer(w)))
+        if (pane.intersects(Outer(w)) && RoomForThePane(w))
             return QStringLiteral("screen %1: the pane at %2 lies over the window at %3")
                 .arg(w->ThisScreen)
                 .arg(where(pane), where(Outer(w)));
@@ -296,7 +356,7 @@ class HelpOnX : public QObject {
     {
         // With help closed the learner may drag the window where they like.
         if (!Shown()) return QString();
-        QString broken = OffTheScreen(w);
+        QString broken = learnersPlace ? QString() : OffTheScreen(w);
         if (broken.isEmpty()) broken = hidden();
         if (broken.isEmpty() && SmallHintsShown()
             && (w->ThisScreen == Screen::VerbTestOne || w->ThisScreen == Screen::LinkedOne)) {
@@ -353,6 +413,8 @@ class HelpOnX : public QObject {
     // at once, as a learner's quick drag does.
     void act(const Step& s, bool still = true)
     {
+        if (s.act == Act::Move || s.act == Act::Resize) learnersPlace = Shown() != nullptr;
+        if (s.act == Act::Help || s.act == Act::Close || s.act == Act::Maximise) learnersPlace = false;
         switch (s.act) {
         case Act::Help: click(w->TopBtn(8)); break;
         case Act::Close:
@@ -381,7 +443,11 @@ class HelpOnX : public QObject {
             done += Name(s) + QStringLiteral("; ");
             act(s);
             if (QTest::currentTestFailed()) return;
-            const QString broken = ruleBroken();
+            QString broken = ruleBroken();
+            // Closing help keeps the window on the screen, whatever the
+            // learner did.
+            if (broken.isEmpty() && s.act == Act::Close && !(w->windowState() & Qt::WindowMaximized))
+                broken = OffTheScreen(w);
             QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1 after %2: %3").arg(trace, done, broken)));
         }
     }
@@ -389,11 +455,21 @@ class HelpOnX : public QObject {
 private slots:
     void init()
     {
-        // The screen too short for the pane has a test of its own.
-        if (screen == QSize(800, 400) && QByteArray(QTest::currentTestFunction()) != "theSmallWindowLeavesTheWorkVisible")
+        learnersPlace = false;
+        const QByteArray test(QTest::currentTestFunction());
+        // The resizable screen shows only its change, which needs it.
+        if (!host.isEmpty() && test != "helpFollowsAChangingScreen") QSKIP("the screens of fixed size show it");
+        if (host.isEmpty() && test == "helpFollowsAChangingScreen") QSKIP("a resizable screen shows it");
+        // The screen too short for the pane has tests of its own.
+        if (screen == QSize(800, 400) && test != "theSmallWindowLeavesTheWorkVisible"
+            && test != "theSmallWindowFollowsTheLearnersScroll")
             QSKIP("the small window's screen shows only what the small window does");
     }
-    void cleanup() { env.tearDown(); }
+    void cleanup()
+    {
+        if (!host.isEmpty()) XServer::ResizeScreen(host, 1920, 1080);
+        env.tearDown();
+    }
 
     // Every page with help open: help shows the page and covers nothing the
     // learner needs; closing gives the window back its size and place. At
@@ -777,10 +853,10 @@ private slots:
         QVERIFY(!w->HintsShowing);
     }
 
-    // Grown with the pane open, the window is placed again as the Help
-    // button places it: the pane under it, on the screen, over nothing; the
-    // pane takes the text size the window fits after a resize; closing
-    // gives back the learner's last size.
+    // Grown with the pane open, the window keeps the learner's size and
+    // place: the pane follows it, on the screen, over nothing; the pane
+    // takes the text size the window fits after a resize; closing gives
+    // back the learner's last size.
     void paneFollowsAGrowingWindow()
     {
         if (!tallScreen()) QSKIP("the tall screen shows it");
@@ -796,14 +872,14 @@ private slots:
         QVERIFY(OffTheScreen(w).isEmpty());
         shot(QStringLiteral("grown"));
 
-        // Grown until the two cannot both fit under each other: made
-        // shorter, the pane of 200 under it.
+        // Grown until the two cannot both fit under each other: the pane
+        // above it, the window as the learner made it.
         w->resize(1500, 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(w->width() == 1500 && w->height() < 1000, Limit());
+        QTRY_VERIFY_WITH_TIMEOUT(w->width() == 1500, Limit());
+        StandStill();
+        QCOMPARE(w->width(), 1500);
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        QTRY_COMPARE_WITH_TIMEOUT(pane->height(), 200, Limit());
         QVERIFY(pane->mapToGlobal(pane->edHints->geometry().bottomLeft()).y() <= Area().bottom());
-        QVERIFY(OffTheScreen(w).isEmpty());
         shot(QStringLiteral("grown-past-both"));
 
         w->resize(800, 578);
@@ -816,9 +892,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->size(), QSize(800, 578), Limit());
     }
 
-    // Maximised or resized with help open: both placed again as the Help
-    // button places them, the pane over nothing; closing help maximises the
-    // window again, and unmaximising it then gives back the learner's.
+    // Maximised with help open: both placed again as the Help button places
+    // them, the pane over nothing; closing help maximises the window again,
+    // and unmaximising it then gives back the learner's. Resized with help
+    // open: the learner's size is kept, the pane follows it.
     void maximisedWithHelpOpenIsPlacedAgain()
     {
         if (!managed) QSKIP("a window manager maximises");
@@ -853,17 +930,18 @@ private slots:
         const QSize asked = screen.width() > 1300 ? QSize(1200, 700) : QSize(900, 560);
         w->resize(asked);
         StandStill();
+        // The learner's size, kept while help is open; the pane follows.
+        QCOMPARE(w->size(), asked);
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
         shot(QStringLiteral("resized"));
         click(pane->bnClose);
     }
 
     // Moved down the screen with the pane open, where the pane cannot
-    // follow under the window: the pane never lies over it, and once the
-    // window stands still it is moved up as the Help button moves it, the
-    // pane under it; closing help leaves it where the learner put it.
+    // follow under the window: the window stays where the learner put it,
+    // the pane goes above it, never over it; closing help leaves the window
+    // where the learner put it.
     void paneNeverCoversAMovedWindow()
     {
         if (!tallScreen()) QSKIP("the tall screen shows it");
@@ -879,9 +957,9 @@ private slots:
         w->move(w->x(), 480);
         StandStill();
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        QTRY_VERIFY_WITH_TIMEOUT(Outer(pane).top() > Outer(w).bottom(), Limit());
+        QTRY_VERIFY_WITH_TIMEOUT(Outer(pane).bottom() < Outer(w).top(), Limit());
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
-        QVERIFY(w->geometry().top() < 480);
+        QCOMPARE(w->pos().y(), 480);
         // The print page's Print button is not under the pane.
         const QPoint print = w->cn1bnPrint->mapToGlobal(w->cn1bnPrint->rect().center());
         QVERIFY(!Outer(pane).contains(print));
@@ -890,6 +968,167 @@ private slots:
         // Where the move put it, the window manager reading the move as the
         // title bar's place or the page's.
         QTRY_VERIFY_WITH_TIMEOUT(std::abs(w->geometry().top() - 480) <= WindowFrame(w).top(), Limit());
+    }
+    // The screen changes size with help open, as when a laptop joins or
+    // leaves a monitor (RandR), down and up again: help is placed again as
+    // the Help button places it on each screen, the small window where the
+    // pane no longer fits and the pane again where it does; both stay on
+    // the screen and cover nothing. Closed, the window stays on the screen;
+    // with help closed, a smaller screen brings the window onto it too.
+    void helpFollowsAChangingScreen()
+    {
+        QVERIFY(start(40, 40, 1800, 850));
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        click(w->TopBtn(8));
+        QVERIFY(wndHints()->isVisible());
+        QTRY_VERIFY2_WITH_TIMEOUT(ruleBroken().isEmpty(), qPrintable(ruleBroken()), Limit());
+        const QSize sizes[] = {{1366, 768}, {1024, 600}, {800, 578}, {800, 400}, {1366, 768}, {1920, 1080}};
+        for (const QSize& size : sizes) {
+            const QString name = QStringLiteral("screen-%1x%2").arg(size.width()).arg(size.height());
+            QVERIFY2(changeScreen(size), qPrintable(name));
+            QVERIFY(StandStill());
+            // The small window only where no pane fits.
+            const bool small = size.height() < 420;
+            QTRY_VERIFY2_WITH_TIMEOUT(SmallHintsShown() == small && (small || wndHints()->isVisible()),
+                                      qPrintable(name + QStringLiteral(": ") + Look(w)), Limit());
+            QTRY_VERIFY2_WITH_TIMEOUT(ruleBroken().isEmpty(), qPrintable(name + QStringLiteral(": ") + ruleBroken()),
+                                      Limit());
+            QVERIFY(OffTheScreen(Shown()).isEmpty());
+            shot(name);
+        }
+        click(Shown()->bnClose);
+        QVERIFY(!Shown());
+        QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        // Help closed: the window is brought onto a smaller screen.
+        QVERIFY(changeScreen({800, 578}));
+        QVERIFY(StandStill());
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
+        shot(QStringLiteral("screen-800x578-closed"));
+    }
+
+    // The learner drags the main window's bottom-right corner larger with
+    // help open, pausing mid-way: the window keeps the size the drag gave
+    // it, the program's record of it is where the X server has it (its page
+    // laid out for that size), and the pane follows it, over nothing where
+    // the screen leaves room; closing help keeps it on the screen.
+    void aCornerDragPausedMidwayIsTheLearners()
+    {
+        if (!managed) QSKIP("a window manager drags frames");
+        if (screen != QSize(1366, 768) && screen != QSize(800, 578)) QSKIP("the laptop and the smallest screens show it");
+        QVERIFY(startAsAFirstRun());
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        click(w->TopBtn(8));
+        QVERIFY(wndHints()->isVisible());
+        QVERIFY(StandStill());
+        const QRect before = w->geometry();
+        const QPoint corner = Outer(w).bottomRight() - QPoint(1, 1);
+        const QPoint by(40, 60);
+        const auto at = [](const QPoint& p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+        QVERIFY(xdo(QStringList{QStringLiteral("mousemove")} + at(corner)));
+        QVERIFY(xdo({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(xdo(QStringList{QStringLiteral("mousemove")} + at(corner + by / 2)));
+        QTest::qWait(300); // the learner's pause, the button held
+        QVERIFY(xdo(QStringList{QStringLiteral("mousemove")} + at(corner + by)));
+        QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QVERIFY(StandStill());
+        QVERIFY2(w->height() > before.height() && w->width() > before.width(), qPrintable(Look(w)));
+        QCOMPARE(StandsAt(w), w->geometry());
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        shot(QStringLiteral("corner-dragged"));
+        // Still so a while later.
+        const QRect dragged = w->geometry();
+        click(w->TopBtn(2));
+        click(w->TopBtn(0));
+        QCOMPARE(w->geometry(), dragged);
+        click(wndHints()->bnClose);
+        QVERIFY(StandStill());
+        QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+    }
+
+    // Moved with help open, then back to exactly where it stood when help
+    // opened, then nudged a few pixels as the keyboard does: each move is
+    // the learner's, and the window stays where it was put; closing help
+    // gives back the window help opened on, at the last place.
+    void movesBackAndNudgesAreTheLearners()
+    {
+        if (!managed) QSKIP("a window manager frames and moves the window");
+        if (screen != QSize(1920, 1080) && !tallScreen()) QSKIP("the large screens show it");
+        // Low enough that help moves it up for the pane.
+        QVERIFY(start(141, screen.height() - 720, 1000, 678));
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        const QPoint opened = w->pos();
+        const QSize size = w->size();
+        click(w->TopBtn(8));
+        QVERIFY(StandStill());
+        QVERIFY2(w->pos() != opened, qPrintable(Look(w)));
+        const QPoint places[] = {{101, 70}, opened, opened + QPoint(0, 10), opened + QPoint(10, 0), opened};
+        for (const QPoint& at : places) {
+            w->move(at);
+            QVERIFY(StandStill());
+            QTRY_COMPARE_WITH_TIMEOUT(w->pos(), at, Limit());
+            // Nothing moves it on.
+            QVERIFY(StandStill());
+            QCOMPARE(w->pos(), at);
+            QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        }
+        click(wndHints()->bnClose);
+        QVERIFY(StandStill());
+        QCOMPARE(w->pos(), opened);
+        QCOMPARE(w->size(), size);
+    }
+
+    // On the short screen the small window covers none of the one-at-a-time
+    // test's buttons wherever the learner scrolls the page, down to its end
+    // and back: "Show the answer", which the help page tells a stuck
+    // learner to press, and the others can be reached with help open.
+    void theSmallWindowFollowsTheLearnersScroll()
+    {
+        if (screen != QSize(800, 400)) QSKIP("the short screen shows it");
+        QVERIFY(startAsAFirstRun([] { Preferences::NoShowVOS = false; }));
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        startPractice(0, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
+        click(w->TopBtn(8));
+        QVERIFY(SmallHintsShown());
+        auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
+        QVERIFY(bar && bar->isVisible());
+        // The buttons the view shows that the small window covers.
+        const auto covered = [&] {
+            const QRect view = HelpPageView::Of(*w).view;
+            QStringList under;
+            for (int i = 2; i <= 7; ++i) {
+                const QWidget* b = w->vt1bn(i);
+                const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+                if (b->isVisible() && view.intersects(r) && Outer(wndHintsSmall()).intersects(r))
+                    under << QStringLiteral("button %1 at %2,%3").arg(i).arg(r.left()).arg(r.top());
+            }
+            return under.join(QStringLiteral(", "));
+        };
+        std::vector<int> values;
+        for (int v = bar->value(); v < bar->maximum(); v += std::max(1, bar->pageStep() / 2)) values.push_back(v);
+        values.push_back(bar->maximum());
+        for (int v = bar->maximum(); v > 0; v -= std::max(1, bar->pageStep() / 2)) values.push_back(v);
+        values.push_back(0);
+        for (const int v : values) {
+            bar->setValue(v);
+            QVERIFY(StandStill());
+            QVERIFY2(covered().isEmpty(),
+                     qPrintable(QStringLiteral("scrolled to %1 of %2: %3 (%4)").arg(v).arg(bar->maximum()).arg(covered(), Look(w))));
+            if (v == bar->maximum()) {
+                // At the end every button shows, clear of the small window.
+                const QRect view = HelpPageView::Of(*w).view;
+                for (int i = 2; i <= 7; ++i) {
+                    const QWidget* b = w->vt1bn(i);
+                    if (b->isVisible())
+                        QVERIFY2(view.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())), qPrintable(QString::number(i)));
+                }
+                shot(QStringLiteral("test-page-scrolled-to-its-end"));
+            }
+        }
+        click(wndHintsSmall()->bnClose);
     }
 };
 
@@ -909,7 +1148,8 @@ struct XCase {
     const char* name;
     int width;
     int height;
-    bool windowManager;
+    const char* manager; // openbox, icewm, or none ("")
+    bool resizable;      // a screen whose size changes (RandR)
 };
 
 void PrintTo(const XCase& c, std::ostream* os) { *os << c.name; }
@@ -919,11 +1159,14 @@ class HelpOnXServer : public ::testing::TestWithParam<XCase> { };
 TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
 {
     const XCase c = GetParam();
-    if (c.windowManager && !XServer::WindowManagerAvailable()) GTEST_SKIP() << "no window manager installed";
+    const QString manager = QString::fromLatin1(c.manager);
+    if (!manager.isEmpty() && !XServer::WindowManagerAvailable(manager)) GTEST_SKIP() << c.manager << " not installed";
+    if (c.resizable && !XServer::ResizableAvailable()) GTEST_SKIP() << "no resizable X server installed";
     XServer x;
-    ASSERT_TRUE(x.Start(c.width, c.height)) << "the X server did not start";
-    if (c.windowManager) {
-        ASSERT_TRUE(x.StartWindowManager()) << "the window manager did not start";
+    ASSERT_TRUE(c.resizable ? x.StartResizable(c.width, c.height) : x.Start(c.width, c.height))
+        << "the X server did not start";
+    if (!manager.isEmpty()) {
+        ASSERT_TRUE(x.StartWindowManager(manager)) << "the window manager did not start";
     }
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -931,7 +1174,8 @@ TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
     QProcessEnvironment env = x.Environment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QString::fromLatin1(kScreenVariable), QStringLiteral("%1x%2").arg(c.width).arg(c.height));
-    env.insert(QString::fromLatin1(kManagerVariable), c.windowManager ? QStringLiteral("1") : QStringLiteral("0"));
+    env.insert(QString::fromLatin1(kManagerVariable), manager);
+    if (c.resizable) env.insert(QString::fromLatin1(kHostVariable), x.HostDisplay());
     QProcess run;
     run.setProcessEnvironment(env);
     run.setProgram(QCoreApplication::applicationFilePath());
@@ -945,23 +1189,34 @@ TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
     EXPECT_EQ(run.exitCode(), 0) << output.constData();
 }
 
+// Each screen without a window manager and under openbox; the screens
+// learners meet most, and the ones help changes its kind on, under IceWM
+// too, whose task bar takes part of the screen.
 const XCase kCases[] = {
-    {"640x480-bare", 640, 480, false},
-    {"640x480-openbox", 640, 480, true},
-    {"800x578-bare", 800, 578, false},
-    {"800x578-openbox", 800, 578, true},
-    {"1024x600-bare", 1024, 600, false},
-    {"1024x600-openbox", 1024, 600, true},
-    {"1280x720-bare", 1280, 720, false},
-    {"1280x720-openbox", 1280, 720, true},
-    {"1366x768-bare", 1366, 768, false},
-    {"1366x768-openbox", 1366, 768, true},
-    {"1920x1080-bare", 1920, 1080, false},
-    {"1920x1080-openbox", 1920, 1080, true},
-    {"1600x1200-bare", 1600, 1200, false},
-    {"1600x1200-openbox", 1600, 1200, true},
-    {"800x400-bare", 800, 400, false},
-    {"800x400-openbox", 800, 400, true},
+    {"640x480-bare", 640, 480, "", false},
+    {"640x480-openbox", 640, 480, "openbox", false},
+    {"800x578-bare", 800, 578, "", false},
+    {"800x578-openbox", 800, 578, "openbox", false},
+    {"800x578-icewm", 800, 578, "icewm", false},
+    {"1024x600-bare", 1024, 600, "", false},
+    {"1024x600-openbox", 1024, 600, "openbox", false},
+    {"1024x600-icewm", 1024, 600, "icewm", false},
+    {"1280x720-bare", 1280, 720, "", false},
+    {"1280x720-openbox", 1280, 720, "openbox", false},
+    {"1366x768-bare", 1366, 768, "", false},
+    {"1366x768-openbox", 1366, 768, "openbox", false},
+    {"1366x768-icewm", 1366, 768, "icewm", false},
+    {"1920x1080-bare", 1920, 1080, "", false},
+    {"1920x1080-openbox", 1920, 1080, "openbox", false},
+    {"1920x1080-icewm", 1920, 1080, "icewm", false},
+    {"1600x1200-bare", 1600, 1200, "", false},
+    {"1600x1200-openbox", 1600, 1200, "openbox", false},
+    {"800x400-bare", 800, 400, "", false},
+    {"800x400-openbox", 800, 400, "openbox", false},
+    {"800x400-icewm", 800, 400, "icewm", false},
+    {"resizable-bare", 1920, 1080, "", true},
+    {"resizable-openbox", 1920, 1080, "openbox", true},
+    {"resizable-icewm", 1920, 1080, "icewm", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, HelpOnXServer, ::testing::ValuesIn(kCases), XServerRun::CaseName());
