@@ -267,7 +267,10 @@ bool WorkOutOfView(const PageView& page)
         && std::any_of(page.work.begin(), page.work.end(), [&](const QRect& k) { return !page.view.contains(k); });
 }
 
-QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame)
+namespace {
+// The pane beside the main window as PlacePane gives it, before it is kept
+// on the screen across.
+QRect PaneBeside(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame)
 {
     const QRect outer = Outer(main, mainFrame);
     const Room room = RoomAround(main, available, mainFrame);
@@ -291,6 +294,21 @@ QRect PlacePane(const QRect& main, int pane, int column, const QRect& available,
         return room.below >= room.above ? under(std::min(high, room.below)) : over(std::min(high, room.above));
     const int least = std::min(high, kSmallestPane);
     return QRect(main.left(), available.bottom() + 1 - least, main.width(), least);
+}
+} // namespace
+
+QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame)
+{
+    // Wherever the window stands, the pane stays on the screen: moved
+    // across where it runs past an edge by more than the window's side
+    // border (a window as wide as the screen has its borders past the
+    // edges, and the pane under it stays with it), no wider than the screen.
+    const QRect r = PaneBeside(main, pane, column, available, mainFrame);
+    const int border = std::max({0, mainFrame.left(), mainFrame.right()});
+    if (r.left() >= available.left() - border && r.right() <= available.right() + border) return r;
+    const int width = std::min(r.width(), available.width());
+    const int left = std::clamp(r.left(), available.left(), available.right() + 1 - width);
+    return QRect(left, r.top(), width, r.height());
 }
 
 QRect Wanted(const QRect& now, const QRect& placed, const QSize& kept)

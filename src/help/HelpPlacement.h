@@ -6,10 +6,11 @@
 // smallest width; where the screen holds neither, the pane under the main
 // window made shorter than its smallest size, whose page then scrolls; only
 // on a screen too short even for that (under about 420 pixels), the small
-// floating window over the page where it hides the least. And where the pane goes when the main window
-// moves or changes size, what the learner asked for then, and the row of buttons above the help text in
-// either window. Pure arithmetic on rectangles (x = left, y = top, content
-// geometry).
+// floating window over the page where it hides the least. And where the
+// pane goes when the main window stands elsewhere (beside it wherever the
+// screen leaves room), what the learner asked for then, and the row of
+// buttons above the help text in either window. Pure arithmetic on
+// rectangles (x = left, y = top, content geometry).
 
 #include <QMargins>
 #include <QRect>
@@ -95,14 +96,15 @@ bool WorkOutOfView(const PageView& page);
 // the window; beside, as high. Where no side has that much room, it takes
 // the larger room above or below, when that is 64 pixels or more; a window
 // that leaves less (one filling the screen) has the pane over its bottom
-// edge, 150 pixels high.
+// edge, as high as the pane was placed and at most 150 pixels (so a pane of
+// 130, under a window whose page scrolls, stays 130). Wherever the window
+// stands, the pane is kept on the screen across.
 QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame = {});
 
-// The main window the learner asks for where it stands at `now` with help
-// open, other than help placed it (`placed`): moved, resized or maximised
-// by the learner or the window manager. Given a new size, that size where
-// it stands; only moved, the size help gives back on closing (`kept`) at
-// the new place. Help is then placed for it as the Help button places it.
+// The learner's window, once the learner has moved or resized the main
+// window with help open from `placed` to `now`: given a new size, that size
+// where it stands; only moved, the learner's size (`kept`) at the new
+// place. Closing help gives it back.
 QRect Wanted(const QRect& now, const QRect& placed, const QSize& kept);
 
 // The button row and text field of a help window of content size W x H.

@@ -192,6 +192,10 @@ public:
     bool movedSinceRequest = false;
     // A cause waits for the window to stand still, no mouse button held.
     bool cause = false;
+    // The frame the window manager gives the window when it is not
+    // maximised (a maximised window has no borders): the one a window help
+    // takes out of the maximised state is placed with.
+    QMargins frame;
 
     void Watch() { looks_.start(); }
     void Stop() { looks_.stop(); }
@@ -240,9 +244,10 @@ protected:
 };
 
 // Opens the help window a plan gives: the small window, or the pane with
-// the main window asked to stand where the plan puts it. The pane keeps its
-// page.
-void Open(WndMain* m, const HelpPlacement::Plan& plan)
+// the main window asked to stand where the plan puts it (`unmaximised`: a
+// window help has just taken out of the maximised state, whose answer comes
+// from where it stood maximised). The pane keeps its page.
+void Open(WndMain* m, const HelpPlacement::Plan& plan, bool unmaximised = false)
 {
     if (!m->findChild<MainWatch*>(QStringLiteral("HelpMainWatch"), Qt::FindDirectChildrenOnly)) new MainWatch(m);
     if (plan.kind == HelpPlacement::Kind::Small) {
@@ -264,18 +269,15 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan)
     pane->paneColumn = plan.column;
     Docked* d = State();
     d->watching = true;
-    d->request = plan.main;
     d->seen = StandsAt(m);
+    // Nothing to ask of a window that stands where the plan puts it.
+    d->request = d->seen == plan.main && !unmaximised ? QRect() : plan.main;
     d->movedSinceRequest = false;
     d->stillLooks = 0;
     d->cause = false;
     SetMainGeometry(plan.main);
-    // Where the window system places a window at once (no window manager
-    // between), that is the answer.
-    if (StandsAt(m) == plan.main) {
-        d->request = QRect();
-        d->seen = plan.main;
-    }
+    // Where no window manager stands between, the window is there already.
+    Account();
     // Beside the main window as it stands now; the look follows it.
     pane->Follow(StandsAt(m), WindowFrame(m));
     pane->show();
@@ -286,10 +288,9 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan)
 // within the work area first, as the window itself is kept there
 // (WindowFit::ClampToScreen), where the learner or the window manager left
 // it partly off the screen.
-HelpPlacement::Plan PlanFor(WndMain* m, const QRect& main)
+HelpPlacement::Plan PlanFor(WndMain* m, const QRect& main, const QMargins& frame)
 {
     const QRect area = Preferences::ScreenArea();
-    const QMargins frame = WindowFrame(m);
     // The small window keeps the page's main buttons visible.
     const HelpPlacement::PageView page = HelpPageView::Of(*m);
     const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(main, area, frame, SmallFrame(), page);
@@ -309,11 +310,11 @@ HelpPlacement::Plan PlanFor(WndMain* m, const QRect& main)
 // (made smaller for the pane): the work area, frame and all, as a window
 // of its own takes it (no narrower than the smallest window, whose side
 // borders may then run past the edges).
-QRect WholeArea(WndMain* m)
+QRect WholeArea(const QMargins& frame)
 {
     const QRect area = Preferences::ScreenArea();
     const WindowFit::Geometry g = WindowFit::ClampToScreen({area.left(), area.top(), area.width(), area.height()}, area,
-                                                           WindowFrame(m));
+                                                           frame);
     return QRect(g.left, g.top, g.width, g.height);
 }
 
@@ -324,18 +325,22 @@ QRect WholeArea(WndMain* m)
 // pane, to be maximised again when help closes.
 void Place(WndMain* m)
 {
-    const HelpPlacement::Plan over = PlanFor(m, Maximised(m) ? m->geometry() : LearnersOnTheScreen());
+    const HelpPlacement::Plan over = PlanFor(m, Maximised(m) ? m->geometry() : LearnersOnTheScreen(), WindowFrame(m));
     if (over.kind == HelpPlacement::Kind::Small) {
         // The learner's own window under it, where the pane had another.
         if (!Maximised(m) && m->geometry() != over.main) SetMainGeometry(over.main);
         Open(m, over);
         return;
     }
-    if (Maximised(m)) {
+    const bool unmaximised = Maximised(m);
+    if (unmaximised) {
         Learners().state = m->windowState() & kLarge;
         m->setWindowState(m->windowState() & ~kLarge);
     }
-    Open(m, PlanFor(m, Learners().state ? WholeArea(m) : LearnersOnTheScreen()));
+    // Placed with the frame it has when not maximised, where known.
+    const QMargins known = State()->frame;
+    const QMargins frame = unmaximised && !known.isNull() ? known : WindowFrame(m);
+    Open(m, PlanFor(m, Learners().state ? WholeArea(frame) : LearnersOnTheScreen(), frame), unmaximised);
 }
 
 } // namespace
@@ -356,6 +361,7 @@ void Install()
 void OpenHelp()
 {
     WndMain* m = wndMain();
+    if (!Maximised(m) && !WindowFrame(m).isNull()) State()->frame = WindowFrame(m);
     if (!DockedShown() && !SmallHintsShown()) {
         // A maximised window gives back the size it had before it was
         // maximised, where the toolkit knows it.
@@ -395,10 +401,11 @@ void Account()
     }
     const QRect before = d->seen;
     d->seen = now;
+    if (!Maximised(m) && !WindowFrame(m).isNull()) d->frame = WindowFrame(m);
     if (!d->request.isNull()) {
         // The answer: the window where help asked, or where the window
         // manager keeps it instead, or in the learner's hands.
-        const bool answered = now == d->request || held
+        const bool answered = (now == d->request && d->movedSinceRequest) || held
             || d->stillLooks >= (d->movedSinceRequest ? Docked::kAnsweredLooks : Docked::kUnansweredLooks);
         if (answered) {
             d->request = QRect();

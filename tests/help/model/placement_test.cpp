@@ -256,6 +256,10 @@ TEST(PlacePane, ThePaneNeverCoversTheWindowWhereverItStands)
         {"opened beside, no room beside: under", QRect(100, 22, 1500, 678), 0, 440, {}, QRect(100, 700, 1500, 200)},
         {"no side with room: the room under it", QRect(0, 100, 1600, 1000), 200, 0, {}, QRect(0, 1100, 1600, 100)},
         {"little room under: the 150 above", QRect(0, 150, 1600, 1000), 200, 0, {}, QRect(0, 0, 1600, 150)},
+        // A window the learner drags partly off the screen: the pane stays
+        // on it, moved across.
+        {"window past the right edge", QRect(900, 100, 1000, 678), 200, 0, kFrame, QRect(600, 783, 1000, 200)},
+        {"window past the left edge", QRect(-300, 100, 1000, 678), 200, 0, {}, QRect(0, 778, 1000, 200)},
     };
     for (const Moved& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,6 +271,8 @@ TEST(PlacePane, ThePaneNeverCoversTheWindowWhereverItStands)
     // A window that fills the screen leaves room nowhere: the pane lies
     // over its bottom edge, on the screen.
     EXPECT_EQ(PlacePane(QRect(0, 22, 1600, 1178), 200, 0, area), QRect(0, 1050, 1600, 150));
+    // The pane of 130 under a window whose page scrolls stays 130 there.
+    EXPECT_EQ(PlacePane(QRect(0, 22, 1600, 1178), 130, 0, area), QRect(0, 1070, 1600, 130));
 }
 
 // Where the main window fits with its pane under it, it stays where it
@@ -327,11 +333,13 @@ TEST(PlanHelp, TheSmallWindowLeavesTheMainButtonsVisible)
         EXPECT_FALSE(CoversAMainButton(p.help, c.frame, page));
         EXPECT_TRUE(area.contains(p.help.marginsAdded(c.frame)));
     }
-    // Main buttons everywhere: over the top of the page all the same.
+    // Main buttons every 100 pixels down the page: made shorter, between
+    // two rows of them.
     PageView full;
     full.panel = QRect(112, 82, 800, 518);
     for (int y = 90; y < 600; y += 100) full.keep.emplace_back(400, y, 200, 30);
-    EXPECT_EQ(PlanHelp(QRect(112, 22, 800, 578), area, {}, {}, full).help, QRect(117, 82, 790, 200));
+    EXPECT_EQ(PlanHelp(QRect(112, 22, 800, 578), area, {}, {}, full).help, QRect(117, 120, 790, 70));
+    EXPECT_FALSE(CoversAMainButton(QRect(117, 120, 790, 70), {}, full));
 }
 
 namespace {
