@@ -206,8 +206,8 @@ public:
     // A window manager that answers otherwise than help asked, or not at
     // all: the window has stood still this many looks since its last move
     // (or since the request, where it never moved).
-    static constexpr int kAnsweredLooks = 5;
-    static constexpr int kUnansweredLooks = 20;
+    static constexpr int kAnsweredLooks = 3;
+    static constexpr int kUnansweredLooks = 10;
 
 private:
     QTimer looks_;
@@ -319,16 +319,19 @@ QRect WholeArea(const QMargins& frame)
 }
 
 // Help placed as the Help button places it, for the learner's window (the
-// whole work area where the learner maximised it). The small window, on a
+// whole work area where the learner maximised it); `again` for a cause
+// while help is open (a maximise, a change of the screen), the learner's
+// window brought onto the screen first. The small window, on a
 // screen too short for the pane, covers the page where it is: a maximised
 // window stays so; any other is taken out of the maximised state for the
 // pane, to be maximised again when help closes.
-void Place(WndMain* m)
+void Place(WndMain* m, bool again)
 {
-    const HelpPlacement::Plan over = PlanFor(m, Maximised(m) ? m->geometry() : LearnersOnTheScreen(), WindowFrame(m));
+    const QRect learners = again ? LearnersOnTheScreen() : LearnersGeometry();
+    const HelpPlacement::Plan over = PlanFor(m, Maximised(m) ? m->geometry() : learners, WindowFrame(m));
     if (over.kind == HelpPlacement::Kind::Small) {
         // The learner's own window under it, where the pane had another.
-        if (!Maximised(m) && m->geometry() != over.main) SetMainGeometry(over.main);
+        if (again && !Maximised(m) && m->geometry() != over.main) SetMainGeometry(over.main);
         Open(m, over);
         return;
     }
@@ -366,9 +369,9 @@ void OpenHelp()
         // A maximised window gives back the size it had before it was
         // maximised, where the toolkit knows it.
         const QRect normal = Maximised(m) && m->normalGeometry().isValid() ? m->normalGeometry() : m->geometry();
-        KeepLearnersWindow(normal, m->minimumSize(), Preferences::ScreenArea());
+        KeepLearnersWindow(normal, m->minimumSize());
     }
-    Place(m);
+    Place(m, false);
     // Shown or shown again, help opens on the current screen's page.
     if (DockedShown()) wndHints()->GetHints(m->ThisScreen);
 }
@@ -382,7 +385,7 @@ bool ScreenChanged()
         State()->cause = true;
         State()->stillLooks = 0;
     } else {
-        Place(wndMain());
+        Place(wndMain(), true);
         if (DockedShown()) wndHints()->GetHints(wndMain()->ThisScreen);
     }
     return true;
@@ -447,7 +450,7 @@ void Look()
     if (d->seen == before) ++d->stillLooks;
     if (d->request.isNull() && Maximised(m)) d->cause = true;
     if (d->cause && d->request.isNull() && !MouseButtonHeld() && d->stillLooks >= 1) {
-        Place(m);
+        Place(m, true);
         if (DockedShown()) wndHints()->GetHints(m->ThisScreen);
         return;
     }

@@ -50,10 +50,10 @@ void LearnersGeometry(const QRect& g)
     m->OldLeft = g.left();
 }
 
-void KeepLearnersWindow(const QRect& window, const QSize& least, const QRect& area)
+void KeepLearnersWindow(const QRect& window, const QSize& least)
 {
     LearnersGeometry(window);
-    Learners() = {{}, least, window, area};
+    Learners() = {{}, least};
 }
 
 namespace {
@@ -125,16 +125,17 @@ QRect LearnersOnTheScreen()
     const QRect g = LearnersGeometry();
     const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area, frame,
                                                             std::min(least.height(), WindowFit::MinHeight));
-    // Clamped only where it must be: the window help opened on, on the same
-    // work area, and a window within the area stay where they are (one as
-    // wide as the area may have its side borders past the edges).
-    QRect outer = g.marginsAdded(frame);
-    if (g.width() > area.width() - frame.left() - frame.right()) {
-        outer.setLeft(g.left());
-        outer.setRight(g.right());
-    }
-    const bool asOpened = g == learners.openedOn && area == learners.openedArea;
-    return asOpened || area.contains(outer) ? g : QRect(on.left, on.top, on.width, on.height);
+    // Clamped only where it must be: a window within the area stays where
+    // it is. One as wide as the area may stand past its edges by a side
+    // border (a window manager's, or the two pixels a platform with no
+    // window manager keeps for one).
+    const QRect outer = g.marginsAdded(frame);
+    const int border = std::max({2, frame.left(), frame.right()});
+    const bool across = g.width() >= area.width() - frame.left() - frame.right()
+        ? g.left() >= area.left() - border && g.right() <= area.right() + border
+        : outer.left() >= area.left() && outer.right() <= area.right();
+    const bool down = outer.top() >= area.top() && outer.bottom() <= area.bottom();
+    return across && down ? g : QRect(on.left, on.top, on.width, on.height);
 }
 
 void RestoreMainWindow()

@@ -12,23 +12,19 @@
 struct LearnersWindow {
     Qt::WindowStates state; // maximised or full screen, or none
     QSize least;            // the smallest size before help opened
-    QRect openedOn;         // the window help opened on, and the work area then:
-    QRect openedArea;       // given back as it was while neither changed
 };
 LearnersWindow& Learners();
 
 // Help opens on the main window `window` (its size before a maximise),
-// whose smallest size is `least`, on the work area `area`: that is the
-// learner's window.
-void KeepLearnersWindow(const QRect& window, const QSize& least, const QRect& area);
+// whose smallest size is `least`: that is the learner's window.
+void KeepLearnersWindow(const QRect& window, const QSize& least);
 // The learner's window: the one closing help gives back.
 QRect LearnersGeometry();
 void LearnersGeometry(const QRect& g);
 
 // The learner's window kept on the screen (a learner's drag or a smaller
-// screen may have left it partly off): the window help opened on, on the
-// same work area, and one within the area as they are; any other clamped
-// as the window is at start (WindowFit::ClampToScreen).
+// screen may have left it partly off): one within the area as it is; any
+// other clamped as the window is at start (WindowFit::ClampToScreen).
 QRect LearnersOnTheScreen();
 
 // Gives the main window the size of `g`, then its place (two steps, as a

@@ -933,8 +933,10 @@ private slots:
         StandStill();
         // The learner's size, kept while help is open (no shorter than the
         // smallest window the screen holds); the pane follows.
+        const QMargins frame = WindowFrame(w);
         QCOMPARE(w->width(), asked.width());
-        QVERIFY2(w->height() >= asked.height(), qPrintable(Look(w)));
+        QVERIFY2(w->height() >= std::min(asked.height(), Area().height() - frame.top() - frame.bottom()),
+                 qPrintable(Look(w)));
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
         shot(QStringLiteral("resized"));
@@ -1185,6 +1187,10 @@ TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
     QProcess run;
     run.setProcessEnvironment(env);
     run.setProgram(QCoreApplication::applicationFilePath());
+    // QUOREL_HELP_ON_X_ONLY: the checks to run, by name, comma-separated
+    // (a rerun of a few under load); all where unset.
+    const QString only = qEnvironmentVariable("QUOREL_HELP_ON_X_ONLY");
+    if (!only.isEmpty()) run.setArguments(only.split(QLatin1Char(','), Qt::SkipEmptyParts));
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start();
     ASSERT_TRUE(run.waitForStarted(TestTime::Ms(5000)));
