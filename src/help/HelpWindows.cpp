@@ -206,7 +206,7 @@ public:
     // A window manager that answers otherwise than help asked, or not at
     // all: the window has stood still this many looks since its last move
     // (or since the request, where it never moved).
-    static constexpr int kAnsweredLooks = 3;
+    static constexpr int kAnsweredLooks = 2;
     static constexpr int kUnansweredLooks = 10;
 
 private:

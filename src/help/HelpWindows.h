@@ -1,7 +1,16 @@
 #pragma once
-// How the program opens help: the Help button of the top bar and the screen
-// switch reach the help windows through the shell's help hooks, which
-// Install sets.
+// How the program opens and places help: the Help button of the top bar,
+// the screen switch and a change of the screen reach the help windows
+// through the shell's help hooks, which Install sets.
+//
+// The placement in one sitting: help decides only from where the windows
+// stand on the screen as the window system reports it (StandsAt). It asks
+// for the main window's place once for each cause (the Help button, a
+// maximise, a change of the screen's size or work area), never while a
+// mouse button is held, and waits for the window manager's answer; whatever
+// the window does after the answer is the learner's, kept while help is
+// open and given back when it closes (help/LearnersWindow). The pane
+// follows the main window's frame wherever it stands.
 
 #include <QRect>
 
@@ -9,7 +18,9 @@ namespace HelpWindows {
 
 // Sets the shell's help hooks: the Help button opens help, a screen change
 // while help is open turns each open help window to the new screen's page,
-// and a resize of the main window has open help take the new text size.
+// a resize of the main window has open help take the new text size, a
+// change of the screen places open help again, and the settings keep the
+// learner's window while help is open.
 void Install();
 
 // The Help button: saves the main window's size and place (only when no
@@ -43,11 +54,11 @@ void Account();
 // watching of the main window ended.
 void Closing();
 
-// Account, a few times a second and at every move or resize while the
-// pane is open; then a cause waiting (a maximise, a change of the screen)
-// places help once more as the Help button does, once the window stands
-// still with no mouse button held; else the pane follows the main window's
-// frame as it stands.
+// Account, a few times a second while the pane is open (the pane itself
+// follows each move or resize at once); then a cause waiting (a maximise,
+// a change of the screen) places help once more as the Help button does,
+// once the window stands still with no mouse button held; else the pane
+// follows the main window's frame as it stands.
 void Look();
 
 } // namespace HelpWindows

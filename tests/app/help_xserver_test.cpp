@@ -144,17 +144,17 @@ class HelpOnX : public QObject {
     // outputs (as xrandr does); asked again where a change got lost.
     bool changeScreen(const QSize& size) const
     {
-        for (int attempt = 0; attempt < 5; ++attempt) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
             if (!XServer::ResizeScreen(host, size.width(), size.height())) return false;
             const bool changed = TestTime::WaitFor(
                 [&] {
                     QProcess query;
                     query.start(QStringLiteral("xrandr"), {QStringLiteral("-q")});
-                    query.waitForFinished(TestTime::Ms(3000));
+                    query.waitForFinished(TestTime::Ms(5000));
                     QCoreApplication::processEvents();
                     return QGuiApplication::primaryScreen()->geometry().size() == size;
                 },
-                TestTime::Ms(3000));
+                TestTime::Ms(20000));
             if (changed) return true;
         }
         return false;
