@@ -182,14 +182,19 @@ QString HomeFolder();
 QString PreferencesFilePath();
 
 // While set, the hook is asked before each step of reading or writing the
-// settings file; a reason it returns fails that step with it, as the
-// platform would (a read-only file, a full disk). An empty function
-// restores the real steps.
+// settings file and the files beside it; a reason it returns fails that
+// step with it, as the platform would (a read-only file, a full disk). An
+// empty function restores the real steps. A hook that answers "" and
+// records the steps sees their order.
 enum class FileStep {
     OpenForReading,
     OpenForWriting,
-    Commit,
-    CopyAside
+    Commit,     // the file written is complete, before it is synced
+    CopyAside,  // a damaged file is about to be copied aside
+    SyncData,   // a file written is synced to the disk, before it takes its name
+    Name,       // a new file (a copy, a ".new") takes its name
+    Replace,    // the settings file is about to be replaced, under the save lock
+    SyncFolder, // the folder is synced after a file took its name or replaced another
 };
 using FileFailureHook = std::function<QString(FileStep)>;
 void SetFileFailureHook(FileFailureHook hook);
