@@ -230,8 +230,10 @@ QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& aft
 // removed at once; each of the others goes once the file holds what it
 // brought. A file that cannot be read, is damaged, or whose lists do not
 // fit is kept as it is and told, with why and what to do, at every start
-// until it can be joined.
-void joinNewFiles()
+// until it can be joined. fileTime: when the settings file was last
+// written before this start (none where there is no file or a link leads
+// nowhere).
+void joinNewFiles(const QDateTime& fileTime)
 {
     FileState& st = fileState();
     struct Found {
@@ -244,10 +246,6 @@ void joinNewFiles()
     if (files.isEmpty()) return;
     std::stable_sort(files.begin(), files.end(), [](const Found& a, const Found& b) { return a.when < b.when; });
 
-    // The settings file's own time, where it can be had (an unreadable
-    // file has one; a link that leads nowhere has none).
-    const QFileInfo settingsFile(st.path);
-    const QDateTime fileTime = settingsFile.exists() ? settingsFile.lastModified() : QDateTime();
     // The run so far is what the settings file holds: read whole, and
     // owing it nothing.
     const bool runIsFile = st.known && !st.readableAgain && !st.owed;
@@ -458,6 +456,8 @@ void ReadPreferences()
     st.path = PreferencesFilePath();
     const QString& path = st.path;
     const QFileInfo info(path);
+    // Taken before a damaged file's kept part is written over it.
+    const QDateTime fileTime = info.exists() ? info.lastModified() : QDateTime();
     if (info.isDir()) {
         firstRun();
         takeAsUnchanged();
@@ -469,13 +469,13 @@ void ReadPreferences()
     // it is, as a file that cannot be read.
     if (info.isSymLink() && !info.exists()) {
         startUnread(Notices::Unreadable(path, Notices::BrokenLink(info.symLinkTarget())));
-        joinNewFiles();
+        joinNewFiles(fileTime);
         return;
     }
     if (!info.exists()) {
         firstRun();
         takeAsUnchanged();
-        joinNewFiles();
+        joinNewFiles(fileTime);
         return;
     }
 
@@ -484,7 +484,7 @@ void ReadPreferences()
     // it is, and is not written over while it cannot be read.
     if (const QString failed = FileOps::Read(path, bytes); !failed.isEmpty()) {
         startUnread(Notices::Unreadable(path, failed));
-        joinNewFiles();
+        joinNewFiles(fileTime);
         return;
     }
 
@@ -498,7 +498,7 @@ void ReadPreferences()
     } else {
         recoverDamaged(bytes);
     }
-    joinNewFiles();
+    joinNewFiles(fileTime);
 }
 
 bool TakeReadNotice(QString& message, QString& explanation)
