@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -42,9 +43,34 @@ QString NotWhole()
     return QStringLiteral("The file could not be written whole");
 }
 
+// While it lives, a write past the size limit of files (ulimit -f) fails
+// with the system's reason ("File too large") instead of ending the
+// program, which would lose the run's changes without a word.
+class SizeLimitAsFailure {
+public:
+    SizeLimitAsFailure()
+    {
+        struct sigaction ignore { };
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        restore_ = ::sigaction(SIGXFSZ, &ignore, &old_) == 0;
+    }
+    ~SizeLimitAsFailure()
+    {
+        if (restore_) ::sigaction(SIGXFSZ, &old_, nullptr);
+    }
+    SizeLimitAsFailure(const SizeLimitAsFailure&) = delete;
+    SizeLimitAsFailure& operator=(const SizeLimitAsFailure&) = delete;
+
+private:
+    struct sigaction old_ { };
+    bool restore_ = false;
+};
+
 // Writes every byte to the open file, each write checked: "" or why not.
 QString writeAllTo(int fd, const QByteArray& bytes)
 {
+    const SizeLimitAsFailure limit;
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)

@@ -47,14 +47,17 @@ QString reasonLine(const QString& reason)
 }
 
 // What the learner may do about a write the disk failed, going by the
-// system's reason: make room where the disk is full or the file too large,
+// system's reason: make room where the disk is full, lift a limit on the
+// size of files (ulimit -f),
 // get the right to write where it is refused, else nothing but note the
 // lists.
 QString mendFor(const QString& reason)
 {
     const auto is = [&reason](int error) { return reason.trimmed() == QString::fromLocal8Bit(std::strerror(error)); };
-    if (is(ENOSPC) || is(EDQUOT) || is(EFBIG))
+    if (is(ENOSPC) || is(EDQUOT))
         return QStringLiteral("to free some disk space");
+    if (is(EFBIG))
+        return QStringLiteral("to lift the limit set on the size of your files");
     if (is(EACCES) || is(EPERM))
         return QStringLiteral("to make the settings folder and file writable for you");
     if (is(EROFS))

@@ -1,7 +1,7 @@
 // What the close question suggests the learner do about a save the disk
-// failed follows the system's reason: room on the disk for a full disk or
-// a size limit, the right to write for a refused permission, and nothing
-// it cannot mend otherwise.
+// failed follows the system's reason: room on the disk for a full disk, a
+// limit on the size of files lifted, the right to write for a refused
+// permission, and nothing it cannot mend otherwise.
 #include "settings/SettingsNotices.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
     };
     const Case cases[] = {
         {"No space left on device", "to free some disk space"},
-        {"File too large", "to free some disk space"},
+        {"File too large", "to lift the limit set on the size of your files"},
         {"Disk quota exceeded", "to free some disk space"},
         {"Permission denied", "to make the settings folder and file writable for you"},
         {"Read-only file system", "to make the disk that holds the settings file writable"},
@@ -42,8 +42,7 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
         EXPECT_TRUE(keep.endsWith(QStringLiteral("Press 'Cancel' to go back to the program, for example %1.")
                                       .arg(suggests.isEmpty() ? QStringLiteral("to note your custom lists") : suggests)))
             << keep.toStdString();
-        if (!reason.contains(QStringLiteral("space")) && !reason.contains(QStringLiteral("large"))
-            && !reason.contains(QStringLiteral("quota"))) {
+        if (!reason.contains(QStringLiteral("space")) && !reason.contains(QStringLiteral("quota"))) {
             EXPECT_FALSE(closing.contains(QStringLiteral("disk space")));
             EXPECT_FALSE(keep.contains(QStringLiteral("disk space")));
         }
