@@ -318,12 +318,13 @@ void recordMessages(QList<Shown>& shown, bool answer)
     });
 }
 
-// Runs `write` with files limited to `limit` bytes and SIGXFSZ ignored, so
-// that a write past the limit stops short (as on a full disk) rather than
-// ending the process. The limit holds for root too.
+// Runs `write` with files limited to `limit` bytes, SIGXFSZ as a program
+// started from a shell has it (it ends the process): the writers must turn
+// a write past the limit into a failure that stops short, as on a full
+// disk. The limit holds for root too.
 void underSizeLimit(rlim_t limit, const std::function<void()>& write)
 {
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_DFL);
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
