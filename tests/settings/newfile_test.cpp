@@ -114,7 +114,9 @@ protected:
 // that start), what that later save changed wins over the older ".new".
 TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
 {
-    enum class Kept { FromTheFile, FromFirstRunValues, ByAnEarlierVersion };
+    enum class Kept { FromTheFile,
+                      FromFirstRunValues,
+                      ByAnEarlierVersion };
     struct Case {
         const char* what;
         Kept kept;
@@ -147,7 +149,7 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
         SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
         SetFileFailureHook([&c](FileStep step) {
             return c.kept != Kept::FromTheFile && step == FileStep::OpenForReading ? QStringLiteral("Permission denied")
-                                                                                  : QString();
+                                                                                   : QString();
         });
         ReadPreferences();
         SetFileFailureHook({});

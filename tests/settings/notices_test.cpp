@@ -37,8 +37,7 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
                                                .arg(suggests)))
             << closing.toStdString();
         // A new file can be made beside it.
-        const QString keep =
-            Notices::KeepInNewFile(path, reason, {}, path + QStringLiteral(".new"), Refusal::None).explanation;
+        const QString keep = Notices::KeepInNewFile(path, reason, {}, path + QStringLiteral(".new"), Refusal::None).explanation;
         EXPECT_TRUE(keep.endsWith(QStringLiteral("Press 'Cancel' to go back to the program, for example %1.")
                                       .arg(suggests.isEmpty() ? QStringLiteral("to note your custom lists") : suggests)))
             << keep.toStdString();

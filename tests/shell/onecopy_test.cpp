@@ -436,8 +436,7 @@ private slots:
         const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
         const QByteArray savedTemp = qgetenv("TMPDIR");
         qputenv("TMPDIR", temp.path().toUtf8());
-        QFile::setPermissions(folder.path(), runtime == QLatin1String("open") ? QFile::Permissions(0x7777)
-                                                                             : QFile::Permissions(0x7700));
+        QFile::setPermissions(folder.path(), runtime == QLatin1String("open") ? QFile::Permissions(0x7777) : QFile::Permissions(0x7700));
         if (runtime == QLatin1String("foreign"))
             QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
         if (runtime == QLatin1String("none"))
@@ -480,8 +479,7 @@ private slots:
         QVERIFY(S_ISDIR(st.st_mode));
         QCOMPARE(st.st_uid, ::getuid());
         QCOMPARE(st.st_mode & 022, mode_t(0));
-        QCOMPARE(socketFolder == folder.path(), runtime == QLatin1String("private") || runtime == QLatin1String("other temp")
-                                                    || runtime == QLatin1String("taken"));
+        QCOMPARE(socketFolder == folder.path(), runtime == QLatin1String("private") || runtime == QLatin1String("other temp") || runtime == QLatin1String("taken"));
         QVERIFY(!first->SocketPath().startsWith(temp.path()));
 
         QCOMPARE(first->Begin(), OneCopy::Start::Alone);

@@ -256,7 +256,7 @@ bool OnlyOurs(const QString& folder)
 // the user's runtime folder (XDG_RUNTIME_DIR, where it is set, else the
 // system's /run/user/<uid>), else a folder of this user's alone in /tmp,
 // made private when missing. "" where there is none (another user made that
-// name first): a later start then finds the lock held and no copy to ask.
+// name first).
 QString SocketFolder()
 {
     const QString uid = QString::number(::getuid());
@@ -271,7 +271,10 @@ QString SocketFolder()
 QString OneCopy::SocketPath() const
 {
     const QString folder = SocketFolder();
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + serverName_;
+    if (!folder.isEmpty()) return folder + QLatin1Char('/') + serverName_;
+    // Else beside the lock file, in the learner's own folder where no one
+    // else makes names, as long as the path fits a socket's address.
+    return OnlyOurs(lockedFolder_) ? lockPath_.chopped(int(qstrlen("lock"))) + QStringLiteral("socket") : QString();
 }
 
 OneCopy::Start OneCopy::Begin(int waitMs)

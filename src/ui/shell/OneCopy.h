@@ -47,8 +47,8 @@ public:
     // The lock file (with the note of the computer that holds the lock), the
     // folder it stands in, and the local socket's name (per user and
     // settings file) and path: in the user's runtime folder, or a folder of
-    // this user's alone, where no other user can make a name ("" where
-    // there is none).
+    // this user's alone, where no other user can make a name; else beside
+    // the lock file in the learner's own folder ("" where there is none).
     QString LockPath() const { return lockPath_; }
     QString LockedFolder() const { return lockedFolder_; }
     QString ServerName() const { return serverName_; }
@@ -71,8 +71,8 @@ private:
     QString lockPath_;
     QString lockedFolder_;
     QString serverName_;
-    int lock_ = -1;   // the lock file, held open and locked for the run
-    int server_ = -1; // the listening socket
+    int lock_ = -1;     // the lock file, held open and locked for the run
+    int server_ = -1;   // the listening socket
     QString listening_; // its path
     QSocketNotifier* requests_ = nullptr;
     QPointer<QWidget> window_;
