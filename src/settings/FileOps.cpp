@@ -218,12 +218,8 @@ public:
             temp_.clear();
             return errnoText();
         }
-        // mkostemp makes it private; the file it becomes is as a new file
-        // gets it (the umask), unless the caller says otherwise.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd_, 0666 & ~mask) != 0)
-            return errnoText();
+        // mkostemp makes it this user's alone: a file it replaces passes
+        // on its own permissions, and a new one stays private.
         return QString();
     }
     int Fd() const { return fd_; }
