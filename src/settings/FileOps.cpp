@@ -83,6 +83,21 @@ QString writeAllTo(int fd, const QByteArray& bytes)
     }
     return QString();
 }
+// Syncs the folder's names to the disk: "" or why not. A file system that
+// cannot sync a folder (it says EINVAL) keeps its names its own way.
+QString syncNames(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errnoText();
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (synced == 0 || error == EINVAL)
+        return QString();
+    errno = error;
+    return errnoText();
+}
 } // namespace
 
 QString InjectedFailure(FileStep step)
@@ -143,6 +158,8 @@ bool MakeFolders(const QString& folder)
     if (!QDir().mkdir(path))
         return QFileInfo(path).isDir();
     GiveTo(path, owner);
+    // The new folder's name on the disk before a file in it is relied on.
+    syncNames(QFile::encodeName(above));
     return true;
 }
 
@@ -175,22 +192,11 @@ QString finalPath(const QString& path)
 }
 
 // Syncs the folder, so that a name given or replaced in it is on the disk.
-// A file system that cannot sync a folder (it says EINVAL) keeps its names
-// its own way.
 QString syncFolder(const QByteArray& folder)
 {
     if (QString failed = InjectedFailure(FileStep::SyncFolder); !failed.isEmpty())
         return failed;
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errnoText();
-    const int synced = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (synced == 0 || error == EINVAL)
-        return QString();
-    errno = error;
-    return errnoText();
+    return syncNames(folder);
 }
 
 // A file being written in a folder: unnamed where the system can, else
