@@ -20,9 +20,9 @@ namespace KeyFilter {
 // Delete and the left and right arrows through, the crossword takes
 // Backspace, Tab and Delete, and the go-to box moves the verb list with the
 // up and down arrows. Home, End, PageUp, PageDown and Escape reach the
-// handlers too, but no handler acts on them: the text boxes drop them, and
-// the verb list's handler leaves them to the list, which moves on them as
-// any list does.
+// handlers too, but no handler acts on them: the text boxes and the
+// crossword drop them, and the verb list's handler leaves them to the list,
+// which moves on them as any list does.
 namespace Code {
 inline constexpr char16_t Home = 1;
 inline constexpr char16_t End = 4;
