@@ -47,6 +47,23 @@ class PageTest : public QObject {
         return o;
     }
 
+    // Rows for a case run with vosotros shown and hidden.
+    static void VosotrosRows()
+    {
+        QTest::addColumn<bool>("noVos");
+        QTest::newRow("vosotros shown") << false;
+        QTest::newRow("vosotros hidden") << true;
+    }
+    // The page on the first three groups with every verb type ticked.
+    bool StartWithEveryVerb(bool noVos)
+    {
+        ConjFixture::Options o;
+        o.groups = {true, true, true, false};
+        o.noVos = noVos;
+        o.more = [] { Preferences::VerbTypes.fill(true); };
+        return f.start(o);
+    }
+
 private slots:
     void cleanup() { f.stop(); }
 
@@ -246,18 +263,12 @@ private slots:
     // one; only decir says "di"; a verb without a pronoun keeps its texts.
     void commandTextsAreTrueForTheFormClicked_data()
     {
-        QTest::addColumn<bool>("noVos");
-        QTest::newRow("vosotros shown") << false;
-        QTest::newRow("vosotros hidden") << true;
+        VosotrosRows();
     }
     void commandTextsAreTrueForTheFormClicked()
     {
         QFETCH(bool, noVos);
-        ConjFixture::Options o;
-        o.groups = {true, true, true, false};
-        o.noVos = noVos;
-        o.more = [] { Preferences::VerbTypes.fill(true); };
-        QVERIFY(f.start(o));
+        QVERIFY(StartWithEveryVerb(noVos));
         WndMain* w = f.w;
         struct Case {
             const char* verb;
@@ -313,18 +324,12 @@ private slots:
     // what the form does, so following it gives the form.
     void pluralsAndReflexiveGerundsSayWhatTheyDo_data()
     {
-        QTest::addColumn<bool>("noVos");
-        QTest::newRow("vosotros shown") << false;
-        QTest::newRow("vosotros hidden") << true;
+        VosotrosRows();
     }
     void pluralsAndReflexiveGerundsSayWhatTheyDo()
     {
         QFETCH(bool, noVos);
-        ConjFixture::Options o;
-        o.groups = {true, true, true, false};
-        o.noVos = noVos;
-        o.more = [] { Preferences::VerbTypes.fill(true); };
-        QVERIFY(f.start(o));
+        QVERIFY(StartWithEveryVerb(noVos));
         WndMain* w = f.w;
         struct Case {
             const char* verb;
