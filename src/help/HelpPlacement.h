@@ -95,7 +95,8 @@ bool WorkOutOfView(const PageView& page);
 // the window; beside, as high. Where no side has that much room, it takes
 // the larger room above or below, when that is 64 pixels or more; a window
 // that leaves less (one filling the screen) has the pane over its bottom
-// edge, 150 pixels high.
+// edge, as high as it was placed and at most 150 pixels (a scrolled page's
+// pane of 130 stays 130).
 QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame = {});
 
 // The main window the learner asks for where it stands at `now` with help

@@ -28,11 +28,14 @@ void OpenHelp();
 // Placed again once the main window has stood still a moment while the
 // pane is open, from where it stands and nothing else: a window maximised
 // is made a window of its own for the pane; a window moved or resized by
-// the learner (not where help asked for it, nor where the window manager
-// set it a little aside) becomes the one closing help gives back
-// (HelpPlacement::Wanted), not maximised; then the window is asked to stand
-// where the Help button would place it for that window, a few times at
-// most, and the pane goes beside it as it stands.
+// the learner becomes the one closing help gives back
+// (HelpPlacement::Wanted), not maximised. A window standing where help
+// asked for it, set aside from there by no more than its frame, or at one
+// of the places it passes on its way there (the new size at the old place,
+// the window from before a maximise help undid) is taken for help's own,
+// not the learner's, even where the learner moved it there. Then the window
+// is asked to stand where the Help button would place it for that window,
+// three times at most, and the pane goes beside it as it stands.
 void PlaceAgain();
 
 // The main window the learner asks for, standing at `now` while the pane is
