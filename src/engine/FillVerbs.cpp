@@ -68,7 +68,7 @@ bool FillVerb(int v)
     const QString& inf = Infinitive[v];
     if (inf == QLatin1String("helar") || inf == QLatin1String("llover") || inf == QLatin1String("nevar"))
         ThirdPerson[v] = 1;
-    else if (inf == QLatin1String("ocurrir") || inf == QLatin1String("costar"))
+    else if (inf == QLatin1String("ocurrir") || inf == QLatin1String("costar") || inf == QLatin1String("acontecer"))
         ThirdPerson[v] = 2;
     else
         ThirdPerson[v] = 0;

@@ -11,8 +11,8 @@ void InitIndicativeStrs();
 namespace {
 void InitSubjunctiveStrs()
 {
-    PresSubjStr[1] = QStringLiteral("3Remove the o of the yo form of the present tense*For ar verbs add the endings : e,es,e,emos,éis,en*For er/ir verbs add the endings : a,as,a,amos,áis,an");
-    PresSubjStr[2] = QStringLiteral("3Remove the o of the yo form of the present tense*For ar verbs add the endings : e,es,e,emos,en*For er/ir verbs add the endings : a,as,a,amos,an");
+    PresSubjStr[1] = QStringLiteral("3Remove the o (oy) of the yo form of the present tense*For ar verbs add the endings : e,es,e,emos,éis,en*For er/ir verbs add the endings : a,as,a,amos,áis,an");
+    PresSubjStr[2] = QStringLiteral("3Remove the o (oy) of the yo form of the present tense*For ar verbs add the endings : e,es,e,emos,en*For er/ir verbs add the endings : a,as,a,amos,an");
 
     PresSubjStem[1] = QStringLiteral("3All ar/er verbs with stem changes in the yo of the present keep*the same changes for all singular + 3rd person plural,*but reverse the stem change in nosotros/vosotros");
     PresSubjStem[2] = QStringLiteral("3o->ue stem changing ir verb.   Keep the stem changes from the yo*of the present for all singular and 3rd person plural.  Reverse the*o->ue stem change and reapply as o->u for nosotros/vosotros");
@@ -29,6 +29,8 @@ void InitSubjunctiveStrs()
     PresSubjIrr[1] = QStringLiteral("2All verbs with irregularities in the yo of the present tense*have the same irregularities in the present subjunctive");
     PresSubjIrr[2] = QStringLiteral("2The verbs dar, estar, haber, ir, saber and ser*are irregular in the present subjunctive tense.");
     PresSubjIrr[3] = QStringLiteral("2For uar/iar verbs which changed the accent in the yo present tense*Keep the accent change except for nosotros and vosotros.");
+
+    PresSubjProhibStr = QStringLiteral("2Prohibir keeps the accent of prohíbo in singular and 3rd person*plural, but not in nosotros/vosotros : prohibamos, prohibáis");
 
     PastSubjStr[1] = QStringLiteral("3Remove the aron/eron of the 3rd person plural preterite*For ar verbs, add the endings : ara,aras,ara,áramos,arais,aran*For er/ir verbs, add the endings : era,eras,era,éramos,erais,eran");
     PastSubjStr[2] = QStringLiteral("3Remove the aron/eron of the 3rd person plural preterite*For ar verbs, add the endings : ara,aras,ara,áramos,aran*For er/ir verbs, add the endings : era,eras,era,éramos,eran");
@@ -56,6 +58,8 @@ void InitParticipleAndImperativeStrs()
     PresentPartRule[5] = QStringLiteral("2All verbs ending in ñir.*Replace the ir ending with endo (not iendo)");
 
     PresentPartIrr[1] = QStringLiteral("2The verb poder is irregular in the present participle.*pudiendo instead of podiendo");
+
+    PresentPartReflStr = QStringLiteral("2Reflexive verbs : join se to the end, and write an accent on the*a or e before nd : levantándose, vistiéndose, yéndose");
 
     PastPartStr = QStringLiteral("2Replace the ar ending with ado*Replace the er/ir ending with ido");
 

@@ -9,7 +9,7 @@ void InitIndicativeStrs()
     PresentStr[1] = QStringLiteral("3Replace the ar ending with o,as,a,amos,áis,an*Replace the er ending with o,es,e,emos,éis,en*Replace the  ir ending with o,es,e,imos,ís,en");
     PresentStr[2] = QStringLiteral("3Replace the ar ending with o,as,a,amos,an*Replace the er ending with o,es,e,emos,en*Replace the  ir ending with o,es,e,imos,en");
 
-    PresentStem[1] = QStringLiteral("2o->ue stem changing verb.  Replace o with ue*Applies to all singular and 3rd person plural");
+    PresentStem[1] = QStringLiteral("2o->ue stem changing verb.  Replace o with ue (üe after g)*Applies to all singular and 3rd person plural");
     PresentStem[2] = QStringLiteral("2e->ie stem changing verb.  Replace e with ie*Applies to all singular and 3rd person plural");
     PresentStem[3] = QStringLiteral("2e->ye stem changing verb.  Replace e with ye*Applies to all singular and 3rd person plural");
     PresentStem[4] = QStringLiteral("2e->i stem changing verb.  Replace e with i*Applies to all singular and 3rd person plural");

@@ -100,6 +100,8 @@ extern Gated<std::array<QString, 3>> PresSubjStr;
 extern Gated<std::array<QString, 8>> PresSubjStem;
 extern Gated<std::array<QString, 4>> PresSubjRule;
 extern Gated<std::array<QString, 4>> PresSubjIrr;
+// prohibir's nosotros and vosotros, which lose the accent of prohíbo.
+extern GatedValue<QString> PresSubjProhibStr;
 extern Gated<std::array<QString, 3>> PastSubjStr;
 extern Gated<std::array<QString, 2>> PastSubjStem;
 extern Gated<std::array<QString, 2>> PastSubjRule;
@@ -108,6 +110,9 @@ extern GatedValue<QString> PresentPartStr;
 extern Gated<std::array<QString, 5>> PresentPartStem;
 extern Gated<std::array<QString, 6>> PresentPartRule;
 extern Gated<std::array<QString, 2>> PresentPartIrr;
+// Added to a reflexive verb's gerund text: the pronoun joined to the end
+// and the accent that keeps the stress.
+extern GatedValue<QString> PresentPartReflStr;
 extern GatedValue<QString> PastPartStr;
 extern Gated<std::array<QString, 2>> PastPartRule;
 extern Gated<std::array<QString, 2>> PastPartIrr;

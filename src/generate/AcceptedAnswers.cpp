@@ -4,6 +4,7 @@
 #include "engine/SecondParticiple.h"
 #include "engine/TextUtil.h"
 #include "engine/VerbList.h"
+#include "generate/SecondForms.h"
 #include "generate/TenseCodes.h"
 #include "generate/VerbTestData.h"
 
@@ -14,32 +15,6 @@ namespace VerbTestData {
 namespace {
 
 bool ValidVerb(int v) { return v >= 0 && v < VerbList::MaxVerbs; }
-
-// Forms the table does not give that are right as well: valer's older tú
-// command, which a learner may still have been taught, and irse's "idos",
-// the form the Academy gives beside "íos".
-struct OtherForm {
-    const char16_t* infinitive;
-    int tense;
-    int person;
-    bool positive;
-    const char16_t* form;
-};
-const OtherForm kOtherForms[] = {
-    {u"valer", TenseCode::Imperative, 0, true, u"val"},
-    {u"irse", TenseCode::Imperative, 3, true, u"idos"},
-};
-
-QStringList OtherForms(int v, int tense, int person, bool positive)
-{
-    QStringList out;
-    if (!ValidVerb(v)) return out;
-    for (const OtherForm& o : kOtherForms)
-        if (o.tense == tense && o.person == person && o.positive == positive
-            && VerbList::Infinitive[v] == QStringView(o.infinitive))
-            out << QString::fromUtf16(o.form);
-    return out;
-}
 
 void Append(QStringList& to, const QStringList& more)
 {
@@ -68,13 +43,13 @@ QString WithSecondParticiple(int v, int tense, const QString& form)
     return form.endsWith(tail) ? form.chopped(first.size()) + second : QString();
 }
 
-// The spellings of a form with either participle, and the other forms.
-QStringList AllForms(int v, int tense, int person, bool positive, const QString& form)
+// The spellings of a form with either participle, and of its second forms.
+QStringList AllForms(int v, int tense, const QString& form)
 {
     QStringList out = Spellings(form, tense);
     const QString second = WithSecondParticiple(v, tense, form);
     if (!second.isEmpty()) Append(out, Spellings(second, tense));
-    Append(out, OtherForms(v, tense, person, positive));
+    for (const QString& f : SecondForms(v, tense, form)) Append(out, Spellings(f, tense));
     return out;
 }
 
@@ -123,7 +98,7 @@ QStringList AcceptedForms(int v, int tense, int person, bool positive)
 {
     const QString form = FormOf(v, tense, person, positive);
     if (form.isEmpty()) return {};
-    return AllForms(v, tense, person, positive, form);
+    return AllForms(v, tense, form);
 }
 
 // ---- Meanings ----
@@ -179,7 +154,7 @@ QStringList AcceptedAnswers(int item, bool translation)
     const int tense = Tense[item];
     const int person = Pronoun[item];
     const bool positive = Positive[item];
-    QStringList out = AllForms(v, tense, person, positive, Answer[item]);
+    QStringList out = AllForms(v, tense, Answer[item]);
     if (!translation) return out;
     for (int w : SameMeaningVerbs(v)) {
         if (w == v || (TenseCode::IsConjugated(tense) && !VerbList::HasPerson(w, person))) continue;
@@ -198,8 +173,13 @@ QStringList AcceptedInfinitives(int item)
     if (item < 0 || item >= MaxItems) return {};
     const int v = Index[item];
     QStringList out{Infin[item]};
-    for (int w : SameMeaningVerbs(v))
-        if (w != v) Append(out, {LinkedInfinitive(w, Pronoun[item])});
+    Append(out, SecondForms(v, TenseCode::Infinitive, Infin[item]));
+    for (int w : SameMeaningVerbs(v)) {
+        if (w == v) continue;
+        const QString infinitive = LinkedInfinitive(w, Pronoun[item]);
+        Append(out, {infinitive});
+        Append(out, SecondForms(w, TenseCode::Infinitive, infinitive));
+    }
     return out;
 }
 

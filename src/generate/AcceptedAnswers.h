@@ -4,8 +4,10 @@
 // pluperfect subjunctive beside the -ra one, today's spelling of a word
 // that lost its accent in 2010 ("rio" beside "rió"), a verb's second past
 // participle alone and in the compound tenses ("impreso" and "he impreso"
-// beside "imprimido", "he imprimido"), "val", valer's older tú command, and
-// "idos" beside irse's "íos". Where the prompt is English alone (the translation grid,
+// beside "imprimido", "he imprimido"), and the second forms the Academy
+// gives beside a few of the table's (SecondForms: "satisface" beside
+// "satisfaz", "irgo" beside "yergo", "prediré" beside "predeciré", "idos"
+// beside "íos"). Where the prompt is English alone (the translation grid,
 // linked verbs), the same form of any verb that has the meaning the row
 // shows counts as well: "to walk / you walk" is "caminas" or "andas". The pages show and fill in
 // the item's own answer; these only judge what was typed.
@@ -53,8 +55,8 @@ QStringList Spellings(const QString& form, int tense);
 // Every text that counts for verb v's form in a tense, person and sign:
 // the Spellings of FormOf, the same with the verb's second past participle
 // (VerbList::SecondPastPart) where the participle or a compound tense is
-// asked, and a form the table does not give (valer's older tú command
-// "val", irse's "idos"). Empty where the verb has no such form.
+// asked, and the verb's SecondForms of each. Empty where the verb has no
+// such form.
 QStringList AcceptedForms(int v, int tense, int person, bool positive);
 
 // ---- Meanings ----
@@ -91,7 +93,7 @@ bool IsAcceptedAnswer(int item, const QString& text, bool translation);
 
 // Linked-verb items: the infinitives that count after the first verb,
 // Infin(item) first, then the LinkedInfinitive of every SameMeaningVerbs
-// verb.
+// verb, each with its second infinitive ("podrir" beside "pudrir").
 QStringList AcceptedInfinitives(int item);
 
 // How a typed phrase is judged against these: LinkedPhrase.h.

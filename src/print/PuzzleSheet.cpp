@@ -180,6 +180,17 @@ Pages Lay(const Paper& paper, bool wordSearch, bool answers, int gridSize, int l
         }
         return out;
     };
+    // A crossword's answers: the grid the puzzle print has, as large as
+    // there, without its clues, so the two prints lie one on the other.
+    // Where the paper holds no puzzle print, the grid alone.
+    if (answers && !wordSearch && lines > 0) {
+        Pages puzzle = Lay(paper, false, false, gridSize, lines, widestClue, lettering);
+        if (puzzle.clues.empty()) return alone();
+        puzzle.clues.assign(1, {});
+        puzzle.ownPages = false;
+        puzzle.clueSize = 0;
+        return puzzle;
+    }
     if (answers || lines <= 0) return alone();
     auto clueWidth = [&](int size) { return paper.width(QStringLiteral(" 20.x ") + widestClue, size); };
 

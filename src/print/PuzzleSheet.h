@@ -24,10 +24,11 @@ struct GridFit {
     int side = 0;    // G, the grid's side
     int left = 0;    // x of the grid, centred
 };
-// The grid of a page with its clues (an answer print has the grid alone,
-// FitAlone): a cell of 1 unit for a word search, 1.5 for a crossword; the
-// unit from the page's height, lowered by tenths until the grid is narrower
-// than the page (and never to nothing).
+// The grid of a page with its clues (a crossword's answer print has the
+// same grid, a word search's the grid alone, FitAlone): a cell of 1 unit
+// for a word search, 1.5 for a crossword; the unit from the page's height,
+// lowered by tenths until the grid is narrower than the page (and never to
+// nothing).
 GridFit FitGrid(bool wordSearch, int gridSize, int lines, int W, int H, int textHeight10);
 
 // A grid on a page of its own: whole-point cells as large as the page
@@ -67,8 +68,11 @@ using CellLettering = std::function<std::optional<GridLettering::Lettering>(int 
 // their headings; a page too narrow for the two lists side by side prints
 // the across list above the down list, each across the page (a word search
 // widens its clue column instead, its answer boxes keeping the rest). An
-// answer print is its grid alone, as large as the page allows. A paper
-// too small for the grid or the clues at their least sizes has no page.
+// answer print is its grid alone on one page: a crossword's as large as in
+// its puzzle print, where it stands at the same place (a paper with no
+// puzzle print gives it the page), a word search's as large as the page
+// allows. A paper too small for the grid or the clues at their least sizes
+// has no page.
 struct Pages {
     GridFit grid;
     GridLettering::Lettering lettering;

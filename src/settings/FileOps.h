@@ -4,6 +4,12 @@
 // copying one aside under a name no earlier copy has, and finding the
 // numbered files that earlier runs left beside it. The settings hooks
 // that fail a step (SetFileFailureHook) are asked here.
+//
+// A file takes its name only once it is whole and on the disk, and its
+// folder is synced before the program relies on the name: a power cut
+// leaves the old file or the new one, never one cut short. The one file
+// written in place is the lock file's note (ui/shell/OneCopy), which must
+// keep its place to stay the file that is locked.
 
 #include "settings/Preferences.h"
 
@@ -41,18 +47,38 @@ QString GiveTo(const QString& path, const Owner& owner);
 // folder it stands in; false when the folder is not there afterwards.
 bool MakeFolders(const QString& folder);
 
-// Writes the file whole through QSaveFile: written beside the old file,
-// every write checked, and renamed over it only when complete, so a write
-// that fails or stops short (a full disk, a size limit) keeps the previous
-// file and gives the system's reason. The new file keeps the owner of the
-// one it replaces (see OwnerFor). The folder of the settings file is made
-// first when missing.
-QString Write(const QString& path, const QByteArray& bytes);
+// What the settings file must still hold when a write replaces it (what
+// the write was merged with): checked just before the replace, under the
+// save lock. Without `check`, the file is replaced whatever it holds.
+struct Expected {
+    bool check = false;
+    bool there = false; // a file is there (else none is)
+    QByteArray bytes;   // what it holds
+};
+
+// Writes the file whole and puts it in place of the old one: written
+// unnamed beside it (under a temporary name "<name>.XXXXXX" where the
+// system has no unnamed files), every write checked, synced to the disk,
+// then, under a short lock that every copy of the program takes on the
+// folder while it replaces the file, checked against `expected` and
+// renamed over the old file; the folder is synced after the rename. A
+// write that fails or stops short (a full disk, a size limit) keeps the
+// previous file and gives the system's reason. Where the file is no
+// longer what `expected` says (another copy saved it meanwhile), nothing
+// is replaced, `changed` is set, and the reason says so: the caller reads
+// and merges again. A link in the file's place is written through, as the
+// file it leads to. The new file keeps the permissions and the owner of
+// the one it replaces (see OwnerFor). The folder of the settings file is
+// made first when missing.
+QString Write(const QString& path, const QByteArray& bytes, const Expected& expected = {}, bool* changed = nullptr);
+// The reason Write gives where the file changed meanwhile.
+QString ChangedMeanwhile();
 
 // Writes a file that is not there yet, never over one that is: written
-// whole, every write checked, before it takes its name, so a write that
-// fails leaves nothing. mode: its permissions (-1: as a new file gets
-// them); its owner as OwnerFor gives.
+// whole, every write checked and synced to the disk before it takes its
+// name, and its folder synced after, so a write that fails leaves nothing
+// at that name. mode: its permissions (-1: as a new file gets them); its
+// owner as OwnerFor gives.
 QString WriteNew(const QString& path, const QByteArray& bytes, int mode = -1);
 
 // The first of "<path><suffix>", "<path><suffix>-2", "-3"... that names

@@ -106,10 +106,12 @@ void Init(const QRect& availableArea);
 // that is not there among them), or a folder in its place, gives the
 // first-run values and is left as it is; an unreadable file is not written
 // over while it cannot be read. What "<name>.new" files (kept there when a
-// close could not save) hold comes back as this run's changes: their lists
-// join this run's and the newest one's settings are the run's; the files go
-// once the settings file holds them. One that cannot be read, is damaged
-// or whose lists do not fit stays and is told at each start.
+// close could not save) hold comes back as this run's changes: what each
+// of those runs changed, merged as every save merges (see MergeWithFile),
+// oldest first, never a value older than one the settings file got later;
+// a file that brings nothing goes at once, the others once the settings
+// file holds what they brought. One that cannot be read, is damaged or
+// whose lists do not fit stays and is told at each start.
 void ReadPreferences();
 // After a settings file that was damaged, unreadable or a folder, after
 // ".new" files were joined, or after a write that joined or copied the
@@ -125,9 +127,11 @@ bool TakeReadNotice(QString& message, QString& explanation);
 // a backup was put back, it can be read again), the two are merged (see
 // MergeWithFile): what this run changed since then wins, everything else in
 // the file is kept, and the lists joined come into this run; the learner is
-// told once. A file that cannot be read, or a damaged one of which no copy
-// can be kept, is not written over. False when the file could not be
-// written; reason then says why. A failed write keeps the file as it was.
+// told once. Read, merge and replace are one step against another copy's
+// save: where the file changed between them, it is read and merged again.
+// A file that cannot be read, or a damaged one of which no copy can be
+// kept, is not written over. False when the file could not be written;
+// reason then says why. A failed write keeps the file as it was.
 bool WritePreferences(QString* reason = nullptr);
 // Why the last write that failed was refused so that nothing in the file
 // is lost, rather than failed by the disk.
@@ -151,8 +155,10 @@ QString NewFilePath();
 // there and writable), as where the file itself cannot be written.
 bool NewFileCanBeWritten();
 // Writes this run's settings and lists to NewFilePath(), beside the
-// settings file and never over anything: its path, or "" with reason set
-// (nothing is left where the write fails).
+// settings file and never over anything, followed by what the run last
+// read or wrote of the settings file, so that a later start knows what
+// this run changed: its path, or "" with reason set (nothing is left where
+// the write fails).
 QString KeepInNewFile(QString* reason = nullptr);
 // When the program must end with no question answered (a termination
 // signal, the desktop session's end): writes as closing does, and where
@@ -182,14 +188,19 @@ QString HomeFolder();
 QString PreferencesFilePath();
 
 // While set, the hook is asked before each step of reading or writing the
-// settings file; a reason it returns fails that step with it, as the
-// platform would (a read-only file, a full disk). An empty function
-// restores the real steps.
+// settings file and the files beside it; a reason it returns fails that
+// step with it, as the platform would (a read-only file, a full disk). An
+// empty function restores the real steps. A hook that answers "" and
+// records the steps sees their order.
 enum class FileStep {
     OpenForReading,
     OpenForWriting,
-    Commit,
-    CopyAside
+    Commit,     // the file written is complete, before it is synced
+    CopyAside,  // a damaged file is about to be copied aside
+    SyncData,   // a file written is synced to the disk, before it takes its name
+    Name,       // a new file (a copy, a ".new") takes its name
+    Replace,    // the settings file is about to be replaced, under the save lock
+    SyncFolder, // the folder is synced after a file took its name or replaced another
 };
 using FileFailureHook = std::function<QString(FileStep)>;
 void SetFileFailureHook(FileFailureHook hook);

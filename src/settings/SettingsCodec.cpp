@@ -101,6 +101,18 @@ bool NamesWalk(const QByteArray& bytes)
     return rest == MainListBlockSize || rest == MainListBlockSize + ExtraListBlockSize;
 }
 
+qsizetype RecordSize(const QByteArray& bytes)
+{
+    qsizetype pos = FixedPartSize;
+    for (int k = 0; k < CustomListSlots; ++k) {
+        if (pos >= bytes.size())
+            return -1;
+        pos += 1 + static_cast<unsigned char>(bytes[pos]);
+    }
+    const qsizetype size = pos + MainListBlockSize + ExtraListBlockSize;
+    return size <= bytes.size() ? size : -1;
+}
+
 QByteArray Utf8Prefix(const QString& name, int maxBytes)
 {
     QByteArray bytes = name.toUtf8();

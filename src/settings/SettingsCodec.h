@@ -114,6 +114,11 @@ DecodeStatus Decode(const QByteArray& bytes, SavedSettings& out, DecodeReport* r
 // verbs of the lists (with or without the block of verbs 701..710).
 bool NamesWalk(const QByteArray& bytes);
 
+// Where the bytes begin with a whole record of the layout (its names walk,
+// and both blocks of verbs follow them), its size; -1 where they do not.
+// A ".new" file holds two records, one after the other.
+qsizetype RecordSize(const QByteArray& bytes);
+
 // Whether a stored name is one a list can have: valid UTF-8 with no control
 // character and no replacement character. name gets the decoded text, with
 // U+FFFD for every byte sequence that is not UTF-8 and every control

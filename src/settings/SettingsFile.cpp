@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 namespace Preferences {
@@ -160,99 +161,155 @@ void recoverDamaged(const QByteArray& bytes)
     QString writeFailure;
     if (!copy.path.isEmpty()) {
         const QByteArray kept = Encode(*saved);
-        writeFailure = FileOps::Write(fileState().path, kept);
+        // Over the damaged file only while it is still the one copied.
+        FileOps::Expected expected;
+        expected.check = true;
+        expected.there = true;
+        expected.bytes = bytes;
+        writeFailure = FileOps::Write(fileState().path, kept, expected);
         if (writeFailure.isEmpty()) knowFile(kept);
     }
     fileState().owed = copy.path.isEmpty() || !writeFailure.isEmpty();
     pendingNotice() = Notices::Damaged(found, copy, writeFailure);
 }
 
-// Takes the chosen list of `from` (a slot of its own) as the slot that
-// holds the same list in `into`, where there is one.
-void takeChosenList(const SavedSettings& from, SavedSettings& into)
+// The values a first run starts from, the run's own settings left as they
+// are.
+std::unique_ptr<SavedSettings> firstRunSettings()
 {
-    const int no = from.CustomListNo;
-    if (no < 0 || no >= CustomListSlots || from.CustomListNames[no].trimmed().isEmpty()) return;
-    for (int k = 0; k < CustomListSlots; ++k) {
-        if (into.CustomListNames[k].trimmed() == from.CustomListNames[no].trimmed()
-            && into.CustomLists[k] == from.CustomLists[no]) {
-            into.CustomListNo = k;
-            into.CustomListSelected = from.CustomListSelected;
-            return;
-        }
+    auto run = captured();
+    auto first = std::make_unique<SavedSettings>();
+    firstRunValues(*first);
+    Apply(*run);
+    return first;
+}
+
+// A ".new" file: the run's settings as it closed (`kept`), then what that
+// run had last read or written of the settings file, or the first-run
+// values it started from where it could read none (`base`): what it
+// changed is where the two differ. A ".new" of one record (kept by an
+// earlier version) has the first-run values as its base, so that only
+// what that run set apart from them comes back. False where the file is
+// damaged.
+bool decodeNewFile(const QByteArray& bytes, const SavedSettings& firstRun, SavedSettings& kept, SavedSettings& base)
+{
+    const qsizetype size = RecordSize(bytes);
+    const QByteArray first = size < 0 ? bytes : bytes.left(size);
+    if (Decode(first, kept) == DecodeStatus::Damaged)
+        return false;
+    base = firstRun;
+    if (size < 0 || size == bytes.size())
+        return true;
+    return Decode(bytes.mid(size), base) != DecodeStatus::Damaged;
+}
+
+// The lists of `after` that `before` does not hold as they are, by name.
+QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& after)
+{
+    QStringList names;
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString name = after.CustomListNames[k].trimmed();
+        if (name.isEmpty()) continue;
+        bool held = false;
+        for (std::size_t b = 0; b < CustomListSlots && !held; ++b)
+            held = before.CustomListNames[b].trimmed() == name && before.CustomLists[b] == after.CustomLists[k];
+        if (!held) names << name;
     }
+    return names;
 }
 
 // The ".new" files beside the settings file (a close that could not save
 // kept the run there) come back as this run's own changes, to be written
-// with them: the lists of each join this run's, and the settings of the
-// newest are the run's, as they were when that run closed. The learner is
-// told where they came from. A file that brings nothing the settings file
-// does not hold is removed at once; the others go once the file holds them.
-// A file that cannot be read, is damaged, or whose lists do not fit is
-// kept as it is and told, with why and what to do, at every start until
-// it can be joined.
-void joinNewFiles()
+// with them: each is merged into the run by the rule of every save, oldest
+// first. What that run changed comes back; every other setting keeps the
+// value the run has from the settings file; a list is joined by name, and
+// one changed on both sides is kept under both names. Where the settings
+// file was written after the ".new" was kept, a setting changed on both
+// sides keeps the file's later value. The learner is told where it came
+// from. A file that brings nothing the settings file does not hold is
+// removed at once; each of the others goes once the file holds what it
+// brought. A file that cannot be read, is damaged, or whose lists do not
+// fit is kept as it is and told, with why and what to do, at every start
+// until it can be joined. fileTime: when the settings file was last
+// written before this start (none where there is no file or a link leads
+// nowhere).
+void joinNewFiles(const QDateTime& fileTime)
 {
     FileState& st = fileState();
-    QStringList added;
-    QList<Notices::NewFileLeft> left;
-    auto run = captured();
-    std::unique_ptr<SavedSettings> newest;
-    QDateTime newestTime;
-    for (const QString& file : FileOps::Numbered(st.path, NewFileSuffix)) {
-        QByteArray bytes;
-        auto kept = std::make_unique<SavedSettings>();
-        if (const QString failed = FileOps::Read(file, bytes); !failed.isEmpty()) {
-            left.append({file, Notices::NewFileLeft::Unreadable, failed});
-            continue;
-        }
-        if (Decode(bytes, *kept) == DecodeStatus::Damaged) {
-            left.append({file, Notices::NewFileLeft::Damaged, QString()});
-            continue;
-        }
-        QStringList names;
-        if (!AddLists(*kept, *run, names)) {
-            left.append({file, Notices::NewFileLeft::TooManyLists, QString()});
-            continue;
-        }
-        st.newFiles << file;
-        added << names;
-        const QDateTime when = QFileInfo(file).lastModified();
-        if (!newest || when >= newestTime) {
-            newest = std::move(kept);
-            newestTime = when;
-        }
-    }
+    struct Found {
+        QString file;
+        QDateTime when;
+    };
+    QList<Found> files;
+    for (const QString& file : FileOps::Numbered(st.path, NewFileSuffix))
+        files.append({file, QFileInfo(file).lastModified()});
+    if (files.isEmpty()) return;
+    std::stable_sort(files.begin(), files.end(), [](const Found& a, const Found& b) { return a.when < b.when; });
 
-    bool settingsBack = false;
-    if (newest) {
-        auto back = std::make_unique<SavedSettings>(*newest);
-        back->CustomListNames = run->CustomListNames;
-        back->CustomLists = run->CustomLists;
-        back->CustomListNo = run->CustomListNo;
-        back->CustomListSelected = run->CustomListSelected;
-        takeChosenList(*newest, *back);
-        settingsBack = !(*back == *run);
-        run = std::move(back);
-    }
     // The run so far is what the settings file holds: read whole, and
     // owing it nothing.
     const bool runIsFile = st.known && !st.readableAgain && !st.owed;
-    if (added.isEmpty() && !settingsBack && runIsFile) {
-        for (const QString& file : std::as_const(st.newFiles))
-            QFile::remove(file);
-        st.newFiles.clear();
+
+    const auto firstRun = firstRunSettings();
+    auto run = captured();
+    QStringList added;
+    QStringList joined;
+    bool settingsBack = false;
+    QList<Notices::NewFileLeft> left;
+    for (const Found& found : std::as_const(files)) {
+        QByteArray bytes;
+        auto kept = std::make_unique<SavedSettings>();
+        auto base = std::make_unique<SavedSettings>();
+        if (const QString failed = FileOps::Read(found.file, bytes); !failed.isEmpty()) {
+            left.append({found.file, Notices::NewFileLeft::Unreadable, failed});
+            continue;
+        }
+        if (!decodeNewFile(bytes, *firstRun, *kept, *base)) {
+            left.append({found.file, Notices::NewFileLeft::Damaged, QString()});
+            continue;
+        }
+        auto out = std::make_unique<SavedSettings>();
+        MergeReport report;
+        const bool fileIsLater = fileTime.isValid() && fileTime > found.when;
+        if (!MergeWithFile(*base, *kept, *run, true, *out, report, fileIsLater)) {
+            left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
+            continue;
+        }
+        // A list changed on both sides keeps its name here, as the run has
+        // it from the settings file; the ".new"'s comes in beside it.
+        for (int i = 0; i < report.keptTwice.size(); ++i) {
+            QString* kept = nullptr;
+            QString* second = nullptr;
+            for (QString& name : out->CustomListNames) {
+                if (name.trimmed() == report.keptTwice[i] && !kept) kept = &name;
+                else if (name.trimmed() == report.secondNames[i] && !second) second = &name;
+            }
+            if (kept && second) std::swap(*kept, *second);
+        }
+        if (SameChoices(*run, *out)) {
+            // It brings nothing the run does not hold already.
+            if (runIsFile) QFile::remove(found.file);
+            else st.newFiles << found.file;
+            continue;
+        }
+        st.newFiles << found.file;
+        joined << found.file;
+        for (const QString& name : listsBroughtIn(*run, *out))
+            if (!added.contains(name)) added << name;
+        auto settingsOnly = std::make_unique<SavedSettings>(*out);
+        settingsOnly->CustomListNames = run->CustomListNames;
+        settingsOnly->CustomLists = run->CustomLists;
+        settingsOnly->CustomListNo = run->CustomListNo;
+        settingsBack = settingsBack || !SameChoices(*run, *settingsOnly);
+        run = std::move(out);
     }
-    if (newest) {
-        Apply(*run);
-        nCustomLists = CountNamedLists(CustomListNames);
-    }
+    Apply(*run);
+    nCustomLists = CountNamedLists(CustomListNames);
 
     // Told with a start-up message of the file's own, if there is one.
     QList<Notice> told;
-    if (!added.isEmpty() || settingsBack)
-        told << Notices::NewFilesJoined(st.newFiles, added, settingsBack);
+    if (!joined.isEmpty())
+        told << Notices::NewFilesJoined(joined, added, settingsBack);
     if (!left.isEmpty())
         told << Notices::NewFilesLeft(left);
     Notice& notice = pendingNotice();
@@ -399,6 +456,8 @@ void ReadPreferences()
     st.path = PreferencesFilePath();
     const QString& path = st.path;
     const QFileInfo info(path);
+    // Taken before a damaged file's kept part is written over it.
+    const QDateTime fileTime = info.exists() ? info.lastModified() : QDateTime();
     if (info.isDir()) {
         firstRun();
         takeAsUnchanged();
@@ -410,13 +469,13 @@ void ReadPreferences()
     // it is, as a file that cannot be read.
     if (info.isSymLink() && !info.exists()) {
         startUnread(Notices::Unreadable(path, Notices::BrokenLink(info.symLinkTarget())));
-        joinNewFiles();
+        joinNewFiles(fileTime);
         return;
     }
     if (!info.exists()) {
         firstRun();
         takeAsUnchanged();
-        joinNewFiles();
+        joinNewFiles(fileTime);
         return;
     }
 
@@ -425,7 +484,7 @@ void ReadPreferences()
     // it is, and is not written over while it cannot be read.
     if (const QString failed = FileOps::Read(path, bytes); !failed.isEmpty()) {
         startUnread(Notices::Unreadable(path, failed));
-        joinNewFiles();
+        joinNewFiles(fileTime);
         return;
     }
 
@@ -439,7 +498,7 @@ void ReadPreferences()
     } else {
         recoverDamaged(bytes);
     }
-    joinNewFiles();
+    joinNewFiles(fileTime);
 }
 
 bool TakeReadNotice(QString& message, QString& explanation)
@@ -470,15 +529,29 @@ bool WritePreferences(QString* reason)
     if (fileThere && !st.owed && st.newFiles.isEmpty() && SameChoices(*st.since, *now))
         return true;
 
-    auto out = std::make_unique<SavedSettings>(*now);
-    MergeReport report;
-    report.runListNo = now->CustomListNo;
-    OnDisk disk;
-    QString failed = mergeWithDisk(*now, *out, report, disk);
-    if (failed.isEmpty()) {
+    // Read, merged and replaced as one step: where another copy saved the
+    // file between the read and the replace, nothing is replaced, and the
+    // file is read and merged again.
+    QString failed;
+    for (int attempt = 0;; ++attempt) {
+        auto out = std::make_unique<SavedSettings>(*now);
+        MergeReport report;
+        report.runListNo = now->CustomListNo;
+        OnDisk disk;
+        failed = mergeWithDisk(*now, *out, report, disk);
+        if (!failed.isEmpty()) break;
         const QByteArray bytes = Encode(*out);
         // A merge that gives what the file holds already writes nothing.
-        if (!disk.read || disk.bytes != bytes) failed = FileOps::Write(st.path, bytes);
+        if (!disk.read || disk.bytes != bytes) {
+            FileOps::Expected expected;
+            // (A folder in the file's place fails the write by itself.)
+            expected.check = disk.read || !QFileInfo::exists(st.path);
+            expected.there = disk.read;
+            expected.bytes = disk.bytes;
+            bool changed = false;
+            failed = FileOps::Write(st.path, bytes, expected, &changed);
+            if (changed && attempt < 20) continue;
+        }
         if (failed.isEmpty()) {
             const bool readableAgain = st.readableAgain;
             knowFile(bytes);
@@ -486,6 +559,7 @@ bool WritePreferences(QString* reason)
             if (disk.changed && (report.ListsJoined() || report.settingsFromFile || readableAgain))
                 pendingNotice() = Notices::Merged(report, readableAgain);
         }
+        break;
     }
     if (reason) *reason = failed;
     return failed.isEmpty();
@@ -524,7 +598,9 @@ QString NewFilePath()
 QString KeepInNewFile(QString* reason)
 {
     const QString path = NewFilePath();
-    const QString failed = FileOps::WriteNew(path, Encode(*currentSettings()));
+    // What the run changed is what comes back: its settings, then what it
+    // had of the settings file.
+    const QString failed = FileOps::WriteNew(path, Encode(*currentSettings()) + Encode(*fileState().since));
     if (reason) *reason = failed;
     return failed.isEmpty() ? path : QString();
 }

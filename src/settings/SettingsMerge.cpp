@@ -56,15 +56,21 @@ struct Lists {
 // any box of it, else the file's whole selection. Taken a box at a time it
 // could give a selection neither side chose (none at all, where each side
 // unticked one of two).
+// fileIsLater: where both sides changed it, the file's value is the later
+// one, and wins.
 template <typename T>
-void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile)
+void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile, bool fileIsLater)
 {
-    out = now == since ? file : now;
+    out = now == since || (fileIsLater && file != since) ? file : now;
     fromFile = fromFile || out != now;
 }
 
-void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff)
+void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff,
+                  bool later = false)
 {
+    const auto Pick = [later](const auto& since, const auto& now, const auto& file, auto& out, bool& fromFile) {
+        Preferences::Pick(since, now, file, out, fromFile, later);
+    };
     Pick(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, ff);
     Pick(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, ff);
     Pick(s.FormTop, n.FormTop, f.FormTop, o.FormTop, ff);
@@ -124,11 +130,11 @@ bool Place(const std::vector<Incoming>& lists, SavedSettings& into)
 } // namespace
 
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, bool fileWhole,
-                   SavedSettings& out, MergeReport& report)
+                   SavedSettings& out, MergeReport& report, bool fileIsLater)
 {
     report = MergeReport();
     out = now;
-    PickSettings(since, now, file, out, report.settingsFromFile);
+    PickSettings(since, now, file, out, report.settingsFromFile, fileIsLater);
 
     const Lists s(since), n(now), f(file);
     // A list cut off a damaged file is no list the file deleted.
@@ -187,11 +193,11 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
     const bool runListGone = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
         && !runListKept;
     report.runListNo = runListGone ? -1 : runNo;
-    if (n.Chosen() != s.Chosen()) {
+    const int fileNo = file.CustomListNo;
+    const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
+    if (n.Chosen() != s.Chosen() && !(fileIsLater && f.Chosen() != s.Chosen())) {
         out.CustomListNo = report.runListNo;
     } else {
-        const int fileNo = file.CustomListNo;
-        const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
         if (fileChoseAList) {
             const Lists o(out);
             out.CustomListNo = o.slotOf.value(f.keyOf[std::size_t(fileNo)], -1);

@@ -42,9 +42,11 @@ struct MergeReport {
 // (the pages hold slot numbers), the file's fill free slots in the file's
 // order. fileWhole False (a damaged file): a list missing from the file was
 // cut off, not deleted. False when the lists do not all fit; `out` is then
-// unusable.
+// unusable. fileIsLater: the file got its values after `now` was kept (a
+// ".new" joined after a later save): a setting (or the chosen list) that
+// both sides changed takes the file's value, never the older one of `now`.
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, bool fileWhole,
-                   SavedSettings& out, MergeReport& report);
+                   SavedSettings& out, MergeReport& report, bool fileIsLater = false);
 
 // Each list of `from` that `into` does not hold as it is joins `into` in a
 // free slot, under its own name or, where `into` has another list of that

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <cerrno>
+#include <cstring>
+
 namespace Preferences::Notices {
 
 namespace {
@@ -41,6 +44,25 @@ QString reasonLine(const QString& reason)
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     return QStringLiteral("Reason: ") + text;
+}
+
+// What the learner may do about a write the disk failed, going by the
+// system's reason: make room where the disk is full, lift a limit on the
+// size of files (ulimit -f),
+// get the right to write where it is refused, else nothing but note the
+// lists.
+QString mendFor(const QString& reason)
+{
+    const auto is = [&reason](int error) { return reason.trimmed() == QString::fromLocal8Bit(std::strerror(error)); };
+    if (is(ENOSPC) || is(EDQUOT))
+        return QStringLiteral("to free some disk space");
+    if (is(EFBIG))
+        return QStringLiteral("to lift the limit set on the size of your files");
+    if (is(EACCES) || is(EPERM))
+        return QStringLiteral("to make the settings folder and file writable for you");
+    if (is(EROFS))
+        return QStringLiteral("to make the disk that holds the settings file writable");
+    return QString();
 }
 
 // Nothing of the file could be taken for settings of this program, nor any
@@ -144,25 +166,29 @@ Notice Merged(const MergeReport& report, bool readableAgain)
 
 Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool settings)
 {
-    const QString when = QStringLiteral("when your settings could not be saved as the program closed");
+    const bool several = files.size() > 1;
+    const QString when = several ? QStringLiteral("in new files when your settings could not be saved as the program "
+                                                  "closed")
+                                 : QStringLiteral("in a new file when your settings could not be saved as the program "
+                                                  "closed");
     QString what;
     if (lists.isEmpty())
-        what = QStringLiteral("The settings you had then were kept in a new file %1, and are back:").arg(when);
+        what = QStringLiteral("What you changed in your settings then was kept %1, and is back:").arg(when);
     else if (settings)
-        what = (lists.size() == 1 ? QStringLiteral("The settings you had then and the custom list %1 were kept in a "
-                                                   "new file %2, and are back:")
-                                  : QStringLiteral("The settings you had then and the custom lists %1 were kept in a "
-                                                   "new file %2, and are back:"))
+        what = (lists.size() == 1 ? QStringLiteral("What you changed in your settings then and the custom list %1 were "
+                                                   "kept %2, and are back:")
+                                  : QStringLiteral("What you changed in your settings then and the custom lists %1 "
+                                                   "were kept %2, and are back:"))
                    .arg(quotedNames(lists), when);
     else
-        what = (lists.size() == 1 ? QStringLiteral("The custom list %1 was kept in a new file %2, and is back among "
-                                                   "your lists:")
-                                  : QStringLiteral("The custom lists %1 were kept in a new file %2, and are back "
-                                                   "among your lists:"))
+        what = (lists.size() == 1 ? QStringLiteral("The custom list %1 was kept %2, and is back among your lists:")
+                                  : QStringLiteral("The custom lists %1 were kept %2, and are back among your lists:"))
                    .arg(quotedNames(lists), when);
-    return {lists.isEmpty() ? QStringLiteral("Settings kept in a new file are back")
-                            : QStringLiteral("Custom lists kept in a new file were added"),
-            what + CR + files.join(CR)};
+    const QString title = lists.isEmpty()
+        ? (several ? QStringLiteral("Settings kept in new files are back") : QStringLiteral("Settings kept in a new file are back"))
+        : (several ? QStringLiteral("Custom lists kept in new files were added")
+                   : QStringLiteral("Custom lists kept in a new file were added"));
+    return {title, what + CR + files.join(CR)};
 }
 
 Notice NewFilesLeft(const QList<NewFileLeft>& files)
@@ -238,8 +264,11 @@ Notice SaveFailed(const QString& path, const QString& reason, bool closing)
         return {QStringLiteral("Error - Your settings could not be saved"),
                 what + QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")
                     + CR + CR
-                    + QStringLiteral("Press 'Cancel' to go back to the program, for example to free some disk space "
-                                     "or to note your lists.")};
+                    + (mendFor(reason).isEmpty()
+                           ? QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")
+                           : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your "
+                                            "lists.")
+                                 .arg(mendFor(reason)))};
     return {QStringLiteral("Error - Your settings could not be saved"),
             what
                 + QStringLiteral("Your custom lists and settings stay as they are while the program runs. The "
@@ -256,7 +285,9 @@ Notice KeepInNewFile(const QString& path, const QString& reason, const QStringLi
     case Refusal::TooManyLists: mend = QStringLiteral("to delete custom lists you no longer need"); break;
     case Refusal::BrokenLink: mend = QStringLiteral("to put back the file that the link leads to"); break;
     case Refusal::Unreadable: mend = QStringLiteral("to make the settings file readable again"); break;
-    case Refusal::None: mend = QStringLiteral("to free some disk space or to make the settings file writable"); break;
+    case Refusal::None:
+        mend = mendFor(reason).isEmpty() ? QStringLiteral("to note your custom lists") : mendFor(reason);
+        break;
     }
     const QString lost = lists.isEmpty()
         ? QStringLiteral("your settings")

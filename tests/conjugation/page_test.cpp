@@ -47,6 +47,23 @@ class PageTest : public QObject {
         return o;
     }
 
+    // Rows for a case run with vosotros shown and hidden.
+    static void VosotrosRows()
+    {
+        QTest::addColumn<bool>("noVos");
+        QTest::newRow("vosotros shown") << false;
+        QTest::newRow("vosotros hidden") << true;
+    }
+    // The page on the first three groups with every verb type ticked.
+    bool StartWithEveryVerb(bool noVos)
+    {
+        ConjFixture::Options o;
+        o.groups = {true, true, true, false};
+        o.noVos = noVos;
+        o.more = [] { Preferences::VerbTypes.fill(true); };
+        return f.start(o);
+    }
+
 private slots:
     void cleanup() { f.stop(); }
 
@@ -246,18 +263,12 @@ private slots:
     // one; only decir says "di"; a verb without a pronoun keeps its texts.
     void commandTextsAreTrueForTheFormClicked_data()
     {
-        QTest::addColumn<bool>("noVos");
-        QTest::newRow("vosotros shown") << false;
-        QTest::newRow("vosotros hidden") << true;
+        VosotrosRows();
     }
     void commandTextsAreTrueForTheFormClicked()
     {
         QFETCH(bool, noVos);
-        ConjFixture::Options o;
-        o.groups = {true, true, true, false};
-        o.noVos = noVos;
-        o.more = [] { Preferences::VerbTypes.fill(true); };
-        QVERIFY(f.start(o));
+        QVERIFY(StartWithEveryVerb(noVos));
         WndMain* w = f.w;
         struct Case {
             const char* verb;
@@ -304,6 +315,60 @@ private slots:
             if (c.row == 3 || c.row == 2)
                 f.shot(QStringLiteral("conj-command-text-%1-%2-%3")
                            .arg(QString::fromUtf8(c.verb), QString::number(c.column), noVos ? QStringLiteral("novos") : QStringLiteral("vos")));
+            ConjFixture::Click(w->cn0bnClose);
+        }
+    }
+
+    // The present subjunctive's nosotros and vosotros that undo the yo
+    // form's change, and a reflexive verb's gerund: the text clicked says
+    // what the form does, so following it gives the form.
+    void pluralsAndReflexiveGerundsSayWhatTheyDo_data()
+    {
+        VosotrosRows();
+    }
+    void pluralsAndReflexiveGerundsSayWhatTheyDo()
+    {
+        QFETCH(bool, noVos);
+        QVERIFY(StartWithEveryVerb(noVos));
+        WndMain* w = f.w;
+        struct Case {
+            const char* verb;
+            int row; // 4 nosotros, 5 vosotros of the present subjunctive; 0 the gerund
+            const char* form;
+            QStringList says;
+        };
+        const QString reflexive = QStringLiteral("join se to the end, and write an accent");
+        const std::vector<Case> cases = {
+            {"pensar", 4, "pensemos", {QStringLiteral("reverse the stem change in nosotros/vosotros")}},
+            {"enviar", 4, "enviemos", {QStringLiteral("Keep the accent change except for nosotros and vosotros")}},
+            {"adquirir", 4, "adquiramos", {QStringLiteral("Reverse the i->ie stem change for nosotros/vosotros")}},
+            {"prohibir", 4, "prohibamos", {QStringLiteral("but not in nosotros/vosotros")}},
+            {"empezar", 4, "empecemos", {QStringLiteral("reverse the stem change"), QStringLiteral("z to c")}},
+            {"pensar", 5, "penséis", {QStringLiteral("reverse the stem change in nosotros/vosotros")}},
+            {"levantarse", 0, "levantándose", {QStringLiteral("Replace the ar ending with ando"), reflexive}},
+            {"vestirse", 0, "vistiéndose", {QStringLiteral("Replace e with i"), reflexive}},
+            {"irse", 0, "yéndose", {QStringLiteral("yendo"), reflexive}},
+        };
+        for (const Case& c : cases) {
+            if (noVos && c.row == 5) continue;
+            const QString trace = QString::fromUtf8(c.verb) + QStringLiteral(" ") + QString::fromUtf8(c.form);
+            const int v = ConjFixture::Verb(QString::fromUtf8(c.verb));
+            QVERIFY2(f.show(v), qPrintable(trace));
+            QPoint at;
+            if (c.row == 0) {
+                QCOMPARE(VerbList::PresentPart[v], QString::fromUtf8(c.form));
+                const auto& e = w->cn0Edges;
+                at = QPoint(e.colStart[5] + (e.colEnd[5] - e.colStart[5]) * 3 / 4, int((e.rowStart[5] + e.rowEnd[5]) / 2));
+            } else {
+                QCOMPARE(VerbList::PresentSubj[v][c.row - 1], QString::fromUtf8(c.form));
+                at = f.cell(2, 4, 3, c.row);
+            }
+            f.press(at.x(), at.y());
+            QVERIFY2(w->ConjMode == 1, qPrintable(trace));
+            const QString text = w->ConjMsg[0];
+            for (const QString& s : c.says) QVERIFY2(text.contains(s), qPrintable(trace + QStringLiteral(": ") + text));
+            QVERIFY2(!text.contains(QStringLiteral("Remove the o")), qPrintable(trace + QStringLiteral(": ") + text));
+            f.shot(QStringLiteral("conj-text-%1-%2-%3").arg(QString::fromUtf8(c.verb), QString::number(c.row), noVos ? QStringLiteral("novos") : QStringLiteral("vos")));
             ConjFixture::Click(w->cn0bnClose);
         }
     }

@@ -61,6 +61,8 @@ std::vector<std::pair<std::string, QString>> allTexts()
     }
     out.emplace_back("PresentPartStr", PresentPartStr);
     out.emplace_back("PastPartStr", PastPartStr);
+    out.emplace_back("PresentPartReflStr", PresentPartReflStr);
+    out.emplace_back("PresSubjProhibStr", PresSubjProhibStr);
     return out;
 }
 
@@ -87,6 +89,17 @@ TEST_F(TextsB, RepresentativeTextsWordForWord)
                        "Change 3rd person plural ending ieron to yeron.*Add an accent to the i in the others."},
         {&PretIrrNoVos[4], "2The verbs dar and ver*are irregular with endings : i,iste,io,imos,ieron"},
         {&FutureStr[1], "1Add endings é,ás,á,emos,éis,án to the infinitive"},
+        // The o of the yo form, or its oy (doy, estoy: demos, estemos).
+        {&PresSubjStr[1], "3Remove the o (oy) of the yo form of the present tense*For ar verbs add the endings : "
+                          "e,es,e,emos,éis,en*For er/ir verbs add the endings : a,as,a,amos,áis,an"},
+        // avergonzarse: avergüenzo.
+        {&PresentStem[1], "2o->ue stem changing verb.  Replace o with ue (üe after g)*Applies to all singular and 3rd person plural"},
+        // prohibir's nosotros and vosotros lose the accent of prohíbo.
+        {&static_cast<const QString&>(PresSubjProhibStr), "2Prohibir keeps the accent of prohíbo in singular and 3rd person*"
+                                                          "plural, but not in nosotros/vosotros : prohibamos, prohibáis"},
+        // A reflexive gerund: the pronoun joined, the accent it then needs.
+        {&static_cast<const QString&>(PresentPartReflStr), "2Reflexive verbs : join se to the end, and write an accent on the*"
+                                                           "a or e before nd : levantándose, vistiéndose, yéndose"},
         {&PresSubjStem[2], "3o->ue stem changing ir verb.   Keep the stem changes from the yo*of the present for all singular "
                            "and 3rd person plural.  Reverse the*o->ue stem change and reapply as o->u for nosotros/vosotros"},
         {&PresSubjRule[1], "2All verbs with rule changes in the yo of the present tense*have the same rule changes in the present subjunctive"},
@@ -123,7 +136,7 @@ TEST_F(TextsB, EveryArrayFilledFromOneToItsBound)
         EXPECT_TRUE(f.first[0].isEmpty());
         for (int i = 1; i <= f.bound; ++i) EXPECT_EQ(f.first[i].isEmpty(), i > f.filledTo) << "index " << i;
     }
-    EXPECT_EQ(allTexts().size(), 112u);
+    EXPECT_EQ(allTexts().size(), 114u);
 }
 
 TEST_F(TextsB, LineCountDigitMatchesTheLines)

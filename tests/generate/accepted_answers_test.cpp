@@ -1,13 +1,15 @@
 // What counts as a right answer, on items of the shipped verb list built as
 // the item drawing builds them: the -se subjunctive, today's spelling,
-// both participles of a verb that has two, valer's older command, irse's
-// "idos", and in a translation the same form of a verb that
+// both participles of a verb that has two, the second forms the Academy
+// gives beside the table's (satisface, irgo, prediré, idos), and in a translation the same form of a verb that
 // has the meaning the row shows, note included.
 #include "ItemsOnRealTable.h"
 
 #include "engine/SecondParticiple.h"
 #include "generate/AcceptedAnswers.h"
 #include "generate/LinkedPhrase.h"
+#include "generate/SecondForms.h"
+#include "generate/TenseCodes.h"
 
 #include <map>
 
@@ -228,6 +230,105 @@ TEST_F(Accepted, TypedAnswersOfVerbTestItems)
     }
 }
 
+// The last person a tense code asks: 4 for a command, 5 for a conjugated
+// tense, -1 (none) for the participles and the infinitive.
+int LastPerson(int tense)
+{
+    if (tense == TenseCode::Imperative) return 4;
+    return TenseCode::IsConjugated(tense) ? 5 : -1;
+}
+
+// The forms the Academy's norms give as right beside the table's: each
+// typed form is right where its shown form is asked, in the fill-in page
+// and the translation grid alike, and nowhere else in that tense; the
+// table keeps showing its own form. The list is the whole of them: no
+// other verb, tense or person has a second form.
+TEST_F(Accepted, TheAcademysSecondForms)
+{
+    struct Pair {
+        const char* verb;
+        const char* typed;
+        const char* shown;
+        int tense;  // TenseCode
+        int person; // 0..5, a command's 0..4 (a negative's shown form starts with "no "), -1
+    };
+    // clang-format off
+    const Pair pairs[] = {
+        {"satisfacer", "satisface", "satisfaz", 15, 0},
+        {"erguir", "irgo", "yergo", 0, 0}, {"erguir", "irgues", "yergues", 0, 1},
+        {"erguir", "irgue", "yergue", 0, 2}, {"erguir", "irguen", "yerguen", 0, 5},
+        {"erguir", "irga", "yerga", 8, 0}, {"erguir", "irgas", "yergas", 8, 1},
+        {"erguir", "irga", "yerga", 8, 2}, {"erguir", "irgan", "yergan", 8, 5},
+        {"erguir", "irgue", "yergue", 15, 0}, {"erguir", "irga", "yerga", 15, 1}, {"erguir", "irgan", "yergan", 15, 4},
+        {"erguir", "no irgas", "no yergas", 15, 0}, {"erguir", "no irga", "no yerga", 15, 1},
+        {"erguir", "no irgan", "no yergan", 15, 4},
+        {"predecir", "prediré", "predeciré", 3, 0}, {"predecir", "predirás", "predecirás", 3, 1},
+        {"predecir", "predirá", "predecirá", 3, 2}, {"predecir", "prediremos", "predeciremos", 3, 3},
+        {"predecir", "prediréis", "predeciréis", 3, 4}, {"predecir", "predirán", "predecirán", 3, 5},
+        {"predecir", "prediría", "predeciría", 4, 0}, {"predecir", "predirías", "predecirías", 4, 1},
+        {"predecir", "prediría", "predeciría", 4, 2}, {"predecir", "prediríamos", "predeciríamos", 4, 3},
+        {"predecir", "prediríais", "predeciríais", 4, 4}, {"predecir", "predirían", "predecirían", 4, 5},
+        {"contradecir", "contradeciré", "contradiré", 3, 0}, {"contradecir", "contradecirás", "contradirás", 3, 1},
+        {"contradecir", "contradecirá", "contradirá", 3, 2}, {"contradecir", "contradeciremos", "contradiremos", 3, 3},
+        {"contradecir", "contradeciréis", "contradiréis", 3, 4}, {"contradecir", "contradecirán", "contradirán", 3, 5},
+        {"contradecir", "contradeciría", "contradiría", 4, 0}, {"contradecir", "contradecirías", "contradirías", 4, 1},
+        {"contradecir", "contradeciría", "contradiría", 4, 2}, {"contradecir", "contradeciríamos", "contradiríamos", 4, 3},
+        {"contradecir", "contradeciríais", "contradiríais", 4, 4}, {"contradecir", "contradecirían", "contradirían", 4, 5},
+        {"ir", "vayamos", "vamos", 15, 2},
+        {"irse", "vayámonos", "vámonos", 15, 2},
+        {"pudrir", "podrir", "pudrir", 16, -1},
+        {"valer", "val", "vale", 15, 0},
+        {"irse", "idos", "íos", 15, 3},
+    };
+    // clang-format on
+    auto sign = [](const Pair& p) { return !QString::fromUtf8(p.shown).startsWith(QStringLiteral("no ")); };
+    // Is `typed` a second form of this verb, tense, person and sign?
+    auto listed = [&](const char* verb, const QString& typed, int tense, int person, bool positive) {
+        for (const Pair& p : pairs)
+            if (QString::fromUtf8(p.verb) == U(verb) && U(p.typed) == typed && p.tense == tense && p.person == person
+                && sign(p) == positive)
+                return true;
+        return false;
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(std::string(p.verb) + ": " + p.typed + " for " + p.shown);
+        ASSERT_GE(V(p.verb), 0);
+        TenseItem(p.verb, p.tense, p.person, sign(p));
+        EXPECT_EQ(Answer[0], U(p.shown));
+        EXPECT_TRUE(IsAcceptedAnswer(0, U(p.typed), false));
+        EXPECT_TRUE(IsAcceptedAnswer(0, U(p.typed), true));
+        EXPECT_EQ(AcceptedAnswers(0, false).first(), U(p.shown));
+        // Every other person and sign of the tense refuses it.
+        const bool imperative = p.tense == 15, personal = p.person >= 0;
+        for (int person = personal ? 0 : -1; person <= LastPerson(p.tense); ++person) {
+            for (bool positive : {true, false}) {
+                if (!imperative && !positive) continue;
+                TenseItem(p.verb, p.tense, person, positive);
+                const bool right = Answer[0] == U(p.typed) || listed(p.verb, U(p.typed), p.tense, person, positive);
+                EXPECT_EQ(IsAcceptedAnswer(0, U(p.typed), false), right) << "person " << person << " " << positive;
+            }
+        }
+    }
+    // No second form beyond the list, over every verb, tense and person.
+    int found = 0;
+    for (int v = 0; v < VerbList::nVerbs; ++v) {
+        for (int tense = 0; tense < 17; ++tense) {
+            const bool imperative = tense == 15, personal = LastPerson(tense) >= 0;
+            for (int person = personal ? 0 : -1; person <= LastPerson(tense); ++person) {
+                for (bool positive : {true, false}) {
+                    if (!imperative && !positive) continue;
+                    for (const QString& second : SecondForms(v, tense, FormOf(v, tense, person, positive))) {
+                        ++found;
+                        EXPECT_TRUE(listed(VerbList::Infinitive[v].toUtf8().constData(), second, tense, person, positive))
+                            << VerbList::Infinitive[v].toStdString() << " " << second.toStdString();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(found, int(std::size(pairs)));
+}
+
 TEST_F(Accepted, TypedPhrasesOfLinkedItems)
 {
     struct Case {
@@ -266,6 +367,9 @@ TEST_F(Accepted, TypedPhrasesOfLinkedItems)
         {"conmover", 0, 1, "necesitas trasladar", false},
         {"conmover", 0, 1, "necesitas conmover", true},
         {"andar", 0, 0, "necesito caminar", false},
+        // pudrir's second infinitive.
+        {"pudrir", 1, 2, "quiere podrir", true},
+        {"pudrir", 1, 2, "quiere pudrir", true},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -74,6 +74,25 @@ class PuzzlePrintTest : public QObject {
         w->SelectedCol = -1;
     }
 
+    // The dark block at the top of a print's first page: the grid, in
+    // points of the printed page.
+    static QRect GridBox(const QString& file)
+    {
+        const QImage page = PdfInk::Render(file, 1, 72);
+        QRect box;
+        for (int y = 0; y < page.height(); ++y) {
+            int first = -1, last = -1;
+            for (int x = 0; x < page.width(); ++x)
+                if (page.constScanLine(y)[x] < 100) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            if (first < 0 && !box.isNull()) break;
+            if (first >= 0) box |= QRect(first, y, last - first + 1, 1);
+        }
+        return box;
+    }
+
     struct State {
         XWords::Grid<QString, XWords::MaxSearchSide> typed;
         std::array<bool, XWords::MaxClueLines> found;
@@ -138,8 +157,8 @@ private slots:
     // Where the clues cannot stand under the grid at a readable size, the
     // grid has the first page to itself and every clue comes once, under
     // its list's heading, over the pages the dialog offered; the answer
-    // print of a crossword is its grid alone, as large as the page allows
-    // (as large as the puzzle's, or larger), and prints no clue.
+    // print of a crossword is its grid alone, as large as the puzzle's, and
+    // prints no clue.
     void everyClueOnceOverThePages_data()
     {
         QTest::addColumn<bool>("search");
@@ -201,28 +220,72 @@ private slots:
         w->PrintCW(true);
         QCOMPARE(PrintFixture::Pages(answers), 1);
         QVERIFY(!PrintFixture::Text(answers).contains(QStringLiteral("clue")));
-        // The dark block at the top of both first pages: the grid, centred
-        // across the page, as wide as the page's width or height allows.
-        auto grid = [](const QString& file) {
-            const QImage page = PdfInk::Render(file, 1, 72);
-            QRect box;
-            for (int y = 0; y < page.height(); ++y) {
-                int first = -1, last = -1;
-                for (int x = 0; x < page.width(); ++x)
-                    if (page.constScanLine(y)[x] < 100) {
-                        if (first < 0) first = x;
-                        last = x;
-                    }
-                if (first < 0 && !box.isNull()) break;
-                if (first >= 0) box |= QRect(first, y, last - first + 1, 1);
-            }
-            return box;
-        };
-        const QRect alone = grid(answers), puzzle = grid(pdf);
-        QVERIFY(alone.width() >= puzzle.width());
-        QCOMPARE(alone.center().x(), puzzle.center().x());
+        // The answers' grid is the puzzle's: as large, at the same place.
+        QCOMPARE(GridBox(answers), GridBox(pdf));
+    }
+
+    // A crossword's answer print has the grid of its puzzle print, as
+    // large and at the same place, whether the clues stand under the grid
+    // or on pages of their own; its letters are read back whole. A word
+    // search's answers take the page.
+    void answerGridIsThePuzzleGrid_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("landscape");
+        const std::pair<QPageSize::PageSizeId, const char*> papers[] = {
+            {QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}, {QPageSize::A5, "A5"}, {QPageSize::A6, "A6"}};
+        for (const auto& [side, lines] : {std::pair(11, 14), std::pair(19, 20)})
+            for (const auto& [paper, name] : papers)
+                for (const bool landscape : {false, true})
+                    QTest::addRow("%d x %d, %s%s", side, side, name, landscape ? " landscape" : "")
+                        << side << lines << int(paper) << landscape;
+    }
+    void answerGridIsThePuzzleGrid()
+    {
+        QFETCH(int, side);
+        QFETCH(int, lines);
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        PrintFixture::Crossword(w, side, lines, {QStringLiteral("I speak"), QStringLiteral("they would have eaten"), QStringLiteral("you (plural) got up")});
+        for (int c = 0; c < side; ++c)
+            for (int r = 0; r < side; ++r) XWords::LetterActual[c][r] = QStringLiteral("g");
+        f.layout = QPageLayout(QPageSize(QPageSize::PageSizeId(paper)), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                               QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        const QString tag = QStringLiteral("%1-%2-%3").arg(side).arg(paper).arg(landscape);
+        const QString puzzle = f.next(QStringLiteral("grid-puzzle-") + tag);
+        w->PrintCW(false);
+        const QString answers = f.next(QStringLiteral("grid-answers-") + tag);
+        w->PrintCW(true);
+        PrintFixture::Picture(puzzle, QStringLiteral("print-grid-puzzle-") + tag);
+        PrintFixture::Picture(answers, QStringLiteral("print-grid-answers-") + tag);
+        QVERIFY2(PrintFixture::Pages(puzzle) >= 1, "the paper holds the puzzle");
+        QCOMPARE(PrintFixture::Pages(answers), 1);
+        const QRect a = GridBox(answers), p = GridBox(puzzle);
+        QVERIFY(!p.isEmpty());
+        QCOMPARE(a, p);
+        // Every white cell's letter, whole, and no clue.
+        const QString text = PrintFixture::Text(answers);
+        int white = 0;
+        for (int c = 0; c < side; ++c)
+            for (int r = 0; r < side; ++r) white += XWords::GridColor[c][r] == 0;
+        QCOMPARE(int(text.count(QLatin1Char('g'))), white);
+        QVERIFY(!text.contains(QStringLiteral("speak")));
+    }
+
+    void wordSearchAnswersTakeThePage()
+    {
+        PrintFixture::Crossword(w, 12, 10, {QStringLiteral("they offered")}, true);
+        const QString puzzle = f.next(QStringLiteral("search-grid-puzzle"));
+        w->PrintCW(false);
+        const QString answers = f.next(QStringLiteral("search-grid-answers"));
+        w->PrintCW(true);
+        const QRect a = GridBox(answers), p = GridBox(puzzle);
+        QVERIFY2(a.width() > p.width(), qPrintable(QStringLiteral("%1 against %2").arg(a.width()).arg(p.width())));
         const QSizeF page = f.layout.paintRect(QPageLayout::Point).size();
-        QVERIFY2(alone.width() + 19 > std::min(page.width(), page.height() - 12), qPrintable(QStringLiteral("%1 wide").arg(alone.width())));
+        QVERIFY2(a.width() + 19 > std::min(page.width(), page.height() - 12), qPrintable(QStringLiteral("%1 wide").arg(a.width())));
+        QCOMPARE(a.center().x(), p.center().x());
     }
 
     void puzzleWithoutCluesStillPrints()

@@ -250,10 +250,11 @@ private slots:
             QaFixture::GrabTwoSizes(w, tag + QStringLiteral("-filled"));
             QaFixture::Click(w->vt2bn(4));
             QCOMPARE(w->ThisScreen, area == 0 ? Screen::VerbTestGrid : Screen::LinkedGrid);
+            QaFixture::Type(w->vtEdit(0), QStringLiteral("h"));
             QaFixture::Click(w->vt2bn(3));
             QCOMPARE(w->ThisScreen, area == 0 ? Screen::VerbTestSetup : Screen::LinkedSetup);
             QVERIFY(f.messages.isEmpty());
-            // The new test waits for the top bar: closing asks first.
+            // The new test, begun, waits for the top bar: closing asks first.
             QVERIFY(w->close());
             QCOMPARE(f.messages.size(), 1);
             QVERIFY2(f.messages[0].contains(QStringLiteral("without finishing")), qPrintable(f.messages[0]));

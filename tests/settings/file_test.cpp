@@ -318,12 +318,13 @@ void recordMessages(QList<Shown>& shown, bool answer)
     });
 }
 
-// Runs `write` with files limited to `limit` bytes and SIGXFSZ ignored, so
-// that a write past the limit stops short (as on a full disk) rather than
-// ending the process. The limit holds for root too.
+// Runs `write` with files limited to `limit` bytes, SIGXFSZ as a program
+// started from a shell has it (it ends the process): the writers must turn
+// a write past the limit into a failure that stops short, as on a full
+// disk. The limit holds for root too.
 void underSizeLimit(rlim_t limit, const std::function<void()>& write)
 {
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_DFL);
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
@@ -1140,10 +1141,12 @@ TEST_F(SettingsFile, FilesBesideTheSettingsFileStayAtStart)
 }
 
 // The ".new" files that a close which could not save left beside the file
-// come back at the next start: their lists join the run's (beside one of
-// the same name that differs), the settings of the newest are the run's,
-// the learner is told where they came from, and the files go only once the
-// settings file holds it all.
+// (here one record each, as an earlier version kept them) come back at the
+// next start: their lists join the run's (beside one of the same name that
+// differs), their settings apart from the first-run values count as those
+// runs' changes, the later file's over the earlier, the learner is told
+// where they came from, and the files go only once the settings file holds
+// it all.
 TEST_F(SettingsFile, NewFilesJoinTheNextStart)
 {
     learnersFile(home.path()); // alpha (verb 3), beta (verb 4), grid 4
@@ -1174,10 +1177,10 @@ TEST_F(SettingsFile, NewFilesJoinTheNextStart)
     ReadPreferences();
     QString message, explanation;
     ASSERT_TRUE(TakeReadNotice(message, explanation));
-    EXPECT_EQ(message, QStringLiteral("Custom lists kept in a new file were added"));
-    EXPECT_EQ(explanation, QStringLiteral("The settings you had then and the custom lists \"beta (2)\", \"nueva\", "
-                                          "\"otra\" were kept in a new file when your settings could not be saved "
-                                          "as the program closed, and are back:\r")
+    EXPECT_EQ(message, QStringLiteral("Custom lists kept in new files were added"));
+    EXPECT_EQ(explanation, QStringLiteral("What you changed in your settings then and the custom lists \"beta (2)\", "
+                                          "\"nueva\", \"otra\" were kept in new files when your settings could not "
+                                          "be saved as the program closed, and are back:\r")
                   + path + QStringLiteral(".new\r") + path + QStringLiteral(".new-2"));
     EXPECT_EQ(nCustomLists, 5);
     EXPECT_EQ(GridSizeIdx, 5) << "the newest file's settings";
@@ -1210,8 +1213,10 @@ TEST_F(SettingsFile, NewFilesJoinTheNextStart)
 
 // What the close question promises to keep in a new file is what the next
 // start gives back: a run whose settings file was a link that led nowhere
-// ticked a tense and made a list; once the link leads to the file again,
-// both come back and reach the file, and only then does the new file go.
+// (so it started from first-run values) ticked a tense and made a list;
+// once the link leads to the file again, both come back, every other
+// setting keeps the file's value, and only once that reaches the file does
+// the new file go.
 TEST_F(SettingsFile, WhatACloseKeptInANewFileComesBack)
 {
     learnersFile(home.path());
@@ -1242,11 +1247,11 @@ TEST_F(SettingsFile, WhatACloseKeptInANewFileComesBack)
     SetHomeFolder(home.path());
     ReadPreferences();
     ASSERT_TRUE(TakeReadNotice(message, explanation));
-    EXPECT_TRUE(explanation.startsWith(QStringLiteral("The settings you had then and the custom list \"nuevo\" were "
-                                                      "kept in a new file")))
+    EXPECT_TRUE(explanation.startsWith(QStringLiteral("What you changed in your settings then and the custom list "
+                                                      "\"nuevo\" were kept in a new file")))
         << explanation.toStdString();
-    EXPECT_TRUE(Tenses[5]) << "the settings came back";
-    EXPECT_EQ(GridSizeIdx, 1) << "as the run had them, first-run values and all";
+    EXPECT_TRUE(Tenses[5]) << "what the run changed came back";
+    EXPECT_EQ(GridSizeIdx, 4) << "the file's, not the first-run value the run started from";
     ProgramOK = true;
     EXPECT_TRUE(WritePreferences());
     EXPECT_FALSE(QFileInfo::exists(newFile));

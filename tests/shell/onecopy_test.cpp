@@ -8,6 +8,7 @@
 #include "ui/shell/OneCopy.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QSysInfo>
 #include <QSignalSpy>
@@ -15,10 +16,12 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <cstring>
 #include <thread>
 #include <vector>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/file.h>
@@ -90,6 +93,66 @@ class OneCopyTest : public QObject {
             return false;
         file.close();
         return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    }
+
+    // Runs `check` as another user (nobody), in a process of its own, with
+    // the home folder that user's: root opens any file whatever its mode,
+    // so a case that rests on a refused permission, run as root (as CI
+    // runs), would test nothing. What failed, "" where nothing did.
+    static QString AsAnotherUser(const QString& homeFolder, const std::function<QString()>& check)
+    {
+        constexpr uid_t Nobody = 65534;
+        int out[2];
+        if (::pipe(out) != 0) return QStringLiteral("no pipe");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(out[0]);
+            QByteArray failed;
+            QDirIterator all(homeFolder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                             QDirIterator::Subdirectories);
+            bool given = ::chown(QFile::encodeName(homeFolder).constData(), Nobody, Nobody) == 0;
+            while (all.hasNext())
+                given = ::lchown(QFile::encodeName(all.next()).constData(), Nobody, Nobody) == 0 && given;
+            if (!given || ::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                failed = "could not become another user";
+            else
+                failed = check().toUtf8();
+            if (::write(out[1], failed.constData(), std::size_t(failed.size())) != failed.size()) ::_exit(2);
+            ::_exit(failed.isEmpty() ? 0 : 1);
+        }
+        ::close(out[1]);
+        QByteArray said;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, int(n));
+        ::close(out[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return QString();
+        return said.isEmpty() ? QStringLiteral("the other user's process ended with %1").arg(status)
+                              : QString::fromUtf8(said);
+    }
+
+    // What a learner's start, and a later one, find where a lock file of
+    // the learner (content `note`, mode `mode`) stood at the lock's name:
+    // the first runs, holding a lock file only the learner may open, with a
+    // note naming this computer; the later one finds the lock held. "" or
+    // what failed.
+    static QString LockFileReplaced(const QString& file, const QByteArray& note, mode_t mode)
+    {
+        OneCopy first(file);
+        if (!MakeFile(first.LockPath(), note, mode)) return QStringLiteral("the lock file could not be made");
+        if (first.Begin(300) != OneCopy::Start::Alone) return QStringLiteral("the first start did not run");
+        if (OneCopy(file).Begin(300) != OneCopy::Start::Blocked)
+            return QStringLiteral("a later start did not find the lock held");
+        struct stat st { };
+        if (::stat(QFile::encodeName(first.LockPath()).constData(), &st) != 0 || st.st_uid != ::getuid()
+            || (st.st_mode & 0777) != 0600)
+            return QStringLiteral("the lock file is not the learner's alone");
+        QFile lock(first.LockPath());
+        if (!lock.open(QIODevice::ReadOnly) || lock.readAll() != QSysInfo::machineHostName().toUtf8() + '\n')
+            return QStringLiteral("the note does not name this computer");
+        return QString();
     }
 
     // A second start on a thread of its own, while this thread's event loop
@@ -245,6 +308,14 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
         int other = -1; // what another user's process holds locked
         if (how == QLatin1String("closed")) {
+            // Root may open it: the case is run as another user there.
+            if (::getuid() == 0) {
+                const QString failed = AsAnotherUser(home->path(), [file] {
+                    return LockFileReplaced(file, "another-computer\n", 0);
+                });
+                QVERIFY2(failed.isEmpty(), qPrintable(failed));
+                return;
+            }
             QVERIFY(MakeFile(lockPath, "another-computer\n", 0));
         } else if (how == QLatin1String("readable")) {
             QVERIFY(MakeFile(lockPath, QByteArray(), 0644));
@@ -322,6 +393,14 @@ private slots:
     {
         QFETCH(int, mode);
         const QString file = settingsFile(*home);
+        if (::getuid() == 0 && (mode & 0200) == 0) {
+            // Root may write to it: the case is run as another user there.
+            const QString failed = AsAnotherUser(home->path(), [file, mode] {
+                return LockFileReplaced(file, "another-computer\n", mode_t(mode));
+            });
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            return;
+        }
         OneCopy first(file);
         QVERIFY(MakeFile(first.LockPath(), "another-computer\n", mode_t(mode)));
         QCOMPARE(first.Begin(300), OneCopy::Start::Alone);
@@ -330,44 +409,95 @@ private slots:
         QCOMPARE(SecondStart(file, 2000), OneCopy::Start::HandedOver);
     }
 
-    // A socket of another user at the socket's name (made before this
-    // user's copy could take the name) is never taken for the running copy:
-    // the start is told as blocked, not ended as handed over. Making a
-    // socket of another user needs the administrator's rights.
-    void aRaiseRequestGoesOnlyToThisUsersCopy()
+    // The socket lives where only this user can make names, and where every
+    // start of this user finds it: the user's runtime folder where it is
+    // set and this user's alone; else a folder of this user's alone.
+    // Another user's name at the socket's former place in the temporary
+    // folder, or another temporary folder for the later start, keeps no
+    // start from handing over to the first.
+    void theSocketIsWhereOnlyThisUserMakesNames_data()
     {
-        if (::getuid() != 0) QSKIP("making another user's socket needs the administrator's rights");
-        const int fd = HoldLock(settingsFile(*home), QByteArray());
-        QVERIFY(fd >= 0);
-        const QString socketPath = OneCopy(settingsFile(*home)).SocketPath();
-        QFile::remove(socketPath);
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t other = ::fork();
-        if (other == 0) {
-            // Another user's program that answers every request.
-            const sockaddr_un a = AddressOf(socketPath);
-            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0
-                || ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(s, 8) != 0)
-                ::_exit(1);
-            if (::write(ready[1], "r", 1) != 1) ::_exit(1);
-            for (;;) {
-                const int c = ::accept(s, nullptr, nullptr);
-                if (c >= 0 && ::send(c, "raised\n", 7, MSG_NOSIGNAL) < 0) ::_exit(1);
-                ::close(c);
+        QTest::addColumn<QString>("runtime");
+        QTest::newRow("the user's runtime folder") << "private";
+        QTest::newRow("a runtime folder others may write to") << "open";
+        QTest::newRow("another user's runtime folder") << "foreign";
+        QTest::newRow("no runtime folder") << "none";
+        QTest::newRow("another temporary folder for the later start") << "other temp";
+        QTest::newRow("another user's socket where the temporary folder had it") << "taken";
+    }
+
+    void theSocketIsWhereOnlyThisUserMakesNames()
+    {
+        QFETCH(QString, runtime);
+        const bool root = ::getuid() == 0;
+        if ((runtime == QLatin1String("foreign") || runtime == QLatin1String("taken")) && !root)
+            QSKIP("making another user's folder or socket needs the administrator's rights");
+        QTemporaryDir folder, temp, otherTemp;
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toUtf8());
+        QFile::setPermissions(folder.path(), runtime == QLatin1String("open") ? QFile::Permissions(0x7777) : QFile::Permissions(0x7700));
+        if (runtime == QLatin1String("foreign"))
+            QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
+        if (runtime == QLatin1String("none"))
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+        pid_t other = -1;
+        if (runtime == QLatin1String("taken")) {
+            // Where the temporary folder held the socket: another user's,
+            // made before this user's first start.
+            const QString taken = temp.filePath(OneCopy(settingsFile(*home)).ServerName());
+            QCOMPARE(::chmod(QFile::encodeName(temp.path()).constData(), 01777), 0);
+            int ready[2];
+            QCOMPARE(::pipe(ready), 0);
+            other = ::fork();
+            if (other == 0) {
+                const sockaddr_un a = AddressOf(taken);
+                const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0
+                    || ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(s, 8) != 0)
+                    ::_exit(1);
+                if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+                for (;;) {
+                    const int c = ::accept(s, nullptr, nullptr);
+                    if (c >= 0 && ::send(c, "raised\n", 7, MSG_NOSIGNAL) < 0) ::_exit(1);
+                    ::close(c);
+                }
             }
+            ::close(ready[1]);
+            char r = 0;
+            const ssize_t n = ::read(ready[0], &r, 1);
+            ::close(ready[0]);
+            QCOMPARE(n, ssize_t(1));
         }
-        char r = 0;
-        QCOMPARE(::read(ready[0], &r, 1), ssize_t(1));
-        const OneCopy::Start start = OneCopy(settingsFile(*home)).Begin(2000);
-        ::kill(other, SIGKILL);
-        ::waitpid(other, nullptr, 0);
-        ::close(ready[0]);
-        ::close(ready[1]);
-        ::close(fd);
-        QFile::remove(socketPath);
-        QCOMPARE(start, OneCopy::Start::Blocked);
+
+        auto first = std::make_unique<OneCopy>(settingsFile(*home));
+        const QString socketFolder = QFileInfo(first->SocketPath()).absolutePath();
+        struct stat st { };
+        QCOMPARE(::lstat(QFile::encodeName(socketFolder).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_uid, ::getuid());
+        QCOMPARE(st.st_mode & 022, mode_t(0));
+        QCOMPARE(socketFolder == folder.path(), runtime == QLatin1String("private") || runtime == QLatin1String("other temp") || runtime == QLatin1String("taken"));
+        QVERIFY(!first->SocketPath().startsWith(temp.path()));
+
+        QCOMPARE(first->Begin(), OneCopy::Start::Alone);
+        QWidget window;
+        first->RaiseOnRequest(&window);
+        if (runtime == QLatin1String("other temp"))
+            qputenv("TMPDIR", otherTemp.path().toUtf8());
+        const OneCopy::Start second = SecondStart(settingsFile(*home), 2000);
+        if (other > 0) {
+            ::kill(other, SIGKILL);
+            ::waitpid(other, nullptr, 0);
+        }
+        first.reset();
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        if (savedRuntime.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", savedTemp);
+        if (savedTemp.isNull()) qunsetenv("TMPDIR");
+        QCOMPARE(second, OneCopy::Start::HandedOver);
     }
 
     // The note of the computer holding the lock is written wherever it does

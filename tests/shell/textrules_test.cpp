@@ -26,6 +26,7 @@ private slots:
     void keyFilter();
     void keyStrings_data();
     void keyStrings();
+    void heldReturnActsOnce();
     void typeAhead_data();
     void typeAhead();
     void typeAheadEmptyList();
@@ -62,6 +63,10 @@ void TextRulesTest::pastedText_data()
     // Composed input in decomposed form arrives as the precomposed letter.
     QTest::newRow("decomposed") << QString::fromUtf8("come\u0301") << 5 << QString::fromUtf8("comé") << 4;
     QTest::newRow("tab and newline") << "ir\ta\nb" << 6 << "irab" << 4;
+    // Only the capitals of the letters the boxes take are folded: a capital
+    // of another letter is dropped, never made into one of them.
+    QTest::newRow("dotted capital I dropped") << QString::fromUtf8("\u0130r") << 2 << "r" << 1;
+    QTest::newRow("other capitals dropped") << QString::fromUtf8("ÀΩÇa") << 4 << "a" << 1;
 }
 
 void TextRulesTest::pastedText()
@@ -174,6 +179,11 @@ void TextRulesTest::keyStrings_data()
     QTest::newRow("capital")         << int(Qt::Key_A) << shift << "A" << "a";
     QTest::newRow("capital n tilde") << int(Qt::Key_N) << none << QString::fromUtf8("Ñ") << QString::fromUtf8("ñ");
     QTest::newRow("capital u diaeresis") << int(Qt::Key_U) << none << QString::fromUtf8("Ü") << QString::fromUtf8("ü");
+    QTest::newRow("capital o acute") << int(Qt::Key_O) << shift << QString::fromUtf8("Ó") << QString::fromUtf8("ó");
+    // A capital of a letter the boxes do not take stays as it is.
+    QTest::newRow("capital omega")   << int(Qt::Key_unknown) << shift << QString::fromUtf8("Ω") << QString::fromUtf8("Ω");
+    QTest::newRow("dotted capital I") << int(Qt::Key_unknown) << shift << QString::fromUtf8("\u0130") << QString::fromUtf8("\u0130");
+    QTest::newRow("capital a grave") << int(Qt::Key_unknown) << shift << QString::fromUtf8("À") << QString::fromUtf8("À");
     // A letter and its accent mark sent apart are the one accented letter.
     QTest::newRow("a and its accent") << int(Qt::Key_A) << none << QString::fromUtf8("a\u0301") << QString::fromUtf8("á");
     QTest::newRow("N and its tilde") << int(Qt::Key_N) << shift << QString::fromUtf8("N\u0303") << QString::fromUtf8("ñ");
@@ -204,6 +214,45 @@ void TextRulesTest::keyStrings()
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(&box, &press);
     QCOMPARE(received, handed.isEmpty() ? QStringList() : QStringList{handed});
+}
+
+// Return held down reaches the handlers once, Enter on the keypad too;
+// other keys repeat as the keyboard sends them.
+void TextRulesTest::heldReturnActsOnce()
+{
+    EditField box;
+    QStringList received;
+    box.Hooks.keyDown = [&received](const QString& k) {
+        received << k;
+        return true;
+    };
+    auto send = [&box](int key, const QString& text, bool repeat) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeat);
+        QApplication::sendEvent(&box, &press);
+    };
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)})
+        for (const bool repeat : {false, true, true}) send(key, QStringLiteral("\r"), repeat);
+    QCOMPARE(received, (QStringList{KeyFilter::Return, KeyFilter::Return}));
+    received.clear();
+    // The keyboard's repeat as the toolkit may hand it on: a release and a
+    // press at one time, unmarked. A press at a later time is a new one.
+    auto at = [&box](QEvent::Type type, quint64 time) {
+        QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        e.setTimestamp(time);
+        QApplication::sendEvent(&box, &e);
+    };
+    at(QEvent::KeyPress, 1000);
+    for (const quint64 time : {1500, 1540, 1580}) {
+        at(QEvent::KeyRelease, time);
+        at(QEvent::KeyPress, time);
+    }
+    at(QEvent::KeyRelease, 1600);
+    at(QEvent::KeyPress, 1750);
+    QCOMPARE(received, (QStringList{KeyFilter::Return, KeyFilter::Return}));
+    received.clear();
+    for (const bool repeat : {false, true, true}) send(Qt::Key_A, QStringLiteral("a"), repeat);
+    send(Qt::Key_Backspace, QStringLiteral("\b"), true);
+    QCOMPARE(received, (QStringList{"a", "a", "a", KeyFilter::KeyOf(KeyFilter::Code::Backspace)}));
 }
 
 void TextRulesTest::typeAhead_data()

@@ -167,6 +167,43 @@ const Finishing kFinished[] = {
      [](Fx& f) { Fx::Click(f.w->wg1bn(2)); }},
 };
 
+// A test, puzzle or game just started, and what leaves it still not begun:
+// nothing typed but blanks, nothing chosen but a selection.
+struct NotBegun {
+    const char* name;
+    int area;
+    std::function<void(Fx&)> choose;
+    int screen;
+    std::function<void(Fx&)> look; // acts that do no work
+};
+
+const NotBegun kNotBegun[] = {
+    {"one at a time, blanks typed", 0, [](Fx& f) { Fx::Click(f.w->vt0rbTest(0)); }, Screen::VerbTestOne,
+     [](Fx& f) { Fx::Type(f.w->vtEdit(20), QStringLiteral("   ")); }},
+    {"translation grid, nothing typed", 0, [](Fx& f) { Fx::Click(f.w->vt0rbTest(1)); }, Screen::VerbTestGrid,
+     [](Fx&) {}},
+    {"linked verbs one at a time, nothing typed", 1, [](Fx& f) { Fx::Click(f.w->vt0rbTest(0)); }, Screen::LinkedOne,
+     [](Fx&) {}},
+    {"linked verbs grid, a row left with blanks", 1, [](Fx& f) { Fx::Click(f.w->vt0rbTest(1)); }, Screen::LinkedGrid,
+     [](Fx& f) { Fx::Type(f.w->vtEdit(3), QStringLiteral(" ")); }},
+    {"crossword, an accent mark waiting", 3, [](Fx& f) { Fx::Click(f.w->vt0rbXWord(0)); }, Screen::FreeCrossword,
+     [](Fx& f) {
+         f.w->cw1Canvas->setFocus();
+         QTest::keyClick(f.w->cw1Canvas, Qt::Key_Apostrophe, Qt::NoModifier);
+         Fx::Settle();
+     }},
+    {"word search, nothing found", 3, [](Fx& f) { Fx::Click(f.w->vt0rbXWord(2)); }, Screen::WordSearch,
+     [](Fx&) {}},
+    {"scrambled words, nothing placed", 4, [](Fx& f) { Fx::Click(f.w->vt0rbTest(0)); }, Screen::ScrambledWords,
+     [](Fx&) {}},
+    {"match words, nothing placed", 4, [](Fx& f) { Fx::Click(f.w->vt0rbTest(1)); }, Screen::MatchWords,
+     [](Fx&) {}},
+    {"code words, nothing placed", 4, [](Fx& f) { Fx::Click(f.w->vt0rbTest(2)); }, Screen::CodeWords,
+     [](Fx&) {}},
+    {"select letters, nothing placed", 4, [](Fx& f) { Fx::Click(f.w->vt0rbTest(3)); }, Screen::SelectLetters,
+     [](Fx&) {}},
+};
+
 struct Unfinished {
     const char* name;
     int area;
@@ -283,6 +320,67 @@ private slots:
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
         QCOMPARE(KeptWork::AreaOf(f.w->ThisScreen), elsewhere);
         QCOMPARE(KeptWork::KeptScreen(*f.w), -1);
+    }
+
+    // A test, puzzle or game in which nothing was typed, chosen or moved
+    // has nothing to lose: it goes without a question, at closing and at a
+    // new start elsewhere, whether it is on the screen or kept.
+    void workNotBegunGoesWithoutAQuestion_data()
+    {
+        QTest::addColumn<int>("k");
+        for (int k = 0; k < int(std::size(kNotBegun)); ++k) QTest::newRow(kNotBegun[k].name) << k;
+    }
+
+    void workNotBegunGoesWithoutAQuestion()
+    {
+        QFETCH(int, k);
+        const NotBegun& a = kNotBegun[k];
+        QVERIFY(f.begin(a.area, a.choose, a.screen));
+        a.look(f);
+        QCOMPARE(f.w->ThisScreen, a.screen);
+        f.script({false});
+        QVERIFY2(!f.w->Event_CancelClose(false), "closing goes on");
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
+
+        // Kept through the top bar, it comes back as it was left.
+        f.press(2);
+        QCOMPARE(KeptWork::KeptScreen(*f.w), a.screen);
+        QVERIFY(!f.w->Event_CancelClose(false));
+        QVERIFY(f.messages.isEmpty());
+        f.press(a.area);
+        QCOMPARE(f.w->ThisScreen, a.screen);
+
+        // A start elsewhere replaces it at once.
+        const int elsewhere = a.area == 0 ? 3 : 0;
+        f.press(elsewhere);
+        for (int t : {0, 1, 2}) f.tick(f.w->vt0cbTense(t));
+        Fx::Click(elsewhere == 3 ? static_cast<QWidget*>(f.w->vt0rbXWord(0)) : f.w->vt0rbTest(1));
+        Fx::Click(f.w->vt0bnStart);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(KeptWork::AreaOf(f.w->ThisScreen), elsewhere);
+        QCOMPARE(KeptWork::KeptScreen(*f.w), -1);
+    }
+
+    // The page's own way to its setup page, then Start at once: a test, or
+    // a crossword, in which nothing was done is replaced without a question.
+    void changeOptionsThenStartAsksNothingOfWorkNotBegun()
+    {
+        QVERIFY(f.begin(
+            0, [](Fx& x) { Fx::Click(x.w->vt0rbTest(1)); }, Screen::VerbTestGrid));
+        f.script({false});
+        Fx::Click(f.w->vt2bn(3)); // Change options
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestSetup);
+        Fx::Click(f.w->vt0bnStart);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(f.w->ThisScreen, Screen::VerbTestGrid);
+
+        QVERIFY(f.begin(
+            3, [](Fx& x) { Fx::Click(x.w->vt0rbXWord(0)); }, Screen::FreeCrossword));
+        Fx::Click(f.w->cw1bn(0)); // Change options
+        QCOMPARE(f.w->ThisScreen, Screen::CrosswordSetup);
+        Fx::Click(f.w->vt0bnStart);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(f.w->ThisScreen, Screen::FreeCrossword);
     }
 
     // Closing in the middle of a test, puzzle or game asks first: Cancel

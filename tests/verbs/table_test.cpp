@@ -96,6 +96,54 @@ TEST_F(VerbTable, BuildsTheWholeList)
     EXPECT_EQ(ThirdPerson[seen.value("helar")], 1);
     EXPECT_EQ(ThirdPerson[seen.value("costar")], 2);
     EXPECT_EQ(ThirdPerson[seen.value("ocurrir")], 2);
+    EXPECT_EQ(ThirdPerson[seen.value("acontecer")], 2);
+    // and no other verb of the list.
+    int only = 0;
+    for (int v = 0; v < nVerbs; ++v) only += ThirdPerson[v] > 0 ? 1 : 0;
+    EXPECT_EQ(only, 6);
+}
+
+// acontecer is said of events: only its third persons, singular and
+// plural, are conjugated, its commands only those of usted and ustedes,
+// and its English subject is "it".
+TEST_F(VerbTable, AcontecerHasOnlyItsThirdPersons)
+{
+    int v = -1;
+    for (int w = 0; w < nVerbs; ++w)
+        if (Infinitive[w] == QStringLiteral("acontecer")) v = w;
+    ASSERT_GE(v, 0);
+    struct Row {
+        const char* tense;
+        const PersonTable* forms;
+        const char* el;
+        const char* ellos;
+    };
+    const Row rows[] = {
+        {"present", &Present, "acontece", "acontecen"},
+        {"preterite", &Preterite, "aconteció", "acontecieron"},
+        {"imperfect", &Imperfect, "acontecía", "acontecían"},
+        {"future", &Future, "acontecerá", "acontecerán"},
+        {"conditional", &Conditional, "acontecería", "acontecerían"},
+        {"present subjunctive", &PresentSubj, "acontezca", "acontezcan"},
+        {"past subjunctive", &PastSubj, "aconteciera", "acontecieran"},
+    };
+    for (const Row& r : rows) {
+        for (int p = 0; p < 6; ++p) {
+            const char* want = p == 2 ? r.el : p == 5 ? r.ellos
+                                                      : "";
+            EXPECT_EQ((*r.forms)[v][p], QString::fromUtf8(want)) << r.tense << " " << p;
+        }
+    }
+    // Nothing is left shaded or explained on a person it lacks.
+    for (int c = 0; c <= 3; ++c) {
+        EXPECT_EQ(PresentIrreg[v][0][c], 0);
+        EXPECT_EQ(PresentSubjIrreg[v][0][c], 0);
+    }
+    const char* commands[] = {"", "acontezca", "", "", "acontezcan", "", "no acontezca", "", "", "no acontezcan"};
+    for (int q = 0; q < 10; ++q) EXPECT_EQ(Imperative[v][q], QString::fromUtf8(commands[q])) << "command " << q;
+    EXPECT_EQ(PresentEng[v][2], QStringLiteral("it comes about"));
+    EXPECT_EQ(PresentPart[v], QStringLiteral("aconteciendo"));
+    EXPECT_EQ(PastPart[v], QStringLiteral("acontecido"));
 }
 
 TEST_F(VerbTable, EveryPersonFormExistsAndIsWellSpelled)

@@ -3,7 +3,8 @@
 // (the translation grid, linked verbs) and the verb has the meaning the row
 // shows, note included; the -se subjunctive, today's spelling and both
 // participles of a verb that has two everywhere, valer's older command,
-// irse's "idos"; and what is still wrong.
+// irse's "idos", the Academy's second forms (satisface, irgo, prediré);
+// and what is still wrong.
 
 #include "VtFixture.h"
 
@@ -199,6 +200,14 @@ private slots:
             {"sofreír", 7, 5, true, "han sofreído", true},
             {"irse", 15, 3, true, "idos", true},
             {"freír", 0, 0, true, "freído", false},
+            // The Academy's second forms, where their own person is asked.
+            {"satisfacer", 15, 0, true, "satisface", true},
+            {"erguir", 0, 0, true, "irgo", true},
+            {"erguir", 15, 0, false, "no irgas", true},
+            {"predecir", 3, 0, true, "prediré", true},
+            {"contradecir", 4, 3, true, "contradeciríamos", true},
+            {"ir", 15, 2, true, "vayamos", true},
+            {"erguir", 0, 1, true, "irgo", false},
         };
         // clang-format on
         // Twenty questions a test: the cases run as as many tests as they fill.
@@ -275,6 +284,11 @@ private slots:
             {"proveer", 6, -1, true, "provisto", true},
             {"sofreír", 7, 5, true, "han sofreído", true},
             {"irse", 15, 3, true, "idos", true},
+            // The Academy's second forms.
+            {"satisfacer", 15, 0, true, "satisface", true},
+            {"erguir", 8, 5, true, "irgan", true},
+            {"predecir", 4, 2, true, "prediría", true},
+            {"irse", 15, 2, true, "vayámonos", true},
         };
         // clang-format on
         // Twenty rows a grid: the cases run as as many grids as they fill.

@@ -147,7 +147,7 @@ class ReturnKeyTest : public QObject {
         answer(linked ? VtFixture::Keys(Infin[0]) : QStringLiteral("zz"));
         act();
         answer(right());
-        // An empty box is not scored.
+        // An empty box scores 0 and stays.
         answer(QString());
         answer(right());
         // Typed, then a look at the question before: the act moves forward
@@ -166,54 +166,89 @@ class ReturnKeyTest : public QObject {
 private slots:
     void cleanup() { f.stop(); }
 
-    // A right answer sent with a double Return (or Return, then a click on
-    // "Check and continue") moves on once: the next question's empty box is
-    // not scored, and its own right answer then earns its points.
-    void anEmptyAnswerIsNeverScored_data()
+    // "Check and continue" (or Return) on an empty box, or one of blanks,
+    // takes it as a wrong answer: the question scores 0 (linked: 0 and 0),
+    // shows its cross, counts in the running score and stays; its right
+    // answer then moves on without the point. "Check the answer" leaves an
+    // empty box alone. A held Return acts once: after a right answer its
+    // repeats do not reach the next question.
+    void anEmptyAnswerScoresZeroAndStays_data()
     {
         QTest::addColumn<bool>("linked");
         QTest::addColumn<bool>("byReturn");
-        QTest::newRow("verb test, Return") << false << true;
-        QTest::newRow("verb test, button") << false << false;
-        QTest::newRow("linked verbs, Return") << true << true;
-        QTest::newRow("linked verbs, button") << true << false;
+        QTest::addColumn<QString>("blanks");
+        for (const bool linked : {false, true})
+            for (const bool byReturn : {true, false})
+                for (const QString& blanks : {QString(), QStringLiteral("   ")})
+                    QTest::addRow("%s, %s, %s", linked ? "linked verbs" : "verb test", byReturn ? "Return" : "button",
+                                  blanks.isEmpty() ? "empty" : "blanks")
+                        << linked << byReturn << blanks;
     }
 
-    void anEmptyAnswerIsNeverScored()
+    void anEmptyAnswerScoresZeroAndStays()
     {
         QFETCH(bool, linked);
         QFETCH(bool, byReturn);
+        QFETCH(QString, blanks);
         QVERIFY(freshTest(Page::OneAtATime, linked));
         WndMain* w = f.w;
         EditField* box = w->vtEdit(20);
         const int per = linked ? 2 : 1;
         const auto right = [&] { return RightKeys(ShowTestNo, linked); };
         VtFixture::type(box, right());
-        QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(ShowTestNo, 1);
-        const QString before = snapshot(Page::OneAtATime);
-        for (const QString& blanks : {QString(), QStringLiteral("   ")}) {
-            box->SetText(blanks);
-            if (byReturn) QTest::keyClick(box, Qt::Key_Return);
-            else QTest::mouseClick(w->vt1bn(7), Qt::LeftButton);
-            VtFixture::paint();
-            QCOMPARE(Score[1], -1);
-            QCOMPARE(Score2[1], -1);
-            QCOMPARE(OneAtATime::ScoreText(1, linked), QStringLiteral("%1 out of %1").arg(per));
-            QVERIFY(OneAtATime::MarksFor(1, box->Text(), linked).blank);
-            QVERIFY(box->hasFocus());
+        // The key held down: one press, then its repeats, marked as such
+        // or as a release and a press at one time, as the keyboard sends
+        // them.
+        auto send = [box](QEvent::Type type, quint64 time, bool repeat) {
+            QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            e.setTimestamp(time);
+            QApplication::sendEvent(box, &e);
+        };
+        send(QEvent::KeyPress, 1000, false);
+        for (const quint64 time : {1500, 1540}) {
+            send(QEvent::KeyRelease, time, true);
+            send(QEvent::KeyPress, time, true);
         }
-        box->SetText(QString());
-        QCOMPARE(snapshot(Page::OneAtATime), before);
-        // "Check the answer" leaves an empty box alone too.
+        for (const quint64 time : {1580, 1620}) {
+            send(QEvent::KeyRelease, time, false);
+            send(QEvent::KeyPress, time, false);
+        }
+        send(QEvent::KeyRelease, 1660, false);
+        VtFixture::paint();
+        QCOMPARE(ShowTestNo, 1);
+        QCOMPARE(Score[1], -1);
+        QCOMPARE(OneAtATime::ScoreText(1, linked), QStringLiteral("%1 out of %1").arg(per));
+
+        // "Check the answer" on an empty box: nothing at all.
+        box->SetText(blanks);
+        const QString before = snapshot(Page::OneAtATime);
         QTest::mouseClick(w->vt1bn(3), Qt::LeftButton);
         QCOMPARE(snapshot(Page::OneAtATime), before);
 
+        if (byReturn) QTest::keyClick(box, Qt::Key_Return);
+        else QTest::mouseClick(w->vt1bn(7), Qt::LeftButton);
+        VtFixture::paint();
+        QCOMPARE(ShowTestNo, 1);
+        QCOMPARE(ThisTest, 1);
+        QCOMPARE(Score[1], 0);
+        QCOMPARE(Score2[1], linked ? 0 : -1);
+        QCOMPARE(TotalScore[1], per);
+        QCOMPARE(OneAtATime::ScoreText(1, linked), QStringLiteral("%1 out of %2").arg(per).arg(2 * per));
+        const OneAtATime::Marks marks = OneAtATime::MarksFor(1, box->Text(), linked);
+        QVERIFY(!marks.blank);
+        QCOMPARE(marks.first, OneAtATime::Mark::Cross);
+        QCOMPARE(marks.second, linked ? OneAtATime::Mark::Cross : OneAtATime::Mark::None);
+        QCOMPARE(marks.score, linked ? QStringLiteral("0/0") : QStringLiteral("0"));
+        QCOMPARE(w->vt1bn(7)->Caption(), QStringLiteral("Check and continue"));
+        QVERIFY(box->hasFocus());
+        VtFixture::grab(w, QStringLiteral("empty-answer-scored-%1-%2").arg(linked).arg(byReturn));
+
+        box->SetText(QString());
         VtFixture::type(box, right());
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(ShowTestNo, 2);
-        QCOMPARE(OneAtATime::ScoreText(1, linked), QStringLiteral("%1 out of %1").arg(2 * per));
-        VtFixture::grab(w, QStringLiteral("empty-answer-not-scored"));
+        QCOMPARE(Score[1], 0);
+        QCOMPARE(OneAtATime::ScoreText(1, linked), QStringLiteral("%1 out of %2").arg(per).arg(2 * per));
     }
 
     void returnAndButtonAgree_data()

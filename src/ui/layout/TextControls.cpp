@@ -95,6 +95,13 @@ void EditField::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
+void EditField::keyReleaseEvent(QKeyEvent* e)
+{
+    // A held Return is told from a new press by its release (KeyString).
+    KeyFilter::NoteRelease(e);
+    QLineEdit::keyReleaseEvent(e);
+}
+
 void EditField::mousePressEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();

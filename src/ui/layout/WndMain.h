@@ -30,6 +30,7 @@
 #include "ui/layout/Controls.h"
 #include "ui/layout/TextBoxNumbers.h"
 #include "ui/shell/Screen.h"
+#include "ui/shell/WorkStage.h"
 
 #include "generate/GameBoards.h"
 #include "generate/xwords/XWords.h"
@@ -231,12 +232,14 @@ public:
     void GoToBoxTyped();
     void ReturnInGridRow(int r);
     void RevealGridRow(int r);
-    // Whether the work on `screen` is finished: every answer given and
-    // marked, every letter cell filled, every word found, the board full.
-    // Finished work goes without a question.
-    bool VerbTestFinished(int screen) const;
-    bool PuzzleFinished(int screen) const;
-    bool WordGameFinished(int screen) const;
+    // How far the work on `screen` has come (WorkStage): begun once the
+    // learner typed, chose or moved something in it; finished once every
+    // answer is given and marked, every letter cell filled, every word
+    // found, the board full. Only work begun and not finished is asked about
+    // before it goes.
+    WorkStage VerbTestStage(int screen) const;
+    WorkStage PuzzleStage(int screen) const;
+    WorkStage WordGameStage(int screen) const;
 
     // --- Properties: state the pages share -------------------------------------------
     std::array<Color, 61> GridColors{};

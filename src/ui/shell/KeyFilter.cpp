@@ -7,9 +7,10 @@ namespace KeyFilter {
 QString FoldCapitals(const QString& text)
 {
     QString out = text;
-    // A QChar folds to one QChar: the text keeps its length.
+    // Each capital and its small letter lie 0x20 apart: the text keeps its
+    // length.
     for (QChar& ch : out)
-        if (ch.isUpper()) ch = ch.toLower();
+        if (IsFoldedCapital(ch.unicode())) ch = QChar(char16_t(ch.unicode() + 0x20));
     return out;
 }
 
@@ -43,7 +44,27 @@ QString KeyString(int qtKey, Qt::KeyboardModifiers modifiers, const QString& tex
     return FoldCapitals(composed.left(length));
 }
 
-QString KeyString(const QKeyEvent* e) { return KeyString(e->key(), e->modifiers(), e->text()); }
+namespace {
+
+bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// The time of the last Return released; 0 for none (an event made by the
+// program itself, as a test's, carries no time).
+quint64 lastEnterRelease = 0;
+
+} // namespace
+
+QString KeyString(const QKeyEvent* e)
+{
+    if (IsEnter(e) && (e->isAutoRepeat() || (e->timestamp() != 0 && e->timestamp() == lastEnterRelease)))
+        return QString();
+    return KeyString(e->key(), e->modifiers(), e->text());
+}
+
+void NoteRelease(const QKeyEvent* e)
+{
+    if (IsEnter(e)) lastEnterRelease = e->timestamp();
+}
 
 bool Passes(const QString& k)
 {

@@ -15,8 +15,14 @@ class QKeyEvent;
 
 namespace KeyFilter {
 
-// The control codes of the editing keys, as every key handler receives them,
-// named once for the handlers that tell them apart.
+// The control codes of the editing keys, as KeyString hands them to every
+// key handler. The text boxes' filter (Passes) lets Backspace, Tab, Return,
+// Delete and the left and right arrows through, the crossword takes
+// Backspace, Tab and Delete, and the go-to box moves the verb list with the
+// up and down arrows. Home, End, PageUp, PageDown and Escape reach the
+// handlers too, but no handler acts on them: the text boxes and the
+// crossword drop them, and the verb list's handler leaves them to the list,
+// which moves on them as any list does.
 namespace Code {
 inline constexpr char16_t Home = 1;
 inline constexpr char16_t End = 4;
@@ -46,9 +52,16 @@ constexpr bool IsAccentedLetter(char16_t u)
 // The one-character string a handler receives for a code.
 inline QString KeyOf(char16_t code) { return QString(QChar(code)); }
 
+// The capital of a letter the boxes take: A-Z and Á É Í Ó Ú Ñ Ü.
+constexpr bool IsFoldedCapital(char16_t u)
+{
+    return (u >= 'A' && u <= 'Z') || (u >= 0xC0 && u < 0xE0 && IsAccentedLetter(char16_t(u + 0x20)));
+}
+
 // Capital letters folded to small ones (A-Z and the capital accented
 // letters), so Caps Lock or Shift never loses a typed letter: the stored
-// answers and names are all small letters. Other characters stay.
+// answers and names are all small letters. Other characters stay, capitals
+// of other letters too (Ω, İ, À), and the filter drops them as typed.
 QString FoldCapitals(const QString& text);
 
 // The one string a key press gives the KeyDown handlers: an editing key's
@@ -57,8 +70,16 @@ QString FoldCapitals(const QString& text);
 // and its accent mark, sent apart, are one letter), capitals folded; "" for
 // a key with neither (Shift, F1...).
 QString KeyString(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
-// The same for a key event, as the controls receive it.
+// The same for a key event, as the controls receive it, except that a held
+// Return acts once: its repeats give "", so a check, or the step to the
+// next row, never runs on into a question the learner has not read. A
+// repeat is a press the toolkit marks as one, or a press at the very time
+// of the last Return released (NoteRelease): the keyboard repeats a held
+// key as a release and a press at one time, which the toolkit does not
+// always see as a repeat.
 QString KeyString(const QKeyEvent* e);
+// Notes a key's release, for telling a held Return from a new press.
+void NoteRelease(const QKeyEvent* e);
 
 // A key the boxes accept: "'", '"', "a" to "z", Backspace, Tab, Return, left,
 // right, forward delete, space, the accented letters and the dead-key marks.

@@ -89,6 +89,7 @@ Answer Ask(const QByteArray& path, const QDeadlineTimer& deadline)
 // (the lock is held, so whatever is there is no other copy's).
 int Listen(const QByteArray& path)
 {
+    if (path.isEmpty()) return -1;
     QByteArray folder = path + ".XXXXXX";
     if (!::mkdtemp(folder.data())) return -1;
     const QByteArray inside = folder + "/s";
@@ -224,8 +225,8 @@ OneCopy::OneCopy(const QString& settingsFile, QObject* parent)
       lockedFolder_(QFileInfo(LockedFile(settingsFile_)).absolutePath())
 {
     // A socket name is short (the system allows about a hundred bytes) and
-    // lives in the temporary folder: this user's, for the file the settings
-    // path leads to.
+    // lives in a folder where only this user makes names: this user's, for
+    // the file the settings path leads to.
     const QByteArray hash = QCryptographicHash::hash(Resolved(settingsFile_).toUtf8(), QCryptographicHash::Sha256).toHex();
     serverName_ = QStringLiteral("quorel-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.left(16)));
 }
@@ -235,14 +236,45 @@ OneCopy::~OneCopy()
     if (server_ >= 0) {
         delete requests_;
         ::close(server_);
-        ::unlink(QFile::encodeName(SocketPath()).constData());
+        ::unlink(QFile::encodeName(listening_).constData());
     }
     if (lock_ >= 0) ::close(lock_);
 }
 
+namespace {
+// Whether names in the folder can be made by this user alone: a folder (no
+// link) of this user's that no one else may write to.
+bool OnlyOurs(const QString& folder)
+{
+    struct stat st { };
+    return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+        && st.st_uid == ::getuid() && (st.st_mode & 022) == 0;
+}
+
+// The folder the socket lives in, where no other user can make a name and
+// every start of this user finds the same one whatever its temporary folder:
+// the user's runtime folder (XDG_RUNTIME_DIR, where it is set, else the
+// system's /run/user/<uid>), else a folder of this user's alone in /tmp,
+// made private when missing. "" where there is none (another user made that
+// name first).
+QString SocketFolder()
+{
+    const QString uid = QString::number(::getuid());
+    for (const QString& runtime : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/run/user/") + uid})
+        if (OnlyOurs(runtime)) return runtime;
+    const QString own = QStringLiteral("/tmp/quorel-") + uid;
+    if (::mkdir(QFile::encodeName(own).constData(), 0700) != 0 && errno != EEXIST) return QString();
+    return OnlyOurs(own) ? own : QString();
+}
+} // namespace
+
 QString OneCopy::SocketPath() const
 {
-    return QDir::tempPath() + QLatin1Char('/') + serverName_;
+    const QString folder = SocketFolder();
+    if (!folder.isEmpty()) return folder + QLatin1Char('/') + serverName_;
+    // Else beside the lock file, in the learner's own folder where no one
+    // else makes names, as long as the path fits a socket's address.
+    return OnlyOurs(lockedFolder_) ? lockPath_.chopped(int(qstrlen("lock"))) + QStringLiteral("socket") : QString();
 }
 
 OneCopy::Start OneCopy::Begin(int waitMs)
@@ -331,7 +363,8 @@ void OneCopy::listen()
 {
     // Without a socket this copy still runs; a later start then finds the
     // lock held and no one to ask, and says so.
-    server_ = Listen(QFile::encodeName(SocketPath()));
+    listening_ = SocketPath();
+    server_ = Listen(QFile::encodeName(listening_));
     if (server_ < 0) return;
     requests_ = new QSocketNotifier(server_, QSocketNotifier::Read, this);
     requests_->setEnabled(window_ != nullptr);

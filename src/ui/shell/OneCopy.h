@@ -4,15 +4,17 @@
 // a file beside the settings file (the file a link leads to, so that two
 // home folders linking one file share it) for its whole run; a later start
 // asks it, through a local socket of this user, to bring its window to the
-// front, and ends. The lock file is this user's alone (no one else may open
-// it; another user's file at its name is replaced), so no other user's
-// process can hold the lock; the system releases it when its process ends,
-// however it ends, so a copy that crashed leaves no lock behind. The lock
-// file's content is a note of the computer that holds the lock, for a
-// shared home folder; it is written under the lock wherever it does not
-// name this computer already (at a first start it names none). Where no
-// lock can be had at all, each save still joins what another copy wrote
-// (see Preferences::WritePreferences).
+// front, and ends. The socket lives where only this user can make names,
+// so no other user can take its name first. The lock file is this user's
+// alone (no one else may open it; another user's file at its name is
+// replaced), so no other user's process can hold the lock; the system
+// releases it when its process ends, however it ends, so a copy that
+// crashed leaves no lock behind. The lock file's content is a note of the
+// computer that holds the lock, for a shared home folder; it is written in
+// place under the lock (the file must stay the one that is locked)
+// wherever it does not name this computer already (at a first start it
+// names none). Where no lock can be had at all, each save still joins what
+// another copy wrote (see Preferences::WritePreferences).
 
 #include <QObject>
 #include <QPointer>
@@ -44,7 +46,9 @@ public:
 
     // The lock file (with the note of the computer that holds the lock), the
     // folder it stands in, and the local socket's name (per user and
-    // settings file) and path.
+    // settings file) and path: in the user's runtime folder, or a folder of
+    // this user's alone, where no other user can make a name; else beside
+    // the lock file in the learner's own folder ("" where there is none).
     QString LockPath() const { return lockPath_; }
     QString LockedFolder() const { return lockedFolder_; }
     QString ServerName() const { return serverName_; }
@@ -67,8 +71,9 @@ private:
     QString lockPath_;
     QString lockedFolder_;
     QString serverName_;
-    int lock_ = -1;   // the lock file, held open and locked for the run
-    int server_ = -1; // the listening socket
+    int lock_ = -1;     // the lock file, held open and locked for the run
+    int server_ = -1;   // the listening socket
+    QString listening_; // its path
     QSocketNotifier* requests_ = nullptr;
     QPointer<QWidget> window_;
 };

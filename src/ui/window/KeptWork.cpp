@@ -18,12 +18,12 @@ constexpr int AnswerBoxes = TextBox::Answer + 1; // the grid's rows and the one-
 // What other screens may change while the work waits: the answers typed
 // (the page switch empties the boxes), the grid row last worked on, and the
 // verbs the activity draws from, which the custom-list editor and the print
-// selection filter again for their own lists. Whether the work was finished
-// is noted as it is left: nothing changes it while it waits, and a new start
+// selection filter again for their own lists. How far the work had come is
+// noted as it is left: nothing changes it while it waits, and a new start
 // makes its activity in the same arrays before it asks about this one.
 struct Kept {
     int screen = -1;
-    bool finished = false;
+    WorkStage stage = WorkStage::NotBegun;
     std::array<QString, AnswerBoxes> answers;
     int selectedRow = 0;
     VerbList::PerVerb<bool> verbs{};
@@ -99,14 +99,14 @@ Question CloseQuestionFor(int screen)
                 + QStringLiteral("Press 'Cancel' to cancel the exit request")};
 }
 
-bool Finished(const WndMain& w, int screen)
+WorkStage Stage(const WndMain& w, int screen)
 {
     switch (AreaOf(screen)) {
     case 0:
-    case 1: return w.VerbTestFinished(screen);
-    case 3: return w.PuzzleFinished(screen);
-    case 4: return w.WordGameFinished(screen);
-    default: return true;
+    case 1: return w.VerbTestStage(screen);
+    case 3: return w.PuzzleStage(screen);
+    case 4: return w.WordGameStage(screen);
+    default: return WorkStage::NotBegun;
     }
 }
 
@@ -115,7 +115,7 @@ void Leave(WndMain& w)
     if (AreaOf(w.ThisScreen) < 0) return;
     Kept& k = KeptFor(w);
     k.screen = w.ThisScreen;
-    k.finished = Finished(w, w.ThisScreen);
+    k.stage = Stage(w, w.ThisScreen);
     for (int i = 0; i < AnswerBoxes; ++i) k.answers[std::size_t(i)] = w.vtEdit(i)->Text();
     k.selectedRow = w.SelectedVTRow;
     k.verbs = VerbList::InThis;
@@ -154,7 +154,7 @@ bool ConfirmReplace(WndMain& w)
 {
     Kept& k = KeptFor(w);
     if (k.screen < 0) return true;
-    if (k.finished) {
+    if (k.stage != WorkStage::Begun) {
         k.screen = -1;
         return true;
     }
@@ -172,7 +172,7 @@ bool ConfirmClose(WndMain& w)
     const Kept& k = KeptFor(w);
     const bool shown = AreaOf(w.ThisScreen) >= 0;
     const int screen = shown ? w.ThisScreen : k.screen;
-    if (screen < 0 || (shown ? Finished(w, screen) : k.finished)) return true;
+    if (screen < 0 || (shown ? Stage(w, screen) : k.stage) != WorkStage::Begun) return true;
     const Question q = CloseQuestionFor(screen);
     Preferences::MsgResult = Preferences::OKCancelMessage(q.message, q.explanation, true);
     return Preferences::MsgResult;

@@ -3,7 +3,10 @@
 // search, or a word game stays as the learner left it, and the area's button
 // brings it back. There is one piece of work at a time, so starting another
 // one elsewhere replaces it; the setup page's Start asks first, and so does
-// closing the window. Work that is finished goes without a question.
+// closing the window. Work not begun (nothing typed, chosen or moved) and
+// work finished go without a question (WorkStage).
+
+#include "ui/shell/WorkStage.h"
 
 #include <QString>
 
@@ -32,12 +35,14 @@ Question QuestionFor(int screen, const QString& areaCaption);
 // `screen`.
 Question CloseQuestionFor(int screen);
 
-// Whether the work on `screen` is finished: every answer given and marked,
-// the grid filled, every word found, the board full.
-bool Finished(const WndMain& w, int screen);
+// How far the work on `screen` has come: begun once the learner typed,
+// chose or moved something in it; finished once every answer is given and
+// marked, the grid filled, every word found, the board full.
+WorkStage Stage(const WndMain& w, int screen);
 
-// Called by the top bar before it leaves the current screen: the work the
-// screen shows, if any, is kept.
+// Called by the top bar before it leaves the current screen, and by
+// "Change options" under the translation grid, a puzzle or a word game: the
+// work the screen shows, if any, is kept, with how far it had come.
 void Leave(WndMain& w);
 
 // Called by the top bar for the area button `area` once the mode flags and
@@ -46,14 +51,15 @@ void Leave(WndMain& w);
 bool Resume(WndMain& w, int area);
 
 // Called by the setup page's Start once the new activity is checked and
-// made, just before it replaces the current one: with unfinished work kept,
-// asks whether to drop it. False for Cancel; True when nothing is kept, the
-// work kept is finished or the learner agreed (the work is then no longer
-// kept).
+// made, just before it replaces the current one: with work begun and not
+// finished kept, asks whether to drop it. False for Cancel; True when
+// nothing is kept, the work kept is not begun or finished, or the learner
+// agreed (the work is then no longer kept).
 bool ConfirmReplace(WndMain& w);
 
-// Called as the window closes: with unfinished work on the screen or kept,
-// asks whether to close without finishing it. False for Cancel.
+// Called as the window closes: with work begun and not finished on the
+// screen or kept, asks whether to close without finishing it. False for
+// Cancel.
 bool ConfirmClose(WndMain& w);
 
 // The screen of the work kept, -1 when none.

@@ -118,7 +118,7 @@ TEST_F(Columns, ThirdPersonOnlyVerbsHaveOnlyTheirOwnPersonsInCompoundForms)
             }
         }
     }
-    EXPECT_EQ(seen, 5);
+    EXPECT_EQ(seen, 6); // helar, llover, nevar; ocurrir, costar, acontecer
 
     const int llover = Verb("llover"), costar = Verb("costar"), hablar = Verb("hablar");
     const QStringList lloverPerfect = CC::CompoundColumn(QStringLiteral("Present perfect"), CC::Aux::Present, llover,

@@ -32,10 +32,13 @@ TEST_F(OneTest, ScoringTable)
         {"case differs", false, {{Act::Check, "Hablo"}}, 0, -1, 0, 0},
         {"empty check does nothing", false, {{Act::Check, ""}}, -1, -1, 0, 0},
         {"spaces-only check does nothing", false, {{Act::Check, "   "}}, -1, -1, 0, 0},
-        // An empty answer is never scored, by Check and continue either.
-        {"empty continue does nothing", false, {{Act::Continue, ""}}, -1, -1, 0, 0},
-        {"spaces-only continue does nothing", false, {{Act::Continue, "   "}}, -1, -1, 0, 0},
+        // Check and continue takes an empty answer as a wrong one: 0, and
+        // the question stays.
+        {"empty continue scores 0 and stays", false, {{Act::Continue, ""}}, 0, -1, 0, 0},
+        {"spaces-only continue scores 0 and stays", false, {{Act::Continue, "   "}}, 0, -1, 0, 0},
         {"empty continue after a wrong check keeps the 0", false, {{Act::Check, "x"}, {Act::Continue, ""}}, 0, -1, 0, 0},
+        {"empty continue after a right check keeps the 1", false, {{Act::Check, "hablo"}, {Act::Continue, ""}}, 1, -1, 1, 0},
+        {"empty continue, then right: moves on without the point", false, {{Act::Continue, ""}, {Act::Continue, "hablo"}}, 0, -1, 0, 1},
         {"wrong then right: moves on, keeps 0", false, {{Act::Check, "hable"}, {Act::Continue, "hablo"}}, 0, -1, 0, 1},
         {"right check then continue keeps 1", false, {{Act::Check, "hablo"}, {Act::Continue, "hablo"}}, 1, -1, 1, 1},
         {"later correction earns nothing", false, {{Act::Check, "x"}, {Act::Check, "hablo"}}, 0, -1, 0, 0},
@@ -49,7 +52,9 @@ TEST_F(OneTest, ScoringTable)
         {"linked first verb inside other words", true, {{Act::Check, "no necesito comer"}}, 0, 1, 1, 0},
         {"linked infinitive only", true, {{Act::Check, "quiero comer"}}, 0, 1, 1, 0},
         {"linked exact continue", true, {{Act::Continue, "necesito comer"}}, 1, 1, 2, 1},
-        {"linked spaces-only continue", true, {{Act::Continue, "  "}}, -1, -1, 0, 0},
+        {"linked empty continue scores 0 and 0", true, {{Act::Continue, ""}}, 0, 0, 0, 0},
+        {"linked spaces-only continue scores 0 and 0", true, {{Act::Continue, "  "}}, 0, 0, 0, 0},
+        {"linked empty continue after the first verb keeps its point", true, {{Act::Check, "necesito"}, {Act::Continue, " "}}, 1, 0, 1, 0},
         {"linked show", true, {{Act::Show, ""}, {Act::Continue, "necesito comer"}}, 0, 0, 0, 1},
     };
     for (const auto& c : cases) {
@@ -141,6 +146,18 @@ TEST_F(OneTest, ScoreTexts)
     EXPECT_EQ(OneAtATime::ScoreText(2, false), QStringLiteral("3 out of 3"));
     EXPECT_EQ(OneAtATime::ScoreText(0, false), QStringLiteral("1 out of 1")) << "reviewing shows the total then";
 
+    // Three questions wrong before right, then "Check and continue" on an
+    // empty box: the fourth question counts, scored 0, and stays.
+    VerbItems(20);
+    for (int q = 0; q < 3; ++q) {
+        OneAtATime::CheckAndContinue("nada", false);
+        OneAtATime::CheckAndContinue("hablo", false);
+    }
+    EXPECT_EQ(OneAtATime::ScoreText(3, false), QStringLiteral("0 out of 3"));
+    OneAtATime::CheckAndContinue("", false);
+    EXPECT_EQ(OneAtATime::ScoreText(3, false), QStringLiteral("0 out of 4"));
+    EXPECT_EQ(ShowTestNo, 3);
+
     LinkedItems(10);
     EXPECT_EQ(OneAtATime::ScoreText(0, true), QStringLiteral("0 out of 0"));
     OneAtATime::AddInfinitive(""); // only the second part scored (0)
@@ -211,6 +228,13 @@ TEST_F(OneTest, MarksBesideTheAnswer)
     m = OneAtATime::MarksFor(0, " hablo", false);
     EXPECT_EQ(m.first, Mark::Tick);
     EXPECT_EQ(m.score, QStringLiteral("0"));
+    // An empty box checked and continued: a cross and 0.
+    VerbItems(20);
+    EXPECT_EQ(OneAtATime::CheckAndContinue(" ", false), OneAtATime::Step::Stayed);
+    m = OneAtATime::MarksFor(0, " ", false);
+    EXPECT_FALSE(m.blank);
+    EXPECT_EQ(m.first, Mark::Cross);
+    EXPECT_EQ(m.score, QStringLiteral("0"));
 
     struct Case {
         const char* name;
@@ -228,6 +252,7 @@ TEST_F(OneTest, MarksBesideTheAnswer)
         {"first verb wrong", 0, 1, "quiero comer", Mark::Cross, Mark::Tick, "0/1"},
         {"first verb inside other words", 0, 1, "no necesito comer", Mark::Cross, Mark::Tick, "0/1"},
         {"neither", 0, 0, "quiero beber", Mark::Cross, Mark::Cross, "0/0"},
+        {"nothing typed", 0, 0, "  ", Mark::Cross, Mark::Cross, "0/0"},
         {"only first scored", 0, -1, "necesito", Mark::Tick, Mark::None, "0/-"},
         {"only first scored, wrong", 0, -1, "quiero", Mark::Cross, Mark::None, "0/-"},
         {"only infinitive scored", -1, 0, " comer", Mark::None, Mark::Tick, "-/0"},

@@ -235,3 +235,20 @@ TEST(CodeHitTest, MoreThanThirtyCodesStandInThreePairs)
         EXPECT_EQ(t.kind == Target::Code ? t.code : 0, c.code) << c.x << "," << c.y << " of " << c.nCodes;
     }
 }
+
+// Begun, for the questions before a game goes: once a letter stands on a
+// code. A selected letter alone, or a letter taken off again, leaves a
+// board with nothing to lose.
+TEST_F(CodeTest, BegunOnceALetterStandsOnACode)
+{
+    const int o = CodeOf(QStringLiteral("o"));
+    EXPECT_FALSE(CW::Begun(b, nCodes())) << "as dealt";
+    Press(Alpha(QStringLiteral("o")));
+    EXPECT_FALSE(CW::Begun(b, nCodes())) << "a letter selected";
+    Press(Code(o));
+    EXPECT_TRUE(CW::Begun(b, nCodes()));
+    Press(Code(o)), Press(Code(o));
+    EXPECT_FALSE(CW::Begun(b, nCodes())) << "the letter went back";
+    PlaceAllRight();
+    EXPECT_TRUE(CW::Begun(b, nCodes()));
+}

@@ -159,3 +159,20 @@ TEST_F(MatchTest, FillPutsEveryAnswerInPlace)
     EXPECT_EQ(Marked('-'), n);
     EXPECT_TRUE(b.CheckIt[0]);
 }
+
+// Begun, for the questions before a game goes: once a word stands in the
+// answer column. A selected word alone, or a word sent back, leaves a board
+// with nothing to lose.
+TEST_F(MatchTest, BegunOnceAWordStandsInTheAnswerColumn)
+{
+    EXPECT_FALSE(MW::Begun(b, n)) << "as dealt";
+    Press(MW::English, 3);
+    Press(MW::Spanish, Spanish("w3"));
+    EXPECT_FALSE(MW::Begun(b, n)) << "a prompt and a word selected";
+    Press(MW::AnswerCol, 0);
+    EXPECT_TRUE(MW::Begun(b, n));
+    Press(MW::AnswerCol, 0), Press(MW::Spanish, Spanish("w3", '-'));
+    EXPECT_FALSE(MW::Begun(b, n)) << "the word went back";
+    MW::Fill(b, a, n);
+    EXPECT_TRUE(MW::Begun(b, n));
+}

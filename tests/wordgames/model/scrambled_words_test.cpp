@@ -221,3 +221,21 @@ TEST_F(ScrambledTest, AFullRowSpellingAnotherFormIsOfferedAndFinishedWhenTaken)
     EXPECT_TRUE(SW::FinishAsSpelled(b, a, 1, o, takeForm));
     EXPECT_EQ(offered, QStringList{"eh=ido"});
 }
+
+// Begun, for the questions before a game goes: once a letter stands in an
+// answer row. A click that places nothing, or a letter sent back, leaves a
+// board with nothing to lose.
+TEST_F(ScrambledTest, BegunOnceALetterStandsInAnAnswerRow)
+{
+    const int words = 4;
+    EXPECT_FALSE(SW::Begun(b, a, words)) << "as dealt";
+    Take(1, 2); // the blank's tile
+    EXPECT_FALSE(SW::Begun(b, a, words));
+    Take(0, 2);
+    EXPECT_TRUE(SW::Begun(b, a, words));
+    Back(0, 0);
+    EXPECT_FALSE(SW::Begun(b, a, words)) << "the letter went back";
+    SW::Clue(b, a, 3);
+    EXPECT_TRUE(SW::Begun(b, a, words)) << "a letter given by Clue";
+    EXPECT_FALSE(SW::Begun(b, a, 3)) << "only the game's own words count";
+}

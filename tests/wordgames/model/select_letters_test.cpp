@@ -177,3 +177,19 @@ TEST_F(SelectTest, SendingBackALetterWithoutAUsedSourceFreesNothing)
     EXPECT_EQ(b.Show1[0][1], " ");
     EXPECT_EQ(Column(1), before);
 }
+
+// Begun, for the questions before a game goes: once a letter stands in the
+// top grid. A selected letter, or a letter sent back to its column, leaves a
+// board with nothing to lose.
+TEST_F(SelectTest, BegunOnceALetterStandsInTheTopGrid)
+{
+    EXPECT_FALSE(SL::Begun(b, a)) << "as dealt";
+    Press(Source(QStringLiteral("v"), 0), 0);
+    EXPECT_FALSE(SL::Begun(b, a)) << "a letter selected";
+    Press(0, 0);
+    EXPECT_TRUE(SL::Begun(b, a));
+    Press(0, 0), Press(0, 0);
+    EXPECT_FALSE(SL::Begun(b, a)) << "the letter went back";
+    SolveAll();
+    EXPECT_TRUE(SL::Begun(b, a));
+}

@@ -135,6 +135,38 @@ Explanation Choose(const Texts& x, int stem, int rule, int irregular)
     return Explain(x.general);
 }
 
+// A present subjunctive form's stem: the form without its pronoun and its
+// ending, `ending` characters long.
+QString SubjStem(int v, int p, int ending)
+{
+    const QString& form = VerbList::PresentSubj[v][p];
+    const QString bare = VerbList::Reflexive[v] ? form.mid(form.indexOf(QLatin1Char(' ')) + 1) : form;
+    return bare.chopped(qMin<qsizetype>(ending, bare.size()));
+}
+
+// The present subjunctive's nosotros and vosotros that undo what the yo
+// form changed (pensemos, enviemos, adquiramos, prohibamos, cozamos) are
+// shaded only for what they keep, and explained by the text that says what
+// these persons do: the stem text (reverse the stem change in
+// nosotros/vosotros), the accent text of the -iar/-uar verbs (keep the
+// accent except in nosotros and vosotros) or prohibir's own text; with the
+// rule text of a spelling change they keep (empecemos) as a pair.
+Explanation PresSubjPlural(const Texts& x, int v, int p)
+{
+    using namespace VerbList;
+    const auto& own = PresentSubjIrreg[v][p];
+    const auto& yo = PresentSubjIrreg[v][0];
+    const bool undoes = SubjStem(v, p, p == 3 ? 4 : 3) != SubjStem(v, 0, 1);
+    if (own[1] > 0 || !undoes) return Choose(x, own[1], own[2], own[3]);
+    // An irregular yo form that keeps its stem change (cuezo) goes back to
+    // the infinitive's vowel too.
+    const int stem = yo[1] > 0 ? yo[1] : (Ending[v] <= 1 && StemChange[v] != 0 ? 1 : 0);
+    if (stem > 0) return Choose(x, stem, own[2], 0);
+    if (yo[3] == 3) return Explain(x.irregular(3));
+    if (yo[2] > 0) return Explain(PresSubjProhibStr);
+    return Choose(x, own[1], own[2], own[3]);
+}
+
 const VerbList::PersonStrs& Glosses(Simple t)
 {
     using namespace VerbList;
@@ -268,9 +300,12 @@ bool FindTense(const Input& in, int band, int layout, Tense& t, bool& nameCell)
     }
 }
 
-Explanation ParticipleText(bool present, int v)
+} // namespace
+
+Explanation ParticipleExplanation(bool present, int v)
 {
     using namespace VerbList;
+    if (v < 0 || v >= MaxVerbs) return {};
     const auto& m = present ? PresentPartIrreg[v] : PastPartIrreg[v];
     Texts x;
     x.general = present ? PresentPartStr : PastPartStr;
@@ -283,10 +318,23 @@ Explanation ParticipleText(bool present, int v)
         x.rule = [](int i) { return At(PastPartRule, i); };
         x.irregular = [](int i) { return At(PastPartIrr, i); };
     }
-    return Choose(x, m[1], m[2], m[3]);
+    Explanation e = Choose(x, m[1], m[2], m[3]);
+    // A reflexive verb's gerund carries its pronoun joined to the end, and
+    // the accent that keeps the stress (levantándose, vistiéndose).
+    if (present && Reflexive[v]) e = ExplainFollowedBy(e, PresentPartReflStr);
+    return e;
 }
 
-} // namespace
+Explanation FormExplanation(ConjColumns::Simple t, int v, int entry, bool noVos)
+{
+    const bool hasVerb = v >= 0 && v < VerbList::MaxVerbs;
+    const Texts x = TextsFor(t, noVos, hasVerb && VerbList::Reflexive[v]);
+    if (entry < 0) return Explain(x.general);
+    if (!hasVerb) return {};
+    if (t == Simple::PresentSubj && (entry == 3 || entry == 4)) return PresSubjPlural(x, v, entry);
+    return Choose(x, ConjColumns::Mark(t, v, entry, 1), ConjColumns::Mark(t, v, entry, 2),
+                  ConjColumns::Mark(t, v, entry, 3));
+}
 
 Explanation Explain(const QString& ruleText)
 {
@@ -306,6 +354,15 @@ Explanation ExplainPair(const QString& stemText, const QString& ruleText)
     Explanation e;
     e.text = s.text + QStringLiteral("*_______*") + r.text;
     e.lines = s.lines + r.lines + 1;
+    return e;
+}
+
+Explanation ExplainFollowedBy(const Explanation& first, const QString& moreText)
+{
+    const Explanation more = Explain(moreText);
+    Explanation e;
+    e.text = first.text + QLatin1Char('*') + more.text;
+    e.lines = first.lines + more.lines;
     return e;
 }
 
@@ -369,25 +426,19 @@ Result Click(const Input& in)
         const bool present = t.kind == Kind::PresentPart;
         if (nameCell) e = Explain(present ? VerbList::PresentPartStr : VerbList::PastPartStr);
         else if (!hasVerb) return Result{};
-        else e = ParticipleText(present, v);
+        else e = ParticipleExplanation(present, v);
         break;
     }
     case Kind::Simple: {
-        const Texts x = TextsFor(t.simple, in.noVos, hasVerb && VerbList::Reflexive[v]);
         int entry = row;
         if (ConjColumns::IsImperative(t.simple)) {
             const bool neg = t.simple == Simple::ImperativeNeg;
             entry = rawRow >= 2 ? (neg ? rawRow + 3 : rawRow - 2) : -1;
             if (in.noVos && entry == (neg ? 8 : 3)) ++entry;
         }
-        if (entry < 0) {
-            e = Explain(x.general);
-        } else {
-            // A form needs a verb; only the header rows answer without one.
-            if (!hasVerb) return Result{};
-            e = Choose(x, ConjColumns::Mark(t.simple, v, entry, 1), ConjColumns::Mark(t.simple, v, entry, 2),
-                       ConjColumns::Mark(t.simple, v, entry, 3));
-        }
+        // A form needs a verb; only the header rows answer without one.
+        if (entry >= 0 && !hasVerb) return Result{};
+        e = FormExplanation(t.simple, v, entry, in.noVos);
         break;
     }
     }

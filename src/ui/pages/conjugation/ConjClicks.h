@@ -4,6 +4,8 @@
 // it: the rule behind a form or the tense's general rule (left click), or
 // the tense's Spanish forms beside their English (right click).
 
+#include "ui/pages/conjugation/ConjColumns.h"
+
 #include <QString>
 #include <array>
 
@@ -43,5 +45,15 @@ struct Explanation {
 Explanation Explain(const QString& ruleText);
 // A stem text and a rule text shown together, a separator line between.
 Explanation ExplainPair(const QString& stemText, const QString& ruleText);
+// An explanation with the lines of one more text after it.
+Explanation ExplainFollowedBy(const Explanation& first, const QString& moreText);
+
+// What a left click on a form explains. A simple tense's entry is its
+// person 0..5, or 0..9 in an imperative (-1: the header row, the tense's
+// general rule); noVos picks the texts without vosotros. Empty without a
+// verb, except for the header row.
+Explanation FormExplanation(ConjColumns::Simple t, int v, int entry, bool noVos);
+// The present (true) or past participle's text for verb v.
+Explanation ParticipleExplanation(bool present, int v);
 
 } // namespace ConjClicks

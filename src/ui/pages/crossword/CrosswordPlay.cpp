@@ -314,6 +314,15 @@ bool Filled()
     return true;
 }
 
+bool Begun()
+{
+    const int n = Side();
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r)
+            if (GridColor[c][r] == 0 && !LetterTyped[c][r].isEmpty() && !IsMark(LetterTyped[c][r])) return true;
+    return false;
+}
+
 int SelectedWordLine()
 {
     const auto cells = SelectedWord();

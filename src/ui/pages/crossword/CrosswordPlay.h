@@ -66,5 +66,9 @@ std::vector<std::pair<int, int>> SelectedWord();
 // Every letter cell of the grid holds an entry (typed or filled): the grid
 // is complete and marked right or wrong.
 bool Filled();
+// Some letter cell holds a letter: the learner has begun the grid. A
+// selected cell or clue, or an accent mark waiting for its letter, is no
+// work.
+bool Begun();
 
 } // namespace CrosswordPlay

@@ -182,6 +182,14 @@ bool AllFound()
     return true;
 }
 
+bool AnyFound()
+{
+    const int lines = std::clamp(nClueLines, 0, MaxClueLines);
+    for (int i = 0; i < lines; ++i)
+        if (ShowClue[i]) return true;
+    return false;
+}
+
 void MarkAll(bool found)
 {
     for (int i = 0; i < nClueLines && i < MaxClueLines; ++i) {

@@ -74,5 +74,8 @@ void MarkAll(bool found);
 
 // Every word of the list has been found (or filled).
 bool AllFound();
+// Some word of the list has been found (or filled): the learner has begun.
+// A hint block, a waiting start letter or a selected clue alone is no work.
+bool AnyFound();
 
 } // namespace WordSearchPlay

@@ -74,7 +74,6 @@ QString ShowAnswer(bool linked)
 Step CheckAndContinue(const QString& boxText, bool linked)
 {
     const int s = ShowTestNo;
-    if (Trimmed(boxText).isEmpty()) return Step::Ignored;
     if (!IsExact(s, boxText, linked)) {
         ScoreTyped(boxText, linked);
         return Step::Stayed;

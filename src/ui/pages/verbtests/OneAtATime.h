@@ -11,7 +11,9 @@
 // (AcceptedAnswers.h): the expected form in any of its correct spellings,
 // and in a linked test, whose prompt is English alone, the first verb
 // followed by the infinitive of any verb of the same meaning, each part
-// judged word for word (LinkedPhrase.h). An empty answer is never scored.
+// judged word for word (LinkedPhrase.h). An empty answer (blanks only
+// included) is a wrong one to "Check and continue", which scores it 0, and
+// nothing at all to "Check the answer".
 
 #include <QString>
 
@@ -44,8 +46,7 @@ QString ShowAnswer(bool linked);
 
 // What "Check and continue" (also "Show next verb") did.
 enum class Step {
-    Ignored,  // the box is empty: nothing is scored, nothing changes
-    Stayed,   // not exact: the typed text was scored, the question stays
+    Stayed,   // not exact (empty included): the typed text was scored, the question stays
     Advanced, // the next question is shown (ShowTestNo moved on)
     Finished  // the last question was answered exactly: show the final score
 };

@@ -48,8 +48,6 @@ void CheckAndContinue(WndMain& w)
 {
     EditField* box = w.vtEdit(TextBox::Answer);
     switch (OneAtATime::CheckAndContinue(box->Text(), !w.VerbTests)) {
-    case OneAtATime::Step::Ignored:
-        break;
     case OneAtATime::Step::Stayed:
         w.vt1Canvas->Refresh();
         w.vt1CanvasAns->Refresh();

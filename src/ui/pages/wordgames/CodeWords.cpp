@@ -40,6 +40,13 @@ bool LegendFull(const GameBoards& b, int nCodes)
     return true;
 }
 
+bool Begun(const GameBoards& b, int nCodes)
+{
+    for (int c = 1; c <= nCodes && c < int(b.Show4.size()); ++c)
+        if (b.Show4[c] != kEmpty) return true;
+    return false;
+}
+
 void UpdateAnswers(GameBoards& b, const Answers& a, int nCodes)
 {
     for (int w = 0; w < 6; ++w) {

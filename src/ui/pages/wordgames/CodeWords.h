@@ -37,6 +37,8 @@ bool Solved(const GameBoards& b, const Answers& a);
 
 // Every code 1..nCodes holds a letter.
 bool LegendFull(const GameBoards& b, int nCodes);
+// Some code 1..nCodes holds a letter: the learner has begun the game.
+bool Begun(const GameBoards& b, int nCodes);
 
 // A press on the page: the selection and the legend change as the target
 // asks; after a legend change the answer rows follow it, and a full legend

@@ -36,6 +36,13 @@ bool AnyEmpty(const GameBoards& b, int rows)
 
 bool Full(const GameBoards& b, int rows) { return !AnyEmpty(b, rows); }
 
+bool Begun(const GameBoards& b, int rows)
+{
+    for (int r = 0; r < Rows(rows); ++r)
+        if (b.Show1[0][r] != kEmpty) return true;
+    return false;
+}
+
 bool Solved(const GameBoards& b, const Answers& a, int rows)
 {
     for (int r = 0; r < Rows(rows); ++r)

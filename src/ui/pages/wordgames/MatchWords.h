@@ -21,6 +21,8 @@ enum Column {
 bool Solved(const GameBoards& b, const Answers& a, int rows);
 // No answer cell is empty: the column is full and marked right or wrong.
 bool Full(const GameBoards& b, int rows);
+// Some answer cell holds a word: the learner has begun the game.
+bool Begun(const GameBoards& b, int rows);
 
 // What a press asks of the page.
 struct Outcome {

@@ -58,6 +58,14 @@ bool Full(const GameBoards& b, const Answers& a, int w)
     return true;
 }
 
+bool Begun(const GameBoards& b, const Answers& a, int words)
+{
+    for (int w = 0; w < std::min(words, 6); ++w)
+        for (int i = 0; i < Cells(a, w); ++i)
+            if (b.Show1[w][i] != kEmpty) return true;
+    return false;
+}
+
 Outcome Click(GameBoards& b, const Answers& a, int row, int col)
 {
     Outcome o;

@@ -22,6 +22,9 @@ bool Blank(const GameBoards& b, int w, int i);
 bool Solved(const GameBoards& b, const Answers& a, int w);
 // No non-blank cell is empty.
 bool Full(const GameBoards& b, const Answers& a, int w);
+// Some answer cell of words 0..words - 1 holds a letter: the learner has
+// begun the game.
+bool Begun(const GameBoards& b, const Answers& a, int words);
 
 // A click on click row `row` (2w answer row, 2w + 1 source row of word w)
 // and letter column `col`; -1 for a click outside them.

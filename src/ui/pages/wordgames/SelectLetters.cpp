@@ -48,6 +48,14 @@ bool Full(const GameBoards& b, const Answers& a)
     return true;
 }
 
+bool Begun(const GameBoards& b, const Answers& a)
+{
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < Columns(b); ++c)
+            if (!Blank(a, r, c) && b.Show1[r][c] != kEmpty) return true;
+    return false;
+}
+
 Outcome Press(GameBoards& b, const Answers& a, int row, int col)
 {
     Outcome o;

@@ -18,6 +18,10 @@ bool Blank(const Answers& a, int r, int c);
 bool Solved(const GameBoards& b, const Answers& a);
 // No non-blank top-grid cell is empty.
 bool Full(const GameBoards& b, const Answers& a);
+// Some top-grid cell holds a letter: the learner has begun the game.
+// Letters only ever move within their column, so a bottom grid with every
+// letter still in it has lost nothing.
+bool Begun(const GameBoards& b, const Answers& a);
 
 // A press on click row `row` (0..5 top grid, 6..11 bottom grid) and column
 // `col`; -1 for a press that met no row or column.

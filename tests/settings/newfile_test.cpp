@@ -1,0 +1,270 @@
+// What a close that could not save keeps in a ".new" file comes back at a
+// later start as that run's own changes, merged by the rule of every save:
+// what that run changed, never the first-run values it started from, never
+// a value older than one the settings file got later.
+#include "StartValues.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+using namespace Preferences;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList listNames()
+{
+    QStringList names;
+    for (const QString& name : CustomListNames)
+        if (!name.isEmpty()) names << name;
+    names.sort();
+    return names;
+}
+
+QString chosenList()
+{
+    return CustomListNo >= 0 ? CustomListNames[std::size_t(CustomListNo)] : QString();
+}
+
+void setTime(const QString& file, qint64 secondsAgo)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+}
+
+class NewFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        start();
+        path = PreferencesFilePath();
+    }
+    void TearDown() override { ResetToStartValues(); }
+
+    // A start of the program on the home folder: the settings read, the
+    // read's message taken, saving allowed.
+    void start(bool unreadable = false)
+    {
+        ResetToStartValues();
+        SetHomeFolder(home.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        if (unreadable)
+            SetFileFailureHook([](FileStep step) {
+                return step == FileStep::OpenForReading ? QStringLiteral("Permission denied") : QString();
+            });
+        ReadPreferences();
+        SetFileFailureHook({});
+        QString message, explanation;
+        told = TakeReadNotice(message, explanation) ? explanation : QString();
+        ProgramOK = true;
+    }
+
+    // The learner's file, each setting apart from its first-run value:
+    // lists alpha (chosen), beta and gamma, tense 1, fewer free-format words,
+    // other verb types, no overview, another window.
+    void learnersFile()
+    {
+        EXPECT_TRUE(WritePreferences()) << "a first run";
+        GridSizeIdx = 4;
+        nFreeWords = 12;
+        VerbTypes.fill(false);
+        VerbTypes[0] = true;
+        Tenses[1] = true;
+        ShowOverview = false;
+        FormWidth = 900;
+        CustomListNames[0] = QStringLiteral("alpha");
+        CustomListNames[1] = QStringLiteral("beta");
+        CustomListNames[2] = QStringLiteral("gamma");
+        CustomLists[0][3] = CustomLists[1][4] = CustomLists[2][5] = true;
+        CustomListNo = 0;
+        CustomListSelected = true;
+        EXPECT_TRUE(WritePreferences());
+        fileSettings = std::make_unique<SavedSettings>();
+        Capture(*fileSettings);
+    }
+
+    QTemporaryDir home;
+    QString path;
+    QString told;
+    std::unique_ptr<SavedSettings> fileSettings;
+};
+
+} // namespace
+
+// Each run keeps in its ".new" what it changed: a tense ticked (the whole
+// selection is one choice), more word-search words, a list made, another
+// list chosen. At the next start that comes back and nothing else: every
+// setting that run left alone keeps the settings file's value, whether the
+// run started from the file or, unable to read it, from first-run values;
+// and where the file was saved later (the ".new" could not be joined at
+// that start), what that later save changed wins over the older ".new".
+TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
+{
+    enum class Kept { FromTheFile,
+                      FromFirstRunValues,
+                      ByAnEarlierVersion };
+    struct Case {
+        const char* what;
+        Kept kept;
+        bool laterSave;   // a start that could not join the ".new" saved the file after it
+        bool laterTenses; // what comes back: the later save's tenses (else the .new's)
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"a run that read the file", Kept::FromTheFile, false, false, "beta"},
+        {"a run that could not read the file", Kept::FromFirstRunValues, false, false, "beta"},
+        {"a one-record .new of an earlier version, from first-run values", Kept::ByAnEarlierVersion, false, false,
+         "beta"},
+        {"an older .new after a newer save", Kept::FromTheFile, true, true, "gamma"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        Init();
+        ProgramOK = true;
+        learnersFile();
+        const QString newFile = PreferencesFilePath() + QStringLiteral(".new");
+        setTime(PreferencesFilePath(), 3600); // saved before that run
+
+        // The run kept in the .new.
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        SetFileFailureHook([&c](FileStep step) {
+            return c.kept != Kept::FromTheFile && step == FileStep::OpenForReading ? QStringLiteral("Permission denied")
+                                                                                   : QString();
+        });
+        ReadPreferences();
+        SetFileFailureHook({});
+        QString message, explanation;
+        TakeReadNotice(message, explanation);
+        ProgramOK = true;
+        if (c.kept == Kept::FromTheFile) {
+            ASSERT_EQ(GridSizeIdx, 4);
+        } else {
+            ASSERT_EQ(GridSizeIdx, 1) << "first-run values";
+        }
+        Tenses[5] = true;
+        nSearchWords = 20;
+        CustomListNames[7] = QStringLiteral("nuevo");
+        CustomLists[7][9] = true;
+        if (c.kept == Kept::FromTheFile) {
+            CustomListNo = 1; // beta
+        } else {
+            CustomListNames[8] = QStringLiteral("beta");
+            CustomLists[8][4] = true;
+            CustomListNo = 8;
+        }
+        CustomListSelected = true;
+        if (c.kept == Kept::ByAnEarlierVersion) {
+            auto run = std::make_unique<SavedSettings>();
+            Capture(*run);
+            QFile f(newFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(Encode(*run));
+        } else {
+            ASSERT_EQ(KeepInNewFile(), newFile);
+        }
+        auto keptTenses = Tenses;
+
+        if (c.laterSave) {
+            // A start that could not join it (set aside here): it ticks
+            // another tense and chooses gamma, and saves.
+            ASSERT_TRUE(QFile::rename(newFile, newFile + QStringLiteral(".away")));
+            ResetToStartValues();
+            SetHomeFolder(caseHome.path());
+            ReadPreferences();
+            ProgramOK = true;
+            Tenses[3] = true;
+            CustomListNo = 2;
+            ASSERT_TRUE(WritePreferences());
+            ASSERT_TRUE(QFile::rename(newFile + QStringLiteral(".away"), newFile));
+        }
+        auto laterTenses = fileSettings->Tenses;
+        laterTenses[3] = true;
+
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        ReadPreferences();
+        ASSERT_TRUE(TakeReadNotice(message, explanation));
+        EXPECT_TRUE(explanation.startsWith(QStringLiteral("What you changed in your settings then and the custom list "
+                                                          "\"nuevo\" were kept in a new file")))
+            << explanation.toStdString();
+        EXPECT_EQ(Tenses, c.laterTenses ? laterTenses : keptTenses);
+        EXPECT_EQ(nSearchWords, 20) << "changed by that run alone";
+        EXPECT_EQ(chosenList(), QString::fromUtf8(c.chosen));
+        EXPECT_TRUE(CustomListSelected);
+        EXPECT_EQ(listNames(), (QStringList{"alpha", "beta", "gamma", "nuevo"}));
+        // What that run left alone: the file's, not first-run values.
+        EXPECT_EQ(GridSizeIdx, 4);
+        EXPECT_EQ(nFreeWords, 12);
+        EXPECT_EQ(VerbTypes, fileSettings->VerbTypes);
+        EXPECT_FALSE(ShowOverview);
+        EXPECT_EQ(FormWidth, 900);
+        EXPECT_EQ(LearnerFont(), fileSettings->MainFont);
+
+        // It reaches the file, and only then does the .new go.
+        ProgramOK = true;
+        EXPECT_TRUE(WritePreferences());
+        EXPECT_FALSE(QFileInfo::exists(newFile));
+        auto onDisk = std::make_unique<SavedSettings>();
+        ASSERT_EQ(Decode(readAll(PreferencesFilePath()), *onDisk), DecodeStatus::Ok);
+        EXPECT_EQ(onDisk->Tenses, Tenses);
+        EXPECT_EQ(onDisk->nSearchWords, 20);
+        EXPECT_EQ(onDisk->GridSizeIdx, 4);
+    }
+}
+
+// A .new that brings nothing the settings file does not hold goes at
+// once, whatever another .new beside it brings; that one stays until the
+// file holds what it brought. Two files joined are told as two.
+TEST_F(NewFile, OneThatBringsNothingGoesAtOnceTheOthersOnceSaved)
+{
+    Init();
+    learnersFile();
+    start();
+    const QString empty = KeepInNewFile();
+    ASSERT_EQ(empty, path + QStringLiteral(".new"));
+    nSearchWords = 21;
+    const QString brings = KeepInNewFile();
+    ASSERT_EQ(brings, path + QStringLiteral(".new-2"));
+    CustomListNames[5] = QStringLiteral("otra");
+    CustomLists[5][1] = true;
+    const QString third = KeepInNewFile();
+    ASSERT_EQ(third, path + QStringLiteral(".new-3"));
+    setTime(empty, 300);
+    setTime(brings, 200);
+    setTime(third, 100);
+
+    start();
+    EXPECT_FALSE(QFileInfo::exists(empty)) << "brought nothing";
+    EXPECT_TRUE(QFileInfo::exists(brings));
+    EXPECT_TRUE(QFileInfo::exists(third));
+    EXPECT_EQ(nSearchWords, 21);
+    EXPECT_EQ(listNames(), (QStringList{"alpha", "beta", "gamma", "otra"}));
+    EXPECT_TRUE(told.startsWith(QStringLiteral("What you changed in your settings then and the custom list \"otra\" "
+                                               "were kept in new files when")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(brings + QStringLiteral("\r") + third)) << told.toStdString();
+    EXPECT_TRUE(WritePreferences());
+    EXPECT_FALSE(QFileInfo::exists(brings));
+    EXPECT_FALSE(QFileInfo::exists(third));
+}
