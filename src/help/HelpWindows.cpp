@@ -408,7 +408,7 @@ void Account()
     if (!d->request.isNull()) {
         // The answer: the window where help asked, or where the window
         // manager keeps it instead, or in the learner's hands.
-        const bool answered = (now == d->request && d->movedSinceRequest) || held
+        const bool answered = now == d->request || held
             || d->stillLooks >= (d->movedSinceRequest ? Docked::kAnsweredLooks : Docked::kUnansweredLooks);
         if (answered) {
             d->request = QRect();

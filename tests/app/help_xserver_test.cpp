@@ -93,14 +93,14 @@ class HelpOnX : public QObject {
         };
         const QMargins f = WindowFrame(m);
         QString look = QStringLiteral("%1 [%2 %3 %4 %5] %6")
-                           .arg(rect(m->geometry()))
+                           .arg(rect(StandsAt(m)))
                            .arg(f.left())
                            .arg(f.top())
                            .arg(f.right())
                            .arg(f.bottom())
                            .arg(int(m->windowState()));
-        if (HintsExist() && wndHints()->isVisible()) look += QStringLiteral(" pane ") + rect(wndHints()->geometry());
-        if (SmallHintsShown()) look += QStringLiteral(" small ") + rect(wndHintsSmall()->geometry());
+        if (HintsExist() && wndHints()->isVisible()) look += QStringLiteral(" pane ") + rect(StandsAt(wndHints()));
+        if (SmallHintsShown()) look += QStringLiteral(" small ") + rect(StandsAt(wndHintsSmall()));
         return look;
     }
 
@@ -235,7 +235,7 @@ class HelpOnX : public QObject {
 
     // A window's outer rectangle as the X server has it, frame included
     // (the widget's own record of its frame may lag behind).
-    static QRect Outer(const QWidget* window) { return window->geometry().marginsAdded(WindowFrame(window)); }
+    static QRect Outer(const QWidget* window) { return StandsAt(window).marginsAdded(WindowFrame(window)); }
 
     // A window within the available area, frame and all; one as wide as
     // the area may have its side borders past its edges.
@@ -244,8 +244,8 @@ class HelpOnX : public QObject {
         const QRect area = Area();
         QRect frame = Outer(window);
         if (frame.width() > area.width() && window->width() <= area.width()) {
-            frame.setLeft(window->geometry().left());
-            frame.setRight(window->geometry().right());
+            frame.setLeft(StandsAt(window).left());
+            frame.setRight(StandsAt(window).right());
         }
         const QString where = QStringLiteral("%1: frame %2,%3 %4x%5, page %6..%7 on %8x%9")
                                   .arg(window->windowTitle())
@@ -253,8 +253,8 @@ class HelpOnX : public QObject {
                                   .arg(frame.top())
                                   .arg(frame.width())
                                   .arg(frame.height())
-                                  .arg(window->geometry().top())
-                                  .arg(window->geometry().bottom())
+                                  .arg(StandsAt(window).top())
+                                  .arg(StandsAt(window).bottom())
                                   .arg(area.width())
                                   .arg(area.height());
         if (!area.contains(frame)) return where;
@@ -282,7 +282,7 @@ class HelpOnX : public QObject {
         };
         if (SmallHintsShown()) {
             WndHintsSmall* small = wndHintsSmall();
-            if (HelpPlacement::CoversAMainButton(small->geometry(), WindowFrame(small), HelpPageView::Of(*w)))
+            if (HelpPlacement::CoversAMainButton(StandsAt(small), WindowFrame(small), HelpPageView::Of(*w)))
                 return QStringLiteral("screen %1: the small window at %2 covers a main button")
                     .arg(w->ThisScreen)
                     .arg(where(Outer(small)));
@@ -486,7 +486,7 @@ private slots:
         QVERIFY(largest ? start(40, 40, 1800, 850, settings) : startAsAFirstRun(settings));
         if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
         StandStill();
-        const QRect before = w->geometry();
+        const QRect before = StandsAt(w);
         click(w->TopBtn(8));
         HintsWindow* h = Shown();
         QVERIFY(h);
@@ -505,8 +505,8 @@ private slots:
         });
         click(h->bnClose);
         QVERIFY(!Shown());
-        QTRY_COMPARE_WITH_TIMEOUT(w->geometry().size(), before.size(), Limit());
-        QTRY_COMPARE_WITH_TIMEOUT(w->geometry().topLeft(), before.topLeft(), Limit());
+        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w).size(), before.size(), Limit());
+        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w).topLeft(), before.topLeft(), Limit());
     }
 
     void windowsStayOnTheScreen()
@@ -547,7 +547,7 @@ private slots:
         if (!smallScreen()) QSKIP("the window keeps its page whole where the screen has room");
         QVERIFY(startAsAFirstRun([] { Preferences::NoShowVOS = false; }));
         if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
-        const QRect before = w->geometry();
+        const QRect before = StandsAt(w);
         for (int t : {0, 1, 2})
             if (!w->vt0cbTense(t)->Value()) click(w->vt0cbTense(t));
         click(w->vt0rbTest(0));
@@ -579,7 +579,7 @@ private slots:
         QVERIFY(!Outer(pane).intersects(box));
         shot(QStringLiteral("question"));
         click(pane->bnClose);
-        QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), before, Limit());
+        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w), before, Limit());
         // Still scrolled where the screen is smaller than the smallest window.
         QCOMPARE(bar->isVisible(), w->height() < 578);
     }
@@ -601,7 +601,7 @@ private slots:
         // title bar; the small screens give the window all of themselves.
         QVERIFY(smallScreen() ? startAsAFirstRun() : start(112, room ? 60 : 22, 800, 578));
         QVERIFY(WindowFrame(w).isNull());
-        const QRect before = w->geometry();
+        const QRect before = StandsAt(w);
         if (smallScreen()) QCOMPARE(before, Area());
         else QCOMPARE(before, QRect(112, room ? 60 : 22, 800, 578));
         shot(QStringLiteral("before-takeover"));
@@ -620,7 +620,7 @@ private slots:
         shot(QStringLiteral("taken-over"));
         QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
         if (room) {
-            QCOMPARE(w->geometry(), before);
+            QCOMPARE(StandsAt(w), before);
             return;
         }
         QVERIFY2(w->height() < 578, qPrintable(Look(w)));
@@ -658,7 +658,7 @@ private slots:
         // Maximised with help open, then moved: placed again for where it
         // stands, not kept as help placed it from the maximised window.
         if (managed) {
-            const QRect before = w->geometry();
+            const QRect before = StandsAt(w);
             const QPoint outerBefore = Outer(w).topLeft();
             run({{Act::Help}, {Act::Maximise}, {Act::Move, area.left() + area.width() / 3, area.top() + area.height() / 3}, {Act::Page, 2}, {Act::Page, 0}},
                 QStringLiteral("maximised, moved"));
@@ -678,7 +678,7 @@ private slots:
                 QVERIFY(w->windowState() & Qt::WindowMaximized);
                 // Unmaximised, the learner's own window, not the one help made.
                 act({Act::Unmaximise});
-                QCOMPARE(w->geometry(), before);
+                QCOMPARE(StandsAt(w), before);
             }
             // Maximised, then resized and moved by the learner: closing
             // gives that window back, not the maximised one.
@@ -693,7 +693,7 @@ private slots:
             const QSize size = asked.expandedTo(least);
             const WindowFit::Geometry kept = WindowFit::ClampToScreen(
                 {area.left() + 40 + f.left(), area.top() + 30 + f.top(), size.width(), size.height()}, area, f);
-            QCOMPARE(w->geometry(), QRect(kept.left, kept.top, kept.width, kept.height));
+            QCOMPARE(StandsAt(w), QRect(kept.left, kept.top, kept.width, kept.height));
             // Opened on a maximised window: the pane not even over its border.
             run({{Act::Maximise}, {Act::Help}, {Act::Page, 1}}, QStringLiteral("opened maximised"));
             if (QTest::currentTestFailed()) return;
@@ -869,7 +869,7 @@ private slots:
         w->resize(1000, 760);
         QTRY_COMPARE_WITH_TIMEOUT(w->height(), 760, Limit());
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
-        QTRY_COMPARE_WITH_TIMEOUT(pane->geometry().top(), Outer(w).bottom() + 1, Limit());
+        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(pane).top(), Outer(w).bottom() + 1, Limit());
         QVERIFY(OffTheScreen(w).isEmpty());
         shot(QStringLiteral("grown"));
 
@@ -904,7 +904,7 @@ private slots:
         QVERIFY(startAsAFirstRun());
         QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
         QVERIFY(StandStill());
-        const QRect before = w->geometry();
+        const QRect before = StandsAt(w);
         click(w->TopBtn(8));
         WndHints* pane = wndHints();
         QVERIFY(QTest::qWaitForWindowExposed(pane, Limit()));
@@ -924,7 +924,7 @@ private slots:
         // Unmaximised: the window the learner had before help, not help's.
         w->showNormal();
         QVERIFY(StandStill());
-        QCOMPARE(w->geometry(), before);
+        QCOMPARE(StandsAt(w), before);
 
         click(w->TopBtn(8));
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
@@ -972,7 +972,7 @@ private slots:
         click(pane->bnClose);
         // Where the move put it, the window manager reading the move as the
         // title bar's place or the page's.
-        QTRY_VERIFY_WITH_TIMEOUT(std::abs(w->geometry().top() - 480) <= WindowFrame(w).top(), Limit());
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(StandsAt(w).top() - 480) <= WindowFrame(w).top(), Limit());
     }
     // The screen changes size with help open, as when a laptop joins or
     // leaves a monitor (RandR), down and up again: help is placed again as
@@ -1027,7 +1027,7 @@ private slots:
         click(w->TopBtn(8));
         QVERIFY(wndHints()->isVisible());
         QVERIFY(StandStill());
-        const QRect before = w->geometry();
+        const QRect before = StandsAt(w);
         const QPoint corner = Outer(w).bottomRight() - QPoint(1, 1);
         const QPoint by(40, 60);
         const auto at = [](const QPoint& p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
@@ -1039,14 +1039,14 @@ private slots:
         QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
         QVERIFY(StandStill());
         QVERIFY2(w->height() > before.height() && w->width() >= before.width(), qPrintable(Look(w)));
-        QCOMPARE(StandsAt(w), w->geometry());
+        QCOMPARE(StandsAt(w), w->geometry()); // the program's record of it in line
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         shot(QStringLiteral("corner-dragged"));
         // Still so a while later.
-        const QRect dragged = w->geometry();
+        const QRect dragged = StandsAt(w);
         click(w->TopBtn(2));
         click(w->TopBtn(0));
-        QCOMPARE(w->geometry(), dragged);
+        QCOMPARE(StandsAt(w), dragged);
         click(wndHints()->bnClose);
         QVERIFY(StandStill());
         QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));

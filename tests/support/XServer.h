@@ -48,8 +48,7 @@ public:
     // false when it does not come up within a few seconds.
     bool Start(int width = 1280, int height = 1024)
     {
-        display_ = StartServer(xvfb_, {QStringLiteral("Xvfb"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                       QStringLiteral("%1x%2x24").arg(width).arg(height)});
+        display_ = StartServer(xvfb_, {QStringLiteral("Xvfb"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height)});
         return !display_.isEmpty() && Connect();
     }
 
@@ -58,14 +57,12 @@ public:
     // that window's size (ResizeScreen).
     bool StartResizable(int width, int height)
     {
-        host_ = StartServer(xvfb_, {QStringLiteral("Xvfb"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                    QStringLiteral("2400x1400x24")});
+        host_ = StartServer(xvfb_, {QStringLiteral("Xvfb"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("2400x1400x24")});
         if (host_.isEmpty()) return false;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), host_);
         nested_.setProcessEnvironment(env);
-        display_ = StartServer(nested_, {QStringLiteral("Xephyr"), QStringLiteral("-resizeable"),
-                                         QStringLiteral("-screen"), QStringLiteral("%1x%2").arg(width).arg(height)});
+        display_ = StartServer(nested_, {QStringLiteral("Xephyr"), QStringLiteral("-resizeable"), QStringLiteral("-screen"), QStringLiteral("%1x%2").arg(width).arg(height)});
         return !display_.isEmpty() && Connect();
     }
     // The display the resizable screen's window stands on; empty for a
@@ -106,8 +103,7 @@ private:
         server.setProgram(program.takeFirst());
         // -displayfd: the server takes the first free display and writes
         // its number once it accepts connections.
-        server.setArguments(program + QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        server.setArguments(program + QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         server.setProcessChannelMode(QProcess::SeparateChannels);
         server.setStandardErrorFile(QProcess::nullDevice());
         server.start();
