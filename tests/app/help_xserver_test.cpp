@@ -139,23 +139,30 @@ class HelpOnX : public QObject {
     }
 
     // Gives the resizable screen a new size and waits until the program
-    // has it. The nested server takes the new size from its window at
-    // once, and tells its clients when one next asks for the screen's
-    // outputs (as xrandr does); asked again where a change got lost.
+    // has it. The nested server takes the new size from its window on the
+    // hidden one when a client next asks for the screen's outputs (as
+    // xrandr does), and tells its clients then. Where the asking comes
+    // before the nested server has seen its window's new size, it sets the
+    // window back to the old size; so it asks only once the hidden server
+    // has the window at the new size, and the change is made again where
+    // it got lost.
     bool changeScreen(const QSize& size) const
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        const QByteArray current = QStringLiteral("current %1 x %2,").arg(size.width()).arg(size.height()).toLatin1();
+        for (int attempt = 0; attempt < 20; ++attempt) {
             if (!XServer::ResizeScreen(host, size.width(), size.height())) return false;
-            const bool changed = TestTime::WaitFor(
-                [&] {
-                    QProcess query;
-                    query.start(QStringLiteral("xrandr"), {QStringLiteral("-q")});
-                    query.waitForFinished(TestTime::Ms(5000));
-                    QCoreApplication::processEvents();
-                    return QGuiApplication::primaryScreen()->geometry().size() == size;
-                },
-                TestTime::Ms(20000));
-            if (changed) return true;
+            if (!TestTime::WaitFor([&] { return XServer::ScreenWindowSize(host) == size; })) continue;
+            QProcess query;
+            query.start(QStringLiteral("xrandr"), {QStringLiteral("-q")});
+            query.waitForFinished(TestTime::Ms(10000));
+            const QByteArray said = query.readAll();
+            if (!said.contains(current)) {
+                qInfo("%s: the screen not yet %dx%d: %s", qPrintable(caseName()), size.width(), size.height(),
+                      said.left(said.indexOf('\n')).constData());
+                continue;
+            }
+            return TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; },
+                                     10000);
         }
         return false;
     }

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QStringList>
 #include <QStandardPaths>
 #include <QString>
@@ -93,6 +94,27 @@ public:
         xcb_flush(c);
         xcb_disconnect(c);
         return done;
+    }
+
+    // The size of the resizable screen's window on `hostDisplay` as that
+    // server has it; empty where there is none.
+    static QSize ScreenWindowSize(const QString& hostDisplay)
+    {
+        xcb_connection_t* c = xcb_connect(hostDisplay.toLatin1().constData(), nullptr);
+        QSize size;
+        if (c && !xcb_connection_has_error(c)) {
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+            for (int i = 0; tree && size.isEmpty() && i < xcb_query_tree_children_length(tree.get()); ++i) {
+                const xcb_window_t w = xcb_query_tree_children(tree.get())[i];
+                auto attrs = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+                if (!attrs || attrs->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+                if (auto geo = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)))
+                    size = QSize(geo->width, geo->height);
+            }
+        }
+        if (c) xcb_disconnect(c);
+        return size;
     }
 
 private:
