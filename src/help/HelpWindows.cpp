@@ -161,10 +161,6 @@ void FollowTextSize()
 
 namespace {
 
-constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-bool Maximised(const QWidget* m) { return m->windowState() & kLarge; }
-
 // The docked placement: what help knows of the main window while the pane
 // is open. Help asks for the window's place once for each cause (the Help
 // button, a maximise, a change of the screen) and waits for the answer;
@@ -337,8 +333,8 @@ void Place(WndMain* m, bool again)
     }
     const bool unmaximised = Maximised(m);
     if (unmaximised) {
-        Learners().state = m->windowState() & kLarge;
-        m->setWindowState(m->windowState() & ~kLarge);
+        Learners().state = m->windowState() & kMaximisedStates;
+        m->setWindowState(m->windowState() & ~kMaximisedStates);
     }
     // Placed with the frame it has when not maximised, where known.
     const QMargins known = State()->frame;
@@ -418,7 +414,7 @@ void Account()
         }
     } else if (Maximised(m)) {
         // Closing now maximises it again; the look places help for it.
-        Learners().state = m->windowState() & kLarge;
+        Learners().state = m->windowState() & kMaximisedStates;
     } else if (now != before && before.isValid()) {
         // The learner's: a new size where it stands; only moved, the
         // learner's size at the new place.

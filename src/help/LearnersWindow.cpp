@@ -4,6 +4,7 @@
 #include "ui/layout/WndMain.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
+#include "ui/shell/WindowOnScreen.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -79,11 +80,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
         if (watched != window_) return false;
         if (e->type() == QEvent::WindowStateChange) {
             const auto* change = static_cast<QWindowStateChangeEvent*>(e);
-            const bool left = (change->oldState() & kLarge) && !(window_->windowState() & (kLarge | Qt::WindowMinimized));
+            const bool left = (change->oldState() & kMaximisedStates) && !Maximised(window_)
+                && !(window_->windowState() & Qt::WindowMinimized);
             if (left && !late_.isActive()) late_.start();
         } else if (late_.isActive() && e->spontaneous() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
             late_.stop();
@@ -96,7 +97,7 @@ private:
     void giveBack()
     {
         window_->removeEventFilter(this);
-        if (!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        if (!Maximised(window_) && !(window_->windowState() & Qt::WindowMinimized)) {
             SetMainGeometry(learners_);
             if (window_->minimumSize() != least_) window_->setMinimumSize(least_);
         }
@@ -148,7 +149,7 @@ void RestoreMainWindow()
     const QSize least = learners.least.isValid()
         ? learners.least
         : WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(m), WindowFit::MinHeight);
-    const bool maximisedNow = m->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const bool maximisedNow = Maximised(m);
     const QRect given = LearnersOnTheScreen();
     if (!maximisedNow) SetMainGeometry(given);
     // The smallest size help lowered for the while.

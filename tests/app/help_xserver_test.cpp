@@ -150,8 +150,14 @@ class HelpOnX : public QObject {
     {
         const QByteArray current = QStringLiteral("current %1 x %2,").arg(size.width()).arg(size.height()).toLatin1();
         for (int attempt = 0; attempt < 20; ++attempt) {
-            if (!XServer::ResizeScreen(host, size.width(), size.height())) return false;
-            if (!TestTime::WaitFor([&] { return XServer::ScreenWindowSize(host) == size; })) continue;
+            if (!XServer::ResizeScreen(host, size.width(), size.height())) {
+                qInfo("%s: the resizable screen's window not found", qPrintable(caseName()));
+                return false;
+            }
+            if (!TestTime::WaitFor([&] { return XServer::ScreenWindowSize(host) == size; })) {
+                qInfo("%s: the screen's window not yet %dx%d", qPrintable(caseName()), size.width(), size.height());
+                continue;
+            }
             QProcess query;
             query.start(QStringLiteral("xrandr"), {QStringLiteral("-q")});
             query.waitForFinished(TestTime::Ms(10000));
@@ -161,8 +167,10 @@ class HelpOnX : public QObject {
                       said.left(said.indexOf('\n')).constData());
                 continue;
             }
-            return TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; },
-                                     10000);
+            if (TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; }, 10000))
+                return true;
+            qInfo("%s: the program not told of %dx%d", qPrintable(caseName()), size.width(), size.height());
+            return false;
         }
         return false;
     }

@@ -38,6 +38,11 @@ xcb_window_t Native(const QWidget* window)
 } // namespace
 #endif
 
+bool Maximised(const QWidget* window)
+{
+    return window->windowState() & kMaximisedStates;
+}
+
 QRect StandsAt(const QWidget* window)
 {
 #ifdef QUOREL_X11

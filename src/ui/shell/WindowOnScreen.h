@@ -6,9 +6,15 @@
 // (the offscreen platform) the platform's own record stands for it.
 
 #include <QRect>
+#include <Qt>
 
 class QWidget;
 
+// The states in which the window manager, not the program, sizes and
+// places the window.
+inline constexpr Qt::WindowStates kMaximisedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+// Whether the window is maximised or full screen.
+bool Maximised(const QWidget* window);
 // The window's geometry (its content, frame excluded) on the screen.
 QRect StandsAt(const QWidget* window);
 // True while the learner holds a mouse button down on the X server, on any

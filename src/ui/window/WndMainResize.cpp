@@ -8,6 +8,7 @@
 #include "ui/shell/TextSizes.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
+#include "ui/shell/WindowOnScreen.h"
 #include "ui/window/LearnerSize.h"
 
 #include <QFontMetrics>
@@ -41,7 +42,7 @@ void WndMain::Event_Resized()
     Preferences::FormLeft = now.left();
     // A maximised or full-screen window is the window manager's to place:
     // clamping it would fight the manager with resize after resize.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) CheckResize();
+    if (!Maximised(this)) CheckResize();
 
     // The size buttons show the learner's size, not one help made for a while.
     const QRect chosen = LearnerSize::Window(*this);

@@ -13,6 +13,7 @@
 #include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
+#include "ui/shell/WindowOnScreen.h"
 #include "ui/window/KeptWork.h"
 #include "ui/window/SettingsSaving.h"
 
@@ -88,29 +89,26 @@ void WndMain::Event_Open()
         Preferences::ScreenArea());
     const bool sizeKept = size() == QSize(target.width, target.height);
     CheckResize();
-    // A window manager frames the window only once it is on the screen:
-    // then it is placed again, frame and all.
-    PlaceWhenFramed(this, [this] {
-        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    // The window as it stands brought onto the work area, frame and all;
+    // a maximised one is the window manager's.
+    const auto onTheScreen = [this] {
+        if (Maximised(this)) return;
         const QRect now = geometry();
         Preferences::FormHeight = now.height();
         Preferences::FormWidth = now.width();
         Preferences::FormTop = now.top();
         Preferences::FormLeft = now.left();
         CheckResize();
-    });
+    };
+    // A window manager frames the window only once it is on the screen:
+    // then it is placed again.
+    PlaceWhenFramed(this, onTheScreen);
     // A screen that changes its size or work area (a monitor joining or
     // leaving, a task bar): open help places itself again; else the window
     // is brought onto the new work area as at start.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const auto changed = [this] {
-            if (HelpHooks::ScreenChanged() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
-            const QRect now = geometry();
-            Preferences::FormHeight = now.height();
-            Preferences::FormWidth = now.width();
-            Preferences::FormTop = now.top();
-            Preferences::FormLeft = now.left();
-            CheckResize();
+        const auto changed = [onTheScreen] {
+            if (!HelpHooks::ScreenChanged()) onTheScreen();
         };
         connect(screen, &QScreen::geometryChanged, this, changed);
         connect(screen, &QScreen::availableGeometryChanged, this, changed);
