@@ -402,9 +402,11 @@ void Account()
     d->seen = now;
     if (!Maximised(m) && !WindowFrame(m).isNull()) d->frame = WindowFrame(m);
     if (!d->request.isNull()) {
-        // The answer: the window where help asked, or where the window
-        // manager keeps it instead, or in the learner's hands.
-        const bool answered = now == d->request || held
+        // The answer: the window standing where help asked, or where the
+        // window manager keeps it instead, or in the learner's hands. Seen
+        // standing at two looks, since a busy window manager may still pass
+        // through the places it had been asked for before.
+        const bool answered = (now == d->request && d->stillLooks >= 1) || held
             || d->stillLooks >= (d->movedSinceRequest ? Docked::kAnsweredLooks : Docked::kUnansweredLooks);
         if (answered) {
             d->request = QRect();
