@@ -272,7 +272,13 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, bool unmaximised = false)
     d->stillLooks = 0;
     d->cause = false;
     SetMainGeometry(plan.main);
-    // Where no window manager stands between, the window is there already.
+    // Where no window manager stands between, the window is there already:
+    // that is the answer. (A window manager's answer comes later, and is
+    // taken once seen standing; see Account.)
+    if (!unmaximised && StandsAt(m) == plan.main) {
+        d->request = QRect();
+        d->seen = plan.main;
+    }
     Account();
     // Beside the main window as it stands now; the look follows it.
     pane->Follow(StandsAt(m), WindowFrame(m));
