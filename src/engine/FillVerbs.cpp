@@ -1,5 +1,6 @@
 // Loading the verb records and building the table, verb by verb: each verb
 // on its own, several at a time on a machine with the cores for it.
+#include "engine/Orthography.h"
 #include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 
@@ -34,6 +35,18 @@ void InitVerbs()
 }
 
 namespace {
+
+// The tenses' rules write a form of one syllable with the accent of the
+// spelling before 2010 (rió, huí, riáis); the table shows every form as it
+// is written today (rio, hui, riais).
+void ToCurrentSpelling(int v)
+{
+    for (PersonTable* t : {&Present, &Preterite, &Imperfect, &Future, &Conditional, &PresentSubj, &PastSubj})
+        for (QString& f : (*t)[v]) f = Orthography::CurrentSpelling(f);
+    for (QString& f : Imperative[v]) f = Orthography::CurrentSpelling(f);
+    PresentPart[v] = Orthography::CurrentSpelling(PresentPart[v]);
+    PastPart[v] = Orthography::CurrentSpelling(PastPart[v]);
+}
 
 // Reads verb v's record into its fields and builds every form of it. Reads
 // and writes nothing of any other verb, so verbs can be built side by side.
@@ -96,6 +109,7 @@ bool FillVerb(int v)
     CalcPresentPart(v);
     CalcPastPart(v);
     CalcImperativeTense(v);
+    ToCurrentSpelling(v);
 
     if (Reflexive[v]) Infinitive[v] += QStringLiteral("se");
     return haber;

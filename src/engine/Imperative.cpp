@@ -157,9 +157,13 @@ void CalcImperativeTense(int v)
     copyMarks(v, 5, 1, 1);
     copyMarks(v, 8, 4, 1);
 
-    // 4. Positive vosotros, never marked: hablad, lavaos, vestíos, reíos.
+    // 4. Positive vosotros: hablad, lavaos, vestíos, reíos; only irse's is
+    // marked, as it keeps its d (idos, never íos).
     if (!refl) forms[3] = Text::DropRight(inf, 1) + QStringLiteral("d");
-    else if (Text::EndsWith(inf, QStringLiteral("ir"))) forms[3] = Text::DropRight(inf, 2) + QString::fromUtf8("íos");
+    else if (inf == QLatin1String("ir")) {
+        forms[3] = QStringLiteral("idos");
+        marks[3][3] = 5;
+    } else if (Text::EndsWith(inf, QStringLiteral("ir"))) forms[3] = Text::DropRight(inf, 2) + QString::fromUtf8("íos");
     else forms[3] = Text::DropRight(inf, 1) + QStringLiteral("os");
 
     // 5. Positive tú: the present tú without its s.

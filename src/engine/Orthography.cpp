@@ -98,6 +98,42 @@ QString CurrentSpelling(const QString& text)
     return words.join(QLatin1Char(' '));
 }
 
+QString OlderWord(const QString& word)
+{
+    // Monosyllables by the rules of 1959 already, never accented since.
+    if (Text::IsOneOf(word, {u"fue", u"fui", u"dio", u"vio"})) return word;
+    if (word.isEmpty() || Syllables(word) != 1) return word;
+    for (QChar c : word)
+        if (IsAccented(c)) return word;
+    const QChar last = word.back();
+    if (!IsVowel(last) && last != u'n' && last != u's') return word;
+    // The first spoken vowel: an i or u with a vowel after it.
+    qsizetype first = 0;
+    while (first < word.size() && !SpokenVowel(word, first)) ++first;
+    if (first >= word.size() || !IsClosed(word[first]) || !SpokenVowel(word, first + 1)) return word;
+    // The stressed vowel of what follows: its a, e or o, else the vowel itself.
+    qsizetype stressed = first + 1;
+    for (qsizetype i = first + 1; SpokenVowel(word, i); ++i) {
+        if (IsOpen(word[i])) {
+            stressed = i;
+            break;
+        }
+    }
+    QString older = word;
+    static const QString plain = QStringLiteral("aeiou"), accented = QStringLiteral("áéíóú");
+    const qsizetype k = plain.indexOf(word[stressed]);
+    if (k < 0) return word;
+    older[stressed] = accented[k];
+    return older;
+}
+
+QString OlderSpelling(const QString& text)
+{
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& w : words) w = OlderWord(w);
+    return words.join(QLatin1Char(' '));
+}
+
 QString PastSubjSeWord(const QString& raWord)
 {
     for (const SeEnding& e : kSeEndings) {

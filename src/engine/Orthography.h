@@ -1,8 +1,9 @@
 #pragma once
-// Spelling rules that give a verb form a second correct spelling beside the
-// one the verb table holds: the spelling of today's rules, which write no
-// accent on a word of one syllable, and the -se past subjunctive beside the
-// -ra one. The table keeps its own forms; answer checking accepts both.
+// Spelling rules that give a verb form a second spelling beside the one the
+// verb table holds. Today's rules (since 2010) write no accent on a word of
+// one syllable: the table shows "rio", "hui", "riais", and answer checking
+// also takes the older "rió", "huí", "riáis" a learner may have been taught.
+// The -se past subjunctive stands beside the -ra one the table shows.
 
 #include <QString>
 
@@ -24,6 +25,18 @@ QString CurrentWord(const QString& word);
 
 // Every word of a text, as CurrentWord gives it.
 QString CurrentSpelling(const QString& text);
+
+// The word as it was written before 2010, for a word in today's spelling:
+// a word of one syllable ending in a vowel, n or s whose vowel group starts
+// with an unaccented i or u took the accent of a word of two syllables
+// stressed on the last ("rio" gives "rió", "riais" "riáis", "hui" "huí",
+// "huis" "huís", "guio" "guió"). fue, fui, dio and vio have been written
+// without it since 1959 and come back unchanged, as does any other word
+// ("dais", "vais", "huid", "huir", "dé").
+QString OlderWord(const QString& word);
+
+// Every word of a text, as OlderWord gives it.
+QString OlderSpelling(const QString& text);
 
 // The -se twin of one past subjunctive word in -ra: "necesitara" gives
 // "necesitase", "hubieras" "hubieses", "habláramos" "hablásemos",

@@ -32,14 +32,22 @@ void InitSubjunctiveStrs()
 
     PresSubjProhibStr = QStringLiteral("2Prohibir keeps the accent of prohíbo in singular and 3rd person*plural, but not in nosotros/vosotros : prohibamos, prohibáis");
 
-    PastSubjStr[1] = QStringLiteral("3Remove the aron/eron of the 3rd person plural preterite*For ar verbs, add the endings : ara,aras,ara,áramos,arais,aran*For er/ir verbs, add the endings : era,eras,era,éramos,erais,eran");
-    PastSubjStr[2] = QStringLiteral("3Remove the aron/eron of the 3rd person plural preterite*For ar verbs, add the endings : ara,aras,ara,áramos,aran*For er/ir verbs, add the endings : era,eras,era,éramos,eran");
+    // Built from the preterite's ending, not the verb's: estuvieron, dieron
+    // and anduvieron give estuviera, diera and anduviera.
+    PastSubjStr[1] = QStringLiteral("3Take the 3rd person plural preterite and replace its ending*aron with : ara,aras,ara,áramos,arais,aran*eron with : era,eras,era,éramos,erais,eran  (estuvieron : estuviera)");
+    PastSubjStr[2] = QStringLiteral("3Take the 3rd person plural preterite and replace its ending*aron with : ara,aras,ara,áramos,aran*eron with : era,eras,era,éramos,eran  (estuvieron : estuviera)");
 
     PastSubjStem[1] = QStringLiteral("2All verbs with stem changes in the preterite 3rd person plural*have the same stem changes in the past subjunctive");
 
     PastSubjRule[1] = QStringLiteral("2All verbs with rule changes in the preterite 3rd person plural*have the same rule changes in the past subjunctive");
 
     PastSubjIrr[1] = QStringLiteral("2All verbs with irregularities in the preterite 3rd person plural*have the same irregularities in the past subjunctive");
+
+    // The verbs used only in the third person, whose yo form and (llover,
+    // nevar, helar) preterite ellos the table leaves blank.
+    PresSubjThirdStr[1] = QStringLiteral("4A verb used only in the 3rd person : take its form of the present*tense, stem change and all, and change the vowel of the ending :*ar verbs a -> e (cuesta : cueste, nieva : nieve)*er/ir verbs e -> a (llueve : llueva, ocurre : ocurra)");
+    PresSubjThirdStr[2] = QStringLiteral("2acontecer, used only in the 3rd person, writes zc for the c as conocer*does (conozca), and changes the final e to a : acontece : acontezca");
+    PastSubjThirdStr = QStringLiteral("2A verb used only in the 3rd person singular : replace the ó (ió)*of its preterite with ara (iera) : nevó : nevara, llovió : lloviera");
 }
 
 void InitParticipleAndImperativeStrs()
@@ -72,7 +80,7 @@ void InitParticipleAndImperativeStrs()
     ImpertvStr[3] = QStringLiteral("2negative tu/vosotros are the same as present subjunctive (+ no).*For other negatives, add 'no ' to the positive form.");
     ImpertvStr[4] = QStringLiteral("2negative tu is the same as present subjunctive (+ no).*For other negatives, add 'no ' to the positive form.");
 
-    ImpertvReflStr[1] = QStringLiteral("4The pronoun follows, joined, with the accent the form then needs.*usted/ustedes/nosotros : the present subjunctive, pronoun after*(-mos + nos -> -monos).  tu : Drop the s from the present tu, + te*vosotros : Replace the infinitive's r with d, + os (-d + os -> -os)");
+    ImpertvReflStr[1] = QStringLiteral("4The pronoun follows, joined, with the accent the form then needs.*usted/ustedes/nosotros : the present subjunctive, pronoun after*(-mos + nos -> -monos).  tu : Drop the s from the present tu, + te*vosotros : Replace the infinitive's r with d, + os (-d + os -> -os; irse : idos)");
     ImpertvReflStr[2] = QStringLiteral("3The pronoun follows, joined, with the accent the form then needs.*usted/ustedes/nosotros : the present subjunctive, pronoun after*(-mos + nos -> -monos).  tu : Drop the s from the present tu, + te");
     ImpertvReflStr[3] = QStringLiteral("2All negatives are the same as the present subjunctive (+ no).*The pronoun comes before the verb : no + te/se/nos/os + verb.");
     ImpertvReflStr[4] = QStringLiteral("2All negatives are the same as the present subjunctive (+ no).*The pronoun comes before the verb : no + te/se/nos + verb.");
@@ -87,6 +95,13 @@ void InitParticipleAndImperativeStrs()
     ImpertvIrr[2] = QStringLiteral("2All verbs with irregularities in the present tense tu have*the same irregularities in the imperative tu");
     ImpertvIrr[3] = QStringLiteral("3The verbs hacer, haber, poner, salir, tener, venir*and their compound forms, verbs ending in facer, and the verbs*decir, ir and ser have irregular tu commands.");
     ImpertvIrr[4] = QStringLiteral("1ir is irregular in the nosotros form of the imperative.");
+    ImpertvIrr[5] = QStringLiteral("1irse keeps the d of id before os : idos (iros is also said, never íos)");
+
+    // Added to a reflexive verb's positive command whatever other text it shows.
+    ImpertvReflJoinStr = QStringLiteral("2Reflexive verbs : join the pronoun to the end, with the accent the*form then needs : acuéstate, siéntese, sentémonos, sentaos, idos");
+
+    // Added to any form that lost its accent in 2010.
+    OneSyllableStr = QStringLiteral("1Since 2010 a form of one syllable takes no accent : rio, frio, riais, hui, huis");
 }
 } // namespace
 } // namespace RegStrsDetail

@@ -102,6 +102,12 @@ extern Gated<std::array<QString, 4>> PresSubjRule;
 extern Gated<std::array<QString, 4>> PresSubjIrr;
 // prohibir's nosotros and vosotros, which lose the accent of prohíbo.
 extern GatedValue<QString> PresSubjProhibStr;
+// The present subjunctive of a verb used only in the third person, from its
+// present tense: 1 any such verb, 2 acontecer's zc.
+extern Gated<std::array<QString, 3>> PresSubjThirdStr;
+// The past subjunctive of a verb used only in the third person singular,
+// from its preterite él.
+extern GatedValue<QString> PastSubjThirdStr;
 extern Gated<std::array<QString, 3>> PastSubjStr;
 extern Gated<std::array<QString, 2>> PastSubjStem;
 extern Gated<std::array<QString, 2>> PastSubjRule;
@@ -122,7 +128,12 @@ extern Gated<std::array<QString, 5>> ImpertvStr;
 extern Gated<std::array<QString, 5>> ImpertvReflStr;
 extern Gated<std::array<QString, 3>> ImpertvStem;
 extern Gated<std::array<QString, 3>> ImpertvRule;
-extern Gated<std::array<QString, 5>> ImpertvIrr;
+extern Gated<std::array<QString, 6>> ImpertvIrr;
+// Added to a reflexive verb's positive command: the pronoun joined to the
+// end and the accent that keeps the stress.
+extern GatedValue<QString> ImpertvReflJoinStr;
+// Added to a form of one syllable that lost its accent in 2010 (rio, hui).
+extern GatedValue<QString> OneSyllableStr;
 extern Gated<std::array<QString, 7>> PerfectStr;
 
 // Single values.

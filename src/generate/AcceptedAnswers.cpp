@@ -90,7 +90,7 @@ QStringList Spellings(const QString& form, int tense)
         if (!se.isEmpty()) out << se;
     }
     const QStringList asTabled = out;
-    for (const QString& s : asTabled) Append(out, {Orthography::CurrentSpelling(s)});
+    for (const QString& s : asTabled) Append(out, {Orthography::CurrentSpelling(s), Orthography::OlderSpelling(s)});
     return out;
 }
 

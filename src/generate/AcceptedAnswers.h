@@ -1,13 +1,13 @@
 #pragma once
 // What counts as a right answer to a test item. The item's own answer
 // counts in every spelling Spanish allows for it: the -se past and
-// pluperfect subjunctive beside the -ra one, today's spelling of a word
-// that lost its accent in 2010 ("rio" beside "rió"), a verb's second past
+// pluperfect subjunctive beside the -ra one, the spelling before 2010 of a
+// word that lost its accent then ("rió" beside the table's "rio"), a verb's second past
 // participle alone and in the compound tenses ("impreso" and "he impreso"
 // beside "imprimido", "he imprimido"), and the second forms the Academy
 // gives beside a few of the table's (SecondForms: "satisface" beside
-// "satisfaz", "irgo" beside "yergo", "prediré" beside "predeciré", "idos"
-// beside "íos"). Where the prompt is English alone (the translation grid,
+// "satisfaz", "irgo" beside "yergo", "prediré" beside "predeciré", "iros"
+// beside "idos"). Where the prompt is English alone (the translation grid,
 // linked verbs), the same form of any verb that has the meaning the row
 // shows counts as well: "to walk / you walk" is "caminas" or "andas". The pages show and fill in
 // the item's own answer; these only judge what was typed.
@@ -48,8 +48,8 @@ QString ObjectPronoun(int p);
 QString LinkedInfinitive(int v, int p);
 
 // Every spelling of one expected form that counts: the form, its -se twin
-// in the past and the pluperfect subjunctive, and
-// today's spelling of each, without repeats.
+// in the past and the pluperfect subjunctive, and today's spelling and the
+// spelling before 2010 of each, without repeats.
 QStringList Spellings(const QString& form, int tense);
 
 // Every text that counts for verb v's form in a tense, person and sign:

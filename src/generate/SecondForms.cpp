@@ -27,9 +27,9 @@ const Second kSeconds[] = {
     {u"ir", {TenseCode::Imperative}, u"vamos", u"vayamos", true},
     {u"irse", {TenseCode::Imperative}, u"vámonos", u"vayámonos", true},
     {u"pudrir", {TenseCode::Infinitive}, u"pudrir", u"podrir", true},
+    {u"irse", {TenseCode::Imperative}, u"idos", u"iros", true},
     // valer's older tú command, which a learner may have been taught.
     {u"valer", {TenseCode::Imperative}, u"vale", u"val", true},
-    {u"irse", {TenseCode::Imperative}, u"íos", u"idos", true},
 };
 
 bool InTenses(const Second& s, int tense)

@@ -1,8 +1,11 @@
 #pragma once
-// A verb's second forms: where the Academy's norms give two forms as right
-// for one tense and person, the table shows one and answer checking
-// accepts the other beside it.
+// A verb's second forms: other words that answer checking counts beside the
+// one the table shows for a tense and person. Most are forms the Academy's
+// norms give as right beside the table's; one is an older form the norms no
+// longer give but a learner may have been taught, counted so as not to mark
+// a taught answer wrong.
 //
+// Given as right by the norms:
 // - satisfacer: tú command "satisface" beside "satisfaz";
 // - erguir: the ir- series beside the yer- one throughout the present, the
 //   present subjunctive and the commands built on it ("irgo", "irga",
@@ -12,7 +15,10 @@
 // - ir and irse: nosotros command "vayamos", "vayámonos" beside "vamos",
 //   "vámonos";
 // - pudrir: its second infinitive "podrir";
-// - valer: tú command "val" beside "vale"; irse: "idos" beside "íos".
+// - irse: vosotros command "iros" beside "idos" (the old "íos", which the
+//   norms say to avoid, counts nowhere).
+// Older, still counted:
+// - valer: tú command "val" beside "vale".
 //
 // Not second spellings of one word (Orthography), nor a second participle
 // (SecondPastPart): other words, each given for its verb. The table,

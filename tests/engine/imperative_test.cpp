@@ -63,8 +63,9 @@ TEST_F(ImperativeB, AllTenFormsAndMarks)
          "0.1=2 1.1=1 4.1=1 5.1=1 6.1=1 9.1=1"},
         {"ir", "ve,vaya,vamos,id,vayan,no vayas,no vaya,no vayamos,no vayáis,no vayan",
          "0.3=3 1.3=1 2.3=4 4.3=1 5.3=1 6.3=1 7.3=1 8.3=1 9.3=1"},
-        {"irse", "vete,váyase,vámonos,íos,váyanse,no te vayas,no se vaya,no nos vayamos,no os vayáis,no se vayan",
-         "0.3=3 1.3=1 2.3=4 4.3=1 5.3=1 6.3=1 7.3=1 8.3=1 9.3=1"},
+        // irse keeps the d of id: idos, never íos.
+        {"irse", "vete,váyase,vámonos,idos,váyanse,no te vayas,no se vaya,no nos vayamos,no os vayáis,no se vayan",
+         "0.3=3 1.3=1 2.3=4 3.3=5 4.3=1 5.3=1 6.3=1 7.3=1 8.3=1 9.3=1"},
         {"darse", "date,dése,démonos,daos,dense,no te des,no se dé,no nos demos,no os deis,no se den",
          "1.3=1 6.3=1 8.3=1"},
         // adquiramos and no adquiráis keep the infinitive's i: unshaded.
@@ -73,7 +74,8 @@ TEST_F(ImperativeB, AllTenFormsAndMarks)
          "0.1=2 1.1=1 4.1=1 5.1=1 6.1=1 9.1=1"},
         {"cocer", "cuece,cueza,cozamos,coced,cuezan,no cuezas,no cueza,no cozamos,no cozáis,no cuezan",
          "0.1=2 1.3=1 2.3=1 4.3=1 5.3=1 6.3=1 7.3=1 8.3=1 9.3=1"},
-        {"reírse", "ríete,ríase,riámonos,reíos,ríanse,no te rías,no se ría,no nos riamos,no os riáis,no se rían",
+        // Today's spelling: os riais has one syllable's accent no more.
+        {"reírse", "ríete,ríase,riámonos,reíos,ríanse,no te rías,no se ría,no nos riamos,no os riais,no se rían",
          "0.1=2 1.1=1 2.1=1 4.1=1 5.1=1 6.1=1 7.1=1 8.1=1 9.1=1"},
         {"graduarse", "gradúate,gradúese,graduémonos,graduaos,gradúense,no te gradúes,no se gradúe,"
                       "no nos graduemos,no os graduéis,no se gradúen",

@@ -93,6 +93,45 @@ TEST(Orthography, OneSyllableWordsLoseTheirAccentInTodaysSpelling)
     EXPECT_EQ(S(Orthography::CurrentSpelling(U("se ha reído"))), "se ha reído");
 }
 
+TEST(Orthography, TheSpellingBefore2010GivesTheAccentBack)
+{
+    struct Case {
+        const char* today;
+        const char* older;
+    };
+    const Case cases[] = {
+        {"rio", "rió"},
+        {"riais", "riáis"},
+        {"hui", "huí"},
+        {"huis", "huís"},
+        {"fie", "fié"},
+        {"guio", "guió"},
+        {"frio", "frió"},
+        {"friais", "friáis"},
+        {"crie", "crié"},
+        // Written without an accent since 1959.
+        {"fue", "fue"},
+        {"fui", "fui"},
+        {"dio", "dio"},
+        {"vio", "vio"},
+        // Kept: no group starting with i or u, an ending other than a vowel,
+        // n or s, more than one syllable, an accent already.
+        {"dais", "dais"},
+        {"vais", "vais"},
+        {"veis", "veis"},
+        {"huid", "huid"},
+        {"huir", "huir"},
+        {"ve", "ve"},
+        {"huimos", "huimos"},
+        {"sonrió", "sonrió"},
+        {"dé", "dé"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(S(Orthography::OlderWord(U(c.today))), c.older) << c.today;
+    EXPECT_EQ(S(Orthography::OlderSpelling(U("no os riais"))), "no os riáis");
+    EXPECT_EQ(S(Orthography::OlderSpelling(U("se rio"))), "se rió");
+}
+
 TEST(Orthography, PastSubjunctiveInSe)
 {
     struct Case {

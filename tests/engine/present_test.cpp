@@ -93,7 +93,8 @@ TEST_F(PresentTense, SpellingRules)
          "060 000 000 000 000 000/1010"},
         {"construir", "construyo,construyes,construye,construimos,construís,construyen",
          "070 070 070 000 000 070/1010"},
-        {"huir", "huyo,huyes,huye,huimos,huís,huyen", "070 070 070 000 000 070/1010"},
+        // Today's spelling: huis, of one syllable, takes no accent.
+        {"huir", "huyo,huyes,huye,huimos,huis,huyen", "070 070 070 000 000 070/1010"},
         {"prohibir", "prohíbo,prohíbes,prohíbe,prohibimos,prohibís,prohíben",
          "090 090 090 000 000 090/1010"},
         // -ar verbs meet no present rule.

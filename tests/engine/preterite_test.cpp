@@ -70,7 +70,8 @@ TEST_F(PreteriteTense, SpellingRules)
         {"oír", "oí,oíste,oyó,oímos,oísteis,oyeron", "000 070 070 070 070 070/1010"},
         {"desoír", "desoí,desoíste,desoyó,desoímos,desoísteis,desoyeron", "000 070 070 070 070 070/1010"},
         // Stem and rule marks together on él and ellos.
-        {"reír", "reí,reíste,rió,reímos,reísteis,rieron", "000 060 460 060 060 460/1110"},
+        // Today's spelling: rio, of one syllable, takes no accent; sonrió keeps it.
+        {"reír", "reí,reíste,rio,reímos,reísteis,rieron", "000 060 460 060 060 460/1110"},
         {"sonreír", "sonreí,sonreíste,sonrió,sonreímos,sonreísteis,sonrieron",
          "000 060 460 060 060 460/1110"},
         {"gruñir", "gruñí,gruñiste,gruñó,gruñimos,gruñisteis,gruñeron", "000 000 080 000 000 080/1010"},

@@ -75,7 +75,7 @@ TEST_F(SubjunctiveB, PresentSubjunctiveFormsAndMarks)
         // i->ie: nosotros and vosotros keep the infinitive's i, regular as
         // pensemos and volvamos are.
         {"adquirir", "adquiera,adquieras,adquiera,adquiramos,adquiráis,adquieran", {6, 6, 6, 0, 0, 6}, k0, k0},
-        {"reír", "ría,rías,ría,riamos,riáis,rían", {7, 7, 7, 7, 7, 7}, k0, k0},
+        {"reír", "ría,rías,ría,riamos,riais,rían", {7, 7, 7, 7, 7, 7}, k0, k0},
         {"enviar", "envíe,envíes,envíe,enviemos,enviéis,envíen", k0, k0, {3, 3, 3, 0, 0, 3}},
         {"continuar", "continúe,continúes,continúe,continuemos,continuéis,continúen", k0, k0, {3, 3, 3, 0, 0, 3}},
         {"prohibir", "prohíba,prohíbas,prohíba,prohibamos,prohibáis,prohíban", k0, arStem, k0},

@@ -40,6 +40,7 @@ std::vector<Family> families()
         fam("FutCondIrr", FutCondIrr),         fam("PresSubjStr", PresSubjStr),
         fam("PresSubjStem", PresSubjStem),     fam("PresSubjRule", PresSubjRule),
         fam("PresSubjIrr", PresSubjIrr),       fam("PastSubjStr", PastSubjStr),
+        fam("PresSubjThirdStr", PresSubjThirdStr),
         fam("PastSubjStem", PastSubjStem),     fam("PastSubjRule", PastSubjRule),
         fam("PastSubjIrr", PastSubjIrr),       fam("PresentPartStem", PresentPartStem),
         fam("PresentPartRule", PresentPartRule), fam("PresentPartIrr", PresentPartIrr),
@@ -63,6 +64,9 @@ std::vector<std::pair<std::string, QString>> allTexts()
     out.emplace_back("PastPartStr", PastPartStr);
     out.emplace_back("PresentPartReflStr", PresentPartReflStr);
     out.emplace_back("PresSubjProhibStr", PresSubjProhibStr);
+    out.emplace_back("PastSubjThirdStr", PastSubjThirdStr);
+    out.emplace_back("ImpertvReflJoinStr", ImpertvReflJoinStr);
+    out.emplace_back("OneSyllableStr", OneSyllableStr);
     return out;
 }
 
@@ -120,10 +124,15 @@ TEST_F(TextsB, RepresentativeTextsWordForWord)
         // joined; before a negative one.
         {&ImpertvReflStr[1], "4The pronoun follows, joined, with the accent the form then needs.*usted/ustedes/nosotros : the "
                              "present subjunctive, pronoun after*(-mos + nos -> -monos).  tu : Drop the s from the present tu, "
-                             "+ te*vosotros : Replace the infinitive's r with d, + os (-d + os -> -os)"},
+                             "+ te*vosotros : Replace the infinitive's r with d, + os (-d + os -> -os; irse : idos)"},
         {&ImpertvReflStr[3], "2All negatives are the same as the present subjunctive (+ no).*The pronoun comes before the verb : "
                              "no + te/se/nos/os + verb."},
         {&ImpertvIrr[4], "1ir is irregular in the nosotros form of the imperative."},
+        // irse's vosotros command as the Academy gives it.
+        {&ImpertvIrr[5], "1irse keeps the d of id before os : idos (iros is also said, never íos)"},
+        // The past subjunctive from the preterite's ending, not the verb's.
+        {&PastSubjStr[1], "3Take the 3rd person plural preterite and replace its ending*aron with : ara,aras,ara,áramos,arais,aran*"
+                          "eron with : era,eras,era,éramos,erais,eran  (estuvieron : estuviera)"},
         {&PerfectStr[6], "1Use the past subjunctive of the verb haber + the past participle."},
     };
     for (const auto& [text, want] : rows) EXPECT_EQ(S(*text), S(U(want)));
@@ -136,7 +145,7 @@ TEST_F(TextsB, EveryArrayFilledFromOneToItsBound)
         EXPECT_TRUE(f.first[0].isEmpty());
         for (int i = 1; i <= f.bound; ++i) EXPECT_EQ(f.first[i].isEmpty(), i > f.filledTo) << "index " << i;
     }
-    EXPECT_EQ(allTexts().size(), 114u);
+    EXPECT_EQ(allTexts().size(), 120u);
 }
 
 TEST_F(TextsB, LineCountDigitMatchesTheLines)

@@ -1,8 +1,9 @@
 // What counts as a right answer, on items of the shipped verb list built as
-// the item drawing builds them: the -se subjunctive, today's spelling,
-// both participles of a verb that has two, the second forms the Academy
-// gives beside the table's (satisface, irgo, prediré, idos), and in a translation the same form of a verb that
-// has the meaning the row shows, note included.
+// the item drawing builds them: the -se subjunctive, the spelling before
+// 2010 beside today's, both participles of a verb that has two, the second
+// forms beside the table's (satisface, irgo, prediré, iros), and in a
+// translation the same form of a verb that has the meaning the row shows,
+// note included.
 #include "ItemsOnRealTable.h"
 
 #include "engine/SecondParticiple.h"
@@ -169,15 +170,29 @@ TEST_F(Accepted, TypedAnswersOfVerbTestItems)
         {"necesitar", 8, 0, true, "necesitase", false, false},
         {"necesitar", 14, 0, true, "hubiese necesitada", false, false},
         {"necesitar", 9, 3, true, "necesitasemos", false, false},
-        // Today's spelling beside the table's.
-        {"reír", 1, 2, true, "rió", true, true},
+        // The table's spelling, today's, and the one before 2010 beside it.
         {"reír", 1, 2, true, "rio", true, true},
+        {"reír", 1, 2, true, "rió", true, true},
         {"reírse", 1, 2, true, "se rio", true, true},
+        {"reírse", 1, 2, true, "se rió", true, true},
         {"reír", 8, 4, true, "riais", true, true},
+        {"reír", 8, 4, true, "riáis", true, true},
         {"reír", 15, 3, false, "no riais", true, true},
+        {"reír", 15, 3, false, "no riáis", true, true},
+        {"reírse", 8, 4, true, "os riáis", true, true},
+        {"reírse", 15, 3, false, "no os riáis", true, true},
         {"huir", 1, 0, true, "hui", true, true},
+        {"huir", 1, 0, true, "huí", true, true},
         {"huir", 0, 4, true, "huis", true, true},
+        {"huir", 0, 4, true, "huís", true, true},
         {"freír", 1, 2, true, "frio", true, true},
+        {"freír", 1, 2, true, "frió", true, true},
+        {"freír", 8, 4, true, "friáis", true, true},
+        {"freír", 15, 3, false, "no friáis", true, true},
+        // ... never an accent those forms never had.
+        {"dar", 1, 2, true, "dió", false, false},
+        {"ver", 1, 2, true, "vió", false, false},
+        {"ir", 1, 0, true, "fuí", false, false},
         // ... never where the word has two syllables.
         {"sonreír", 1, 2, true, "sonrio", false, false},
         {"reír", 0, 4, true, "reis", false, false},
@@ -210,11 +225,22 @@ TEST_F(Accepted, TypedAnswersOfVerbTestItems)
         {"despertar", 6, -1, true, "despierto", false, false},
         {"elegir", 7, 0, true, "he electo", false, false},
         {"bendecir", 6, -1, true, "bendito", false, false},
-        // irse's vosotros command: íos and idos; not ir's, nor a negative.
-        {"irse", 15, 3, true, "íos", true, true},
+        // irse's vosotros command: idos and iros, never the old íos; not
+        // ir's, nor a negative.
         {"irse", 15, 3, true, "idos", true, true},
+        {"irse", 15, 3, true, "iros", true, true},
+        {"irse", 15, 3, true, "íos", false, false},
+        {"irse", 15, 3, true, "ios", false, false},
         {"ir", 15, 3, true, "idos", false, false},
+        {"ir", 15, 3, true, "iros", false, false},
         {"irse", 15, 3, false, "no idos", false, false},
+        {"irse", 15, 3, false, "no iros", false, false},
+        // morirse's preterite is "died" (se murió), its imperfect "used to
+        // die" (se moría).
+        {"morirse", 1, 2, true, "se murió", true, true},
+        {"morirse", 1, 2, true, "se moría", false, false},
+        {"morirse", 2, 2, true, "se moría", true, true},
+        {"morirse", 2, 2, true, "se murió", false, false},
     };
     // clang-format on
     for (const TypedCase& c : cases) {
@@ -227,6 +253,34 @@ TEST_F(Accepted, TypedAnswersOfVerbTestItems)
         EXPECT_EQ(IsAcceptedAnswer(0, U(" ") + U(c.typed) + U(" "), true), c.inTranslation);
         // The item still expects its own form.
         EXPECT_TRUE(AcceptedAnswers(0, true).startsWith(Answer[0]));
+    }
+}
+
+// The English a prompt shows says what its answer means: morirse's
+// preterite "died" is se murió, not the imperfect; cocer is asked as a
+// learner knows it.
+TEST_F(Accepted, EnglishPromptsMeanTheirAnswers)
+{
+    struct Case {
+        const char* verb;
+        int tense;
+        int person;
+        const char* english;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"morirse", 1, 2, "he died", "se murió"},
+        {"morirse", 2, 2, "he used to die", "se moría"},
+        {"morirse", 0, 0, "I die", "me muero"},
+        {"morirse", 7, 5, "they have died", "se han muerto"},
+        {"cocer", 0, 0, "I cook", "cuezo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(c.tense) + " " + c.typed);
+        ASSERT_GE(V(c.verb), 0);
+        TenseItem(c.verb, c.tense, c.person);
+        EXPECT_EQ(EngTrans[0].toStdString(), c.english);
+        EXPECT_TRUE(IsAcceptedAnswer(0, U(c.typed), true));
     }
 }
 
@@ -278,7 +332,7 @@ TEST_F(Accepted, TheAcademysSecondForms)
         {"irse", "vayámonos", "vámonos", 15, 2},
         {"pudrir", "podrir", "pudrir", 16, -1},
         {"valer", "val", "vale", 15, 0},
-        {"irse", "idos", "íos", 15, 3},
+        {"irse", "iros", "idos", 15, 3},
     };
     // clang-format on
     auto sign = [](const Pair& p) { return !QString::fromUtf8(p.shown).startsWith(QStringLiteral("no ")); };

@@ -1,6 +1,7 @@
-// The second spellings of the forms of every verb of the shipped list:
-// today's spelling where a word of one syllable loses its accent, and the
-// -se past subjunctive beside the -ra form the table holds.
+// The spellings of the forms of every verb of the shipped list: the table
+// in today's spelling, the older spelling of a word of one syllable that
+// lost its accent in 2010, and the -se past subjunctive beside the -ra form
+// the table holds.
 #include "engine/Orthography.h"
 #include "engine/VerbList.h"
 
@@ -41,48 +42,38 @@ QStringList AllForms(int v)
     return out;
 }
 
-TEST_F(SecondSpellings, TodaysSpellingOverTheWholeList)
+TEST_F(SecondSpellings, EveryFormIsInTodaysSpellingAndTheOlderOneIsKnown)
 {
-    // Every form the rule changes, "verb: form > today".
-    QStringList changed;
+    // Every form the table shows in today's spelling; "verb: form < older"
+    // for each that was written with an accent before 2010.
+    QStringList notToday, older;
     for (int v = 0; v < nVerbs; ++v) {
         for (const QString& form : AllForms(v)) {
-            const QString today = Orthography::CurrentSpelling(form);
-            if (today == form) continue;
-            changed << Infinitive[v] + QStringLiteral(": ") + form + QStringLiteral(" > ") + today;
-            // One accent gone from one word of one syllable, nothing else.
-            const QStringList was = form.split(u' ');
-            const QStringList now = today.split(u' ');
-            ASSERT_EQ(was.size(), now.size()) << form.toStdString();
-            int words = 0;
-            for (qsizetype i = 0; i < was.size(); ++i) {
-                if (was[i] == now[i]) continue;
-                ++words;
-                EXPECT_EQ(Orthography::Syllables(was[i]), 1) << form.toStdString();
-                EXPECT_EQ(was[i].size(), now[i].size());
-                int differ = 0;
-                for (qsizetype k = 0; k < was[i].size(); ++k) differ += was[i][k] != now[i][k] ? 1 : 0;
-                EXPECT_EQ(differ, 1) << form.toStdString();
-            }
-            EXPECT_EQ(words, 1) << form.toStdString();
+            if (Orthography::CurrentSpelling(form) != form) notToday << Infinitive[v] + QStringLiteral(": ") + form;
+            const QString was = Orthography::OlderSpelling(form);
+            if (was == form) continue;
+            older << Infinitive[v] + QStringLiteral(": ") + form + QStringLiteral(" < ") + was;
+            // The older spelling is the same word with its accent back.
+            EXPECT_EQ(Orthography::CurrentSpelling(was), form);
         }
     }
+    EXPECT_TRUE(notToday.isEmpty()) << notToday.join(u'\n').toStdString();
     // The forms of the list that the rules of 2010 write without an accent,
-    // checked by hand against today's spelling.
+    // checked by hand against the spelling before and after.
     const QStringList expected = {
-        "reír: rió > rio",
-        "reír: riáis > riais",
-        "reír: no riáis > no riais",
-        "reírse: se rió > se rio",
-        "reírse: os riáis > os riais",
-        "reírse: no os riáis > no os riais",
-        "huir: huís > huis",
-        "huir: huí > hui",
-        "freír: frió > frio",
-        "freír: friáis > friais",
-        "freír: no friáis > no friais",
+        "reír: rio < rió",
+        "reír: riais < riáis",
+        "reír: no riais < no riáis",
+        "reírse: se rio < se rió",
+        "reírse: os riais < os riáis",
+        "reírse: no os riais < no os riáis",
+        "huir: huis < huís",
+        "huir: hui < huí",
+        "freír: frio < frió",
+        "freír: friais < friáis",
+        "freír: no friais < no friáis",
     };
-    EXPECT_EQ(changed.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    EXPECT_EQ(older.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 TEST_F(SecondSpellings, EveryPastSubjunctiveHasItsSeForm)

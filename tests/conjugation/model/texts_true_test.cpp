@@ -3,12 +3,18 @@
 // is a case of one table, with the form its rule makes from the verb's
 // infinitive and the forms the text starts from (the present yo, the
 // preterite ellos, the present subjunctive); every form whose text is in
-// the table must be that form. Texts that name the verbs they hold for
-// (irregular verbs, spelling rules of the indicative) are checked by
-// reading; the test counts them so a new kind of text cannot slip by.
+// the table must be that form. A verb used only in the third person is
+// held to this as any other: its texts start from forms the table shows.
+// A form that lost its accent in 2010 (rio) must show the text that says
+// so after its own, whose rule then gives the older spelling (rió); a
+// reflexive verb's positive command must say how its pronoun is joined.
+// Texts that name the verbs they hold for (irregular verbs, spelling rules
+// of the indicative) are checked by reading; the test counts them so a new
+// kind of text cannot slip by.
 
 #include "RealTable.h"
 
+#include "engine/Orthography.h"
 #include "engine/TextUtil.h"
 #include "ui/pages/conjugation/ConjClicks.h"
 
@@ -79,6 +85,73 @@ QString WithPronoun(const QString& gerund)
     if (c == u'a') accented = QStringLiteral("á");
     if (c == u'e') accented = QStringLiteral("é");
     return accented.isEmpty() ? QString() : gerund.left(at) + accented + gerund.mid(at + 1) + QStringLiteral("se");
+}
+
+// A command as the general texts build it: tú from the present tú less its
+// s, vosotros from the infinitive, the others the present subjunctive;
+// negatives add no.
+bool Command(int v, int q, const QString& f)
+{
+    switch (q) {
+    case 0: return Present[v][1].endsWith(QLatin1Char('s')) && f == Present[v][1].chopped(1);
+    case 3: return f == Infin(v).chopped(1) + QStringLiteral("d");
+    case 1: return f == PresentSubj[v][2];
+    case 2: return f == PresentSubj[v][3];
+    case 4: return f == PresentSubj[v][5];
+    default: return f == QStringLiteral("no ") + PresentSubj[v][q - 4];
+    }
+}
+
+// A reflexive verb's positive command: the pronoun joined after the form
+// with the accent it then needs (compared without accents).
+bool JoinedCommand(int v, int q, const QString& f)
+{
+    QString joined;
+    switch (q) {
+    case 0: joined = Bare(v, Present[v][1]).chopped(1) + QStringLiteral("te"); break;
+    case 1: joined = Bare(v, PresentSubj[v][2]) + QStringLiteral("se"); break;
+    case 2: joined = Bare(v, PresentSubj[v][3]).chopped(1) + QStringLiteral("nos"); break;
+    case 3: joined = Infin(v).chopped(1) + QStringLiteral("os"); break;
+    case 4: joined = Bare(v, PresentSubj[v][5]) + QStringLiteral("se"); break;
+    default: return false;
+    }
+    return Text::NoAccents(f, true) == Text::NoAccents(joined, true);
+}
+
+// The ending's vowel of a present form changed as the subjunctive of a
+// verb used only in the third person changes it: a -> e for -ar verbs,
+// e -> a for the others (cuesta cueste, llueve llueva, cuestan cuesten).
+QString VowelSwapped(int v, const QString& present)
+{
+    const qsizetype at = present.endsWith(QLatin1Char('n')) ? present.size() - 2 : present.size() - 1;
+    if (at < 0) return QString();
+    const QChar from = Ar(v) ? u'a' : u'e', to = Ar(v) ? u'e' : u'a';
+    if (present[at] != from) return QString();
+    QString out = present;
+    out[at] = to;
+    return out;
+}
+
+// The past subjunctive's general text followed as written: each line
+// "<ending> with : <endings>" replaces that ending of the preterite's ellos
+// by the person's ending (five of them where vosotros is hidden).
+Rule PastSubjAsWritten(const QString& text, bool noVos)
+{
+    std::vector<std::pair<QString, QStringList>> swaps;
+    for (const QString& line : text.mid(1).split(QLatin1Char('*'))) {
+        const qsizetype at = line.indexOf(QStringLiteral(" with : "));
+        if (at < 0) continue;
+        const QString ending = line.left(at).section(QLatin1Char(' '), -1);
+        const QStringList endings = line.mid(at + 8).section(QStringLiteral("  "), 0, 0).split(QLatin1Char(','));
+        swaps.emplace_back(ending, endings);
+    }
+    return [swaps, noVos](int v, int p, const QString& f) {
+        const QString ellos = Bare(v, Preterite[v][5]);
+        const int i = noVos && p == 5 ? 4 : p;
+        for (const auto& [ending, endings] : swaps)
+            if (ellos.endsWith(ending) && i < endings.size()) return Bare(v, f) == ellos.chopped(ending.size()) + endings[i];
+        return false;
+    };
 }
 
 // One kind of text: the text as the box shows it, and its rule.
@@ -178,23 +251,37 @@ protected:
         add("present subjunctive accent", Explain(PresSubjIrr[3]), byPerson(fromYo, plural(0)));
         add("present subjunctive prohibir", Explain(PresSubjProhibStr), plural(0));
 
-        add("past subjunctive general", Explain(PastSubjStr[g]), [](int v, int p, const QString& f) {
-            const QString ellos = Bare(v, Preterite[v][5]);
-            if (!ellos.endsWith(QStringLiteral("aron")) && !ellos.endsWith(QStringLiteral("eron"))) return false;
-            return Bare(v, f) == ellos.chopped(4) + Nth(Ar(v) ? "ara,aras,ara,áramos,arais,aran" : "era,eras,era,éramos,erais,eran", p);
+        // The past subjunctive, read from its general text as written: each
+        // line "<preterite ending> with : <endings>" replaces that ending of
+        // the preterite's ellos. The texts of verbs whose ellos changes
+        // (estuvieron, anduvieron, dieron) send the learner to it too.
+        const Rule pastSubj = PastSubjAsWritten(PastSubjStr[g], noVos);
+        add("past subjunctive general", Explain(PastSubjStr[g]), pastSubj);
+        add("past subjunctive stem", Explain(PastSubjStem[1]), pastSubj);
+        add("past subjunctive rule", Explain(PastSubjRule[1]), pastSubj);
+        add("past subjunctive irregular", Explain(PastSubjIrr[1]), pastSubj);
+        add("past subjunctive stem + rule", ExplainPair(PastSubjStem[1], PastSubjRule[1]), pastSubj);
+
+        // A verb used only in the third person: from the forms it has.
+        add("present subjunctive, third person only", Explain(PresSubjThirdStr[1]), [](int v, int p, const QString& f) {
+            return ThirdPerson[v] > 0 && (p == 2 || p == 5) && f == VowelSwapped(v, Present[v][p]);
+        });
+        add("present subjunctive, third person only, zc", Explain(PresSubjThirdStr[2]), [](int v, int p, const QString& f) {
+            const QString present = Present[v][p];
+            const qsizetype c = present.lastIndexOf(QLatin1Char('c'));
+            if (ThirdPerson[v] <= 0 || (p != 2 && p != 5) || c < 0) return false;
+            return f == VowelSwapped(v, present.left(c) + QStringLiteral("zc") + present.mid(c + 1));
+        });
+        add("past subjunctive, third person singular only", Explain(PastSubjThirdStr), [](int v, int p, const QString& f) {
+            const QString el = Preterite[v][2];
+            if (ThirdPerson[v] != 1 || p != 2) return false;
+            if (el.endsWith(QStringLiteral("ió"))) return f == el.chopped(2) + QStringLiteral("iera");
+            return el.endsWith(QStringLiteral("ó")) && f == el.chopped(1) + QStringLiteral("ara");
         });
 
         // Commands: tú from the present tú less its s, vosotros from the
         // infinitive, the others the present subjunctive; negatives add no.
-        add("command general", Explain(ImpertvStr[g]), [](int v, int q, const QString& f) {
-            switch (q) {
-            case 0: return Present[v][1].endsWith(QLatin1Char('s')) && f == Present[v][1].chopped(1);
-            case 3: return f == Infin(v).chopped(1) + QStringLiteral("d");
-            case 1: return f == PresentSubj[v][2];
-            case 2: return f == PresentSubj[v][3];
-            default: return f == PresentSubj[v][5];
-            }
-        });
+        add("command general", Explain(ImpertvStr[g]), [](int v, int q, const QString& f) { return q <= 4 && Command(v, q, f); });
         add("negative command general", Explain(ImpertvStr[2 + g]), [](int v, int q, const QString& f) {
             if (q == 5 || q == 8) return f == QStringLiteral("no ") + PresentSubj[v][q - 4];
             return f == QStringLiteral("no ") + Imperative[v][q - 5];
@@ -203,18 +290,45 @@ protected:
         // one with the accent it then needs (compared without accents),
         // before a negative one.
         add("reflexive command", Explain(ImpertvReflStr[g]), [](int v, int q, const QString& f) {
-            QString joined;
-            switch (q) {
-            case 0: joined = Bare(v, Present[v][1]).chopped(1) + QStringLiteral("te"); break;
-            case 1: joined = Bare(v, PresentSubj[v][2]) + QStringLiteral("se"); break;
-            case 2: joined = Bare(v, PresentSubj[v][3]).chopped(1) + QStringLiteral("nos"); break;
-            case 3: joined = Infin(v).chopped(1) + QStringLiteral("os"); break;
-            default: joined = Bare(v, PresentSubj[v][5]) + QStringLiteral("se"); break;
-            }
-            return Text::NoAccents(f, true) == Text::NoAccents(joined, true);
+            // irse keeps its d, as the text says (idos).
+            if (q == 3 && Infin(v) == QStringLiteral("ir")) return f == QStringLiteral("idos");
+            return JoinedCommand(v, q, f);
         });
         add("reflexive negative command", Explain(ImpertvReflStr[2 + g]), [](int v, int q, const QString& f) {
             return f == QStringLiteral("no ") + PresentSubj[v][q - 4];
+        });
+        // The commands' stem, rule and irregular texts: the same change as the
+        // present subjunctive (1) or the present tú (2), alone or as a pair. A
+        // reflexive verb's positive command shows them with the text on
+        // joining its pronoun after them; without it the text gives the form
+        // less its pronoun (acuesta for acuéstate), a fault.
+        const auto command = [](int which) {
+            return [which](int v, int q, const QString& f) {
+                if (which == 2 && q != 0 && q != 5) return false;
+                return (!Reflexive[v] || q >= 5) && Command(v, q, f);
+            };
+        };
+        const auto joined = [](int which) {
+            return [which](int v, int q, const QString& f) {
+                if (which == 2 && q != 0) return false;
+                return Reflexive[v] && JoinedCommand(v, q, f);
+            };
+        };
+        const ConjClicks::Explanation join = Explain(ImpertvReflJoinStr);
+        for (int i = 1; i <= 2; ++i) {
+            const std::pair<QString, ConjClicks::Explanation> texts[] = {
+                {QStringLiteral("command stem %1").arg(i), Explain(ImpertvStem[i])},
+                {QStringLiteral("command rule %1").arg(i), Explain(ImpertvRule[i])},
+                {QStringLiteral("command irregular %1").arg(i), Explain(ImpertvIrr[i])},
+                {QStringLiteral("command stem + rule %1").arg(i), ExplainPair(ImpertvStem[i], ImpertvRule[i])},
+            };
+            for (const auto& [name, e] : texts) {
+                add(name, e, command(i));
+                add(name + QStringLiteral(", pronoun joined"), ExplainFollowedBy(e, ImpertvReflJoinStr), joined(i));
+            }
+        }
+        add("command irse", ExplainFollowedBy(Explain(ImpertvIrr[5]), ImpertvReflJoinStr), [](int v, int q, const QString& f) {
+            return Reflexive[v] && Infin(v) == QStringLiteral("ir") && q == 3 && f == QStringLiteral("idos");
         });
         return k;
     }
@@ -278,20 +392,26 @@ struct Tally {
     void Judge(const std::vector<Kind>& kinds, const ConjClicks::Explanation& e, int v, int entry, const QString& form,
                const QString& where)
     {
+        // A form that lost its accent in 2010: its own text builds the older
+        // spelling (or, copying a form the table shows, today's: no riais
+        // from riais), and the text after it says the accent goes.
+        QString text = e.text;
+        const QString older = Orthography::OlderSpelling(form);
+        const QString note = QLatin1Char('*') + Explain(OneSyllableStr).text;
+        const bool noted = text.endsWith(note);
+        if (noted) {
+            text.chop(note.size());
+            if (older == form) faults << QStringLiteral("%1 %2 %3: the 2010 note on a form that keeps its accent").arg(Infinitive[v], where, form);
+        } else if (older != form) {
+            faults << QStringLiteral("%1 %2 %3: no 2010 note, the text builds %4").arg(Infinitive[v], where, form, older);
+        }
         for (const Kind& k : kinds) {
-            if (k.shown != e.text) continue;
-            if (k.rule(v, entry, form)) {
-                ++checked[k.name];
-            } else if (ThirdPerson[v] > 0) {
-                // The form the text starts from (yo, the preterite's ellos)
-                // is one such a verb lacks: read, not ruled.
-                ++byReading[QStringLiteral("third-person-only verb, ") + k.name];
-            } else {
-                faults << QStringLiteral("%1 %2 %3: %4").arg(Infinitive[v], where, form, k.name);
-            }
+            if (k.shown != text) continue;
+            if (k.rule(v, entry, form) || (noted && k.rule(v, entry, older))) ++checked[k.name];
+            else faults << QStringLiteral("%1 %2 %3: %4").arg(Infinitive[v], where, form, k.name);
             return;
         }
-        ++byReading[e.text.section(QLatin1Char('*'), 0, 0)];
+        ++byReading[text.section(QLatin1Char('*'), 0, 0)];
     }
 };
 
@@ -313,7 +433,15 @@ TEST_F(TextsTrue, EveryFormOfEveryVerbShowsATextWhoseRuleGivesIt)
                     const bool vosotros = imperative ? e == first + 3 : e == 4;
                     if (form.isEmpty() || (noVos && vosotros)) continue;
                     ++forms;
-                    t.Judge(kinds, FormExplanation(s, v, e, noVos), v, e, form, ConjColumns::Header(s));
+                    const ConjClicks::Explanation shown = FormExplanation(s, v, e, noVos);
+                    t.Judge(kinds, shown, v, e, form, ConjColumns::Header(s));
+                    // Whatever else it shows, a reflexive positive command says
+                    // how the pronoun is joined.
+                    const bool joinSaid = shown.text.startsWith(Explain(ImpertvReflStr[noVos ? 2 : 1]).text)
+                                       || shown.text.contains(Explain(ImpertvReflJoinStr).text);
+                    if (Reflexive[v] && s == S::ImperativePos && !joinSaid)
+                        t.faults << QStringLiteral("%1 command %2: %3 without the joined pronoun").arg(Infinitive[v], form,
+                                                                                                        shown.text.section(QLatin1Char('*'), 0, 0));
                 }
             }
             t.Judge(participles, ParticipleExplanation(true, v), v, 0, PresentPart[v], QStringLiteral("gerund"));

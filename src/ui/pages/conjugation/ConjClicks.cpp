@@ -1,5 +1,6 @@
 #include "ui/pages/conjugation/ConjClicks.h"
 
+#include "engine/Orthography.h"
 #include "engine/VerbList.h"
 #include "ui/pages/conjugation/ConjColumns.h"
 #include "ui/pages/conjugation/ConjLayout.h"
@@ -149,8 +150,8 @@ QString SubjStem(int v, int p, int ending)
 // shaded only for what they keep, and explained by the text that says what
 // these persons do: the stem text (reverse the stem change in
 // nosotros/vosotros), the accent text of the -iar/-uar verbs (keep the
-// accent except in nosotros and vosotros) or prohibir's own text; with the
-// rule text of a spelling change they keep (empecemos) as a pair.
+// accent except in nosotros and vosotros) or, for prohibir, its own text;
+// with the rule text of a spelling change they keep (empecemos) as a pair.
 Explanation PresSubjPlural(const Texts& x, int v, int p)
 {
     using namespace VerbList;
@@ -158,13 +159,30 @@ Explanation PresSubjPlural(const Texts& x, int v, int p)
     const auto& yo = PresentSubjIrreg[v][0];
     const bool undoes = SubjStem(v, p, p == 3 ? 4 : 3) != SubjStem(v, 0, 1);
     if (own[1] > 0 || !undoes) return Choose(x, own[1], own[2], own[3]);
+    if (Infinitive[v] == u"prohibir") return Explain(PresSubjProhibStr);
     // An irregular yo form that keeps its stem change (cuezo) goes back to
     // the infinitive's vowel too.
     const int stem = yo[1] > 0 ? yo[1] : (Ending[v] <= 1 && StemChange[v] != 0 ? 1 : 0);
     if (stem > 0) return Choose(x, stem, own[2], 0);
     if (yo[3] == 3) return Explain(x.irregular(3));
-    if (yo[2] > 0) return Explain(PresSubjProhibStr);
     return Choose(x, own[1], own[2], own[3]);
+}
+
+// A verb used only in the third person lacks the forms the subjunctives'
+// texts start from (the yo form; for llover, nevar and helar the
+// preterite's ellos too): its own texts start from the forms it has. "" for
+// any other verb and tense.
+QString ThirdPersonText(Simple t, int v)
+{
+    using namespace VerbList;
+    if (ThirdPerson[v] <= 0) return QString();
+    if (t == Simple::PresentSubj) {
+        // acontecer's subjunctive keeps the zc of acontezco, marked as a change.
+        const auto& m = PresentSubjIrreg[v][2];
+        return At(PresSubjThirdStr, m[2] > 0 || m[3] > 0 ? 2 : 1);
+    }
+    if (t == Simple::PastSubj && !HasPerson(v, 5)) return PastSubjThirdStr;
+    return QString();
 }
 
 const VerbList::PersonStrs& Glosses(Simple t)
@@ -328,12 +346,23 @@ Explanation ParticipleExplanation(bool present, int v)
 Explanation FormExplanation(ConjColumns::Simple t, int v, int entry, bool noVos)
 {
     const bool hasVerb = v >= 0 && v < VerbList::MaxVerbs;
-    const Texts x = TextsFor(t, noVos, hasVerb && VerbList::Reflexive[v]);
+    const bool reflexive = hasVerb && VerbList::Reflexive[v];
+    const Texts x = TextsFor(t, noVos, reflexive);
     if (entry < 0) return Explain(x.general);
     if (!hasVerb) return {};
-    if (t == Simple::PresentSubj && (entry == 3 || entry == 4)) return PresSubjPlural(x, v, entry);
-    return Choose(x, ConjColumns::Mark(t, v, entry, 1), ConjColumns::Mark(t, v, entry, 2),
-                  ConjColumns::Mark(t, v, entry, 3));
+    Explanation e;
+    const QString third = ThirdPersonText(t, v);
+    if (!third.isEmpty()) e = Explain(third);
+    else if (t == Simple::PresentSubj && (entry == 3 || entry == 4)) e = PresSubjPlural(x, v, entry);
+    else e = Choose(x, ConjColumns::Mark(t, v, entry, 1), ConjColumns::Mark(t, v, entry, 2), ConjColumns::Mark(t, v, entry, 3));
+    // A reflexive positive command shown with another text than the
+    // reflexive general one still says how its pronoun is joined.
+    const bool positive = t == Simple::ImperativePos && entry <= 4;
+    if (reflexive && positive && e.text != Explain(x.general).text) e = ExplainFollowedBy(e, VerbList::ImpertvReflJoinStr);
+    // The texts build the spelling before 2010 (rió); the table shows today's.
+    const QString form = ConjColumns::Form(t, v, entry);
+    if (Orthography::OlderSpelling(form) != form) e = ExplainFollowedBy(e, VerbList::OneSyllableStr);
+    return e;
 }
 
 Explanation Explain(const QString& ruleText)

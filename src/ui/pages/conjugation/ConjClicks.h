@@ -51,7 +51,11 @@ Explanation ExplainFollowedBy(const Explanation& first, const QString& moreText)
 // What a left click on a form explains. A simple tense's entry is its
 // person 0..5, or 0..9 in an imperative (-1: the header row, the tense's
 // general rule); noVos picks the texts without vosotros. Empty without a
-// verb, except for the header row.
+// verb, except for the header row. A reflexive verb's positive command
+// shown with another text than the reflexive general one has the text on
+// joining its pronoun after it, a form that lost its accent in 2010 (rio)
+// the text saying so, and the subjunctives of a verb used only in the third
+// person texts that start from the forms it has.
 Explanation FormExplanation(ConjColumns::Simple t, int v, int entry, bool noVos);
 // The present (true) or past participle's text for verb v.
 Explanation ParticipleExplanation(bool present, int v);
