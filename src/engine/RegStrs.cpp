@@ -46,7 +46,7 @@ void InitSubjunctiveStrs()
     // The verbs used only in the third person, whose yo form and (llover,
     // nevar, helar) preterite ellos the table leaves blank.
     PresSubjThirdStr[1] = QStringLiteral("4A verb used only in the 3rd person : take its form of the present*tense, stem change and all, and change the vowel of the ending :*ar verbs a -> e (cuesta : cueste, nieva : nieve)*er/ir verbs e -> a (llueve : llueva, ocurre : ocurra)");
-    PresSubjThirdStr[2] = QStringLiteral("2acontecer, used only in the 3rd person, writes zc for the c as conocer*does (conozca), and changes the final e to a : acontece : acontezca");
+    PresSubjThirdStr[2] = QStringLiteral("2acontecer, used only in the 3rd person, writes zc for its c*as conocer does (conozca), and changes the final e to a : acontezca");
     PastSubjThirdStr = QStringLiteral("2A verb used only in the 3rd person singular : replace the ó (ió)*of its preterite with ara (iera) : nevó : nevara, llovió : lloviera");
 }
 
@@ -101,7 +101,7 @@ void InitParticipleAndImperativeStrs()
     ImpertvReflJoinStr = QStringLiteral("2Reflexive verbs : join the pronoun to the end, with the accent the*form then needs : acuéstate, siéntese, sentémonos, sentaos, idos");
 
     // Added to any form that lost its accent in 2010.
-    OneSyllableStr = QStringLiteral("1Since 2010 a form of one syllable takes no accent : rio, frio, riais, hui, huis");
+    OneSyllableStr = QStringLiteral("1Since 2010 one-syllable forms take no accent : rio, riais, hui, huis");
 }
 } // namespace
 } // namespace RegStrsDetail

@@ -249,7 +249,10 @@ protected:
         add("present subjunctive rule 3", Explain(PresSubjRule[3]), spelledFromYo);
         add("present subjunctive irregular yo", Explain(PresSubjIrr[1]), fromYo);
         add("present subjunctive accent", Explain(PresSubjIrr[3]), byPerson(fromYo, plural(0)));
-        add("present subjunctive prohibir", Explain(PresSubjProhibStr), plural(0));
+        // A text about prohibir, for prohibir alone.
+        add("present subjunctive prohibir", Explain(PresSubjProhibStr), [plural](int v, int p, const QString& f) {
+            return Infin(v) == QStringLiteral("prohibir") && plural(0)(v, p, f);
+        });
 
         // The past subjunctive, read from its general text as written: each
         // line "<preterite ending> with : <endings>" replaces that ending of
