@@ -441,10 +441,9 @@ TEST_F(TextsTrue, EveryFormOfEveryVerbShowsATextWhoseRuleGivesIt)
                     // Whatever else it shows, a reflexive positive command says
                     // how the pronoun is joined.
                     const bool joinSaid = shown.text.startsWith(Explain(ImpertvReflStr[noVos ? 2 : 1]).text)
-                                       || shown.text.contains(Explain(ImpertvReflJoinStr).text);
+                        || shown.text.contains(Explain(ImpertvReflJoinStr).text);
                     if (Reflexive[v] && s == S::ImperativePos && !joinSaid)
-                        t.faults << QStringLiteral("%1 command %2: %3 without the joined pronoun").arg(Infinitive[v], form,
-                                                                                                        shown.text.section(QLatin1Char('*'), 0, 0));
+                        t.faults << QStringLiteral("%1 command %2: %3 without the joined pronoun").arg(Infinitive[v], form, shown.text.section(QLatin1Char('*'), 0, 0));
                 }
             }
             t.Judge(participles, ParticipleExplanation(true, v), v, 0, PresentPart[v], QStringLiteral("gerund"));
