@@ -228,11 +228,15 @@ public:
 protected:
     // The pane follows at once, the look decides the rest; the small
     // window looks again at the page laid out for the window's new size.
+    // The window is watched until its QWidget part has gone: the events of
+    // its end come when it is a WndMain no more, and are left alone.
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         const QEvent::Type t = e->type();
-        auto* m = static_cast<WndMain*>(watched);
-        if ((t == QEvent::Move || t == QEvent::Resize) && DockedShown())
+        if (t != QEvent::Move && t != QEvent::Resize) return false;
+        auto* m = qobject_cast<WndMain*>(watched);
+        if (!m) return false;
+        if (DockedShown())
             wndHints()->Follow(StandsAt(m), WindowFrame(m));
         if (t == QEvent::Resize && SmallHintsShown()) KeepMainButtonsVisibleSoon(m);
         return false;

@@ -56,11 +56,21 @@ const char* const kScreenVariable = "QUOREL_HELP_ON_X";
 const char* const kManagerVariable = "QUOREL_HELP_ON_X_WM";
 // The display whose window holds a resizable screen (XServer::StartResizable).
 const char* const kHostVariable = "QUOREL_HELP_ON_X_HOST";
+// The exit code of a run on a display that stopped short (the nested X
+// server kept its old size), and of the test program whose every case was
+// skipped: CTest reports it as skipped (SKIP_RETURN_CODE).
+constexpr int kSkipped = 77;
 
 // ---- On the display: the real window and help --------------------------
 
 class HelpOnX : public QObject {
     Q_OBJECT
+public:
+    // Set where a check stopped short because the nested X server kept its
+    // old size: the run checked only part, and says so (kSkipped).
+    static inline bool stoppedShort = false;
+
+private:
     WindowTestEnv env;
     QSize screen = [] {
         const QStringList wh = qEnvironmentVariable(kScreenVariable).split(QLatin1Char('x'));
@@ -1001,7 +1011,10 @@ private slots:
         const QSize sizes[] = {{1366, 768}, {1024, 600}, {800, 578}, {800, 400}, {1366, 768}, {1920, 1080}};
         for (const QSize& size : sizes) {
             const QString name = QStringLiteral("screen-%1x%2").arg(size.width()).arg(size.height());
-            if (!changeScreen(size)) QSKIP(qPrintable(QStringLiteral("the nested X server kept its old size for %1").arg(name)));
+            if (!changeScreen(size)) {
+                stoppedShort = true;
+                QSKIP(qPrintable(QStringLiteral("the nested X server kept its old size for %1").arg(name)));
+            }
             QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->geometry().size(), size, Limit());
             QVERIFY(StandStill());
             // The small window only where no pane fits.
@@ -1017,7 +1030,10 @@ private slots:
         QVERIFY(!Shown());
         QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
         // Help closed: the window is brought onto a smaller screen.
-        if (!changeScreen({800, 578})) QSKIP("the nested X server kept its old size for 800 x 578");
+        if (!changeScreen({800, 578})) {
+            stoppedShort = true;
+            QSKIP("the nested X server kept its old size for 800 x 578");
+        }
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 578), Limit());
         QVERIFY(StandStill());
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
@@ -1168,7 +1184,8 @@ int RunOnDisplay(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     HelpWindows::Install();
     HelpOnX t;
-    return QTest::qExec(&t, argc, argv);
+    const int failed = QTest::qExec(&t, argc, argv);
+    return failed == 0 && HelpOnX::stoppedShort ? kSkipped : failed;
 }
 
 // ---- Run by CTest: an X server for each case ---------------------------
@@ -1218,6 +1235,9 @@ TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
     const bool finished = run.waitForFinished(TestTime::Ms(170000));
     const QByteArray output = run.readAll();
     ASSERT_TRUE(finished) << output.constData();
+    if (run.exitStatus() == QProcess::NormalExit && run.exitCode() == kSkipped)
+        GTEST_SKIP() << "a check stopped short:\n"
+                     << output.constData();
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.constData();
     EXPECT_EQ(run.exitCode(), 0) << output.constData();
 }
@@ -1262,7 +1282,11 @@ int main(int argc, char** argv)
     if (XServerRun::SkipWithoutXServer()) return 77;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // Every case skipped (a check that stopped short, a window manager not
+    // installed): nothing was checked, and CTest shows it.
+    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+    return failed == 0 && all.skipped_test_count() > 0 && all.successful_test_count() == 0 ? kSkipped : failed;
 }
 
 #include "help_xserver_test.moc"

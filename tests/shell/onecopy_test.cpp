@@ -32,6 +32,14 @@
 class OneCopyTest : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> home;
+    // The runtime folder of each test, its own; the one the tests found is
+    // set back after each.
+    std::unique_ptr<QTemporaryDir> runtime;
+    QByteArray machinesRuntime;
+    // The folder of this user's alone in /tmp, where the socket goes without
+    // a runtime folder: taken away again where a test made it.
+    const QString ownTmpFolder = QStringLiteral("/tmp/quorel-%1").arg(::getuid());
+    bool ownTmpFolderWasThere = false;
 
     QString settingsFile(const QTemporaryDir& dir) const
     {
@@ -108,6 +116,10 @@ class OneCopyTest : public QObject {
         if (child == 0) {
             ::close(out[0]);
             QByteArray failed;
+            // That user's runtime folder, in the home folder given to it.
+            const QString runtimeFolder = homeFolder + QStringLiteral("/runtime");
+            QDir().mkdir(runtimeFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
             QDirIterator all(homeFolder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
                              QDirIterator::Subdirectories);
             bool given = ::chown(QFile::encodeName(homeFolder).constData(), Nobody, Nobody) == 0;
@@ -172,7 +184,22 @@ class OneCopyTest : public QObject {
     }
 
 private slots:
-    void init() { home = std::make_unique<QTemporaryDir>(); }
+    void initTestCase() { machinesRuntime = qgetenv("XDG_RUNTIME_DIR"); }
+
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        runtime = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_RUNTIME_DIR", runtime->path().toUtf8());
+        ownTmpFolderWasThere = QFileInfo::exists(ownTmpFolder);
+    }
+
+    void cleanup()
+    {
+        if (!ownTmpFolderWasThere) ::rmdir(QFile::encodeName(ownTmpFolder).constData());
+        qputenv("XDG_RUNTIME_DIR", machinesRuntime);
+        if (machinesRuntime.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+    }
 
     // Also where a copy that crashed left its socket behind: the next start
     // listens in its place, where no other user can reach it, and takes it

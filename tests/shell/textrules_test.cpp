@@ -217,7 +217,8 @@ void TextRulesTest::keyStrings()
 }
 
 // Return held down reaches the handlers once, Enter on the keypad too;
-// other keys repeat as the keyboard sends them.
+// other keys repeat as the keyboard sends them. Each box tells its own
+// Return's repeats.
 void TextRulesTest::heldReturnActsOnce()
 {
     EditField box;
@@ -253,6 +254,18 @@ void TextRulesTest::heldReturnActsOnce()
     for (const bool repeat : {false, true, true}) send(Qt::Key_A, QStringLiteral("a"), repeat);
     send(Qt::Key_Backspace, QStringLiteral("\b"), true);
     QCOMPARE(received, (QStringList{"a", "a", "a", KeyFilter::KeyOf(KeyFilter::Code::Backspace)}));
+    received.clear();
+
+    // A release is the box's own that saw it: a press at that time in
+    // another box is a new one there.
+    EditField other;
+    other.Hooks.keyDown = box.Hooks.keyDown;
+    at(QEvent::KeyRelease, 2000);
+    QKeyEvent elsewhere(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    elsewhere.setTimestamp(2000);
+    QApplication::sendEvent(&other, &elsewhere);
+    at(QEvent::KeyPress, 2000);
+    QCOMPARE(received, QStringList{KeyFilter::Return});
 }
 
 void TextRulesTest::typeAhead_data()

@@ -5,6 +5,7 @@
 #include "VtFixture.h"
 
 #include "ui/shell/Graphics.h"
+#include "ui/shell/WindowFit.h"
 
 #include <QFontMetrics>
 
@@ -283,6 +284,47 @@ private slots:
                     QCOMPARE(f.w->vt2bn(0)->Visible(), !linked);
                     if (shot++ % 3 == 1) VtFixture::grab(f.w, QStringLiteral("grid-") + QString(where).replace(' ', '-'));
                 }
+    }
+
+    // The grid is sized for the page it stands on: in a window below its
+    // smallest size, the page panel beside its scroll bar (narrower than
+    // the window) or the smallest window's page scrolled sideways. Its
+    // right edge (the instruction line's too) and its buttons lie within
+    // the panel, and the panel clear of the scroll bar.
+    void theGridLiesWithinThePage_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("linked");
+        for (const bool linked : {false, true})
+            for (const QSize& s : {QSize(800, 575), QSize(790, 600), QSize(800, 578), QSize(1000, 678)})
+                QTest::addRow("%dx%d, %s", s.width(), s.height(), linked ? "linked" : "verb test") << s << linked;
+    }
+
+    void theGridLiesWithinThePage()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, linked);
+        // A screen that holds the window at that size and no larger: as
+        // high as a window below the smallest height, else 22 pixels of
+        // margin above it.
+        f.screen = QRect(0, 0, size.width(), size.height() + (size.height() < WindowFit::MinHeight ? 0 : 22));
+        Preferences::FormWidth = size.width();
+        Preferences::FormHeight = size.height();
+        f.w->CheckResize();
+        VtFixture::paint();
+        QCOMPARE(f.w->size(), size);
+        QVERIFY(f.makeTest(linked, true, {0, 1, 2}));
+        VtFixture::paint();
+        WndMain* w = f.w;
+        const int pageRight = w->Pages->Left() + w->Pages->Width();
+        const int gridRight = w->vt2Canvas->Left() + w->vt2Edges.colEnd[2];
+        QVERIFY2(gridRight <= pageRight, qPrintable(QStringLiteral("grid to %1, page to %2").arg(gridRight).arg(pageRight)));
+        for (int i = linked ? 1 : 0; i < w->vt2bn.Count; ++i)
+            QVERIFY2(w->vt2bn(i)->Left() + w->vt2bn(i)->Width() <= pageRight, qPrintable(w->vt2bn(i)->Caption()));
+        const auto* bar = w->findChild<QWidget*>(QStringLiteral("PageScrollBar"));
+        QCOMPARE(bar && bar->isVisible(), size.height() < 578);
+        if (bar && bar->isVisible()) QVERIFY(pageRight <= bar->x());
+        VtFixture::grab(w, QStringLiteral("grid-within-page-%1x%2-%3").arg(size.width()).arg(size.height()).arg(linked));
     }
 
     void gridClicks()

@@ -64,9 +64,9 @@ void ActOnClick(QAbstractButton* button, Control* control)
     });
 }
 
-bool OfferKey(const ControlHooks& hooks, QKeyEvent* e)
+bool OfferKey(const ControlHooks& hooks, QKeyEvent* e, const KeyFilter::ReturnReleases* releases)
 {
-    const QString key = KeyFilter::KeyString(e);
+    const QString key = KeyFilter::KeyString(e, releases);
     if (!key.isEmpty() && hooks.keyDown && hooks.keyDown(key)) {
         e->accept();
         return true;

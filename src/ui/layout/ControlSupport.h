@@ -3,6 +3,7 @@
 // Helpers the control kinds share; not part of the controls' interface.
 
 #include "ui/layout/Controls.h"
+#include "ui/shell/KeyFilter.h"
 
 #include <QColor>
 #include <QPalette>
@@ -24,8 +25,9 @@ void SetPaletteColor(QWidget* w, QPalette::ColorRole role, Color c);
 void ActOnClick(QAbstractButton* button, Control* control);
 
 // Offers a key to the control's KeyDown handler; true (and the event
-// accepted) when the handler takes it.
-bool OfferKey(const ControlHooks& hooks, QKeyEvent* e);
+// accepted) when the handler takes it. `releases`: the control's own Return
+// releases, where it notes them (KeyFilter::KeyString).
+bool OfferKey(const ControlHooks& hooks, QKeyEvent* e, const KeyFilter::ReturnReleases* releases = nullptr);
 
 // Tab or Backtab without Control or Alt.
 bool IsPlainTab(const QKeyEvent* k);

@@ -25,6 +25,7 @@
 
 #include "ui/layout/Kinds.h"
 #include "ui/layout/PropertyBlock.h"
+#include "ui/shell/KeyFilter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -323,6 +324,7 @@ protected:
 private:
     int limit_ = 0;
     int alignment_ = 2;
+    KeyFilter::ReturnReleases returnReleases_; // for telling a held Return from a new press
 };
 
 class PopupMenu : public QComboBox, public Control {

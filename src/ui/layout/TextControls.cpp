@@ -82,7 +82,7 @@ bool EditField::event(QEvent* e)
 
 void EditField::keyPressEvent(QKeyEvent* e)
 {
-    if (OfferKey(Hooks, e))
+    if (OfferKey(Hooks, e, &returnReleases_))
         return;
     // The key handler saw the small letter: the box shows that letter too.
     const QString folded = KeyFilter::FoldCapitals(e->text());
@@ -98,7 +98,7 @@ void EditField::keyPressEvent(QKeyEvent* e)
 void EditField::keyReleaseEvent(QKeyEvent* e)
 {
     // A held Return is told from a new press by its release (KeyString).
-    KeyFilter::NoteRelease(e);
+    returnReleases_.Note(e);
     QLineEdit::keyReleaseEvent(e);
 }
 

@@ -48,22 +48,22 @@ namespace {
 
 bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
-// The time of the last Return released; 0 for none (an event made by the
-// program itself, as a test's, carries no time).
-quint64 lastEnterRelease = 0;
-
 } // namespace
 
-QString KeyString(const QKeyEvent* e)
+void ReturnReleases::Note(const QKeyEvent* release)
 {
-    if (IsEnter(e) && (e->isAutoRepeat() || (e->timestamp() != 0 && e->timestamp() == lastEnterRelease)))
-        return QString();
-    return KeyString(e->key(), e->modifiers(), e->text());
+    if (IsEnter(release)) last_ = release->timestamp();
 }
 
-void NoteRelease(const QKeyEvent* e)
+bool ReturnReleases::AtLastRelease(const QKeyEvent* press) const
 {
-    if (IsEnter(e)) lastEnterRelease = e->timestamp();
+    return IsEnter(press) && press->timestamp() != 0 && press->timestamp() == last_;
+}
+
+QString KeyString(const QKeyEvent* e, const ReturnReleases* releases)
+{
+    if (IsEnter(e) && (e->isAutoRepeat() || (releases && releases->AtLastRelease(e)))) return QString();
+    return KeyString(e->key(), e->modifiers(), e->text());
 }
 
 bool Passes(const QString& k)

@@ -70,16 +70,29 @@ QString FoldCapitals(const QString& text);
 // and its accent mark, sent apart, are one letter), capitals folded; "" for
 // a key with neither (Shift, F1...).
 QString KeyString(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+// A held Return as one control sees it: the keyboard repeats a held key as
+// a release and a press at one time, which the toolkit does not always mark
+// as a repeat. A control that notes its own Return releases here tells such
+// a press from a new one.
+class ReturnReleases {
+public:
+    // Notes a key's release (only Return's count).
+    void Note(const QKeyEvent* release);
+    // Whether a press is a Return at the very time of the last Return
+    // released; an event made by the program itself (as a test's) carries
+    // no time, and never is.
+    bool AtLastRelease(const QKeyEvent* press) const;
+
+private:
+    quint64 last_ = 0; // 0: none
+};
+
 // The same for a key event, as the controls receive it, except that a held
 // Return acts once: its repeats give "", so a check, or the step to the
 // next row, never runs on into a question the learner has not read. A
-// repeat is a press the toolkit marks as one, or a press at the very time
-// of the last Return released (NoteRelease): the keyboard repeats a held
-// key as a release and a press at one time, which the toolkit does not
-// always see as a repeat.
-QString KeyString(const QKeyEvent* e);
-// Notes a key's release, for telling a held Return from a new press.
-void NoteRelease(const QKeyEvent* e);
+// repeat is a press the toolkit marks as one, or, where the control passes
+// its releases, a press at the very time of the last Return released.
+QString KeyString(const QKeyEvent* e, const ReturnReleases* releases = nullptr);
 
 // A key the boxes accept: "'", '"', "a" to "z", Backspace, Tab, Return, left,
 // right, forward delete, space, the accented letters and the dead-key marks.

@@ -24,9 +24,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-// The socket is a plain local one of the system: the program asks nothing
-// more of it than a connection and a word back, and a network library
-// would only slow every start.
+// The socket is a plain local one of the system, made and asked through
+// the system's calls. Speed does not choose it: measured (bench_onecopy),
+// a first start's lock and listening socket, and a second start's
+// hand-over, take as long within the noise as with the toolkit's local
+// sockets (QLocalServer, QLocalSocket); only loading the toolkit's network
+// library adds to every start (a small program started some tens of
+// milliseconds later with it, on a busy machine). What the system's calls
+// give that the toolkit's sockets do not: the user of the socket that
+// answers (SO_PEERCRED), so that another user's socket at the name is never
+// taken at its word.
 namespace {
 // A connection is the request to come to the front; the running copy
 // answers it with this once its window has come to the front, and not at

@@ -2,7 +2,6 @@
 // space, a blank line leaves an empty line, ">" breaks the line, "++" items
 // are indented as stored, and nothing is read as markup.
 
-#include "QStringPrint.h"
 #include "help/HelpModel.h"
 #include "ui/shell/Screen.h"
 

@@ -2,7 +2,6 @@
 // caption, paragraphs ending at the same blank lines, the given lines word
 // for word, and the accent help describing this desktop's keys.
 
-#include "QStringPrint.h"
 #include "help/HelpModel.h"
 #include "help/HelpPageTexts.h"
 #include "ui/shell/Screen.h"

@@ -90,6 +90,6 @@ TEST_F(TestProgressTest, BegunOnceTheLearnerDidSomething)
         SCOPED_TRACE(c.what);
         VerbItems(20);
         c.acts();
-        EXPECT_EQ(TestProgress::StageOf(c.page, 20, c.typed), c.stage);
+        EXPECT_EQ(TestProgress::Stage(c.page, 20, c.typed), c.stage);
     }
 }

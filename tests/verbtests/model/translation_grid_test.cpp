@@ -204,7 +204,7 @@ TEST_F(GridTest, FittingShortTextsOnAWideWindow)
             PronounStr[r] = "yo";
         }
         const auto s = TG::MakeSamples(linked);
-        const auto f = TG::FitColumns(s, linked, 16, 1200, 1200, FakeWidth);
+        const auto f = TG::FitColumns(s, linked, 16, 1200, FakeWidth);
         EXPECT_EQ(f.calcFont, 16);
         EXPECT_EQ(f.tableWidth, 1200 - 20 - 10) << "margin 20";
         EXPECT_EQ(ShownSum(f, linked), f.tableWidth) << "the shown columns fill the table exactly";
@@ -217,7 +217,7 @@ TEST_F(GridTest, FittingShortTextsOnAWideWindow)
         } else {
             for (int c = 0; c < 7; ++c) EXPECT_GE(f.longest[c], 0);
         }
-        const auto again = TG::FitColumns(s, linked, 16, 1200, 1200, FakeWidth);
+        const auto again = TG::FitColumns(s, linked, 16, 1200, FakeWidth);
         EXPECT_EQ(again.colWidths, f.colWidths);
         EXPECT_EQ(again.longest, f.longest);
     }
@@ -234,7 +234,7 @@ TEST_F(GridTest, FittingTiesAndTheReflexiveColumn)
     Index[1] = 1;                  // reflexive verb, short prompt
     EngTrans[1] = "I rise";
     const auto s = TG::MakeSamples(false);
-    const auto f = TG::FitColumns(s, false, 14, 1200, 1200, FakeWidth);
+    const auto f = TG::FitColumns(s, false, 14, 1200, FakeWidth);
     EXPECT_EQ(f.longest[4], 5);
     EXPECT_EQ(f.longest[3], 1);
     // Column 3 is " R " plus its share whatever the rows hold; column 4 has
@@ -248,13 +248,13 @@ TEST_F(GridTest, FittingLowersTheTextSize)
 {
     for (int r = 0; r < 20; ++r) EngTrans[r] = QString(60, QLatin1Char('w'));
     auto s = TG::MakeSamples(false);
-    auto f = TG::FitColumns(s, false, 16, 900, 900, FakeWidth);
+    auto f = TG::FitColumns(s, false, 16, 900, FakeWidth);
     EXPECT_LT(f.calcFont, 16);
     EXPECT_GE(f.calcFont, 5);
     // Texts that fit at no size: 5 at the least, negative margin.
     for (int r = 0; r < 20; ++r) EngTrans[r] = QString(400, QLatin1Char('w'));
     s = TG::MakeSamples(false);
-    f = TG::FitColumns(s, false, 16, 800, 800, FakeWidth);
+    f = TG::FitColumns(s, false, 16, 800, FakeWidth);
     EXPECT_EQ(f.calcFont, 5);
     EXPECT_GT(f.tableWidth, 800 - 10);
     EXPECT_EQ(ShownSum(f, false), f.tableWidth);
@@ -266,7 +266,7 @@ TEST_F(GridTest, FittingOnAnEightHundredWindow)
         if (linked) LinkedItems(20);
         // Narrow letters: the columns leave room for the margin of 20.
         const auto narrow = [](const QString& t, int size) { return t.size() * size * 0.25; };
-        const auto f = TG::FitColumns(TG::MakeSamples(linked), linked, 14, 800, 800, narrow);
+        const auto f = TG::FitColumns(TG::MakeSamples(linked), linked, 14, 800, narrow);
         EXPECT_EQ(f.tableWidth, linked ? 785 : 770);
     }
 }

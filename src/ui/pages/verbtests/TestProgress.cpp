@@ -38,10 +38,10 @@ bool Begun(const Page& page, int nQuestions, const std::vector<QString>& typed)
     return std::any_of(typed.begin(), typed.end(), [](const QString& t) { return !t.trimmed().isEmpty(); });
 }
 
-WorkStage StageOf(const Page& page, int nQuestions, const std::vector<QString>& typed)
+WorkStage Stage(const Page& page, int nQuestions, const std::vector<QString>& typed)
 {
     const bool finished = AllMarked(Questions(page, nQuestions), !page.grid && page.linked);
-    return ::StageOf(Begun(page, nQuestions, typed), finished);
+    return StageOf(Begun(page, nQuestions, typed), finished);
 }
 
 } // namespace TestProgress

@@ -33,6 +33,6 @@ struct Page {
 bool Begun(const Page& page, int nQuestions, const std::vector<QString>& typed);
 
 // Begun and finished together, for the questions before a test goes.
-WorkStage StageOf(const Page& page, int nQuestions, const std::vector<QString>& typed);
+WorkStage Stage(const Page& page, int nQuestions, const std::vector<QString>& typed);
 
 } // namespace TestProgress

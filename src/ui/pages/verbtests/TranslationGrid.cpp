@@ -187,7 +187,7 @@ Samples MakeSamples(bool linked)
     return s;
 }
 
-Fit FitColumns(const Samples& s, bool linked, int mainFont, int pageWidth, int windowWidth, const Measure& measure)
+Fit FitColumns(const Samples& s, bool linked, int mainFont, int pageWidth, const Measure& measure)
 {
     Fit f;
     f.colWidths.fill(-1);
@@ -240,7 +240,7 @@ Fit FitColumns(const Samples& s, bool linked, int mainFont, int pageWidth, int w
     const int parts = linked ? 8 : 10;
     int margin = Px(double(pageWidth - t - 10) / (linked ? 9 : 11));
     if (margin > 20) margin = 20;
-    int tableWidth = windowWidth - margin - 10;
+    int tableWidth = pageWidth - margin - 10;
     if (linked && tableWidth < 785) tableWidth = 785;
     const int share = Px(double(tableWidth - t) / parts);
     const int remainder = tableWidth - t - parts * share;

@@ -90,8 +90,10 @@ struct Fit {
 };
 // Measures the samples at mainFont, lowers the text size (not below 5)
 // until the shown columns fit pageWidth - 10, then spreads the spare width
-// of the table (windowWidth - margin - 10) over the columns.
-Fit FitColumns(const Samples& s, bool linked, int mainFont, int pageWidth, int windowWidth, const Measure& measure);
+// of the table (pageWidth - margin - 10) over the columns. The page's
+// width is the one it really has: in a window below its smallest size, the
+// panel's, less the scroll bar the page then has.
+Fit FitColumns(const Samples& s, bool linked, int mainFont, int pageWidth, const Measure& measure);
 
 // The buttons' text size: from mainFont down (not below 5) until the
 // instruction line and "xxxx" is narrower than the table.

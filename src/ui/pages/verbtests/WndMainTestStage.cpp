@@ -14,5 +14,5 @@ WorkStage WndMain::VerbTestStage(int screen) const
         for (int r = 0; r < TranslationGrid::Rows; ++r) typed.push_back(vtEdit(r)->Text());
     else
         typed.push_back(vtEdit(TextBox::Answer)->Text());
-    return TestProgress::StageOf(page, VerbTestData::nVerbsInTest, typed);
+    return TestProgress::Stage(page, VerbTestData::nVerbsInTest, typed);
 }

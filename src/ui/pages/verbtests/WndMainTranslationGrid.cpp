@@ -112,9 +112,10 @@ void WndMain::UpdateTest2Screen()
 {
     const bool linked = !VerbTests;
     Measurer m;
-    // A window narrower than the smallest shows the smallest window's page, scrolled.
+    // Sized for the page panel: in a window below its smallest size, the
+    // smallest window's page, scrolled, beside its scroll bar.
     const TG::Fit f = TG::FitColumns(TG::MakeSamples(linked), linked, Preferences::MainFont, Pages->Width(),
-                                     std::max(width(), WindowFit::MinWidth), m.Function());
+                                     m.Function());
     for (int c = 0; c < TG::Columns; ++c) {
         ColWidths[c] = f.colWidths[c];
         Longest[c] = f.longest[c];
