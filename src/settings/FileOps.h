@@ -10,7 +10,8 @@
 // and its folder is synced (fsync) before the program relies on the name:
 // a power cut leaves the old file or the new one, never one cut short. A
 // new file gets the permissions the learner's umask gives, whichever way
-// it is made; one that replaces a file, and a ".new", get that file's. The
+// it is made, unless its caller gives them; one that replaces a file gets
+// that file's. The
 // one file written in place is the lock file's note (ui/shell/OneCopy),
 // which must keep its place to stay the file that is locked.
 

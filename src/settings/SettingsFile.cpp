@@ -618,11 +618,14 @@ QString NewFilePath()
 QString KeepInNewFile(Failure* failure)
 {
     const QString path = NewFilePath();
-    // As private as the settings file: its mode where there is one (through
-    // a link), else as a new file gets it.
+    // As private as the settings file (through a link, the file it leads
+    // to): what its group and others may do, they may do with it, and
+    // nothing more; its owner may always read it back, even where the
+    // settings file was made unreadable. Where there is no file, as a new
+    // file gets it.
     struct stat file { };
     const int mode = ::stat(QFile::encodeName(PreferencesFilePath()).constData(), &file) == 0 && S_ISREG(file.st_mode)
-        ? int(file.st_mode & 07777)
+        ? int((file.st_mode & 0077) | 0600)
         : -1;
     // What the run changed is what comes back: its settings, then what it
     // had of the settings file.

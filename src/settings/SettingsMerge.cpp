@@ -55,7 +55,8 @@ struct Lists {
 // first verbs) is one setting: this run's whole selection where it changed
 // any box of it, else the file's whole selection. Taken a box at a time it
 // could give a selection neither side chose (none at all, where each side
-// unticked one of two).
+// unticked one of two). Where both sides changed it, `both` says which
+// wins.
 template <typename T>
 void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile, BothChanged both)
 {

@@ -257,7 +257,8 @@ Notice Unreadable(const QString& path, const QString& reason)
                                  "So that nothing in the file is lost, the program does not save over it while "
                                  "it cannot be read. Each time your settings are saved, the program tries to read "
                                  "it again; once it can, what you change in this run is added to it, and "
-                                 "everything else in it is kept.")};
+                                 "everything else in it is kept. What you choose in the overview that follows is "
+                                 "for this run only: the file keeps its own choices.")};
 }
 
 QString BrokenLink(const QString& target)

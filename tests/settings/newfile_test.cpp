@@ -369,10 +369,11 @@ TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
     }
 }
 
-// A ".new" is as private as the settings file: it takes the file's
-// permissions (through a link, the file it leads to), and where there is no
-// file, what the learner's umask gives a new file; so does a settings file
-// made new.
+// A ".new" is as private as the settings file: its group and others may do
+// with it what they may with the file (through a link, the file it leads
+// to), and nothing more, and its owner can read it back; where there is no
+// file, it has what the learner's umask gives a new file, as a settings
+// file made new has.
 TEST_F(NewFile, ANewFileTakesTheSettingsFilesPermissions)
 {
     struct Case {
@@ -384,7 +385,8 @@ TEST_F(NewFile, ANewFileTakesTheSettingsFilesPermissions)
     };
     const Case cases[] = {
         {"a private file", 0600, 022, false, 0600},
-        {"a read-only private file", 0400, 022, false, 0400},
+        {"a read-only private file", 0400, 022, false, 0600},
+        {"a file made unreadable", 0000, 022, false, 0600},
         {"a file the group may read", 0640, 077, false, 0640},
         {"a file every user may read", 0644, 077, false, 0644},
         {"a private file through a link", 0600, 022, true, 0600},
