@@ -32,12 +32,14 @@ struct MergeReport {
 
 // Whether the file of a merge was read whole: a list missing from a
 // damaged file was cut off, not deleted.
-enum class FileIs { Whole, Damaged };
+enum class FileIs { Whole,
+                    Damaged };
 // Which side's value a setting (or the chosen list) takes where both sides
 // changed it: this run's (`now`), or the file's where the file got its
 // values after `now` was kept (a ".new" joined after a later save), so that
 // the older value never wins.
-enum class BothChanged { NowWins, FileWins };
+enum class BothChanged { NowWins,
+                         FileWins };
 
 // `since`: this run's settings when it last read or wrote the file (its
 // lists are the ones the file held then; none when it could not be read);

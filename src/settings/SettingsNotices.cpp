@@ -317,7 +317,7 @@ Notice KeepInNewFile(const QString& path, const Failure& failure, const QStringL
     return {QStringLiteral("Error - Your settings could not be saved"),
             QStringLiteral("The settings file could not be written:") + CR + path + CR + reasonLine(failure.reason)
                 + CR + CR + lostLine(lists) + CR + CR + QStringLiteral("Press 'O.K.' to keep it in a new file beside the old one, and close "
-                                           "the program:")
+                                                                       "the program:")
                 + CR + newFile + CR + CR
                 + QStringLiteral("Press 'Cancel' to go back to the program, for example %1.").arg(mend)};
 }

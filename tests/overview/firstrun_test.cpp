@@ -196,7 +196,7 @@ void FirstRunTest::theLearnersTensesOutliveTheOverviewOfAnUnreadFile()
     // tenses are ticked.
     Preferences::SetFileFailureHook([](Preferences::FileStep step) {
         return step == Preferences::FileStep::OpenForReading ? Preferences::Failure::OfError(EACCES)
-                                                              : Preferences::Failure();
+                                                             : Preferences::Failure();
     });
     w = OvFixture::Start();
     QVERIFY(w);

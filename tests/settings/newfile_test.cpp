@@ -285,8 +285,8 @@ TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
     struct Case {
         const char* what;
         Unread unread;
-        bool readableInTheRun;    // the file can be read again before the run closes
-        bool tensesChangedAfter;  // the learner ticked another group after the overview
+        bool readableInTheRun;   // the file can be read again before the run closes
+        bool tensesChangedAfter; // the learner ticked another group after the overview
     };
     const Case cases[] = {
         {"an unreadable file, readable at the next start", Unread::Unreadable, false, false},
@@ -359,8 +359,7 @@ TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
         ReadPreferences();
         TakeReadNotice(message, explanation);
 
-        const std::array<bool, 4> expected =
-            c.tensesChangedAfter ? std::array<bool, 4>{true, false, true, false} : minorTenses;
+        const std::array<bool, 4> expected = c.tensesChangedAfter ? std::array<bool, 4>{true, false, true, false} : minorTenses;
         EXPECT_EQ(TenseGroups, expected);
         EXPECT_EQ(LearnerFont(), learnersFont) << "the file's text size";
         EXPECT_FALSE(ShowOverview) << "the file's";

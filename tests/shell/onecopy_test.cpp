@@ -483,8 +483,7 @@ private slots:
         QVERIFY(S_ISDIR(st.st_mode));
         QCOMPARE(st.st_uid, ::getuid());
         QCOMPARE(st.st_mode & 022, mode_t(0));
-        QCOMPARE(socketFolder == folder.path(), runtime == QLatin1String("private") || runtime == QLatin1String("other temp")
-                     || runtime == QLatin1String("taken") || runtime.startsWith(QLatin1String("later")));
+        QCOMPARE(socketFolder == folder.path(), runtime == QLatin1String("private") || runtime == QLatin1String("other temp") || runtime == QLatin1String("taken") || runtime.startsWith(QLatin1String("later")));
         QVERIFY(!first->SocketPath().startsWith(temp.path()));
 
         QCOMPARE(first->Begin(), OneCopy::Start::Alone);
@@ -522,8 +521,10 @@ private slots:
         QTest::addColumn<bool>("written");
         QTest::newRow("this computer") << QSysInfo::machineHostName().toUtf8() + '\n' + socket << false;
         QTest::newRow("this computer, another socket")
-            << QSysInfo::machineHostName().toUtf8() + "\n/elsewhere/socket\n" << true;
-        QTest::newRow("this computer, no socket") << QSysInfo::machineHostName().toUtf8() + '\n' << true;
+            << QSysInfo::machineHostName().toUtf8() + "\n/elsewhere/socket\n"
+            << true;
+        QTest::newRow("this computer, no socket") << QSysInfo::machineHostName().toUtf8() + '\n'
+                                                  << true;
         QTest::newRow("another computer") << QByteArray("another-computer\n") + socket << true;
         QTest::newRow("none") << QByteArray() << true;
     }
