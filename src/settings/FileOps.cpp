@@ -28,19 +28,15 @@ FileFailureHook& failureHook()
     return hook;
 }
 
-QString errorOf(const QFileDevice& file)
+// The failure the system gave last (errno).
+Failure lastError()
 {
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    return Failure::OfError(errno);
 }
 
-QString errnoText()
+Failure NotWhole()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-QString NotWhole()
-{
-    return QStringLiteral("The file could not be written whole");
+    return Failure(QStringLiteral("The file could not be written whole"), EIO);
 }
 
 // While it lives, a write past the size limit of files (ulimit -f) fails
@@ -68,7 +64,7 @@ private:
 };
 
 // Writes every byte to the open file, each write checked: "" or why not.
-QString writeAllTo(int fd, const QByteArray& bytes)
+Failure writeAllTo(int fd, const QByteArray& bytes)
 {
     const SizeLimitAsFailure limit;
     for (qsizetype done = 0; done < bytes.size();) {
@@ -76,44 +72,56 @@ QString writeAllTo(int fd, const QByteArray& bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return errnoText();
+            return lastError();
         if (n == 0)
             return NotWhole();
         done += n;
     }
-    return QString();
+    return Failure();
 }
 // Syncs the folder's names to the disk: "" or why not. A file system that
 // cannot sync a folder (it says EINVAL) keeps its names its own way.
-QString syncNames(const QByteArray& folder)
+Failure syncNames(const QByteArray& folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return errnoText();
+        return lastError();
     const int synced = ::fsync(fd);
     const int error = errno;
     ::close(fd);
     if (synced == 0 || error == EINVAL)
-        return QString();
-    errno = error;
-    return errnoText();
+        return Failure();
+    return Failure::OfError(error);
 }
 } // namespace
 
-QString InjectedFailure(FileStep step)
+Failure InjectedFailure(FileStep step)
 {
-    return failureHook() ? failureHook()(step) : QString();
+    return failureHook() ? failureHook()(step) : Failure();
 }
 
-QString Read(const QString& path, QByteArray& bytes)
+Failure Read(const QString& path, QByteArray& bytes)
 {
-    if (QString failed = InjectedFailure(FileStep::OpenForReading); !failed.isEmpty())
+    if (Failure failed = InjectedFailure(FileStep::OpenForReading); !failed.isEmpty())
         return failed;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    bytes = file.readAll();
-    return errorOf(file);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return lastError();
+    bytes.clear();
+    char block[65536];
+    Failure failed;
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failed = lastError();
+        if (n <= 0)
+            break;
+        bytes.append(block, n);
+    }
+    ::close(fd);
+    return failed;
 }
 
 Owner OwnerFor(const QString& path)
@@ -132,18 +140,18 @@ Owner OwnerFor(const QString& path)
     return owner;
 }
 
-QString GiveTo(int fd, const Owner& owner)
+Failure GiveTo(int fd, const Owner& owner)
 {
     if (!owner.give || ::fchown(fd, owner.uid, owner.gid) == 0)
-        return QString();
-    return errnoText();
+        return Failure();
+    return lastError();
 }
 
-QString GiveTo(const QString& path, const Owner& owner)
+Failure GiveTo(const QString& path, const Owner& owner)
 {
     if (!owner.give || ::lchown(QFile::encodeName(path).constData(), owner.uid, owner.gid) == 0)
-        return QString();
-    return errnoText();
+        return Failure();
+    return lastError();
 }
 
 bool MakeFolders(const QString& folder)
@@ -163,21 +171,24 @@ bool MakeFolders(const QString& folder)
     return true;
 }
 
-QString FolderFailure()
+Failure FolderFailure()
 {
     const QString settingsFolder = QFileInfo(PreferencesFilePath()).absolutePath();
     if (!QDir(HomeFolder()).exists())
-        return Notices::NoHomeFolder(HomeFolder());
-    if (MakeFolders(settingsFolder))
-        return QString();
+        return Failure(Notices::NoHomeFolder(HomeFolder()), ENOENT);
+    const bool made = MakeFolders(settingsFolder);
+    const int error = errno;
+    if (made)
+        return Failure();
     QString folder = HomeFolder();
     for (const QString& name : {LibraryFolder, PreferencesFolder}) {
         folder += QLatin1Char('/') + name;
         const QFileInfo there(folder);
         if (there.exists() && !there.isDir())
-            return Notices::NoFolder(folder, true);
+            return Failure(Notices::NoFolder(folder, true), ENOTDIR);
     }
-    return Notices::NoFolder(settingsFolder, false);
+    // mkdir's reason: a folder above that the learner may not write to.
+    return Failure(Notices::NoFolder(settingsFolder, false), error);
 }
 
 namespace {
@@ -192,15 +203,31 @@ QString finalPath(const QString& path)
 }
 
 // Syncs the folder, so that a name given or replaced in it is on the disk.
-QString syncFolder(const QByteArray& folder)
+Failure syncFolder(const QByteArray& folder)
 {
-    if (QString failed = InjectedFailure(FileStep::SyncFolder); !failed.isEmpty())
+    if (Failure failed = InjectedFailure(FileStep::SyncFolder); !failed.isEmpty())
         return failed;
     return syncNames(folder);
 }
 
-// A file being written in a folder: unnamed where the system can, else
-// under a temporary name beside the one it is for ("<name>.XXXXXX").
+// The permissions a new file gets from the learner's umask.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The temporary name under which a file is put in place of another:
+// "<name>.saving.XXXXXX", six letters or digits chosen at random, a name no
+// learner gives a file.
+const QByteArray SavingSuffix = ".saving.XXXXXX";
+
+// A file being written in a folder, to take a name there once it is whole
+// and on the disk. It is unnamed while it is written where the system has
+// unnamed files; elsewhere it is made under a temporary name beside the
+// one it is for ("<name>.saving.XXXXXX"). Whatever this run named and did not
+// put in place goes when it is dropped.
 class Unfinished {
 public:
     Unfinished(const QByteArray& folder, const QByteArray& name) : folder_(folder), name_(name) { }
@@ -212,87 +239,94 @@ public:
     Unfinished(const Unfinished&) = delete;
     Unfinished& operator=(const Unfinished&) = delete;
 
-    QString Open()
+    // Made unnamed, where the system can: false where it cannot (no /proc
+    // to name it from, a file system without unnamed files).
+    bool OpenUnnamed()
     {
         if (::access("/proc/self/fd", X_OK) == 0)
-            fd_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd_ >= 0)
-            return QString();
-        temp_ = name_ + ".XXXXXX";
-        fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
-        if (fd_ < 0) {
-            temp_.clear();
-            return errnoText();
-        }
-        // mkostemp makes it this user's alone: a file it replaces passes
-        // on its own permissions, and a new one stays private.
-        return QString();
+            fd_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        return fd_ >= 0;
     }
-    int Fd() const { return fd_; }
+    bool IsOpen() const { return fd_ >= 0; }
 
-    // Written whole, with its mode and owner: synced to the disk.
-    QString Sync()
+    // Made under a temporary name: "" or why not.
+    Failure OpenNamed()
     {
-        if (QString failed = InjectedFailure(FileStep::SyncData); !failed.isEmpty())
-            return failed;
-        return ::fdatasync(fd_) == 0 ? QString() : errnoText();
+        temp_ = name_ + SavingSuffix;
+        fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+        if (fd_ >= 0)
+            return Failure();
+        const Failure failed = lastError();
+        temp_.clear();
+        return failed;
+    }
+
+    // Its bytes, every write checked.
+    Failure Put(const QByteArray& bytes) { return writeAllTo(fd_, bytes); }
+
+    // Its mode and owner, then synced to the disk.
+    Failure Seal(mode_t mode, const Owner& owner)
+    {
+        Failure failed;
+        if (::fchmod(fd_, mode) != 0)
+            failed = lastError();
+        if (failed.isEmpty())
+            failed = GiveTo(fd_, owner);
+        if (failed.isEmpty())
+            failed = InjectedFailure(FileStep::SyncData);
+        if (failed.isEmpty() && ::fdatasync(fd_) != 0)
+            failed = lastError();
+        return failed;
     }
 
     // Gives it the name, never over a file that is there: "" or why not.
-    QString LinkAs(const QByteArray& name)
+    Failure LinkAs(const QByteArray& name)
     {
         if (temp_.isEmpty()) {
             const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
             return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0
-                ? QString()
-                : errnoText();
+                ? Failure()
+                : lastError();
         }
         if (::link(temp_.constData(), name.constData()) != 0)
-            return errnoText();
+            return lastError();
         ::unlink(temp_.constData());
         temp_.clear();
-        return QString();
+        return Failure();
     }
 
-    // Gives it a temporary name beside the one it is for, from which it can
-    // replace that one: "" or why not.
-    QString NameForReplace()
+    // Puts it in place of the file at its name. An unnamed file takes a
+    // temporary name beside that one first, only now: the rename that
+    // follows at once needs a name to move.
+    Failure Replace()
     {
-        if (!temp_.isEmpty())
-            return QString();
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QByteArray temp = name_ + ".XXXXXX";
-            const int probe = ::mkostemp(temp.data(), O_CLOEXEC);
-            if (probe < 0)
-                return errnoText();
-            // Only the random name is wanted: the empty file goes at once.
-            ::close(probe);
-            ::unlink(temp.constData());
+        if (temp_.isEmpty()) {
             const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0) {
-                temp_ = temp;
-                return QString();
+            for (int attempt = 0; temp_.isEmpty(); ++attempt) {
+                QByteArray temp = name_ + SavingSuffix;
+                const int probe = ::mkostemp(temp.data(), O_CLOEXEC);
+                if (probe < 0)
+                    return lastError();
+                // Only the random name is wanted: the empty file goes at once.
+                ::close(probe);
+                ::unlink(temp.constData());
+                if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0)
+                    temp_ = temp;
+                else if (errno != EEXIST || attempt == 100)
+                    return lastError();
             }
-            if (errno != EEXIST)
-                return errnoText();
         }
-        return NotWhole();
-    }
-
-    // Replaces the file at its name with this one.
-    QString Replace()
-    {
         if (::rename(temp_.constData(), name_.constData()) != 0)
-            return errnoText();
+            return lastError();
         temp_.clear();
-        return QString();
+        return Failure();
     }
 
-    QString Close()
+    Failure Close()
     {
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0 ? QString() : errnoText();
+        return ::close(fd) == 0 ? Failure() : lastError();
     }
 
 private:
@@ -302,7 +336,8 @@ private:
     int fd_ = -1;
 };
 
-// The lock every copy of the program takes on the settings folder while it
+// The lock every copy of the program takes on the settings folder before
+// it names a file there to replace the settings file, and holds while it
 // checks the file and replaces it, so that no other copy replaces it in
 // between. It is short and never waited on for long: where it cannot be
 // had in time (a file system without such locks, a process that holds it
@@ -331,9 +366,25 @@ public:
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
+    bool Held() const { return fd_ >= 0; }
+
 private:
     int fd_ = -1;
 };
+
+// Removes what a save stopped between naming its file and putting it in
+// place left (a crash, a kill): files at the temporary name of `target`.
+// Only while the save lock is held, when no other copy is saving.
+void removeLeftFromStoppedSaves(const QString& target)
+{
+    const QFileInfo file(target);
+    QDir folder(file.absolutePath());
+    const QRegularExpression left(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName() + QString::fromLatin1(SavingSuffix).chopped(6))
+        + QStringLiteral("[A-Za-z0-9]{6}")));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (left.match(name).hasMatch()) folder.remove(name);
+}
 
 // Whether the file at the path is what `expected` says.
 bool stillAsExpected(const QString& path, const Expected& expected)
@@ -352,12 +403,12 @@ QString ChangedMeanwhile()
     return QStringLiteral("The file was changed by another program while it was being saved");
 }
 
-QString Write(const QString& path, const QByteArray& bytes, const Expected& expected, bool* changed)
+Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected, bool* changed)
 {
     if (changed) *changed = false;
-    if (QString failed = FolderFailure(); !failed.isEmpty())
+    if (Failure failed = FolderFailure(); !failed.isEmpty())
         return failed;
-    if (QString failed = InjectedFailure(FileStep::OpenForWriting); !failed.isEmpty())
+    if (Failure failed = InjectedFailure(FileStep::OpenForWriting); !failed.isEmpty())
         return failed;
 
     const QString target = finalPath(path);
@@ -366,32 +417,41 @@ QString Write(const QString& path, const QByteArray& bytes, const Expected& expe
     struct stat old { };
     const bool replacing = ::stat(name.constData(), &old) == 0;
     if (replacing && ::access(name.constData(), W_OK) != 0)
-        return errnoText(); // a file the learner made read-only stays so
+        return lastError(); // a file the learner made read-only stays so
+    const mode_t mode = replacing ? old.st_mode & 07777 : newFileMode();
+    const Owner owner = OwnerFor(target);
     Unfinished file(folder, name);
-    QString failed = file.Open();
-    if (failed.isEmpty())
-        failed = writeAllTo(file.Fd(), bytes);
-    if (failed.isEmpty())
-        failed = InjectedFailure(FileStep::Commit);
-    if (failed.isEmpty() && replacing && ::fchmod(file.Fd(), old.st_mode & 07777) != 0)
-        failed = errnoText();
-    if (failed.isEmpty())
-        failed = GiveTo(file.Fd(), OwnerFor(target));
-    if (failed.isEmpty())
-        failed = file.Sync();
-    if (failed.isEmpty())
-        failed = file.NameForReplace();
-    if (!failed.isEmpty())
-        return failed;
+    // Written whole, with its mode and owner, and synced to the disk.
+    const auto fill = [&] {
+        Failure failed = file.Put(bytes);
+        if (failed.isEmpty())
+            failed = InjectedFailure(FileStep::Commit);
+        return failed.isEmpty() ? file.Seal(mode, owner) : failed;
+    };
+    // Unnamed, where the system can, before the lock.
+    if (file.OpenUnnamed())
+        if (Failure failed = fill(); !failed.isEmpty())
+            return failed;
     {
+        // No name is given in the folder before the lock is held: a save
+        // stopped while it waits leaves nothing.
         const SaveLock lock(folder);
-        if (QString hooked = InjectedFailure(FileStep::Replace); !hooked.isEmpty())
+        if (lock.Held())
+            removeLeftFromStoppedSaves(target);
+        if (!file.IsOpen()) {
+            Failure failed = file.OpenNamed();
+            if (failed.isEmpty())
+                failed = fill();
+            if (!failed.isEmpty())
+                return failed;
+        }
+        if (Failure hooked = InjectedFailure(FileStep::Replace); !hooked.isEmpty())
             return hooked;
         if (expected.check && !stillAsExpected(target, expected)) {
             if (changed) *changed = true;
             return ChangedMeanwhile();
         }
-        if (QString notReplaced = file.Replace(); !notReplaced.isEmpty())
+        if (Failure notReplaced = file.Replace(); !notReplaced.isEmpty())
             return notReplaced;
     }
     // In place: a close that fails now loses nothing written and synced.
@@ -399,23 +459,19 @@ QString Write(const QString& path, const QByteArray& bytes, const Expected& expe
     return syncFolder(folder);
 }
 
-QString WriteNew(const QString& path, const QByteArray& bytes, int mode)
+Failure WriteNew(const QString& path, const QByteArray& bytes, int mode)
 {
-    if (QString failed = FolderFailure(); !failed.isEmpty())
+    if (Failure failed = FolderFailure(); !failed.isEmpty())
         return failed;
     const Owner owner = OwnerFor(path);
     const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     Unfinished file(folder, name);
-    QString failed = file.Open();
+    Failure failed = file.OpenUnnamed() ? Failure() : file.OpenNamed();
     if (failed.isEmpty())
-        failed = writeAllTo(file.Fd(), bytes);
-    if (failed.isEmpty() && mode >= 0 && ::fchmod(file.Fd(), mode_t(mode)) != 0)
-        failed = errnoText();
+        failed = file.Put(bytes);
     if (failed.isEmpty())
-        failed = GiveTo(file.Fd(), owner);
-    if (failed.isEmpty())
-        failed = file.Sync();
+        failed = file.Seal(mode >= 0 ? mode_t(mode) : newFileMode(), owner);
     if (failed.isEmpty())
         failed = InjectedFailure(FileStep::Name);
     // Never over a file that is there.
@@ -440,25 +496,25 @@ QString FreeName(const QString& path, const QString& suffix)
     return name;
 }
 
-QString CopyAside(const QString& path, const QString& suffix, QString& copy)
+Failure CopyAside(const QString& path, const QString& suffix, QString& copy)
 {
     copy.clear();
     const QString target = FreeName(path, suffix);
-    if (QString failed = InjectedFailure(FileStep::CopyAside); !failed.isEmpty())
+    if (Failure failed = InjectedFailure(FileStep::CopyAside); !failed.isEmpty())
         return failed;
     if (QFileInfo(target).exists())
-        return QStringLiteral("Every name for a copy is taken");
+        return Failure(QStringLiteral("Every name for a copy is taken"), EEXIST);
     // Through the same checked writer as every other file: a copy that
     // could not be made whole is no copy, and the reason is the system's.
     QByteArray bytes;
-    if (QString failed = Read(path, bytes); !failed.isEmpty())
+    if (Failure failed = Read(path, bytes); !failed.isEmpty())
         return failed;
     struct stat st { };
     const int mode = ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-    if (QString failed = WriteNew(target, bytes, mode); !failed.isEmpty())
+    if (Failure failed = WriteNew(target, bytes, mode); !failed.isEmpty())
         return failed;
     copy = target;
-    return QString();
+    return Failure();
 }
 
 QStringList Numbered(const QString& path, const QString& suffix)
@@ -481,6 +537,11 @@ QStringList Numbered(const QString& path, const QString& suffix)
 } // namespace Preferences::FileOps
 
 namespace Preferences {
+
+Failure Failure::OfError(int number)
+{
+    return Failure(QString::fromLocal8Bit(std::strerror(number)), number);
+}
 
 void SetFileFailureHook(FileFailureHook hook)
 {

@@ -1,15 +1,19 @@
 #pragma once
-// The disk operations under the settings file, each giving the reason it
-// failed ("" when it worked): reading a file whole, writing one whole,
-// copying one aside under a name no earlier copy has, and finding the
-// numbered files that earlier runs left beside it. The settings hooks
-// that fail a step (SetFileFailureHook) are asked here.
+// The disk operations under the settings file, each giving why it failed
+// (the words and the system's error number; empty when it worked): reading
+// a file whole, writing one whole, copying one aside under a name no
+// earlier copy has, and finding the numbered files that earlier runs left
+// beside it. The settings hooks that fail a step (SetFileFailureHook) are
+// asked here.
 //
-// A file takes its name only once it is whole and on the disk, and its
-// folder is synced before the program relies on the name: a power cut
-// leaves the old file or the new one, never one cut short. The one file
-// written in place is the lock file's note (ui/shell/OneCopy), which must
-// keep its place to stay the file that is locked.
+// A file takes its name only once it is whole and on the disk (fdatasync),
+// and its folder is synced (fsync) before the program relies on the name:
+// a power cut leaves the old file or the new one, never one cut short. A
+// new file gets the permissions the learner's umask gives, whichever way
+// it is made, unless its caller gives them; one that replaces a file gets
+// that file's. The
+// one file written in place is the lock file's note (ui/shell/OneCopy),
+// which must keep its place to stay the file that is locked.
 
 #include "settings/Preferences.h"
 
@@ -20,14 +24,14 @@
 namespace Preferences::FileOps {
 
 // The reason a test gives for a step to fail; "" lets it run.
-QString InjectedFailure(FileStep step);
+Failure InjectedFailure(FileStep step);
 
 // The file's bytes, or why it could not be read.
-QString Read(const QString& path, QByteArray& bytes);
+Failure Read(const QString& path, QByteArray& bytes);
 
 // Why the folder of the settings file cannot be had, "" when it is there
 // (made when missing).
-QString FolderFailure();
+Failure FolderFailure();
 
 // Whose a file or folder that this run makes in the settings folder must
 // be: the owner of what it replaces, or else of the folder it stands in. A
@@ -41,8 +45,8 @@ struct Owner {
 };
 Owner OwnerFor(const QString& path);
 // Gives the open file (a descriptor) or the path that owner; "" or why not.
-QString GiveTo(int fd, const Owner& owner);
-QString GiveTo(const QString& path, const Owner& owner);
+Failure GiveTo(int fd, const Owner& owner);
+Failure GiveTo(const QString& path, const Owner& owner);
 // Makes the folder and every folder missing above it, each owned as the
 // folder it stands in; false when the folder is not there afterwards.
 bool MakeFolders(const QString& folder);
@@ -56,30 +60,35 @@ struct Expected {
     QByteArray bytes;   // what it holds
 };
 
-// Writes the file whole and puts it in place of the old one: written
-// unnamed beside it (under a temporary name "<name>.XXXXXX" where the
-// system has no unnamed files), every write checked, synced to the disk,
-// then, under a short lock that every copy of the program takes on the
-// folder while it replaces the file, checked against `expected` and
-// renamed over the old file; the folder is synced after the rename. A
-// write that fails or stops short (a full disk, a size limit) keeps the
-// previous file and gives the system's reason. Where the file is no
-// longer what `expected` says (another copy saved it meanwhile), nothing
-// is replaced, `changed` is set, and the reason says so: the caller reads
-// and merges again. A link in the file's place is written through, as the
-// file it leads to. The new file keeps the permissions and the owner of
-// the one it replaces (see OwnerFor). The folder of the settings file is
+// Writes the file whole and puts it in place of the old one. It is written
+// unnamed in the folder, every write checked, and synced to the disk; then
+// under a short lock that every copy of the program takes on the folder
+// before it names a file there, it is checked against `expected`, given a
+// temporary name beside the old file ("<name>.saving.XXXXXX") and renamed
+// over it at once; the folder is synced after the rename. Where the system
+// has no unnamed files, it is made under the temporary name only once the
+// lock is held, and written there. So a save stopped while it writes or
+// waits for the lock leaves no name behind; one stopped between the two
+// names (a crash, a kill) leaves its temporary name, which the next save
+// removes under the lock. A write that fails or stops short (a full disk,
+// a size limit) keeps the previous file and gives the system's reason.
+// Where the file is no longer what `expected` says (another copy saved it
+// meanwhile), nothing is replaced, `changed` is set, and the reason says
+// so: the caller reads and merges again. A link in the file's place is
+// written through, as the file it leads to. The new file keeps the
+// permissions and the owner of the one it replaces (see OwnerFor), or has
+// the umask's where there was none. The folder of the settings file is
 // made first when missing.
-QString Write(const QString& path, const QByteArray& bytes, const Expected& expected = {}, bool* changed = nullptr);
+Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected = {}, bool* changed = nullptr);
 // The reason Write gives where the file changed meanwhile.
 QString ChangedMeanwhile();
 
 // Writes a file that is not there yet, never over one that is: written
-// whole, every write checked and synced to the disk before it takes its
-// name, and its folder synced after, so a write that fails leaves nothing
-// at that name. mode: its permissions (-1: as a new file gets them); its
-// owner as OwnerFor gives.
-QString WriteNew(const QString& path, const QByteArray& bytes, int mode = -1);
+// whole (unnamed where the system can), every write checked and synced to
+// the disk before it takes its name, and its folder synced after, so a
+// write that fails leaves nothing at that name. mode: its permissions (-1:
+// what the learner's umask gives a new file); its owner as OwnerFor gives.
+Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1);
 
 // The first of "<path><suffix>", "<path><suffix>-2", "-3"... that names
 // nothing yet.
@@ -87,7 +96,7 @@ QString FreeName(const QString& path, const QString& suffix);
 
 // Copies the file to the first free name with the suffix, never over an
 // earlier copy: the copy's path in `copy`, or why none could be made.
-QString CopyAside(const QString& path, const QString& suffix, QString& copy);
+Failure CopyAside(const QString& path, const QString& suffix, QString& copy);
 
 // The files beside `path` named "<name><suffix>" or "<name><suffix>-2",
 // "-3"..., in that order.

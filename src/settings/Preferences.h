@@ -25,6 +25,21 @@
 
 namespace Preferences {
 
+// Why a step on the disk failed: the words the learner is told ("" where
+// nothing failed) and the system's error number behind them, which chooses
+// the advice given with them (0 where the program refused the step itself,
+// so that nothing in a file is lost, or where the words are all there is).
+struct Failure {
+    QString reason;
+    int error = 0;
+
+    Failure() = default;
+    Failure(QString why, int number = 0) : reason(std::move(why)), error(number) { }
+    // The system's words for the error number.
+    static Failure OfError(int number);
+    bool isEmpty() const { return reason.isEmpty(); }
+};
+
 constexpr int CustomListSlots = 101; // list slots 0..100
 constexpr int CustomListWidth = 711; // verbs 0..710 in memory
 constexpr int FileListWidth = 701;   // verbs 0..700 in the main block of the file
@@ -119,6 +134,14 @@ void ReadPreferences();
 // out, where the copy is, or why the file could not be read), handed out
 // once; False when there is none.
 bool TakeReadNotice(QString& message, QString& explanation);
+// The first-run overview that the start asked for (EnterOptions) is over.
+// In a run that could not read the settings file, what was set in it (the
+// tense groups it does not go on without, the text size, its boxes) was
+// the program asking for what it could not read, not a change the learner
+// made to the file: once the file can be read again, the file keeps its
+// own values of those settings, and only what is changed after the
+// overview is added to it.
+void ForcedOverviewDone();
 // Copies the window geometry into the Form properties and writes the file,
 // only while ProgramOK is True (the folders under the home folder are made
 // when missing). A run that changed nothing since it last read or wrote the
@@ -131,8 +154,8 @@ bool TakeReadNotice(QString& message, QString& explanation);
 // save: where the file changed between them, it is read and merged again.
 // A file that cannot be read, or a damaged one of which no copy can be
 // kept, is not written over. False when the file could not be written;
-// reason then says why. A failed write keeps the file as it was.
-bool WritePreferences(QString* reason = nullptr);
+// failure then says why. A failed write keeps the file as it was.
+bool WritePreferences(Failure* failure = nullptr);
 // Why the last write that failed was refused so that nothing in the file
 // is lost, rather than failed by the disk.
 enum class Refusal {
@@ -157,9 +180,10 @@ bool NewFileCanBeWritten();
 // Writes this run's settings and lists to NewFilePath(), beside the
 // settings file and never over anything, followed by what the run last
 // read or wrote of the settings file, so that a later start knows what
-// this run changed: its path, or "" with reason set (nothing is left where
-// the write fails).
-QString KeepInNewFile(QString* reason = nullptr);
+// this run changed: its path, or "" with failure set (nothing is left where
+// the write fails). The new file takes the settings file's permissions (as
+// a new file gets them where there is none).
+QString KeepInNewFile(Failure* failure = nullptr);
 // When the program must end with no question answered (a termination
 // signal, the desktop session's end): writes as closing does, and where
 // the write fails (refused so that nothing in the file is lost, or failed
@@ -188,10 +212,10 @@ QString HomeFolder();
 QString PreferencesFilePath();
 
 // While set, the hook is asked before each step of reading or writing the
-// settings file and the files beside it; a reason it returns fails that
-// step with it, as the platform would (a read-only file, a full disk). An
-// empty function restores the real steps. A hook that answers "" and
-// records the steps sees their order.
+// settings file and the files beside it; a failure it returns fails that
+// step with it, as the platform would (Failure::OfError(ENOSPC) for a full
+// disk). An empty function restores the real steps. A hook that answers ""
+// and records the steps sees their order.
 enum class FileStep {
     OpenForReading,
     OpenForWriting,
@@ -202,7 +226,7 @@ enum class FileStep {
     Replace,    // the settings file is about to be replaced, under the save lock
     SyncFolder, // the folder is synced after a file took its name or replaced another
 };
-using FileFailureHook = std::function<QString(FileStep)>;
+using FileFailureHook = std::function<Failure(FileStep)>;
 void SetFileFailureHook(FileFailureHook hook);
 
 } // namespace Preferences

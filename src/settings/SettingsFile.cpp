@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
 
 namespace Preferences {
 
@@ -60,6 +61,10 @@ struct FileState {
     std::unique_ptr<SavedSettings> since = std::make_unique<SavedSettings>();
     // The file could not be read at start.
     bool readableAgain = false;
+    // Such a run's settings as it started (first-run values, and what
+    // ".new" files brought back): what the overview the start asked for
+    // sets is told from them.
+    std::unique_ptr<SavedSettings> asStarted;
     // The file is damaged and no copy of it is kept yet: it is not written
     // over until one is.
     bool uncopied = false;
@@ -113,7 +118,7 @@ Notices::Copy keepDamaged()
 {
     FileState& st = fileState();
     Notices::Copy copy;
-    copy.failure = FileOps::CopyAside(st.path, DamagedSuffix, copy.path);
+    copy.failure = FileOps::CopyAside(st.path, DamagedSuffix, copy.path).reason;
     st.uncopied = copy.path.isEmpty();
     return copy;
 }
@@ -166,7 +171,7 @@ void recoverDamaged(const QByteArray& bytes)
         expected.check = true;
         expected.there = true;
         expected.bytes = bytes;
-        writeFailure = FileOps::Write(fileState().path, kept, expected);
+        writeFailure = FileOps::Write(fileState().path, kept, expected).reason;
         if (writeFailure.isEmpty()) knowFile(kept);
     }
     fileState().owed = copy.path.isEmpty() || !writeFailure.isEmpty();
@@ -260,8 +265,8 @@ void joinNewFiles(const QDateTime& fileTime)
         QByteArray bytes;
         auto kept = std::make_unique<SavedSettings>();
         auto base = std::make_unique<SavedSettings>();
-        if (const QString failed = FileOps::Read(found.file, bytes); !failed.isEmpty()) {
-            left.append({found.file, Notices::NewFileLeft::Unreadable, failed});
+        if (const Failure failed = FileOps::Read(found.file, bytes); !failed.isEmpty()) {
+            left.append({found.file, Notices::NewFileLeft::Unreadable, failed.reason});
             continue;
         }
         if (!decodeNewFile(bytes, *firstRun, *kept, *base)) {
@@ -271,7 +276,8 @@ void joinNewFiles(const QDateTime& fileTime)
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
         const bool fileIsLater = fileTime.isValid() && fileTime > found.when;
-        if (!MergeWithFile(*base, *kept, *run, true, *out, report, fileIsLater)) {
+        if (!MergeWithFile(*base, *kept, *run, FileIs::Whole, fileIsLater ? BothChanged::FileWins : BothChanged::NowWins,
+                           *out, report)) {
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
@@ -359,9 +365,9 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
         out = now;
         return QString();
     }
-    if (QString failed = FileOps::Read(st.path, disk.bytes); !failed.isEmpty()) {
+    if (const Failure failed = FileOps::Read(st.path, disk.bytes); !failed.isEmpty()) {
         st.refused = Refusal::Unreadable;
-        return Notices::NotWrittenOver(failed);
+        return Notices::NotWrittenOver(failed.reason);
     }
     disk.read = true;
     disk.changed = !st.known || disk.bytes != st.bytes;
@@ -386,7 +392,8 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
         pendingNotice() = disk.changed ? Notices::Joined(found, copy, st.readableAgain)
                                        : Notices::CopyKeptLater(copy.path);
     }
-    if (!MergeWithFile(*st.since, now, *file, !damaged, out, report)) {
+    if (!MergeWithFile(*st.since, now, *file, damaged ? FileIs::Damaged : FileIs::Whole, BothChanged::NowWins, out,
+                       report)) {
         st.refused = Refusal::TooManyLists;
         return Notices::TooManyLists();
     }
@@ -470,6 +477,7 @@ void ReadPreferences()
     if (info.isSymLink() && !info.exists()) {
         startUnread(Notices::Unreadable(path, Notices::BrokenLink(info.symLinkTarget())));
         joinNewFiles(fileTime);
+        st.asStarted = captured();
         return;
     }
     if (!info.exists()) {
@@ -482,9 +490,10 @@ void ReadPreferences()
     QByteArray bytes;
     // A file that is there but cannot be read is not damaged: it stays as
     // it is, and is not written over while it cannot be read.
-    if (const QString failed = FileOps::Read(path, bytes); !failed.isEmpty()) {
-        startUnread(Notices::Unreadable(path, failed));
+    if (const Failure failed = FileOps::Read(path, bytes); !failed.isEmpty()) {
+        startUnread(Notices::Unreadable(path, failed.reason));
         joinNewFiles(fileTime);
+        st.asStarted = captured();
         return;
     }
 
@@ -512,9 +521,20 @@ bool TakeReadNotice(QString& message, QString& explanation)
     return true;
 }
 
-bool WritePreferences(QString* reason)
+void ForcedOverviewDone()
 {
-    if (reason) reason->clear();
+    FileState& st = fileState();
+    if (!st.readableAgain || !st.asStarted)
+        return;
+    // Each setting the overview set counts as the file's from now on; what
+    // ".new" files brought back stays this run's change.
+    TakeChangedSettings(*st.asStarted, *currentSettings(), *st.since);
+    st.asStarted.reset();
+}
+
+bool WritePreferences(Failure* failure)
+{
+    if (failure) *failure = Failure();
     if (!ProgramOK)
         return true;
 
@@ -532,7 +552,7 @@ bool WritePreferences(QString* reason)
     // Read, merged and replaced as one step: where another copy saved the
     // file between the read and the replace, nothing is replaced, and the
     // file is read and merged again.
-    QString failed;
+    Failure failed;
     for (int attempt = 0;; ++attempt) {
         auto out = std::make_unique<SavedSettings>(*now);
         MergeReport report;
@@ -561,7 +581,7 @@ bool WritePreferences(QString* reason)
         }
         break;
     }
-    if (reason) *reason = failed;
+    if (failure) *failure = failed;
     return failed.isEmpty();
 }
 
@@ -595,13 +615,22 @@ QString NewFilePath()
     return FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
 }
 
-QString KeepInNewFile(QString* reason)
+QString KeepInNewFile(Failure* failure)
 {
     const QString path = NewFilePath();
+    // As private as the settings file (through a link, the file it leads
+    // to): what its group and others may do, they may do with it, and
+    // nothing more; its owner may always read it back, even where the
+    // settings file was made unreadable. Where there is no file, as a new
+    // file gets it.
+    struct stat file { };
+    const int mode = ::stat(QFile::encodeName(PreferencesFilePath()).constData(), &file) == 0 && S_ISREG(file.st_mode)
+        ? int((file.st_mode & 0077) | 0600)
+        : -1;
     // What the run changed is what comes back: its settings, then what it
     // had of the settings file.
-    const QString failed = FileOps::WriteNew(path, Encode(*currentSettings()) + Encode(*fileState().since));
-    if (reason) *reason = failed;
+    const Failure failed = FileOps::WriteNew(path, Encode(*currentSettings()) + Encode(*fileState().since), mode);
+    if (failure) *failure = failed;
     return failed.isEmpty() ? path : QString();
 }
 

@@ -55,43 +55,43 @@ struct Lists {
 // first verbs) is one setting: this run's whole selection where it changed
 // any box of it, else the file's whole selection. Taken a box at a time it
 // could give a selection neither side chose (none at all, where each side
-// unticked one of two).
-// fileIsLater: where both sides changed it, the file's value is the later
-// one, and wins.
+// unticked one of two). Where both sides changed it, `both` says which
+// wins.
 template <typename T>
-void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile, bool fileIsLater)
+void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile, BothChanged both)
 {
-    out = now == since || (fileIsLater && file != since) ? file : now;
+    out = now == since || (both == BothChanged::FileWins && file != since) ? file : now;
     fromFile = fromFile || out != now;
 }
 
 void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff,
-                  bool later = false)
+                  BothChanged both)
 {
-    const auto Pick = [later](const auto& since, const auto& now, const auto& file, auto& out, bool& fromFile) {
-        Preferences::Pick(since, now, file, out, fromFile, later);
+    // Every setting by the same rule.
+    const auto PickOne = [both](const auto& since, const auto& now, const auto& file, auto& out, bool& fromFile) {
+        Pick(since, now, file, out, fromFile, both);
     };
-    Pick(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, ff);
-    Pick(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, ff);
-    Pick(s.FormTop, n.FormTop, f.FormTop, o.FormTop, ff);
-    Pick(s.FormLeft, n.FormLeft, f.FormLeft, o.FormLeft, ff);
-    Pick(s.ShowOverview, n.ShowOverview, f.ShowOverview, o.ShowOverview, ff);
-    Pick(s.NoShowVOS, n.NoShowVOS, f.NoShowVOS, o.NoShowVOS, ff);
-    Pick(s.MainFont, n.MainFont, f.MainFont, o.MainFont, ff);
-    Pick(s.TenseGroups, n.TenseGroups, f.TenseGroups, o.TenseGroups, ff);
-    Pick(s.Pronouns, n.Pronouns, f.Pronouns, o.Pronouns, ff);
-    Pick(s.VerbTypes, n.VerbTypes, f.VerbTypes, o.VerbTypes, ff);
-    Pick(s.Tenses, n.Tenses, f.Tenses, o.Tenses, ff);
-    Pick(s.LinkVerbs, n.LinkVerbs, f.LinkVerbs, o.LinkVerbs, ff);
-    Pick(s.VerbTestIdx, n.VerbTestIdx, f.VerbTestIdx, o.VerbTestIdx, ff);
-    Pick(s.XWordIdx, n.XWordIdx, f.XWordIdx, o.XWordIdx, ff);
-    Pick(s.WordGameIdx, n.WordGameIdx, f.WordGameIdx, o.WordGameIdx, ff);
-    Pick(s.AutoCheck, n.AutoCheck, f.AutoCheck, o.AutoCheck, ff);
-    Pick(s.GridSizeIdx, n.GridSizeIdx, f.GridSizeIdx, o.GridSizeIdx, ff);
-    Pick(s.nFreeWords, n.nFreeWords, f.nFreeWords, o.nFreeWords, ff);
-    Pick(s.nSearchWords, n.nSearchWords, f.nSearchWords, o.nSearchWords, ff);
-    Pick(s.PrintIdx, n.PrintIdx, f.PrintIdx, o.PrintIdx, ff);
-    Pick(s.CustomListSelected, n.CustomListSelected, f.CustomListSelected, o.CustomListSelected, ff);
+    PickOne(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, ff);
+    PickOne(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, ff);
+    PickOne(s.FormTop, n.FormTop, f.FormTop, o.FormTop, ff);
+    PickOne(s.FormLeft, n.FormLeft, f.FormLeft, o.FormLeft, ff);
+    PickOne(s.ShowOverview, n.ShowOverview, f.ShowOverview, o.ShowOverview, ff);
+    PickOne(s.NoShowVOS, n.NoShowVOS, f.NoShowVOS, o.NoShowVOS, ff);
+    PickOne(s.MainFont, n.MainFont, f.MainFont, o.MainFont, ff);
+    PickOne(s.TenseGroups, n.TenseGroups, f.TenseGroups, o.TenseGroups, ff);
+    PickOne(s.Pronouns, n.Pronouns, f.Pronouns, o.Pronouns, ff);
+    PickOne(s.VerbTypes, n.VerbTypes, f.VerbTypes, o.VerbTypes, ff);
+    PickOne(s.Tenses, n.Tenses, f.Tenses, o.Tenses, ff);
+    PickOne(s.LinkVerbs, n.LinkVerbs, f.LinkVerbs, o.LinkVerbs, ff);
+    PickOne(s.VerbTestIdx, n.VerbTestIdx, f.VerbTestIdx, o.VerbTestIdx, ff);
+    PickOne(s.XWordIdx, n.XWordIdx, f.XWordIdx, o.XWordIdx, ff);
+    PickOne(s.WordGameIdx, n.WordGameIdx, f.WordGameIdx, o.WordGameIdx, ff);
+    PickOne(s.AutoCheck, n.AutoCheck, f.AutoCheck, o.AutoCheck, ff);
+    PickOne(s.GridSizeIdx, n.GridSizeIdx, f.GridSizeIdx, o.GridSizeIdx, ff);
+    PickOne(s.nFreeWords, n.nFreeWords, f.nFreeWords, o.nFreeWords, ff);
+    PickOne(s.nSearchWords, n.nSearchWords, f.nSearchWords, o.nSearchWords, ff);
+    PickOne(s.PrintIdx, n.PrintIdx, f.PrintIdx, o.PrintIdx, ff);
+    PickOne(s.CustomListSelected, n.CustomListSelected, f.CustomListSelected, o.CustomListSelected, ff);
 }
 
 QSet<QString> NamesIn(const SavedSettings& s)
@@ -129,12 +129,14 @@ bool Place(const std::vector<Incoming>& lists, SavedSettings& into)
 
 } // namespace
 
-bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, bool fileWhole,
-                   SavedSettings& out, MergeReport& report, bool fileIsLater)
+bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
+                   BothChanged bothChanged, SavedSettings& out, MergeReport& report)
 {
     report = MergeReport();
     out = now;
-    PickSettings(since, now, file, out, report.settingsFromFile, fileIsLater);
+    PickSettings(since, now, file, out, report.settingsFromFile, bothChanged);
+    const bool fileWhole = fileIs == FileIs::Whole;
+    const bool fileIsLater = bothChanged == BothChanged::FileWins;
 
     const Lists s(since), n(now), f(file);
     // A list cut off a damaged file is no list the file deleted.
@@ -209,6 +211,13 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
     return true;
 }
 
+void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after, SavedSettings& into)
+{
+    const auto was = std::make_unique<SavedSettings>(into);
+    bool fromWas = false;
+    PickSettings(before, after, *was, into, fromWas, BothChanged::NowWins);
+}
+
 QString SecondName(const QString& name, const QSet<QString>& taken)
 {
     for (int n = 2;; ++n) {
@@ -250,7 +259,7 @@ bool SameChoices(const SavedSettings& a, const SavedSettings& b)
     // says so, wherever it differs.
     bool differs = false;
     auto scratch = std::make_unique<SavedSettings>();
-    PickSettings(a, a, b, *scratch, differs);
+    PickSettings(a, a, b, *scratch, differs, BothChanged::NowWins);
     return !differs;
 }
 

@@ -30,6 +30,17 @@ struct MergeReport {
     bool ListsJoined() const { return !fromFile.isEmpty() || !removed.isEmpty() || !keptTwice.isEmpty(); }
 };
 
+// Whether the file of a merge was read whole: a list missing from a
+// damaged file was cut off, not deleted.
+enum class FileIs { Whole,
+                    Damaged };
+// Which side's value a setting (or the chosen list) takes where both sides
+// changed it: this run's (`now`), or the file's where the file got its
+// values after `now` was kept (a ".new" joined after a later save), so that
+// the older value never wins.
+enum class BothChanged { NowWins,
+                         FileWins };
+
 // `since`: this run's settings when it last read or wrote the file (its
 // lists are the ones the file held then; none when it could not be read);
 // `now`: this run's settings now; `file`: what the file holds now. Each
@@ -37,16 +48,18 @@ struct MergeReport {
 // `file`; a selection of several boxes (tense groups, tenses, pronouns,
 // verb types, first verbs) is one setting, taken whole from one side. Each
 // list goes the same way, by name: a list this run deleted stays deleted
-// unless the file changed it, and one changed on both sides is kept twice, the file's under the first
-// free name of "<name> (2)", "(3)"... The lists of `now` keep their slots
-// (the pages hold slot numbers), the file's fill free slots in the file's
-// order. fileWhole False (a damaged file): a list missing from the file was
-// cut off, not deleted. False when the lists do not all fit; `out` is then
-// unusable. fileIsLater: the file got its values after `now` was kept (a
-// ".new" joined after a later save): a setting (or the chosen list) that
-// both sides changed takes the file's value, never the older one of `now`.
-bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, bool fileWhole,
-                   SavedSettings& out, MergeReport& report, bool fileIsLater = false);
+// unless the file changed it, and one changed on both sides is kept twice,
+// the file's under the first free name of "<name> (2)", "(3)"... The lists
+// of `now` keep their slots (the pages hold slot numbers), the file's fill
+// free slots in the file's order. False when the lists do not all fit;
+// `out` is then unusable.
+bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
+                   BothChanged bothChanged, SavedSettings& out, MergeReport& report);
+
+// Each setting (not the lists, nor the chosen list) that differs between
+// `before` and `after` takes its value from `after` in `into`; the others
+// stay as `into` has them.
+void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after, SavedSettings& into);
 
 // Each list of `from` that `into` does not hold as it is joins `into` in a
 // free slot, under its own name or, where `into` has another list of that

@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <cstring>
 
 namespace Preferences::Notices {
 
@@ -47,22 +46,40 @@ QString reasonLine(const QString& reason)
 }
 
 // What the learner may do about a write the disk failed, going by the
-// system's reason: make room where the disk is full, lift a limit on the
-// size of files (ulimit -f),
-// get the right to write where it is refused, else nothing but note the
-// lists.
-QString mendFor(const QString& reason)
+// system's error number: make room where the disk is full, lift a limit on
+// the size of files (ulimit -f), get the right to write where it is
+// refused, else nothing but note the lists.
+QString mendFor(const Failure& failure)
 {
-    const auto is = [&reason](int error) { return reason.trimmed() == QString::fromLocal8Bit(std::strerror(error)); };
-    if (is(ENOSPC) || is(EDQUOT))
-        return QStringLiteral("to free some disk space");
-    if (is(EFBIG))
-        return QStringLiteral("to lift the limit set on the size of your files");
-    if (is(EACCES) || is(EPERM))
-        return QStringLiteral("to make the settings folder and file writable for you");
-    if (is(EROFS))
-        return QStringLiteral("to make the disk that holds the settings file writable");
-    return QString();
+    switch (failure.error) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("to free some disk space");
+    case EFBIG: return QStringLiteral("to lift the limit set on the size of your files");
+    case EACCES:
+    case EPERM: return QStringLiteral("to make the settings folder and file writable for you");
+    case EROFS: return QStringLiteral("to make the disk that holds the settings file writable");
+    default: return QString();
+    }
+}
+
+// What a close that saves nothing loses: the run's settings and its lists.
+QString lostLine(const QStringList& lists)
+{
+    const QString lost = lists.isEmpty()
+        ? QStringLiteral("your settings")
+        : (lists.size() == 1 ? QStringLiteral("your settings and the custom list %1")
+                             : QStringLiteral("your settings and the custom lists %1"))
+              .arg(quotedNames(lists));
+    return QStringLiteral("If the program closes without saving, what was made in this run is lost: %1.").arg(lost);
+}
+
+// Going back to the program, with what might mend the failure.
+QString backLine(const Failure& failure)
+{
+    return mendFor(failure).isEmpty()
+        ? QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")
+        : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your lists.")
+              .arg(mendFor(failure));
 }
 
 // Nothing of the file could be taken for settings of this program, nor any
@@ -240,7 +257,8 @@ Notice Unreadable(const QString& path, const QString& reason)
                                  "So that nothing in the file is lost, the program does not save over it while "
                                  "it cannot be read. Each time your settings are saved, the program tries to read "
                                  "it again; once it can, what you change in this run is added to it, and "
-                                 "everything else in it is kept.")};
+                                 "everything else in it is kept. What you choose in the overview that follows is "
+                                 "for this run only: the file keeps its own choices.")};
 }
 
 QString BrokenLink(const QString& target)
@@ -256,19 +274,15 @@ Notice FolderInPlace(const QString& path)
                                  "folder is moved or renamed.")};
 }
 
-Notice SaveFailed(const QString& path, const QString& reason, bool closing)
+Notice SaveFailed(const QString& path, const Failure& failure, bool closing, const QStringList& lists)
 {
     const QString what = QStringLiteral("The settings file could not be written:") + CR + path + CR
-        + reasonLine(reason) + CR + CR;
+        + reasonLine(failure.reason) + CR + CR;
     if (closing)
         return {QStringLiteral("Error - Your settings could not be saved"),
-                what + QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")
-                    + CR + CR
-                    + (mendFor(reason).isEmpty()
-                           ? QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")
-                           : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your "
-                                            "lists.")
-                                 .arg(mendFor(reason)))};
+                what + lostLine(lists) + CR + CR
+                    + QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")
+                    + CR + CR + backLine(failure)};
     return {QStringLiteral("Error - Your settings could not be saved"),
             what
                 + QStringLiteral("Your custom lists and settings stay as they are while the program runs. The "
@@ -276,7 +290,18 @@ Notice SaveFailed(const QString& path, const QString& reason, bool closing)
                                  "you close the program.")};
 }
 
-Notice KeepInNewFile(const QString& path, const QString& reason, const QStringList& lists, const QString& newFile,
+Notice NewFileFailed(const QString& newFile, const Failure& failure, const QStringList& lists)
+{
+    return {QStringLiteral("Error - Your settings could not be saved"),
+            QStringLiteral("The new file could not be written either:") + CR + newFile + CR
+                + reasonLine(failure.reason) + CR + CR
+                + QStringLiteral("The settings file was left as it was, and nothing was kept in a new file.") + CR
+                + lostLine(lists) + CR + CR
+                + QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")
+                + CR + CR + backLine(failure)};
+}
+
+Notice KeepInNewFile(const QString& path, const Failure& failure, const QStringList& lists, const QString& newFile,
                      Refusal refusal)
 {
     QString mend;
@@ -286,20 +311,13 @@ Notice KeepInNewFile(const QString& path, const QString& reason, const QStringLi
     case Refusal::BrokenLink: mend = QStringLiteral("to put back the file that the link leads to"); break;
     case Refusal::Unreadable: mend = QStringLiteral("to make the settings file readable again"); break;
     case Refusal::None:
-        mend = mendFor(reason).isEmpty() ? QStringLiteral("to note your custom lists") : mendFor(reason);
+        mend = mendFor(failure).isEmpty() ? QStringLiteral("to note your custom lists") : mendFor(failure);
         break;
     }
-    const QString lost = lists.isEmpty()
-        ? QStringLiteral("your settings")
-        : (lists.size() == 1 ? QStringLiteral("your settings and the custom list %1")
-                             : QStringLiteral("your settings and the custom lists %1"))
-              .arg(quotedNames(lists));
     return {QStringLiteral("Error - Your settings could not be saved"),
-            QStringLiteral("The settings file could not be written:") + CR + path + CR + reasonLine(reason) + CR + CR
-                + QStringLiteral("If the program closes without saving, what was made in this run is lost: %1.")
-                      .arg(lost)
-                + CR + CR + QStringLiteral("Press 'O.K.' to keep it in a new file beside the old one, and close "
-                                           "the program:")
+            QStringLiteral("The settings file could not be written:") + CR + path + CR + reasonLine(failure.reason)
+                + CR + CR + lostLine(lists) + CR + CR + QStringLiteral("Press 'O.K.' to keep it in a new file beside the old one, and close "
+                                                                       "the program:")
                 + CR + newFile + CR + CR
                 + QStringLiteral("Press 'Cancel' to go back to the program, for example %1.").arg(mend)};
 }

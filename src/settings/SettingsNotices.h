@@ -69,17 +69,25 @@ QString BrokenLink(const QString& target);
 Notice FolderInPlace(const QString& path);
 
 // A save that failed, and why. closing: the program is about to close, and
-// the learner chooses between closing without saving (O.K.) and going back
-// to the program (Cancel).
-Notice SaveFailed(const QString& path, const QString& reason, bool closing);
+// the learner chooses between closing without saving (O.K.), which loses
+// the run's settings and its lists (by name), and going back to the
+// program (Cancel), with what might mend the failure (chosen by the
+// system's error number).
+Notice SaveFailed(const QString& path, const Failure& failure, bool closing, const QStringList& lists = {});
+
+// At close, after the settings file could not be written: the new file
+// that was to keep the run could not be written either. Nothing of the run
+// is kept; the learner chooses between closing (O.K.) and going back to
+// the program (Cancel).
+Notice NewFileFailed(const QString& newFile, const Failure& failure, const QStringList& lists);
 
 // At close, when the file is not written over so that nothing in it is
 // lost (why: `refusal`), or the disk failed the write (Refusal::None, why:
-// `reason`): what this run made would be lost (its lists by name), and the
+// `failure`): what this run made would be lost (its lists by name), and the
 // learner chooses between keeping it in newFile and closing (O.K.) and
 // going back to the program (Cancel), for example to mend what the refusal
 // names.
-Notice KeepInNewFile(const QString& path, const QString& reason, const QStringList& lists, const QString& newFile,
+Notice KeepInNewFile(const QString& path, const Failure& failure, const QStringList& lists, const QString& newFile,
                      Refusal refusal);
 
 // The reasons a write gives when the platform gives none of its own. The

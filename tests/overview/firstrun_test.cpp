@@ -4,6 +4,8 @@
 
 #include "OvFixture.h"
 
+#include <cerrno>
+
 class FirstRunTest : public QObject {
     Q_OBJECT
     OvFixture f;
@@ -17,6 +19,7 @@ private slots:
     void laterStartEndsAtTheFirstContinue();
     void keepingTheOverviewOffOpensTheSetupPage();
     void returnPressesContinue();
+    void theLearnersTensesOutliveTheOverviewOfAnUnreadFile();
 };
 
 void FirstRunTest::firstRunToTheSetupPage()
@@ -174,3 +177,40 @@ void FirstRunTest::returnPressesContinue()
 
 OV_TEST_MAIN(FirstRunTest)
 #include "firstrun_test.moc"
+
+// A start that cannot read the settings file asks for the tense groups in
+// the overview; once the file can be read again (here at the close's save),
+// it keeps the learner's tense groups, not the ones the overview asked for.
+void FirstRunTest::theLearnersTensesOutliveTheOverviewOfAnUnreadFile()
+{
+    // The learner practises the minor tenses.
+    WndMain* w = OvFixture::Start();
+    QVERIFY(w);
+    OvFixture::Click(w->ovbnContinue);
+    OvFixture::Click(w->ovcb(1));
+    OvFixture::Click(w->ovcb(5)); // no overview on startup
+    OvFixture::Click(w->ovbnContinue);
+    QVERIFY(w->close());
+
+    // A start that cannot read the file: the overview asks, the major
+    // tenses are ticked.
+    Preferences::SetFileFailureHook([](Preferences::FileStep step) {
+        return step == Preferences::FileStep::OpenForReading ? Preferences::Failure::OfError(EACCES)
+                                                             : Preferences::Failure();
+    });
+    w = OvFixture::Start();
+    QVERIFY(w);
+    QVERIFY(Preferences::EnterOptions);
+    OvFixture::Click(w->ovbnContinue);
+    OvFixture::Click(w->ovcb(0));
+    OvFixture::Click(w->ovbnContinue);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
+    // The file can be read again as the window closes.
+    Preferences::SetFileFailureHook({});
+    QVERIFY(w->close());
+
+    w = OvFixture::Start();
+    QVERIFY(w);
+    QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
+    QCOMPARE(Preferences::TenseGroups, (std::array<bool, 4>{false, true, false, false}));
+}

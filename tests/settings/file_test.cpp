@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -375,7 +376,7 @@ TEST_F(SettingsFile, AWriteThatStopsShortNeverReplacesAFile)
         }
         ProgramOK = true;
         GridSizeIdx = 5;
-        QString reason;
+        Failure reason;
         underSizeLimit(c.limit, [&] {
             switch (c.writer) {
             case Writer::Settings:
@@ -392,7 +393,7 @@ TEST_F(SettingsFile, AWriteThatStopsShortNeverReplacesAFile)
                 break;
             }
         });
-        EXPECT_EQ(reason, QStringLiteral("File too large")) << explanation.toStdString();
+        EXPECT_EQ(reason.reason, QStringLiteral("File too large")) << explanation.toStdString();
         EXPECT_EQ(readAll(PreferencesFilePath()), old) << "the old file stays whole";
         const QStringList left = QDir(QFileInfo(PreferencesFilePath()).absolutePath()).entryList(QDir::Files);
         EXPECT_EQ(left, QStringList{QStringLiteral("com.spanish.quorel.preferences")}) << "nothing cut short is left";
@@ -597,16 +598,16 @@ TEST_F(SettingsFile, DamagedFileIsNotWrittenOverUntilACopyIsKept)
     ProgramOK = true;
     CustomListNames[1] = QStringLiteral("delta");
     CustomLists[1][5] = true;
-    QString reason;
+    Failure reason;
     EXPECT_FALSE(WritePreferences(&reason));
     EXPECT_TRUE(WriteRefused());
-    EXPECT_TRUE(reason.contains(QStringLiteral("no copy of it could be kept (No space left on device)")))
-        << reason.toStdString();
+    EXPECT_TRUE(reason.reason.contains(QStringLiteral("no copy of it could be kept (No space left on device)")))
+        << reason.reason.toStdString();
     EXPECT_EQ(readAll(path), cut) << "not written over while no copy exists";
     EXPECT_EQ(ListsOfThisRun(), QStringList{"delta"});
 
     diskFull = false;
-    EXPECT_TRUE(WritePreferences(&reason)) << reason.toStdString();
+    EXPECT_TRUE(WritePreferences(&reason)) << reason.reason.toStdString();
     EXPECT_EQ(readAll(path + QStringLiteral(".damaged")), cut) << "the copy holds the cut lists";
     ASSERT_TRUE(TakeReadNotice(message, explanation));
     EXPECT_TRUE(explanation.endsWith(path + QStringLiteral(".damaged"))) << explanation.toStdString();
@@ -678,15 +679,15 @@ TEST_F(SettingsFile, UnreadableFileJoinsThisRunOnceItCanBeRead)
     CustomLists[1][31] = true;
     CustomListNo = 1;
     nFreeWords = 18;
-    QString reason;
+    Failure reason;
     EXPECT_FALSE(WritePreferences(&reason));
     EXPECT_EQ(WriteRefusal(), Refusal::Unreadable);
-    EXPECT_EQ(reason, QStringLiteral("The file cannot be read (Permission denied), so it is not written over"));
+    EXPECT_EQ(reason.reason, QStringLiteral("The file cannot be read (Permission denied), so it is not written over"));
     EXPECT_EQ(readAll(path), bytes);
     EXPECT_EQ(ListsOfThisRun(), (QStringList{"perdida", "beta"}));
 
     unreadable = false;
-    EXPECT_TRUE(WritePreferences(&reason)) << reason.toStdString();
+    EXPECT_TRUE(WritePreferences(&reason)) << reason.reason.toStdString();
     ASSERT_TRUE(TakeReadNotice(message, explanation)) << "what was joined is told";
     EXPECT_EQ(explanation,
               QStringLiteral("The settings file can be read again, so what you changed in this run was added to what "
@@ -917,7 +918,7 @@ TEST_F(SettingsFile, FolderInPlaceOfTheFileIsTold)
                                        + path))
         << explanation.toStdString();
     ProgramOK = true;
-    QString reason;
+    Failure reason;
     EXPECT_FALSE(WritePreferences(&reason));
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
@@ -969,7 +970,7 @@ TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
         ProgramOK = true;
         CustomListNames[2] = QStringLiteral("gamma");
 
-        QString reason;
+        Failure reason;
         EXPECT_FALSE(WritePreferences(&reason));
         EXPECT_FALSE(reason.isEmpty());
 
@@ -1085,7 +1086,7 @@ TEST_F(SettingsFile, ALinkThatLeadsNowhereIsToldAtStart)
 
     ProgramOK = true;
     CustomListNames[0] = QStringLiteral("mía");
-    QString reason;
+    Failure reason;
     EXPECT_FALSE(WritePreferences(&reason));
     EXPECT_EQ(WriteRefusal(), Refusal::BrokenLink);
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), target) << "the link stays";
@@ -1360,4 +1361,57 @@ TEST_F(SettingsFile, SettingsOfOnly0xFFAreDamage)
     ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
     EXPECT_EQ(onDisk->FormHeight, 678) << "first-run values";
     EXPECT_EQ(onDisk->FormWidth, 1000);
+}
+
+// At close, where the settings file cannot be written and the new file
+// that was to keep the run cannot be either (a full disk, a size limit on
+// files): the message names the new file, says plainly that nothing of the
+// run is kept, and suggests what mends the cause.
+TEST_F(SettingsFile, ANewFileThatCannotBeWrittenIsToldByItsName)
+{
+    struct Case {
+        const char* what;
+        bool sizeLimit; // else a full disk
+        const char* reason;
+        const char* mend;
+    };
+    const Case cases[] = {
+        {"a full disk", false, "No space left on device", "to free some disk space"},
+        {"a size limit on files", true, "File too large", "to lift the limit set on the size of your files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        learnersFile(home.path());
+        ReadPreferences();
+        ProgramOK = true;
+        CustomListNames[2] = QStringLiteral("gamma");
+        CustomLists[2][9] = true;
+        if (!c.sizeLimit)
+            SetFileFailureHook([](FileStep step) {
+                return step == FileStep::SyncData ? Failure::OfError(ENOSPC) : Failure();
+            });
+        QList<Shown> shown;
+        recordMessages(shown, true);
+        if (c.sizeLimit)
+            underSizeLimit(4096, [] { EXPECT_TRUE(WriteAtClose()); });
+        else
+            EXPECT_TRUE(WriteAtClose());
+        SetFileFailureHook({});
+        SetMessageHook({});
+        ASSERT_EQ(shown.size(), 2);
+        const QString newFile = PreferencesFilePath() + QStringLiteral(".new");
+        EXPECT_EQ(shown[1].message, QStringLiteral("Error - Your settings could not be saved"));
+        EXPECT_TRUE(shown[1].explanation.startsWith(QStringLiteral("The new file could not be written either:\r")
+                                                    + newFile + QStringLiteral("\rReason: %1.").arg(c.reason)))
+            << shown[1].explanation.toStdString();
+        EXPECT_TRUE(shown[1].explanation.contains(
+            QStringLiteral("nothing was kept in a new file.\rIf the program closes without saving, what was made in "
+                           "this run is lost: your settings and the custom list \"gamma\".")))
+            << shown[1].explanation.toStdString();
+        EXPECT_TRUE(shown[1].explanation.endsWith(
+            QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your lists.").arg(c.mend)))
+            << shown[1].explanation.toStdString();
+        EXPECT_TRUE(shown[1].cancel);
+        EXPECT_FALSE(QFileInfo::exists(newFile)) << "nothing cut short is left";
+    }
 }

@@ -92,7 +92,7 @@ TEST(SettingsMerge, EachListGoesTheWayOfTheSideThatChangedIt)
         SCOPED_TRACE(c.what);
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
-        ASSERT_TRUE(MergeWithFile(*Side(c.since), *Side(c.now), *Side(c.file), true, *out, report));
+        ASSERT_TRUE(MergeWithFile(*Side(c.since), *Side(c.now), *Side(c.file), FileIs::Whole, BothChanged::NowWins, *out, report));
         EXPECT_EQ(ByName(*out), c.kept);
         EXPECT_EQ(Slots(*out), c.order);
         EXPECT_EQ(report.fromFile, c.fromFile);
@@ -108,7 +108,7 @@ TEST(SettingsMerge, AListCutOffADamagedFileIsNoDeletion)
     auto out = std::make_unique<SavedSettings>();
     MergeReport report;
     const auto since = Side({{"alfa", {1}}, {"beta", {2}}});
-    ASSERT_TRUE(MergeWithFile(*since, *since, *Side({{"alfa", {1}}}), false, *out, report));
+    ASSERT_TRUE(MergeWithFile(*since, *since, *Side({{"alfa", {1}}}), FileIs::Damaged, BothChanged::NowWins, *out, report));
     EXPECT_EQ(ByName(*out), (std::map<QString, std::vector<int>>{{"alfa", {1}}, {"beta", {2}}}));
     EXPECT_TRUE(report.removed.isEmpty());
 }
@@ -135,7 +135,7 @@ TEST(SettingsMerge, EachSettingGoesTheWayOfTheSideThatChangedIt)
 
     auto out = std::make_unique<SavedSettings>();
     MergeReport report;
-    ASSERT_TRUE(MergeWithFile(*since, *now, *file, true, *out, report));
+    ASSERT_TRUE(MergeWithFile(*since, *now, *file, FileIs::Whole, BothChanged::NowWins, *out, report));
     EXPECT_EQ(out->MainFont, 18);
     EXPECT_EQ(out->FormWidth, 1000);
     EXPECT_EQ(out->nFreeWords, 20);
@@ -145,7 +145,7 @@ TEST(SettingsMerge, EachSettingGoesTheWayOfTheSideThatChangedIt)
 
     now->CustomListNo = 1; // this run chose beta itself, the file alfa
     file->CustomListNo = 1;
-    ASSERT_TRUE(MergeWithFile(*since, *now, *file, true, *out, report));
+    ASSERT_TRUE(MergeWithFile(*since, *now, *file, FileIs::Whole, BothChanged::NowWins, *out, report));
     EXPECT_EQ(out->CustomListNames[std::size_t(out->CustomListNo)], QStringLiteral("beta")) << "this run's choice";
 }
 
@@ -210,7 +210,7 @@ TEST(SettingsMerge, EachSelectionIsOneChoice)
             set(*file, f, c.file);
             auto out = std::make_unique<SavedSettings>();
             MergeReport report;
-            ASSERT_TRUE(MergeWithFile(*since, *now, *file, true, *out, report));
+            ASSERT_TRUE(MergeWithFile(*since, *now, *file, FileIs::Whole, BothChanged::NowWins, *out, report));
             EXPECT_EQ(ticked(*out, f), c.merged);
             EXPECT_EQ(report.settingsFromFile, c.merged != c.now);
         }
@@ -229,7 +229,7 @@ TEST(SettingsMerge, ListsThatDoNotFitAreRefused)
     }
     auto out = std::make_unique<SavedSettings>();
     MergeReport report;
-    EXPECT_FALSE(MergeWithFile(*since, *now, *file, true, *out, report));
+    EXPECT_FALSE(MergeWithFile(*since, *now, *file, FileIs::Whole, BothChanged::NowWins, *out, report));
     QStringList added;
     EXPECT_FALSE(AddLists(*file, *now, added));
     EXPECT_EQ(now->CustomListNames[0], QStringLiteral("run 0")) << "unchanged";

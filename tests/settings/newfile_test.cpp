@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
+#include <cerrno>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace Preferences;
 
@@ -267,4 +270,159 @@ TEST_F(NewFile, OneThatBringsNothingGoesAtOnceTheOthersOnceSaved)
     EXPECT_TRUE(WritePreferences());
     EXPECT_FALSE(QFileInfo::exists(brings));
     EXPECT_FALSE(QFileInfo::exists(third));
+}
+
+// A run that could not read the settings file starts from first-run values,
+// and its start asks for the tense groups in the overview. What was set
+// there is the program asking, not the learner's change: once the file can
+// be read (at a later start, from the ".new"; or within the run, at a save)
+// the learner's tenses are kept, and what was changed after the overview
+// comes back.
+TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
+{
+    enum class Unread { Unreadable,
+                        LinkToNothing };
+    struct Case {
+        const char* what;
+        Unread unread;
+        bool readableInTheRun;   // the file can be read again before the run closes
+        bool tensesChangedAfter; // the learner ticked another group after the overview
+    };
+    const Case cases[] = {
+        {"an unreadable file, readable at the next start", Unread::Unreadable, false, false},
+        {"a link to nothing, the file back at the next start", Unread::LinkToNothing, false, false},
+        {"an unreadable file, readable again at a save of the run", Unread::Unreadable, true, false},
+        {"tenses changed after the overview", Unread::Unreadable, false, true},
+    };
+    const std::array<bool, 4> minorTenses{false, true, false, false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        Init();
+        ProgramOK = true;
+        // The learner practises the minor tenses.
+        TenseGroups = minorTenses;
+        for (int t = 3; t <= 7; ++t) Tenses[std::size_t(t)] = true;
+        ShowOverview = false;
+        nFreeWords = 12;
+        ASSERT_TRUE(WritePreferences());
+        const int learnersFont = LearnerFont();
+        const QString kept = caseHome.path() + QStringLiteral("/elsewhere");
+        if (c.unread == Unread::LinkToNothing) {
+            ASSERT_TRUE(QFile::rename(PreferencesFilePath(), kept));
+            ASSERT_TRUE(QFile::link(caseHome.path() + QStringLiteral("/unmounted/settings"), PreferencesFilePath()));
+        }
+
+        // The run that could not read it.
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        bool unreadable = c.unread == Unread::Unreadable;
+        SetFileFailureHook([&unreadable](FileStep step) {
+            return unreadable && step == FileStep::OpenForReading ? Failure::OfError(EACCES) : Failure();
+        });
+        ReadPreferences();
+        QString message, explanation;
+        TakeReadNotice(message, explanation);
+        ASSERT_TRUE(EnterOptions) << "the overview asks for the tense groups";
+        // The overview: the major tenses ticked, a larger text size.
+        TenseGroups[0] = true;
+        for (int t = 0; t <= 2; ++t) Tenses[std::size_t(t)] = true;
+        ChooseMainFont(learnersFont == 15 ? 14 : 15);
+        ForcedOverviewDone();
+        ProgramOK = true;
+        // After it: more word-search words, perhaps another tense group.
+        nSearchWords = 20;
+        if (c.tensesChangedAfter) TenseGroups[2] = true;
+
+        if (c.readableInTheRun) {
+            unreadable = false;
+            ASSERT_TRUE(WritePreferences());
+        } else {
+            EXPECT_FALSE(WritePreferences());
+            ASSERT_FALSE(KeepInNewFile().isEmpty());
+            // The file can be read again.
+            unreadable = false;
+            if (c.unread == Unread::LinkToNothing) {
+                ASSERT_TRUE(QDir().mkpath(caseHome.path() + QStringLiteral("/unmounted")));
+                ASSERT_TRUE(QFile::rename(kept, caseHome.path() + QStringLiteral("/unmounted/settings")));
+            }
+        }
+        SetFileFailureHook({});
+        // The next start: what it saved, or what its ".new" brings back.
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        ReadPreferences();
+        TakeReadNotice(message, explanation);
+
+        const std::array<bool, 4> expected = c.tensesChangedAfter ? std::array<bool, 4>{true, false, true, false} : minorTenses;
+        EXPECT_EQ(TenseGroups, expected);
+        EXPECT_EQ(LearnerFont(), learnersFont) << "the file's text size";
+        EXPECT_FALSE(ShowOverview) << "the file's";
+        EXPECT_EQ(nFreeWords, 12);
+        EXPECT_EQ(nSearchWords, 20) << "changed after the overview";
+    }
+}
+
+// A ".new" is as private as the settings file: its group and others may do
+// with it what they may with the file (through a link, the file it leads
+// to), and nothing more, and its owner can read it back; where there is no
+// file, it has what the learner's umask gives a new file, as a settings
+// file made new has.
+TEST_F(NewFile, ANewFileTakesTheSettingsFilesPermissions)
+{
+    struct Case {
+        const char* what;
+        int fileMode; // -1: no settings file
+        mode_t umask;
+        bool throughALink;
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {"a private file", 0600, 022, false, 0600},
+        {"a read-only private file", 0400, 022, false, 0600},
+        {"a file made unreadable", 0000, 022, false, 0600},
+        {"a file the group may read", 0640, 077, false, 0640},
+        {"a file every user may read", 0644, 077, false, 0644},
+        {"a private file through a link", 0600, 022, true, 0600},
+        {"no file, umask 022", -1, 022, false, 0644},
+        {"no file, umask 077", -1, 077, false, 0600},
+        {"no file, umask 027", -1, 027, false, 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        const QString file = PreferencesFilePath();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        const mode_t oldMask = ::umask(c.umask);
+        if (c.fileMode >= 0) {
+            Init();
+            ProgramOK = true;
+            ASSERT_TRUE(WritePreferences());
+            if (c.throughALink) {
+                ASSERT_TRUE(QFile::rename(file, caseHome.path() + QStringLiteral("/kept")));
+                ASSERT_TRUE(QFile::link(caseHome.path() + QStringLiteral("/kept"), file));
+            }
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(c.fileMode)), 0);
+        }
+        ReadPreferences();
+        ProgramOK = true;
+        const QString kept = KeepInNewFile();
+        struct stat st { };
+        ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.expected) << "the .new";
+        if (c.fileMode < 0) {
+            ASSERT_TRUE(WritePreferences());
+            ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.expected) << "the settings file made new";
+        }
+        ::umask(oldMask);
+    }
 }

@@ -49,7 +49,7 @@ TEST(SettingsOwner, FoldersMadeByRootBelongToWhoeverOwnsTheFolderAbove)
     EXPECT_TRUE(owner.give);
     const int fd = ::open(QFile::encodeName(file).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
-    EXPECT_EQ(FileOps::GiveTo(fd, owner), QString());
+    EXPECT_EQ(FileOps::GiveTo(fd, owner).reason, QString());
     ::close(fd);
     EXPECT_EQ(Stat(file).st_uid, Learner);
 }

@@ -162,8 +162,10 @@ class OneCopyTest : public QObject {
             || (st.st_mode & 0777) != 0600)
             return QStringLiteral("the lock file is not the learner's alone");
         QFile lock(first.LockPath());
-        if (!lock.open(QIODevice::ReadOnly) || lock.readAll() != QSysInfo::machineHostName().toUtf8() + '\n')
-            return QStringLiteral("the note does not name this computer");
+        if (!lock.open(QIODevice::ReadOnly)
+            || lock.readAll()
+                != QSysInfo::machineHostName().toUtf8() + '\n' + QFile::encodeName(first.SocketPath()) + '\n')
+            return QStringLiteral("the note does not name this computer and where its copy listens");
         return QString();
     }
 
@@ -450,6 +452,8 @@ private slots:
         QTest::newRow("another user's runtime folder") << "foreign";
         QTest::newRow("no runtime folder") << "none";
         QTest::newRow("another temporary folder for the later start") << "other temp";
+        QTest::newRow("no runtime folder for the later start") << "later none";
+        QTest::newRow("another runtime folder for the later start") << "later other";
         QTest::newRow("another user's socket where the temporary folder had it") << "taken";
     }
 
@@ -459,7 +463,7 @@ private slots:
         const bool root = ::getuid() == 0;
         if ((runtime == QLatin1String("foreign") || runtime == QLatin1String("taken")) && !root)
             QSKIP("making another user's folder or socket needs the administrator's rights");
-        QTemporaryDir folder, temp, otherTemp;
+        QTemporaryDir folder, temp, otherTemp, otherRuntime;
         const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
         const QByteArray savedTemp = qgetenv("TMPDIR");
         qputenv("TMPDIR", temp.path().toUtf8());
@@ -506,7 +510,7 @@ private slots:
         QVERIFY(S_ISDIR(st.st_mode));
         QCOMPARE(st.st_uid, ::getuid());
         QCOMPARE(st.st_mode & 022, mode_t(0));
-        QCOMPARE(socketFolder == folder.path(), runtime == QLatin1String("private") || runtime == QLatin1String("other temp") || runtime == QLatin1String("taken"));
+        QCOMPARE(socketFolder == folder.path(), runtime == QLatin1String("private") || runtime == QLatin1String("other temp") || runtime == QLatin1String("taken") || runtime.startsWith(QLatin1String("later")));
         QVERIFY(!first->SocketPath().startsWith(temp.path()));
 
         QCOMPARE(first->Begin(), OneCopy::Start::Alone);
@@ -514,6 +518,12 @@ private slots:
         first->RaiseOnRequest(&window);
         if (runtime == QLatin1String("other temp"))
             qputenv("TMPDIR", otherTemp.path().toUtf8());
+        if (runtime == QLatin1String("later none"))
+            qunsetenv("XDG_RUNTIME_DIR");
+        if (runtime == QLatin1String("later other")) {
+            QFile::setPermissions(otherRuntime.path(), QFile::Permissions(0x7700));
+            qputenv("XDG_RUNTIME_DIR", otherRuntime.path().toUtf8());
+        }
         const OneCopy::Start second = SecondStart(settingsFile(*home), 2000);
         if (other > 0) {
             ::kill(other, SIGKILL);
@@ -527,16 +537,22 @@ private slots:
         QCOMPARE(second, OneCopy::Start::HandedOver);
     }
 
-    // The note of the computer holding the lock is written wherever it does
-    // not name this computer already (none: a first start): an ordinary
-    // start only reads it.
+    // The note of the computer holding the lock and of its socket is
+    // written wherever it does not name them already (none: a first start):
+    // an ordinary start only reads it.
     void theHoldersNoteIsWrittenWhereItDoesNotNameThisComputer_data()
     {
+        // "<socket>": where this copy listens.
+        const QByteArray socket = "<socket>\n";
         QTest::addColumn<QByteArray>("note");
         QTest::addColumn<bool>("written");
-        QTest::newRow("this computer") << QSysInfo::machineHostName().toUtf8() + '\n'
-                                       << false;
-        QTest::newRow("another computer") << QByteArray("another-computer\n") << true;
+        QTest::newRow("this computer") << QSysInfo::machineHostName().toUtf8() + '\n' + socket << false;
+        QTest::newRow("this computer, another socket")
+            << QSysInfo::machineHostName().toUtf8() + "\n/elsewhere/socket\n"
+            << true;
+        QTest::newRow("this computer, no socket") << QSysInfo::machineHostName().toUtf8() + '\n'
+                                                  << true;
+        QTest::newRow("another computer") << QByteArray("another-computer\n") + socket << true;
         QTest::newRow("none") << QByteArray() << true;
     }
 
@@ -545,6 +561,7 @@ private slots:
         QFETCH(QByteArray, note);
         QFETCH(bool, written);
         OneCopy copy(settingsFile(*home));
+        note.replace("<socket>", QFile::encodeName(copy.SocketPath()));
         QVERIFY(MakeFile(copy.LockPath(), note, 0600));
         QFile file(copy.LockPath());
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -554,7 +571,7 @@ private slots:
         QCOMPARE(copy.Begin(), OneCopy::Start::Alone);
         QCOMPARE(QFileInfo(copy.LockPath()).lastModified() != longAgo, written);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QSysInfo::machineHostName().toUtf8() + '\n');
+        QCOMPARE(file.readAll(), QSysInfo::machineHostName().toUtf8() + '\n' + QFile::encodeName(copy.SocketPath()) + '\n');
     }
 
     void anotherSettingsFileRunsItsOwnCopy()

@@ -17,9 +17,8 @@ void tellNotice()
 
 // A failed save at close: O.K. closes without saving (True), Cancel goes
 // back to the program (False).
-bool closeUnsaved(const QString& path, const QString& reason)
+bool closeUnsaved(const Notices::Notice& n)
 {
-    const Notices::Notice n = Notices::SaveFailed(path, reason, true);
     MsgResult = OKCancelMessage(n.message, n.explanation, true);
     return MsgResult;
 }
@@ -27,18 +26,18 @@ bool closeUnsaved(const QString& path, const QString& reason)
 
 void WriteAfterListChange()
 {
-    QString reason;
-    const bool written = WritePreferences(&reason);
+    Failure failure;
+    const bool written = WritePreferences(&failure);
     tellNotice();
     if (written) return;
-    const Notices::Notice n = Notices::SaveFailed(PreferencesFilePath(), reason, false);
+    const Notices::Notice n = Notices::SaveFailed(PreferencesFilePath(), failure, false);
     MsgResult = OKCancelMessage(n.message, n.explanation, false);
 }
 
 bool WriteAtClose()
 {
-    QString reason;
-    const bool written = WritePreferences(&reason);
+    Failure failure;
+    const bool written = WritePreferences(&failure);
     tellNotice();
     if (written) return true;
     // The file is kept as it is, refused so that nothing in it is lost or
@@ -46,14 +45,14 @@ bool WriteAtClose()
     // run made can still go to a new file beside it, where the folder takes
     // one.
     if (!WriteRefused() && !NewFileCanBeWritten())
-        return closeUnsaved(PreferencesFilePath(), reason);
+        return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
     const QString newFile = NewFilePath();
-    const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), reason, ListsOfThisRun(), newFile, WriteRefusal());
+    const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
     MsgResult = OKCancelMessage(n.message, n.explanation, true);
     if (!MsgResult) return false;
-    QString failed;
+    Failure failed;
     if (!KeepInNewFile(&failed).isEmpty()) return true;
-    return closeUnsaved(newFile, failed);
+    return closeUnsaved(Notices::NewFileFailed(newFile, failed, ListsOfThisRun()));
 }
 
 } // namespace Preferences

@@ -226,6 +226,22 @@ int OpenLockFile(const QByteArray& path, const Preferences::FileOps::Owner& owne
 }
 } // namespace
 
+namespace {
+// The lock file's note: the computer that holds the lock, and the path of
+// the holder's socket (none in a note of an earlier version).
+struct Note {
+    QString host;
+    QString socket;
+};
+Note ReadNote(int fd)
+{
+    char bytes[1024] = {};
+    const ssize_t n = ::pread(fd, bytes, sizeof bytes - 1, 0);
+    const QByteArray note(bytes, n > 0 ? int(n) : 0);
+    return {QString::fromUtf8(note.split('\n').value(0)), QFile::decodeName(note.split('\n').value(1))};
+}
+} // namespace
+
 OneCopy::OneCopy(const QString& settingsFile, QObject* parent)
     : QObject(parent), settingsFile_(QFileInfo(settingsFile).absoluteFilePath()),
       lockPath_(LockedFile(settingsFile_) + QStringLiteral(".lock")),
@@ -297,7 +313,7 @@ OneCopy::Start OneCopy::Begin(int waitMs)
     Preferences::FileOps::MakeFolders(lockedFolder_);
     const QByteArray path = QFile::encodeName(lockPath_);
     const Preferences::FileOps::Owner owner = Preferences::FileOps::OwnerFor(lockedFolder_);
-    QString host;
+    int held = -1; // the lock file, held by another copy
     for (int attempt = 0;; ++attempt) {
         const int fd = OpenLockFile(path, owner);
         if (fd < 0) return Start::Alone;
@@ -308,49 +324,64 @@ OneCopy::Start OneCopy::Begin(int waitMs)
                 continue;
             }
             lock_ = fd;
-            noteHolder();
             listen();
+            noteHolder();
             return Start::Alone;
         }
-        const bool held = errno == EWOULDBLOCK;
-        // The holder's note: the computer it runs on.
-        char note[256] = {};
-        const ssize_t n = held ? ::pread(fd, note, sizeof note - 1, 0) : 0;
-        ::close(fd);
-        if (!held) return Start::Alone;
-        host = QString::fromUtf8(note, n > 0 ? int(n) : 0).section(QLatin1Char('\n'), 0, 0);
+        if (errno != EWOULDBLOCK) {
+            ::close(fd);
+            return Start::Alone;
+        }
+        held = fd;
         break;
     }
 
-    // A copy on another computer (a shared home folder) cannot be reached:
-    // where none answers here at once, the start says so without waiting.
-    const bool elsewhere = !host.isEmpty() && host != QSysInfo::machineHostName();
-    const QByteArray socket = QFile::encodeName(SocketPath());
+    // The holder's socket is where its note says (it may have been started
+    // with another runtime folder), else where this start would put one.
+    // The note is read again at each round: a holder just started writes it
+    // once it listens.
     const QDeadlineTimer deadline(waitMs);
-    do {
-        switch (Ask(socket, deadline)) {
-        case Answer::Raised: return Start::HandedOver;
-        case Answer::Silent:
-        case Answer::Foreign: return Start::Blocked;
-        case Answer::NoOne:
-            if (elsewhere) return Start::Blocked;
-            break;
+    for (bool asking = true; asking;) {
+        const Note note = ReadNote(held);
+        // A copy on another computer (a shared home folder) cannot be
+        // reached: where none answers here at once, the start says so
+        // without waiting.
+        const bool elsewhere = !note.host.isEmpty() && note.host != QSysInfo::machineHostName();
+        QList<QByteArray> sockets;
+        for (const QString& place : {note.socket, SocketPath()})
+            if (!place.isEmpty() && !sockets.contains(QFile::encodeName(place))) sockets << QFile::encodeName(place);
+        bool noOne = true;
+        for (const QByteArray& socket : std::as_const(sockets)) {
+            const Answer answer = Ask(socket, deadline);
+            if (answer == Answer::Raised) {
+                ::close(held);
+                return Start::HandedOver;
+            }
+            noOne = noOne && answer == Answer::NoOne;
         }
-        QThread::msleep(100);
-    } while (!deadline.hasExpired());
+        // A copy that took the request and hangs, or no copy of ours, is
+        // not asked again; neither is one on another computer.
+        asking = noOne && !elsewhere && !deadline.hasExpired();
+        if (asking) QThread::msleep(100);
+    }
+    ::close(held);
     return Start::Blocked;
 }
 
 void OneCopy::noteHolder()
 {
-    // The computer that holds the lock, for a start that finds it held;
-    // without it that start waits for an answer before it says so. The
-    // note is the lock file's content, written under the lock where it does
-    // not name this computer already: at a first start (a new lock file
-    // names none), after a run on another computer, and never again while
-    // it stays right, so that an ordinary start only reads the disk.
-    const QByteArray holder = QSysInfo::machineHostName().toUtf8() + '\n';
-    char note[256] = {};
+    // The computer that holds the lock and where its socket listens, for a
+    // start that finds the lock held: without the computer that start
+    // waits for an answer before it says so, and without the socket it
+    // finds the holder only where it would listen itself. The note is the
+    // lock file's content, written under the lock where it is not right
+    // already: at a first start (a new lock file names nothing), after a
+    // run on another computer or with another runtime folder, and never
+    // again while it stays right, so that an ordinary start only reads the
+    // disk.
+    const QByteArray holder = QSysInfo::machineHostName().toUtf8() + '\n'
+        + (server_ >= 0 ? QFile::encodeName(listening_) + '\n' : QByteArray());
+    char note[1024] = {};
     const ssize_t n = ::pread(lock_, note, sizeof note, 0);
     if (n == holder.size() && QByteArray(note, int(n)) == holder) return;
     if (::ftruncate(lock_, 0) != 0 || ::pwrite(lock_, holder.constData(), std::size_t(holder.size()), 0) != holder.size()) {

@@ -198,6 +198,9 @@ void WndMain::ovbnContinue_Action()
         return;
     }
     // The overview is over: the program starts as it does when none is needed.
+    // What a start that asked for it had set there is no change of the
+    // learner's to a settings file it could not read.
+    if (Preferences::EnterOptions) Preferences::ForcedOverviewDone();
     TopCanvas->SetVisible(false);
     for (int i = 0; i < TopBar::ButtonCount; ++i)
         if (TopBar::ButtonFor(i)) TopBtn(i)->SetVisible(true);
