@@ -6,8 +6,10 @@
 // The placement in one sitting: help decides only from where the windows
 // stand on the screen as the window system reports it (StandsAt). It asks
 // for the main window's place once for each cause (the Help button, a
-// maximise, a change of the screen's size or work area), never while a
-// mouse button is held, and waits for the window manager's answer; whatever
+// maximise, a change of the screen's size or work area) and waits for the
+// window manager's answer. With the pane open a cause waits until no mouse
+// button is held; with the small window open a change of the screen places
+// the window and the small window at once. Whatever
 // the window does after the answer is the learner's, kept while help is
 // open and given back when it closes (help/LearnersWindow). The pane
 // follows the main window's frame wherever it stands.
