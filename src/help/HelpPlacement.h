@@ -36,17 +36,20 @@ struct Plan {
 
 // The page the small window may lie over, on the screen: the page panel
 // (the window below its top bar), the page's main buttons, which it must
-// leave visible, and what the learner works on (a test's question and the
-// row of the box being typed into, a puzzle's selected word), which it
-// leaves visible too wherever it finds room, made shorter for it if need
-// be, the page scrolled for it if nothing else does. A null panel stands
-// for the whole main window. A page that scrolls gives the part of the
-// window it shows in (`view`: the small window stays below its top, and
-// the work must lie within it) and how far it can scroll either way.
+// leave visible, what the learner works in (the focused answer box and its
+// row, a puzzle's selected word, a word game's selected cell or word),
+// which it never covers, and what the work is read with (a test's
+// question), which it leaves visible too wherever it finds room. It is
+// made shorter for them if need be, and the page scrolled for them if
+// nothing else does. A null panel stands for the whole main window. A page
+// that scrolls gives the part of the window it shows in (`view`: the small
+// window stays below its top, and the work must lie within it) and how far
+// it can scroll either way.
 struct PageView {
     QRect panel;
     std::vector<QRect> keep;
     std::vector<QRect> work;
+    std::vector<QRect> question;
     QRect view;         // null: the panel, and no need for the work to lie within it
     int scrollUp = 0;   // how far the page can scroll back towards its top
     int scrollDown = 0; // how far on towards its end
@@ -66,12 +69,16 @@ struct PageView {
 //   page keeps the smallest window's size and scrolls (WindowFit::PlacePage)
 //   while at least 200 pixels of it show;
 // - the small window over the upper part of the page, or the highest place
-//   below or above the page's main buttons and the learner's work that
-//   covers none of them (and leaves the work within the view); else the
-//   same made shorter, down to 110 pixels; else the same with the page
-//   scrolled (Plan::scroll) as little as gives such a place; else the same
-//   down to 70 pixels (its buttons and two lines of help); else the
-//   highest place that covers no main button.
+//   below or above the page's main buttons, the learner's work and its
+//   question that covers none of them (and leaves them within the view);
+//   else the same made shorter, down to 110 pixels; else the same with the
+//   page scrolled (Plan::scroll) as little as gives such a place; else the
+//   same down to 70 pixels (its buttons and two lines of help); then the
+//   same without the question; then, for work that no scroll brings whole
+//   into the view, its part in view; then, only where the work and the
+//   main buttons leave no room together, the work alone (a main button can
+//   be scrolled to, a box hidden while typed into cannot be read); else
+//   the highest place that covers no main button.
 // Where a window manager frames the windows (the title bars and borders
 // around their geometry), the frames are placed within the area too: the
 // main window's title bar takes the place of the margin above it and the
@@ -82,10 +89,15 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
 // Whether a small window at `help` (framed by smallFrame) covers one of
 // the page's main buttons.
 bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page);
-// Whether it covers part of the learner's work.
+// Whether it covers part of the learner's work or of its question.
 bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page);
-// Whether part of the learner's work lies out of the page's view.
+// Whether part of the learner's work or of its question lies out of the
+// page's view.
 bool WorkOutOfView(const PageView& page);
+// The page as the learner has scrolled it, to be left so: the part of the
+// work and of the question that the view shows (a row touching the view's
+// edge is work all the same), and no scrolling either way.
+PageView AsScrolled(const PageView& page);
 
 // The docked pane for a main window at `main`, placed where it covers no
 // part of the main window: a pane opened under the window (`pane` high)
