@@ -103,29 +103,42 @@ std::vector<QRect> GridRow(WndMain& w)
     return {OnScreen(w.vt2Canvas, row).united(OnScreen(box))};
 }
 
-// A puzzle: a crossword's selected word, the cells typing fills; the line
-// of a word search's list the learner has chosen, and the first letter of
-// a word clicked in its grid, waiting for the click on the last.
+// A crossword's cells from (c0, r0) to (c1, r1), on the screen.
+QRect CrosswordCells(WndMain& w, int c0, int r0, int c1, int r1)
+{
+    const ClickEdges& e = w.cw1Edges;
+    return OnScreen(w.cw1Canvas, QRect(QPoint(e.colStart[std::size_t(c0)], int(e.rowStart[std::size_t(r0)])),
+                                       QPoint(e.colStart[std::size_t(c1 + 1)], int(e.rowStart[std::size_t(r1 + 1)]))));
+}
+
+// The whole of a crossword's selected word, the context of its selected
+// cell.
+std::vector<QRect> CrosswordWord(WndMain& w)
+{
+    const int n = XWords::ThisGridSize;
+    const auto word = CrosswordPlay::SelectedWord();
+    if (w.WordSearch || word.empty() || n <= 0 || n > XWords::MaxCrossSide) return {};
+    const auto [c0, r0] = word.front();
+    const auto [c1, r1] = word.back();
+    return {CrosswordCells(w, c0, r0, c1, r1)};
+}
+
+// A puzzle: a crossword's selected cell, the one typing fills; the line of
+// a word search's list the learner has chosen, and the first letter of a
+// word clicked in its grid, waiting for the click on the last.
 std::vector<QRect> PuzzleWork(WndMain& w)
 {
     const ClickEdges& e = w.cw1Edges;
     const int n = XWords::ThisGridSize;
     const QWidget* canvas = w.cw1Canvas;
+    const int c = w.SelectedCol, r = w.SelectedRow;
+    const bool cell = c >= 0 && r >= 0 && c < n && r < n && n <= XWords::MaxCrossSide;
     if (!w.WordSearch) {
-        const auto word = CrosswordPlay::SelectedWord();
-        if (word.empty() || n <= 0 || n > XWords::MaxCrossSide) return {};
-        const auto [c0, r0] = word.front();
-        const auto [c1, r1] = word.back();
-        const QRect cells(QPoint(e.colStart[std::size_t(c0)], int(e.rowStart[std::size_t(r0)])),
-                          QPoint(e.colStart[std::size_t(c1 + 1)], int(e.rowStart[std::size_t(r1 + 1)])));
-        return {OnScreen(canvas, cells)};
+        if (!cell || CrosswordPlay::SelectedWord().empty()) return {};
+        return {CrosswordCells(w, c, r, c, r)};
     }
     std::vector<QRect> work;
-    // A word's first letter clicked, waiting for the click on its last.
-    const int c = w.SelectedCol, r = w.SelectedRow;
-    if (WordSearchPlay::StartWaiting() && c >= 0 && r >= 0 && c < n && r < n && n <= XWords::MaxCrossSide)
-        work.push_back(OnScreen(canvas, QRect(QPoint(e.colStart[std::size_t(c)], int(e.rowStart[std::size_t(r)])),
-                                              QPoint(e.colStart[std::size_t(c + 1)], int(e.rowStart[std::size_t(r + 1)])))));
+    if (WordSearchPlay::StartWaiting() && cell) work.push_back(CrosswordCells(w, c, r, c, r));
     const int line = w.SelectedClueRow;
     const auto first = std::size_t(n + 1);
     if (line < 0 || n <= 0 || first + 1 >= e.rowStart.size() || e.nCols <= n + 1) return work;
@@ -183,8 +196,9 @@ std::vector<QRect> GameWork(WndMain& w)
 }
 
 // What the learner works in, which the small window never covers: the
-// answer box's row on a test page, the word being worked on a puzzle, the
-// selected cell or word of a word game; none elsewhere.
+// answer box's row on a test page, a crossword's selected cell, a word
+// search's chosen line, the selected cell or word of a word game; none
+// elsewhere.
 std::vector<QRect> Work(WndMain& w)
 {
     switch (w.ThisScreen) {
@@ -228,7 +242,8 @@ HelpPlacement::PageView Of(WndMain& w)
     for (QWidget* c : MainButtons(w))
         if (c && c->isVisible()) v.keep.push_back(OnScreen(c));
     v.work = Work(w);
-    if (w.ThisScreen == Screen::VerbTestOne || w.ThisScreen == Screen::LinkedOne) v.question = Question(w);
+    if (w.ThisScreen == Screen::VerbTestOne || w.ThisScreen == Screen::LinkedOne) v.context = Question(w);
+    if (w.ThisScreen == Screen::FreeCrossword || w.ThisScreen == Screen::StandardCrossword) v.context = CrosswordWord(w);
     v.view = View(w);
     if (const auto* bar = w.findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly);
         bar && bar->isVisible()) {

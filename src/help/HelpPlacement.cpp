@@ -124,7 +124,7 @@ std::vector<QRect> Joined(std::vector<QRect> a, const std::vector<QRect>& b)
 // places just below and just above each rectangle to leave visible, and the
 // bottom of the area, that lies within the area below the view's top and
 // covers none of them; tried first with the main buttons, the learner's
-// work and its question, then without the question, each at the window's
+// work and its context, then without the context, each at the window's
 // full height, then made shorter down to kLeastSmall, each with the page as
 // it stands and then scrolled a pixel at a time, the nearer way first, as
 // far as it goes; then the same made as short as kLeastPressed. Then with
@@ -209,7 +209,7 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
     if (!page.work.empty()) {
         const std::vector<QRect> shown = ShownIn(page.work, page.view);
         std::optional<Over> o;
-        if (!page.question.empty()) o = leaving(page.keep, Joined(page.work, page.question), true);
+        if (!page.context.empty()) o = leaving(page.keep, Joined(page.work, page.context), true);
         if (!o) o = leaving(page.keep, page.work, true);
         if (!o && !shown.empty()) o = leaving(page.keep, shown, false);
         if (!o) o = leaving({}, page.work, true);
@@ -289,7 +289,7 @@ bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const Page
 
 bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page)
 {
-    return Covers(help, smallFrame, page.work) || Covers(help, smallFrame, page.question);
+    return Covers(help, smallFrame, page.work) || Covers(help, smallFrame, page.context);
 }
 
 bool WorkOutOfView(const PageView& page)
@@ -297,14 +297,14 @@ bool WorkOutOfView(const PageView& page)
     const auto out = [&](const QRect& k) { return !page.view.contains(k); };
     return !page.view.isNull()
         && (std::any_of(page.work.begin(), page.work.end(), out)
-            || std::any_of(page.question.begin(), page.question.end(), out));
+            || std::any_of(page.context.begin(), page.context.end(), out));
 }
 
 PageView AsScrolled(const PageView& page)
 {
     PageView v = page;
     v.work = ShownIn(page.work, page.view);
-    v.question = ShownIn(page.question, page.view);
+    v.context = ShownIn(page.context, page.view);
     v.scrollUp = 0;
     v.scrollDown = 0;
     return v;

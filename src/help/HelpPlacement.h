@@ -36,20 +36,21 @@ struct Plan {
 
 // The page the small window may lie over, on the screen: the page panel
 // (the window below its top bar), the page's main buttons, which it must
-// leave visible, what the learner works in (the focused answer box and its
-// row, a puzzle's selected word, a word game's selected cell or word),
-// which it never covers, and what the work is read with (a test's
-// question), which it leaves visible too wherever it finds room. It is
-// made shorter for them if need be, and the page scrolled for them if
-// nothing else does. A null panel stands for the whole main window. A page
-// that scrolls gives the part of the window it shows in (`view`: the small
-// window stays below its top, and the work must lie within it) and how far
-// it can scroll either way.
+// leave visible, what the learner works in (the answer box with the
+// keyboard and its row, a crossword's selected cell, a word search's
+// chosen line, a word game's selected cell or word), which it never
+// covers, and the work's context (a test's question, the rest of a
+// crossword's selected word), which it leaves visible too wherever it
+// finds room. It is made shorter for them if need be, and the page
+// scrolled for them if nothing else does. A null panel stands for the
+// whole main window. A page that scrolls gives the part of the window it
+// shows in (`view`: the small window stays below its top, and the work
+// must lie within it) and how far it can scroll either way.
 struct PageView {
     QRect panel;
     std::vector<QRect> keep;
     std::vector<QRect> work;
-    std::vector<QRect> question;
+    std::vector<QRect> context;
     QRect view;         // null: the panel, and no need for the work to lie within it
     int scrollUp = 0;   // how far the page can scroll back towards its top
     int scrollDown = 0; // how far on towards its end
@@ -70,11 +71,11 @@ struct PageView {
 //   while at least 200 pixels of it show;
 // - the small window over the upper part of the page, or the highest place
 //   below or above the page's main buttons, the learner's work and its
-//   question that covers none of them (and leaves them within the view);
+//   context that covers none of them (and leaves them within the view);
 //   else the same made shorter, down to 110 pixels; else the same with the
 //   page scrolled (Plan::scroll) as little as gives such a place; else the
 //   same down to 70 pixels (its buttons and two lines of help); then the
-//   same without the question; then, for work that no scroll brings whole
+//   same without the context; then, for work that no scroll brings whole
 //   into the view, its part in view; then, only where the work and the
 //   main buttons leave no room together, the work alone (a main button can
 //   be scrolled to, a box hidden while typed into cannot be read); else
@@ -89,13 +90,13 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
 // Whether a small window at `help` (framed by smallFrame) covers one of
 // the page's main buttons.
 bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page);
-// Whether it covers part of the learner's work or of its question.
+// Whether it covers part of the learner's work or of its context.
 bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page);
-// Whether part of the learner's work or of its question lies out of the
+// Whether part of the learner's work or of its context lies out of the
 // page's view.
 bool WorkOutOfView(const PageView& page);
 // The page as the learner has scrolled it, to be left so: the part of the
-// work and of the question that the view shows (a row touching the view's
+// work and of the context that the view shows (a row touching the view's
 // edge is work all the same), and no scrolling either way.
 PageView AsScrolled(const PageView& page);
 

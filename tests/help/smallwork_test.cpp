@@ -7,6 +7,7 @@
 // view's foot.
 
 #include "HelpFixture.h"
+#include "generate/VerbTestData.h"
 #include "help/HelpPageView.h"
 #include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/shell/Screen.h"
@@ -22,18 +23,17 @@ QString Where(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
 }
 
-// What the learner does on a page before help: a page kind's start and the
-// spot the learner then works in, on the screen.
-struct Kind {
+} // namespace
+
+// A kind of page the learner works on, and how it is started.
+struct PageKind {
     const char* name;
     int area;   // the top-bar button of its setup page
     int kind;   // the test, puzzle or game chosen there
     int screen; // the page it opens
 };
 
-} // namespace
-
-Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(PageKind)
 
 class SmallWorkTest : public QObject {
     Q_OBJECT
@@ -52,10 +52,15 @@ class SmallWorkTest : public QObject {
         return QRect(w->mapToGlobal(QPoint(0, 60)), QSize(right, foot - 60));
     }
 
-    void startPractice(const Kind& k)
+    // `person`: -1 any; else the only person asked for (5: the answer row
+    // the page's last).
+    void startPractice(const PageKind& k, int person)
     {
         f.openArea(k.area);
-        if (k.area == 0)
+        if (person >= 0)
+            for (int p = 0; p < 6; ++p)
+                if (w->vt0cbPronoun(p)->Value() != (p == person)) HelpFixture::Click(w->vt0cbPronoun(p));
+        if (k.area == 0 || k.area == 3)
             for (int t : {0, 1, 2})
                 if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
         if (k.area == 1 && !w->vt0cbLV(0)->Value()) HelpFixture::Click(w->vt0cbLV(0));
@@ -82,6 +87,7 @@ class SmallWorkTest : public QObject {
         switch (w->ThisScreen) {
         case Screen::VerbTestOne:
         case Screen::LinkedOne:
+            if (row > 0 && VerbTestData::Pronoun[std::size_t(VerbTestData::ShowTestNo)] != row) return QRect();
             return OnScreen(w->vtEdit(TextBox::Answer));
         case Screen::VerbTestGrid:
         case Screen::LinkedGrid: {
@@ -179,32 +185,36 @@ private slots:
 
     void theSmallWindowNeverCoversTheWork_data()
     {
-        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<PageKind>("kind");
         QTest::addColumn<int>("row");
-        QTest::newRow("verb test, one at a time") << Kind{"one", 0, 0, Screen::VerbTestOne} << 0;
-        QTest::newRow("translation grid, row 1") << Kind{"grid", 0, 1, Screen::VerbTestGrid} << 1;
-        QTest::newRow("translation grid, the last row") << Kind{"grid-last", 0, 1, Screen::VerbTestGrid} << 19;
-        QTest::newRow("linked verbs, one at a time") << Kind{"linked-one", 1, 0, Screen::LinkedOne} << 0;
-        QTest::newRow("linked verbs, grid") << Kind{"linked-grid", 1, 1, Screen::LinkedGrid} << 1;
-        QTest::newRow("free crossword") << Kind{"free-crossword", 3, 0, Screen::FreeCrossword} << 0;
-        QTest::newRow("standard crossword") << Kind{"crossword", 3, 1, Screen::StandardCrossword} << 0;
-        QTest::newRow("word search") << Kind{"word-search", 3, 2, Screen::WordSearch} << 0;
-        QTest::newRow("scrambled words") << Kind{"scrambled", 4, 0, Screen::ScrambledWords} << 0;
-        QTest::newRow("match words") << Kind{"match", 4, 1, Screen::MatchWords} << 0;
-        QTest::newRow("code words") << Kind{"code", 4, 2, Screen::CodeWords} << 0;
-        QTest::newRow("select letters") << Kind{"select", 4, 3, Screen::SelectLetters} << 0;
+        QTest::newRow("verb test, one at a time") << PageKind{"one", 0, 0, Screen::VerbTestOne} << 0;
+        QTest::newRow("verb test, the answer row the page's last") << PageKind{"one-last", 0, 0, Screen::VerbTestOne} << 5;
+        QTest::newRow("translation grid, row 1") << PageKind{"grid", 0, 1, Screen::VerbTestGrid} << 1;
+        QTest::newRow("translation grid, the last row") << PageKind{"grid-last", 0, 1, Screen::VerbTestGrid} << 19;
+        QTest::newRow("linked verbs, one at a time") << PageKind{"linked-one", 1, 0, Screen::LinkedOne} << 0;
+        QTest::newRow("linked verbs, the answer row the page's last") << PageKind{"linked-one-last", 1, 0, Screen::LinkedOne} << 5;
+        QTest::newRow("linked verbs, grid") << PageKind{"linked-grid", 1, 1, Screen::LinkedGrid} << 1;
+        QTest::newRow("free crossword") << PageKind{"free-crossword", 3, 0, Screen::FreeCrossword} << 0;
+        QTest::newRow("standard crossword") << PageKind{"crossword", 3, 1, Screen::StandardCrossword} << 0;
+        QTest::newRow("word search") << PageKind{"word-search", 3, 2, Screen::WordSearch} << 0;
+        QTest::newRow("scrambled words") << PageKind{"scrambled", 4, 0, Screen::ScrambledWords} << 0;
+        QTest::newRow("match words") << PageKind{"match", 4, 1, Screen::MatchWords} << 0;
+        QTest::newRow("code words") << PageKind{"code", 4, 2, Screen::CodeWords} << 0;
+        QTest::newRow("select letters") << PageKind{"select", 4, 3, Screen::SelectLetters} << 0;
     }
 
     void theSmallWindowNeverCoversTheWork()
     {
-        QFETCH(Kind, kind);
+        QFETCH(PageKind, kind);
         QFETCH(int, row);
         const QString name = QString::fromLatin1(kind.name);
         w = f.start(QRect(100, 100, 800, 400), 100, 100, 800, 578, [] { Preferences::NoShowVOS = false; });
         QVERIFY(w);
         QCOMPARE(w->geometry(), QRect(100, 100, 800, 400));
-        startPractice(kind);
-        QCOMPARE(w->ThisScreen, kind.screen);
+        const bool one = kind.screen == Screen::VerbTestOne || kind.screen == Screen::LinkedOne;
+        startPractice(kind, one && row > 0 ? row : -1);
+        QVERIFY2(w->ThisScreen == kind.screen,
+                 qPrintable(QStringLiteral("screen %1: %2").arg(w->ThisScreen).arg(f.messages.join(QLatin1Char('|')))));
         QVERIFY(bar() && bar()->isVisible());
 
         // Opened on the page as it stands, the work taken up.

@@ -447,7 +447,7 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
         const char* what;
         int scroll;                  // where the page stands when help opens
         std::vector<QRect> work;     // at scroll 0
-        std::vector<QRect> question; // at scroll 0
+        std::vector<QRect> context; // at scroll 0
         int by;                      // how far help scrolls it
         QRect help;
     };
@@ -471,7 +471,7 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
         page.scrollDown = kRange - c.scroll;
         for (const QRect& k : keep) page.keep.push_back(k.translated(0, -c.scroll));
         for (const QRect& k : c.work) page.work.push_back(k.translated(0, -c.scroll));
-        for (const QRect& k : c.question) page.question.push_back(k.translated(0, -c.scroll));
+        for (const QRect& k : c.context) page.context.push_back(k.translated(0, -c.scroll));
         const Plan p = PlanHelp(main, area, frame, frame, page);
         EXPECT_EQ(p.kind, Kind::Small);
         EXPECT_EQ(p.main, main);
@@ -482,11 +482,11 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
         PageView after = page;
         for (QRect& k : after.keep) k.translate(0, -p.scroll);
         for (QRect& k : after.work) k.translate(0, -p.scroll);
-        for (QRect& k : after.question) k.translate(0, -p.scroll);
+        for (QRect& k : after.context) k.translate(0, -p.scroll);
         EXPECT_FALSE(CoversAMainButton(p.help, frame, after));
         EXPECT_FALSE(CoversTheWork(p.help, frame, after));
         for (const QRect& k : after.work) EXPECT_TRUE(view.contains(k)) << k.y();
-        for (const QRect& k : after.question) EXPECT_TRUE(view.contains(k)) << k.y();
+        for (const QRect& k : after.context) EXPECT_TRUE(view.contains(k)) << k.y();
         const QRect outer = p.help.marginsAdded(frame);
         EXPECT_TRUE(area.contains(outer));
         EXPECT_GE(outer.top(), view.top());
@@ -506,9 +506,9 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
 }
 
 // Where the page leaves no place clear of everything, the small window
-// gives up what the learner reads with the work first (a test's question),
-// then the main buttons (which the learner can scroll to), never the box,
-// cell or word being worked in. The page here cannot scroll (a view of
+// gives up the work's context first (a test's question), then the main
+// buttons (which the learner can scroll to), never the box, cell or word
+// being worked in. The page here cannot scroll (a view of
 // 315 pixels below the top bar, as at 800 x 400 under a window manager);
 // the least window is 70 high, 95 with its frame.
 TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
@@ -521,7 +521,7 @@ TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
         const char* what;
         std::vector<QRect> keep;
         std::vector<QRect> work;
-        std::vector<QRect> question;
+        std::vector<QRect> context;
         QRect help;
         bool keepsTheQuestion;
         bool keepsTheButtons;
@@ -545,14 +545,14 @@ TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
         page.view = view;
         page.keep = c.keep;
         page.work = c.work;
-        page.question = c.question;
+        page.context = c.context;
         const Plan p = PlanHelp(main, area, frame, frame, page);
         EXPECT_EQ(p.kind, Kind::Small);
         EXPECT_EQ(p.scroll, 0);
         EXPECT_EQ(p.help, c.help);
         const QRect outer = p.help.marginsAdded(frame);
         for (const QRect& k : c.work) EXPECT_FALSE(outer.intersects(k.intersected(view)));
-        EXPECT_EQ(std::none_of(c.question.begin(), c.question.end(), [&](const QRect& k) { return outer.intersects(k); }),
+        EXPECT_EQ(std::none_of(c.context.begin(), c.context.end(), [&](const QRect& k) { return outer.intersects(k); }),
                   c.keepsTheQuestion);
         EXPECT_EQ(!CoversAMainButton(p.help, frame, page), c.keepsTheButtons);
         EXPECT_TRUE(area.contains(outer));
@@ -561,7 +561,7 @@ TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
 }
 
 // The page as the learner scrolled it: a row touching the view's edge is
-// work all the same, as much of it as shows; work and question out of view
+// work all the same, as much of it as shows; work and context out of view
 // are no longer there to leave visible; the page does not scroll.
 TEST(PlanHelp, AScrolledPageKeepsTheWorkAtTheViewsEdge)
 {
@@ -571,10 +571,10 @@ TEST(PlanHelp, AScrolledPageKeepsTheWorkAtTheViewsEdge)
     page.scrollDown = 100;
     page.keep = {QRect(269, 500, 215, 24)};
     page.work = {QRect(22, 380, 480, 34), QRect(300, 20, 100, 30)};
-    page.question = {QRect(22, 60, 480, 68)};
+    page.context = {QRect(22, 60, 480, 68)};
     const PageView scrolled = AsScrolled(page);
     EXPECT_EQ(scrolled.work, (std::vector<QRect>{QRect(22, 380, 480, 15)}));
-    EXPECT_EQ(scrolled.question, (std::vector<QRect>{QRect(22, 80, 480, 48)}));
+    EXPECT_EQ(scrolled.context, (std::vector<QRect>{QRect(22, 80, 480, 48)}));
     EXPECT_EQ(scrolled.keep, page.keep);
     EXPECT_EQ(scrolled.scrollUp, 0);
     EXPECT_EQ(scrolled.scrollDown, 0);
