@@ -97,9 +97,10 @@ std::vector<QRect> GridRow(WndMain& w)
     if (r < 0) r = TextBox::IsGridRow(w.SelectedVTRow) ? w.SelectedVTRow : 0;
     const QWidget* box = w.vtEdit(r);
     if (!box->isVisible()) return {};
+    // From the row's first column to its answer box.
     const ClickEdges& e = w.vt2Edges;
     const QRect row(QPoint(e.colStart[0], int(e.rowStart[std::size_t(r)])),
-                    QPoint(e.colEnd[2], int(e.rowStart[std::size_t(r + 1)])));
+                    QPoint(e.colStart[0], int(e.rowStart[std::size_t(r + 1)])));
     return {OnScreen(w.vt2Canvas, row).united(OnScreen(box))};
 }
 
@@ -107,8 +108,7 @@ std::vector<QRect> GridRow(WndMain& w)
 QRect CrosswordCells(WndMain& w, int c0, int r0, int c1, int r1)
 {
     const ClickEdges& e = w.cw1Edges;
-    return OnScreen(w.cw1Canvas, QRect(QPoint(e.colStart[std::size_t(c0)], int(e.rowStart[std::size_t(r0)])),
-                                       QPoint(e.colStart[std::size_t(c1 + 1)], int(e.rowStart[std::size_t(r1 + 1)]))));
+    return OnScreen(w.cw1Canvas, QRect(QPoint(e.colStart[std::size_t(c0)], int(e.rowStart[std::size_t(r0)])), QPoint(e.colStart[std::size_t(c1 + 1)], int(e.rowStart[std::size_t(r1 + 1)]))));
 }
 
 // The whole of a crossword's selected word, the context of its selected

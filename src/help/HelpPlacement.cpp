@@ -206,7 +206,7 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
         }
         return std::nullopt;
     };
-    if (!page.work.empty()) {
+    if (!page.work.empty() || !page.context.empty()) {
         const std::vector<QRect> shown = ShownIn(page.work, page.view);
         std::optional<Over> o;
         if (!page.context.empty()) o = leaving(page.keep, Joined(page.work, page.context), true);
@@ -303,8 +303,17 @@ bool WorkOutOfView(const PageView& page)
 PageView AsScrolled(const PageView& page)
 {
     PageView v = page;
-    v.work = ShownIn(page.work, page.view);
     v.context = ShownIn(page.context, page.view);
+    if (!page.view.isNull()) {
+        // Work the scroll has cut at the view's edge: its part in view, left
+        // visible where room is found; the main buttons the learner
+        // scrolled to come first.
+        v.work.clear();
+        for (const QRect& k : page.work) {
+            if (page.view.contains(k)) v.work.push_back(k);
+            else if (const QRect r = k.intersected(page.view); !r.isEmpty()) v.context.push_back(r);
+        }
+    }
     v.scrollUp = 0;
     v.scrollDown = 0;
     return v;

@@ -95,9 +95,11 @@ bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView
 // Whether part of the learner's work or of its context lies out of the
 // page's view.
 bool WorkOutOfView(const PageView& page);
-// The page as the learner has scrolled it, to be left so: the part of the
-// work and of the context that the view shows (a row touching the view's
-// edge is work all the same), and no scrolling either way.
+// The page as the learner has scrolled it, to be left so: the work and
+// the context as far as the view shows them, and no scrolling either way.
+// Work the view's edge cuts (a row touching the edge) is left visible as
+// far as it shows wherever the main buttons leave room for it, as the
+// context is; work wholly in view is never covered.
 PageView AsScrolled(const PageView& page);
 
 // The docked pane for a main window at `main`, placed where it covers no

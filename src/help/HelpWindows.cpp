@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -107,12 +108,19 @@ public:
         connect(qApp, &QApplication::focusChanged, this, [this] {
             if (SmallHintsShown()) Notice();
         });
+        // The grid's boxes as they are clicked into (a window not active
+        // has its focus moved without a word).
+        for (int i = 0; i < TextBox::GridRows; ++i) m->vtEdit(i)->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && SmallHintsShown()) Notice();
+        if (!SmallHintsShown()) return false;
+        if (e->type() == QEvent::Paint && !qobject_cast<QLineEdit*>(watched)) Notice();
+        // Once the press has moved the focus.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { Notice(); });
         return false;
     }
 
@@ -125,7 +133,7 @@ private:
         // A word search's selected cell is where a drag starts, not a word
         // being worked, unless it waits for the click on the word's end.
         const bool cells = !m_->WordSearch || WordSearchPlay::StartWaiting();
-        int box = -1;
+        int box = m_->SelectedVTRow;
         for (int i = 0; i < TextBox::GridRows; ++i)
             if (m_->focusWidget() == m_->vtEdit(i)) box = i;
         const std::array<int, 11> now = {m_->ThisScreen,

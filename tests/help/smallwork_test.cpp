@@ -135,7 +135,8 @@ class SmallWorkTest : public QObject {
             // letter of the alphabet. Tried along the row until one is taken.
             const ClickEdges& e = w->wg1Edges;
             const int screen = w->ThisScreen;
-            const int r = screen == Screen::ScrambledWords ? 5 : screen == Screen::SelectLetters ? 6 : 0;
+            const int r = screen == Screen::ScrambledWords ? 5 : screen == Screen::SelectLetters ? 6
+                                                                                                 : 0;
             const float bottom = screen == Screen::CodeWords ? e.rowStart[std::size_t(r + 1)] : e.rowEnd[std::size_t(r)];
             const int columns = screen == Screen::CodeWords ? 7 : e.nCols;
             for (int c = 0; c < columns; ++c) {

@@ -445,10 +445,10 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
     const std::vector<QRect> keep = {QRect(269, 505, 215, 24), QRect(540, 548, 207, 24)};
     struct Small {
         const char* what;
-        int scroll;                  // where the page stands when help opens
-        std::vector<QRect> work;     // at scroll 0
+        int scroll;                 // where the page stands when help opens
+        std::vector<QRect> work;    // at scroll 0
         std::vector<QRect> context; // at scroll 0
-        int by;                      // how far help scrolls it
+        int by;                     // how far help scrolls it
         QRect help;
     };
     const Small cases[] = {
@@ -527,16 +527,12 @@ TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
         bool keepsTheButtons;
     };
     const Small cases[] = {
-        {"room for all: between the question and the row", {QRect(269, 370, 215, 24)}, {QRect(22, 300, 480, 34)},
-         {QRect(22, 110, 480, 68)}, QRect(5, 198, 790, 97), true, true},
+        {"room for all: between the question and the row", {QRect(269, 370, 215, 24)}, {QRect(22, 300, 480, 34)}, {QRect(22, 110, 480, 68)}, QRect(5, 198, 790, 97), true, true},
         // 69 pixels above the question, 69 between it and the row, 61 below.
-        {"no room with the question: above the row, over the question", {}, {QRect(22, 300, 480, 34)},
-         {QRect(22, 150, 480, 81)}, QRect(5, 100, 790, 195), false, true},
+        {"no room with the question: above the row, over the question", {}, {QRect(22, 300, 480, 34)}, {QRect(22, 150, 480, 81)}, QRect(5, 100, 790, 195), false, true},
         // 40, 86, 36 and 71 pixels between the buttons and the row.
-        {"no room with the buttons: above the row, over a button", {QRect(269, 120, 215, 24), QRect(269, 300, 215, 24)},
-         {QRect(22, 230, 480, 34)}, {}, QRect(5, 100, 790, 125), true, false},
-        {"a row that only partly shows: its part in view", {QRect(269, 120, 215, 24)}, {QRect(22, 370, 480, 34)}, {},
-         QRect(5, 164, 790, 200), true, true},
+        {"no room with the buttons: above the row, over a button", {QRect(269, 120, 215, 24), QRect(269, 300, 215, 24)}, {QRect(22, 230, 480, 34)}, {}, QRect(5, 100, 790, 125), true, false},
+        {"a row that only partly shows: its part in view", {QRect(269, 120, 215, 24)}, {QRect(22, 370, 480, 34)}, {}, QRect(5, 164, 790, 200), true, true},
     };
     for (const Small& c : cases) {
         SCOPED_TRACE(c.what);
@@ -561,8 +557,9 @@ TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
 }
 
 // The page as the learner scrolled it: a row touching the view's edge is
-// work all the same, as much of it as shows; work and context out of view
-// are no longer there to leave visible; the page does not scroll.
+// left visible as much of it as shows, where the main buttons leave room;
+// work wholly in view stays work; work and context out of view are no
+// longer there to leave visible; the page does not scroll.
 TEST(PlanHelp, AScrolledPageKeepsTheWorkAtTheViewsEdge)
 {
     PageView page;
@@ -570,18 +567,21 @@ TEST(PlanHelp, AScrolledPageKeepsTheWorkAtTheViewsEdge)
     page.scrollUp = 40;
     page.scrollDown = 100;
     page.keep = {QRect(269, 500, 215, 24)};
-    page.work = {QRect(22, 380, 480, 34), QRect(300, 20, 100, 30)};
+    page.work = {QRect(22, 380, 480, 34), QRect(300, 20, 100, 30), QRect(22, 200, 480, 34)};
     page.context = {QRect(22, 60, 480, 68)};
     const PageView scrolled = AsScrolled(page);
-    EXPECT_EQ(scrolled.work, (std::vector<QRect>{QRect(22, 380, 480, 15)}));
-    EXPECT_EQ(scrolled.context, (std::vector<QRect>{QRect(22, 80, 480, 48)}));
+    EXPECT_EQ(scrolled.work, (std::vector<QRect>{QRect(22, 200, 480, 34)}));
+    EXPECT_EQ(scrolled.context, (std::vector<QRect>{QRect(22, 80, 480, 48), QRect(22, 380, 480, 15)}));
     EXPECT_EQ(scrolled.keep, page.keep);
     EXPECT_EQ(scrolled.scrollUp, 0);
     EXPECT_EQ(scrolled.scrollDown, 0);
-    // The window placed for it leaves the row's visible part clear.
+    // The window placed for it leaves the rows' visible parts clear.
+    PageView one = page;
+    one.work.pop_back();
+    const PageView left = AsScrolled(one);
     const QMargins frame(1, 20, 1, 5);
-    const Plan p = PlanHelp(QRect(0, 20, 800, 375), QRect(0, 0, 800, 400), frame, frame, scrolled);
+    const Plan p = PlanHelp(QRect(0, 20, 800, 375), QRect(0, 0, 800, 400), frame, frame, left);
     EXPECT_EQ(p.scroll, 0);
-    EXPECT_FALSE(CoversTheWork(p.help, frame, scrolled));
-    EXPECT_TRUE(CoversTheWork(QRect(5, 200, 790, 200), frame, scrolled));
+    EXPECT_FALSE(CoversTheWork(p.help, frame, left));
+    EXPECT_TRUE(CoversTheWork(QRect(5, 200, 790, 200), frame, left));
 }
