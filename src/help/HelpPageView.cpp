@@ -245,6 +245,17 @@ HelpPlacement::PageView Of(WndMain& w)
     if (w.ThisScreen == Screen::VerbTestOne || w.ThisScreen == Screen::LinkedOne) v.context = Question(w);
     if (w.ThisScreen == Screen::FreeCrossword || w.ThisScreen == Screen::StandardCrossword) v.context = CrosswordWord(w);
     v.view = View(w);
+    // The small window lies across the whole page, so only how far up and
+    // down the work reaches counts: a page a few pixels wider than the
+    // window, scrolled sideways, leaves it that much past the view's side.
+    const auto across = [&](std::vector<QRect>& rects) {
+        for (QRect& k : rects) {
+            const int left = std::max(k.left(), v.view.left()), right = std::min(k.right(), v.view.right());
+            if (left <= right) k.setCoords(left, k.top(), right, k.bottom());
+        }
+    };
+    across(v.work);
+    across(v.context);
     if (const auto* bar = w.findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly);
         bar && bar->isVisible()) {
         v.scrollUp = bar->value();

@@ -4,6 +4,7 @@
 #include "ui/shell/WindowFit.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace HelpPlacement {
@@ -19,6 +20,10 @@ constexpr int kLeastSmall = 110;
 // window manager takes a title bar): its buttons and two lines, its text
 // scrolling.
 constexpr int kLeastPressed = 70;
+// The last before the window covers the work or a main button: its buttons
+// and one line, where the page at its end leaves no more beside the row
+// being answered and the buttons under it.
+constexpr int kLeastStrip = LeastSmallHeight;
 constexpr int kPane = 200;
 constexpr int kSmallestPane = 150;
 // The column beside the main window: the width it is given room for, and
@@ -127,7 +132,8 @@ std::vector<QRect> Joined(std::vector<QRect> a, const std::vector<QRect>& b)
 // work and its context, then without the context, each at the window's
 // full height, then made shorter down to kLeastSmall, each with the page as
 // it stands and then scrolled a pixel at a time, the nearer way first, as
-// far as it goes; then the same made as short as kLeastPressed. Then with
+// far as it goes; then the same made as short as kLeastPressed; then,
+// without the context, as short as kLeastStrip. Then with
 // the part of the work the view shows, the page as it stands; then the
 // work without the main buttons; then the main buttons alone; the page's
 // upper part when every place covers one. The work must lie within the
@@ -178,8 +184,8 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
     };
     // A place that leaves `keep` and `work` visible, `work` within the view,
     // the page scrolled for it where `scroll` allows.
-    const auto leaving = [&](const std::vector<QRect>& keep, const std::vector<QRect>& work,
-                             bool scroll) -> std::optional<Over> {
+    const auto leaving = [&](const std::vector<QRect>& keep, const std::vector<QRect>& work, bool scroll,
+                             std::initializer_list<int> leasts = {kLeastSmall, kLeastPressed}) -> std::optional<Over> {
         // The page scrolled by `by`: what stays in view, where it then stands.
         std::vector<QRect> rects;
         const auto scrolled = [&](int by) {
@@ -193,7 +199,7 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
             return true;
         };
         const int farthest = !scroll || page.view.isNull() ? 0 : std::max(page.scrollUp, page.scrollDown);
-        for (const int least : {kLeastSmall, kLeastPressed}) {
+        for (const int least : leasts) {
             for (int d = 0; d <= farthest; ++d) {
                 for (int side = 0; side < (d == 0 ? 1 : 2); ++side) {
                     const int by = side == 0 ? d : -d;
@@ -211,6 +217,7 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
         std::optional<Over> o;
         if (!page.context.empty()) o = leaving(page.keep, Joined(page.work, page.context), true);
         if (!o) o = leaving(page.keep, page.work, true);
+        if (!o) o = leaving(page.keep, page.work, true, {kLeastStrip});
         if (!o && !shown.empty()) o = leaving(page.keep, shown, false);
         if (!o) o = leaving({}, page.work, true);
         if (!o && !shown.empty()) o = leaving({}, shown, false);

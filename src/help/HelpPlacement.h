@@ -25,6 +25,12 @@ enum class Kind {
     Small
 };
 
+// The least height the small window is ever made (its buttons and one
+// line of help, its text scrolling): lower than the windows' smallest
+// size otherwise, so that a page scrolled to its end can leave both the
+// row being answered and its buttons visible.
+inline constexpr int LeastSmallHeight = 50;
+
 struct Plan {
     Kind kind = Kind::Docked;
     int pane = 0;   // docked under the main window: 200 or 150 (130 where its page scrolls); else 0
@@ -75,7 +81,8 @@ struct PageView {
 //   else the same made shorter, down to 110 pixels; else the same with the
 //   page scrolled (Plan::scroll) as little as gives such a place; else the
 //   same down to 70 pixels (its buttons and two lines of help); then the
-//   same without the context; then, for work that no scroll brings whole
+//   same without the context; then the same down to 50 pixels (its buttons
+//   and one line); then, for work that no scroll brings whole
 //   into the view, its part in view; then, only where the work and the
 //   main buttons leave no room together, the work alone (a main button can
 //   be scrolled to, a box hidden while typed into cannot be read); else

@@ -530,8 +530,15 @@ TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
         {"room for all: between the question and the row", {QRect(269, 370, 215, 24)}, {QRect(22, 300, 480, 34)}, {QRect(22, 110, 480, 68)}, QRect(5, 198, 790, 97), true, true},
         // 69 pixels above the question, 69 between it and the row, 61 below.
         {"no room with the question: above the row, over the question", {}, {QRect(22, 300, 480, 34)}, {QRect(22, 150, 480, 81)}, QRect(5, 100, 790, 195), false, true},
-        // 40, 86, 36 and 71 pixels between the buttons and the row.
-        {"no room with the buttons: above the row, over a button", {QRect(269, 120, 215, 24), QRect(269, 300, 215, 24)}, {QRect(22, 230, 480, 34)}, {}, QRect(5, 100, 790, 125), true, false},
+        // 70, 56, 46 and 65 pixels (to the screen's bottom) between the
+        // buttons and the row: none holds even the least window (75 with
+        // its frame).
+        {"no room with the buttons: above the row, over a button", {QRect(269, 150, 215, 24), QRect(269, 310, 215, 24)}, {QRect(22, 230, 480, 34)}, {}, QRect(5, 100, 790, 125), true, false},
+        // The one-at-a-time test scrolled to its end: 79 pixels above the
+        // row, 61 between it and the buttons; the least window above it.
+        {"room for the least window only: above the row, clear of the buttons",
+         {QRect(38, 254, 215, 24), QRect(269, 254, 215, 24), QRect(38, 295, 215, 24), QRect(269, 295, 215, 24), QRect(540, 309, 207, 24), QRect(540, 345, 207, 24)},
+         {QRect(22, 159, 480, 34)}, {}, QRect(5, 100, 790, 54), true, true},
         {"a row that only partly shows: its part in view", {QRect(269, 120, 215, 24)}, {QRect(22, 370, 480, 34)}, {}, QRect(5, 164, 790, 200), true, true},
     };
     for (const Small& c : cases) {
