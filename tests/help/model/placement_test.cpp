@@ -538,7 +538,11 @@ TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
         // row, 61 between it and the buttons; the least window above it.
         {"room for the least window only: above the row, clear of the buttons",
          {QRect(38, 254, 215, 24), QRect(269, 254, 215, 24), QRect(38, 295, 215, 24), QRect(269, 295, 215, 24), QRect(540, 309, 207, 24), QRect(540, 345, 207, 24)},
-         {QRect(22, 159, 480, 34)}, {}, QRect(5, 100, 790, 54), true, true},
+         {QRect(22, 159, 480, 34)},
+         {},
+         QRect(5, 100, 790, 54),
+         true,
+         true},
         {"a row that only partly shows: its part in view", {QRect(269, 120, 215, 24)}, {QRect(22, 370, 480, 34)}, {}, QRect(5, 164, 790, 200), true, true},
     };
     for (const Small& c : cases) {
