@@ -189,6 +189,7 @@ Status GetTestDataMain()
     GameBoards& b = Boards();
     b.FromRow = -1;
     b.FromCol = -1;
+    b.WordWorked = -1;
     b.CheckIt.fill(false);
     return {};
 }

@@ -23,6 +23,9 @@ struct GameBoards {
     // Selected cell of the current word-game board, -1 for none.
     int FromRow = -1;
     int FromCol = -1;
+    // Scrambled words: the word of the last click on the board, the one
+    // being worked; -1 before any.
+    int WordWorked = -1;
 };
 
 // The one set of boards of the program.

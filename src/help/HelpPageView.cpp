@@ -1,9 +1,14 @@
 #include "help/HelpPageView.h"
 
+#include "generate/GameBoards.h"
+#include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
 #include "ui/layout/WndMain.h"
 #include "ui/pages/crossword/CrosswordPlay.h"
+#include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/pages/verbtests/QuestionPage.h"
+#include "ui/pages/wordgames/CodeWords.h"
+#include "ui/pages/wordgames/WordGameRules.h"
 #include "ui/shell/Screen.h"
 #include "ui/shell/TopBarLayout.h"
 
@@ -60,63 +65,158 @@ std::vector<QWidget*> MainButtons(WndMain& w)
 // A rectangle of a control's own coordinates on the screen.
 QRect OnScreen(const QWidget* c, const QRect& r) { return r.translated(c->mapToGlobal(QPoint(0, 0))); }
 
-// A test question: the question (a verb test's verb line and tense, a
-// linked question's definition and English) and the row of the box being
-// typed into, its label and score included.
-std::vector<QRect> QuestionWork(WndMain& w)
+// The row of a one-at-a-time test's answer box, its label and score
+// included.
+std::vector<QRect> AnswerRow(WndMain& w)
 {
     const QWidget* box = w.vtEdit(TextBox::Answer);
     if (!box->isVisible()) return {};
     const QuestionLayout::Layout l = QuestionPage::Current(w);
-    const QWidget* canvas = w.vt1Canvas;
     const QRect row(l.leftX, l.answerCell.top(), l.leftW, l.answerCell.height());
-    const QRect answer = OnScreen(canvas, row).united(OnScreen(box));
-    if (w.VerbTests) return {OnScreen(canvas, l.title), answer};
-    const QRect question(QPoint(l.leftX, l.definition.top()), l.translate.bottomRight());
-    return {OnScreen(canvas, question), answer};
+    return {OnScreen(w.vt1Canvas, row).united(OnScreen(box))};
 }
 
-// A puzzle: a crossword's selected word, the cells typing fills; the line
-// of a word search's list the learner has chosen.
+// A one-at-a-time test's question: a verb test's verb line and tense, a
+// linked question's definition and English.
+std::vector<QRect> Question(WndMain& w)
+{
+    if (!w.vtEdit(TextBox::Answer)->isVisible()) return {};
+    const QuestionLayout::Layout l = QuestionPage::Current(w);
+    if (w.VerbTests) return {OnScreen(w.vt1Canvas, l.title)};
+    return {OnScreen(w.vt1Canvas, QRect(QPoint(l.leftX, l.definition.top()), l.translate.bottomRight()))};
+}
+
+// The translation grid's row being answered: that of the box with the
+// keyboard, or, where a button has it, of the box last typed or clicked
+// in, where the keyboard goes back to.
+std::vector<QRect> GridRow(WndMain& w)
+{
+    int r = -1;
+    for (int i = 0; i < TextBox::GridRows; ++i)
+        if (w.focusWidget() == w.vtEdit(i)) r = i;
+    if (r < 0) r = TextBox::IsGridRow(w.SelectedVTRow) ? w.SelectedVTRow : 0;
+    const QWidget* box = w.vtEdit(r);
+    if (!box->isVisible()) return {};
+    // From the row's first column to its answer box.
+    const ClickEdges& e = w.vt2Edges;
+    const QRect row(QPoint(e.colStart[0], int(e.rowStart[std::size_t(r)])),
+                    QPoint(e.colStart[0], int(e.rowStart[std::size_t(r + 1)])));
+    return {OnScreen(w.vt2Canvas, row).united(OnScreen(box))};
+}
+
+// A crossword's cells from (c0, r0) to (c1, r1), on the screen.
+QRect CrosswordCells(WndMain& w, int c0, int r0, int c1, int r1)
+{
+    const ClickEdges& e = w.cw1Edges;
+    return OnScreen(w.cw1Canvas, QRect(QPoint(e.colStart[std::size_t(c0)], int(e.rowStart[std::size_t(r0)])), QPoint(e.colStart[std::size_t(c1 + 1)], int(e.rowStart[std::size_t(r1 + 1)]))));
+}
+
+// The whole of a crossword's selected word, the context of its selected
+// cell.
+std::vector<QRect> CrosswordWord(WndMain& w)
+{
+    const int n = XWords::ThisGridSize;
+    const auto word = CrosswordPlay::SelectedWord();
+    if (w.WordSearch || word.empty() || n <= 0 || n > XWords::MaxCrossSide) return {};
+    const auto [c0, r0] = word.front();
+    const auto [c1, r1] = word.back();
+    return {CrosswordCells(w, c0, r0, c1, r1)};
+}
+
+// A puzzle: a crossword's selected cell, the one typing fills; the line of
+// a word search's list the learner has chosen, and the first letter of a
+// word clicked in its grid, waiting for the click on the last.
 std::vector<QRect> PuzzleWork(WndMain& w)
 {
     const ClickEdges& e = w.cw1Edges;
     const int n = XWords::ThisGridSize;
     const QWidget* canvas = w.cw1Canvas;
+    const int c = w.SelectedCol, r = w.SelectedRow;
+    const bool cell = c >= 0 && r >= 0 && c < n && r < n && n <= XWords::MaxCrossSide;
     if (!w.WordSearch) {
-        const auto word = CrosswordPlay::SelectedWord();
-        if (word.empty() || n <= 0 || n > XWords::MaxCrossSide) return {};
-        const auto [c0, r0] = word.front();
-        const auto [c1, r1] = word.back();
-        const QRect cells(QPoint(e.colStart[std::size_t(c0)], int(e.rowStart[std::size_t(r0)])),
-                          QPoint(e.colStart[std::size_t(c1 + 1)], int(e.rowStart[std::size_t(r1 + 1)])));
-        return {OnScreen(canvas, cells)};
+        if (!cell || CrosswordPlay::SelectedWord().empty()) return {};
+        return {CrosswordCells(w, c, r, c, r)};
     }
+    std::vector<QRect> work;
+    if (WordSearchPlay::StartWaiting() && cell) work.push_back(CrosswordCells(w, c, r, c, r));
     const int line = w.SelectedClueRow;
     const auto first = std::size_t(n + 1);
-    if (line < 0 || n <= 0 || first + 1 >= e.rowStart.size() || e.nCols <= n + 1) return {};
+    if (line < 0 || n <= 0 || first + 1 >= e.rowStart.size() || e.nCols <= n + 1) return work;
     const double pitch = double(e.rowStart[first + 1]) - e.rowStart[first];
-    if (pitch <= 0) return {};
+    if (pitch <= 0) return work;
     const int top = int(e.rowStart[first] + line * pitch);
     const QRect chosen(QPoint(e.colStart[first], top),
                        QPoint(e.colStart[std::size_t(std::min(e.nCols, 50))], int(top + pitch)));
-    return {OnScreen(canvas, chosen)};
+    work.push_back(OnScreen(canvas, chosen));
+    return work;
 }
 
-// What the learner works on, which the small window leaves visible where
-// it can: the question and its answer row on a question page, the word
-// being worked on a puzzle; none elsewhere (the word games are played by
-// clicks on letters, no word being typed into).
+// A word game's work: the word of scrambled words last clicked (its
+// answer and letter rows), the cell selected in the other games (a letter
+// of select letters, an alphabet letter or a legend code of code words, a
+// word of match words); none before the learner has taken one.
+std::vector<QRect> GameWork(WndMain& w)
+{
+    const GameBoards& b = Boards();
+    // A board's cells from left to right and top to bottom, on the screen.
+    const auto cells = [](const QWidget* canvas, int left, int right, float top, float bottom) {
+        return std::vector<QRect>{OnScreen(canvas, QRect(QPoint(left, int(top)), QPoint(right, int(bottom))))};
+    };
+    if (w.ThisScreen == Screen::MatchWords) {
+        const ClickEdges& e = w.wg2Edges;
+        const auto r = std::size_t(b.FromRow), c = std::size_t(b.FromCol);
+        if (b.FromRow < 0 || b.FromRow >= std::min(e.nRows, 30) || b.FromCol < 0 || b.FromCol > 2) return {};
+        return cells(w.wg2Canvas, e.colStart[c], e.colEnd[c], e.rowStart[r], e.rowStart[r + 1]);
+    }
+    const ClickEdges& e = w.wg1Edges;
+    const int columns = std::min(e.nCols, int(e.colStart.size()) - 1);
+    if (w.ThisScreen == Screen::ScrambledWords) {
+        const int k = b.WordWorked;
+        if (k < 0 || k > 5 || columns <= 0) return {};
+        return cells(w.wg1Canvas, e.colStart[0], e.colStart[std::size_t(columns)], e.rowStart[std::size_t(2 * k)],
+                     e.rowEnd[std::size_t(2 * k + 1)]);
+    }
+    const auto r = std::size_t(b.FromRow), c = std::size_t(b.FromCol);
+    if (w.ThisScreen == Screen::SelectLetters) {
+        if (b.FromRow < 0 || b.FromRow > 11 || b.FromCol < 0 || b.FromCol >= columns) return {};
+        return cells(w.wg1Canvas, e.colStart[c], e.colStart[c + 1], e.rowStart[r], e.rowEnd[r]);
+    }
+    if (w.ThisScreen == Screen::CodeWords) {
+        const int nCodes = VerbTestData::nCodes;
+        if (b.FromCol == CodeWords::LegendCol && b.FromRow >= 1 && b.FromRow <= nCodes) {
+            const int rows = WordGameRules::LegendRows(nCodes);
+            const auto pair = std::size_t((b.FromRow - 1) / rows), row = std::size_t((b.FromRow - 1) % rows);
+            return cells(w.wg1Canvas, e.colStart[10 + pair], e.colStart[11 + pair], e.rowStart[10 + row],
+                         e.rowStart[11 + row]);
+        }
+        if (b.FromRow >= 0 && b.FromRow <= 4 && b.FromCol >= 0 && b.FromCol <= 6)
+            return cells(w.wg1Canvas, e.colStart[c], e.colStart[c + 1], e.rowStart[r], e.rowStart[r + 1]);
+    }
+    return {};
+}
+
+// What the learner works in, which the small window never covers: the
+// answer box's row on a test page, a crossword's selected cell, a word
+// search's chosen line, the selected cell or word of a word game; none
+// elsewhere.
 std::vector<QRect> Work(WndMain& w)
 {
     switch (w.ThisScreen) {
     case Screen::VerbTestOne:
     case Screen::LinkedOne:
-        return QuestionWork(w);
+        return AnswerRow(w);
+    case Screen::VerbTestGrid:
+    case Screen::LinkedGrid:
+        return GridRow(w);
     case Screen::FreeCrossword:
     case Screen::StandardCrossword:
     case Screen::WordSearch:
         return PuzzleWork(w);
+    case Screen::ScrambledWords:
+    case Screen::CodeWords:
+    case Screen::SelectLetters:
+    case Screen::MatchWords:
+        return GameWork(w);
     default:
         return {};
     }
@@ -142,7 +242,20 @@ HelpPlacement::PageView Of(WndMain& w)
     for (QWidget* c : MainButtons(w))
         if (c && c->isVisible()) v.keep.push_back(OnScreen(c));
     v.work = Work(w);
+    if (w.ThisScreen == Screen::VerbTestOne || w.ThisScreen == Screen::LinkedOne) v.context = Question(w);
+    if (w.ThisScreen == Screen::FreeCrossword || w.ThisScreen == Screen::StandardCrossword) v.context = CrosswordWord(w);
     v.view = View(w);
+    // The small window lies across the whole page, so only how far up and
+    // down the work reaches counts: a page a few pixels wider than the
+    // window, scrolled sideways, leaves it that much past the view's side.
+    const auto across = [&](std::vector<QRect>& rects) {
+        for (QRect& k : rects) {
+            const int left = std::max(k.left(), v.view.left()), right = std::min(k.right(), v.view.right());
+            if (left <= right) k.setCoords(left, k.top(), right, k.bottom());
+        }
+    };
+    across(v.work);
+    across(v.context);
     if (const auto* bar = w.findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly);
         bar && bar->isVisible()) {
         v.scrollUp = bar->value();

@@ -1,6 +1,7 @@
 #pragma once
 // The page the small help window may lie over: the main window's page
-// panel and the current screen's main buttons, on the screen.
+// panel, the current screen's main buttons and what the learner works in,
+// on the screen.
 
 #include "help/HelpPlacement.h"
 
@@ -10,7 +11,9 @@ namespace HelpPageView {
 
 // The page panel and the buttons a learner needs on the current screen
 // ("Start the test", "Check and continue", the list manager's buttons...),
-// those shown, in screen coordinates.
+// those shown; what the learner works in (the focused answer box's row, a
+// puzzle's selected word, a word game's selected cell or word) and a test's
+// question; the view and how far the page scrolls; in screen coordinates.
 HelpPlacement::PageView Of(WndMain& w);
 
 } // namespace HelpPageView

@@ -4,6 +4,7 @@
 #include "ui/shell/WindowFit.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace HelpPlacement {
@@ -19,6 +20,10 @@ constexpr int kLeastSmall = 110;
 // window manager takes a title bar): its buttons and two lines, its text
 // scrolling.
 constexpr int kLeastPressed = 70;
+// The last before the window covers the work or a main button: its buttons
+// and one line, where the page at its end leaves no more beside the row
+// being answered and the buttons under it.
+constexpr int kLeastStrip = LeastSmallHeight;
 constexpr int kPane = 200;
 constexpr int kSmallestPane = 150;
 // The column beside the main window: the width it is given room for, and
@@ -103,16 +108,36 @@ struct Over {
     int scroll = 0;
 };
 
+// The part of each rectangle that a view shows; those it does not show
+// left out. A null view shows them all.
+std::vector<QRect> ShownIn(const std::vector<QRect>& rects, const QRect& view)
+{
+    if (view.isNull()) return rects;
+    std::vector<QRect> shown;
+    for (const QRect& k : rects)
+        if (const QRect r = k.intersected(view); !r.isEmpty()) shown.push_back(r);
+    return shown;
+}
+
+std::vector<QRect> Joined(std::vector<QRect> a, const std::vector<QRect>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The small window over the page: the first of the page's upper part, the
 // places just below and just above each rectangle to leave visible, and the
 // bottom of the area, that lies within the area below the view's top and
-// covers none of them; tried first with the main buttons and the learner's
-// work and the window's full height, then made shorter down to kLeastSmall,
-// each with the page as it stands and then scrolled a pixel at a time, the
-// nearer way first, as far as it goes; then the same made as short as
-// kLeastPressed; then with the main buttons alone;
-// the page's upper part when every place covers one. The work must lie
-// within the view wherever the page shows it.
+// covers none of them; tried first with the main buttons, the learner's
+// work and its context, then without the context, each at the window's
+// full height, then made shorter down to kLeastSmall, each with the page as
+// it stands and then scrolled a pixel at a time, the nearer way first, as
+// far as it goes; then the same made as short as kLeastPressed; then,
+// without the context, as short as kLeastStrip. Then with
+// the part of the work the view shows, the page as it stands; then the
+// work without the main buttons; then the main buttons alone; the page's
+// upper part when every place covers one. The work must lie within the
+// view wherever the page shows it.
 Over OverThePage(const QRect& main, const QRect& available, const QMargins& frame, const PageView& page)
 {
     const QRect panel = page.panel.isNull() ? main : page.panel;
@@ -157,35 +182,48 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
         }
         return std::nullopt;
     };
-    if (!page.work.empty()) {
+    // A place that leaves `keep` and `work` visible, `work` within the view,
+    // the page scrolled for it where `scroll` allows.
+    const auto leaving = [&](const std::vector<QRect>& keep, const std::vector<QRect>& work, bool scroll,
+                             std::initializer_list<int> leasts = {kLeastSmall, kLeastPressed}) -> std::optional<Over> {
         // The page scrolled by `by`: what stays in view, where it then stands.
-        const auto scrolled = [&](int by, std::vector<QRect>& rects) {
+        std::vector<QRect> rects;
+        const auto scrolled = [&](int by) {
             rects.clear();
-            for (const QRect& k : page.keep) rects.push_back(k.translated(0, -by));
-            for (const QRect& k : page.work) {
+            for (const QRect& k : keep) rects.push_back(k.translated(0, -by));
+            for (const QRect& k : work) {
                 const QRect r = k.translated(0, -by);
                 if (!page.view.isNull() && (r.top() < page.view.top() || r.bottom() > page.view.bottom())) return false;
                 rects.push_back(r);
             }
             return true;
         };
-        std::vector<QRect> rects;
-        const int farthest = page.view.isNull() ? 0 : std::max(page.scrollUp, page.scrollDown);
-        for (const int least : {kLeastSmall, kLeastPressed}) {
+        const int farthest = !scroll || page.view.isNull() ? 0 : std::max(page.scrollUp, page.scrollDown);
+        for (const int least : leasts) {
             for (int d = 0; d <= farthest; ++d) {
                 for (int side = 0; side < (d == 0 ? 1 : 2); ++side) {
                     const int by = side == 0 ? d : -d;
-                    if (by > page.scrollDown || -by > page.scrollUp || !scrolled(by, rects)) continue;
+                    if (by > page.scrollDown || -by > page.scrollUp || !scrolled(by)) continue;
                     if (least == kLeastSmall)
-                        if (const auto help = full(rects)) return {*help, by};
-                    if (const auto help = shorter(rects, least)) return {*help, by};
+                        if (const auto help = full(rects)) return Over{*help, by};
+                    if (const auto help = shorter(rects, least)) return Over{*help, by};
                 }
             }
         }
+        return std::nullopt;
+    };
+    if (!page.work.empty() || !page.context.empty()) {
+        const std::vector<QRect> shown = ShownIn(page.work, page.view);
+        std::optional<Over> o;
+        if (!page.context.empty()) o = leaving(page.keep, Joined(page.work, page.context), true);
+        if (!o) o = leaving(page.keep, page.work, true);
+        if (!o) o = leaving(page.keep, page.work, true, {kLeastStrip});
+        if (!o && !shown.empty()) o = leaving(page.keep, shown, false);
+        if (!o) o = leaving({}, page.work, true);
+        if (!o && !shown.empty()) o = leaving({}, shown, false);
+        if (o) return *o;
     }
-    if (const auto help = full(page.keep)) return {*help, 0};
-    for (const int least : {kLeastSmall, kLeastPressed})
-        if (const auto help = shorter(page.keep, least)) return {*help, 0};
+    if (const auto o = leaving(page.keep, {}, false)) return *o;
     const int outerHeight = kSmallHeight + chrome;
     return {at(std::clamp(ceiling, available.top(), std::max(available.top(), available.bottom() + 1 - outerHeight)),
                kSmallHeight),
@@ -258,13 +296,34 @@ bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const Page
 
 bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page)
 {
-    return Covers(help, smallFrame, page.work);
+    return Covers(help, smallFrame, page.work) || Covers(help, smallFrame, page.context);
 }
 
 bool WorkOutOfView(const PageView& page)
 {
+    const auto out = [&](const QRect& k) { return !page.view.contains(k); };
     return !page.view.isNull()
-        && std::any_of(page.work.begin(), page.work.end(), [&](const QRect& k) { return !page.view.contains(k); });
+        && (std::any_of(page.work.begin(), page.work.end(), out)
+            || std::any_of(page.context.begin(), page.context.end(), out));
+}
+
+PageView AsScrolled(const PageView& page)
+{
+    PageView v = page;
+    v.context = ShownIn(page.context, page.view);
+    if (!page.view.isNull()) {
+        // Work the scroll has cut at the view's edge: its part in view, left
+        // visible where room is found; the main buttons the learner
+        // scrolled to come first.
+        v.work.clear();
+        for (const QRect& k : page.work) {
+            if (page.view.contains(k)) v.work.push_back(k);
+            else if (const QRect r = k.intersected(page.view); !r.isEmpty()) v.context.push_back(r);
+        }
+    }
+    v.scrollUp = 0;
+    v.scrollDown = 0;
+    return v;
 }
 
 namespace {

@@ -25,6 +25,12 @@ enum class Kind {
     Small
 };
 
+// The least height the small window is ever made (its buttons and one
+// line of help, its text scrolling): lower than the windows' smallest
+// size otherwise, so that a page scrolled to its end can leave both the
+// row being answered and its buttons visible.
+inline constexpr int LeastSmallHeight = 50;
+
 struct Plan {
     Kind kind = Kind::Docked;
     int pane = 0;   // docked under the main window: 200 or 150 (130 where its page scrolls); else 0
@@ -36,17 +42,21 @@ struct Plan {
 
 // The page the small window may lie over, on the screen: the page panel
 // (the window below its top bar), the page's main buttons, which it must
-// leave visible, and what the learner works on (a test's question and the
-// row of the box being typed into, a puzzle's selected word), which it
-// leaves visible too wherever it finds room, made shorter for it if need
-// be, the page scrolled for it if nothing else does. A null panel stands
-// for the whole main window. A page that scrolls gives the part of the
-// window it shows in (`view`: the small window stays below its top, and
-// the work must lie within it) and how far it can scroll either way.
+// leave visible, what the learner works in (the answer box with the
+// keyboard and its row, a crossword's selected cell, a word search's
+// chosen line, a word game's selected cell or word), which it never
+// covers, and the work's context (a test's question, the rest of a
+// crossword's selected word), which it leaves visible too wherever it
+// finds room. It is made shorter for them if need be, and the page
+// scrolled for them if nothing else does. A null panel stands for the
+// whole main window. A page that scrolls gives the part of the window it
+// shows in (`view`: the small window stays below its top, and the work
+// must lie within it) and how far it can scroll either way.
 struct PageView {
     QRect panel;
     std::vector<QRect> keep;
     std::vector<QRect> work;
+    std::vector<QRect> context;
     QRect view;         // null: the panel, and no need for the work to lie within it
     int scrollUp = 0;   // how far the page can scroll back towards its top
     int scrollDown = 0; // how far on towards its end
@@ -66,12 +76,17 @@ struct PageView {
 //   page keeps the smallest window's size and scrolls (WindowFit::PlacePage)
 //   while at least 200 pixels of it show;
 // - the small window over the upper part of the page, or the highest place
-//   below or above the page's main buttons and the learner's work that
-//   covers none of them (and leaves the work within the view); else the
-//   same made shorter, down to 110 pixels; else the same with the page
-//   scrolled (Plan::scroll) as little as gives such a place; else the same
-//   down to 70 pixels (its buttons and two lines of help); else the
-//   highest place that covers no main button.
+//   below or above the page's main buttons, the learner's work and its
+//   context that covers none of them (and leaves them within the view);
+//   else the same made shorter, down to 110 pixels; else the same with the
+//   page scrolled (Plan::scroll) as little as gives such a place; else the
+//   same down to 70 pixels (its buttons and two lines of help); then the
+//   same without the context; then the same down to 50 pixels (its buttons
+//   and one line); then, for work that no scroll brings whole
+//   into the view, its part in view; then, only where the work and the
+//   main buttons leave no room together, the work alone (a main button can
+//   be scrolled to, a box hidden while typed into cannot be read); else
+//   the highest place that covers no main button.
 // Where a window manager frames the windows (the title bars and borders
 // around their geometry), the frames are placed within the area too: the
 // main window's title bar takes the place of the margin above it and the
@@ -82,10 +97,17 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
 // Whether a small window at `help` (framed by smallFrame) covers one of
 // the page's main buttons.
 bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page);
-// Whether it covers part of the learner's work.
+// Whether it covers part of the learner's work or of its context.
 bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page);
-// Whether part of the learner's work lies out of the page's view.
+// Whether part of the learner's work or of its context lies out of the
+// page's view.
 bool WorkOutOfView(const PageView& page);
+// The page as the learner has scrolled it, to be left so: the work and
+// the context as far as the view shows them, and no scrolling either way.
+// Work the view's edge cuts (a row touching the edge) is left visible as
+// far as it shows wherever the main buttons leave room for it, as the
+// context is; work wholly in view is never covered.
+PageView AsScrolled(const PageView& page);
 
 // The docked pane for a main window at `main`, placed where it covers no
 // part of the main window: a pane opened under the window (`pane` high)

@@ -1,5 +1,6 @@
 #include "help/HelpWindows.h"
 
+#include "generate/GameBoards.h"
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
 #include "help/HelpPageView.h"
@@ -9,12 +10,15 @@
 #include "help/WndHintsSmall.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
+#include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/shell/HelpHooks.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -66,10 +70,7 @@ void KeepMainButtonsVisible(WndMain* m)
 // be; the page itself is never scrolled back, the scroll is the learner's.
 void FollowTheScroll(WndMain* m)
 {
-    HelpPlacement::PageView view = HelpPageView::Of(*m);
-    std::erase_if(view.work, [&](const QRect& k) { return !view.view.isNull() && !view.view.contains(k); });
-    view.scrollUp = 0;
-    view.scrollDown = 0;
+    const HelpPlacement::PageView view = HelpPlacement::AsScrolled(HelpPageView::Of(*m));
     const QRect small = wndHintsSmall()->geometry();
     if (!HelpPlacement::CoversAMainButton(small, SmallFrame(), view)
         && !HelpPlacement::CoversTheWork(small, SmallFrame(), view))
@@ -87,45 +88,71 @@ void KeepMainButtonsVisibleSoon(WndMain* m)
 }
 
 // What the learner works on changes within a page too: the next question
-// of a test, another word selected in a puzzle. The page's canvases are
-// watched for it as they paint (the learner's scrolling paints them too,
-// and leaves the small window where it is).
+// of a test, another box of the grid taking the keyboard, another word
+// selected in a puzzle, another cell or word taken in a word game. The
+// page's canvases are watched for it as they paint (the learner's
+// scrolling paints them too, and leaves the small window where it is), and
+// the keyboard as it moves.
 class WorkWatch : public QObject {
 public:
     explicit WorkWatch(WndMain* m) : QObject(m), m_(m)
     {
         setObjectName(QStringLiteral("HelpWorkWatch"));
-        m->vt1Canvas->installEventFilter(this);
-        m->cw1Canvas->installEventFilter(this);
+        for (QWidget* canvas : {static_cast<QWidget*>(m->vt1Canvas), static_cast<QWidget*>(m->cw1Canvas),
+                                static_cast<QWidget*>(m->wg1Canvas), static_cast<QWidget*>(m->wg2Canvas)})
+            canvas->installEventFilter(this);
         if (auto* bar = m->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly))
             connect(bar, &QScrollBar::valueChanged, this, [m] {
                 if (SmallHintsShown()) FollowTheScroll(m);
             });
+        connect(qApp, &QApplication::focusChanged, this, [this] {
+            if (SmallHintsShown()) Notice();
+        });
+        // The grid's boxes as they are clicked into (a window not active
+        // has its focus moved without a word).
+        for (int i = 0; i < TextBox::GridRows; ++i) m->vtEdit(i)->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() != QEvent::Paint || !SmallHintsShown()) return false;
-        const XWords::CrosswordSelection& s = XWords::Selection();
-        // A word search's selected cell is where a drag starts, not a word
-        // being worked.
-        const bool cells = !m_->WordSearch;
-        const std::array<int, 7> now = {m_->ThisScreen,
-                                        VerbTestData::ShowTestNo,
-                                        cells ? s.SelectedCol : -1,
-                                        cells ? s.SelectedRow : -1,
-                                        s.SelectedAcross,
-                                        s.SelectedClueCol,
-                                        s.SelectedClueRow};
-        if (now != last_) KeepMainButtonsVisibleSoon(m_);
-        last_ = now;
+        if (!SmallHintsShown()) return false;
+        if (e->type() == QEvent::Paint && !qobject_cast<QLineEdit*>(watched)) Notice();
+        // Once the press has moved the focus.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { Notice(); });
         return false;
     }
 
 private:
+    // The small window looked at again where the work has changed.
+    void Notice()
+    {
+        const XWords::CrosswordSelection& s = XWords::Selection();
+        const GameBoards& b = Boards();
+        // A word search's selected cell is where a drag starts, not a word
+        // being worked, unless it waits for the click on the word's end.
+        const bool cells = !m_->WordSearch || WordSearchPlay::StartWaiting();
+        int box = m_->SelectedVTRow;
+        for (int i = 0; i < TextBox::GridRows; ++i)
+            if (m_->focusWidget() == m_->vtEdit(i)) box = i;
+        const std::array<int, 11> now = {m_->ThisScreen,
+                                         VerbTestData::ShowTestNo,
+                                         cells ? s.SelectedCol : -1,
+                                         cells ? s.SelectedRow : -1,
+                                         s.SelectedAcross,
+                                         s.SelectedClueCol,
+                                         s.SelectedClueRow,
+                                         b.FromRow,
+                                         b.FromCol,
+                                         b.WordWorked,
+                                         box};
+        if (now != last_) KeepMainButtonsVisibleSoon(m_);
+        last_ = now;
+    }
+
     WndMain* m_;
-    std::array<int, 7> last_{};
+    std::array<int, 11> last_{};
 };
 
 void WatchTheWork(WndMain* m)

@@ -33,7 +33,9 @@ HintsWindow::HintsWindow(bool small)
 {
     setWindowTitle(QStringLiteral("Hints"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setMinimumSize(64, 64);
+    // The small window may be made lower, to leave the learner's work
+    // visible (HelpPlacement::LeastSmallHeight).
+    setMinimumSize(64, small ? HelpPlacement::LeastSmallHeight : 64);
     setMaximumSize(32000, 32000);
     QPalette p = palette();
     p.setColor(QPalette::Window, kPage);

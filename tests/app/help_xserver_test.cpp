@@ -378,10 +378,13 @@ private:
         if (!Shown()) return QString();
         QString broken = learnersPlace ? QString() : OffTheScreen(w);
         if (broken.isEmpty()) broken = hidden();
-        if (broken.isEmpty() && SmallHintsShown()
-            && (w->ThisScreen == Screen::VerbTestOne || w->ThisScreen == Screen::LinkedOne)) {
-            const QWidget* box = w->vtEdit(20);
-            if (Outer(wndHintsSmall()).intersects(QRect(box->mapToGlobal(QPoint(0, 0)), box->size())))
+        if (broken.isEmpty() && SmallHintsShown()) {
+            // The box with the keyboard, on a test page or the grid.
+            const QWidget* box = w->focusWidget();
+            const bool typed = w->ThisScreen == Screen::VerbTestOne || w->ThisScreen == Screen::LinkedOne
+                || w->ThisScreen == Screen::VerbTestGrid || w->ThisScreen == Screen::LinkedGrid;
+            if (typed && box && qobject_cast<const QLineEdit*>(box)
+                && Outer(wndHintsSmall()).intersects(QRect(box->mapToGlobal(QPoint(0, 0)), box->size())))
                 broken = QStringLiteral("the small window covers the answer box");
         }
         if (broken.isEmpty() && SmallHintsShown()) {
@@ -816,6 +819,13 @@ private slots:
         QCOMPARE(w->ThisScreen, Screen::LinkedOne);
         helpShowsTheWork(QStringLiteral("linked"));
         if (QTest::currentTestFailed()) return;
+        // The translation grid: the box of its second row, clicked into.
+        startPractice(0, 1);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestGrid);
+        click(w->vtEdit(1));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->vtEdit(1)));
+        helpShowsTheWork(QStringLiteral("grid"));
+        if (QTest::currentTestFailed()) return;
         // The puzzles, help open as they start: a crossword's first word is
         // selected, a word search's first line chosen; then the next words
         // of the crossword, Tab after Tab.
@@ -1128,7 +1138,8 @@ private slots:
     // On the short screen the small window covers none of the one-at-a-time
     // test's buttons wherever the learner scrolls the page, down to its end
     // and back: "Show the answer", which the help page tells a stuck
-    // learner to press, and the others can be reached with help open.
+    // learner to press, and the others can be reached with help open; nor
+    // the answer box, also where it touches the view's edge.
     void theSmallWindowFollowsTheLearnersScroll()
     {
         if (screen != QSize(800, 400)) QSKIP("the short screen shows it");
@@ -1150,6 +1161,11 @@ private slots:
                 if (b->isVisible() && view.intersects(r) && Outer(wndHintsSmall()).intersects(r))
                     under << QStringLiteral("button %1 at %2,%3").arg(i).arg(r.left()).arg(r.top());
             }
+            // The answer box, as much of it as shows, a row at the view's edge too.
+            const QWidget* box = w->vtEdit(TextBox::Answer);
+            const QRect shown = QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).intersected(view);
+            if (!shown.isEmpty() && Outer(wndHintsSmall()).intersects(shown))
+                under << QStringLiteral("the answer box at %1,%2").arg(shown.left()).arg(shown.top());
             return under.join(QStringLiteral(", "));
         };
         std::vector<int> values;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 // Failure messages show a rectangle as x, y, width x height.
@@ -444,21 +445,22 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
     const std::vector<QRect> keep = {QRect(269, 505, 215, 24), QRect(540, 548, 207, 24)};
     struct Small {
         const char* what;
-        int scroll;              // where the page stands when help opens
-        std::vector<QRect> work; // at scroll 0
-        int by;                  // how far help scrolls it
+        int scroll;                 // where the page stands when help opens
+        std::vector<QRect> work;    // at scroll 0
+        std::vector<QRect> context; // at scroll 0
+        int by;                     // how far help scrolls it
         QRect help;
     };
     const Small cases[] = {
-        {"the first person: below its row", 0, {title, answerRow(0)}, 0, QRect(5, 232, 790, 163)},
-        {"the second: below its row, shorter", 0, {title, answerRow(1)}, 0, QRect(5, 266, 790, 129)},
-        {"the fourth: between the question and its row, at its shortest", 0, {title, answerRow(3)}, 0, QRect(5, 198, 790, 77)},
-        {"the last: between the question and its row", 0, {title, answerRow(5)}, 0, QRect(5, 198, 790, 145)},
-        {"scrolled to the end: back up until the question shows", kRange, {title, answerRow(5)}, -173, QRect(5, 168, 790, 145)},
-        {"scrolled part way: back up until the question shows", 150, {title, answerRow(2)}, -120, QRect(5, 270, 790, 125)},
-        {"a crossword's word in the grid's top row: below it", 0, {QRect(300, 100, 200, 31)}, 0, QRect(5, 151, 790, 200)},
-        {"a word near the foot: above it", 0, {QRect(300, 340, 200, 31)}, 0, QRect(5, 100, 790, 200)},
-        {"a down word scrolled half out: scrolled into view, the window below it", 100, {QRect(400, 130, 31, 186)}, -50, QRect(5, 286, 790, 109)},
+        {"the first person: below its row", 0, {answerRow(0)}, {title}, 0, QRect(5, 232, 790, 163)},
+        {"the second: below its row, shorter", 0, {answerRow(1)}, {title}, 0, QRect(5, 266, 790, 129)},
+        {"the fourth: between the question and its row, at its shortest", 0, {answerRow(3)}, {title}, 0, QRect(5, 198, 790, 77)},
+        {"the last: between the question and its row", 0, {answerRow(5)}, {title}, 0, QRect(5, 198, 790, 145)},
+        {"scrolled to the end: back up until the question shows", kRange, {answerRow(5)}, {title}, -173, QRect(5, 168, 790, 145)},
+        {"scrolled part way: back up until the question shows", 150, {answerRow(2)}, {title}, -120, QRect(5, 270, 790, 125)},
+        {"a crossword's word in the grid's top row: below it", 0, {QRect(300, 100, 200, 31)}, {}, 0, QRect(5, 151, 790, 200)},
+        {"a word near the foot: above it", 0, {QRect(300, 340, 200, 31)}, {}, 0, QRect(5, 100, 790, 200)},
+        {"a down word scrolled half out: scrolled into view, the window below it", 100, {QRect(400, 130, 31, 186)}, {}, -50, QRect(5, 286, 790, 109)},
     };
     for (const Small& c : cases) {
         SCOPED_TRACE(c.what);
@@ -469,6 +471,7 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
         page.scrollDown = kRange - c.scroll;
         for (const QRect& k : keep) page.keep.push_back(k.translated(0, -c.scroll));
         for (const QRect& k : c.work) page.work.push_back(k.translated(0, -c.scroll));
+        for (const QRect& k : c.context) page.context.push_back(k.translated(0, -c.scroll));
         const Plan p = PlanHelp(main, area, frame, frame, page);
         EXPECT_EQ(p.kind, Kind::Small);
         EXPECT_EQ(p.main, main);
@@ -479,9 +482,11 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
         PageView after = page;
         for (QRect& k : after.keep) k.translate(0, -p.scroll);
         for (QRect& k : after.work) k.translate(0, -p.scroll);
+        for (QRect& k : after.context) k.translate(0, -p.scroll);
         EXPECT_FALSE(CoversAMainButton(p.help, frame, after));
         EXPECT_FALSE(CoversTheWork(p.help, frame, after));
         for (const QRect& k : after.work) EXPECT_TRUE(view.contains(k)) << k.y();
+        for (const QRect& k : after.context) EXPECT_TRUE(view.contains(k)) << k.y();
         const QRect outer = p.help.marginsAdded(frame);
         EXPECT_TRUE(area.contains(outer));
         EXPECT_GE(outer.top(), view.top());
@@ -498,4 +503,96 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
     const Plan p = PlanHelp(main, area, frame, frame, tall);
     EXPECT_EQ(p.scroll, 0);
     EXPECT_EQ(p.help, QRect(5, 100, 790, 200));
+}
+
+// Where the page leaves no place clear of everything, the small window
+// gives up the work's context first (a test's question), then the main
+// buttons (which the learner can scroll to), never the box, cell or word
+// being worked in. The page here cannot scroll (a view of
+// 315 pixels below the top bar, as at 800 x 400 under a window manager);
+// the least window is 70 high, 95 with its frame.
+TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
+{
+    const QRect area(0, 0, 800, 400);
+    const QRect main(0, 20, 800, 375);
+    const QMargins frame(1, 20, 1, 5);
+    const QRect view(0, 80, 786, 315);
+    struct Small {
+        const char* what;
+        std::vector<QRect> keep;
+        std::vector<QRect> work;
+        std::vector<QRect> context;
+        QRect help;
+        bool keepsTheQuestion;
+        bool keepsTheButtons;
+    };
+    const Small cases[] = {
+        {"room for all: between the question and the row", {QRect(269, 370, 215, 24)}, {QRect(22, 300, 480, 34)}, {QRect(22, 110, 480, 68)}, QRect(5, 198, 790, 97), true, true},
+        // 69 pixels above the question, 69 between it and the row, 61 below.
+        {"no room with the question: above the row, over the question", {}, {QRect(22, 300, 480, 34)}, {QRect(22, 150, 480, 81)}, QRect(5, 100, 790, 195), false, true},
+        // 70, 56, 46 and 65 pixels (to the screen's bottom) between the
+        // buttons and the row: none holds even the least window (75 with
+        // its frame).
+        {"no room with the buttons: above the row, over a button", {QRect(269, 150, 215, 24), QRect(269, 310, 215, 24)}, {QRect(22, 230, 480, 34)}, {}, QRect(5, 100, 790, 125), true, false},
+        // The one-at-a-time test scrolled to its end: 79 pixels above the
+        // row, 61 between it and the buttons; the least window above it.
+        {"room for the least window only: above the row, clear of the buttons",
+         {QRect(38, 254, 215, 24), QRect(269, 254, 215, 24), QRect(38, 295, 215, 24), QRect(269, 295, 215, 24), QRect(540, 309, 207, 24), QRect(540, 345, 207, 24)},
+         {QRect(22, 159, 480, 34)},
+         {},
+         QRect(5, 100, 790, 54),
+         true,
+         true},
+        {"a row that only partly shows: its part in view", {QRect(269, 120, 215, 24)}, {QRect(22, 370, 480, 34)}, {}, QRect(5, 164, 790, 200), true, true},
+    };
+    for (const Small& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageView page;
+        page.panel = QRect(0, 80, 786, 518);
+        page.view = view;
+        page.keep = c.keep;
+        page.work = c.work;
+        page.context = c.context;
+        const Plan p = PlanHelp(main, area, frame, frame, page);
+        EXPECT_EQ(p.kind, Kind::Small);
+        EXPECT_EQ(p.scroll, 0);
+        EXPECT_EQ(p.help, c.help);
+        const QRect outer = p.help.marginsAdded(frame);
+        for (const QRect& k : c.work) EXPECT_FALSE(outer.intersects(k.intersected(view)));
+        EXPECT_EQ(std::none_of(c.context.begin(), c.context.end(), [&](const QRect& k) { return outer.intersects(k); }),
+                  c.keepsTheQuestion);
+        EXPECT_EQ(!CoversAMainButton(p.help, frame, page), c.keepsTheButtons);
+        EXPECT_TRUE(area.contains(outer));
+        EXPECT_GE(outer.top(), view.top());
+    }
+}
+
+// The page as the learner scrolled it: a row touching the view's edge is
+// left visible as much of it as shows, where the main buttons leave room;
+// work wholly in view stays work; work and context out of view are no
+// longer there to leave visible; the page does not scroll.
+TEST(PlanHelp, AScrolledPageKeepsTheWorkAtTheViewsEdge)
+{
+    PageView page;
+    page.view = QRect(0, 80, 786, 315);
+    page.scrollUp = 40;
+    page.scrollDown = 100;
+    page.keep = {QRect(269, 500, 215, 24)};
+    page.work = {QRect(22, 380, 480, 34), QRect(300, 20, 100, 30), QRect(22, 200, 480, 34)};
+    page.context = {QRect(22, 60, 480, 68)};
+    const PageView scrolled = AsScrolled(page);
+    EXPECT_EQ(scrolled.work, (std::vector<QRect>{QRect(22, 200, 480, 34)}));
+    EXPECT_EQ(scrolled.context, (std::vector<QRect>{QRect(22, 80, 480, 48), QRect(22, 380, 480, 15)}));
+    EXPECT_EQ(scrolled.keep, page.keep);
+    EXPECT_EQ(scrolled.scrollUp, 0);
+    EXPECT_EQ(scrolled.scrollDown, 0);
+    // The window placed for it leaves the rows' visible parts clear.
+    PageView one = page;
+    one.work.pop_back();
+    const PageView left = AsScrolled(one);
+    const QMargins frame(1, 20, 1, 5);
+    const Plan p = PlanHelp(QRect(0, 20, 800, 375), QRect(0, 0, 800, 400), frame, frame, left);
+    EXPECT_EQ(p.scroll, 0);
+    EXPECT_FALSE(CoversTheWork(p.help, frame, left));
+    EXPECT_TRUE(CoversTheWork(QRect(5, 200, 790, 200), frame, left));
 }

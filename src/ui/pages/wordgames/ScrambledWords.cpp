@@ -71,6 +71,7 @@ Outcome Click(GameBoards& b, const Answers& a, int row, int col)
     Outcome o;
     if (row < 0 || col < 0 || row > 11) return o;
     const int w = row / 2;
+    b.WordWorked = w;
     const int n = Cells(a, w);
     if (col >= n || Solved(b, a, w)) return o;
 
