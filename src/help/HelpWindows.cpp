@@ -457,6 +457,8 @@ bool ScreenChanged()
     // moves), from the learner's window; the small window at once, unless
     // a mouse button is held.
     Docked* d = State();
+    // What the window did before the change is the learner's.
+    Account();
     if (DockedShown() || MouseButtonHeld()) {
         d->cause = true;
         d->stillLooks = 0;
