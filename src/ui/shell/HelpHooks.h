@@ -20,8 +20,9 @@ void SetMainResized(std::function<void()> resized);
 // while open help has made it shorter, narrower or moved it aside, the one
 // help gives back when it closes.
 void SetGeometryToKeep(std::function<QRect(const QRect& now)> keep);
-// The screen changed its size or work area: open help places itself again
-// and says so (true); with help closed, false.
+// The main window's screen changed its size or work area, or another
+// screen took its place (ScreenWatch): open help places itself again and
+// says so (true); with help closed, false.
 void SetScreenChanged(std::function<bool()> changed);
 // The least height the main window keeps: the smallest window's
 // (WindowFit::MinHeight), unless open help has made it shorter for the
