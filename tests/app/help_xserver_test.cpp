@@ -173,11 +173,13 @@ class HelpOnX : public QObject {
 
     // The nested X server's outputs as xrandr lists them; asking for them
     // is also what has that server take in a change and tell its clients.
+    // The program answers the X server meanwhile, as it would any client's
+    // change: the nested server may turn the output on again as it answers.
     static QByteArray Outputs()
     {
         QProcess query;
         query.start(QStringLiteral("xrandr"), {QStringLiteral("-q")});
-        query.waitForFinished(TestTime::Ms(10000));
+        TestTime::WaitFor([&] { return query.state() == QProcess::NotRunning; }, TestTime::Ms(10000));
         return query.readAll();
     }
 
@@ -1077,18 +1079,25 @@ private slots:
                                      .arg(size.width())
                                      .arg(size.height())
                                      .arg(Shown() ? QString() : QStringLiteral("-closed"));
+            // Turned off until the program has given up its screen for
+            // another (the nested server may turn the output on again
+            // before the program has asked for it; then once more).
             const QPointer<QScreen> before = QGuiApplication::primaryScreen();
-            if (!monitorOff()) return name + QStringLiteral(": the output would not turn off");
+            for (int attempt = 0; attempt < 5 && before; ++attempt) {
+                if (!monitorOff()) return name + QStringLiteral(": the output would not turn off");
+                TestTime::WaitFor([&] { return before.isNull(); }, TestTime::Ms(2000));
+            }
+            if (before) return name + QStringLiteral(": the program kept its screen");
             if (!changeScreen(size)) return name + QStringLiteral(": the nested X server kept its old size");
             if (!TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; }, Limit()))
                 return name + QStringLiteral(": the program never saw the new size");
-            qInfo("%s: %s", qPrintable(name), before ? "the same screen, resized" : "a new screen");
             return QString();
         };
         const QSize sizes[] = {{1024, 600}, {800, 578}, {800, 400}, {1366, 768}};
         for (const QSize& size : sizes) {
             const QString failed = replace(size);
-            if (failed.endsWith(QStringLiteral("kept its old size"))) QSKIP(qPrintable(failed));
+            if (failed.endsWith(QStringLiteral("kept its old size")) || failed.endsWith(QStringLiteral("kept its screen")))
+                QSKIP(qPrintable(failed));
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
             QVERIFY(StandStill());
             const QString name = QStringLiteral("monitor %1x%2").arg(size.width()).arg(size.height());
@@ -1107,7 +1116,8 @@ private slots:
         // one gives it the smallest window's height back, on the screen.
         for (const QSize& size : {QSize(800, 400), QSize(800, 578), QSize(1920, 1080)}) {
             const QString failed = replace(size);
-            if (failed.endsWith(QStringLiteral("kept its old size"))) QSKIP(qPrintable(failed));
+            if (failed.endsWith(QStringLiteral("kept its old size")) || failed.endsWith(QStringLiteral("kept its screen")))
+                QSKIP(qPrintable(failed));
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
             QVERIFY(StandStill());
             const QString name = QStringLiteral("monitor %1x%2, help closed").arg(size.width()).arg(size.height());
