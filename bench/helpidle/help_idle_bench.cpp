@@ -93,8 +93,12 @@ struct Case {
     int height;
 };
 const Case kCases[] = {
-    {"", 1366, 768}, {"openbox", 1366, 768}, {"icewm", 1366, 768}, {"fluxbox", 1366, 768},
-    {"", 800, 400},  {"openbox", 800, 400},
+    {"", 1366, 768},
+    {"openbox", 1366, 768},
+    {"icewm", 1366, 768},
+    {"fluxbox", 1366, 768},
+    {"", 800, 400},
+    {"openbox", 800, 400},
 };
 
 // One case: the share of a core with help closed and with help open, as
