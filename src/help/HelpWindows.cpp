@@ -412,7 +412,9 @@ void Docked::TakeInAMove()
     Account();
     // A maximise is placed for once the window stands still.
     if (d->request.isNull() && Maximised(wndMain())) d->cause = true;
-    if (d->Waiting() || MouseButtonHeld()) d->Watch();
+    // The window system not yet where the toolkit has the window (a move
+    // the program asked for, not yet carried out): looked at until it is.
+    if (d->Waiting() || MouseButtonHeld() || d->seen != wndMain()->geometry()) d->Watch();
 }
 
 } // namespace
@@ -544,8 +546,11 @@ void Look()
         return;
     }
     wndHints()->Follow(d->seen, WindowFrame(m));
-    // Nothing waits: the window's own events wake the looks again.
-    if (!d->Waiting() && !held) d->Stop();
+    // Nothing waits, and the window stands where the toolkit has it (or
+    // has stood still where the window manager keeps it): the window's own
+    // events wake the looks again.
+    const bool settled = d->seen == m->geometry() || d->stillLooks >= Docked::kAnsweredLooks;
+    if (!d->Waiting() && !held && settled) d->Stop();
 }
 
 } // namespace HelpWindows

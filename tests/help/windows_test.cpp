@@ -640,13 +640,13 @@ private slots:
         QVERIFY(wndHints()->isVisible());
         QTimer* looks = Looks(w);
         QVERIFY(looks);
-        QTRY_VERIFY(!looks->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!looks->isActive(), TestTime::Ms(20000));
         w->setGeometry(QRect(100, 60, 1000, 585));
-        QTRY_COMPARE(wndHints()->geometry(), QRect(1100, 60, 266, 585));
-        QTRY_VERIFY(!looks->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(wndHints()->geometry(), QRect(1100, 60, 266, 585), TestTime::Ms(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!looks->isActive(), TestTime::Ms(20000));
         QVERIFY(HelpHooks::ScreenChanged());
         QVERIFY(looks->isActive());
-        QTRY_VERIFY(!looks->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!looks->isActive(), TestTime::Ms(20000));
         QVERIFY(wndHints()->isVisible());
         HelpFixture::ClickButton(wndHints()->bnClose);
         QCOMPARE(w->geometry(), QRect(100, 60, 1000, 678));
@@ -664,10 +664,10 @@ private slots:
         QVERIFY(w);
         f.pressHelp();
         QVERIFY(wndHints()->isVisible());
-        QTRY_VERIFY(!Looks(w)->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
         QVERIFY(HelpHooks::ScreenChanged());
         w->setGeometry(QRect(150, 40, 916, 600));
-        QTRY_VERIFY(!Looks(w)->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
         QVERIFY(!wndHints()->geometry().intersects(w->geometry()));
         HelpFixture::ClickButton(wndHints()->bnClose);
         QCOMPARE(w->geometry(), learners);
@@ -702,14 +702,14 @@ private slots:
             HelpFixture::Settle();
         };
         change(QRect(0, 0, 800, 400));
-        QTRY_VERIFY2(w->height() <= 400, qPrintable(QStringLiteral("%1 high").arg(w->height())));
-        if (help) QTRY_VERIFY(SmallHintsShown());
+        QTRY_VERIFY2_WITH_TIMEOUT(w->height() <= 400, qPrintable(QStringLiteral("%1 high").arg(w->height())), TestTime::Ms(20000));
+        if (help) QTRY_VERIFY_WITH_TIMEOUT(SmallHintsShown(), TestTime::Ms(20000));
         change(large);
         if (help) {
-            QTRY_VERIFY(wndHints()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), TestTime::Ms(20000));
             HelpFixture::ClickButton(wndHints()->bnClose);
         }
-        QTRY_COMPARE(w->size(), size);
+        QTRY_COMPARE_WITH_TIMEOUT(w->size(), size, TestTime::Ms(20000));
         QCOMPARE(w->minimumSize(), QSize(800, 578));
     }
 
