@@ -412,6 +412,9 @@ void Docked::TakeInAMove()
     Account();
     // A maximise is placed for once the window stands still.
     if (d->request.isNull() && Maximised(wndMain())) d->cause = true;
+    // The pane beside the window where the window system has it now: the
+    // event itself may have come before the window system carried it out.
+    wndHints()->Follow(d->seen, WindowFrame(wndMain()));
     // The window system not yet where the toolkit has the window (a move
     // the program asked for, not yet carried out): looked at until it is.
     if (d->Waiting() || MouseButtonHeld() || d->seen != wndMain()->geometry()) d->Watch();
