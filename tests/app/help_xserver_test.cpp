@@ -1202,7 +1202,12 @@ private slots:
         const QPoint last = w->pos();
         click(wndHints()->bnClose);
         QVERIFY(StandStill());
-        QCOMPARE(w->pos(), last);
+        // Where the learner left it, kept within the work area (a task bar
+        // may take the screen's last pixels the window was opened over).
+        const QMargins f = WindowFrame(w);
+        const WindowFit::Geometry kept = WindowFit::ClampToScreen(
+            {last.x() + f.left(), last.y() + f.top(), size.width(), size.height()}, Area(), f);
+        QCOMPARE(w->pos(), QPoint(kept.left - f.left(), kept.top - f.top()));
         QCOMPARE(w->size(), size);
         // Dragged a few pixels above the screen's top with help open: the
         // learner's, and closing help brings it back onto the screen.
