@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -43,12 +44,34 @@ QMargins SmallFrame()
 
 // The small window where a plan puts it, the page scrolled first as far as
 // the plan says, so that what the learner works on comes clear of it.
+// Across, its frame is kept within the work area: the plan puts it within
+// the main window, whose side borders may run past the area's edges.
 void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan)
 {
     if (plan.scroll != 0)
         if (auto* bar = m->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly))
             bar->setValue(bar->value() + plan.scroll);
-    wndHintsSmall()->setGeometry(plan.help);
+    const QRect area = Preferences::ScreenArea();
+    const QMargins frame = SmallFrame();
+    QRect g = plan.help;
+    g.setWidth(std::min(g.width(), area.width() - frame.left() - frame.right()));
+    g.moveLeft(std::clamp(g.left(), area.left() + frame.left(), area.right() - frame.right() - g.width() + 1));
+    wndHintsSmall()->setGeometry(g);
+}
+
+// The small window placed anew for the frame the window manager gives it:
+// it was placed with the main window's frame before it first showed.
+void PlaceSmallWhenFramed(WndMain* m)
+{
+    static QPointer<WndHintsSmall> watched;
+    if (watched == wndHintsSmall()) return;
+    watched = wndHintsSmall();
+    PlaceWhenFramed(watched, [m] {
+        if (!SmallHintsShown()) return;
+        const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(),
+                                                                 WindowFrame(m), SmallFrame(), HelpPageView::Of(*m));
+        if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+    });
 }
 
 // The small window moved off the new screen's main buttons and the
@@ -220,11 +243,32 @@ public:
     // takes out of the maximised state is placed with.
     QMargins frame;
 
-    void Watch() { looks_.start(); }
+    // The looks run only while something waits: a request's answer, a
+    // cause, a mouse button held. Otherwise the main window's own moves and
+    // resizes are taken in as they come (Stirred), and help asks nothing of
+    // the window system.
+    void Watch()
+    {
+        if (!looks_.isActive()) looks_.start();
+    }
     void Stop() { looks_.stop(); }
+    bool Waiting() const { return !request.isNull() || cause; }
 
-    // Looks a few times a second: a window manager's answer, or a frame it
-    // changes, may reach the window with no event the toolkit passes on.
+    // The main window moved, was resized or changed its state: taken in
+    // once the event is done with, several coming together taken in once.
+    void Stirred()
+    {
+        if (stirred_) return;
+        stirred_ = true;
+        QTimer::singleShot(0, this, [this] {
+            stirred_ = false;
+            TakeInAMove();
+        });
+    }
+
+    // Looks a few times a second while something waits: a window manager's
+    // answer, or a frame it changes, may reach the window with no event the
+    // toolkit passes on.
     static constexpr int kLookMs = 100;
     // A window manager that answers otherwise than help asked, or not at
     // all: the window has stood still this many looks since its last move
@@ -233,7 +277,9 @@ public:
     static constexpr int kUnansweredLooks = 10;
 
 private:
-    QTimer looks_;
+    static void TakeInAMove();
+    QTimer looks_{this}; // a child, for the tests to see whether it runs
+    bool stirred_ = false;
 };
 
 Docked* State()
@@ -260,11 +306,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         const QEvent::Type t = e->type();
-        if (t != QEvent::Move && t != QEvent::Resize) return false;
+        if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::WindowStateChange)
+            return false;
         auto* m = qobject_cast<WndMain*>(watched);
         if (!m) return false;
-        if (DockedShown())
+        if (t != QEvent::WindowStateChange && DockedShown())
             wndHints()->Follow(StandsAt(m), WindowFrame(m));
+        if (DockedShown()) State()->Stirred();
         if (t == QEvent::Resize && SmallHintsShown()) KeepMainButtonsVisibleSoon(m);
         return false;
     }
@@ -280,11 +328,13 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, bool unmaximised = false)
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();
         PlaceSmall(m, plan);
+        PlaceSmallWhenFramed(m);
         WatchTheWork(m);
         small->show();
         small->raise();
         wndHints()->hide();
         State()->watching = false;
+        State()->cause = false;
         State()->Stop();
         // Shown or shown again, help opens on the current screen's page.
         small->GetHints(m->ThisScreen);
@@ -379,6 +429,28 @@ void Place(WndMain* m, bool again)
     Open(m, PlanFor(m, Learners().state ? WholeArea(frame) : LearnersOnTheScreen(), frame), unmaximised);
 }
 
+// Help placed again for a cause while it is open, on the current page.
+void PlaceAgain(WndMain* m)
+{
+    Place(m, true);
+    if (DockedShown()) wndHints()->GetHints(m->ThisScreen);
+}
+
+void Docked::TakeInAMove()
+{
+    Docked* d = State();
+    if (!d->watching || !DockedShown()) return;
+    Account();
+    // A maximise is placed for once the window stands still.
+    if (d->request.isNull() && Maximised(wndMain())) d->cause = true;
+    // The pane beside the window where the window system has it now: the
+    // event itself may have come before the window system carried it out.
+    wndHints()->Follow(d->seen, WindowFrame(wndMain()));
+    // The window system not yet where the toolkit has the window (a move
+    // the program asked for, not yet carried out): looked at until it is.
+    if (d->Waiting() || MouseButtonHeld() || d->seen != wndMain()->geometry()) d->Watch();
+}
+
 } // namespace
 
 void Install()
@@ -387,6 +459,10 @@ void Install()
     HelpHooks::SetTurnPage(&TurnOpenHelp);
     HelpHooks::SetMainResized(&FollowTextSize);
     HelpHooks::SetScreenChanged(&ScreenChanged);
+    HelpHooks::SetLeastHeight([] {
+        const int lowered = Learners().lowered;
+        return (State()->watching || SmallHintsShown()) && lowered > 0 ? lowered : WindowFit::MinHeight;
+    });
     HelpHooks::SetGeometryToKeep([](const QRect& now) {
         if (!State()->watching && !SmallHintsShown()) return now;
         Account();
@@ -402,7 +478,7 @@ void OpenHelp()
         // A maximised window gives back the size it had before it was
         // maximised, where the toolkit knows it.
         const QRect normal = Maximised(m) && m->normalGeometry().isValid() ? m->normalGeometry() : m->geometry();
-        KeepLearnersWindow(normal, m->minimumSize());
+        KeepLearnersWindow(normal);
     }
     Place(m, false);
     // Shown or shown again, help opens on the current screen's page.
@@ -413,13 +489,18 @@ bool ScreenChanged()
 {
     if (!DockedShown() && !SmallHintsShown()) return false;
     // Once the window stands still on the new screen (a window manager
-    // moves its windows onto it meanwhile), from the learner's window.
-    if (DockedShown()) {
-        State()->cause = true;
-        State()->stillLooks = 0;
+    // moves its windows onto it meanwhile, which are not the learner's
+    // moves), from the learner's window; the small window at once, unless
+    // a mouse button is held.
+    Docked* d = State();
+    // What the window did before the change is the learner's.
+    Account();
+    if (DockedShown() || MouseButtonHeld()) {
+        d->cause = true;
+        d->stillLooks = 0;
+        d->Watch();
     } else {
-        Place(wndMain(), true);
-        if (DockedShown()) wndHints()->GetHints(wndMain()->ThisScreen);
+        PlaceAgain(wndMain());
     }
     return true;
 }
@@ -454,9 +535,10 @@ void Account()
     } else if (Maximised(m)) {
         // Closing now maximises it again; the look places help for it.
         Learners().state = m->windowState() & kMaximisedStates;
-    } else if (now != before && before.isValid()) {
+    } else if (now != before && before.isValid() && (!d->cause || held)) {
         // The learner's: a new size where it stands; only moved, the
-        // learner's size at the new place.
+        // learner's size at the new place. (While a change of the screen
+        // waits, a move with no button held is the window manager's.)
         LearnersGeometry(HelpPlacement::Wanted(now, before, LearnersGeometry().size()));
         Learners().state = {};
     }
@@ -475,21 +557,34 @@ void Closing()
 void Look()
 {
     Docked* d = State();
+    WndMain* m = wndMain();
+    if (SmallHintsShown()) {
+        // A change of the screen that came with a mouse button held.
+        if (!d->cause || MouseButtonHeld()) return;
+        d->cause = false;
+        d->Stop();
+        PlaceAgain(m);
+        return;
+    }
     if (!d->watching || !DockedShown()) {
         d->Stop();
         return;
     }
-    WndMain* m = wndMain();
     const QRect before = d->seen;
     Account();
     if (d->seen == before) ++d->stillLooks;
     if (d->request.isNull() && Maximised(m)) d->cause = true;
-    if (d->cause && d->request.isNull() && !MouseButtonHeld() && d->stillLooks >= 1) {
-        Place(m, true);
-        if (DockedShown()) wndHints()->GetHints(m->ThisScreen);
+    const bool held = MouseButtonHeld();
+    if (d->cause && d->request.isNull() && !held && d->stillLooks >= 1) {
+        PlaceAgain(m);
         return;
     }
     wndHints()->Follow(d->seen, WindowFrame(m));
+    // Nothing waits, and the window stands where the toolkit has it (or
+    // has stood still where the window manager keeps it): the window's own
+    // events wake the looks again.
+    const bool settled = d->seen == m->geometry() || d->stillLooks >= Docked::kAnsweredLooks;
+    if (!d->Waiting() && !held && settled) d->Stop();
 }
 
 } // namespace HelpWindows

@@ -6,13 +6,14 @@
 // The placement in one sitting: help decides only from where the windows
 // stand on the screen as the window system reports it (StandsAt). It asks
 // for the main window's place once for each cause (the Help button, a
-// maximise, a change of the screen's size or work area) and waits for the
-// window manager's answer. With the pane open a cause waits until no mouse
-// button is held; with the small window open a change of the screen places
-// the window and the small window at once. Whatever
-// the window does after the answer is the learner's, kept while help is
-// open and given back when it closes (help/LearnersWindow). The pane
-// follows the main window's frame wherever it stands.
+// maximise, a change of the screen), and for a cause that comes while help
+// is open never while a mouse button is held, and waits for the window
+// manager's answer; whatever the window does after the answer is the
+// learner's, kept while help is open and given back when it closes
+// (help/LearnersWindow). The pane follows the main window's frame wherever
+// it stands. Help asks the window system anything only while an answer or
+// a cause waits, or a mouse button is held; otherwise it follows the main
+// window's own events.
 
 #include <QRect>
 
@@ -38,25 +39,31 @@ void Install();
 // closes.
 void OpenHelp();
 
-// A change of the screen's size or its work area (a monitor joining or
-// leaving, a task bar): with help open, help placed again as the Help
+// A change of the screen's size or its work area (a resolution change, a
+// task bar), or another screen in its place (a monitor joining, leaving or
+// made the primary one): with help open, help placed again as the Help
 // button places it on the new screen (the small window where the pane no
-// longer fits, and back); true then. False with help closed.
+// longer fits, and back), once no mouse button is held, and for the pane
+// once the main window stands still (a window manager's moves meanwhile
+// are not the learner's); true then. False with help closed.
 bool ScreenChanged();
 
 // Takes in where the main window stands while the pane is open: a window
 // that stands where help asked, or that the window manager answered
 // otherwise (it stood still a while, or the learner took it), ends help's
-// request; any later move or resize is the learner's, kept, and becomes
+// request; any later move or resize is the learner's (but for one with no
+// mouse button held while a change of the screen waits), kept, and becomes
 // the window closing help gives back, and a maximise has closing maximise
-// it again.
+// it again. Run on each move, resize or state change of the main window,
+// and at each look.
 void Account();
 
 // The pane closes: what the learner did taken in (Account), and help's
 // watching of the main window ended.
 void Closing();
 
-// Account, a few times a second while the pane is open (the pane itself
+// Account, ten times a second while something waits (help's request, a
+// cause) or a mouse button is held, and never otherwise (the pane itself
 // follows each move or resize at once); then a cause waiting (a maximise,
 // a change of the screen) places help once more as the Help button does,
 // once the window stands still with no mouse button held; else the pane

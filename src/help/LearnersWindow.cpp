@@ -21,6 +21,7 @@ void SetMainGeometry(const QRect& want)
     // keeping on the screen (WndMain::CheckResize), which each step of the
     // way runs, never takes the lowered size for the learner's.
     const int least = std::min(want.height(), WindowFit::MinHeight);
+    Learners().lowered = least;
     if (least != m->minimumHeight()) m->setMinimumHeight(least);
     QRect g = m->geometry();
     g.setSize(want.size());
@@ -51,11 +52,19 @@ void LearnersGeometry(const QRect& g)
     m->OldLeft = g.left();
 }
 
-void KeepLearnersWindow(const QRect& window, const QSize& least)
+void KeepLearnersWindow(const QRect& window)
 {
     LearnersGeometry(window);
-    Learners() = {{}, least};
+    Learners() = {};
 }
+
+namespace {
+// The smallest window the screen holds now.
+QSize Least(const QWidget* m)
+{
+    return WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(m), WindowFit::MinHeight);
+}
+} // namespace
 
 namespace {
 // The learner's window RestoreMainWindow gave the main window just before
@@ -121,11 +130,9 @@ QRect LearnersOnTheScreen()
     WndMain* m = wndMain();
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(m);
-    const LearnersWindow& learners = Learners();
-    const QSize least = learners.least.isValid() ? learners.least : WindowFit::Smallest(area, frame, WindowFit::MinHeight);
+    const QSize least = Least(m);
     const QRect g = LearnersGeometry();
-    const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area, frame,
-                                                            std::min(least.height(), WindowFit::MinHeight));
+    const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area, frame);
     // Clamped only where it must be: a window within the area stays where
     // it is. One as wide as the area may stand past its edges by a side
     // border (a window manager's, or the two pixels a platform with no
@@ -136,7 +143,8 @@ QRect LearnersOnTheScreen()
         ? g.left() >= area.left() - border && g.right() <= area.right() + border
         : outer.left() >= area.left() && outer.right() <= area.right();
     const bool down = outer.top() >= area.top() && outer.bottom() <= area.bottom();
-    return across && down ? g : QRect(on.left, on.top, on.width, on.height);
+    const bool large = g.width() >= least.width() && g.height() >= least.height();
+    return across && down && large ? g : QRect(on.left, on.top, on.width, on.height);
 }
 
 void RestoreMainWindow()
@@ -146,9 +154,7 @@ void RestoreMainWindow()
     // gives it; any other takes the learner's size and place first, which
     // is also what it comes back to when the learner unmaximises it.
     LearnersWindow& learners = Learners();
-    const QSize least = learners.least.isValid()
-        ? learners.least
-        : WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(m), WindowFit::MinHeight);
+    const QSize least = Least(m);
     const bool maximisedNow = Maximised(m);
     const QRect given = LearnersOnTheScreen();
     if (!maximisedNow) SetMainGeometry(given);

@@ -2,7 +2,9 @@
 // The learner's own main window while help is open: what help made of it
 // for the pane is help's, and closing help gives back the learner's window
 // (WndMain::OldLeft, OldTop, OldWidth, OldHeight), maximised where the
-// learner had it so, with the smallest size it had before help opened.
+// learner had it so, with the smallest size the screen then holds: a window
+// a smaller screen made smaller than that for the while is not the
+// learner's size.
 
 #include <QRect>
 #include <QSize>
@@ -11,20 +13,22 @@
 // What closing help gives back besides the window's geometry.
 struct LearnersWindow {
     Qt::WindowStates state; // maximised or full screen, or none
-    QSize least;            // the smallest size before help opened
+    int lowered = 0;        // the smallest height SetMainGeometry gave it last; 0 before
 };
 LearnersWindow& Learners();
 
-// Help opens on the main window `window` (its size before a maximise),
-// whose smallest size is `least`: that is the learner's window.
-void KeepLearnersWindow(const QRect& window, const QSize& least);
+// Help opens on the main window `window` (its size before a maximise):
+// that is the learner's window.
+void KeepLearnersWindow(const QRect& window);
 // The learner's window: the one closing help gives back.
 QRect LearnersGeometry();
 void LearnersGeometry(const QRect& g);
 
 // The learner's window kept on the screen (a learner's drag or a smaller
-// screen may have left it partly off): one within the area as it is; any
-// other clamped as the window is at start (WindowFit::ClampToScreen).
+// screen may have left it partly off): one within the area, and no smaller
+// than the smallest window the area holds, as it is; any other clamped as
+// the window is at start (WindowFit::ClampToScreen), which gives a window a
+// smaller screen made smaller its smallest size back.
 QRect LearnersOnTheScreen();
 
 // Gives the main window the size of `g`, then its place (two steps, as a
@@ -33,6 +37,7 @@ QRect LearnersOnTheScreen();
 // else back to the smallest window's.
 void SetMainGeometry(const QRect& g);
 // Closing help: gives the main window the learner's window on the screen
-// (LearnersOnTheScreen) and its smallest size; maximised again where the learner had it
-// so, and unmaximised later, it gets the learner's window again.
+// (LearnersOnTheScreen) and the smallest size the screen holds; maximised
+// again where the learner had it so, and unmaximised later, it gets the
+// learner's window again.
 void RestoreMainWindow();

@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -76,7 +77,7 @@ private:
         const QStringList wh = qEnvironmentVariable(kScreenVariable).split(QLatin1Char('x'));
         return QSize(wh.value(0).toInt(), wh.value(1).toInt());
     }();
-    // The window manager by name (openbox, icewm), or none.
+    // The window manager by name (openbox, icewm, fluxbox), or none.
     QString manager = qEnvironmentVariable(kManagerVariable);
     bool managed = !manager.isEmpty();
     // The display whose window holds this resizable screen; empty for a
@@ -178,6 +179,37 @@ private:
             return true;
         }
         return false;
+    }
+
+    // The nested X server's outputs as xrandr lists them; asking for them
+    // is also what has that server take in a change and tell its clients.
+    // The program answers the X server meanwhile, as it would any client's
+    // change: the nested server may turn the output on again as it answers.
+    static QByteArray Outputs()
+    {
+        QProcess query;
+        query.start(QStringLiteral("xrandr"), {QStringLiteral("-q")});
+        TestTime::WaitFor([&] { return query.state() == QProcess::NotRunning; }, TestTime::Ms(10000));
+        return query.readAll();
+    }
+
+    // Turns the nested X server's output off, as a monitor unplugged, which
+    // the program sees as its screen replaced by another; the next
+    // changeScreen turns it on again at the new size.
+    static bool monitorOff()
+    {
+        QByteArray output;
+        for (const QByteArray& line : Outputs().split('\n'))
+            if (line.contains(" connected")) {
+                output = line.left(line.indexOf(' '));
+                break;
+            }
+        if (output.isEmpty()) return false;
+        QProcess off;
+        off.start(QStringLiteral("xrandr"), {QStringLiteral("--output"), QString::fromLatin1(output), QStringLiteral("--off")});
+        const bool done = off.waitForFinished(TestTime::Ms(10000)) && off.exitStatus() == QProcess::NormalExit && off.exitCode() == 0;
+        Outputs();
+        return done;
     }
 
     // The program started with its window saved at the given place and
@@ -396,6 +428,9 @@ private:
                     broken = QStringLiteral("the work at %1,%2 lies out of the page's view").arg(k.left()).arg(k.top());
             }
         }
+        // The small window's frame all within the work area.
+        if (broken.isEmpty() && SmallHintsShown() && !Area().contains(Outer(wndHintsSmall())))
+            broken = QStringLiteral("the small window's frame runs off the screen");
         const bool shorter = w->height() < 578;
         const bool narrower = w->width() < 800;
         const auto* down = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
@@ -481,9 +516,10 @@ private slots:
     {
         learnersPlace = false;
         const QByteArray test(QTest::currentTestFunction());
-        // The resizable screen shows only its change, which needs it.
-        if (!host.isEmpty() && test != "helpFollowsAChangingScreen") QSKIP("the screens of fixed size show it");
-        if (host.isEmpty() && test == "helpFollowsAChangingScreen") QSKIP("a resizable screen shows it");
+        // The resizable screen shows only its changes, which need it.
+        const bool changing = test == "helpFollowsAChangingScreen" || test == "helpFollowsAReplacedMonitor";
+        if (!host.isEmpty() && !changing) QSKIP("the screens of fixed size show it");
+        if (host.isEmpty() && changing) QSKIP("a resizable screen shows it");
         // The screen too short for the pane has tests of its own.
         if (screen == QSize(800, 400) && test != "theSmallWindowLeavesTheWorkVisible"
             && test != "theSmallWindowFollowsTheLearnersScroll")
@@ -1050,6 +1086,76 @@ private slots:
         shot(QStringLiteral("screen-800x578-closed"));
     }
 
+    // A monitor replaced, with help open and then closed: the output turned
+    // off and on again at a new size (one monitor unplugged and another
+    // joining), for which the toolkit reports a new screen. Followed as a
+    // change of the resolution is: help placed again for the new screen
+    // (the small window where no pane fits), the window brought onto it; and
+    // a window a short screen made shorter gets the smallest window's size
+    // back once a screen holds it again.
+    void helpFollowsAReplacedMonitor()
+    {
+        QVERIFY(start(40, 40, 1800, 850));
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        click(w->TopBtn(8));
+        QVERIFY(wndHints()->isVisible());
+        const auto replace = [&](const QSize& size) {
+            const QString name = QStringLiteral("monitor-%1x%2%3")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(Shown() ? QString() : QStringLiteral("-closed"));
+            // Turned off until the program has given up its screen for
+            // another (the nested server may turn the output on again
+            // before the program has asked for it; then once more).
+            const QPointer<QScreen> before = QGuiApplication::primaryScreen();
+            for (int attempt = 0; attempt < 5 && before; ++attempt) {
+                if (!monitorOff()) return name + QStringLiteral(": the output would not turn off");
+                TestTime::WaitFor([&] { return before.isNull(); }, TestTime::Ms(2000));
+            }
+            if (before) return name + QStringLiteral(": the program kept its screen");
+            if (!changeScreen(size)) return name + QStringLiteral(": the nested X server kept its old size");
+            if (!TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; }, Limit()))
+                return name + QStringLiteral(": the program never saw the new size");
+            return QString();
+        };
+        const QSize sizes[] = {{1024, 600}, {800, 578}, {800, 400}, {1366, 768}};
+        for (const QSize& size : sizes) {
+            const QString failed = replace(size);
+            if (failed.endsWith(QStringLiteral("kept its old size")) || failed.endsWith(QStringLiteral("kept its screen")))
+                QSKIP(qPrintable(failed));
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            QVERIFY(StandStill());
+            const QString name = QStringLiteral("monitor %1x%2").arg(size.width()).arg(size.height());
+            const bool small = size.height() < 420;
+            QTRY_VERIFY2_WITH_TIMEOUT(SmallHintsShown() == small && (small || wndHints()->isVisible()),
+                                      qPrintable(name + QStringLiteral(": ") + Look(w)), Limit());
+            QTRY_VERIFY2_WITH_TIMEOUT(ruleBroken().isEmpty(), qPrintable(name + QStringLiteral(": ") + ruleBroken()),
+                                      Limit());
+            QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(name + QStringLiteral(": ") + OffTheScreen(w)), Limit());
+            shot(QStringLiteral("monitor-%1x%2").arg(size.width()).arg(size.height()));
+        }
+        click(Shown()->bnClose);
+        QVERIFY(!Shown());
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
+        // Help closed: a short monitor makes the window shorter; a taller
+        // one gives it the smallest window's height back, on the screen.
+        for (const QSize& size : {QSize(800, 400), QSize(800, 578), QSize(1920, 1080)}) {
+            const QString failed = replace(size);
+            if (failed.endsWith(QStringLiteral("kept its old size")) || failed.endsWith(QStringLiteral("kept its screen")))
+                QSKIP(qPrintable(failed));
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            QVERIFY(StandStill());
+            const QString name = QStringLiteral("monitor %1x%2, help closed").arg(size.width()).arg(size.height());
+            QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(name + QStringLiteral(": ") + OffTheScreen(w)), Limit());
+            const QSize least = WindowFit::Smallest(Area(), WindowFrame(w));
+            QTRY_VERIFY2_WITH_TIMEOUT(w->width() >= least.width() && w->height() >= least.height(),
+                                      qPrintable(name + QStringLiteral(": ") + Look(w)), Limit());
+            QCOMPARE(StandsAt(w).size(), w->size());
+            shot(QStringLiteral("monitor-%1x%2-closed").arg(size.width()).arg(size.height()));
+        }
+    }
+
     // The learner drags the main window's bottom-right corner larger with
     // help open, pausing mid-way: the window keeps the size the drag gave
     // it, the program's record of it is where the X server has it (its page
@@ -1122,7 +1228,12 @@ private slots:
         const QPoint last = w->pos();
         click(wndHints()->bnClose);
         QVERIFY(StandStill());
-        QCOMPARE(w->pos(), last);
+        // Where the learner left it, kept within the work area (a task bar
+        // may take the screen's last pixels the window was opened over).
+        const QMargins f = WindowFrame(w);
+        const WindowFit::Geometry kept = WindowFit::ClampToScreen(
+            {last.x() + f.left(), last.y() + f.top(), size.width(), size.height()}, Area(), f);
+        QCOMPARE(w->pos(), QPoint(kept.left - f.left(), kept.top - f.top()));
         QCOMPARE(w->size(), size);
         // Dragged a few pixels above the screen's top with help open: the
         // learner's, and closing help brings it back onto the screen.
@@ -1210,7 +1321,7 @@ struct XCase {
     const char* name;
     int width;
     int height;
-    const char* manager; // openbox, icewm, or none ("")
+    const char* manager; // openbox, icewm, fluxbox, or none ("")
     bool resizable;      // a screen whose size changes (RandR)
 };
 
@@ -1259,8 +1370,8 @@ TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
 }
 
 // Each screen without a window manager and under openbox; the screens
-// learners meet most, and the ones help changes its kind on, under IceWM
-// too, whose task bar takes part of the screen.
+// learners meet most, and the ones help changes its kind on, under IceWM,
+// whose task bar takes part of the screen, and fluxbox too.
 const XCase kCases[] = {
     {"640x480-bare", 640, 480, "", false},
     {"640x480-openbox", 640, 480, "openbox", false},
@@ -1283,9 +1394,15 @@ const XCase kCases[] = {
     {"800x400-bare", 800, 400, "", false},
     {"800x400-openbox", 800, 400, "openbox", false},
     {"800x400-icewm", 800, 400, "icewm", false},
+    {"800x400-fluxbox", 800, 400, "fluxbox", false},
+    {"800x578-fluxbox", 800, 578, "fluxbox", false},
+    {"1024x600-fluxbox", 1024, 600, "fluxbox", false},
+    {"1366x768-fluxbox", 1366, 768, "fluxbox", false},
+    {"1920x1080-fluxbox", 1920, 1080, "fluxbox", false},
     {"resizable-bare", 1920, 1080, "", true},
     {"resizable-openbox", 1920, 1080, "openbox", true},
     {"resizable-icewm", 1920, 1080, "icewm", true},
+    {"resizable-fluxbox", 1920, 1080, "fluxbox", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, HelpOnXServer, ::testing::ValuesIn(kCases), XServerRun::CaseName());

@@ -8,9 +8,12 @@
 #include "generate/VerbTestData.h"
 #include "ui/pages/verbtests/QuestionPage.h"
 #include "ui/shell/Graphics.h"
+#include "ui/shell/HelpHooks.h"
 #include "ui/shell/Screen.h"
 
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -615,6 +618,99 @@ private slots:
                  closed);
         HelpFixture::ClickButton(docked->bnClose);
         QCOMPARE(w->geometry(), closed);
+    }
+
+    // The looks that wait for the window manager's answers: running only
+    // while help waits for one, or for the window to stand still after a
+    // change of the screen; null where help has not opened yet.
+    static QTimer* Looks(WndMain* w)
+    {
+        auto* docked = w->findChild<QObject*>(QStringLiteral("HelpDocked"), Qt::FindDirectChildrenOnly);
+        return docked ? docked->findChild<QTimer*>() : nullptr;
+    }
+
+    // The pane open and untouched asks nothing of the window system: no
+    // looks run. A learner's move is taken in from the window's own event;
+    // a change of the screen runs the looks until help is placed again.
+    void openHelpLooksOnlyWhileSomethingWaits()
+    {
+        WndMain* w = f.start(QRect(0, 0, 1366, 768), 183, 45, 1000, 678);
+        QVERIFY(w);
+        f.pressHelp();
+        QVERIFY(wndHints()->isVisible());
+        QTimer* looks = Looks(w);
+        QVERIFY(looks);
+        QTRY_VERIFY_WITH_TIMEOUT(!looks->isActive(), TestTime::Ms(20000));
+        w->setGeometry(QRect(100, 60, 1000, 585));
+        QTRY_COMPARE_WITH_TIMEOUT(wndHints()->geometry(), QRect(1100, 60, 266, 585), TestTime::Ms(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!looks->isActive(), TestTime::Ms(20000));
+        QVERIFY(HelpHooks::ScreenChanged());
+        QVERIFY(looks->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!looks->isActive(), TestTime::Ms(20000));
+        QVERIFY(wndHints()->isVisible());
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QCOMPARE(w->geometry(), QRect(100, 60, 1000, 678));
+    }
+
+    // The window manager answering a change of the screen moves and resizes
+    // the main window before help places itself again: not the learner's
+    // doing, so closing help gives back the learner's window, not the one
+    // help made nor the manager's.
+    void aWindowManagersAnswerToAChangeOfTheScreenIsNotTheLearners()
+    {
+        const QRect learners(183, 45, 1000, 678);
+        WndMain* w = f.start(QRect(0, 0, 1366, 768), learners.left(), learners.top(), learners.width(),
+                             learners.height());
+        QVERIFY(w);
+        f.pressHelp();
+        QVERIFY(wndHints()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        QVERIFY(HelpHooks::ScreenChanged());
+        w->setGeometry(QRect(150, 40, 916, 600));
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        QVERIFY(!wndHints()->geometry().intersects(w->geometry()));
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QCOMPARE(w->geometry(), learners);
+    }
+
+    // A screen shorter than the smallest window makes the window shorter
+    // only while it is so: on a larger screen again, the window gets back
+    // the size it had before (no smaller than the smallest window), with
+    // help closed all the while, or open over the change and closed after.
+    void aWindowAShortScreenShrankGetsItsSizeBack_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("help");
+        QTest::newRow("smallest, help closed") << QSize(800, 578) << false;
+        QTest::newRow("larger, help closed") << QSize(1000, 678) << false;
+        QTest::newRow("smallest, help open") << QSize(800, 578) << true;
+        QTest::newRow("larger, help open") << QSize(1000, 678) << true;
+    }
+
+    void aWindowAShortScreenShrankGetsItsSizeBack()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, help);
+        const QRect large(0, 0, 1366, 768);
+        WndMain* w = f.start(large, 183, 45, size.width(), size.height());
+        QVERIFY(w);
+        if (help) f.pressHelp();
+        // What the window watches of its screen, told of each change.
+        const auto change = [&](const QRect& area) {
+            f.screen = area;
+            emit w->screen()->availableGeometryChanged(area);
+            HelpFixture::Settle();
+        };
+        change(QRect(0, 0, 800, 400));
+        QTRY_VERIFY2_WITH_TIMEOUT(w->height() <= 400, qPrintable(QStringLiteral("%1 high").arg(w->height())), TestTime::Ms(20000));
+        if (help) QTRY_VERIFY_WITH_TIMEOUT(SmallHintsShown(), TestTime::Ms(20000));
+        change(large);
+        if (help) {
+            QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), TestTime::Ms(20000));
+            HelpFixture::ClickButton(wndHints()->bnClose);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w->size(), size, TestTime::Ms(20000));
+        QCOMPARE(w->minimumSize(), QSize(800, 578));
     }
 
     // While help has made the window smaller, the options page shows the

@@ -1,5 +1,7 @@
 #include "ui/shell/HelpHooks.h"
 
+#include "ui/shell/WindowFit.h"
+
 namespace HelpHooks {
 
 namespace {
@@ -28,6 +30,11 @@ std::function<bool()>& Changed()
     static std::function<bool()> f;
     return f;
 }
+std::function<int()>& Least()
+{
+    static std::function<int()> f;
+    return f;
+}
 } // namespace
 
 void SetOpenHelp(std::function<void()> open) { Open() = std::move(open); }
@@ -35,6 +42,7 @@ void SetTurnPage(std::function<void(int)> turn) { Turn() = std::move(turn); }
 void SetMainResized(std::function<void()> resized) { Resized() = std::move(resized); }
 void SetGeometryToKeep(std::function<QRect(const QRect&)> keep) { Keep() = std::move(keep); }
 void SetScreenChanged(std::function<bool()> changed) { Changed() = std::move(changed); }
+void SetLeastHeight(std::function<int()> least) { Least() = std::move(least); }
 
 void OpenHelp()
 {
@@ -59,6 +67,11 @@ QRect GeometryToKeep(const QRect& now)
 bool ScreenChanged()
 {
     return Changed() && Changed()();
+}
+
+int LeastHeight()
+{
+    return Least() ? Least()() : WindowFit::MinHeight;
 }
 
 } // namespace HelpHooks

@@ -20,14 +20,20 @@ void SetMainResized(std::function<void()> resized);
 // while open help has made it shorter, narrower or moved it aside, the one
 // help gives back when it closes.
 void SetGeometryToKeep(std::function<QRect(const QRect& now)> keep);
-// The screen changed its size or work area: open help places itself again
-// and says so (true); with help closed, false.
+// The main window's screen changed its size or work area, or another
+// screen took its place (ScreenWatch): open help places itself again and
+// says so (true); with help closed, false.
 void SetScreenChanged(std::function<bool()> changed);
+// The least height the main window keeps: the smallest window's
+// (WindowFit::MinHeight), unless open help has made it shorter for the
+// while. A screen too small for it lowers it only while the screen is so.
+void SetLeastHeight(std::function<int()> least);
 
 void OpenHelp();
 void TurnPage(int screen);
 void MainResized();
 QRect GeometryToKeep(const QRect& now);
 bool ScreenChanged();
+int LeastHeight();
 
 } // namespace HelpHooks

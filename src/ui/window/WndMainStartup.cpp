@@ -8,6 +8,7 @@
 #include "ui/shell/ControlsReady.h"
 #include "ui/shell/HelpHooks.h"
 #include "ui/shell/PagePanels.h"
+#include "ui/shell/ScreenWatch.h"
 #include "ui/shell/StartupBuild.h"
 #include "ui/shell/TextBoxes.h"
 #include "ui/shell/TopBarLayout.h"
@@ -20,7 +21,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
+
+#include <memory>
 
 namespace {
 // Page of the page panel for each screen up to the verb search, in the
@@ -52,9 +56,10 @@ void WndMain::Pages_Open()
 {
     // The settings store reads the window's geometry when it saves, and
     // shows its messages within the window. It has no screen of its own: the
-    // first-run size comes from the desktop's working area.
-    Preferences::SetDesktopAreaSource([] {
-        const QScreen* screen = QGuiApplication::primaryScreen();
+    // first-run size comes from the desktop's working area, that of the
+    // screen the window stands on (the primary one before it is shown).
+    Preferences::SetDesktopAreaSource([window = QPointer<WndMain>(this)] {
+        const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
         return screen ? screen->availableGeometry() : QRect();
     });
     // Not the size and place open help has given the window for a while.
@@ -90,29 +95,30 @@ void WndMain::Event_Open()
     const bool sizeKept = size() == QSize(target.width, target.height);
     CheckResize();
     // The window as it stands brought onto the work area, frame and all;
-    // a maximised one is the window manager's.
-    const auto onTheScreen = [this] {
+    // a maximised one is the window manager's. One a smaller screen made
+    // smaller gets its size before back where the screen holds it.
+    const auto forced = std::make_shared<ForcedSize>();
+    const auto onTheScreen = [this, forced] {
         if (Maximised(this)) return;
         const QRect now = geometry();
-        Preferences::FormHeight = now.height();
-        Preferences::FormWidth = now.width();
+        const QSize wanted = forced->Wanted(now.size());
+        Preferences::FormHeight = wanted.height();
+        Preferences::FormWidth = wanted.width();
         Preferences::FormTop = now.top();
         Preferences::FormLeft = now.left();
         CheckResize();
+        forced->Placed(wanted, size());
     };
     // A window manager frames the window only once it is on the screen:
     // then it is placed again.
     PlaceWhenFramed(this, onTheScreen);
-    // A screen that changes its size or work area (a monitor joining or
-    // leaving, a task bar): open help places itself again; else the window
-    // is brought onto the new work area as at start.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const auto changed = [onTheScreen] {
-            if (!HelpHooks::ScreenChanged()) onTheScreen();
-        };
-        connect(screen, &QScreen::geometryChanged, this, changed);
-        connect(screen, &QScreen::availableGeometryChanged, this, changed);
-    }
+    // The window's screen changing its size or work area, or another
+    // screen taking its place (a monitor joining, leaving or made the
+    // primary one): open help places itself again; else the window is
+    // brought onto the new work area as at start.
+    WatchScreens(this, [onTheScreen] {
+        if (!HelpHooks::ScreenChanged()) onTheScreen();
+    });
     // The controls of the pages not shown at start, if the window left them
     // for later: right after the window's first paint, a page at a time.
     ControlsReady::CreateAfterFirstPaint(this);
