@@ -4,14 +4,19 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <string_view>
+
 namespace Orthography {
 
 namespace {
 
-bool IsOpen(QChar c) { return QStringView(u"aeoáéó").contains(c); }
-bool IsClosed(QChar c) { return QStringView(u"iuíúü").contains(c); }
+// Looked up as plain UTF-16 text: the table build asks these of every letter.
+bool Among(std::u16string_view letters, QChar c) { return letters.find(c.unicode()) != std::u16string_view::npos; }
+bool IsOpen(QChar c) { return Among(u"aeoáéó", c); }
+bool IsClosed(QChar c) { return Among(u"iuíúü", c); }
 bool IsVowel(QChar c) { return IsOpen(c) || IsClosed(c); }
-bool IsAccented(QChar c) { return QStringView(u"áéíóú").contains(c); }
+bool IsAccented(QChar c) { return Among(u"áéíóú", c); }
 bool IsAccentedClosed(QChar c) { return c == u'í' || c == u'ú'; }
 
 // Two vowels side by side that the rules part into two syllables.
@@ -57,7 +62,9 @@ const SeEnding kSeEndings[] = {
 
 int Syllables(const QString& word)
 {
-    const QString w = word.toLower();
+    // Most words come in lower case: taken as they are, without a copy.
+    const bool upper = std::any_of(word.begin(), word.end(), [](QChar c) { return c.isUpper(); });
+    const QString w = upper ? word.toLower() : word;
     int count = 0;
     QChar previous; // the vowel before, null after a consonant
     for (qsizetype i = 0; i < w.size(); ++i) {
@@ -93,6 +100,10 @@ QString CurrentWord(const QString& word)
 
 QString CurrentSpelling(const QString& text)
 {
+    // Most forms are plain ASCII, no accent among them: nothing to part
+    // into words (the table build passes every form through here).
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return text;
+    if (!text.contains(QLatin1Char(' '))) return CurrentWord(text);
     QStringList words = text.split(QLatin1Char(' '));
     for (QString& w : words) w = CurrentWord(w);
     return words.join(QLatin1Char(' '));
