@@ -451,6 +451,9 @@ void Docked::TakeInAMove()
     if (d->Waiting() || MouseButtonHeld() || d->seen != wndMain()->geometry()) d->Watch();
 }
 
+// Account with the main window standing at `now`.
+void AccountFrom(const QRect& now);
+
 } // namespace
 
 void Install()
@@ -493,8 +496,11 @@ bool ScreenChanged()
     // moves), from the learner's window; the small window at once, unless
     // a mouse button is held.
     Docked* d = State();
-    // What the window did before the change is the learner's.
-    Account();
+    // What the window did before the change is the learner's: as far as its
+    // events have come in, not where the X server has it now, since a window
+    // manager may already have moved it for the new screen (its move comes
+    // in after this change, and is not the learner's).
+    AccountFrom(wndMain()->geometry());
     if (DockedShown() || MouseButtonHeld()) {
         d->cause = true;
         d->stillLooks = 0;
@@ -507,10 +513,16 @@ bool ScreenChanged()
 
 void Account()
 {
+    if (State()->watching) AccountFrom(StandsAt(wndMain()));
+}
+
+namespace {
+
+void AccountFrom(const QRect& now)
+{
     Docked* d = State();
     if (!d->watching) return;
     WndMain* m = wndMain();
-    const QRect now = StandsAt(m);
     const bool held = MouseButtonHeld();
     if (now != d->seen) {
         d->stillLooks = 0;
@@ -543,6 +555,8 @@ void Account()
         Learners().state = {};
     }
 }
+
+} // namespace
 
 void Closing()
 {

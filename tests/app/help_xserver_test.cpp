@@ -517,7 +517,8 @@ private slots:
         learnersPlace = false;
         const QByteArray test(QTest::currentTestFunction());
         // The resizable screen shows only its changes, which need it.
-        const bool changing = test == "helpFollowsAChangingScreen" || test == "helpFollowsAReplacedMonitor";
+        const bool changing = test == "helpFollowsAChangingScreen" || test == "helpFollowsAReplacedMonitor"
+            || test == "closingAfterAScreenChangeGivesBackTheLearnersWindow";
         if (!host.isEmpty() && !changing) QSKIP("the screens of fixed size show it");
         if (host.isEmpty() && changing) QSKIP("a resizable screen shows it");
         // The screen too short for the pane has tests of its own.
@@ -1153,6 +1154,45 @@ private slots:
                                       qPrintable(name + QStringLiteral(": ") + Look(w)), Limit());
             QCOMPARE(StandsAt(w).size(), w->size());
             shot(QStringLiteral("monitor-%1x%2-closed").arg(size.width()).arg(size.height()));
+        }
+    }
+
+    // Help open beside a window it had to make narrower, the screen grown
+    // and shrunk back: the window manager's answers to each change and
+    // help's new places are none of them the learner's, so closing help on
+    // either screen gives back the window the learner had.
+    void closingAfterAScreenChangeGivesBackTheLearnersWindow()
+    {
+        if (!changeScreen({1366, 768})) {
+            stoppedShort = true;
+            QSKIP("the nested X server kept its old size for 1366x768");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768), Limit());
+        QVERIFY(start(361, 59, 1000, 640));
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        const QRect learners = StandsAt(w);
+        for (const QSize& size : {QSize(1920, 1080), QSize(1366, 768)}) {
+            const QString name = QStringLiteral("closed at %1x%2").arg(size.width()).arg(size.height());
+            click(w->TopBtn(8));
+            QVERIFY(wndHints()->isVisible());
+            QTRY_VERIFY2_WITH_TIMEOUT(ruleBroken().isEmpty(), qPrintable(ruleBroken()), Limit());
+            QVERIFY(StandStill());
+            if (!changeScreen(size)) {
+                stoppedShort = true;
+                QSKIP(qPrintable(QStringLiteral("the nested X server kept its old size for %1").arg(name)));
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->geometry().size(), size, Limit());
+            QVERIFY(StandStill());
+            QTRY_VERIFY2_WITH_TIMEOUT(ruleBroken().isEmpty(), qPrintable(name + QStringLiteral(": ") + ruleBroken()),
+                                      Limit());
+            click(wndHints()->bnClose);
+            QVERIFY(!Shown());
+            QVERIFY(StandStill());
+            QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == learners,
+                                      qPrintable(name + QStringLiteral(": the learner's window was %1,%2 %3x%4; %5").arg(learners.left()).arg(learners.top()).arg(learners.width()).arg(learners.height()).arg(Look(w))),
+                                      Limit());
+            shot(QStringLiteral("given-back-") + name.mid(10));
         }
     }
 
