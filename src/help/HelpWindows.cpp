@@ -118,15 +118,15 @@ void KeepMainButtonsVisibleSoon(WndMain* m)
 // the keyboard as it moves.
 class WorkWatch : public QObject {
 public:
-    explicit WorkWatch(WndMain* m) : QObject(m), m_(m)
+    explicit WorkWatch(WndMain* m) : QObject(m), window_(m)
     {
         setObjectName(QStringLiteral("HelpWorkWatch"));
         for (QWidget* canvas : {static_cast<QWidget*>(m->vt1Canvas), static_cast<QWidget*>(m->cw1Canvas),
                                 static_cast<QWidget*>(m->wg1Canvas), static_cast<QWidget*>(m->wg2Canvas)})
             canvas->installEventFilter(this);
         if (auto* bar = m->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly))
-            connect(bar, &QScrollBar::valueChanged, this, [m] {
-                if (SmallHintsShown()) FollowTheScroll(m);
+            connect(bar, &QScrollBar::valueChanged, this, [this] {
+                if (WndMain* main = Main(); main && SmallHintsShown()) FollowTheScroll(main);
             });
         connect(qApp, &QApplication::focusChanged, this, [this] {
             if (SmallHintsShown()) Notice();
@@ -148,18 +148,24 @@ protected:
     }
 
 private:
+    // The main window; null once its own part is destroyed (the focus
+    // leaves it, and its children go, while the QWidget part closes).
+    WndMain* Main() const { return qobject_cast<WndMain*>(window_); }
+
     // The small window looked at again where the work has changed.
     void Notice()
     {
+        WndMain* m = Main();
+        if (!m) return;
         const XWords::CrosswordSelection& s = XWords::Selection();
         const GameBoards& b = Boards();
         // A word search's selected cell is where a drag starts, not a word
         // being worked, unless it waits for the click on the word's end.
-        const bool cells = !m_->WordSearch || WordSearchPlay::StartWaiting();
-        int box = m_->SelectedVTRow;
+        const bool cells = !m->WordSearch || WordSearchPlay::StartWaiting();
+        int box = m->SelectedVTRow;
         for (int i = 0; i < TextBox::GridRows; ++i)
-            if (m_->focusWidget() == m_->vtEdit(i)) box = i;
-        const std::array<int, 11> now = {m_->ThisScreen,
+            if (m->focusWidget() == m->vtEdit(i)) box = i;
+        const std::array<int, 11> now = {m->ThisScreen,
                                          VerbTestData::ShowTestNo,
                                          cells ? s.SelectedCol : -1,
                                          cells ? s.SelectedRow : -1,
@@ -170,11 +176,11 @@ private:
                                          b.FromCol,
                                          b.WordWorked,
                                          box};
-        if (now != last_) KeepMainButtonsVisibleSoon(m_);
+        if (now != last_) KeepMainButtonsVisibleSoon(m);
         last_ = now;
     }
 
-    WndMain* m_;
+    QWidget* window_;
     std::array<int, 11> last_{};
 };
 
