@@ -45,7 +45,8 @@ void OpenHelp();
 // button places it on the new screen (the small window where the pane no
 // longer fits, and back), once no mouse button is held, and for the pane
 // once the main window stands still (a window manager's moves meanwhile
-// are not the learner's); true then. False with help closed.
+// are not the learner's, nor one it made before the change reached the
+// program); true then. False with help closed.
 bool ScreenChanged();
 
 // Takes in where the main window stands while the pane is open: a window
