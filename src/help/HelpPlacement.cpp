@@ -359,12 +359,11 @@ QRect PaneBeside(const QRect& main, int pane, int column, const QRect& available
 QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame)
 {
     // Wherever the window stands, the pane stays on the screen: moved
-    // across where it runs past an edge by more than the window's side
-    // border (a window as wide as the screen has its borders past the
-    // edges, and the pane under it stays with it), no wider than the screen.
+    // across where it runs past an edge, no wider than the screen (under a
+    // window as wide as the screen, whose borders lie past its edges, only
+    // the pane's own borders may).
     const QRect r = PaneBeside(main, pane, column, available, mainFrame);
-    const int border = std::max({0, mainFrame.left(), mainFrame.right()});
-    if (r.left() >= available.left() - border && r.right() <= available.right() + border) return r;
+    if (r.left() >= available.left() && r.right() <= available.right()) return r;
     const int width = std::min(r.width(), available.width());
     const int left = std::clamp(r.left(), available.left(), available.right() + 1 - width);
     return QRect(left, r.top(), width, r.height());

@@ -105,7 +105,7 @@ TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
         {"beside, frame to frame", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), Kind::Docked, 0, 222,
          QRect(1, 20, 800, 578), QRect(802, 0, 222, 600)},
         {"the page scrolls, the pane below the bottom edge", QRect(1, 20, 800, 578), QRect(0, 0, 800, 578),
-         Kind::Docked, 130, 0, QRect(1, 20, 800, 412), QRect(1, 437, 800, 130)},
+         Kind::Docked, 130, 0, QRect(1, 20, 800, 412), QRect(0, 437, 800, 130)},
         {"small, over the page", QRect(1, 20, 800, 578), QRect(0, 0, 800, 400), Kind::Small, 0, 0,
          QRect(1, 20, 800, 578), QRect(6, 40, 790, 200)},
     };
@@ -261,6 +261,10 @@ TEST(PlacePane, ThePaneNeverCoversTheWindowWhereverItStands)
         // on it, moved across.
         {"window past the right edge", QRect(900, 100, 1000, 678), 200, 0, kFrame, QRect(600, 783, 1000, 200)},
         {"window past the left edge", QRect(-300, 100, 1000, 678), 200, 0, {}, QRect(0, 778, 1000, 200)},
+        // As wide as the screen and moved in by its border: the pane stays
+        // on the screen, not a border past its edge with the window.
+        {"screen-wide window a border in", QRect(1, 100, 1600, 678), 200, 0, kFrame, QRect(0, 783, 1600, 200)},
+        {"screen-wide window a border out", QRect(-1, 100, 1600, 678), 200, 0, kFrame, QRect(0, 783, 1600, 200)},
     };
     for (const Moved& c : cases) {
         SCOPED_TRACE(c.what);
