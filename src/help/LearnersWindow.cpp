@@ -23,12 +23,15 @@ void SetMainGeometry(const QRect& want)
     const int least = std::min(want.height(), WindowFit::MinHeight);
     Learners().lowered = least;
     if (least != m->minimumHeight()) m->setMinimumHeight(least);
+    // Each step asked of the window system too where the window stands
+    // elsewhere than the toolkit records (a request a busy window manager
+    // dropped), which the toolkit would take as done (PutAt).
     QRect g = m->geometry();
     g.setSize(want.size());
-    if (g != m->geometry()) m->setGeometry(g);
+    PutAt(m, g);
     g = m->geometry();
     g.moveTopLeft(want.topLeft());
-    if (g != m->geometry()) m->setGeometry(g);
+    PutAt(m, g);
 }
 
 LearnersWindow& Learners()
