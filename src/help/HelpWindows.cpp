@@ -530,6 +530,14 @@ void AccountFrom(const QRect& now)
     if (!d->watching) return;
     WndMain* m = wndMain();
     const bool held = MouseButtonHeld();
+    // A move the window system shows before the toolkit has heard of it,
+    // with nothing asked and no button held, waits for its own event: a
+    // window manager may move the window for a new screen before the
+    // program hears of the change (which then comes first among the
+    // window's events), and whatever asks for the learner's window
+    // meanwhile would take that move for the learner's.
+    if (d->request.isNull() && !d->cause && !held && now != d->seen && now != m->geometry() && !Maximised(m))
+        return;
     if (now != d->seen) {
         d->stillLooks = 0;
         if (!d->request.isNull()) d->movedSinceRequest = true;

@@ -55,8 +55,11 @@ bool ScreenChanged();
 // request; any later move or resize is the learner's (but for one with no
 // mouse button held while a change of the screen waits), kept, and becomes
 // the window closing help gives back, and a maximise has closing maximise
-// it again. Run on each move, resize or state change of the main window,
-// and at each look.
+// it again. A move the X server shows before the window's own event for
+// it, with nothing asked and no button held, waits for that event (a
+// window manager's move for a new screen may come ahead of the change).
+// Run on each move, resize or state change of the main window, at each
+// look, and wherever the learner's window is read.
 void Account();
 
 // The pane closes: what the learner did taken in (Account), and help's

@@ -1163,13 +1163,6 @@ private slots:
     // either screen gives back the window the learner had.
     void closingAfterAScreenChangeGivesBackTheLearnersWindow()
     {
-        // Under IceWM on a busy machine about one closing in twenty still
-        // gives back the window at help's place across: a fault not yet
-        // mended, shown as a skip until it is.
-        if (managed && manager == QStringLiteral("icewm")) {
-            stoppedShort = true;
-            QSKIP("under IceWM a busy machine sometimes has the window given back at help's place");
-        }
         if (!changeScreen({1366, 768})) {
             stoppedShort = true;
             QSKIP("the nested X server kept its old size for 1366x768");

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -669,6 +670,33 @@ private slots:
         w->setGeometry(QRect(150, 40, 916, 600));
         QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
         QVERIFY(!wndHints()->geometry().intersects(w->geometry()));
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QCOMPARE(w->geometry(), learners);
+    }
+
+    // A window manager may move the window for a new screen before the
+    // program hears of the change; whatever reads the learner's window in
+    // that moment (a settings save here) sees the move at the window system
+    // only, and it is not the learner's either.
+    void aWindowManagersMoveAheadOfTheScreenChangeIsNotTheLearners()
+    {
+        const QRect learners(183, 45, 1000, 678);
+        WndMain* w = f.start(QRect(0, 0, 1366, 768), learners.left(), learners.top(), learners.width(),
+                             learners.height());
+        QVERIFY(w);
+        f.pressHelp();
+        QVERIFY(wndHints()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        const QRect helps = w->geometry();
+        QVERIFY(helps != learners);
+        // The platform's window moved; the widget hears of it with its event.
+        w->windowHandle()->setGeometry(helps.translated(0, -35));
+        QCOMPARE(w->geometry(), helps);
+        QVERIFY(Preferences::WritePreferences(nullptr));
+        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
+                 learners);
+        QVERIFY(HelpHooks::ScreenChanged());
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
         HelpFixture::ClickButton(wndHints()->bnClose);
         QCOMPARE(w->geometry(), learners);
     }
