@@ -244,6 +244,11 @@ public:
     bool movedSinceRequest = false;
     // A cause waits for the window to stand still, no mouse button held.
     bool cause = false;
+    // The window last taken in as the learner's, and the learner's window
+    // before it: a window manager's maximise may reach the window before
+    // its state does, and is no resize of the learner's.
+    QRect taken;
+    QRect takenFrom;
     // The frame the window manager gives the window when it is not
     // maximised (a maximised window has no borders): the one a window help
     // takes out of the maximised state is placed with.
@@ -358,6 +363,7 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, bool unmaximised = false)
     d->movedSinceRequest = false;
     d->stillLooks = 0;
     d->cause = false;
+    d->taken = QRect();
     SetMainGeometry(plan.main);
     // Where no window manager stands between, the window is there already:
     // that is the answer. (A window manager's answer comes later, and is
@@ -559,12 +565,18 @@ void AccountFrom(const QRect& now)
             if (!held && !Maximised(m) && m->geometry() != now) m->setGeometry(now);
         }
     } else if (Maximised(m)) {
-        // Closing now maximises it again; the look places help for it.
+        // Closing now maximises it again; the look places help for it. The
+        // maximised window taken in just before its state came was the
+        // window manager's maximise, not the learner's.
+        if (now == d->taken) LearnersGeometry(d->takenFrom);
+        d->taken = QRect();
         Learners().state = m->windowState() & kMaximisedStates;
     } else if (now != before && before.isValid() && (!d->cause || held)) {
         // The learner's: a new size where it stands; only moved, the
         // learner's size at the new place. (While a change of the screen
         // waits, a move with no button held is the window manager's.)
+        d->takenFrom = LearnersGeometry();
+        d->taken = now;
         LearnersGeometry(HelpPlacement::Wanted(now, before, LearnersGeometry().size()));
         Learners().state = {};
     }

@@ -43,10 +43,14 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <QtGui/qguiapplication_platform.h>
+
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -1008,6 +1012,62 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
         shot(QStringLiteral("resized"));
         click(pane->bnClose);
+    }
+
+    // The window manager's own maximise and restore, as its title bar's
+    // button or a pager asks for them: the program hears of them only from
+    // the window manager, the new size sometimes before the new state.
+    static void WindowManagerMaximises(const QWidget* m, bool on)
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11->connection();
+        const auto atom = [c](const char* name) {
+            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(r);
+            return a;
+        };
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_client_message_event_t ev{};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = xcb_window_t(m->windowHandle()->winId());
+        ev.type = atom("_NET_WM_STATE");
+        ev.data.data32[0] = on ? 1u : 0u; // add, remove
+        ev.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        ev.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        ev.data.data32[3] = 2; // a pager's, or the user's through the window manager
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ev));
+        xcb_flush(c);
+    }
+
+    // Maximised by the window manager with help open, then, help closed,
+    // restored by it: the maximised window was never the learner's, and the
+    // restore gives back the window the learner had.
+    void theWindowManagersMaximiseIsNotTheLearners()
+    {
+        if (!managed) QSKIP("a window manager maximises");
+        if (screen != QSize(1366, 768)) QSKIP("the laptop screen shows it");
+        QVERIFY(start(250, 60, 1050, 620));
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        const QRect learners = StandsAt(w);
+        click(w->TopBtn(8));
+        QVERIFY(wndHints()->isVisible());
+        QVERIFY(StandStill());
+        WindowManagerMaximises(w, true);
+        QTRY_VERIFY_WITH_TIMEOUT(StandsAt(w) != learners, Limit());
+        QVERIFY(StandStill());
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        shot(QStringLiteral("maximised-by-the-window-manager"));
+        click(wndHints()->bnClose);
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowState() & Qt::WindowMaximized, Limit());
+        QVERIFY(StandStill());
+        WindowManagerMaximises(w, false);
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == learners,
+                                  qPrintable(QStringLiteral("the learner's window was %1,%2 %3x%4; %5").arg(learners.left()).arg(learners.top()).arg(learners.width()).arg(learners.height()).arg(Look(w))),
+                                  Limit());
     }
 
     // Moved down the screen with the pane open, where the pane cannot
