@@ -53,7 +53,8 @@ bool ScreenChanged();
 // that stands where help asked, or that the window manager answered
 // otherwise (it stood still a while, or the learner took it), ends help's
 // request; any later move or resize is the learner's (but for one with no
-// mouse button held while a change of the screen waits), kept, and becomes
+// mouse button held while a change of the screen waits, and a window
+// manager's maximise whose size came before its state), kept, and becomes
 // the window closing help gives back, and a maximise has closing maximise
 // it again. A move the X server shows before the window's own event for
 // it, with nothing asked and no button held, waits for that event (a
