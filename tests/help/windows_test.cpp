@@ -653,6 +653,17 @@ private slots:
         QCOMPARE(w->geometry(), QRect(100, 60, 1000, 678));
     }
 
+    // The pane opened on the learner's window `learners` on a laptop
+    // screen, and help's request answered: no looks run.
+    void openThePaneOn(const QRect& learners, WndMain*& w)
+    {
+        w = f.start(QRect(0, 0, 1366, 768), learners.left(), learners.top(), learners.width(), learners.height());
+        QVERIFY(w);
+        f.pressHelp();
+        QVERIFY(wndHints()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+    }
+
     // The window manager answering a change of the screen moves and resizes
     // the main window before help places itself again: not the learner's
     // doing, so closing help gives back the learner's window, not the one
@@ -660,12 +671,9 @@ private slots:
     void aWindowManagersAnswerToAChangeOfTheScreenIsNotTheLearners()
     {
         const QRect learners(183, 45, 1000, 678);
-        WndMain* w = f.start(QRect(0, 0, 1366, 768), learners.left(), learners.top(), learners.width(),
-                             learners.height());
-        QVERIFY(w);
-        f.pressHelp();
-        QVERIFY(wndHints()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        WndMain* w = nullptr;
+        openThePaneOn(learners, w);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(HelpHooks::ScreenChanged());
         w->setGeometry(QRect(150, 40, 916, 600));
         QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
@@ -681,12 +689,9 @@ private slots:
     void aWindowManagersMoveAheadOfTheScreenChangeIsNotTheLearners()
     {
         const QRect learners(183, 45, 1000, 678);
-        WndMain* w = f.start(QRect(0, 0, 1366, 768), learners.left(), learners.top(), learners.width(),
-                             learners.height());
-        QVERIFY(w);
-        f.pressHelp();
-        QVERIFY(wndHints()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        WndMain* w = nullptr;
+        openThePaneOn(learners, w);
+        if (QTest::currentTestFailed()) return;
         const QRect helps = w->geometry();
         QVERIFY(helps != learners);
         // The platform's window moved; the widget hears of it with its event.
