@@ -165,7 +165,9 @@ QStringList AcceptedAnswers(int item, bool translation)
 
 bool IsAcceptedAnswer(int item, const QString& text, bool translation)
 {
-    return AcceptedAnswers(item, translation).contains(text.trimmed());
+    // Spaces are not what is tested: a gap the learner opened between two
+    // words and left counts as one space.
+    return AcceptedAnswers(item, translation).contains(text.simplified());
 }
 
 QStringList AcceptedInfinitives(int item)

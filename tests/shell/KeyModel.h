@@ -34,8 +34,16 @@ inline const KeyCase kKeyCases[] = {
     {"space into an empty box", "", " ", "", 0},
     {"leading spaces never stay", "", "  x", "x", 1},
     {"space after a space", "", "x  ", "x ", 2},
-    {"space before a space", "", "x y\x1c\x1c ", "x y", 2},
-    {"caret steps over a space", "", "x' b\x1c\x1c" "a", "x\u00e1 b", 3},
+    // A space typed before a space between two words opens a gap for a
+    // word; the word typed there has one space on each side.
+    {"space before a space opens a gap", "", "x y\x1c\x1c ", "x  y", 2},
+    {"word typed into the gap", "", "x y\x1c\x1c zz", "x zz y", 4},
+    {"two spaces before a space, one gap", "", "x y\x1c\x1c  ", "x  y", 2},
+    {"space at the end after a space", "", "x \x1c ", "x ", 2},
+    {"words typed before the program's space", " a\u00f1adir", "tiene que", "tiene que a\u00f1adir", 9},
+    {"words typed after a word", "comer", "\x1d\x1d\x1d\x1d\x1d tengo que", "comer tengo que", 15},
+    {"word typed in the middle of a phrase", "tengo comer", "\x1d\x1d\x1d\x1d\x1d que", "tengo que comer", 9},
+    {"accent before a space keeps the caret", "", "x' b\x1c\x1c" "a", "x\u00e1 b", 2},
     {"digits and punctuation dropped", "", "a1?b.", "ab", 2},
     {"capitals folded to small letters", "", "Ab", "ab", 2},
     {"capital accented letters folded", "", "\u00d1\u00c1\u00dc", "\u00f1\u00e1\u00fc", 3},

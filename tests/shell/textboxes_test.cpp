@@ -86,6 +86,8 @@ private slots:
     void gridLinkedVerbsNeverHint();
     void oneAtATimeCheck();
     void oneAtATimeLinkedPartCredit();
+    void linkedFirstVerbTypedBeforeTheInfinitive_data();
+    void linkedFirstVerbTypedBeforeTheInfinitive();
 };
 
 void TextBoxesTest::keySequences_data()
@@ -448,6 +450,46 @@ void TextBoxesTest::oneAtATimeLinkedPartCredit()
     w->vt1bn_Action(7);
     QCOMPARE(VerbTestData::ShowTestNo, 1);
     QCOMPARE(VerbTestData::TotalScore[1], 1);
+}
+
+// "Add infinitive" puts a space and the infinitive in the box with the
+// caret in front; the learner types the first verb there, one word or
+// several, and each word keeps its space: the phrase scores its first verb.
+void TextBoxesTest::linkedFirstVerbTypedBeforeTheInfinitive_data()
+{
+    QTest::addColumn<QString>("firstVerb"); // as the item has it
+    QTest::addColumn<QString>("infinitive");
+    const char* const firstVerbs[] = {"necesita ", "quiere ",   "va a ", "puede ",     "le gusta ",
+                                      "tiene que ", "debe ", "empieza a ", "prefiere ", "trata de "};
+    for (const char* fv : firstVerbs)
+        QTest::newRow(fv) << QString::fromUtf8(fv) << QString::fromUtf8("a\u00f1adir");
+    QTest::newRow("tener que, reflexive") << QStringLiteral("tiene que ") << QStringLiteral("irse");
+}
+
+void TextBoxesTest::linkedFirstVerbTypedBeforeTheInfinitive()
+{
+    QFETCH(QString, firstVerb);
+    QFETCH(QString, infinitive);
+    ResetItems();
+    w->TopBtn_MouseDown(1, 0, 0);
+    Switch(w, Screen::LinkedOne);
+    VerbTestData::nVerbsInTest = 10;
+    VerbTestData::ShowTestNo = 0;
+    VerbTestData::ThisTest = 0;
+    VerbTestData::Index[0] = VerbIndex(infinitive);
+    VerbTestData::Answer[0] = firstVerb;
+    VerbTestData::Infin[0] = infinitive;
+    EditField* box = w->vtEdit(20);
+    box->SetText(QString());
+    box->setFocus();
+    w->vt1bnAdd_Action(1);
+    QCOMPARE(box->Text(), QStringLiteral(" ") + infinitive);
+    QCOMPARE(box->cursorPosition(), 0);
+    for (QChar k : firstVerb.trimmed()) TypeKey(box, k);
+    QCOMPARE(box->Text(), firstVerb + infinitive);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(VerbTestData::Score[0], 1);
+    QCOMPARE(VerbTestData::ShowTestNo, 1);
 }
 
 SHELL_TEST_MAIN(TextBoxesTest)

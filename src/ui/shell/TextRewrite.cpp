@@ -27,7 +27,17 @@ QChar Accented(QChar c)
 Edit RewriteOnce(const QString& box, int P, bool dropLeadingSpace)
 {
     QString T = box;
-    if (dropLeadingSpace && T.startsWith(kSpace)) T.remove(0, 1);
+    if (dropLeadingSpace && T.startsWith(kSpace)) {
+        T.remove(0, 1);
+        if (P > 0) --P;
+    }
+    // The caret as it stands in T; P follows it as characters before it go.
+    const int caret = P;
+    // Whether a character other than a space follows position i in T.
+    auto wordFollows = [&T](qsizetype i) {
+        while (i < T.size() && T.at(i) == kSpace) ++i;
+        return i < T.size();
+    };
     QString N;
     N.reserve(T.size());
     for (qsizetype i = 0; i < T.size(); ++i) {
@@ -36,26 +46,30 @@ Edit RewriteOnce(const QString& box, int P, bool dropLeadingSpace)
         if (before == kApostrophe && !Accented(c).isNull()) {
             N.chop(1);
             N.append(Accented(c));
-            --P;
+            if (i <= caret) --P; // the apostrophe went from before the caret
         } else if (before == kQuote && c == QLatin1Char('u')) {
             N.chop(1);
             N.append(QChar(0xFC));
-            --P;
+            if (i <= caret) --P;
         } else if (before == kSpace && c == kSpace) {
-            --P;
+            // A space typed just before another, between two words, is the
+            // learner opening a gap for a word: both stay while the caret
+            // stands between them, so the word typed next has a space on
+            // each side. Any other second space goes.
+            const bool afterWord = N.size() >= 2 && N.at(N.size() - 2) != kSpace;
+            if (i == caret && afterWord && wordFollows(i)) N.append(c);
+            else if (i < caret) --P;
         } else {
             N.append(c);
         }
     }
     Edit e;
+    e.caret = qBound(0, P, int(N.size()));
     if (N == box) {
         e.text = box;
-        e.caret = P;
         return e;
     }
-    if (P >= 0 && P < N.size() && N.at(P) == kSpace) ++P;
     e.text = N;
-    e.caret = qBound(0, P, int(N.size()));
     e.changed = true;
     return e;
 }

@@ -17,10 +17,12 @@ struct Edit {
 
 // One pass over text T with the caret at P (characters before the caret):
 // optionally drop one leading space, then rewrite "'" + a e i o u n and
-// '"' + u into the accented letters and drop the second of two spaces; every
-// rewrite moves the caret one to the left, and a space just after the caret
-// is stepped over. changed is false (and text, caret as given) when the pass
-// finds nothing to do.
+// '"' + u into the accented letters and drop the second of two spaces,
+// except a space typed just before another between two words, which stays
+// while the caret stands between the two (the learner is putting a word
+// there). The caret stays where the learner was typing: it moves left for
+// each character that goes from before it. changed is false (and text, caret
+// as given) when the pass finds nothing to do.
 Edit RewriteOnce(const QString& T, int P, bool dropLeadingSpace);
 
 // Everything one change of a box's text leads to, rewrites of rewrites

@@ -4,6 +4,7 @@
 #include "settings/dialogs/Messages.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -139,6 +140,67 @@ private slots:
                                QStringLiteral("Are you sure?"), showCancel),
                  expected);
         QCOMPARE(buttons, showCancel ? 2 : 1);
+    }
+
+    // A key held down answers no message: its repeats, marked or given as a
+    // release and a press at one time, and any press of a key that was down
+    // when the message opened, are not the learner's answer. Events: r a
+    // press marked as a repeat, p a press, u a release, q a press at the
+    // time of the release before it.
+    void heldKeyNeverAnswers_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("heldBefore");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<int>("answeredAt"); // index of the event that answers
+        QTest::addColumn<bool>("result");
+        const int ret = Qt::Key_Return;
+        QTest::newRow("Return held: its repeats") << ret << true << "rrrup" << 4 << true;
+        QTest::newRow("Return held: presses unmarked") << ret << true << "ppup" << 3 << true;
+        QTest::newRow("Return held: release and press at one time") << ret << true << "uqup" << 3 << true;
+        QTest::newRow("keypad Enter held") << int(Qt::Key_Enter) << true << "rup" << 2 << true;
+        QTest::newRow("a fresh Return answers at once") << ret << false << "p" << 0 << true;
+        QTest::newRow("a repeat alone never answers") << ret << false << "rr" << -1 << true;
+        QTest::newRow("Escape held with Cancel") << int(Qt::Key_Escape) << true << "rpup" << 3 << false;
+    }
+    void heldKeyNeverAnswers()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, heldBefore);
+        QFETCH(QString, events);
+        QFETCH(int, answeredAt);
+        QFETCH(bool, result);
+        const QString text = key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r");
+        auto send = [&](QObject* to, QEvent::Type type, bool repeat, quint64 time) {
+            QKeyEvent e(type, key, Qt::NoModifier, text, repeat);
+            e.setTimestamp(time);
+            QApplication::sendEvent(to, &e);
+        };
+        // The key goes down in the window the learner was typing in, and the
+        // message opens while it is held.
+        QWidget field;
+        field.show();
+        if (heldBefore) send(&field, QEvent::KeyPress, false, 1000);
+        int answered = -1;
+        whenShown([&](QMessageBox* box) {
+            quint64 time = 2000;
+            for (int i = 0; i < events.size() && box->isVisible(); ++i) {
+                const QChar ev = events.at(i);
+                if (ev != QLatin1Char('q')) time += 30;
+                if (ev == QLatin1Char('u')) send(box, QEvent::KeyRelease, false, time);
+                else send(box, QEvent::KeyPress, ev == QLatin1Char('r'), time);
+                if (!box->isVisible()) answered = i;
+            }
+            if (box->isVisible()) {
+                if (box->button(QMessageBox::Cancel)) box->button(QMessageBox::Cancel)->click();
+                else buttonCaptioned(box, QStringLiteral("O.K."))->click();
+            }
+        });
+        const bool got = OKCancelModal(QStringLiteral("Your score is 17 out of 20"), QString(),
+                                       key == Qt::Key_Escape);
+        send(&field, QEvent::KeyRelease, false, 9000); // nothing stays held for the next row
+        QCOMPARE(answered, answeredAt);
+        if (answeredAt >= 0) QCOMPARE(got, result);
     }
 
     void textsArePlainWithLineBreaks()
