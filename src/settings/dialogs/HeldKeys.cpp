@@ -1,0 +1,115 @@
+#include "settings/dialogs/HeldKeys.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define QUOREL_HELDKEYS_XCB 1
+#endif
+
+namespace {
+
+// A key as both views name it: the X key code where the platform gives one
+// (the toolkit's events carry it as their native scan code), else the
+// toolkit's key, keypad Enter as Return.
+qint64 KeyId(const QKeyEvent* e)
+{
+    if (e->nativeScanCode() != 0) return qint64(e->nativeScanCode());
+    const int key = e->key() == Qt::Key_Enter ? int(Qt::Key_Return) : e->key();
+    return (qint64(1) << 32) | qint64(unsigned(key));
+}
+
+} // namespace
+
+HeldKeys& HeldKeys::Instance()
+{
+    static QPointer<HeldKeys> keys;
+    if (!keys) {
+        keys = new HeldKeys;
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            keys->setParent(app);
+            app->installEventFilter(keys);
+            app->installNativeEventFilter(keys);
+        }
+    }
+    return *keys;
+}
+
+HeldKeys::Guard HeldKeys::Open(QWidget* box)
+{
+    Guard before = guard_;
+    guard_ = Guard{box, down_};
+    return before;
+}
+
+void HeldKeys::Close(const Guard& before)
+{
+    guard_ = before;
+}
+
+void HeldKeys::Pressed(qint64 id)
+{
+    down_.insert(id);
+}
+
+void HeldKeys::Released(qint64 id, quint64 time)
+{
+    down_.erase(id);
+    guard_.heldAtOpen.erase(id);
+    released_[id] = time;
+}
+
+bool HeldKeys::IsRepeat(qint64 id, const QKeyEvent* press) const
+{
+    if (press->isAutoRepeat()) return true;
+    const auto r = released_.find(id);
+    return press->timestamp() != 0 && r != released_.end() && r->second == press->timestamp();
+}
+
+bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+#ifdef QUOREL_HELDKEYS_XCB
+    if (eventType != "xcb_generic_event_t" || !message) return false;
+    const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+    const uint8_t type = ev->response_type & 0x7f;
+    if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) native_ = true;
+    if (type == XCB_KEY_PRESS) {
+        Pressed(static_cast<const xcb_key_press_event_t*>(message)->detail);
+    } else if (type == XCB_KEY_RELEASE) {
+        const auto* k = static_cast<const xcb_key_release_event_t*>(message);
+        Released(k->detail, k->time);
+    }
+#else
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+#endif
+    return false; // only watched: the toolkit handles every event as before
+}
+
+bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // A key released while another program had the keyboard is never seen
+    // here: a key counts as held only while the program has the keyboard.
+    if (type == QEvent::ApplicationDeactivate) down_.clear();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    const auto* e = static_cast<const QKeyEvent*>(event);
+    const qint64 id = KeyId(e);
+    // Where the X server's own events are read, they alone say what is
+    // down: the toolkit hands on its events later, a press after the X
+    // server's release of the same key may already have been read.
+    const bool counted = !(native_ && e->nativeScanCode() != 0);
+    if (type == QEvent::KeyRelease) {
+        if (counted && !e->isAutoRepeat()) Released(id, e->timestamp());
+        return false;
+    }
+    const bool keep = IsRepeat(id, e) || guard_.heldAtOpen.count(id) > 0;
+    if (counted) Pressed(id);
+    if (!guard_.box || !keep) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    // Swallowed: the message stays for the learner to answer.
+    return w && (w == guard_.box || guard_.box->isAncestorOf(w));
+}

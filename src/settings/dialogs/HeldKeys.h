@@ -1,0 +1,51 @@
+#pragma once
+// Keys held down, as the whole program receives them, so that a message
+// answers only a key pressed for it: not the keyboard's repeat of a key held
+// (marked as a repeat, or given as a release and a press at one time), nor
+// any press of a key that was already down when the message opened (Return
+// held on the last answer of a test must leave its score to be read).
+//
+// On X the releases are read as the X server sends them: a key released
+// while a message is opening goes to the window the message blocks, where
+// the toolkit drops it.
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+#include <map>
+#include <set>
+
+class QKeyEvent;
+class QWidget;
+
+class HeldKeys : public QObject, public QAbstractNativeEventFilter {
+public:
+    // The one watcher, installed on the application at the first call.
+    static HeldKeys& Instance();
+
+    // One message box's life: presses within `box` that are repeats, or of
+    // a key down now, are kept from it until that key is released.
+    struct Guard {
+        QWidget* box = nullptr;
+        std::set<qint64> heldAtOpen;
+    };
+    // Starts guarding `box`; returns the guard before, for Close.
+    Guard Open(QWidget* box);
+    void Close(const Guard& before);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    HeldKeys() = default;
+    void Pressed(qint64 id);
+    void Released(qint64 id, quint64 time);
+    bool IsRepeat(qint64 id, const QKeyEvent* press) const;
+
+    std::set<qint64> down_;
+    std::map<qint64, quint64> released_;
+    Guard guard_;
+    bool native_ = false; // the X server's key events are read
+};
