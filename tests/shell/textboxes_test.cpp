@@ -459,7 +459,7 @@ void TextBoxesTest::linkedFirstVerbTypedBeforeTheInfinitive_data()
 {
     QTest::addColumn<QString>("firstVerb"); // as the item has it
     QTest::addColumn<QString>("infinitive");
-    const char* const firstVerbs[] = {"necesita ", "quiere ",   "va a ", "puede ",     "le gusta ",
+    const char* const firstVerbs[] = {"necesita ", "quiere ", "va a ", "puede ", "le gusta ",
                                       "tiene que ", "debe ", "empieza a ", "prefiere ", "trata de "};
     for (const char* fv : firstVerbs)
         QTest::newRow(fv) << QString::fromUtf8(fv) << QString::fromUtf8("a\u00f1adir");
