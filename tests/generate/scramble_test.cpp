@@ -10,7 +10,7 @@ using namespace VerbTestData;
 
 namespace {
 
-class ScrambleTest : public GenTest {};
+class ScrambleTest : public GenTest { };
 
 TEST_F(ScrambleTest, TheAnswersOwnOrderIsDrawnAgain)
 {
@@ -36,8 +36,17 @@ TEST_F(ScrambleTest, DrawsThatKeepGivingTheAnswerEndInASwap)
         const char* answer;
         const char* scrambled;
     } cases[] = {
-        {"ir", "ri"},       {"he=comido", "eh=comido"}, {"aab", "baa"}, {"oo=ir", "oo=ri"},
-        {"aa", "aa"},       {"aa=bb", "aa=bb"},         {"o", "o"},     {"", ""}, // no other order
+        // Another order: the first two different letters of the first word
+        // that has them change places.
+        {"ir", "ri"},
+        {"he=comido", "eh=comido"},
+        {"aab", "baa"},
+        {"oo=ir", "oo=ri"},
+        // No other order: the answer as it is.
+        {"aa", "aa"},
+        {"aa=bb", "aa=bb"},
+        {"o", "o"},
+        {"", ""},
     };
     for (const Case& c : cases) {
         const QString answer = QString::fromUtf8(c.answer);

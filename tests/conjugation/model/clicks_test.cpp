@@ -293,7 +293,7 @@ TEST_F(Clicks, WithVosotrosHiddenNoTextQuotesAVosotrosForm)
     const Simple simple[] = {Simple::Present, Simple::Preterite, Simple::Imperfect, Simple::Future, Simple::Conditional,
                              Simple::PresentSubj, Simple::PastSubj};
     const std::array<QString, 6> pronouns = {QStringLiteral("me "), QStringLiteral("te "), QStringLiteral("se "),
-                                              QStringLiteral("nos "), QStringLiteral("os "), QStringLiteral("se ")};
+                                             QStringLiteral("nos "), QStringLiteral("os "), QStringLiteral("se ")};
     const auto words = [](const QString& text) {
         QStringList out;
         QString word;

@@ -84,10 +84,15 @@ TEST_F(GridTest, AnAccentOnTheFirstLetterIsAWrongAnswerNotAHint)
         const char* typed;
         bool hint;
     };
+    // ñ is a letter of its own, not an accented n.
     const std::vector<Case> cases = {
-        {"idos", "íos", false},  {"éramos", "eramos", false}, {"oíd", "óid", false},
-        {"únete", "unete", false}, {"hablo", "como", true},     {"idos", "os", true},
-        {"ñoño", "noño", true}, // ñ is a letter of its own
+        {"idos", "íos", false},
+        {"éramos", "eramos", false},
+        {"oíd", "óid", false},
+        {"únete", "unete", false},
+        {"hablo", "como", true},
+        {"idos", "os", true},
+        {"ñoño", "noño", true},
     };
     for (const auto& c : cases) {
         VerbItems(20, {QString::fromUtf8(c.answer)});
