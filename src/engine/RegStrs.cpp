@@ -30,7 +30,8 @@ void InitSubjunctiveStrs()
     PresSubjIrr[2] = QStringLiteral("2The verbs dar, estar, haber, ir, saber and ser*are irregular in the present subjunctive tense.");
     PresSubjIrr[3] = QStringLiteral("2For uar/iar verbs which changed the accent in the yo present tense*Keep the accent change except for nosotros and vosotros.");
 
-    PresSubjProhibStr = QStringLiteral("2Prohibir keeps the accent of prohíbo in singular and 3rd person*plural, but not in nosotros/vosotros : prohibamos, prohibáis");
+    PresSubjProhibStr[1] = QStringLiteral("2Prohibir keeps the accent of prohíbo in singular and 3rd person*plural, but not in nosotros/vosotros : prohibamos, prohibáis");
+    PresSubjProhibStr[2] = QStringLiteral("2Prohibir keeps the accent of prohíbo in singular and 3rd person*plural, but not in nosotros/vosotros : prohibamos");
 
     // Built from the preterite's ending, not the verb's: estuvieron, dieron
     // and anduvieron give estuviera, diera and anduviera.
@@ -98,10 +99,12 @@ void InitParticipleAndImperativeStrs()
     ImpertvIrr[5] = QStringLiteral("1irse keeps the d of id before os : idos (iros is also said, never íos)");
 
     // Added to a reflexive verb's positive command whatever other text it shows.
-    ImpertvReflJoinStr = QStringLiteral("2Reflexive verbs : join the pronoun to the end, with the accent the*form then needs : acuéstate, siéntese, sentémonos, sentaos, idos");
+    ImpertvReflJoinStr[1] = QStringLiteral("2Reflexive verbs : join the pronoun to the end, with the accent the*form then needs : acuéstate, siéntese, sentémonos, sentaos, idos");
+    ImpertvReflJoinStr[2] = QStringLiteral("2Reflexive verbs : join the pronoun to the end, with the accent the*form then needs : acuéstate, siéntese, sentémonos");
 
     // Added to any form that lost its accent in 2010.
-    OneSyllableStr = QStringLiteral("1Since 2010 one-syllable forms take no accent : rio, riais, hui, huis");
+    OneSyllableStr[1] = QStringLiteral("1Since 2010 one-syllable forms take no accent : rio, riais, hui, huis");
+    OneSyllableStr[2] = QStringLiteral("1Since 2010 one-syllable forms take no accent : rio, hui");
 }
 } // namespace
 } // namespace RegStrsDetail

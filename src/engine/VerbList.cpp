@@ -67,7 +67,7 @@ Gated<std::array<QString, 8>> PresSubjStem;
 Gated<std::array<QString, 4>> PresSubjRule;
 Gated<std::array<QString, 4>> PresSubjIrr;
 Gated<std::array<QString, 3>> PastSubjStr;
-GatedValue<QString> PresSubjProhibStr;
+Gated<std::array<QString, 3>> PresSubjProhibStr;
 Gated<std::array<QString, 3>> PresSubjThirdStr;
 GatedValue<QString> PastSubjThirdStr;
 Gated<std::array<QString, 2>> PastSubjStem;
@@ -86,8 +86,8 @@ Gated<std::array<QString, 5>> ImpertvReflStr;
 Gated<std::array<QString, 3>> ImpertvStem;
 Gated<std::array<QString, 3>> ImpertvRule;
 Gated<std::array<QString, 6>> ImpertvIrr;
-GatedValue<QString> ImpertvReflJoinStr;
-GatedValue<QString> OneSyllableStr;
+Gated<std::array<QString, 3>> ImpertvReflJoinStr;
+Gated<std::array<QString, 3>> OneSyllableStr;
 Gated<std::array<QString, 7>> PerfectStr;
 
 GatedValue<int> nVerbs = DefaultVerbs;
@@ -145,11 +145,11 @@ void ResetTable()
     clear(PretStr); clear(PretStem); clear(PretRule); clear(PretIrrVos); clear(PretIrrNoVos);
     clear(ImperfStr); clear(ImperfIrr); clear(FutureStr); clear(ConditionalStr);
     clear(FutCondRule); clear(FutCondIrr); clear(PresSubjStr); clear(PresSubjStem);
-    clear(PresSubjRule); clear(PresSubjIrr); PresSubjProhibStr = QString(); clear(PresSubjThirdStr); PastSubjThirdStr = QString(); clear(PastSubjStr); clear(PastSubjStem);
+    clear(PresSubjRule); clear(PresSubjIrr); clear(PresSubjProhibStr); clear(PresSubjThirdStr); PastSubjThirdStr = QString(); clear(PastSubjStr); clear(PastSubjStem);
     clear(PastSubjRule); clear(PastSubjIrr); PresentPartStr = QString(); PresentPartReflStr = QString(); clear(PresentPartStem);
     clear(PresentPartRule); clear(PresentPartIrr); PastPartStr = QString(); clear(PastPartRule);
     clear(PastPartIrr); clear(ImpertvStr); clear(ImpertvReflStr); clear(ImpertvStem); clear(ImpertvRule);
-    clear(ImpertvIrr); ImpertvReflJoinStr = QString(); OneSyllableStr = QString(); clear(PerfectStr);
+    clear(ImpertvIrr); clear(ImpertvReflJoinStr); clear(OneSyllableStr); clear(PerfectStr);
     // clang-format on
     nVerbs = DefaultVerbs;
     HaberIdx = 0;

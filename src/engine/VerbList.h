@@ -100,8 +100,9 @@ extern Gated<std::array<QString, 3>> PresSubjStr;
 extern Gated<std::array<QString, 8>> PresSubjStem;
 extern Gated<std::array<QString, 4>> PresSubjRule;
 extern Gated<std::array<QString, 4>> PresSubjIrr;
-// prohibir's nosotros and vosotros, which lose the accent of prohíbo.
-extern GatedValue<QString> PresSubjProhibStr;
+// prohibir's nosotros and vosotros, which lose the accent of prohíbo: 1
+// quoting both forms, 2 without the vosotros form.
+extern Gated<std::array<QString, 3>> PresSubjProhibStr;
 // The present subjunctive of a verb used only in the third person, from its
 // present tense: 1 any such verb, 2 acontecer's zc.
 extern Gated<std::array<QString, 3>> PresSubjThirdStr;
@@ -130,10 +131,12 @@ extern Gated<std::array<QString, 3>> ImpertvStem;
 extern Gated<std::array<QString, 3>> ImpertvRule;
 extern Gated<std::array<QString, 6>> ImpertvIrr;
 // Added to a reflexive verb's positive command: the pronoun joined to the
-// end and the accent that keeps the stress.
-extern GatedValue<QString> ImpertvReflJoinStr;
-// Added to a form of one syllable that lost its accent in 2010 (rio, hui).
-extern GatedValue<QString> OneSyllableStr;
+// end and the accent that keeps the stress. 1 with vosotros among its
+// examples, 2 without.
+extern Gated<std::array<QString, 3>> ImpertvReflJoinStr;
+// Added to a form of one syllable that lost its accent in 2010 (rio, hui):
+// 1 with vosotros forms among its examples, 2 without.
+extern Gated<std::array<QString, 3>> OneSyllableStr;
 extern Gated<std::array<QString, 7>> PerfectStr;
 
 // Single values.

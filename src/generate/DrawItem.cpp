@@ -3,6 +3,7 @@
 #include "generate/VerbTestData.h"
 
 #include "engine/VerbList.h"
+#include "generate/Scramble.h"
 #include "generate/SetupSelection.h"
 #include "generate/TenseCodes.h"
 #include "generate/TenseMark.h"
@@ -169,31 +170,12 @@ void BuildContent(const SetupSelection& sel, int item)
         CalcStem(item);
 }
 
-// Each "="-separated word of the answer in a random order of its own letters.
+// Each "="-separated word of the answer in a random order of its own
+// letters, never the answer's own order while it has another.
 void ScrambleAnswer(int item)
 {
     Answer[item].replace(QLatin1Char(' '), QLatin1Char('='));
-    Scrambled[item].clear();
-    QString rest = Answer[item];
-    while (!rest.isEmpty()) {
-        const qsizetype e = rest.indexOf(QLatin1Char('=')) + 1; // 1-based, 0 for none
-        QString word;
-        if (e >= 2) {
-            word = rest.left(e - 1);
-            rest = rest.mid(e);
-        } else {
-            word = rest;
-            rest.clear();
-        }
-        const qsizetype letters = word.size();
-        for (qsizetype n = 0; n < letters; ++n) {
-            const int i = Rnd(1, static_cast<int>(word.size()));
-            Scrambled[item] += word.at(i - 1);
-            word.remove(i - 1, 1);
-        }
-        if (!rest.isEmpty())
-            Scrambled[item] += QLatin1Char('=');
-    }
+    Scrambled[item] = Scramble(Answer[item]);
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "help/LearnersWindow.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/AppInfo.h"
 #include "ui/shell/Pictures.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -140,7 +140,7 @@ void HintsWindow::fitHead()
     // A caption wider than its field is drawn smaller until it fits, so
     // that the learner always reads the whole of it.
     QFont f = edHead->font();
-    int size = QApplication::font().pixelSize();
+    int size = AppInfo::TextPixels;
     const int room = edHead->width() - 6;
     f.setPixelSize(size);
     while (size > 8 && QFontMetrics(f).horizontalAdvance(edHead->text()) > room) f.setPixelSize(--size);

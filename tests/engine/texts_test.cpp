@@ -49,6 +49,9 @@ std::vector<Family> families()
         fam("ImpertvStem", ImpertvStem),
         fam("ImpertvRule", ImpertvRule),       fam("ImpertvIrr", ImpertvIrr),
         fam("PerfectStr", PerfectStr),
+        fam("PresSubjProhibStr", PresSubjProhibStr),
+        fam("ImpertvReflJoinStr", ImpertvReflJoinStr),
+        fam("OneSyllableStr", OneSyllableStr),
         // clang-format on
     };
 }
@@ -63,10 +66,7 @@ std::vector<std::pair<std::string, QString>> allTexts()
     out.emplace_back("PresentPartStr", PresentPartStr);
     out.emplace_back("PastPartStr", PastPartStr);
     out.emplace_back("PresentPartReflStr", PresentPartReflStr);
-    out.emplace_back("PresSubjProhibStr", PresSubjProhibStr);
     out.emplace_back("PastSubjThirdStr", PastSubjThirdStr);
-    out.emplace_back("ImpertvReflJoinStr", ImpertvReflJoinStr);
-    out.emplace_back("OneSyllableStr", OneSyllableStr);
     return out;
 }
 
@@ -99,8 +99,19 @@ TEST_F(TextsB, RepresentativeTextsWordForWord)
         // avergonzarse: avergüenzo.
         {&PresentStem[1], "2o->ue stem changing verb.  Replace o with ue (üe after g)*Applies to all singular and 3rd person plural"},
         // prohibir's nosotros and vosotros lose the accent of prohíbo.
-        {&static_cast<const QString&>(PresSubjProhibStr), "2Prohibir keeps the accent of prohíbo in singular and 3rd person*"
-                                                          "plural, but not in nosotros/vosotros : prohibamos, prohibáis"},
+        {&PresSubjProhibStr[1], "2Prohibir keeps the accent of prohíbo in singular and 3rd person*"
+                                "plural, but not in nosotros/vosotros : prohibamos, prohibáis"},
+        {&PresSubjProhibStr[2], "2Prohibir keeps the accent of prohíbo in singular and 3rd person*"
+                                "plural, but not in nosotros/vosotros : prohibamos"},
+        // Added to other texts: a reflexive command's joined pronoun, a form
+        // that lost its accent in 2010; without vosotros, no vosotros form
+        // among the examples.
+        {&ImpertvReflJoinStr[1], "2Reflexive verbs : join the pronoun to the end, with the accent the*"
+                                 "form then needs : acuéstate, siéntese, sentémonos, sentaos, idos"},
+        {&ImpertvReflJoinStr[2], "2Reflexive verbs : join the pronoun to the end, with the accent the*"
+                                 "form then needs : acuéstate, siéntese, sentémonos"},
+        {&OneSyllableStr[1], "1Since 2010 one-syllable forms take no accent : rio, riais, hui, huis"},
+        {&OneSyllableStr[2], "1Since 2010 one-syllable forms take no accent : rio, hui"},
         // A reflexive gerund: the pronoun joined, the accent it then needs.
         {&static_cast<const QString&>(PresentPartReflStr), "2Reflexive verbs : join se to the end, and write an accent on the*"
                                                            "a or e before nd : levantándose, vistiéndose, yéndose"},
@@ -145,7 +156,7 @@ TEST_F(TextsB, EveryArrayFilledFromOneToItsBound)
         EXPECT_TRUE(f.first[0].isEmpty());
         for (int i = 1; i <= f.bound; ++i) EXPECT_EQ(f.first[i].isEmpty(), i > f.filledTo) << "index " << i;
     }
-    EXPECT_EQ(allTexts().size(), 120u);
+    EXPECT_EQ(allTexts().size(), 123u);
 }
 
 TEST_F(TextsB, LineCountDigitMatchesTheLines)

@@ -250,7 +250,71 @@ private slots:
         expectBack(a, before, "Change options, then the top bar");
     }
 
+    // Finished work is not work to come back to: the area opens on its
+    // first screen again, and nothing is kept.
+    void finishedWorkIsNotKept_data()
+    {
+        QTest::addColumn<int>("k");
+        for (int k = 0; k < int(std::size(kFinished)); ++k) QTest::newRow(kFinished[k].name) << k;
+    }
+
+    void finishedWorkIsNotKept()
+    {
+        QFETCH(int, k);
+        const Finished& a = kFinished[k];
+        f.press(a.area);
+        for (int t : {0, 1, 2}) f.tick(f.w->vt0cbTense(t));
+        Fx::Click(a.choice(f.w));
+        Preferences::RndNum.Seed(11);
+        Fx::Click(f.w->vt0bnStart);
+        QCOMPARE(f.w->ThisScreen, a.screen);
+        a.finish(f.w);
+        QCOMPARE(KeptWork::Stage(*f.w, a.screen), WorkStage::Finished);
+        f.SaveShot(f.w, QStringLiteral("finished-%1").arg(k));
+
+        f.press(2); // a look at a conjugation table
+        QCOMPARE(KeptWork::KeptScreen(*f.w), -1);
+        f.press(a.area);
+        QCOMPARE(f.w->ThisScreen, TopBarFirstScreen(a.area));
+        f.SaveShot(f.w, QStringLiteral("finished-%1-back").arg(k));
+
+        // The area's own button on the finished work does the same.
+        Fx::Click(f.w->vt0bnStart);
+        QCOMPARE(f.w->ThisScreen, a.screen);
+        a.finish(f.w);
+        f.press(a.area);
+        QCOMPARE(f.w->ThisScreen, TopBarFirstScreen(a.area));
+        QCOMPARE(KeptWork::KeptScreen(*f.w), -1);
+        QVERIFY(f.messages.isEmpty());
+    }
+
 private:
+    struct Finished {
+        const char* name;
+        int area;
+        int screen;
+        std::function<QWidget*(WndMain*)> choice; // on the setup page
+        std::function<void(WndMain*)> finish;
+    };
+    static inline const Finished kFinished[] = {
+        {"translation grid, Fill all", 0, Screen::VerbTestGrid, [](WndMain* w) { return w->vt0rbTest(1); },
+         [](WndMain* w) { Fx::Click(w->vt2bn(1)); }},
+        {"crossword, Fill all", 3, Screen::FreeCrossword, [](WndMain* w) { return w->vt0rbXWord(0); },
+         [](WndMain* w) { Fx::Click(w->cw1bn1(5)); }},
+        {"word search, Fill", 3, Screen::WordSearch, [](WndMain* w) { return w->vt0rbXWord(2); },
+         [](WndMain* w) { Fx::Click(w->cw1bn(4)); }},
+        {"scrambled words, every Fill", 4, Screen::ScrambledWords, [](WndMain* w) { return w->vt0rbTest(0); },
+         [](WndMain* w) {
+             for (int i = 0; i < 6; ++i) Fx::Click(w->wg1bnFill(i));
+         }},
+        {"match words, Fill", 4, Screen::MatchWords, [](WndMain* w) { return w->vt0rbTest(1); },
+         [](WndMain* w) { Fx::Click(w->wg2bn(2)); }},
+        {"code words, Fill", 4, Screen::CodeWords, [](WndMain* w) { return w->vt0rbTest(2); },
+         [](WndMain* w) { Fx::Click(w->wg1bn(2)); }},
+        {"select letters, Fill", 4, Screen::SelectLetters, [](WndMain* w) { return w->vt0rbTest(3); },
+         [](WndMain* w) { Fx::Click(w->wg1bn(2)); }},
+    };
+
     // The setup page each top-bar practice area opens on.
     static int TopBarFirstScreen(int area)
     {

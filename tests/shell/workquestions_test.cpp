@@ -314,7 +314,7 @@ private slots:
 
         const int elsewhere = a.area == 0 ? 3 : 0;
         f.press(elsewhere);
-        QCOMPARE(KeptWork::KeptScreen(*f.w), a.screen);
+        QCOMPARE(KeptWork::KeptScreen(*f.w), -1); // finished work is not kept
         Fx::Click(elsewhere == 3 ? static_cast<QWidget*>(f.w->vt0rbXWord(0)) : f.w->vt0rbTest(1));
         Fx::Click(f.w->vt0bnStart);
         QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QScreen>
 #include <QStyleFactory>
 
 namespace AppInfo {
@@ -43,8 +44,14 @@ void ApplyLook(QApplication& app)
     p.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
     app.setPalette(p);
 
+    // The text size is given in points, at the size that draws TextPixels on
+    // the screen: the toolkit's own dialogs scale the default font by its
+    // point size (the page preview of Print > Properties draws its sample at
+    // a quarter of it), which a font given in pixels does not have.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(14);
+    f.setPointSizeF(TextPixels * 72.0 / dpi);
     app.setFont(f);
 }
 } // namespace AppInfo

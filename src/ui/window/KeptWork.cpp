@@ -114,8 +114,14 @@ void Leave(WndMain& w)
 {
     if (AreaOf(w.ThisScreen) < 0) return;
     Kept& k = KeptFor(w);
-    k.screen = w.ThisScreen;
     k.stage = Stage(w, w.ThisScreen);
+    // Finished work is not work to come back to: its area opens on its
+    // first screen again.
+    if (k.stage == WorkStage::Finished) {
+        k.screen = -1;
+        return;
+    }
+    k.screen = w.ThisScreen;
     for (int i = 0; i < AnswerBoxes; ++i) k.answers[std::size_t(i)] = w.vtEdit(i)->Text();
     k.selectedRow = w.SelectedVTRow;
     k.verbs = VerbList::InThis;

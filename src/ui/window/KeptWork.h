@@ -1,7 +1,8 @@
 #pragma once
 // Work left half-done through the top bar: a verb test, a crossword or word
 // search, or a word game stays as the learner left it, and the area's button
-// brings it back. There is one piece of work at a time, so starting another
+// brings it back; finished work is not kept, and its area opens on its first
+// screen. There is one piece of work at a time, so starting another
 // one elsewhere replaces it; the setup page's Start asks first, and so does
 // closing the window. Work not begun (nothing typed, chosen or moved) and
 // work finished go without a question (WorkStage).
@@ -42,7 +43,8 @@ WorkStage Stage(const WndMain& w, int screen);
 
 // Called by the top bar before it leaves the current screen, and by
 // "Change options" under the translation grid, a puzzle or a word game: the
-// work the screen shows, if any, is kept, with how far it had come.
+// work the screen shows, if any, is kept, with how far it had come; work
+// finished is not kept (nothing is then kept at all).
 void Leave(WndMain& w);
 
 // Called by the top bar for the area button `area` once the mode flags and

@@ -5,8 +5,12 @@
 
 #include "RealTable.h"
 
+#include "engine/Orthography.h"
 #include "ui/pages/conjugation/ConjClicks.h"
 #include "PageInput.h"
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -277,6 +281,82 @@ TEST_F(Clicks, WithoutAVerbOnlyTheRulesThatNeedNoneAnswer)
     EXPECT_EQ(Press(3, true, -1, 1, 5, 1, 0).msg[0], Body(PresentStr[2]));
     EXPECT_EQ(Press(3, true, -1, 1, 5, 4, 1).msg[0], Body(ImpertvStr[2]));
     EXPECT_EQ(Press(3, true, -1, 4, 3, 2, 3).msg[0], Body(PerfectStr[5]));
+}
+
+// With "Never show vosotros" ticked, every text a left click shows, for
+// every verb, cell and row of the table, quotes no vosotros form: not of the
+// verb shown, nor of any other (the 2010 text of frio named riais and huis).
+// Texts that only name the persons ("nosotros/vosotros") are free to.
+TEST_F(Clicks, WithVosotrosHiddenNoTextQuotesAVosotrosForm)
+{
+    using ConjColumns::Simple;
+    const Simple simple[] = {Simple::Present, Simple::Preterite, Simple::Imperfect, Simple::Future, Simple::Conditional,
+                             Simple::PresentSubj, Simple::PastSubj};
+    const std::array<QString, 6> pronouns = {QStringLiteral("me "), QStringLiteral("te "), QStringLiteral("se "),
+                                             QStringLiteral("nos "), QStringLiteral("os "), QStringLiteral("se ")};
+    const auto words = [](const QString& text) {
+        QStringList out;
+        QString word;
+        for (const QChar c : text + QLatin1Char(' ')) {
+            if (c.isLetter()) word += c;
+            else if (!word.isEmpty()) out << std::exchange(word, QString());
+        }
+        return out;
+    };
+    // Every vosotros form of every verb, word by word, today's spelling and
+    // the older one, without "no" and the pronoun os.
+    std::map<QString, QString> vosotros; // word -> a verb it is a form of
+    const auto note = [&](int v, const QString& form) {
+        for (const QString& f : {form, Orthography::OlderSpelling(form)})
+            for (const QString& w : words(f))
+                if (w != QStringLiteral("no") && w != QStringLiteral("os")) vosotros.emplace(w, Infinitive[v]);
+    };
+    for (int v = 0; v < nVerbs; ++v) {
+        for (Simple t : simple) note(v, ConjColumns::Form(t, v, 4));
+        note(v, ConjColumns::Form(Simple::ImperativePos, v, 3));
+        note(v, ConjColumns::Form(Simple::ImperativeNeg, v, 8));
+        // haber's part of a compound form (the participle is no vosotros form).
+        using A = ConjColumns::Aux;
+        for (A a : {A::Present, A::Imperfect, A::Future, A::Conditional, A::PresentSubj, A::PastSubj})
+            note(v, ConjColumns::CompoundForm(a, v, 4, pronouns).section(QLatin1Char(' '), -2, -2));
+    }
+    ASSERT_GT(vosotros.size(), 3000u);
+    ASSERT_EQ(vosotros.count(QStringLiteral("sentaos")), 1u);
+    ASSERT_EQ(vosotros.count(QStringLiteral("riais")), 1u);
+
+    // Every cell of the table with every band shown: bands 1 and 2 by their
+    // columns, the compound bands, both halves of the participles.
+    const ConjLayout l = Layout(3, true);
+    std::vector<QPoint> cells;
+    const std::pair<int, int> bands[] = {{1, 5}, {2, 4}, {3, 3}, {4, 3}};
+    for (const auto& [band, count] : bands) {
+        const int w = (l.colEnd[1] - l.colStart[1]) / count;
+        for (int k = 1; k <= count; ++k)
+            for (int r = 0; r < 6; ++r)
+                cells.emplace_back(l.colStart[1] + (k - 1) * w + w / 2, l.rowStart[band] + r * l.rowHeight + l.rowHeight / 2);
+    }
+    for (std::size_t b : {5u, 6u})
+        for (int quarter : {1, 3})
+            cells.emplace_back(l.colStart[b] + (l.colEnd[b] - l.colStart[b]) * quarter / 4, l.partTop + l.rowHeight / 2);
+
+    QStringList faults;
+    int texts = 0;
+    for (int v = 0; v < nVerbs; ++v) {
+        for (const QPoint& p : cells) {
+            const Result r = Click(At(l, p.x(), p.y(), 3, true, v, false));
+            if (!r.taken || r.mode != 1) continue;
+            ++texts;
+            for (const QString& w : words(r.msg[0])) {
+                const auto hit = vosotros.find(w);
+                if (hit != vosotros.end())
+                    faults << QStringLiteral("%1, %2: \"%3\" (%4)").arg(Infinitive[v], r.tenseMsg, w, hit->second);
+            }
+        }
+    }
+    EXPECT_GT(texts, 702 * 90);
+    faults.removeDuplicates(); // rows of one cell share a text
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " vosotros forms quoted:\n"
+                                  << qPrintable(faults.mid(0, 60).join(QLatin1Char('\n')));
 }
 
 TEST(ConjExplain, LineCountIsTheLeadingDigitAndAtLeastOne)

@@ -250,7 +250,7 @@ protected:
         add("present subjunctive irregular yo", Explain(PresSubjIrr[1]), fromYo);
         add("present subjunctive accent", Explain(PresSubjIrr[3]), byPerson(fromYo, plural(0)));
         // A text about prohibir, for prohibir alone.
-        add("present subjunctive prohibir", Explain(PresSubjProhibStr), [plural](int v, int p, const QString& f) {
+        add("present subjunctive prohibir", Explain(PresSubjProhibStr[g]), [plural](int v, int p, const QString& f) {
             return Infin(v) == QStringLiteral("prohibir") && plural(0)(v, p, f);
         });
 
@@ -317,7 +317,6 @@ protected:
                 return Reflexive[v] && JoinedCommand(v, q, f);
             };
         };
-        const ConjClicks::Explanation join = Explain(ImpertvReflJoinStr);
         for (int i = 1; i <= 2; ++i) {
             const std::pair<QString, ConjClicks::Explanation> texts[] = {
                 {QStringLiteral("command stem %1").arg(i), Explain(ImpertvStem[i])},
@@ -327,10 +326,10 @@ protected:
             };
             for (const auto& [name, e] : texts) {
                 add(name, e, command(i));
-                add(name + QStringLiteral(", pronoun joined"), ExplainFollowedBy(e, ImpertvReflJoinStr), joined(i));
+                add(name + QStringLiteral(", pronoun joined"), ExplainFollowedBy(e, ImpertvReflJoinStr[g]), joined(i));
             }
         }
-        add("command irse", ExplainFollowedBy(Explain(ImpertvIrr[5]), ImpertvReflJoinStr), [](int v, int q, const QString& f) {
+        add("command irse", ExplainFollowedBy(Explain(ImpertvIrr[5]), ImpertvReflJoinStr[g]), [](int v, int q, const QString& f) {
             return Reflexive[v] && Infin(v) == QStringLiteral("ir") && q == 3 && f == QStringLiteral("idos");
         });
         return k;
@@ -389,6 +388,7 @@ protected:
 // Counts what was checked: a text's kind, how many forms showed it, and
 // the faults (verb and form) found.
 struct Tally {
+    int version = 1; // the texts with vosotros (1) or without (2)
     std::map<QString, int> checked, byReading;
     QStringList faults;
 
@@ -400,7 +400,7 @@ struct Tally {
         // from riais), and the text after it says the accent goes.
         QString text = e.text;
         const QString older = Orthography::OlderSpelling(form);
-        const QString note = QLatin1Char('*') + Explain(OneSyllableStr).text;
+        const QString note = QLatin1Char('*') + Explain(OneSyllableStr[version]).text;
         const bool noted = text.endsWith(note);
         if (noted) {
             text.chop(note.size());
@@ -424,6 +424,7 @@ TEST_F(TextsTrue, EveryFormOfEveryVerbShowsATextWhoseRuleGivesIt)
                         S::ImperativePos, S::ImperativeNeg};
     for (bool noVos : {false, true}) {
         Tally t;
+        t.version = noVos ? 2 : 1;
         const std::vector<Kind> kinds = SimpleKinds(noVos);
         const std::vector<Kind> participles = ParticipleKinds();
         int forms = 0;
@@ -441,7 +442,7 @@ TEST_F(TextsTrue, EveryFormOfEveryVerbShowsATextWhoseRuleGivesIt)
                     // Whatever else it shows, a reflexive positive command says
                     // how the pronoun is joined.
                     const bool joinSaid = shown.text.startsWith(Explain(ImpertvReflStr[noVos ? 2 : 1]).text)
-                        || shown.text.contains(Explain(ImpertvReflJoinStr).text);
+                        || shown.text.contains(Explain(ImpertvReflJoinStr[noVos ? 2 : 1]).text);
                     if (Reflexive[v] && s == S::ImperativePos && !joinSaid)
                         t.faults << QStringLiteral("%1 command %2: %3 without the joined pronoun").arg(Infinitive[v], form, shown.text.section(QLatin1Char('*'), 0, 0));
                 }

@@ -74,6 +74,41 @@ TEST_F(GridTest, VerbHintThenScore)
     EXPECT_EQ(TotalScore[1], 2);
 }
 
+TEST_F(GridTest, AnAccentOnTheFirstLetterIsAWrongAnswerNotAHint)
+{
+    // The hint is for another verb: first letters are compared with their
+    // accents set aside, so a slip of the accent is scored like any other
+    // wrong answer (as the one-at-a-time test scores it).
+    struct Case {
+        const char* answer;
+        const char* typed;
+        bool hint;
+    };
+    // ñ is a letter of its own, not an accented n.
+    const std::vector<Case> cases = {
+        {"idos", "íos", false},
+        {"éramos", "eramos", false},
+        {"oíd", "óid", false},
+        {"únete", "unete", false},
+        {"hablo", "como", true},
+        {"idos", "os", true},
+        {"ñoño", "noño", true},
+    };
+    for (const auto& c : cases) {
+        VerbItems(20, {QString::fromUtf8(c.answer)});
+        for (int zone : {-2, 2}) { // -2: Return in the box, 2: a click on the score cell
+            const int row = zone == 2 ? 5 : 4;
+            const QString typed = QString::fromUtf8(c.typed);
+            if (zone == 2)
+                TG::Click(2, row, typed, false);
+            else
+                TG::ReturnKey(row, typed, false);
+            EXPECT_EQ(Score[row], c.hint ? -1 : 0) << c.answer << " / " << c.typed;
+            EXPECT_EQ(TG::Revealed(row), c.hint) << c.answer << " / " << c.typed;
+        }
+    }
+}
+
 TEST_F(GridTest, ZoneOneFillsAndScores)
 {
     // Typed right but unscored: 1, then replaced by the stored answer.

@@ -59,6 +59,7 @@ Tense Compound(Aux a, const char* title, int perfect)
 
 // The texts a simple tense explains its forms with.
 struct Texts {
+    int version = 1; // 1 with vosotros, 2 without: of the texts that have both
     QString general;
     bool readsStem = true, readsRule = true;
     std::function<QString(int)> stem, rule, irregular;
@@ -72,6 +73,7 @@ Texts TextsFor(Simple t, bool noVos, bool reflexive)
     using namespace VerbList;
     const int g = noVos ? 2 : 1;
     Texts x;
+    x.version = g;
     switch (t) {
     case Simple::Present:
         x.general = At(PresentStr, g);
@@ -159,7 +161,7 @@ Explanation PresSubjPlural(const Texts& x, int v, int p)
     const auto& yo = PresentSubjIrreg[v][0];
     const bool undoes = SubjStem(v, p, p == 3 ? 4 : 3) != SubjStem(v, 0, 1);
     if (own[1] > 0 || !undoes) return Choose(x, own[1], own[2], own[3]);
-    if (Infinitive[v] == u"prohibir") return Explain(PresSubjProhibStr);
+    if (Infinitive[v] == u"prohibir") return Explain(At(PresSubjProhibStr, x.version));
     // An irregular yo form that keeps its stem change (cuezo) goes back to
     // the infinitive's vowel too.
     const int stem = yo[1] > 0 ? yo[1] : (Ending[v] <= 1 && StemChange[v] != 0 ? 1 : 0);
@@ -358,10 +360,10 @@ Explanation FormExplanation(ConjColumns::Simple t, int v, int entry, bool noVos)
     // A reflexive positive command shown with another text than the
     // reflexive general one still says how its pronoun is joined.
     const bool positive = t == Simple::ImperativePos && entry <= 4;
-    if (reflexive && positive && e.text != Explain(x.general).text) e = ExplainFollowedBy(e, VerbList::ImpertvReflJoinStr);
+    if (reflexive && positive && e.text != Explain(x.general).text) e = ExplainFollowedBy(e, At(VerbList::ImpertvReflJoinStr, x.version));
     // The texts build the spelling before 2010 (rió); the table shows today's.
     const QString form = ConjColumns::Form(t, v, entry);
-    if (Orthography::OlderSpelling(form) != form) e = ExplainFollowedBy(e, VerbList::OneSyllableStr);
+    if (Orthography::OlderSpelling(form) != form) e = ExplainFollowedBy(e, At(VerbList::OneSyllableStr, x.version));
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/pages/verbtests/TranslationGrid.h"
 
+#include "engine/TextUtil.h"
 #include "engine/VerbList.h"
 #include "generate/AcceptedAnswers.h"
 #include "generate/GameBoards.h"
@@ -57,8 +58,12 @@ bool HintApplies(int r, const QString& boxText, bool linked)
     if (linked || Score[r] != -1 || Revealed(r)) return false;
     const QString t = boxText.trimmed();
     if (t.isEmpty()) return false;
+    // "íos" for "idos" is a slip of the accent, not another verb: the first
+    // letters are compared with their accents set aside (ñ is a letter).
+    const QString first = Text::NoAccents(t.left(1), true);
     const QStringList right = AcceptedAnswers(r, true);
-    return std::none_of(right.begin(), right.end(), [&t](const QString& a) { return t.left(1) == a.left(1); });
+    return std::none_of(right.begin(), right.end(),
+                        [&first](const QString& a) { return first == Text::NoAccents(a.left(1), true); });
 }
 
 void ScoreRow(int r, const QString& boxText, bool linked)

@@ -33,7 +33,9 @@ bool Revealed(int r);
 void Reveal(int r);
 
 // Verb-test mode only: an unscored, unrevealed row whose trimmed text is not
-// empty and begins with another letter than every right answer of the row.
+// empty and begins with another letter than every right answer of the row,
+// accents set aside (an accent on the first letter is a wrong answer, not a
+// hint's other verb).
 bool HintApplies(int r, const QString& boxText, bool linked);
 
 // Scores an unscored row (nothing for a scored one): right gives 1, adds to
