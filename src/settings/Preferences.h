@@ -171,24 +171,37 @@ bool WriteRefused(); // WriteRefusal() != None
 // that are not in the file yet: every list unlike the lists the file held
 // when it was last read or written.
 QStringList ListsOfThisRun();
-// Where KeepInNewFile would write: "<file>.new", or "-2", "-3"... beside
-// earlier ones.
+// Where KeepInNewFile would write: the ".new" this start joined (it is
+// replaced, as the run holds all of it), else "<file>.new", or "-2",
+// "-3"... beside ones that could not be joined.
 QString NewFilePath();
 // Whether a new file can be made beside the settings file (its folder is
 // there and writable), as where the file itself cannot be written.
 bool NewFileCanBeWritten();
+// Whether the new file would fit under the limit this program runs with on
+// the size of the files it writes (ulimit -f): where it would not, it is
+// not offered, as its write would fail as the settings file's did.
+bool NewFileFitsSizeLimit();
+// Whether the ".new" this start joined holds every change of this run
+// that is not saved (the learner changed nothing since): a close then
+// keeps no new one, and that one stays.
+bool NewFileHoldsTheRun();
 // Writes this run's settings and lists to NewFilePath(), beside the
-// settings file and never over anything, followed by what the run last
-// read or wrote of the settings file, so that a later start knows what
-// this run changed: its path, or "" with failure set (nothing is left where
-// the write fails). The new file takes the settings file's permissions (as
+// settings file, followed by what the run last read or wrote of the
+// settings file, so that a later start knows what this run changed: its
+// path, or "" with failure set (nothing is left where the write fails). It
+// is never written over a file, except the ".new" this start joined, which
+// it replaces (and the others this start joined go), so that there is one
+// ".new" at a time. The new file takes the settings file's permissions (as
 // a new file gets them where there is none).
 QString KeepInNewFile(Failure* failure = nullptr);
 // When the program must end with no question answered (a termination
 // signal, the desktop session's end): writes as closing does, and where
 // the write fails (refused so that nothing in the file is lost, or failed
 // by the disk where a new file can still be written), keeps this run's
-// settings in a new file instead. Nothing while ProgramOK is False.
+// settings in a new file instead (none where the ".new" this start joined
+// holds them, or where a new file would not fit under the size limit).
+// Nothing while ProgramOK is False.
 void WriteWithoutQuestion();
 // ---- Hooks to the platform and the window, replaceable by tests ----
 

@@ -108,13 +108,16 @@ protected:
 
 } // namespace
 
-// Each run keeps in its ".new" what it changed: a tense ticked (the whole
-// selection is one choice), more word-search words, a list made, another
-// list chosen. At the next start that comes back and nothing else: every
-// setting that run left alone keeps the settings file's value, whether the
-// run started from the file or, unable to read it, from first-run values;
-// and where the file was saved later (the ".new" could not be joined at
-// that start), what that later save changed wins over the older ".new".
+// Each run keeps in its ".new" what it changed: a tense ticked, more
+// word-search words, a list made, another list chosen. At the next start
+// that comes back and nothing else: the tense is ticked among the file's
+// own, and every setting that run left alone keeps the settings file's
+// value, whether the run started from the file or, unable to read it, from
+// first-run values. Where the file was saved later (the ".new" could not
+// be joined at that start), what that save changed stays where the ".new"
+// changed nothing (another tense), and where both chose (the list) the
+// ".new"'s choice is kept and the start names both: the file's date says
+// nothing of which change the learner meant.
 TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
 {
     enum class Kept { FromTheFile,
@@ -123,16 +126,13 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
     struct Case {
         const char* what;
         Kept kept;
-        bool laterSave;   // a start that could not join the ".new" saved the file after it
-        bool laterTenses; // what comes back: the later save's tenses (else the .new's)
-        const char* chosen;
+        bool laterSave; // a start that could not join the ".new" saved the file after it
     };
     const Case cases[] = {
-        {"a run that read the file", Kept::FromTheFile, false, false, "beta"},
-        {"a run that could not read the file", Kept::FromFirstRunValues, false, false, "beta"},
-        {"a one-record .new of an earlier version, from first-run values", Kept::ByAnEarlierVersion, false, false,
-         "beta"},
-        {"an older .new after a newer save", Kept::FromTheFile, true, true, "gamma"},
+        {"a run that read the file", Kept::FromTheFile, false},
+        {"a run that could not read the file", Kept::FromFirstRunValues, false},
+        {"a one-record .new of an earlier version, from first-run values", Kept::ByAnEarlierVersion, false},
+        {"an older .new after a newer save", Kept::FromTheFile, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,8 +185,6 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
         } else {
             ASSERT_EQ(KeepInNewFile(), newFile);
         }
-        auto keptTenses = Tenses;
-
         if (c.laterSave) {
             // A start that could not join it (set aside here): it ticks
             // another tense and chooses gamma, and saves.
@@ -200,8 +198,11 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
             ASSERT_TRUE(WritePreferences());
             ASSERT_TRUE(QFile::rename(newFile + QStringLiteral(".away"), newFile));
         }
-        auto laterTenses = fileSettings->Tenses;
-        laterTenses[3] = true;
+        // The file's tenses, with the one that run ticked (and the one the
+        // later save ticked).
+        auto expectedTenses = fileSettings->Tenses;
+        expectedTenses[5] = true;
+        if (c.laterSave) expectedTenses[3] = true;
 
         ResetToStartValues();
         SetHomeFolder(caseHome.path());
@@ -211,9 +212,13 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
         EXPECT_TRUE(explanation.startsWith(QStringLiteral("What you changed in your settings then and the custom list "
                                                           "\"nuevo\" were kept in a new file")))
             << explanation.toStdString();
-        EXPECT_EQ(Tenses, c.laterTenses ? laterTenses : keptTenses);
+        EXPECT_EQ(Tenses, expectedTenses);
         EXPECT_EQ(nSearchWords, 20) << "changed by that run alone";
-        EXPECT_EQ(chosenList(), QString::fromUtf8(c.chosen));
+        EXPECT_EQ(chosenList(), QStringLiteral("beta")) << "that run's choice";
+        EXPECT_EQ(explanation.contains(QStringLiteral("Kept: the custom list \"beta\" chosen. Not kept: the custom "
+                                                      "list \"gamma\" chosen, which the settings file held.")),
+                  c.laterSave)
+            << explanation.toStdString();
         EXPECT_TRUE(CustomListSelected);
         EXPECT_EQ(listNames(), (QStringList{"alpha", "beta", "gamma", "nuevo"}));
         // What that run left alone: the file's, not first-run values.
@@ -359,7 +364,8 @@ TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
         ReadPreferences();
         TakeReadNotice(message, explanation);
 
-        const std::array<bool, 4> expected = c.tensesChangedAfter ? std::array<bool, 4>{true, false, true, false} : minorTenses;
+        // The group ticked after the overview joins the file's own.
+        const std::array<bool, 4> expected = c.tensesChangedAfter ? std::array<bool, 4>{false, true, true, false} : minorTenses;
         EXPECT_EQ(TenseGroups, expected);
         EXPECT_EQ(LearnerFont(), learnersFont) << "the file's text size";
         EXPECT_FALSE(ShowOverview) << "the file's";

@@ -20,7 +20,9 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
     };
     const Case cases[] = {
         {"No space left on device", ENOSPC, "to free some disk space"},
-        {"File too large", EFBIG, "to lift the limit set on the size of your files"},
+        // A size limit on files is the running program's own: nothing the
+        // learner does outside it lifts it, so nothing is suggested.
+        {"File too large", EFBIG, ""},
         {"Disk quota exceeded", EDQUOT, "to free some disk space"},
         {"Permission denied", EACCES, "to make the settings folder and file writable for you"},
         {"Operation not permitted", EPERM, "to make the settings folder and file writable for you"},
