@@ -140,6 +140,11 @@ TEST(SettingsMerge, EachSettingGoesTheWayOfTheSideThatChangedIt)
     EXPECT_EQ(out->FormWidth, 1000);
     EXPECT_EQ(out->nFreeWords, 20);
     EXPECT_TRUE(report.settingsFromFile);
+    // The file's value that gave way is noted, to be named.
+    ASSERT_EQ(report.conflicts.size(), 1);
+    EXPECT_EQ(report.conflicts[0].setting, Setting::TextSize);
+    EXPECT_EQ(report.conflicts[0].kept, QStringLiteral("18"));
+    EXPECT_EQ(report.conflicts[0].notKept, QStringLiteral("16"));
     EXPECT_EQ(out->CustomListNames[std::size_t(out->CustomListNo)], QStringLiteral("beta")) << "the file's choice";
     EXPECT_EQ(report.runListNo, 0) << "this run's own choice stays in its slot";
 

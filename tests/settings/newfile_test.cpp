@@ -432,3 +432,66 @@ TEST_F(NewFile, ANewFileTakesTheSettingsFilesPermissions)
         ::umask(oldMask);
     }
 }
+
+// While the settings file cannot be written, there is one ".new" at a
+// time: a start that joins it and changes nothing keeps no other (nor asks
+// at close), and one that changes more replaces it with one that holds it
+// all. The next start that can write brings back every change, from one
+// file, and says so once.
+TEST_F(NewFile, OneNewFileAtATimeHoldsEveryChange)
+{
+    Init();
+    learnersFile();
+    const QByteArray fileBytes = readAll(path);
+    // Each start cannot read the file; each close keeps the run aside.
+    const auto close = [](bool expectAsked) {
+        QStringList asked;
+        SetMessageHook([&asked](const QString& message, const QString&, bool) {
+            asked << message;
+            return true; // keep it in a new file and close
+        });
+        EXPECT_TRUE(WriteAtClose());
+        SetMessageHook({});
+        EXPECT_EQ(!asked.isEmpty(), expectAsked) << asked.join(QStringLiteral(" / ")).toStdString();
+    };
+    const auto newFiles = [this] {
+        return QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*.new*")}, QDir::Files);
+    };
+    // The file cannot be read: a link in its place leads where no disk is
+    // mounted (the ".new" beside it can be read).
+    const QString kept = home.path() + QStringLiteral("/elsewhere");
+    const QString mounted = home.path() + QStringLiteral("/unmounted");
+    ASSERT_TRUE(QFile::rename(path, kept));
+    ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), path));
+    start();
+    nSearchWords = 21;
+    close(true);
+    ASSERT_EQ(newFiles(), QStringList{QStringLiteral("com.spanish.quorel.preferences.new")});
+    const QByteArray first = readAll(path + QStringLiteral(".new"));
+
+    start(); // changes nothing
+    EXPECT_EQ(nSearchWords, 21) << "back from the .new";
+    close(false);
+    EXPECT_EQ(newFiles(), QStringList{QStringLiteral("com.spanish.quorel.preferences.new")});
+    EXPECT_EQ(readAll(path + QStringLiteral(".new")), first) << "left as it was";
+
+    start();
+    Pronouns[1] = false;
+    close(true);
+    EXPECT_EQ(newFiles(), QStringList{QStringLiteral("com.spanish.quorel.preferences.new")}) << "replaced, not added to";
+
+    ASSERT_TRUE(QDir().mkpath(mounted));
+    ASSERT_TRUE(QFile::rename(kept, mounted + QStringLiteral("/settings")));
+    EXPECT_EQ(readAll(path), fileBytes);
+    start();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("was kept in a new file when your settings could not be saved as the "
+                                             "program closed, and is back:\r")
+                              + path + QStringLiteral(".new")))
+        << told.toStdString();
+    EXPECT_EQ(nSearchWords, 21);
+    EXPECT_FALSE(Pronouns[1]);
+    EXPECT_TRUE(Pronouns[2]);
+    EXPECT_EQ(GridSizeIdx, 4) << "the file's";
+    EXPECT_TRUE(WritePreferences());
+    EXPECT_TRUE(newFiles().isEmpty());
+}
