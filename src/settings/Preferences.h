@@ -149,13 +149,22 @@ void ForcedOverviewDone();
 // where it is not what this run last read or wrote (another copy saved it,
 // a backup was put back, it can be read again), the two are merged (see
 // MergeWithFile): what this run changed since then wins, everything else in
-// the file is kept, and the lists joined come into this run; the learner is
-// told once. Read, merge and replace are one step against another copy's
-// save: where the file changed between them, it is read and merged again.
+// the file is kept, and what the file holds afterwards comes into this run
+// (its lists and settings, the window's place aside: see
+// TakeSettingsFromFile); the learner is told once. Read, merge and replace
+// are one step against another copy's save: where the file changed between
+// them, it is read and merged again.
 // A file that cannot be read, or a damaged one of which no copy can be
 // kept, is not written over. False when the file could not be written;
-// failure then says why. A failed write keeps the file as it was.
+// failure then says why. A failed write keeps the file as it was. Where
+// another holds the lock on the settings folder, nothing is written (the
+// failure's error is EWOULDBLOCK) and the changes stay unsaved, for a
+// later write.
 bool WritePreferences(Failure* failure = nullptr);
+// Whether a write since this was last asked took settings of the file into
+// this run (they are the file's now, and the window is to show them): true
+// once.
+bool TakeSettingsFromFile();
 // Why the last write that failed was refused so that nothing in the file
 // is lost, rather than failed by the disk.
 enum class Refusal {

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -82,6 +83,14 @@ struct FileState {
     // Why the last write that failed was refused.
     Refusal refused = Refusal::None;
 };
+
+// A write took settings of the file into this run: the window is to show
+// them.
+bool& settingsTaken()
+{
+    static bool taken = false;
+    return taken;
+}
 
 FileState& fileState()
 {
@@ -490,6 +499,7 @@ void SetWindowGeometrySource(std::function<QRect()> source)
 void ReadPreferences()
 {
     pendingNotice() = Notice();
+    settingsTaken() = false;
     FileState& st = fileState();
     st = FileState();
     st.path = PreferencesFilePath();
@@ -607,7 +617,7 @@ bool WritePreferences(Failure* failure)
         if (failed.isEmpty()) {
             const bool readableAgain = st.readableAgain;
             knowFile(bytes);
-            takeWritten(*out);
+            if (takeWritten(*out)) settingsTaken() = true;
             if (disk.changed && (report.ListsJoined() || report.settingsFromFile || readableAgain))
                 pendingNotice() = Notices::Merged(report, readableAgain);
         }
@@ -615,6 +625,11 @@ bool WritePreferences(Failure* failure)
     }
     if (failure) *failure = failed;
     return failed.isEmpty();
+}
+
+bool TakeSettingsFromFile()
+{
+    return std::exchange(settingsTaken(), false);
 }
 
 Refusal WriteRefusal()
