@@ -123,9 +123,11 @@ void Init(const QRect& availableArea);
 // over while it cannot be read. What "<name>.new" files (kept there when a
 // close could not save) hold comes back as this run's changes: what each
 // of those runs changed, merged as every save merges (see MergeWithFile),
-// oldest first, never a value older than one the settings file got later;
-// a file that brings nothing goes at once, the others once the settings
-// file holds what they brought. One that cannot be read, is damaged or
+// oldest first, whatever the settings file's date; where the settings file
+// holds another value of a setting such a run changed, that run's is kept
+// and the message names both. A file that brings nothing goes at once,
+// the others once the settings file holds what they brought (or the one
+// ".new" a close of this run keeps takes their place). One that cannot be read, is damaged or
 // whose lists do not fit stays and is told at each start.
 void ReadPreferences();
 // After a settings file that was damaged, unreadable or a folder, after

@@ -1,7 +1,7 @@
 // What a close that could not save keeps in a ".new" file comes back at a
 // later start as that run's own changes, merged by the rule of every save:
-// what that run changed, never the first-run values it started from, never
-// a value older than one the settings file got later.
+// what that run changed, box by box, never the first-run values it started
+// from, whatever the settings file's date; one ".new" at a time.
 #include "StartValues.h"
 
 #include <gtest/gtest.h>
