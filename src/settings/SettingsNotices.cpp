@@ -47,7 +47,8 @@ QString reasonLine(const QString& reason)
 
 // What the learner may do about a write the disk failed, going by the
 // system's error number: make room where the disk is full, get the right to
-// write where it is refused, else nothing but note the lists. A limit on
+// write where it is refused, close again once the folder is no longer
+// locked, else nothing but note the lists. A limit on
 // the size of files (ulimit -f) is the running program's own: nothing done
 // outside it reaches it, so none is advised.
 QString mendFor(const Failure& failure)
@@ -58,6 +59,8 @@ QString mendFor(const Failure& failure)
     case EACCES:
     case EPERM: return QStringLiteral("to make the settings folder and file writable for you");
     case EROFS: return QStringLiteral("to make the disk that holds the settings file writable");
+    // Another program holds the settings folder locked for a moment.
+    case EWOULDBLOCK: return QStringLiteral("to close it again in a moment");
     default: return QString();
     }
 }
@@ -219,8 +222,7 @@ QString conflictLines(const QList<Conflict>& conflicts)
                          : QStringLiteral("Kept: %1. Not kept: the settings file's other choice there.")
                                .arg(settingNamed(c.setting, c.kept)));
     }
-    return QStringLiteral("The settings file holds other values of what you changed then; what you changed then "
-                          "was kept:")
+    return QStringLiteral("Where the settings file held other values, what you changed then was kept:")
         + CR + lines.join(CR);
 }
 } // namespace
@@ -394,8 +396,7 @@ QString TooManyLists()
 
 QString FolderBusy()
 {
-    return QStringLiteral("Another program holds the settings folder locked, so nothing was written there; the "
-                          "program tries again");
+    return QStringLiteral("Another program holds the settings folder locked, so nothing was written there");
 }
 
 QString NoHomeFolder(const QString& folder)

@@ -3,6 +3,7 @@
 // cannot be made.
 #include "StartValues.h"
 #include "settings/FileOps.h"
+#include "settings/dialogs/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ private:
 // file stays as it was, nothing is left beside it, the change still counts
 // as unsaved, and the failure says the folder is busy (the caller tries
 // again). Once the lock is free, the same save goes through. A ".new" is
-// named under the same lock.
+// named under the same lock, so none is offered at close.
 TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
 {
     QTemporaryDir home;
@@ -86,6 +87,21 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("com.spanish.quorel.preferences")})
             << "nothing named beside the file";
+
+        // At close: no new file offered (it would wait on the same lock);
+        // going back and closing again in a moment is.
+        QStringList asked;
+        SetMessageHook([&asked](const QString&, const QString& explanation, bool) {
+            asked << explanation;
+            return false; // back to the program
+        });
+        EXPECT_FALSE(WriteAtClose());
+        SetMessageHook({});
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_FALSE(asked[0].contains(QStringLiteral("new file"))) << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Press 'Cancel' to go back to the program, for example to close "
+                                                     "it again in a moment or to note your lists.")))
+            << asked[0].toStdString();
     }
     ASSERT_TRUE(WritePreferences());
     auto onDisk = std::make_unique<SavedSettings>();

@@ -4,6 +4,8 @@
 #include "settings/SettingsNotices.h"
 #include "settings/dialogs/Messages.h"
 
+#include <cerrno>
+
 namespace Preferences {
 
 namespace {
@@ -47,8 +49,9 @@ bool WriteAtClose()
     // failed by the disk (a file another user owns, a full disk): what this
     // run made can still go to a new file beside it, where the folder takes
     // one.
-    // A new file that would not fit under the size limit is no way out.
-    if (!NewFileFitsSizeLimit() || (!WriteRefused() && !NewFileCanBeWritten()))
+    // A new file that would not fit under the size limit, or that the
+    // folder's lock held by another keeps from its name, is no way out.
+    if (!NewFileFitsSizeLimit() || failure.error == EWOULDBLOCK || (!WriteRefused() && !NewFileCanBeWritten()))
         return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
     const QString newFile = NewFilePath();
     const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
