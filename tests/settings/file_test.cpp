@@ -1183,11 +1183,10 @@ TEST_F(SettingsFile, NewFilesJoinTheNextStart)
     EXPECT_EQ(explanation, QStringLiteral("What you changed in your settings then and the custom lists \"beta (2)\", "
                                           "\"nueva\", \"otra\" were kept in new files when your settings could not "
                                           "be saved as the program closed, and are back:\r")
-                  + path + QStringLiteral(".new\r") + path
-                  + QStringLiteral(".new-2\r\rWhere the settings file held other values, what you changed then "
-                                   "was kept:\rKept: grid size 5. Not kept: grid size 4, which the "
-                                   "settings file held.\rKept: the custom list \"otra\" chosen. Not kept: the custom "
-                                   "list \"alpha\" chosen, which the settings file held."));
+                  + path + QStringLiteral(".new\r") + path + QStringLiteral(".new-2\r\rWhere the settings file held other values, what you changed then "
+                                                                            "was kept:\rKept: grid size 5. Not kept: grid size 4, which the "
+                                                                            "settings file held.\rKept: the custom list \"otra\" chosen. Not kept: the custom "
+                                                                            "list \"alpha\" chosen, which the settings file held."));
     EXPECT_EQ(nCustomLists, 5);
     EXPECT_EQ(GridSizeIdx, 5) << "the newest file's settings";
     EXPECT_TRUE(Tenses[3]);

@@ -71,10 +71,10 @@ Selection selection(const char* name, std::vector<int> fileFlips, int learnerFli
 
 // How the run met the file.
 enum class Met {
-    Readable,       // read at start; a backup put back while it ran
-    Unreadable,     // could not be read at start; readable at the save
-    NewFromRead,    // read; the close kept a ".new"; a backup put back later
-    NewFromUnread,  // could not be read; the close kept a ".new"; the file touched later
+    Readable,      // read at start; a backup put back while it ran
+    Unreadable,    // could not be read at start; readable at the save
+    NewFromRead,   // read; the close kept a ".new"; a backup put back later
+    NewFromUnread, // could not be read; the close kept a ".new"; the file touched later
 };
 
 class Selections : public ::testing::Test {
@@ -180,7 +180,7 @@ TEST_F(Selections, TheLearnersBoxIsAppliedToTheFilesSelection)
                 ASSERT_FALSE(kept.isEmpty());
                 setTime(kept, 3600);
                 if (r.met == Met::NewFromRead) writeAll(path, Encode(*learners)); // the backup, newer
-                else setTime(path, 0); // touched
+                else setTime(path, 0);                                            // touched
                 startOn(home.path(), false);
                 EXPECT_TRUE(told.contains(kept)) << told.toStdString();
                 ASSERT_TRUE(WritePreferences());

@@ -320,7 +320,7 @@ private slots:
         QVERIFY(!w->vt0cbPronoun(1)->Value());
         QVERIFY(w->vt0cbPronoun(2)->Value());
         QVERIFY2(f.messages.last().contains(QStringLiteral("the settings you did not change here as it has them (the "
-                                                          "window shows them so)")),
+                                                           "window shows them so)")),
                  qPrintable(f.messages.last()));
         if (const QString dir = qEnvironmentVariable("SCREENSHOT_DIR"); !dir.isEmpty())
             w->grab().save(dir + QStringLiteral("/settings-after-backup-put-back.png"));
