@@ -163,8 +163,16 @@ bool MakeFolders(const QString& folder)
     if (above == path || !MakeFolders(above))
         return false;
     const Owner owner = OwnerFor(path);
-    if (!QDir().mkdir(path))
-        return QFileInfo(path).isDir();
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+        // Made meanwhile by another: there all the same. Else mkdir's
+        // reason stays in errno for the caller, not what the look
+        // afterwards left there.
+        const int error = errno;
+        if (error == EEXIST && QFileInfo(path).isDir())
+            return true;
+        errno = error;
+        return false;
+    }
     GiveTo(path, owner);
     // The new folder's name on the disk before a file in it is relied on.
     syncNames(QFile::encodeName(above));
@@ -337,11 +345,13 @@ private:
 };
 
 // The lock every copy of the program takes on the settings folder before
-// it names a file there to replace the settings file, and holds while it
-// checks the file and replaces it, so that no other copy replaces it in
-// between. It is short and never waited on for long: where it cannot be
-// had in time (a file system without such locks, a process that holds it
-// and hangs), the check alone stands.
+// it names a file there, and holds while it checks the settings file and
+// replaces it, so that no other copy replaces it in between. Another copy
+// holds it only for that moment, so it is asked for a few times over a few
+// milliseconds, never longer: the window waits on it. Where another holds
+// it still (a copy that hangs, another program), it is busy and no name is
+// given; where the file system has no such locks, no copy can hold it, and
+// the check alone stands.
 class SaveLock {
 public:
     explicit SaveLock(const QByteArray& folder)
@@ -349,13 +359,14 @@ public:
         fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0)
             return;
-        for (int tries = 0; tries < 200; ++tries) {
+        for (int tries = 0; tries < LockTries; ++tries) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
                 return;
             if (errno != EWOULDBLOCK)
                 break;
-            ::usleep(5000);
+            if (tries + 1 < LockTries) ::usleep(LockPauseUs);
         }
+        busy_ = errno == EWOULDBLOCK;
         ::close(fd_);
         fd_ = -1;
     }
@@ -367,9 +378,14 @@ public:
     SaveLock& operator=(const SaveLock&) = delete;
 
     bool Held() const { return fd_ >= 0; }
+    // Another holds it: nothing may be named.
+    bool Busy() const { return busy_; }
 
 private:
+    static constexpr int LockTries = 5;
+    static constexpr int LockPauseUs = 2000;
     int fd_ = -1;
+    bool busy_ = false;
 };
 
 // Removes what a save stopped between naming its file and putting it in
@@ -397,6 +413,11 @@ bool stillAsExpected(const QString& path, const Expected& expected)
     return file.readAll() == expected.bytes && file.error() == QFileDevice::NoError;
 }
 } // namespace
+
+Failure FolderBusy()
+{
+    return Failure(Notices::FolderBusy(), EWOULDBLOCK);
+}
 
 QString ChangedMeanwhile()
 {
@@ -436,6 +457,8 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
         // No name is given in the folder before the lock is held: a save
         // stopped while it waits leaves nothing.
         const SaveLock lock(folder);
+        if (lock.Busy())
+            return FolderBusy();
         if (lock.Held())
             removeLeftFromStoppedSaves(target);
         if (!file.IsOpen()) {
@@ -459,7 +482,7 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
     return syncFolder(folder);
 }
 
-Failure WriteNew(const QString& path, const QByteArray& bytes, int mode)
+Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over)
 {
     if (Failure failed = FolderFailure(); !failed.isEmpty())
         return failed;
@@ -467,18 +490,36 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode)
     const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     Unfinished file(folder, name);
-    Failure failed = file.OpenUnnamed() ? Failure() : file.OpenNamed();
-    if (failed.isEmpty())
-        failed = file.Put(bytes);
-    if (failed.isEmpty())
-        failed = file.Seal(mode >= 0 ? mode_t(mode) : newFileMode(), owner);
-    if (failed.isEmpty())
-        failed = InjectedFailure(FileStep::Name);
-    // Never over a file that is there.
-    if (failed.isEmpty())
-        failed = file.LinkAs(name);
-    if (!failed.isEmpty())
+    const auto fill = [&] {
+        Failure failed = file.Put(bytes);
+        if (failed.isEmpty())
+            failed = file.Seal(mode >= 0 ? mode_t(mode) : newFileMode(), owner);
         return failed;
+    };
+    // Unnamed, where the system can, before the lock.
+    if (file.OpenUnnamed())
+        if (Failure failed = fill(); !failed.isEmpty())
+            return failed;
+    {
+        // Named only under the lock, as every file in the folder.
+        const SaveLock lock(folder);
+        if (lock.Busy())
+            return FolderBusy();
+        if (lock.Held() && over == OverNewFile::Replace)
+            removeLeftFromStoppedSaves(QFile::decodeName(name));
+        if (!file.IsOpen()) {
+            Failure failed = file.OpenNamed();
+            if (failed.isEmpty())
+                failed = fill();
+            if (!failed.isEmpty())
+                return failed;
+        }
+        if (Failure failed = InjectedFailure(FileStep::Name); !failed.isEmpty())
+            return failed;
+        // Never over a file that is there, but the ".new" it replaces.
+        if (Failure failed = over == OverNewFile::Replace ? file.Replace() : file.LinkAs(name); !failed.isEmpty())
+            return failed;
+    }
     file.Close();
     return syncFolder(folder);
 }

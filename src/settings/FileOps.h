@@ -48,7 +48,8 @@ Owner OwnerFor(const QString& path);
 Failure GiveTo(int fd, const Owner& owner);
 Failure GiveTo(const QString& path, const Owner& owner);
 // Makes the folder and every folder missing above it, each owned as the
-// folder it stands in; false when the folder is not there afterwards.
+// folder it stands in; false when the folder is not there afterwards, with
+// errno the failed mkdir's.
 bool MakeFolders(const QString& folder);
 
 // What the settings file must still hold when a write replaces it (what
@@ -63,7 +64,10 @@ struct Expected {
 // Writes the file whole and puts it in place of the old one. It is written
 // unnamed in the folder, every write checked, and synced to the disk; then
 // under a short lock that every copy of the program takes on the folder
-// before it names a file there, it is checked against `expected`, given a
+// before it names a file there (asked for over a few milliseconds only:
+// where another still holds it, nothing is named, and FolderBusy() is the
+// failure, the file as it was; where the file system has no such locks,
+// none is held), it is checked against `expected`, given a
 // temporary name beside the old file ("<name>.saving.XXXXXX") and renamed
 // over it at once; the folder is synced after the rename. Where the system
 // has no unnamed files, it is made under the temporary name only once the
@@ -82,13 +86,23 @@ struct Expected {
 Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected = {}, bool* changed = nullptr);
 // The reason Write gives where the file changed meanwhile.
 QString ChangedMeanwhile();
+// The failure Write and WriteNew give where another holds the lock on the
+// folder (error EWOULDBLOCK): nothing was named, and the caller may try
+// again later.
+Failure FolderBusy();
 
-// Writes a file that is not there yet, never over one that is: written
-// whole (unnamed where the system can), every write checked and synced to
-// the disk before it takes its name, and its folder synced after, so a
-// write that fails leaves nothing at that name. mode: its permissions (-1:
-// what the learner's umask gives a new file); its owner as OwnerFor gives.
-Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1);
+// Whether WriteNew may replace a file at its name: never, or the one
+// ".new" a close of this run replaces (a file this program made).
+enum class OverNewFile { Never,
+                         Replace };
+// Writes a file that is not there yet, never over one that is (but the
+// ".new" it replaces): written whole (unnamed where the system can), every
+// write checked and synced to the disk before it takes its name under the
+// folder's lock, as Write names its file (busy: FolderBusy(), nothing
+// named), and its folder synced after, so a write that fails leaves
+// nothing at that name. mode: its permissions (-1: what the learner's
+// umask gives a new file); its owner as OwnerFor gives.
+Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1, OverNewFile over = OverNewFile::Never);
 
 // The first of "<path><suffix>", "<path><suffix>-2", "-3"... that names
 // nothing yet.

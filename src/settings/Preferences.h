@@ -123,9 +123,11 @@ void Init(const QRect& availableArea);
 // over while it cannot be read. What "<name>.new" files (kept there when a
 // close could not save) hold comes back as this run's changes: what each
 // of those runs changed, merged as every save merges (see MergeWithFile),
-// oldest first, never a value older than one the settings file got later;
-// a file that brings nothing goes at once, the others once the settings
-// file holds what they brought. One that cannot be read, is damaged or
+// oldest first, whatever the settings file's date; where the settings file
+// holds another value of a setting such a run changed, that run's is kept
+// and the message names both. A file that brings nothing goes at once,
+// the others once the settings file holds what they brought (or the one
+// ".new" a close of this run keeps takes their place). One that cannot be read, is damaged or
 // whose lists do not fit stays and is told at each start.
 void ReadPreferences();
 // After a settings file that was damaged, unreadable or a folder, after
@@ -149,13 +151,22 @@ void ForcedOverviewDone();
 // where it is not what this run last read or wrote (another copy saved it,
 // a backup was put back, it can be read again), the two are merged (see
 // MergeWithFile): what this run changed since then wins, everything else in
-// the file is kept, and the lists joined come into this run; the learner is
-// told once. Read, merge and replace are one step against another copy's
-// save: where the file changed between them, it is read and merged again.
+// the file is kept, and what the file holds afterwards comes into this run
+// (its lists and settings, the window's place aside: see
+// TakeSettingsFromFile); the learner is told once. Read, merge and replace
+// are one step against another copy's save: where the file changed between
+// them, it is read and merged again.
 // A file that cannot be read, or a damaged one of which no copy can be
 // kept, is not written over. False when the file could not be written;
-// failure then says why. A failed write keeps the file as it was.
+// failure then says why. A failed write keeps the file as it was. Where
+// another holds the lock on the settings folder, nothing is written (the
+// failure's error is EWOULDBLOCK) and the changes stay unsaved, for a
+// later write.
 bool WritePreferences(Failure* failure = nullptr);
+// Whether a write since this was last asked took settings of the file into
+// this run (they are the file's now, and the window is to show them): true
+// once.
+bool TakeSettingsFromFile();
 // Why the last write that failed was refused so that nothing in the file
 // is lost, rather than failed by the disk.
 enum class Refusal {
@@ -171,24 +182,37 @@ bool WriteRefused(); // WriteRefusal() != None
 // that are not in the file yet: every list unlike the lists the file held
 // when it was last read or written.
 QStringList ListsOfThisRun();
-// Where KeepInNewFile would write: "<file>.new", or "-2", "-3"... beside
-// earlier ones.
+// Where KeepInNewFile would write: the ".new" this start joined (it is
+// replaced, as the run holds all of it), else "<file>.new", or "-2",
+// "-3"... beside ones that could not be joined.
 QString NewFilePath();
 // Whether a new file can be made beside the settings file (its folder is
 // there and writable), as where the file itself cannot be written.
 bool NewFileCanBeWritten();
+// Whether the new file would fit under the limit this program runs with on
+// the size of the files it writes (ulimit -f): where it would not, it is
+// not offered, as its write would fail as the settings file's did.
+bool NewFileFitsSizeLimit();
+// Whether the ".new" this start joined holds every change of this run
+// that is not saved (the learner changed nothing since): a close then
+// keeps no new one, and that one stays.
+bool NewFileHoldsTheRun();
 // Writes this run's settings and lists to NewFilePath(), beside the
-// settings file and never over anything, followed by what the run last
-// read or wrote of the settings file, so that a later start knows what
-// this run changed: its path, or "" with failure set (nothing is left where
-// the write fails). The new file takes the settings file's permissions (as
+// settings file, followed by what the run last read or wrote of the
+// settings file, so that a later start knows what this run changed: its
+// path, or "" with failure set (nothing is left where the write fails). It
+// is never written over a file, except the ".new" this start joined, which
+// it replaces (and the others this start joined go), so that there is one
+// ".new" at a time. The new file takes the settings file's permissions (as
 // a new file gets them where there is none).
 QString KeepInNewFile(Failure* failure = nullptr);
 // When the program must end with no question answered (a termination
 // signal, the desktop session's end): writes as closing does, and where
 // the write fails (refused so that nothing in the file is lost, or failed
 // by the disk where a new file can still be written), keeps this run's
-// settings in a new file instead. Nothing while ProgramOK is False.
+// settings in a new file instead (none where the ".new" this start joined
+// holds them, or where a new file would not fit under the size limit).
+// Nothing while ProgramOK is False.
 void WriteWithoutQuestion();
 // ---- Hooks to the platform and the window, replaceable by tests ----
 

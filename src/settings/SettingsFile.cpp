@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace Preferences {
@@ -72,11 +74,23 @@ struct FileState {
     // part that could not be written at once.
     bool owed = false;
     // ".new" files whose lists joined this run's: removed once the file
-    // holds them.
+    // holds them, or replaced by the one ".new" a close of this run keeps.
     QStringList newFiles;
+    // The run's settings as those files left them (and the overview that
+    // the start asked for): while the run is still so, they hold all of it
+    // that is not saved, and a close keeps no other ".new".
+    std::unique_ptr<SavedSettings> joined;
     // Why the last write that failed was refused.
     Refusal refused = Refusal::None;
 };
+
+// A write took settings of the file into this run: the window is to show
+// them.
+bool& settingsTaken()
+{
+    static bool taken = false;
+    return taken;
+}
 
 FileState& fileState()
 {
@@ -226,19 +240,20 @@ QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& aft
 // The ".new" files beside the settings file (a close that could not save
 // kept the run there) come back as this run's own changes, to be written
 // with them: each is merged into the run by the rule of every save, oldest
-// first. What that run changed comes back; every other setting keeps the
-// value the run has from the settings file; a list is joined by name, and
-// one changed on both sides is kept under both names. Where the settings
-// file was written after the ".new" was kept, a setting changed on both
-// sides keeps the file's later value. The learner is told where it came
-// from. A file that brings nothing the settings file does not hold is
-// removed at once; each of the others goes once the file holds what it
-// brought. A file that cannot be read, is damaged, or whose lists do not
-// fit is kept as it is and told, with why and what to do, at every start
-// until it can be joined. fileTime: when the settings file was last
-// written before this start (none where there is no file or a link leads
-// nowhere).
-void joinNewFiles(const QDateTime& fileTime)
+// first. What that run changed comes back, box by box and list by list,
+// whatever the settings file's date (a backup copied back, a touch, is no
+// change); every other setting keeps the value the run has from the
+// settings file; a list is joined by name, and one changed on both sides
+// is kept under both names. Where the settings file holds another value of
+// a setting that run changed, that run's is kept, and the learner is told
+// which, naming both. The learner is told where it came from. A file that
+// brings nothing the settings file does not hold is removed at once; each
+// of the others goes once the file holds what it brought (or a later
+// ".new" of this run, which holds it too, takes its place). A file that
+// cannot be read, is damaged, or whose lists do not fit is kept as it is
+// and told, with why and what to do, at every start until it can be
+// joined.
+void joinNewFiles()
 {
     FileState& st = fileState();
     struct Found {
@@ -257,6 +272,10 @@ void joinNewFiles(const QDateTime& fileTime)
 
     const auto firstRun = firstRunSettings();
     auto run = captured();
+    // The settings file as this start read it: what gave way to a ".new"
+    // is told against it alone (an earlier ".new" gave way to a later one).
+    const auto fromFile = captured();
+    QList<Conflict> conflicts;
     QStringList added;
     QStringList joined;
     bool settingsBack = false;
@@ -275,9 +294,7 @@ void joinNewFiles(const QDateTime& fileTime)
         }
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
-        const bool fileIsLater = fileTime.isValid() && fileTime > found.when;
-        if (!MergeWithFile(*base, *kept, *run, FileIs::Whole, fileIsLater ? BothChanged::FileWins : BothChanged::NowWins,
-                           *out, report)) {
+        if (!MergeWithFile(*base, *kept, *run, FileIs::Whole, *out, report)) {
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
@@ -300,6 +317,19 @@ void joinNewFiles(const QDateTime& fileTime)
         }
         st.newFiles << found.file;
         joined << found.file;
+        // Told only against a file that was read: first-run values are no
+        // value of the learner's that gave way. One line a setting: the
+        // later file's value is the one kept.
+        if (st.known) {
+            auto scratch = std::make_unique<SavedSettings>();
+            MergeReport againstFile;
+            if (MergeWithFile(*base, *kept, *fromFile, FileIs::Whole, *scratch, againstFile)) {
+                for (const Conflict& c : std::as_const(againstFile.conflicts)) {
+                    conflicts.removeIf([&c](const Conflict& earlier) { return earlier.setting == c.setting; });
+                    conflicts << c;
+                }
+            }
+        }
         for (const QString& name : listsBroughtIn(*run, *out))
             if (!added.contains(name)) added << name;
         auto settingsOnly = std::make_unique<SavedSettings>(*out);
@@ -311,11 +341,12 @@ void joinNewFiles(const QDateTime& fileTime)
     }
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);
+    if (!st.newFiles.isEmpty()) st.joined = captured();
 
     // Told with a start-up message of the file's own, if there is one.
     QList<Notice> told;
     if (!joined.isEmpty())
-        told << Notices::NewFilesJoined(joined, added, settingsBack);
+        told << Notices::NewFilesJoined(joined, added, settingsBack, conflicts);
     if (!left.isEmpty())
         told << Notices::NewFilesLeft(left);
     Notice& notice = pendingNotice();
@@ -392,8 +423,7 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
         pendingNotice() = disk.changed ? Notices::Joined(found, copy, st.readableAgain)
                                        : Notices::CopyKeptLater(copy.path);
     }
-    if (!MergeWithFile(*st.since, now, *file, damaged ? FileIs::Damaged : FileIs::Whole, BothChanged::NowWins, out,
-                       report)) {
+    if (!MergeWithFile(*st.since, now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report)) {
         st.refused = Refusal::TooManyLists;
         return Notices::TooManyLists();
     }
@@ -402,23 +432,34 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
     return QString();
 }
 
-// The lists of a write that worked come into this run; its own settings
-// stay as they are, and all of it now counts as unchanged.
-void takeWritten(const SavedSettings& written, const MergeReport& report)
+// What a write that worked put in the file comes into this run: its lists
+// and its settings, so that the window shows what the file holds (the
+// window's place aside: the window stands where it stands). All of it now
+// counts as unchanged. True where a setting of the run took the file's
+// value.
+bool takeWritten(const SavedSettings& written)
 {
     FileState& st = fileState();
-    if (CustomListNames != written.CustomListNames || CustomLists != written.CustomLists) {
-        CustomListNames = written.CustomListNames;
-        CustomLists = written.CustomLists;
-        nCustomLists = CountNamedLists(CustomListNames);
+    auto now = captured();
+    auto shown = std::make_unique<SavedSettings>(written);
+    shown->FormHeight = now->FormHeight;
+    shown->FormWidth = now->FormWidth;
+    shown->FormTop = now->FormTop;
+    shown->FormLeft = now->FormLeft;
+    const bool settingsChanged = !SameChoices(*now, *shown);
+    if (*shown != *now) {
+        const bool listsChanged = shown->CustomListNames != now->CustomListNames || shown->CustomLists != now->CustomLists;
+        Apply(*shown);
+        if (listsChanged) nCustomLists = CountNamedLists(CustomListNames);
     }
-    CustomListNo = report.runListNo;
     takeAsUnchanged();
     st.readableAgain = false;
     st.owed = false;
     for (const QString& file : std::as_const(st.newFiles))
         QFile::remove(file);
     st.newFiles.clear();
+    st.joined.reset();
+    return settingsChanged;
 }
 
 // The settings as they are now, with the window's geometry.
@@ -458,13 +499,12 @@ void SetWindowGeometrySource(std::function<QRect()> source)
 void ReadPreferences()
 {
     pendingNotice() = Notice();
+    settingsTaken() = false;
     FileState& st = fileState();
     st = FileState();
     st.path = PreferencesFilePath();
     const QString& path = st.path;
     const QFileInfo info(path);
-    // Taken before a damaged file's kept part is written over it.
-    const QDateTime fileTime = info.exists() ? info.lastModified() : QDateTime();
     if (info.isDir()) {
         firstRun();
         takeAsUnchanged();
@@ -476,14 +516,14 @@ void ReadPreferences()
     // it is, as a file that cannot be read.
     if (info.isSymLink() && !info.exists()) {
         startUnread(Notices::Unreadable(path, Notices::BrokenLink(info.symLinkTarget())));
-        joinNewFiles(fileTime);
+        joinNewFiles();
         st.asStarted = captured();
         return;
     }
     if (!info.exists()) {
         firstRun();
         takeAsUnchanged();
-        joinNewFiles(fileTime);
+        joinNewFiles();
         return;
     }
 
@@ -492,7 +532,7 @@ void ReadPreferences()
     // it is, and is not written over while it cannot be read.
     if (const Failure failed = FileOps::Read(path, bytes); !failed.isEmpty()) {
         startUnread(Notices::Unreadable(path, failed.reason));
-        joinNewFiles(fileTime);
+        joinNewFiles();
         st.asStarted = captured();
         return;
     }
@@ -507,7 +547,7 @@ void ReadPreferences()
     } else {
         recoverDamaged(bytes);
     }
-    joinNewFiles(fileTime);
+    joinNewFiles();
 }
 
 bool TakeReadNotice(QString& message, QString& explanation)
@@ -528,7 +568,9 @@ void ForcedOverviewDone()
         return;
     // Each setting the overview set counts as the file's from now on; what
     // ".new" files brought back stays this run's change.
-    TakeChangedSettings(*st.asStarted, *currentSettings(), *st.since);
+    const auto now = currentSettings();
+    TakeChangedSettings(*st.asStarted, *now, *st.since);
+    if (st.joined) TakeChangedSettings(*st.asStarted, *now, *st.joined);
     st.asStarted.reset();
 }
 
@@ -575,7 +617,7 @@ bool WritePreferences(Failure* failure)
         if (failed.isEmpty()) {
             const bool readableAgain = st.readableAgain;
             knowFile(bytes);
-            takeWritten(*out, report);
+            if (takeWritten(*out)) settingsTaken() = true;
             if (disk.changed && (report.ListsJoined() || report.settingsFromFile || readableAgain))
                 pendingNotice() = Notices::Merged(report, readableAgain);
         }
@@ -583,6 +625,11 @@ bool WritePreferences(Failure* failure)
     }
     if (failure) *failure = failed;
     return failed.isEmpty();
+}
+
+bool TakeSettingsFromFile()
+{
+    return std::exchange(settingsTaken(), false);
 }
 
 Refusal WriteRefusal()
@@ -612,11 +659,38 @@ QStringList ListsOfThisRun()
 
 QString NewFilePath()
 {
+    // One ".new" at a time: the one this start joined, which this run
+    // holds all of, is replaced.
+    const FileState& st = fileState();
+    if (!st.newFiles.isEmpty()) return st.newFiles.front();
     return FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
+}
+
+namespace {
+// What KeepInNewFile writes: this run's settings, then what it had of the
+// settings file, so that a later start knows what it changed.
+QByteArray newFileBytes()
+{
+    return Encode(*currentSettings()) + Encode(*fileState().since);
+}
+} // namespace
+
+bool NewFileHoldsTheRun()
+{
+    const FileState& st = fileState();
+    return !st.newFiles.isEmpty() && st.joined && SameChoices(*st.joined, *currentSettings());
+}
+
+bool NewFileFitsSizeLimit()
+{
+    struct rlimit limit { };
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+    return rlim_t(newFileBytes().size()) <= limit.rlim_cur;
 }
 
 QString KeepInNewFile(Failure* failure)
 {
+    FileState& st = fileState();
     const QString path = NewFilePath();
     // As private as the settings file (through a link, the file it leads
     // to): what its group and others may do, they may do with it, and
@@ -628,8 +702,17 @@ QString KeepInNewFile(Failure* failure)
         ? int((file.st_mode & 0077) | 0600)
         : -1;
     // What the run changed is what comes back: its settings, then what it
-    // had of the settings file.
-    const Failure failed = FileOps::WriteNew(path, Encode(*currentSettings()) + Encode(*fileState().since), mode);
+    // had of the settings file. It takes the place of the ".new" this
+    // start joined, whose changes it holds.
+    const bool replacing = !st.newFiles.isEmpty();
+    const Failure failed = FileOps::WriteNew(path, newFileBytes(), mode,
+                                             replacing ? FileOps::OverNewFile::Replace : FileOps::OverNewFile::Never);
+    if (failed.isEmpty() && replacing) {
+        for (const QString& other : st.newFiles.mid(1))
+            QFile::remove(other);
+        st.newFiles = QStringList{path};
+        st.joined = currentSettings();
+    }
     if (failure) *failure = failed;
     return failed.isEmpty() ? path : QString();
 }
@@ -642,7 +725,8 @@ bool NewFileCanBeWritten()
 
 void WriteWithoutQuestion()
 {
-    if (!WritePreferences() && (WriteRefused() || NewFileCanBeWritten()))
+    if (!WritePreferences() && !NewFileHoldsTheRun() && NewFileFitsSizeLimit()
+        && (WriteRefused() || NewFileCanBeWritten()))
         KeepInNewFile();
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -50,48 +51,70 @@ struct Lists {
     std::vector<QString> order; // slot order
 };
 
-// One setting: this run's value where it changed it, else the file's. A
-// selection of several boxes (tense groups, tenses, pronouns, verb types,
-// first verbs) is one setting: this run's whole selection where it changed
-// any box of it, else the file's whole selection. Taken a box at a time it
-// could give a selection neither side chose (none at all, where each side
-// unticked one of two). Where both sides changed it, `both` says which
-// wins.
+// One setting: this run's value where it changed it, else the file's.
+// Where both sides changed it, this run's wins, and the file's value that
+// gave way is noted in `conflicts` (the window's place aside).
 template <typename T>
-void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile, BothChanged both)
+void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile, Setting setting,
+          QList<Conflict>* conflicts)
 {
-    out = now == since || (both == BothChanged::FileWins && file != since) ? file : now;
+    out = now == since ? file : now;
+    fromFile = fromFile || out != now;
+    if (conflicts && setting != Setting::Window && now != since && file != since && file != now)
+        conflicts->append({setting, QString::number(now), QString::number(file)});
+}
+
+// A selection of several boxes (tense groups, tenses, pronouns, verb types,
+// first verbs) is merged box by box: each box this run ticked or unticked
+// takes this run's state, every other box the file's. A box both sides
+// changed went the same way on both (a box has two states). Where that
+// would leave no box ticked while each side has one ticked (each side
+// unticked one of two), this run's selection is kept whole: a selection
+// neither side chose, with nothing to practise, is no merge of theirs.
+template <std::size_t N>
+void Pick(const std::array<bool, N>& since, const std::array<bool, N>& now, const std::array<bool, N>& file,
+          std::array<bool, N>& out, bool& fromFile, Setting, QList<Conflict>*)
+{
+    std::array<bool, N> merged{};
+    for (std::size_t i = 0; i < N; ++i)
+        merged[i] = now[i] != since[i] ? now[i] : file[i];
+    const auto any = [](const std::array<bool, N>& s) { return std::find(s.begin(), s.end(), true) != s.end(); };
+    if (!any(merged) && any(now) && any(file)) merged = now;
+    out = merged;
     fromFile = fromFile || out != now;
 }
 
 void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff,
-                  BothChanged both)
+                  QList<Conflict>* conflicts = nullptr)
 {
     // Every setting by the same rule.
-    const auto PickOne = [both](const auto& since, const auto& now, const auto& file, auto& out, bool& fromFile) {
-        Pick(since, now, file, out, fromFile, both);
+    const auto PickOne = [conflicts](const auto& since, const auto& now, const auto& file, auto& out,
+                                     bool& fromFile, Setting setting) {
+        Pick(since, now, file, out, fromFile, setting, conflicts);
     };
-    PickOne(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, ff);
-    PickOne(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, ff);
-    PickOne(s.FormTop, n.FormTop, f.FormTop, o.FormTop, ff);
-    PickOne(s.FormLeft, n.FormLeft, f.FormLeft, o.FormLeft, ff);
-    PickOne(s.ShowOverview, n.ShowOverview, f.ShowOverview, o.ShowOverview, ff);
-    PickOne(s.NoShowVOS, n.NoShowVOS, f.NoShowVOS, o.NoShowVOS, ff);
-    PickOne(s.MainFont, n.MainFont, f.MainFont, o.MainFont, ff);
-    PickOne(s.TenseGroups, n.TenseGroups, f.TenseGroups, o.TenseGroups, ff);
-    PickOne(s.Pronouns, n.Pronouns, f.Pronouns, o.Pronouns, ff);
-    PickOne(s.VerbTypes, n.VerbTypes, f.VerbTypes, o.VerbTypes, ff);
-    PickOne(s.Tenses, n.Tenses, f.Tenses, o.Tenses, ff);
-    PickOne(s.LinkVerbs, n.LinkVerbs, f.LinkVerbs, o.LinkVerbs, ff);
-    PickOne(s.VerbTestIdx, n.VerbTestIdx, f.VerbTestIdx, o.VerbTestIdx, ff);
-    PickOne(s.XWordIdx, n.XWordIdx, f.XWordIdx, o.XWordIdx, ff);
-    PickOne(s.WordGameIdx, n.WordGameIdx, f.WordGameIdx, o.WordGameIdx, ff);
-    PickOne(s.AutoCheck, n.AutoCheck, f.AutoCheck, o.AutoCheck, ff);
-    PickOne(s.GridSizeIdx, n.GridSizeIdx, f.GridSizeIdx, o.GridSizeIdx, ff);
-    PickOne(s.nFreeWords, n.nFreeWords, f.nFreeWords, o.nFreeWords, ff);
-    PickOne(s.nSearchWords, n.nSearchWords, f.nSearchWords, o.nSearchWords, ff);
-    PickOne(s.PrintIdx, n.PrintIdx, f.PrintIdx, o.PrintIdx, ff);
-    PickOne(s.CustomListSelected, n.CustomListSelected, f.CustomListSelected, o.CustomListSelected, ff);
+    // The window's place is where the window stands, no choice to tell.
+    PickOne(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, ff, Setting::Window);
+    PickOne(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, ff, Setting::Window);
+    PickOne(s.FormTop, n.FormTop, f.FormTop, o.FormTop, ff, Setting::Window);
+    PickOne(s.FormLeft, n.FormLeft, f.FormLeft, o.FormLeft, ff, Setting::Window);
+    PickOne(s.ShowOverview, n.ShowOverview, f.ShowOverview, o.ShowOverview, ff, Setting::Other);
+    PickOne(s.NoShowVOS, n.NoShowVOS, f.NoShowVOS, o.NoShowVOS, ff, Setting::Other);
+    PickOne(s.MainFont, n.MainFont, f.MainFont, o.MainFont, ff, Setting::TextSize);
+    PickOne(s.TenseGroups, n.TenseGroups, f.TenseGroups, o.TenseGroups, ff, Setting::Other);
+    PickOne(s.Pronouns, n.Pronouns, f.Pronouns, o.Pronouns, ff, Setting::Other);
+    PickOne(s.VerbTypes, n.VerbTypes, f.VerbTypes, o.VerbTypes, ff, Setting::Other);
+    PickOne(s.Tenses, n.Tenses, f.Tenses, o.Tenses, ff, Setting::Other);
+    PickOne(s.LinkVerbs, n.LinkVerbs, f.LinkVerbs, o.LinkVerbs, ff, Setting::Other);
+    PickOne(s.VerbTestIdx, n.VerbTestIdx, f.VerbTestIdx, o.VerbTestIdx, ff, Setting::VerbTest);
+    PickOne(s.XWordIdx, n.XWordIdx, f.XWordIdx, o.XWordIdx, ff, Setting::Puzzle);
+    PickOne(s.WordGameIdx, n.WordGameIdx, f.WordGameIdx, o.WordGameIdx, ff, Setting::WordGame);
+    PickOne(s.AutoCheck, n.AutoCheck, f.AutoCheck, o.AutoCheck, ff, Setting::Other);
+    PickOne(s.GridSizeIdx, n.GridSizeIdx, f.GridSizeIdx, o.GridSizeIdx, ff, Setting::GridSize);
+    PickOne(s.nFreeWords, n.nFreeWords, f.nFreeWords, o.nFreeWords, ff, Setting::FreeWords);
+    PickOne(s.nSearchWords, n.nSearchWords, f.nSearchWords, o.nSearchWords, ff, Setting::SearchWords);
+    PickOne(s.PrintIdx, n.PrintIdx, f.PrintIdx, o.PrintIdx, ff, Setting::Print);
+    PickOne(s.CustomListSelected, n.CustomListSelected, f.CustomListSelected, o.CustomListSelected, ff,
+            Setting::Other);
 }
 
 QSet<QString> NamesIn(const SavedSettings& s)
@@ -130,13 +153,12 @@ bool Place(const std::vector<Incoming>& lists, SavedSettings& into)
 } // namespace
 
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
-                   BothChanged bothChanged, SavedSettings& out, MergeReport& report)
+                   SavedSettings& out, MergeReport& report)
 {
     report = MergeReport();
     out = now;
-    PickSettings(since, now, file, out, report.settingsFromFile, bothChanged);
+    PickSettings(since, now, file, out, report.settingsFromFile, &report.conflicts);
     const bool fileWhole = fileIs == FileIs::Whole;
-    const bool fileIsLater = bothChanged == BothChanged::FileWins;
 
     const Lists s(since), n(now), f(file);
     // A list cut off a damaged file is no list the file deleted.
@@ -197,8 +219,10 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
     report.runListNo = runListGone ? -1 : runNo;
     const int fileNo = file.CustomListNo;
     const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
-    if (n.Chosen() != s.Chosen() && !(fileIsLater && f.Chosen() != s.Chosen())) {
+    if (n.Chosen() != s.Chosen()) {
         out.CustomListNo = report.runListNo;
+        if (f.Chosen() != s.Chosen() && f.Chosen() != n.Chosen() && !f.Chosen().isEmpty() && !n.Chosen().isEmpty())
+            report.conflicts.append({Setting::ChosenList, n.NameOf(n.Chosen()).trimmed(), f.NameOf(f.Chosen()).trimmed()});
     } else {
         if (fileChoseAList) {
             const Lists o(out);
@@ -215,7 +239,7 @@ void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after
 {
     const auto was = std::make_unique<SavedSettings>(into);
     bool fromWas = false;
-    PickSettings(before, after, *was, into, fromWas, BothChanged::NowWins);
+    PickSettings(before, after, *was, into, fromWas);
 }
 
 QString SecondName(const QString& name, const QSet<QString>& taken)
@@ -259,7 +283,7 @@ bool SameChoices(const SavedSettings& a, const SavedSettings& b)
     // says so, wherever it differs.
     bool differs = false;
     auto scratch = std::make_unique<SavedSettings>();
-    PickSettings(a, a, b, *scratch, differs, BothChanged::NowWins);
+    PickSettings(a, a, b, *scratch, differs);
     return !differs;
 }
 

@@ -14,6 +14,29 @@
 
 namespace Preferences {
 
+// The settings a merge names where both sides changed one: this run's
+// value is kept, the file's is not. The window's place and the boxes of a
+// selection are never among them (a box has two states: changed on both
+// sides, it went the same way).
+enum class Setting {
+    Other,
+    Window,
+    TextSize,
+    VerbTest,
+    Puzzle,
+    WordGame,
+    GridSize,
+    FreeWords,
+    SearchWords,
+    Print,
+    ChosenList,
+};
+struct Conflict {
+    Setting setting = Setting::Other;
+    QString kept;    // this run's value (a number, or a list's name)
+    QString notKept; // the file's
+};
+
 // What a merge took from the file, for the learner's one sentence.
 struct MergeReport {
     QStringList fromFile; // lists added or changed in the file, kept as it has them
@@ -23,6 +46,7 @@ struct MergeReport {
     QStringList keptTwice;
     QStringList secondNames;
     bool settingsFromFile = false; // a setting took the file's value
+    QList<Conflict> conflicts;     // changed on both sides, to other values
     // The slot that this run's own chosen list stands in after the merge
     // (its slots stay; -1 where the file removed it).
     int runListNo = -1;
@@ -34,19 +58,15 @@ struct MergeReport {
 // damaged file was cut off, not deleted.
 enum class FileIs { Whole,
                     Damaged };
-// Which side's value a setting (or the chosen list) takes where both sides
-// changed it: this run's (`now`), or the file's where the file got its
-// values after `now` was kept (a ".new" joined after a later save), so that
-// the older value never wins.
-enum class BothChanged { NowWins,
-                         FileWins };
-
 // `since`: this run's settings when it last read or wrote the file (its
 // lists are the ones the file held then; none when it could not be read);
 // `now`: this run's settings now; `file`: what the file holds now. Each
 // setting this run changed since then comes from `now`, every other from
-// `file`; a selection of several boxes (tense groups, tenses, pronouns,
-// verb types, first verbs) is one setting, taken whole from one side. Each
+// `file`; where both changed it, `now`'s wins (noted in the report's
+// conflicts). A selection of several boxes (tense groups, tenses, pronouns,
+// verb types, first verbs) goes box by box: each box `now` ticked or
+// unticked since takes its state, every other box keeps the file's (where
+// that leaves none ticked and both sides had one, `now`'s whole). Each
 // list goes the same way, by name: a list this run deleted stays deleted
 // unless the file changed it, and one changed on both sides is kept twice,
 // the file's under the first free name of "<name> (2)", "(3)"... The lists
@@ -54,7 +74,7 @@ enum class BothChanged { NowWins,
 // free slots in the file's order. False when the lists do not all fit;
 // `out` is then unusable.
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
-                   BothChanged bothChanged, SavedSettings& out, MergeReport& report);
+                   SavedSettings& out, MergeReport& report);
 
 // Each setting (not the lists, nor the chosen list) that differs between
 // `before` and `after` takes its value from `after` in `into`; the others

@@ -46,18 +46,21 @@ QString reasonLine(const QString& reason)
 }
 
 // What the learner may do about a write the disk failed, going by the
-// system's error number: make room where the disk is full, lift a limit on
-// the size of files (ulimit -f), get the right to write where it is
-// refused, else nothing but note the lists.
+// system's error number: make room where the disk is full, get the right to
+// write where it is refused, close again once the folder is no longer
+// locked, else nothing but note the lists. A limit on
+// the size of files (ulimit -f) is the running program's own: nothing done
+// outside it reaches it, so none is advised.
 QString mendFor(const Failure& failure)
 {
     switch (failure.error) {
     case ENOSPC:
     case EDQUOT: return QStringLiteral("to free some disk space");
-    case EFBIG: return QStringLiteral("to lift the limit set on the size of your files");
     case EACCES:
     case EPERM: return QStringLiteral("to make the settings folder and file writable for you");
     case EROFS: return QStringLiteral("to make the disk that holds the settings file writable");
+    // Another program holds the settings folder locked for a moment.
+    case EWOULDBLOCK: return QStringLiteral("to close it again in a moment");
     default: return QString();
     }
 }
@@ -162,6 +165,10 @@ Notice Merged(const MergeReport& report, bool readableAgain)
     auto lists = [](const QStringList& names, const char* one, const char* many) {
         return (names.size() == 1 ? QString::fromUtf8(one) : QString::fromUtf8(many)).arg(quotedNames(names));
     };
+    // The window shows the file's settings now: said, so that none of them
+    // changes unseen.
+    if (report.settingsFromFile)
+        parts << QStringLiteral("the settings you did not change here as it has them (the window shows them so)");
     if (!report.fromFile.isEmpty())
         parts << lists(report.fromFile, "its custom list %1 kept", "its custom lists %1 kept");
     if (!report.removed.isEmpty())
@@ -181,7 +188,47 @@ Notice Merged(const MergeReport& report, bool readableAgain)
     return {QStringLiteral("Your settings were joined with the settings file"), sentence + QLatin1Char('.')};
 }
 
-Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool settings)
+namespace {
+// A setting named for the learner, with its value where the value means
+// something without its page (a number of words, a text size, a list).
+QString settingNamed(Setting setting, const QString& value)
+{
+    switch (setting) {
+    case Setting::TextSize: return QStringLiteral("the text size %1").arg(value);
+    case Setting::FreeWords: return QStringLiteral("%1 words in a free format crossword").arg(value);
+    case Setting::SearchWords: return QStringLiteral("%1 words in a word search").arg(value);
+    case Setting::ChosenList: return QStringLiteral("the custom list %1 chosen").arg(quoted(value));
+    case Setting::GridSize: return QStringLiteral("grid size %1").arg(value);
+    case Setting::VerbTest: return QStringLiteral("the kind of verb test chosen then");
+    case Setting::Puzzle: return QStringLiteral("the kind of puzzle chosen then");
+    case Setting::WordGame: return QStringLiteral("the word game chosen then");
+    case Setting::Print: return QStringLiteral("what to print chosen then");
+    case Setting::Window:
+    case Setting::Other: break;
+    }
+    return QStringLiteral("a setting changed then");
+}
+
+// Settings that run changed which the settings file holds other values
+// of: that run's was kept, the file's was not, each named.
+QString conflictLines(const QList<Conflict>& conflicts)
+{
+    QStringList lines;
+    for (const Conflict& c : conflicts) {
+        const bool valued = c.setting == Setting::TextSize || c.setting == Setting::FreeWords
+            || c.setting == Setting::SearchWords || c.setting == Setting::ChosenList || c.setting == Setting::GridSize;
+        lines << (valued ? QStringLiteral("Kept: %1. Not kept: %2, which the settings file held.")
+                               .arg(settingNamed(c.setting, c.kept), settingNamed(c.setting, c.notKept))
+                         : QStringLiteral("Kept: %1. Not kept: the settings file's other choice there.")
+                               .arg(settingNamed(c.setting, c.kept)));
+    }
+    return QStringLiteral("Where the settings file held other values, what you changed then was kept:")
+        + CR + lines.join(CR);
+}
+} // namespace
+
+Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool settings,
+                      const QList<Conflict>& conflicts)
 {
     const bool several = files.size() > 1;
     const QString when = several ? QStringLiteral("in new files when your settings could not be saved as the program "
@@ -205,7 +252,9 @@ Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool s
         ? (several ? QStringLiteral("Settings kept in new files are back") : QStringLiteral("Settings kept in a new file are back"))
         : (several ? QStringLiteral("Custom lists kept in new files were added")
                    : QStringLiteral("Custom lists kept in a new file were added"));
-    return {title, what + CR + files.join(CR)};
+    QString text = what + CR + files.join(CR);
+    if (!conflicts.isEmpty()) text += QString(CR) + CR + conflictLines(conflicts);
+    return {title, text};
 }
 
 Notice NewFilesLeft(const QList<NewFileLeft>& files)
@@ -343,6 +392,11 @@ QString TooManyLists()
     return QStringLiteral("The custom lists in the file and those of this run are more than the %1 the file holds, "
                           "so it is not written over")
         .arg(CustomListSlots);
+}
+
+QString FolderBusy()
+{
+    return QStringLiteral("Another program holds the settings folder locked, so nothing was written there");
 }
 
 QString NoHomeFolder(const QString& folder)

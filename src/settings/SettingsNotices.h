@@ -40,9 +40,11 @@ Notice Joined(const DecodeReport& found, const Copy& copy, bool readableAgain);
 Notice Merged(const MergeReport& report, bool readableAgain);
 
 // What came back at start from ".new" files (kept there when a close could
-// not save): the files, the lists joined by name, and whether the settings
-// of that run came back too.
-Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool settings);
+// not save): the files, the lists joined by name, whether the settings of
+// that run came back too, and each setting that run changed which the
+// settings file holds another value of (that run's kept, the file's not).
+Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool settings,
+                      const QList<Conflict>& conflicts = {});
 
 // A ".new" file that could not be joined at start, and why; it is kept.
 struct NewFileLeft {
@@ -99,6 +101,8 @@ QString NotWrittenOver(const QString& readFailure);
 QString LinkNotWrittenOver(const QString& target);
 QString NoCopyOfDamaged(const QString& copyFailure);
 QString TooManyLists();
+// Another holds the lock on the settings folder: nothing was written.
+QString FolderBusy();
 QString NoHomeFolder(const QString& folder);
 // fileThere: a file stands where the folder should be.
 QString NoFolder(const QString& folder, bool fileThere);

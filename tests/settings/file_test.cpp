@@ -691,7 +691,8 @@ TEST_F(SettingsFile, UnreadableFileJoinsThisRunOnceItCanBeRead)
     ASSERT_TRUE(TakeReadNotice(message, explanation)) << "what was joined is told";
     EXPECT_EQ(explanation,
               QStringLiteral("The settings file can be read again, so what you changed in this run was added to what "
-                             "it holds, with its custom list \"alpha\" kept and the custom list \"beta\", changed both "
+                             "it holds, with the settings you did not change here as it has them (the window shows "
+                             "them so), its custom list \"alpha\" kept and the custom list \"beta\", changed both "
                              "here and there, kept twice, the file's as \"beta (2)\"."));
     EXPECT_FALSE(TakeReadNotice(message, explanation)) << "told once";
     QStringList names;
@@ -739,11 +740,11 @@ TEST_F(SettingsFile, AFileChangedOnDiskIsJoinedBeforeTheNextWrite)
         const char* told;            // the sentence's end, "" when nothing is told
     };
     const Case cases[] = {
-        {"a backup put back", [&] { named(2, "restaurada", 9); GridSizeIdx = 3; }, [] { AutoCheck = true; }, {"alpha", "beta", "restaurada"}, 3, true, ", with its custom list \"restaurada\" kept."},
+        {"a backup put back", [&] { named(2, "restaurada", 9); GridSizeIdx = 3; }, [] { AutoCheck = true; }, {"alpha", "beta", "restaurada"}, 3, true, ", with the settings you did not change here as it has them (the window shows them so) and its custom list \"restaurada\" kept."},
         {"another copy deleted a list", [] { CustomListNames[1].clear(); }, [] { AutoCheck = true; }, {"alpha"}, 4, true, ", with the custom list \"beta\", deleted there, gone."},
         {"a list changed on both sides", [&] { named(0, "alpha", 7); }, [&] { named(0, "alpha", 8); }, {"alpha", "beta", "alpha (2)"}, 4, false, ", with the custom list \"alpha\", changed both here and there, kept twice, the file's as \"alpha (2)\"."},
         {"a list this run deleted, changed there", [&] { named(1, "beta", 6); }, [] { CustomListNames[1].clear(); }, {"alpha", "beta"}, 4, false, ", with its custom list \"beta\" kept."},
-        {"a setting changed on both sides", [] { GridSizeIdx = 2; AutoCheck = true; }, [] { GridSizeIdx = 5; }, {"alpha", "beta"}, 5, true, "."},
+        {"a setting changed on both sides", [] { GridSizeIdx = 2; AutoCheck = true; }, [] { GridSizeIdx = 5; }, {"alpha", "beta"}, 5, true, ", with the settings you did not change here as it has them (the window shows them so)."},
         {"nothing changed there", [] {}, [] { AutoCheck = true; }, {"alpha", "beta"}, 4, true, ""},
     };
     for (const Case& c : cases) {
@@ -1182,7 +1183,10 @@ TEST_F(SettingsFile, NewFilesJoinTheNextStart)
     EXPECT_EQ(explanation, QStringLiteral("What you changed in your settings then and the custom lists \"beta (2)\", "
                                           "\"nueva\", \"otra\" were kept in new files when your settings could not "
                                           "be saved as the program closed, and are back:\r")
-                  + path + QStringLiteral(".new\r") + path + QStringLiteral(".new-2"));
+                  + path + QStringLiteral(".new\r") + path + QStringLiteral(".new-2\r\rWhere the settings file held other values, what you changed then "
+                                                                            "was kept:\rKept: grid size 5. Not kept: grid size 4, which the "
+                                                                            "settings file held.\rKept: the custom list \"otra\" chosen. Not kept: the custom "
+                                                                            "list \"alpha\" chosen, which the settings file held."));
     EXPECT_EQ(nCustomLists, 5);
     EXPECT_EQ(GridSizeIdx, 5) << "the newest file's settings";
     EXPECT_TRUE(Tenses[3]);
@@ -1364,9 +1368,11 @@ TEST_F(SettingsFile, SettingsOfOnly0xFFAreDamage)
 }
 
 // At close, where the settings file cannot be written and the new file
-// that was to keep the run cannot be either (a full disk, a size limit on
-// files): the message names the new file, says plainly that nothing of the
-// run is kept, and suggests what mends the cause.
+// that was to keep the run cannot be either (a full disk): the message
+// names the new file, says plainly that nothing of the run is kept, and
+// suggests what mends the cause. Under a size limit on files, a new file
+// (twice the settings file) would fail as the file did: none is offered,
+// and nothing is suggested that cannot reach the running program's limit.
 TEST_F(SettingsFile, ANewFileThatCannotBeWrittenIsToldByItsName)
 {
     struct Case {
@@ -1377,7 +1383,7 @@ TEST_F(SettingsFile, ANewFileThatCannotBeWrittenIsToldByItsName)
     };
     const Case cases[] = {
         {"a full disk", false, "No space left on device", "to free some disk space"},
-        {"a size limit on files", true, "File too large", "to lift the limit set on the size of your files"},
+        {"a size limit on files", true, "File too large", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1398,8 +1404,20 @@ TEST_F(SettingsFile, ANewFileThatCannotBeWrittenIsToldByItsName)
             EXPECT_TRUE(WriteAtClose());
         SetFileFailureHook({});
         SetMessageHook({});
-        ASSERT_EQ(shown.size(), 2);
         const QString newFile = PreferencesFilePath() + QStringLiteral(".new");
+        EXPECT_FALSE(QFileInfo::exists(newFile)) << "nothing cut short is left";
+        if (c.sizeLimit) {
+            ASSERT_EQ(shown.size(), 1) << "no new file offered";
+            EXPECT_TRUE(shown[0].explanation.contains(QStringLiteral("Reason: File too large.")))
+                << shown[0].explanation.toStdString();
+            EXPECT_FALSE(shown[0].explanation.contains(QStringLiteral("new file"))) << shown[0].explanation.toStdString();
+            EXPECT_TRUE(shown[0].explanation.endsWith(
+                QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")))
+                << shown[0].explanation.toStdString();
+            EXPECT_TRUE(shown[0].cancel);
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[1].message, QStringLiteral("Error - Your settings could not be saved"));
         EXPECT_TRUE(shown[1].explanation.startsWith(QStringLiteral("The new file could not be written either:\r")
                                                     + newFile + QStringLiteral("\rReason: %1.").arg(c.reason)))

@@ -92,7 +92,7 @@ TEST(SettingsMerge, EachListGoesTheWayOfTheSideThatChangedIt)
         SCOPED_TRACE(c.what);
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
-        ASSERT_TRUE(MergeWithFile(*Side(c.since), *Side(c.now), *Side(c.file), FileIs::Whole, BothChanged::NowWins, *out, report));
+        ASSERT_TRUE(MergeWithFile(*Side(c.since), *Side(c.now), *Side(c.file), FileIs::Whole, *out, report));
         EXPECT_EQ(ByName(*out), c.kept);
         EXPECT_EQ(Slots(*out), c.order);
         EXPECT_EQ(report.fromFile, c.fromFile);
@@ -108,7 +108,7 @@ TEST(SettingsMerge, AListCutOffADamagedFileIsNoDeletion)
     auto out = std::make_unique<SavedSettings>();
     MergeReport report;
     const auto since = Side({{"alfa", {1}}, {"beta", {2}}});
-    ASSERT_TRUE(MergeWithFile(*since, *since, *Side({{"alfa", {1}}}), FileIs::Damaged, BothChanged::NowWins, *out, report));
+    ASSERT_TRUE(MergeWithFile(*since, *since, *Side({{"alfa", {1}}}), FileIs::Damaged, *out, report));
     EXPECT_EQ(ByName(*out), (std::map<QString, std::vector<int>>{{"alfa", {1}}, {"beta", {2}}}));
     EXPECT_TRUE(report.removed.isEmpty());
 }
@@ -135,24 +135,30 @@ TEST(SettingsMerge, EachSettingGoesTheWayOfTheSideThatChangedIt)
 
     auto out = std::make_unique<SavedSettings>();
     MergeReport report;
-    ASSERT_TRUE(MergeWithFile(*since, *now, *file, FileIs::Whole, BothChanged::NowWins, *out, report));
+    ASSERT_TRUE(MergeWithFile(*since, *now, *file, FileIs::Whole, *out, report));
     EXPECT_EQ(out->MainFont, 18);
     EXPECT_EQ(out->FormWidth, 1000);
     EXPECT_EQ(out->nFreeWords, 20);
     EXPECT_TRUE(report.settingsFromFile);
+    // The file's value that gave way is noted, to be named.
+    ASSERT_EQ(report.conflicts.size(), 1);
+    EXPECT_EQ(report.conflicts[0].setting, Setting::TextSize);
+    EXPECT_EQ(report.conflicts[0].kept, QStringLiteral("18"));
+    EXPECT_EQ(report.conflicts[0].notKept, QStringLiteral("16"));
     EXPECT_EQ(out->CustomListNames[std::size_t(out->CustomListNo)], QStringLiteral("beta")) << "the file's choice";
     EXPECT_EQ(report.runListNo, 0) << "this run's own choice stays in its slot";
 
     now->CustomListNo = 1; // this run chose beta itself, the file alfa
     file->CustomListNo = 1;
-    ASSERT_TRUE(MergeWithFile(*since, *now, *file, FileIs::Whole, BothChanged::NowWins, *out, report));
+    ASSERT_TRUE(MergeWithFile(*since, *now, *file, FileIs::Whole, *out, report));
     EXPECT_EQ(out->CustomListNames[std::size_t(out->CustomListNo)], QStringLiteral("beta")) << "this run's choice";
 }
 
-// A selection of several boxes is one choice: this run's whole selection
-// where it changed any box of it, else the file's whole selection, never a
-// mix of the two that neither side chose.
-TEST(SettingsMerge, EachSelectionIsOneChoice)
+// A selection of several boxes goes box by box: each box this run ticked
+// or unticked takes its state, every other box keeps the file's. Where
+// that would leave no box ticked, though each side has one, this run's
+// whole selection is kept: nothing to practise is no one's choice.
+TEST(SettingsMerge, EachSelectionGoesBoxByBox)
 {
     using Selection = std::vector<int>; // the boxes ticked
     struct Case {
@@ -161,7 +167,9 @@ TEST(SettingsMerge, EachSelectionIsOneChoice)
     };
     const Case cases[] = {
         {"each side unticked one of two", {0, 1}, {0}, {1}, {0}},
-        {"each side ticked another box", {0}, {0, 2}, {0, 3}, {0, 2}},
+        {"each side ticked another box", {0}, {0, 2}, {0, 3}, {0, 2, 3}},
+        {"one unticked here, another ticked there", {0, 1}, {1}, {0, 1, 2}, {1, 2}},
+        {"one ticked here, the file's others kept", {0}, {0, 1}, {2, 3}, {1, 2, 3}},
         {"changed here only", {0, 1}, {1}, {0, 1}, {1}},
         {"changed in the file only", {0, 1}, {0, 1}, {1, 2}, {1, 2}},
         {"ticked alike on both sides", {0}, {0, 1}, {0, 1}, {0, 1}},
@@ -210,7 +218,7 @@ TEST(SettingsMerge, EachSelectionIsOneChoice)
             set(*file, f, c.file);
             auto out = std::make_unique<SavedSettings>();
             MergeReport report;
-            ASSERT_TRUE(MergeWithFile(*since, *now, *file, FileIs::Whole, BothChanged::NowWins, *out, report));
+            ASSERT_TRUE(MergeWithFile(*since, *now, *file, FileIs::Whole, *out, report));
             EXPECT_EQ(ticked(*out, f), c.merged);
             EXPECT_EQ(report.settingsFromFile, c.merged != c.now);
         }
@@ -229,7 +237,7 @@ TEST(SettingsMerge, ListsThatDoNotFitAreRefused)
     }
     auto out = std::make_unique<SavedSettings>();
     MergeReport report;
-    EXPECT_FALSE(MergeWithFile(*since, *now, *file, FileIs::Whole, BothChanged::NowWins, *out, report));
+    EXPECT_FALSE(MergeWithFile(*since, *now, *file, FileIs::Whole, *out, report));
     QStringList added;
     EXPECT_FALSE(AddLists(*file, *now, added));
     EXPECT_EQ(now->CustomListNames[0], QStringLiteral("run 0")) << "unchanged";

@@ -1,7 +1,7 @@
 // What a close that could not save keeps in a ".new" file comes back at a
 // later start as that run's own changes, merged by the rule of every save:
-// what that run changed, never the first-run values it started from, never
-// a value older than one the settings file got later.
+// what that run changed, box by box, never the first-run values it started
+// from, whatever the settings file's date; one ".new" at a time.
 #include "StartValues.h"
 
 #include <gtest/gtest.h>
@@ -108,13 +108,16 @@ protected:
 
 } // namespace
 
-// Each run keeps in its ".new" what it changed: a tense ticked (the whole
-// selection is one choice), more word-search words, a list made, another
-// list chosen. At the next start that comes back and nothing else: every
-// setting that run left alone keeps the settings file's value, whether the
-// run started from the file or, unable to read it, from first-run values;
-// and where the file was saved later (the ".new" could not be joined at
-// that start), what that later save changed wins over the older ".new".
+// Each run keeps in its ".new" what it changed: a tense ticked, more
+// word-search words, a list made, another list chosen. At the next start
+// that comes back and nothing else: the tense is ticked among the file's
+// own, and every setting that run left alone keeps the settings file's
+// value, whether the run started from the file or, unable to read it, from
+// first-run values. Where the file was saved later (the ".new" could not
+// be joined at that start), what that save changed stays where the ".new"
+// changed nothing (another tense), and where both chose (the list) the
+// ".new"'s choice is kept and the start names both: the file's date says
+// nothing of which change the learner meant.
 TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
 {
     enum class Kept { FromTheFile,
@@ -123,16 +126,13 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
     struct Case {
         const char* what;
         Kept kept;
-        bool laterSave;   // a start that could not join the ".new" saved the file after it
-        bool laterTenses; // what comes back: the later save's tenses (else the .new's)
-        const char* chosen;
+        bool laterSave; // a start that could not join the ".new" saved the file after it
     };
     const Case cases[] = {
-        {"a run that read the file", Kept::FromTheFile, false, false, "beta"},
-        {"a run that could not read the file", Kept::FromFirstRunValues, false, false, "beta"},
-        {"a one-record .new of an earlier version, from first-run values", Kept::ByAnEarlierVersion, false, false,
-         "beta"},
-        {"an older .new after a newer save", Kept::FromTheFile, true, true, "gamma"},
+        {"a run that read the file", Kept::FromTheFile, false},
+        {"a run that could not read the file", Kept::FromFirstRunValues, false},
+        {"a one-record .new of an earlier version, from first-run values", Kept::ByAnEarlierVersion, false},
+        {"an older .new after a newer save", Kept::FromTheFile, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,8 +185,6 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
         } else {
             ASSERT_EQ(KeepInNewFile(), newFile);
         }
-        auto keptTenses = Tenses;
-
         if (c.laterSave) {
             // A start that could not join it (set aside here): it ticks
             // another tense and chooses gamma, and saves.
@@ -200,8 +198,11 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
             ASSERT_TRUE(WritePreferences());
             ASSERT_TRUE(QFile::rename(newFile + QStringLiteral(".away"), newFile));
         }
-        auto laterTenses = fileSettings->Tenses;
-        laterTenses[3] = true;
+        // The file's tenses, with the one that run ticked (and the one the
+        // later save ticked).
+        auto expectedTenses = fileSettings->Tenses;
+        expectedTenses[5] = true;
+        if (c.laterSave) expectedTenses[3] = true;
 
         ResetToStartValues();
         SetHomeFolder(caseHome.path());
@@ -211,9 +212,13 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
         EXPECT_TRUE(explanation.startsWith(QStringLiteral("What you changed in your settings then and the custom list "
                                                           "\"nuevo\" were kept in a new file")))
             << explanation.toStdString();
-        EXPECT_EQ(Tenses, c.laterTenses ? laterTenses : keptTenses);
+        EXPECT_EQ(Tenses, expectedTenses);
         EXPECT_EQ(nSearchWords, 20) << "changed by that run alone";
-        EXPECT_EQ(chosenList(), QString::fromUtf8(c.chosen));
+        EXPECT_EQ(chosenList(), QStringLiteral("beta")) << "that run's choice";
+        EXPECT_EQ(explanation.contains(QStringLiteral("Kept: the custom list \"beta\" chosen. Not kept: the custom "
+                                                      "list \"gamma\" chosen, which the settings file held.")),
+                  c.laterSave)
+            << explanation.toStdString();
         EXPECT_TRUE(CustomListSelected);
         EXPECT_EQ(listNames(), (QStringList{"alpha", "beta", "gamma", "nuevo"}));
         // What that run left alone: the file's, not first-run values.
@@ -359,7 +364,8 @@ TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
         ReadPreferences();
         TakeReadNotice(message, explanation);
 
-        const std::array<bool, 4> expected = c.tensesChangedAfter ? std::array<bool, 4>{true, false, true, false} : minorTenses;
+        // The group ticked after the overview joins the file's own.
+        const std::array<bool, 4> expected = c.tensesChangedAfter ? std::array<bool, 4>{false, true, true, false} : minorTenses;
         EXPECT_EQ(TenseGroups, expected);
         EXPECT_EQ(LearnerFont(), learnersFont) << "the file's text size";
         EXPECT_FALSE(ShowOverview) << "the file's";
@@ -425,4 +431,67 @@ TEST_F(NewFile, ANewFileTakesTheSettingsFilesPermissions)
         }
         ::umask(oldMask);
     }
+}
+
+// While the settings file cannot be written, there is one ".new" at a
+// time: a start that joins it and changes nothing keeps no other (nor asks
+// at close), and one that changes more replaces it with one that holds it
+// all. The next start that can write brings back every change, from one
+// file, and says so once.
+TEST_F(NewFile, OneNewFileAtATimeHoldsEveryChange)
+{
+    Init();
+    learnersFile();
+    const QByteArray fileBytes = readAll(path);
+    // Each start cannot read the file; each close keeps the run aside.
+    const auto close = [](bool expectAsked) {
+        QStringList asked;
+        SetMessageHook([&asked](const QString& message, const QString&, bool) {
+            asked << message;
+            return true; // keep it in a new file and close
+        });
+        EXPECT_TRUE(WriteAtClose());
+        SetMessageHook({});
+        EXPECT_EQ(!asked.isEmpty(), expectAsked) << asked.join(QStringLiteral(" / ")).toStdString();
+    };
+    const auto newFiles = [this] {
+        return QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*.new*")}, QDir::Files);
+    };
+    // The file cannot be read: a link in its place leads where no disk is
+    // mounted (the ".new" beside it can be read).
+    const QString kept = home.path() + QStringLiteral("/elsewhere");
+    const QString mounted = home.path() + QStringLiteral("/unmounted");
+    ASSERT_TRUE(QFile::rename(path, kept));
+    ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), path));
+    start();
+    nSearchWords = 21;
+    close(true);
+    ASSERT_EQ(newFiles(), QStringList{QStringLiteral("com.spanish.quorel.preferences.new")});
+    const QByteArray first = readAll(path + QStringLiteral(".new"));
+
+    start(); // changes nothing
+    EXPECT_EQ(nSearchWords, 21) << "back from the .new";
+    close(false);
+    EXPECT_EQ(newFiles(), QStringList{QStringLiteral("com.spanish.quorel.preferences.new")});
+    EXPECT_EQ(readAll(path + QStringLiteral(".new")), first) << "left as it was";
+
+    start();
+    Pronouns[1] = false;
+    close(true);
+    EXPECT_EQ(newFiles(), QStringList{QStringLiteral("com.spanish.quorel.preferences.new")}) << "replaced, not added to";
+
+    ASSERT_TRUE(QDir().mkpath(mounted));
+    ASSERT_TRUE(QFile::rename(kept, mounted + QStringLiteral("/settings")));
+    EXPECT_EQ(readAll(path), fileBytes);
+    start();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("was kept in a new file when your settings could not be saved as the "
+                                             "program closed, and is back:\r")
+                              + path + QStringLiteral(".new")))
+        << told.toStdString();
+    EXPECT_EQ(nSearchWords, 21);
+    EXPECT_FALSE(Pronouns[1]);
+    EXPECT_TRUE(Pronouns[2]);
+    EXPECT_EQ(GridSizeIdx, 4) << "the file's";
+    EXPECT_TRUE(WritePreferences());
+    EXPECT_TRUE(newFiles().isEmpty());
 }

@@ -20,12 +20,16 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
     };
     const Case cases[] = {
         {"No space left on device", ENOSPC, "to free some disk space"},
-        {"File too large", EFBIG, "to lift the limit set on the size of your files"},
+        // A size limit on files is the running program's own: nothing the
+        // learner does outside it lifts it, so nothing is suggested.
+        {"File too large", EFBIG, ""},
         {"Disk quota exceeded", EDQUOT, "to free some disk space"},
         {"Permission denied", EACCES, "to make the settings folder and file writable for you"},
         {"Operation not permitted", EPERM, "to make the settings folder and file writable for you"},
         {"Read-only file system", EROFS, "to make the disk that holds the settings file writable"},
         {"Input/output error", EIO, ""},
+        // Another program holds the settings folder locked for a moment.
+        {"Another program holds the settings folder locked", EWOULDBLOCK, "to close it again in a moment"},
         // The same causes in other words (another language, a network
         // file system's own wording).
         {"Kein Platz mehr auf dem Gerät", ENOSPC, "to free some disk space"},

@@ -3,7 +3,7 @@
 // a folder where the file should be is told at start; a damaged file keeps
 // its whole lists even when the program closes from the overview; a run
 // that changed nothing writes nothing; a choice is saved soon after it is
-// made.
+// made; after a save the window shows what the file holds.
 
 #include "ShellFixture.h"
 
@@ -280,6 +280,50 @@ private slots:
         QVERIFY(onDisk->TenseGroups[3]);
         QVERIFY(w->isVisible());
         QVERIFY(f.messages.isEmpty());
+    }
+
+    // A backup put back over the file while the window is open: the next
+    // save applies the learner's box to what the file holds, and from then
+    // on the window shows the file's boxes, not one the backup undid; the
+    // message says so.
+    void afterASaveTheWindowShowsWhatTheFileHolds()
+    {
+        writeTwoLists();
+        const QByteArray backup = readAll();
+        WndMain* w = ShellFixture::Start();
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
+        QVERIFY(!w->vt0cbVerbTypes(4)->Value());
+        QVERIFY(w->vt0cbPronoun(1)->Value());
+        click(w->vt0cbVerbTypes(4)); // "Less common verbs"
+        QVERIFY(Preferences::VerbTypes[4]);
+        SettingsSaving::SaveNow(*w);
+        auto onDisk = std::make_unique<Preferences::SavedSettings>();
+        QCOMPARE(Preferences::Decode(readAll(), *onDisk), Preferences::DecodeStatus::Ok);
+        QVERIFY(onDisk->VerbTypes[4]);
+
+        // The backup copied back, then "tú" unticked.
+        QFile file(Preferences::PreferencesFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(backup);
+        file.close();
+        click(w->vt0cbPronoun(1));
+        QVERIFY(!Preferences::Pronouns[1]);
+        SettingsSaving::SaveNow(*w);
+        QVERIFY(TestTime::WaitFor([this] { return !f.messages.isEmpty(); }, 5000));
+
+        QCOMPARE(Preferences::Decode(readAll(), *onDisk), Preferences::DecodeStatus::Ok);
+        QVERIFY2(!onDisk->Pronouns[1], "the learner's box");
+        QVERIFY2(!onDisk->VerbTypes[4], "the file's, which the backup put back");
+        QVERIFY2(!w->vt0cbVerbTypes(4)->Value(), "the window shows what the file holds");
+        QVERIFY(!w->vt0cbPronoun(1)->Value());
+        QVERIFY(w->vt0cbPronoun(2)->Value());
+        QVERIFY2(f.messages.last().contains(QStringLiteral("the settings you did not change here as it has them (the "
+                                                           "window shows them so)")),
+                 qPrintable(f.messages.last()));
+        if (const QString dir = qEnvironmentVariable("SCREENSHOT_DIR"); !dir.isEmpty())
+            w->grab().save(dir + QStringLiteral("/settings-after-backup-put-back.png"));
     }
 
     // A file cut inside its third list, with the overview shown at start:

@@ -4,6 +4,8 @@
 #include "settings/SettingsNotices.h"
 #include "settings/dialogs/Messages.h"
 
+#include <cerrno>
+
 namespace Preferences {
 
 namespace {
@@ -40,11 +42,16 @@ bool WriteAtClose()
     const bool written = WritePreferences(&failure);
     tellNotice();
     if (written) return true;
+    // The ".new" this start joined holds all the run has not saved: it
+    // stays, and no other is made.
+    if (NewFileHoldsTheRun()) return true;
     // The file is kept as it is, refused so that nothing in it is lost or
     // failed by the disk (a file another user owns, a full disk): what this
     // run made can still go to a new file beside it, where the folder takes
     // one.
-    if (!WriteRefused() && !NewFileCanBeWritten())
+    // A new file that would not fit under the size limit, or that the
+    // folder's lock held by another keeps from its name, is no way out.
+    if (!NewFileFitsSizeLimit() || failure.error == EWOULDBLOCK || (!WriteRefused() && !NewFileCanBeWritten()))
         return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
     const QString newFile = NewFilePath();
     const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());

@@ -3,11 +3,17 @@
 #include "settings/Preferences.h"
 #include "settings/dialogs/Messages.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/Graphics.h"
+#include "ui/shell/HelpHooks.h"
+#include "ui/shell/WindowFit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace SettingsSaving {
 
@@ -31,7 +37,8 @@ public:
                 return;
             }
             burst_ = false;
-            SaveNow(window_);
+            // The folder locked by another: a moment later, not now.
+            if (!SaveNow(window_)) timer_.start(DelayMs);
         });
         qApp->installEventFilter(this);
     }
@@ -93,16 +100,32 @@ void ScreenShown(WndMain& w)
     if (left != w.ThisScreen && (left == Screen::Options || left == Screen::Overview)) SaveNow(w);
 }
 
-void SaveNow(WndMain& w)
+void ShowSettingsTaken(WndMain& w)
+{
+    if (!Preferences::TakeSettingsFromFile()) return;
+    // The text size the file gives, as large as the window holds, as a
+    // step of the learner's own would draw it.
+    Preferences::FitMainFont(w.FontMax);
+    w.TopCanvas->SetTextSize(Preferences::MainFont);
+    w.HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
+    w.UpdatePages();
+    HelpHooks::MainResized();
+    for (int i = 0; i < w.SpinCanvas.Count; ++i) w.SpinCanvas(i)->Refresh();
+    w.TopCanvas->Refresh();
+}
+
+bool SaveNow(WndMain& w)
 {
     const auto names = Preferences::CustomListNames;
     const auto lists = std::make_unique<decltype(Preferences::CustomLists)>(Preferences::CustomLists);
-    Preferences::WritePreferences();
+    Preferences::Failure failure;
+    const bool written = Preferences::WritePreferences(&failure);
     if (Preferences::CustomListNames != names || Preferences::CustomLists != *lists) {
         // Lists of the file joined the run's.
         w.SortCustomLists();
         if (w.ThisScreen == Screen::CustomLists) w.UpdateCLScreen();
     }
+    ShowSettingsTaken(w);
     // What was joined is told once, after the page change or the act that
     // saved; a save that failed is told at the next list save or at close.
     QMetaObject::invokeMethod(
@@ -112,6 +135,7 @@ void SaveNow(WndMain& w)
                 Preferences::MsgResult = Preferences::OKCancelMessage(message, explanation, false);
         },
         Qt::QueuedConnection);
+    return written || failure.error != EWOULDBLOCK;
 }
 
 } // namespace SettingsSaving

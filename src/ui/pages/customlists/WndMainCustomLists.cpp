@@ -11,6 +11,7 @@
 #include "ui/pages/customlists/CustomListStore.h"
 #include "ui/pages/customlists/CustomListsLayout.h"
 #include "ui/shell/Graphics.h"
+#include "ui/window/SettingsSaving.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -117,6 +118,7 @@ void WndMain::cl0bnTop_Action(int index)
         CustomListNo = 0;
         // Written first: a file read again adds its lists to the page.
         WriteAfterListChange();
+        SettingsSaving::ShowSettingsTaken(*this);
         UpdateCLScreen();
         return;
     }

@@ -15,6 +15,7 @@
 #include "ui/pages/verblists/VerbListBoxes.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
+#include "ui/window/SettingsSaving.h"
 
 #include <QFontMetrics>
 
@@ -229,6 +230,7 @@ void WndMain::cl1bnSave_Action()
     }
     // A list saved is on disk at once, not only when the window closes.
     WriteAfterListChange();
+    SettingsSaving::ShowSettingsTaken(*this);
     GoToManager(*this);
 }
 

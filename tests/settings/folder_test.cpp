@@ -1,0 +1,139 @@
+// The settings folder as another program or the system leaves it: a lock
+// on it held by another (a copy that hangs in its save) and a folder that
+// cannot be made.
+#include "StartValues.h"
+#include "settings/FileOps.h"
+#include "settings/dialogs/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Preferences;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Another program's lock on the folder while it lives.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~HeldLock()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
+
+} // namespace
+
+// While another holds the folder's lock, a save names nothing there: the
+// file stays as it was, nothing is left beside it, the change still counts
+// as unsaved, and the failure says the folder is busy (the caller tries
+// again). Once the lock is free, the same save goes through. A ".new" is
+// named under the same lock, so none is offered at close.
+TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ResetToStartValues();
+    SetHomeFolder(home.path());
+    SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+    ReadPreferences();
+    ProgramOK = true;
+    ASSERT_TRUE(WritePreferences());
+    const QString path = PreferencesFilePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray before = readAll(path);
+
+    nSearchWords = 22;
+    {
+        const HeldLock other(folder);
+        ASSERT_TRUE(other.Held());
+        Failure failure;
+        EXPECT_FALSE(WritePreferences(&failure));
+        EXPECT_EQ(failure.error, EWOULDBLOCK);
+        EXPECT_EQ(failure.reason, FileOps::FolderBusy().reason);
+        EXPECT_EQ(readAll(path), before) << "not renamed without the lock";
+        EXPECT_FALSE(WriteRefused()) << "no refusal: a save later may work";
+
+        Failure newFailure;
+        EXPECT_TRUE(KeepInNewFile(&newFailure).isEmpty());
+        EXPECT_EQ(newFailure.error, EWOULDBLOCK);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("com.spanish.quorel.preferences")})
+            << "nothing named beside the file";
+
+        // At close: no new file offered (it would wait on the same lock);
+        // going back and closing again in a moment is.
+        QStringList asked;
+        SetMessageHook([&asked](const QString&, const QString& explanation, bool) {
+            asked << explanation;
+            return false; // back to the program
+        });
+        EXPECT_FALSE(WriteAtClose());
+        SetMessageHook({});
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_FALSE(asked[0].contains(QStringLiteral("new file"))) << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Press 'Cancel' to go back to the program, for example to close "
+                                                     "it again in a moment or to note your lists.")))
+            << asked[0].toStdString();
+    }
+    ASSERT_TRUE(WritePreferences());
+    auto onDisk = std::make_unique<SavedSettings>();
+    ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+    EXPECT_EQ(onDisk->nSearchWords, 22);
+    ResetToStartValues();
+}
+
+// A settings folder that cannot be made carries the failed mkdir's error,
+// not one a later look at the path left behind: under a "library" folder
+// the learner may not write to, "Permission denied" (EACCES), which
+// chooses the advice at close. Root may write anywhere, so this needs an
+// ordinary user.
+TEST(SettingsFolder, AFolderThatCannotBeMadeCarriesMkdirsError)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "runs as root, who may make a folder anywhere: a folder of mode 0555 refuses only an "
+                        "ordinary user";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ResetToStartValues();
+    SetHomeFolder(home.path());
+    const QString library = home.path() + QStringLiteral("/library");
+    ASSERT_TRUE(QDir().mkdir(library));
+    ASSERT_EQ(::chmod(QFile::encodeName(library).constData(), 0555), 0);
+
+    errno = 0;
+    EXPECT_FALSE(FileOps::MakeFolders(library + QStringLiteral("/preferences")));
+    EXPECT_EQ(errno, EACCES);
+    const Failure failure = FileOps::FolderFailure();
+    EXPECT_EQ(failure.error, EACCES) << failure.reason.toStdString();
+
+    ::chmod(QFile::encodeName(library).constData(), 0755);
+    ResetToStartValues();
+}
