@@ -12,6 +12,7 @@
 #include "ui/shell/Screen.h"
 #include "ui/shell/TopBarLayout.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -203,17 +204,15 @@ std::vector<QRect> GameWork(WndMain& w)
 constexpr int kListRows = 4;
 
 // A list's upper part on the screen: from its top, or from the top of its
-// column titles drawn above it (`titles`, where it has them), down to its
-// kListRows-th row shown.
+// column titles drawn above it (`titles`, where it has them), down to
+// kListRows rows of its own row height, filled or not yet (the same place
+// before and after a search fills it).
 QRect ListTop(const QTableWidget* list, const QWidget* titles = nullptr)
 {
     const QRect all = OnScreen(list);
     const QWidget* rows = list->viewport();
-    const int rowsTop = rows->mapToGlobal(QPoint(0, 0)).y();
-    int bottom = rowsTop - 1;
-    const int first = std::max(0, list->rowAt(0));
-    const int last = std::min(first + kListRows, list->rowCount()) - 1;
-    if (last >= first) bottom = rowsTop + std::min(list->visualRect(list->model()->index(last, 0)).bottom(), rows->height() - 1);
+    const int height = std::min(kListRows * list->verticalHeader()->defaultSectionSize(), rows->height());
+    const int bottom = rows->mapToGlobal(QPoint(0, 0)).y() + height - 1;
     const int top = titles ? std::min(OnScreen(titles).top(), all.top()) : all.top();
     return QRect(QPoint(all.left(), top), QPoint(all.right(), std::max(bottom, top)));
 }
