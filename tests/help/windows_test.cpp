@@ -146,9 +146,16 @@ private slots:
         f.pressHelp();
         QVERIFY(SmallHintsShown());
         WndHintsSmall* small = wndHintsSmall();
-        // Over the top of the page, under the top bar.
-        QCOMPARE(small->geometry(),
-                 QRect(w->geometry().left() + 5, w->Pages->mapToGlobal(QPoint(0, 0)).y(), 790, 200));
+        // Over the page under the top bar, the page scrolled as little as
+        // brings "Start the test" into view below it.
+        const QRect start(w->vt0bnStart->mapToGlobal(QPoint(0, 0)), w->vt0bnStart->size());
+        const QRect view = w->geometry().adjusted(0, 60, 0, 0);
+        QCOMPARE(small->geometry().size(), QSize(790, 200));
+        QCOMPARE(small->geometry().left(), w->geometry().left() + 5);
+        QCOMPARE(small->geometry().top(), view.top());
+        QVERIFY(view.contains(start));
+        QCOMPARE(start.bottom(), view.bottom());
+        QVERIFY(!small->geometry().intersects(start));
         QVERIFY(HintsExist());
         QVERIFY(!wndHints()->isVisible());
         QCOMPARE(w->geometry(), before);
@@ -217,8 +224,10 @@ private slots:
             return true;
         };
         QVERIFY(clear({w->vt0bnStart}));
-        // It lies over the page's upper part, below the top bar.
-        QCOMPARE(small->geometry().top(), onScreen(w->Pages).top());
+        // It lies below the top bar, the page scrolled to bring "Start the
+        // test" into view beside it.
+        QVERIFY(small->geometry().top() >= w->geometry().top() + 60);
+        QVERIFY(w->geometry().adjusted(0, 60, 0, 0).contains(onScreen(w->vt0bnStart)));
         HelpFixture::SaveShot(w, QStringLiteral("help-small-1024-setup"));
         for (int t : {0, 1, 2})
             if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
