@@ -18,7 +18,7 @@
 
 #include <array>
 
-class QLineEdit;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -28,7 +28,7 @@ class HintsWindow : public QWidget {
 public:
     // Controls, created in the window's own order.
     QPlainTextEdit* edHints = nullptr;
-    QLineEdit* edHead = nullptr;
+    QLabel* edHead = nullptr;
     QPushButton* bnClose = nullptr;
     QPushButton* bnAccent = nullptr;
     std::array<QToolButton*, 2> bnPrevNext{}; // 0 "Prev", 1 "Next"
@@ -70,7 +70,10 @@ protected:
 private:
     void followShowing();
     void handBackKeyboard();
-    void fitHead();
+    // The caption's size, and lines, for its field; returns the height it
+    // needs: more than the field's where the field, on a row of its own,
+    // takes it on two lines.
+    int fitHead(bool ownRow);
     const bool small_;
     bool active_ = false;
 };

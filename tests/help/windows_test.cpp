@@ -12,6 +12,7 @@
 #include "ui/shell/Screen.h"
 
 #include <QScreen>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -430,6 +431,23 @@ private slots:
         for (QWidget* a : row) {
             QVERIFY(a->geometry().right() < docked->width());
             for (QWidget* b : row) QVERIFY(a == b || !a->geometry().intersects(b->geometry()));
+        }
+        // Every caption read whole, at 10 pixels or more: on two lines in
+        // the narrow column where one does not hold it, the text below.
+        for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23}) {
+            docked->GetHints(page);
+            const QLabel* head = docked->edHead;
+            const int flags = Qt::AlignCenter | (head->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect text = head->fontMetrics().boundingRect(QRect(0, 0, head->width() - 6, 10000), flags, head->text());
+            const QString what = QStringLiteral("%1 at %2 px in %3x%4")
+                                     .arg(head->text())
+                                     .arg(head->font().pixelSize())
+                                     .arg(head->width())
+                                     .arg(head->height());
+            QVERIFY2(head->font().pixelSize() >= 10, qPrintable(what));
+            QVERIFY2(text.width() <= head->width() - 6 && text.height() <= head->height(), qPrintable(what));
+            QVERIFY2(head->geometry().bottom() < docked->edHints->geometry().top(), qPrintable(what));
+            if (page == Screen::LinkedOne) f.saveWithPane(QStringLiteral("help-beside-%1x%2-caption").arg(screen.width()).arg(screen.height()));
         }
         // Quitting now would keep the learner's own size and place.
         QVERIFY(Preferences::WritePreferences(nullptr));
