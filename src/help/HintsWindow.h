@@ -1,7 +1,9 @@
 #pragma once
 // What the two help windows share: a row of buttons ("Prev", "Close help",
 // the page caption, "Typing accents", "Next") above a read-only text field
-// that holds the page, the layout of that row, the laying out of a page into
+// that holds the page, the layout of that row (in a narrow pane the
+// buttons stack and the caption takes a row of its own, on two lines where
+// one would need a size under 10 pixels), the laying out of a page into
 // the two fields, and the window's activation.
 //
 // Activation: a help window counts as active while it is shown, wherever
