@@ -12,7 +12,9 @@
 #include "ui/shell/Screen.h"
 #include "ui/shell/TopBarLayout.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -50,11 +52,12 @@ std::vector<QWidget*> MainButtons(WndMain& w)
     case Screen::CustomLists:
         return {w.cl0bnTop(0), w.cl0bnTop(1), w.cl0bnTop(2), w.cl0bnTop(3)};
     case Screen::ListEditor:
-        return {w.cl1bnSave, w.cl1bnCancel};
+        // The name box stands with them, at the page's foot.
+        return {w.cl1bnSave, w.cl1bnCancel, w.vtEdit(TextBox::ListName)};
     case Screen::Options:
         return {w.op0bnSearch};
     case Screen::VerbSearch:
-        return {w.vtEdit(TextBox::Search), w.op1bnSearch(0), w.op1bnSearch(1)};
+        return {w.op1bnSearch(0), w.op1bnSearch(1)};
     case Screen::Overview:
         return {w.ovbnContinue};
     default:
@@ -195,10 +198,51 @@ std::vector<QRect> GameWork(WndMain& w)
     return {};
 }
 
+// The rows at the top of a list worked in: a page too short for the
+// window beside it leaves this many visible, the list scrolling for the
+// rest.
+constexpr int kListRows = 4;
+
+// A list's upper part on the screen: from its top, or from the top of its
+// column titles drawn above it (`titles`, where it has them), down to
+// kListRows rows of its own row height, filled or not yet (the same place
+// before and after a search fills it).
+QRect ListTop(const QTableWidget* list, const QWidget* titles = nullptr)
+{
+    const QRect all = OnScreen(list);
+    const QWidget* rows = list->viewport();
+    const int height = std::min(kListRows * list->verticalHeader()->defaultSectionSize(), rows->height());
+    const int bottom = rows->mapToGlobal(QPoint(0, 0)).y() + height - 1;
+    const int top = titles ? std::min(OnScreen(titles).top(), all.top()) : all.top();
+    return QRect(QPoint(all.left(), top), QPoint(all.right(), std::max(bottom, top)));
+}
+
+// The pages worked through a box and a list: the conjugation page's go-to
+// box and the verb list it moves (the verb found stands fourth from the
+// list's top, so the whole list, which the page leaves room for); the verb
+// search's box and the upper part of the list its search fills; the upper
+// parts of the print selection's and the list editor's two lists, which
+// the moves between them change.
+std::vector<QRect> ListWork(WndMain& w)
+{
+    switch (w.ThisScreen) {
+    case Screen::Conjugation:
+        return {OnScreen(w.vtEdit(TextBox::GoTo)).united(OnScreen(w.cn0lbVerbs))};
+    case Screen::VerbSearch:
+        return {OnScreen(w.vtEdit(TextBox::Search)).united(ListTop(w.op1List, w.op1CanvasHeader))};
+    case Screen::PrintSelection:
+        return {ListTop(w.cn1lbVerbs(0)).united(ListTop(w.cn1lbVerbs(1)))};
+    case Screen::ListEditor:
+        return {ListTop(w.cl1lbVerbs(0)).united(ListTop(w.cl1lbVerbs(1)))};
+    default:
+        return {};
+    }
+}
+
 // What the learner works in, which the small window never covers: the
 // answer box's row on a test page, a crossword's selected cell, a word
-// search's chosen line, the selected cell or word of a word game; none
-// elsewhere.
+// search's chosen line, the selected cell or word of a word game, the box
+// and list of a page worked through them; none elsewhere.
 std::vector<QRect> Work(WndMain& w)
 {
     switch (w.ThisScreen) {
@@ -217,6 +261,11 @@ std::vector<QRect> Work(WndMain& w)
     case Screen::SelectLetters:
     case Screen::MatchWords:
         return GameWork(w);
+    case Screen::Conjugation:
+    case Screen::VerbSearch:
+    case Screen::PrintSelection:
+    case Screen::ListEditor:
+        return ListWork(w);
     default:
         return {};
     }

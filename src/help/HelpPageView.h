@@ -12,8 +12,9 @@ namespace HelpPageView {
 // The page panel and the buttons a learner needs on the current screen
 // ("Start the test", "Check and continue", the list manager's buttons...),
 // those shown; what the learner works in (the focused answer box's row, a
-// puzzle's selected word, a word game's selected cell or word) and a test's
-// question; the view and how far the page scrolls; in screen coordinates.
+// puzzle's selected word, a word game's selected cell or word, a box with
+// the keyboard and the list it drives) and a test's question; the view and
+// how far the page scrolls; in screen coordinates.
 HelpPlacement::PageView Of(WndMain& w);
 
 } // namespace HelpPageView

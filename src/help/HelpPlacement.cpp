@@ -128,8 +128,10 @@ std::vector<QRect> Joined(std::vector<QRect> a, const std::vector<QRect>& b)
 // The small window over the page: the first of the page's upper part, the
 // places just below and just above each rectangle to leave visible, and the
 // bottom of the area, that lies within the area below the view's top and
-// covers none of them; tried first with the main buttons, the learner's
-// work and its context, then without the context, each at the window's
+// covers none of them; tried first with all of them within the view, the
+// main buttons too, the window kLeastSmall high or more; then with the
+// main buttons, the learner's work and its context, then without the
+// context, each at the window's
 // full height, then made shorter down to kLeastSmall, each with the page as
 // it stands and then scrolled a pixel at a time, the nearer way first, as
 // far as it goes; then the same made as short as kLeastPressed; then,
@@ -212,6 +214,9 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
         }
         return std::nullopt;
     };
+    // Everything within the view, the main buttons too, the page scrolled
+    // for them where a window of kLeastSmall or more fits beside them.
+    if (const auto o = leaving({}, Joined(page.keep, Joined(page.work, page.context)), true, {kLeastSmall})) return *o;
     if (!page.work.empty() || !page.context.empty()) {
         const std::vector<QRect> shown = ShownIn(page.work, page.view);
         std::optional<Over> o;

@@ -77,7 +77,10 @@ struct PageView {
 //   while at least 200 pixels of it show;
 // - the small window over the upper part of the page, or the highest place
 //   below or above the page's main buttons, the learner's work and its
-//   context that covers none of them (and leaves them within the view);
+//   context that covers none of them and leaves all of them within the
+//   view, the page scrolled as little as does it, the window 110 pixels
+//   high or more; else the same leaving the main buttons where they stand
+//   (the work and its context within the view);
 //   else the same made shorter, down to 110 pixels; else the same with the
 //   page scrolled (Plan::scroll) as little as gives such a place; else the
 //   same down to 70 pixels (its buttons and two lines of help); then the

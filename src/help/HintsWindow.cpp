@@ -11,7 +11,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLineEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -62,20 +62,19 @@ void HintsWindow::CreateHints()
 
 void HintsWindow::CreateHead(bool focusRing)
 {
-    edHead = new QLineEdit(QStringLiteral("Header"), this);
+    edHead = new QLabel(QStringLiteral("Header"), this);
     edHead->setObjectName(QStringLiteral("edHead"));
-    edHead->setReadOnly(true);
-    edHead->setFrame(false);
     edHead->setAlignment(Qt::AlignCenter);
     edHead->setAttribute(Qt::WA_MacShowFocusRect, focusRing);
-    if (!focusRing) edHead->setFocusPolicy(Qt::NoFocus);
+    edHead->setFocusPolicy(focusRing ? Qt::StrongFocus : Qt::NoFocus);
     QFont f = edHead->font();
     f.setBold(true);
     f.setUnderline(true);
     edHead->setFont(f);
+    edHead->setAutoFillBackground(true);
     QPalette p = edHead->palette();
-    p.setColor(QPalette::Base, kHead);
-    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Window, kHead);
+    p.setColor(QPalette::WindowText, Qt::black);
     edHead->setPalette(p);
 }
 
@@ -129,23 +128,44 @@ void HintsWindow::ShowHints(const HelpModel::PageModel& model)
     edHead->setText(model.ThisCaption);
     edHints->setPlainText(QString());
     edHints->setPlainText(HelpModel::HintsText(model));
-    fitHead();
+    // Another caption may need another size, or two lines.
+    Event_Resized();
     edHints->show();
     edHints->verticalScrollBar()->setValue(0);
     edHints->viewport()->update();
 }
 
-void HintsWindow::fitHead()
+int HintsWindow::fitHead(bool ownRow)
 {
     // A caption wider than its field is drawn smaller until it fits, so
-    // that the learner always reads the whole of it.
-    QFont f = edHead->font();
-    int size = AppInfo::TextPixels;
+    // that the learner always reads the whole of it. On a row of its own
+    // (a narrow pane beside the main window) a caption that would need a
+    // size under kLeastOneLine goes on two lines instead, as large as they
+    // hold it.
+    constexpr int kLeastOneLine = 10;
+    constexpr int kLeast = 8;
+    const QString text = edHead->text();
     const int room = edHead->width() - 6;
+    QFont f = edHead->font();
+    const auto fits = [&](int size, int lines) {
+        f.setPixelSize(size);
+        const QFontMetrics fm(f);
+        const int flags = Qt::AlignCenter | (lines > 1 ? Qt::TextWordWrap : 0);
+        const QRect drawn = fm.boundingRect(QRect(0, 0, room, 10000), flags, text);
+        return fm.horizontalAdvance(text) <= room * lines && drawn.width() <= room && drawn.height() <= lines * fm.lineSpacing();
+    };
+    const int largest = AppInfo::TextPixels;
+    int size = largest;
+    while (size > kLeast && !fits(size, 1)) --size;
+    const bool two = ownRow && size < kLeastOneLine;
+    if (two) {
+        size = largest;
+        while (size > kLeast && !fits(size, 2)) --size;
+    }
     f.setPixelSize(size);
-    while (size > 8 && QFontMetrics(f).horizontalAdvance(edHead->text()) > room) f.setPixelSize(--size);
     if (edHead->font() != f) edHead->setFont(f);
-    edHead->setCursorPosition(0);
+    edHead->setWordWrap(two);
+    return two ? std::max(edHead->height(), 2 * QFontMetrics(f).lineSpacing() + 4) : edHead->height();
 }
 
 void HintsWindow::Event_Deactivate()
@@ -194,7 +214,15 @@ void HintsWindow::Event_Resized()
     place(bnClose, r.close);
     place(bnAccent, r.accent);
     place(edHead, r.head);
-    fitHead();
+    // The caption on a row of its own may take a second line, the text
+    // below moved down for it.
+    const bool ownRow = r.head.top() > r.prev.bottom();
+    const int headHeight = fitHead(ownRow);
+    if (headHeight > r.head.height()) {
+        const int more = headHeight - r.head.height();
+        place(edHead, r.head.adjusted(0, 0, 0, more));
+        place(edHints, r.hints.adjusted(0, more, 0, 0));
+    }
     edHead->update();
     edHints->viewport()->update();
 }

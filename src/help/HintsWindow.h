@@ -1,7 +1,9 @@
 #pragma once
 // What the two help windows share: a row of buttons ("Prev", "Close help",
 // the page caption, "Typing accents", "Next") above a read-only text field
-// that holds the page, the layout of that row, the laying out of a page into
+// that holds the page, the layout of that row (in a narrow pane the
+// buttons stack and the caption takes a row of its own, on two lines where
+// one would need a size under 10 pixels), the laying out of a page into
 // the two fields, and the window's activation.
 //
 // Activation: a help window counts as active while it is shown, wherever
@@ -18,7 +20,7 @@
 
 #include <array>
 
-class QLineEdit;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -28,7 +30,7 @@ class HintsWindow : public QWidget {
 public:
     // Controls, created in the window's own order.
     QPlainTextEdit* edHints = nullptr;
-    QLineEdit* edHead = nullptr;
+    QLabel* edHead = nullptr;
     QPushButton* bnClose = nullptr;
     QPushButton* bnAccent = nullptr;
     std::array<QToolButton*, 2> bnPrevNext{}; // 0 "Prev", 1 "Next"
@@ -70,7 +72,10 @@ protected:
 private:
     void followShowing();
     void handBackKeyboard();
-    void fitHead();
+    // The caption's size, and lines, for its field; returns the height it
+    // needs: more than the field's where the field, on a row of its own,
+    // takes it on two lines.
+    int fitHead(bool ownRow);
     const bool small_;
     bool active_ = false;
 };

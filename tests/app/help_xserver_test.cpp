@@ -814,8 +814,10 @@ private slots:
     // leaves visible what the learner works with: the question and the
     // answer's row on a test page, with the page as it opens and scrolled to
     // its end before help opens; the selected word on a crossword and the
-    // chosen line of a word search; and the page's main buttons. The page
-    // scrolls for them where nothing else leaves them visible.
+    // chosen line of a word search; the box with the keyboard and the list
+    // it drives, and the lists a verb is clicked in; and the page's main
+    // buttons. The page scrolls for them where nothing else leaves them
+    // visible.
     void theSmallWindowLeavesTheWorkVisible()
     {
         if (screen != QSize(800, 400)) QSKIP("the short screen shows it");
@@ -883,6 +885,42 @@ private slots:
                 if (QTest::currentTestFailed()) return;
             }
         }
+        // The pages worked through a box and a list, help open as they
+        // open: "ab" typed into the conjugation page's verb list, which
+        // its go-to box takes; a verb of the print selection's first list
+        // clicked; "ab" searched for in the options' verb search; a verb
+        // of the list editor's first list clicked.
+        const auto clickThirdRow = [&](QTableWidget* list) {
+            const QRect row = list->visualItemRect(list->item(2, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+            QVERIFY(StandStill());
+            QCOMPARE(list->currentRow(), 2);
+        };
+        click(w->TopBtn(2));
+        QCOMPARE(w->ThisScreen, Screen::Conjugation);
+        QTest::keyClicks(w->cn0lbVerbs, QStringLiteral("ab"));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->vtEdit(TextBox::GoTo)));
+        helpShowsTheWork(QStringLiteral("conjugation"));
+        if (QTest::currentTestFailed()) return;
+        click(w->cn0bnPrint);
+        QCOMPARE(w->ThisScreen, Screen::PrintSelection);
+        clickThirdRow(w->cn1lbVerbs(0));
+        helpShowsTheWork(QStringLiteral("print"));
+        if (QTest::currentTestFailed()) return;
+        click(w->TopBtn(6));
+        click(w->op0bnSearch);
+        QCOMPARE(w->ThisScreen, Screen::VerbSearch);
+        QTest::keyClicks(w->vtEdit(TextBox::Search), QStringLiteral("ab"));
+        QTest::keyClick(w->vtEdit(TextBox::Search), Qt::Key_Return);
+        QVERIFY(w->op1List->rowCount() > 0);
+        helpShowsTheWork(QStringLiteral("verb-search"));
+        if (QTest::currentTestFailed()) return;
+        click(w->TopBtn(5));
+        click(w->cl0bnTop(0));
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
+        clickThirdRow(w->cl1lbVerbs(0));
+        helpShowsTheWork(QStringLiteral("list-editor"));
+        if (QTest::currentTestFailed()) return;
         click(wndHintsSmall()->bnClose);
     }
 

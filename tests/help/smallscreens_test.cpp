@@ -7,6 +7,7 @@
 // help opens over nothing of the window.
 
 #include "HelpFixture.h"
+#include "settings/Preferences.h"
 #include "ui/shell/Screen.h"
 
 #include <QScrollBar>
@@ -204,26 +205,61 @@ private slots:
         QCOMPARE(w->geometry(), before);
     }
 
-    // The first-run overview on a small screen: its title band stays over
-    // the top bar, as wide as the window, however far its page scrolls, and
-    // "Continue" at the page's foot comes into view with the keyboard in it.
-    void theOverviewKeepsItsTitleOnAScrolledPage()
+    void theOverviewOpensAtItsTop_data()
     {
-        f.screen = QRect(100, 100, 640, 480);
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("byKeyboard"); // Continue pressed with Enter, else clicked
+        QTest::newRow("640 x 480, clicked") << QRect(100, 100, 640, 480) << false;
+        QTest::newRow("800 x 400, clicked") << QRect(100, 100, 800, 400) << false;
+        QTest::newRow("800 x 400, Enter") << QRect(100, 100, 800, 400) << true;
+    }
+
+    // The first-run overview on a small screen: its title band stays over
+    // the top bar, as wide as the window, however far its page scrolls.
+    // Each of its steps opens at its top, where the learner begins reading
+    // (the settings step with its tense boxes in view), though "Continue",
+    // which has the keyboard, stands out of view at the page's foot; the
+    // learner scrolls down to it.
+    void theOverviewOpensAtItsTop()
+    {
+        QFETCH(QRect, area);
+        QFETCH(bool, byKeyboard);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(',');
+        // A first run: no settings file.
+        f.screen = area;
         f.setUp();
-        f.writeSettings(true, 100, 100, 800, 578);
         w = f.Restart();
         HelpFixture::Settle();
         QVERIFY(w);
         QCOMPARE(w->ThisScreen, Screen::Overview);
+        QCOMPARE(w->OverviewNo, 0);
+        QVERIFY(Preferences::EnterOptions);
+        QVERIFY(bar(Qt::Vertical) && bar(Qt::Vertical)->isVisible());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->ovbnContinue));
+        QCOMPARE(bar(Qt::Vertical)->value(), 0);
+        QVERIFY(!view().contains(OnScreen(w->ovbnContinue)));
+        f.saveWithPane(QStringLiteral("small-%1-overview").arg(tag));
         for (int scroll : {0, 60, 10000}) {
             bar(Qt::Vertical)->setValue(scroll);
             w->TopCanvas->grab();
-            QCOMPARE(w->TopCanvas->geometry(), QRect(0, 0, 640, 61));
+            QCOMPARE(w->TopCanvas->geometry(), QRect(0, 0, area.width(), 61));
             QVERIFY(w->TopCanvas->isVisible());
         }
-        QTRY_VERIFY(w->focusWidget() && view().contains(OnScreen(w->focusWidget())));
-        f.saveWithPane(QStringLiteral("small-640-overview"));
+
+        // Scrolled down to "Continue" and pressed: the settings step at its
+        // top, its tense boxes in view.
+        scrollToTheEnd();
+        QVERIFY(view().contains(OnScreen(w->ovbnContinue)));
+        if (byKeyboard) QTest::keyClick(w->ovbnContinue, Qt::Key_Return);
+        else QTest::mouseClick(w->ovbnContinue, Qt::LeftButton, Qt::NoModifier, w->ovbnContinue->rect().center());
+        HelpFixture::Settle();
+        QCOMPARE(w->OverviewNo, 1);
+        QCOMPARE(bar(Qt::Vertical)->value(), 0);
+        for (int g = 0; g < 4; ++g)
+            QVERIFY2(view().contains(OnScreen(w->ovcb(g))), qPrintable(QString::number(g)));
+        f.saveWithPane(QStringLiteral("small-%1-overview-settings").arg(tag));
+        scrollToTheEnd();
+        QVERIFY(view().contains(OnScreen(w->ovbnContinue)));
     }
 
     // Every page, scrolled to its far right and foot and placed anew (as a

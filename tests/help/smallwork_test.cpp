@@ -1,6 +1,7 @@
 // The small help window on a screen too short for the pane (800 x 400): on
 // every kind of page a learner works on, it never covers what the learner
-// is working in (the box with the keyboard, the cell or word clicked), nor
+// is working in (the box with the keyboard and the list it drives, the
+// cell or word clicked, the verb clicked in a list), nor
 // a main button, whether help is opened with the page as it stands, kept
 // open while the learner scrolls the page down to its end and back, or
 // opened with the page scrolled to its end, where the work touches the
@@ -28,7 +29,7 @@ QString Where(const QRect& r)
 // A kind of page the learner works on, and how it is started.
 struct PageKind {
     const char* name;
-    int area;   // the top-bar button of its setup page
+    int area;   // the top-bar button of its setup page, or of the page itself
     int kind;   // the test, puzzle or game chosen there
     int screen; // the page it opens
 };
@@ -57,6 +58,15 @@ class SmallWorkTest : public QObject {
     void startPractice(const PageKind& k, int person)
     {
         f.openArea(k.area);
+        // The pages reached without a setup page: the conjugation tables,
+        // and from them the print selection; the options' verb search; the
+        // custom lists' editor, a new list.
+        if (k.area == 2 || k.area == 5 || k.area == 6) {
+            if (k.screen == Screen::PrintSelection) HelpFixture::ClickButton(w->cn0bnPrint);
+            if (k.screen == Screen::VerbSearch) HelpFixture::ClickButton(w->op0bnSearch);
+            if (k.screen == Screen::ListEditor) HelpFixture::ClickButton(w->cl0bnTop(0));
+            return;
+        }
         if (person >= 0)
             for (int p = 0; p < 6; ++p)
                 if (w->vt0cbPronoun(p)->Value() != (p == person)) HelpFixture::Click(w->vt0cbPronoun(p));
@@ -148,9 +158,46 @@ class SmallWorkTest : public QObject {
             }
             return QRect();
         }
+        case Screen::Conjugation: {
+            // "ab" typed into the verb list goes to the go-to box, which
+            // takes the keyboard and moves the list to the verb it finds.
+            QTest::keyClicks(w->cn0lbVerbs, QStringLiteral("ab"));
+            HelpFixture::Settle();
+            EditField* box = w->vtEdit(TextBox::GoTo);
+            if (w->focusWidget() != box || box->Text() != QStringLiteral("ab")) return QRect();
+            return OnScreen(box).united(OnScreen(w->cn0lbVerbs));
+        }
+        case Screen::VerbSearch: {
+            // "ab" searched for in Spanish: the box and the list it fills.
+            EditField* box = w->vtEdit(TextBox::Search);
+            QTest::keyClicks(box, QStringLiteral("ab"));
+            QTest::keyClick(box, Qt::Key_Return);
+            HelpFixture::Settle();
+            if (w->focusWidget() != box || w->op1List->rowCount() == 0) return QRect();
+            return OnScreen(box).united(firstRow(w->op1List));
+        }
+        case Screen::PrintSelection:
+        case Screen::ListEditor: {
+            // The third verb of the list to choose from, clicked: the list
+            // from its top to that verb.
+            Listbox* from = w->ThisScreen == Screen::PrintSelection ? w->cn1lbVerbs(0) : w->cl1lbVerbs(0);
+            const QRect third = from->visualItemRect(from->item(2, 0));
+            QTest::mouseClick(from->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+            HelpFixture::Settle();
+            if (w->focusWidget() != from || from->currentRow() != 2) return QRect();
+            const QPoint foot = from->viewport()->mapToGlobal(third.bottomRight());
+            return QRect(OnScreen(from).topLeft(), QPoint(OnScreen(from).right(), foot.y()));
+        }
         default:
             return QRect();
         }
+    }
+
+    // A list's first row, what a search found first, on the screen.
+    static QRect firstRow(const QTableWidget* list)
+    {
+        const QRect row = list->visualItemRect(list->item(0, 0));
+        return QRect(list->viewport()->mapToGlobal(QPoint(0, row.top())), QSize(list->viewport()->width(), row.height()));
     }
 
     // What help hides that it must not, the page as it stands: the part of
@@ -169,10 +216,14 @@ class SmallWorkTest : public QObject {
         for (const QRect& k : page.keep)
             if (what.isEmpty() && small.intersects(k.intersected(view()))) what = QStringLiteral("covers a main button at %1").arg(Where(k));
         if (what.isEmpty()) return what;
-        return QStringLiteral("%1: the small window at %2 %3 (view %4, scrolled %5 of %6)")
+        QString reported;
+        for (const QRect& k : page.work) reported += QStringLiteral("; work %1").arg(Where(k));
+        for (const QRect& k : page.keep) reported += QStringLiteral("; main button %1").arg(Where(k));
+        return QStringLiteral("%1: the small window at %2 %3 (view %4, scrolled %5 of %6%7)")
             .arg(when, Where(small), what, Where(view()))
             .arg(bar()->value())
-            .arg(bar()->maximum());
+            .arg(bar()->maximum())
+            .arg(reported);
     }
 
     // The spot worked in, where the page now puts it.
@@ -202,6 +253,10 @@ private slots:
         QTest::newRow("match words") << PageKind{"match", 4, 1, Screen::MatchWords} << 0;
         QTest::newRow("code words") << PageKind{"code", 4, 2, Screen::CodeWords} << 0;
         QTest::newRow("select letters") << PageKind{"select", 4, 3, Screen::SelectLetters} << 0;
+        QTest::newRow("conjugation, a verb typed") << PageKind{"conjugation", 2, 0, Screen::Conjugation} << 0;
+        QTest::newRow("print selection") << PageKind{"print", 2, 0, Screen::PrintSelection} << 0;
+        QTest::newRow("options, the verb search") << PageKind{"search", 6, 0, Screen::VerbSearch} << 0;
+        QTest::newRow("custom lists, the list editor") << PageKind{"list-editor", 5, 0, Screen::ListEditor} << 0;
     }
 
     void theSmallWindowNeverCoversTheWork()

@@ -12,6 +12,7 @@
 #include "ui/shell/Screen.h"
 
 #include <QScreen>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -146,9 +147,16 @@ private slots:
         f.pressHelp();
         QVERIFY(SmallHintsShown());
         WndHintsSmall* small = wndHintsSmall();
-        // Over the top of the page, under the top bar.
-        QCOMPARE(small->geometry(),
-                 QRect(w->geometry().left() + 5, w->Pages->mapToGlobal(QPoint(0, 0)).y(), 790, 200));
+        // Over the page under the top bar, the page scrolled as little as
+        // brings "Start the test" into view below it.
+        const QRect start(w->vt0bnStart->mapToGlobal(QPoint(0, 0)), w->vt0bnStart->size());
+        const QRect view = w->geometry().adjusted(0, 60, 0, 0);
+        QCOMPARE(small->geometry().size(), QSize(790, 200));
+        QCOMPARE(small->geometry().left(), w->geometry().left() + 5);
+        QCOMPARE(small->geometry().top(), view.top());
+        QVERIFY(view.contains(start));
+        QCOMPARE(start.bottom(), view.bottom());
+        QVERIFY(!small->geometry().intersects(start));
         QVERIFY(HintsExist());
         QVERIFY(!wndHints()->isVisible());
         QCOMPARE(w->geometry(), before);
@@ -217,8 +225,10 @@ private slots:
             return true;
         };
         QVERIFY(clear({w->vt0bnStart}));
-        // It lies over the page's upper part, below the top bar.
-        QCOMPARE(small->geometry().top(), onScreen(w->Pages).top());
+        // It lies below the top bar, the page scrolled to bring "Start the
+        // test" into view beside it.
+        QVERIFY(small->geometry().top() >= w->geometry().top() + 60);
+        QVERIFY(w->geometry().adjusted(0, 60, 0, 0).contains(onScreen(w->vt0bnStart)));
         HelpFixture::SaveShot(w, QStringLiteral("help-small-1024-setup"));
         for (int t : {0, 1, 2})
             if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
@@ -421,6 +431,23 @@ private slots:
         for (QWidget* a : row) {
             QVERIFY(a->geometry().right() < docked->width());
             for (QWidget* b : row) QVERIFY(a == b || !a->geometry().intersects(b->geometry()));
+        }
+        // Every caption read whole, at 10 pixels or more: on two lines in
+        // the narrow column where one does not hold it, the text below.
+        for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23}) {
+            docked->GetHints(page);
+            const QLabel* head = docked->edHead;
+            const int flags = Qt::AlignCenter | (head->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect text = head->fontMetrics().boundingRect(QRect(0, 0, head->width() - 6, 10000), flags, head->text());
+            const QString what = QStringLiteral("%1 at %2 px in %3x%4")
+                                     .arg(head->text())
+                                     .arg(head->font().pixelSize())
+                                     .arg(head->width())
+                                     .arg(head->height());
+            QVERIFY2(head->font().pixelSize() >= 10, qPrintable(what));
+            QVERIFY2(text.width() <= head->width() - 6 && text.height() <= head->height(), qPrintable(what));
+            QVERIFY2(head->geometry().bottom() < docked->edHints->geometry().top(), qPrintable(what));
+            if (page == Screen::LinkedOne) f.saveWithPane(QStringLiteral("help-beside-%1x%2-caption").arg(screen.width()).arg(screen.height()));
         }
         // Quitting now would keep the learner's own size and place.
         QVERIFY(Preferences::WritePreferences(nullptr));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace PageScroll {
 
@@ -87,14 +89,7 @@ public:
         setObjectName(kName);
         connect(bar_, &QScrollBar::valueChanged, this, [this] { w_.ResizeTop(); });
         connect(barX_, &QScrollBar::valueChanged, this, [this] { w_.ResizeTop(); });
-        // A page shown anew starts at its top left, and shows the control
-        // that takes the keyboard.
-        connect(w.Pages.get(), &QStackedWidget::currentChanged, this, [this] {
-            if (!scrolls()) return;
-            bar_->setValue(0);
-            barX_->setValue(0);
-            revealSoon();
-        });
+        connect(w.Pages.get(), &QStackedWidget::currentChanged, this, [this] { showAnew(); });
     }
 
     ~Scroller() override { qApp->removeEventFilter(this); }
@@ -103,6 +98,18 @@ public:
     int scrollX() const { return place_.rangeX > 0 ? barX_->value() : 0; }
 
     void scrollTo(int scroll) { bar_->setValue(std::clamp(scroll, 0, place_.range)); }
+
+    // A page shown anew starts at its top left, where the learner begins
+    // reading it; only a box to type in that takes the keyboard there is
+    // brought into view (a button that takes it need not be).
+    void showAnew()
+    {
+        if (!scrolls()) return;
+        anew_ = true;
+        bar_->setValue(0);
+        barX_->setValue(0);
+        revealSoon();
+    }
 
     void follow(const WindowFit::PagePlace& place)
     {
@@ -120,8 +127,11 @@ public:
         pages_->setMask(QRegion(place.scrollX, place.scroll, place.view.width(), place.view.height()));
         if (began) {
             qApp->installEventFilter(this);
-            // The control with the focus, once the page is laid out anew.
-            revealSoon();
+            // A window opening too small for its page shows the page anew;
+            // one made too small for it (help opening under it) keeps in
+            // view the control the learner left the keyboard in.
+            if (w_.isVisible()) revealSoon();
+            else showAnew();
         }
     }
 
@@ -129,11 +139,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         switch (e->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
             // A click gives the focus to what is under the pointer: the page
-            // stays still under it.
-            if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason && onPage(watched)) revealSoon();
+            // stays still under it. The window made active gives it back
+            // where it was, the page as the learner left it.
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why != Qt::MouseFocusReason && why != Qt::ActiveWindowFocusReason && onPage(watched)) revealSoon();
             break;
+        }
         case QEvent::KeyPress:
             if (watched == w_.focusWidget() && onPage(watched)) revealSoon();
             break;
@@ -204,8 +217,10 @@ private:
     void reveal()
     {
         pending_ = false;
+        const bool anew = std::exchange(anew_, false);
         QWidget* f = w_.focusWidget();
         if (!scrolls() || !pages_ || !f || !f->isVisible() || !pages_->isAncestorOf(f)) return;
+        if (anew && !qobject_cast<QLineEdit*>(f)) return;
         const QRect r(f->mapTo(pages_, QPoint(0, 0)), f->size());
         barX_->setValue(
             WindowFit::ScrollToShow(barX_->value(), place_.rangeX, place_.view.width(), r.left(), r.right() + 1));
@@ -218,6 +233,7 @@ private:
     QScrollBar* barX_;
     WindowFit::PagePlace place_;
     bool pending_ = false;
+    bool anew_ = false; // the page was shown anew since the last reveal
 };
 
 Scroller* Find(const WndMain& w)
@@ -240,6 +256,11 @@ int ScrollX(const WndMain& w)
 }
 
 int BarWidth(const WndMain&) { return kBar; }
+
+void ShowAnew(WndMain& w)
+{
+    if (Scroller* s = Find(w)) s->showAnew();
+}
 
 void Follow(WndMain& w, const WindowFit::PagePlace& place)
 {

@@ -9,8 +9,9 @@
 // wheel alone) and with the keyboard: a control that the keyboard or the
 // program gives the focus, that moves while it has it and stands in view,
 // or that is typed into is scrolled into view. A page shown anew starts at
-// its top left. The pages keep their own
-// coordinates, so a click lands where it lands at any scroll.
+// its top left, where the learner begins reading it: of what takes the
+// keyboard there only a box to type in is scrolled to. The pages keep
+// their own coordinates, so a click lands where it lands at any scroll.
 
 class WndMain;
 namespace WindowFit {
@@ -24,6 +25,9 @@ int Scroll(const WndMain& w);
 int ScrollX(const WndMain& w);
 // The scroll bar's width, which the panel leaves free while it scrolls.
 int BarWidth(const WndMain& w);
+// The page shown anew without another page in between (the next step of
+// the first-run overview): back at its top left.
+void ShowAnew(WndMain& w);
 // The scroll bars and the part of the panel shown, for the panel's new
 // place; the top bar's layout calls it after placing the panel.
 void Follow(WndMain& w, const WindowFit::PagePlace& place);

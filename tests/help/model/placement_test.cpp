@@ -494,7 +494,7 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
         const QRect outer = p.help.marginsAdded(frame);
         EXPECT_TRUE(area.contains(outer));
         EXPECT_GE(outer.top(), view.top());
-        EXPECT_GE(p.help.height(), 70);
+        EXPECT_GE(p.help.height(), LeastSmallHeight);
     }
     // Work taller than the page's view less the shortest window: left as it
     // stands, the window clear of the main buttons, at the view's top.
@@ -509,12 +509,61 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
     EXPECT_EQ(p.help, QRect(5, 100, 790, 200));
 }
 
+// A page's main buttons brought into view beside the small window where a
+// window of 110 or more fits with them (and with the work), the page
+// scrolled as little as does it; where none does, the window only keeps
+// off them. The page of TheSmallWindowLeavesTheWorkVisible: a view of 315
+// pixels below the top bar, scrolling 203.
+TEST(PlanHelp, TheSmallWindowBringsTheMainButtonsIntoView)
+{
+    const QRect area(0, 0, 800, 400);
+    const QRect main(0, 20, 800, 375);
+    const QMargins frame(1, 20, 1, 5);
+    const QRect view(0, 80, 786, 315);
+    constexpr int kRange = 203;
+    struct Buttons {
+        const char* what;
+        int scroll;              // where the page stands when help opens
+        std::vector<QRect> keep; // at scroll 0
+        std::vector<QRect> work; // at scroll 0
+        int by;                  // how far help scrolls it
+        QRect help;
+    };
+    const Buttons cases[] = {
+        {"the setup page: \"Start the test\" at its foot, scrolled to just above the view's foot", 0, {QRect(517, 505, 160, 24)}, {}, 134, QRect(5, 100, 790, 200)},
+        {"scrolled to the end: it stays, the window above it", kRange, {QRect(517, 505, 160, 24)}, {}, 0, QRect(5, 100, 790, 197)},
+        {"scrolled past it: back as little as brings it down, the window below it", kRange, {QRect(517, 150, 160, 24)}, {}, -133, QRect(5, 124, 790, 200)},
+        {"buttons too far apart for a window between: not scrolled, kept clear of", 0, {QRect(517, 100, 160, 24), QRect(517, 560, 160, 24)}, {}, 0, QRect(5, 144, 790, 200)},
+        {"a word and a button below it: scrolled, the window between them", 0, {QRect(517, 420, 160, 24)}, {QRect(300, 200, 200, 31)}, 49, QRect(5, 202, 790, 164)},
+    };
+    for (const Buttons& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageView page;
+        page.panel = QRect(0, 80 - c.scroll, 786, 518);
+        page.view = view;
+        page.scrollUp = c.scroll;
+        page.scrollDown = kRange - c.scroll;
+        for (const QRect& k : c.keep) page.keep.push_back(k.translated(0, -c.scroll));
+        for (const QRect& k : c.work) page.work.push_back(k.translated(0, -c.scroll));
+        const Plan p = PlanHelp(main, area, frame, frame, page);
+        EXPECT_EQ(p.kind, Kind::Small);
+        EXPECT_EQ(p.scroll, c.by);
+        EXPECT_EQ(p.help, c.help);
+        PageView after = page;
+        for (QRect& k : after.keep) k.translate(0, -p.scroll);
+        for (QRect& k : after.work) k.translate(0, -p.scroll);
+        EXPECT_FALSE(CoversAMainButton(p.help, frame, after));
+        EXPECT_FALSE(CoversTheWork(p.help, frame, after));
+        EXPECT_GE(p.help.height(), 110);
+    }
+}
+
 // Where the page leaves no place clear of everything, the small window
 // gives up the work's context first (a test's question), then the main
 // buttons (which the learner can scroll to), never the box, cell or word
 // being worked in. The page here cannot scroll (a view of
 // 315 pixels below the top bar, as at 800 x 400 under a window manager);
-// the least window is 70 high, 95 with its frame.
+// the least window is 50 high (LeastSmallHeight), 75 with its frame.
 TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
 {
     const QRect area(0, 0, 800, 400);

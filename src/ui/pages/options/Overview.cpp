@@ -12,6 +12,7 @@
 #include "ui/shell/TextSizes.h"
 #include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/window/PageScroll.h"
 
 #include <QFontMetrics>
 
@@ -183,6 +184,8 @@ void WndMain::ovrb_Action(int index)
 void WndMain::ovbnContinue_Action()
 {
     if (OverviewNo == 0 && Preferences::EnterOptions) {
+        // The settings step is a page of its own: it starts at its top.
+        PageScroll::ShowAnew(*this);
         OverviewNo = 1;
         TopCanvas->Refresh();
         UpdateOVScreen();
