@@ -514,7 +514,7 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
 // buttons (which the learner can scroll to), never the box, cell or word
 // being worked in. The page here cannot scroll (a view of
 // 315 pixels below the top bar, as at 800 x 400 under a window manager);
-// the least window is 70 high, 95 with its frame.
+// the least window is 50 high, 75 with its frame.
 TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
 {
     const QRect area(0, 0, 800, 400);
@@ -548,6 +548,11 @@ TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
          true,
          true},
         {"a row that only partly shows: its part in view", {QRect(269, 120, 215, 24)}, {QRect(22, 370, 480, 34)}, {}, QRect(5, 164, 790, 200), true, true},
+        // Tall work between two buttons: 50 pixels above it (too few for
+        // the strip, 75 with its frame), 80 below it with a button there.
+        // The strip below the work, over the button, not a taller window
+        // over the work between the buttons.
+        {"tall work between buttons: the strip below it, over a button", {QRect(269, 100, 215, 24), QRect(269, 340, 215, 24)}, {QRect(22, 130, 480, 190)}, {}, QRect(5, 340, 790, 55), true, false},
     };
     for (const Small& c : cases) {
         SCOPED_TRACE(c.what);
