@@ -244,11 +244,18 @@ public:
     bool movedSinceRequest = false;
     // A cause waits for the window to stand still, no mouse button held.
     bool cause = false;
-    // The window last taken in as the learner's, and the learner's window
-    // before it: a window manager's maximise may reach the window before
-    // its state does, and is no resize of the learner's.
+    // The main window stands in for the learner's maximised one: help took
+    // it out of the maximised state for the pane. The learner's maximise
+    // of it is the learner's restore (the title bar offers no other).
+    bool standIn = false;
+    // The window last taken in as the learner's, and what help knew of the
+    // learner's window before it: a window manager's maximise may reach
+    // the window before its state does, and is no resize of the learner's.
     QRect taken;
-    QRect takenFrom;
+    struct {
+        QRect window;
+        bool standIn = false;
+    } takenFrom;
     // The frame the window manager gives the window when it is not
     // maximised (a maximised window has no borders): the one a window help
     // takes out of the maximised state is placed with.
@@ -431,10 +438,14 @@ void Place(WndMain* m, bool again)
         return;
     }
     const bool unmaximised = Maximised(m);
+    // The learner's restore: the window before the maximise, whatever help
+    // made of it since.
+    const bool restore = again && unmaximised && State()->standIn;
     if (unmaximised) {
-        Learners().state = m->windowState() & kMaximisedStates;
+        Learners().state = restore ? Qt::WindowStates() : m->windowState() & kMaximisedStates;
         m->setWindowState(m->windowState() & ~kMaximisedStates);
     }
+    State()->standIn = bool(Learners().state);
     // Placed with the frame it has when not maximised, where known.
     const QMargins known = State()->frame;
     const QMargins frame = unmaximised && !known.isNull() ? known : WindowFrame(m);
@@ -568,14 +579,18 @@ void AccountFrom(const QRect& now)
         // Closing now maximises it again; the look places help for it. The
         // maximised window taken in just before its state came was the
         // window manager's maximise, not the learner's.
-        if (now == d->taken) LearnersGeometry(d->takenFrom);
+        if (now == d->taken) {
+            LearnersGeometry(d->takenFrom.window);
+            d->standIn = d->takenFrom.standIn;
+        }
         d->taken = QRect();
         Learners().state = m->windowState() & kMaximisedStates;
     } else if (now != before && before.isValid() && (!d->cause || held)) {
         // The learner's: a new size where it stands; only moved, the
         // learner's size at the new place. (While a change of the screen
         // waits, a move with no button held is the window manager's.)
-        d->takenFrom = LearnersGeometry();
+        d->takenFrom = {LearnersGeometry(), d->standIn};
+        d->standIn = false;
         d->taken = now;
         LearnersGeometry(HelpPlacement::Wanted(now, before, LearnersGeometry().size()));
         Learners().state = {};
@@ -591,6 +606,7 @@ void Closing()
     d->watching = false;
     d->request = QRect();
     d->cause = false;
+    d->standIn = false;
     d->Stop();
 }
 
