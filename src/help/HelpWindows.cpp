@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -284,9 +285,10 @@ public:
         });
     }
 
-    // Looks a few times a second while something waits: a window manager's
-    // answer, or a frame it changes, may reach the window with no event the
-    // toolkit passes on.
+    // Looks a few times a second while something waits: a window manager
+    // may answer by leaving the window where it stands, which no event
+    // tells, and only its standing still tells that a cause may be placed
+    // for.
     static constexpr int kLookMs = 100;
     // A window manager that answers otherwise than help asked, or not at
     // all: the window has stood still this many looks since its last move
@@ -307,33 +309,44 @@ Docked* State()
     return new Docked(m);
 }
 
-// Watches the main window's moves, resizes and state for the look.
+// Watches the main window's moves, resizes and state for the look: the
+// widget's own events, and the platform window's, which come as the window
+// system reports each move or resize. The widget has none for a move or
+// resize the program asked for, whose report comes later (a busy window
+// manager's answer): the toolkit took it as done when asked.
 class MainWatch : public QObject {
 public:
-    explicit MainWatch(WndMain* m) : QObject(m)
+    explicit MainWatch(WndMain* m) : QObject(m), handle_(m->windowHandle())
     {
         setObjectName(QStringLiteral("HelpMainWatch"));
         m->installEventFilter(this);
+        if (handle_) handle_->installEventFilter(this);
     }
 
 protected:
-    // The pane follows at once, the look decides the rest; the small
-    // window looks again at the page laid out for the window's new size.
-    // The window is watched until its QWidget part has gone: the events of
-    // its end come when it is a WndMain no more, and are left alone.
+    // Taken in (and the pane following) once the events that come together
+    // are done with; the small window looks again at the page laid out for
+    // the window's new size. The window is watched until its QWidget part
+    // has gone: the events of its end come when it is a WndMain no more, and
+    // are left alone.
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         const QEvent::Type t = e->type();
         if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::WindowStateChange)
             return false;
+        if (watched == handle_) {
+            if (DockedShown()) State()->Stirred();
+            return false;
+        }
         auto* m = qobject_cast<WndMain*>(watched);
         if (!m) return false;
-        if (t != QEvent::WindowStateChange && DockedShown())
-            wndHints()->Follow(StandsAt(m), WindowFrame(m));
         if (DockedShown()) State()->Stirred();
         if (t == QEvent::Resize && SmallHintsShown()) KeepMainButtonsVisibleSoon(m);
         return false;
     }
+
+private:
+    QPointer<QWindow> handle_;
 };
 
 // Opens the help window a plan gives: the small window, or the pane with
@@ -459,23 +472,24 @@ void PlaceAgain(WndMain* m)
     if (DockedShown()) wndHints()->GetHints(m->ThisScreen);
 }
 
+// Account with the main window standing at `now`, a mouse button `held`.
+void AccountFrom(const QRect& now, bool held);
+
 void Docked::TakeInAMove()
 {
     Docked* d = State();
     if (!d->watching || !DockedShown()) return;
-    Account();
+    // The one look at the window system for the events that came together.
+    const bool held = MouseButtonHeld();
+    AccountFrom(StandsAt(wndMain()), held);
     // A maximise is placed for once the window stands still.
     if (d->request.isNull() && Maximised(wndMain())) d->cause = true;
     // The pane beside the window where the window system has it now: the
-    // event itself may have come before the window system carried it out.
+    // event itself may have come before the window system carried it out
+    // (its report comes as another event).
     wndHints()->Follow(d->seen, WindowFrame(wndMain()));
-    // The window system not yet where the toolkit has the window (a move
-    // the program asked for, not yet carried out): looked at until it is.
-    if (d->Waiting() || MouseButtonHeld() || d->seen != wndMain()->geometry()) d->Watch();
+    if (d->Waiting() || held) d->Watch();
 }
-
-// Account with the main window standing at `now`.
-void AccountFrom(const QRect& now);
 
 } // namespace
 
@@ -523,8 +537,9 @@ bool ScreenChanged()
     // events have come in, not where the X server has it now, since a window
     // manager may already have moved it for the new screen (its move comes
     // in after this change, and is not the learner's).
-    AccountFrom(wndMain()->geometry());
-    if (DockedShown() || MouseButtonHeld()) {
+    const bool held = MouseButtonHeld();
+    AccountFrom(wndMain()->geometry(), held);
+    if (DockedShown() || held) {
         d->cause = true;
         d->stillLooks = 0;
         d->Watch();
@@ -536,17 +551,16 @@ bool ScreenChanged()
 
 void Account()
 {
-    if (State()->watching) AccountFrom(StandsAt(wndMain()));
+    if (State()->watching) AccountFrom(StandsAt(wndMain()), MouseButtonHeld());
 }
 
 namespace {
 
-void AccountFrom(const QRect& now)
+void AccountFrom(const QRect& now, bool held)
 {
     Docked* d = State();
     if (!d->watching) return;
     WndMain* m = wndMain();
-    const bool held = MouseButtonHeld();
     // A move the window system shows before the toolkit has heard of it,
     // with nothing asked and no button held, waits for its own event: a
     // window manager may move the window for a new screen before the
@@ -627,20 +641,17 @@ void Look()
         return;
     }
     const QRect before = d->seen;
-    Account();
+    const bool held = MouseButtonHeld();
+    AccountFrom(StandsAt(m), held);
     if (d->seen == before) ++d->stillLooks;
     if (d->request.isNull() && Maximised(m)) d->cause = true;
-    const bool held = MouseButtonHeld();
     if (d->cause && d->request.isNull() && !held && d->stillLooks >= 1) {
         PlaceAgain(m);
         return;
     }
     wndHints()->Follow(d->seen, WindowFrame(m));
-    // Nothing waits, and the window stands where the toolkit has it (or
-    // has stood still where the window manager keeps it): the window's own
-    // events wake the looks again.
-    const bool settled = d->seen == m->geometry() || d->stillLooks >= Docked::kAnsweredLooks;
-    if (!d->Waiting() && !held && settled) d->Stop();
+    // Nothing waits: the window's own events wake the looks again.
+    if (!d->Waiting() && !held) d->Stop();
 }
 
 } // namespace HelpWindows

@@ -11,9 +11,12 @@
 // manager's answer; whatever the window does after the answer is the
 // learner's, kept while help is open and given back when it closes
 // (help/LearnersWindow). The pane follows the main window's frame wherever
-// it stands. Help asks the window system anything only while an answer or
-// a cause waits, or a mouse button is held; otherwise it follows the main
-// window's own events.
+// it stands. Help looks at the window system ten times a second only while
+// an answer or a cause waits, or a mouse button is held; otherwise it
+// follows the main window's own events (the widget's, and its platform
+// window's for each move or resize the window system reports), asking the
+// window system once for the events that come together where the window
+// stands and whether a mouse button is held.
 
 #include <QRect>
 
@@ -36,7 +39,9 @@ void Install();
 // about 420 pixels) the small window over the page. Either shows the
 // current screen's page. A maximised window is made a window of its own
 // first, filling the work area less the pane, and maximised again when help
-// closes.
+// closes; maximised again while help is open (its title bar offers no
+// restore), that is the learner's restore: the window from before the
+// maximise, placed for the pane.
 void OpenHelp();
 
 // A change of the screen's size or its work area (a resolution change, a
