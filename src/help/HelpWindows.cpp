@@ -247,15 +247,20 @@ public:
     bool cause = false;
     // The main window stands in for the learner's maximised one: help took
     // it out of the maximised state for the pane. The learner's maximise
-    // of it is the learner's restore (the title bar offers no other).
+    // of it is the learner's restore (the title bar offers no other), to be
+    // placed for (`restoring`) even where the window manager drops the
+    // maximised state again by itself before then.
     bool standIn = false;
-    // The window last taken in as the learner's, and what help knew of the
-    // learner's window before it: a window manager's maximise may reach
-    // the window before its state does, and is no resize of the learner's.
+    bool restoring = false;
+    // The window last taken in as the learner's, until it has stood still
+    // after it, and what help knew of the learner's window before the first
+    // of those changes: a window manager's maximise may reach the window in
+    // steps before its state does, and is no resize of the learner's.
     QRect taken;
     struct {
         QRect window;
         bool standIn = false;
+        QMargins frame; // a maximised window's may have no borders
     } takenFrom;
     // The frame the window manager gives the window when it is not
     // maximised (a maximised window has no borders): the one a window help
@@ -263,15 +268,15 @@ public:
     QMargins frame;
 
     // The looks run only while something waits: a request's answer, a
-    // cause, a mouse button held. Otherwise the main window's own moves and
-    // resizes are taken in as they come (Stirred), and help asks nothing of
-    // the window system.
+    // cause, the learner's change standing still, a mouse button held.
+    // Otherwise the main window's own moves and resizes are taken in as
+    // they come (Stirred), and help asks nothing of the window system.
     void Watch()
     {
         if (!looks_.isActive()) looks_.start();
     }
     void Stop() { looks_.stop(); }
-    bool Waiting() const { return !request.isNull() || cause; }
+    bool Waiting() const { return !request.isNull() || cause || !taken.isNull(); }
 
     // The main window moved, was resized or changed its state: taken in
     // once the event is done with, several coming together taken in once.
@@ -442,6 +447,10 @@ QRect WholeArea(const QMargins& frame)
 // pane, to be maximised again when help closes.
 void Place(WndMain* m, bool again)
 {
+    // The learner's restore: the window before the maximise, whatever help
+    // made of it since.
+    const bool restore = again && State()->restoring;
+    State()->restoring = false;
     const QRect learners = again ? LearnersOnTheScreen() : LearnersGeometry();
     const HelpPlacement::Plan over = PlanFor(m, Maximised(m) ? m->geometry() : learners, WindowFrame(m));
     if (over.kind == HelpPlacement::Kind::Small) {
@@ -451,9 +460,6 @@ void Place(WndMain* m, bool again)
         return;
     }
     const bool unmaximised = Maximised(m);
-    // The learner's restore: the window before the maximise, whatever help
-    // made of it since.
-    const bool restore = again && unmaximised && State()->standIn;
     if (unmaximised) {
         Learners().state = restore ? Qt::WindowStates() : m->windowState() & kMaximisedStates;
         m->setWindowState(m->windowState() & ~kMaximisedStates);
@@ -574,6 +580,7 @@ void AccountFrom(const QRect& now, bool held)
         if (!d->request.isNull()) d->movedSinceRequest = true;
     }
     const QRect before = d->seen;
+    const QMargins frameBefore = d->frame;
     d->seen = now;
     if (!Maximised(m) && !WindowFrame(m).isNull()) d->frame = WindowFrame(m);
     if (!d->request.isNull()) {
@@ -592,18 +599,27 @@ void AccountFrom(const QRect& now, bool held)
     } else if (Maximised(m)) {
         // Closing now maximises it again; the look places help for it. The
         // maximised window taken in just before its state came was the
-        // window manager's maximise, not the learner's.
+        // window manager's maximise, not the learner's. The window standing
+        // in for the learner's maximised one maximised: the learner's
+        // restore, closing leaves it unmaximised.
         if (now == d->taken) {
             LearnersGeometry(d->takenFrom.window);
             d->standIn = d->takenFrom.standIn;
+            d->frame = d->takenFrom.frame;
         }
         d->taken = QRect();
-        Learners().state = m->windowState() & kMaximisedStates;
+        if (d->standIn || d->restoring) {
+            d->standIn = false;
+            d->restoring = true;
+            Learners().state = {};
+        } else {
+            Learners().state = m->windowState() & kMaximisedStates;
+        }
     } else if (now != before && before.isValid() && (!d->cause || held)) {
         // The learner's: a new size where it stands; only moved, the
         // learner's size at the new place. (While a change of the screen
         // waits, a move with no button held is the window manager's.)
-        d->takenFrom = {LearnersGeometry(), d->standIn};
+        if (d->taken.isNull()) d->takenFrom = {LearnersGeometry(), d->standIn, frameBefore};
         d->standIn = false;
         d->taken = now;
         LearnersGeometry(HelpPlacement::Wanted(now, before, LearnersGeometry().size()));
@@ -621,6 +637,7 @@ void Closing()
     d->request = QRect();
     d->cause = false;
     d->standIn = false;
+    d->restoring = false;
     d->Stop();
 }
 
@@ -644,6 +661,8 @@ void Look()
     const bool held = MouseButtonHeld();
     AccountFrom(StandsAt(m), held);
     if (d->seen == before) ++d->stillLooks;
+    // The learner's changes have ended: the window stood still after them.
+    if (!d->taken.isNull() && d->stillLooks >= Docked::kAnsweredLooks) d->taken = QRect();
     if (d->request.isNull() && Maximised(m)) d->cause = true;
     if (d->cause && d->request.isNull() && !held && d->stillLooks >= 1) {
         PlaceAgain(m);
