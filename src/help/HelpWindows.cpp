@@ -12,6 +12,7 @@
 #include "ui/layout/WndMain.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/shell/HelpHooks.h"
+#include "ui/shell/OnceSoon.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
@@ -60,6 +61,15 @@ void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan)
     wndHintsSmall()->setGeometry(g);
 }
 
+// The small window placed where help's plan for the page `view` puts it,
+// where that plan is still the small window.
+void PlaceSmallFor(WndMain* m, const HelpPlacement::PageView& view)
+{
+    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m),
+                                                             SmallFrame(), view);
+    if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+}
+
 // The small window placed anew for the frame the window manager gives it:
 // it was placed with the main window's frame before it first showed.
 void PlaceSmallWhenFramed(WndMain* m)
@@ -68,10 +78,7 @@ void PlaceSmallWhenFramed(WndMain* m)
     if (watched == wndHintsSmall()) return;
     watched = wndHintsSmall();
     PlaceWhenFramed(watched, [m] {
-        if (!SmallHintsShown()) return;
-        const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(),
-                                                                 WindowFrame(m), SmallFrame(), HelpPageView::Of(*m));
-        if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+        if (SmallHintsShown()) PlaceSmallFor(m, HelpPageView::Of(*m));
     });
 }
 
@@ -85,8 +92,7 @@ void KeepMainButtonsVisible(WndMain* m)
     if (!HelpPlacement::CoversAMainButton(small->geometry(), SmallFrame(), view)
         && !HelpPlacement::CoversTheWork(small->geometry(), SmallFrame(), view) && !HelpPlacement::WorkOutOfView(view))
         return;
-    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
-    if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+    PlaceSmallFor(m, view);
 }
 
 // The learner has scrolled the page: the small window moves off a main
@@ -99,8 +105,7 @@ void FollowTheScroll(WndMain* m)
     if (!HelpPlacement::CoversAMainButton(small, SmallFrame(), view)
         && !HelpPlacement::CoversTheWork(small, SmallFrame(), view))
         return;
-    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
-    if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+    PlaceSmallFor(m, view);
 }
 
 // The small window looked at again once the page has drawn itself anew.
@@ -163,26 +168,32 @@ private:
         // A word search's selected cell is where a drag starts, not a word
         // being worked, unless it waits for the click on the word's end.
         const bool cells = !m->WordSearch || WordSearchPlay::StartWaiting();
-        int box = m->SelectedVTRow;
+        Work now;
+        now.screen = m->ThisScreen;
+        now.question = VerbTestData::ShowTestNo;
+        now.box = m->SelectedVTRow;
         for (int i = 0; i < TextBox::GridRows; ++i)
-            if (m->focusWidget() == m->vtEdit(i)) box = i;
-        const std::array<int, 11> now = {m->ThisScreen,
-                                         VerbTestData::ShowTestNo,
-                                         cells ? s.SelectedCol : -1,
-                                         cells ? s.SelectedRow : -1,
-                                         s.SelectedAcross,
-                                         s.SelectedClueCol,
-                                         s.SelectedClueRow,
-                                         b.FromRow,
-                                         b.FromCol,
-                                         b.WordWorked,
-                                         box};
-        if (now != last_) KeepMainButtonsVisibleSoon(m);
+            if (m->focusWidget() == m->vtEdit(i)) now.box = i;
+        if (cells) now.cell = {s.SelectedCol, s.SelectedRow};
+        now.word = {s.SelectedClueCol, s.SelectedClueRow, s.SelectedAcross};
+        now.game = {b.FromCol, b.FromRow, b.WordWorked};
+        if (!(now == last_)) KeepMainButtonsVisibleSoon(m);
         last_ = now;
     }
 
+    // What the learner works on, as far as it moves the work on the page.
+    struct Work {
+        int screen = 0;
+        int question = 0;                      // a test's question
+        int box = 0;                           // the answer box taking the keyboard
+        std::array<int, 2> cell = {-1, -1};    // a puzzle's selected cell
+        std::array<int, 3> word = {};          // a crossword's selected word, and which way
+        std::array<int, 3> game = {};          // a word game's cell, and the word worked
+        bool operator==(const Work&) const = default;
+    };
+
     QWidget* window_;
-    std::array<int, 11> last_{};
+    Work last_;
 };
 
 void WatchTheWork(WndMain* m)
@@ -245,13 +256,6 @@ public:
     bool movedSinceRequest = false;
     // A cause waits for the window to stand still, no mouse button held.
     bool cause = false;
-    // The main window stands in for the learner's maximised one: help took
-    // it out of the maximised state for the pane. The learner's maximise
-    // of it is the learner's restore (the title bar offers no other), to be
-    // placed for (`restoring`) even where the window manager drops the
-    // maximised state again by itself before then.
-    bool standIn = false;
-    bool restoring = false;
     // The window last taken in as the learner's, until it has stood still
     // after it, and what help knew of the learner's window before the first
     // of those changes: a window manager's maximise may reach the window in
@@ -259,7 +263,6 @@ public:
     QRect taken;
     struct {
         QRect window;
-        bool standIn = false;
         QMargins frame; // a maximised window's may have no borders
     } takenFrom;
     // The frame the window manager gives the window when it is not
@@ -280,15 +283,7 @@ public:
 
     // The main window moved, was resized or changed its state: taken in
     // once the event is done with, several coming together taken in once.
-    void Stirred()
-    {
-        if (stirred_) return;
-        stirred_ = true;
-        QTimer::singleShot(0, this, [this] {
-            stirred_ = false;
-            TakeInAMove();
-        });
-    }
+    void Stirred() { stirred_.Request(); }
 
     // Looks a few times a second while something waits: a window manager
     // may answer by leaving the window where it stands, which no event
@@ -304,14 +299,17 @@ public:
 private:
     static void TakeInAMove();
     QTimer looks_{this}; // a child, for the tests to see whether it runs
-    bool stirred_ = false;
+    OnceSoon stirred_{this, [] { TakeInAMove(); }};
 };
 
+// Help's state for the main window, made with it: a child of the window,
+// gone with it.
 Docked* State()
 {
+    static QPointer<Docked> state;
     WndMain* m = wndMain();
-    if (auto* d = m->findChild<Docked*>(QStringLiteral("HelpDocked"), Qt::FindDirectChildrenOnly)) return d;
-    return new Docked(m);
+    if (!state || state->parent() != m) state = new Docked(m);
+    return state;
 }
 
 // Watches the main window's moves, resizes and state for the look: the
@@ -447,10 +445,6 @@ QRect WholeArea(const QMargins& frame)
 // pane, to be maximised again when help closes.
 void Place(WndMain* m, bool again)
 {
-    // The learner's restore: the window before the maximise, whatever help
-    // made of it since.
-    const bool restore = again && State()->restoring;
-    State()->restoring = false;
     const QRect learners = again ? LearnersOnTheScreen() : LearnersGeometry();
     const HelpPlacement::Plan over = PlanFor(m, Maximised(m) ? m->geometry() : learners, WindowFrame(m));
     if (over.kind == HelpPlacement::Kind::Small) {
@@ -461,10 +455,9 @@ void Place(WndMain* m, bool again)
     }
     const bool unmaximised = Maximised(m);
     if (unmaximised) {
-        Learners().state = restore ? Qt::WindowStates() : m->windowState() & kMaximisedStates;
+        Learners().state = m->windowState() & kMaximisedStates;
         m->setWindowState(m->windowState() & ~kMaximisedStates);
     }
-    State()->standIn = bool(Learners().state);
     // Placed with the frame it has when not maximised, where known.
     const QMargins known = State()->frame;
     const QMargins frame = unmaximised && !known.isNull() ? known : WindowFrame(m);
@@ -599,28 +592,18 @@ void AccountFrom(const QRect& now, bool held)
     } else if (Maximised(m)) {
         // Closing now maximises it again; the look places help for it. The
         // maximised window taken in just before its state came was the
-        // window manager's maximise, not the learner's. The window standing
-        // in for the learner's maximised one maximised: the learner's
-        // restore, closing leaves it unmaximised.
+        // window manager's maximise, not the learner's.
         if (now == d->taken) {
             LearnersGeometry(d->takenFrom.window);
-            d->standIn = d->takenFrom.standIn;
             d->frame = d->takenFrom.frame;
         }
         d->taken = QRect();
-        if (d->standIn || d->restoring) {
-            d->standIn = false;
-            d->restoring = true;
-            Learners().state = {};
-        } else {
-            Learners().state = m->windowState() & kMaximisedStates;
-        }
+        Learners().state = m->windowState() & kMaximisedStates;
     } else if (now != before && before.isValid() && (!d->cause || held)) {
         // The learner's: a new size where it stands; only moved, the
         // learner's size at the new place. (While a change of the screen
         // waits, a move with no button held is the window manager's.)
-        if (d->taken.isNull()) d->takenFrom = {LearnersGeometry(), d->standIn, frameBefore};
-        d->standIn = false;
+        if (d->taken.isNull()) d->takenFrom = {LearnersGeometry(), frameBefore};
         d->taken = now;
         LearnersGeometry(HelpPlacement::Wanted(now, before, LearnersGeometry().size()));
         Learners().state = {};
@@ -636,8 +619,6 @@ void Closing()
     d->watching = false;
     d->request = QRect();
     d->cause = false;
-    d->standIn = false;
-    d->restoring = false;
     d->Stop();
 }
 

@@ -40,9 +40,7 @@ void Install();
 // about 420 pixels) the small window over the page. Either shows the
 // current screen's page. A maximised window is made a window of its own
 // first, filling the work area less the pane, and maximised again when help
-// closes; maximised again while help is open (its title bar offers no
-// restore), that is the learner's restore: the window from before the
-// maximise, placed for the pane.
+// closes.
 void OpenHelp();
 
 // A change of the screen's size or its work area (a resolution change, a

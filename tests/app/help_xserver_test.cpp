@@ -1126,47 +1126,6 @@ private slots:
                                   Limit());
     }
 
-    // Maximised by the window manager with the pane open: help takes it out
-    // of the maximised state and gives it the screen less the pane, its
-    // title bar offering to maximise it again; that second maximise is the
-    // learner's restore: the window help had placed for the pane before the
-    // maximise, and closing help leaves it unmaximised where the learner had
-    // it.
-    void theLearnersRestoreWorksWithThePaneOpen()
-    {
-        if (!managed) QSKIP("a window manager maximises");
-        if (screen != QSize(1366, 768)) QSKIP("the laptop screen shows it");
-        QVERIFY(start(250, 60, 1050, 620));
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
-        QVERIFY(StandStill());
-        const QRect learners = StandsAt(w);
-        click(w->TopBtn(8));
-        QVERIFY(wndHints()->isVisible());
-        QVERIFY(StandStill());
-        const QRect helps = StandsAt(w);
-        WindowManagerMaximises(w, true);
-        QTRY_VERIFY_WITH_TIMEOUT(StandsAt(w) != helps, Limit());
-        QVERIFY(StandStill());
-        QTRY_VERIFY2_WITH_TIMEOUT(!(w->windowState() & Qt::WindowMaximized) && hidden().isEmpty(), qPrintable(Look(w)),
-                                  Limit());
-        QVERIFY(StandsAt(w) != helps);
-        WindowManagerMaximises(w, true);
-        const auto rect = [](const QRect& r) {
-            return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == helps && !(w->windowState() & Qt::WindowMaximized),
-                                  qPrintable(QStringLiteral("help had placed the window at %1; %2").arg(rect(helps), Look(w))),
-                                  Limit());
-        QVERIFY(StandStill());
-        QCOMPARE(StandsAt(w), helps);
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        shot(QStringLiteral("restored-with-the-pane"));
-        click(wndHints()->bnClose);
-        QVERIFY(StandStill());
-        QVERIFY(!(w->windowState() & Qt::WindowMaximized));
-        QCOMPARE(StandsAt(w), learners);
-    }
-
     // Moved down the screen with the pane open, where the pane cannot
     // follow under the window: the window stays where the learner put it,
     // the pane goes above it, never over it; closing help leaves the window
@@ -1200,8 +1159,8 @@ private slots:
     }
     // A message box open as the screen changes (the question whether to
     // start without finishing the verb test, asked at 1920 x 1080, the
-    // screen made 800 x 400, then larger and 800 x 400 again): within the
-    // new work area each time, its buttons within reach.
+    // screen made 800 x 400, then larger, 800 x 400 again and back): within
+    // the new work area each time, its buttons within reach.
     void aMessageBoxStaysOnAChangingScreen()
     {
         QVERIFY(startAsAFirstRun());
@@ -1219,7 +1178,8 @@ private slots:
             if (!box) return;
             shown = true;
             StandStill();
-            for (const QSize& size : {QSize(800, 400), QSize(1366, 768), QSize(800, 400)}) {
+            // Back at 1920 x 1080 at the end, as the next check starts.
+            for (const QSize& size : {QSize(800, 400), QSize(1366, 768), QSize(800, 400), QSize(1920, 1080)}) {
                 if (!changeScreen(size)) {
                     shortened = true;
                     break;

@@ -10,7 +10,6 @@
 #include "ui/shell/Graphics.h"
 #include "ui/shell/HelpHooks.h"
 #include "ui/shell/Screen.h"
-#include "ui/shell/WindowOnScreen.h"
 
 #include <QScreen>
 #include <QScrollBar>
@@ -704,37 +703,6 @@ private slots:
         QVERIFY(HelpHooks::ScreenChanged());
         QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
         HelpFixture::ClickButton(wndHints()->bnClose);
-        QCOMPARE(w->geometry(), learners);
-    }
-
-    // Maximised with the pane open, the window is taken out of the
-    // maximised state and given the work area less the pane; its title bar
-    // then offers only to maximise it again, and that is the learner's
-    // restore: the window from before the maximise, as help placed it for
-    // the pane, and closing help leaves it unmaximised.
-    void aMaximiseWithThePaneOpenCanBeUndone()
-    {
-        const QRect learners(183, 45, 1000, 678);
-        WndMain* w = nullptr;
-        openThePaneOn(learners, w);
-        if (QTest::currentTestFailed()) return;
-        const QRect helps = w->geometry();
-        const auto maximise = [&] { w->showMaximized(); };
-        const auto placed = [&] { return !Maximised(w) && !Looks(w)->isActive(); };
-        maximise();
-        QTRY_VERIFY_WITH_TIMEOUT(placed(), TestTime::Ms(20000));
-        const QRect standIn = w->geometry();
-        QVERIFY(standIn != helps);
-        // Quitting now would keep the learner's window, maximised.
-        QVERIFY(Preferences::WritePreferences(nullptr));
-        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
-                 learners);
-        QVERIFY(!standIn.intersects(wndHints()->geometry()));
-        maximise();
-        QTRY_VERIFY_WITH_TIMEOUT(placed() && w->geometry() == helps, TestTime::Ms(20000));
-        QVERIFY(!helps.intersects(wndHints()->geometry()));
-        HelpFixture::ClickButton(wndHints()->bnClose);
-        QVERIFY(!Maximised(w));
         QCOMPARE(w->geometry(), learners);
     }
 
