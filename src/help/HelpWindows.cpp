@@ -271,7 +271,8 @@ public:
     QMargins frame;
 
     // The looks run only while something waits: a request's answer, a
-    // cause, the learner's change standing still, a mouse button held.
+    // cause, the learner's change standing still, a mouse button held, the
+    // window system's place not yet the toolkit's (until it stands still).
     // Otherwise the main window's own moves and resizes are taken in as
     // they come (Stirred), and help asks nothing of the window system.
     void Watch()
@@ -487,7 +488,10 @@ void Docked::TakeInAMove()
     // event itself may have come before the window system carried it out
     // (its report comes as another event).
     wndHints()->Follow(d->seen, WindowFrame(wndMain()));
-    if (d->Waiting() || held) d->Watch();
+    // The window system not yet where the toolkit has the window (a move
+    // or state the program asked for, not yet carried out): looked at until
+    // it is, or stands still elsewhere.
+    if (d->Waiting() || held || d->seen != wndMain()->geometry()) d->Watch();
 }
 
 } // namespace
@@ -650,8 +654,12 @@ void Look()
         return;
     }
     wndHints()->Follow(d->seen, WindowFrame(m));
-    // Nothing waits: the window's own events wake the looks again.
-    if (!d->Waiting() && !held) d->Stop();
+    // Nothing waits, and the window stands where the toolkit has it (or has
+    // stood still where the window manager keeps it): the window's own
+    // events, the platform window's reports among them, wake the looks
+    // again.
+    const bool settled = d->seen == m->geometry() || d->stillLooks >= Docked::kAnsweredLooks;
+    if (!d->Waiting() && !held && settled) d->Stop();
 }
 
 } // namespace HelpWindows

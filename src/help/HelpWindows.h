@@ -13,7 +13,9 @@
 // (help/LearnersWindow). The pane follows the main window's frame wherever
 // it stands. Help looks at the window system ten times a second only while
 // an answer or a cause waits, a change it took in as the learner's has not
-// yet stood still, or a mouse button is held; otherwise it
+// yet stood still, the window system has the window elsewhere than the
+// toolkit does (until it stands still), or a mouse button is held;
+// otherwise it
 // follows the main window's own events (the widget's, and its platform
 // window's for each move or resize the window system reports), asking the
 // window system once for the events that come together where the window
@@ -72,8 +74,9 @@ void Account();
 void Closing();
 
 // Account, ten times a second while something waits (help's request, a
-// cause, the learner's change until the window stands still after it) or a
-// mouse button is held, and never otherwise (the pane itself
+// cause, the learner's change until the window stands still after it, the
+// X server's place of the window not yet the toolkit's until it stands
+// still) or a mouse button is held, and never otherwise (the pane itself
 // follows each move or resize at once); then a cause waiting (a maximise,
 // a change of the screen) places help once more as the Help button does,
 // once the window stands still with no mouse button held; else the pane
