@@ -15,11 +15,10 @@
 // an answer or a cause waits, a change it took in as the learner's has not
 // yet stood still, the window system has the window elsewhere than the
 // toolkit does (until it stands still), or a mouse button is held;
-// otherwise it
-// follows the main window's own events (the widget's, and its platform
-// window's for each move or resize the window system reports), asking the
-// window system once for the events that come together where the window
-// stands and whether a mouse button is held.
+// otherwise it follows the main window's own events (the widget's, and its
+// platform window's for each move or resize the window system reports),
+// asking the window system once for the events that come together where
+// the window stands and whether a mouse button is held.
 
 #include <QRect>
 

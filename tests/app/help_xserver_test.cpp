@@ -1157,52 +1157,6 @@ private slots:
         // title bar's place or the page's.
         QTRY_VERIFY_WITH_TIMEOUT(std::abs(StandsAt(w).top() - 480) <= WindowFrame(w).top(), Limit());
     }
-    // A message box open as the screen changes (the question whether to
-    // start without finishing the verb test, asked at 1920 x 1080, the
-    // screen made 800 x 400, then larger, 800 x 400 again and back): within
-    // the new work area each time, its buttons within reach.
-    void aMessageBoxStaysOnAChangingScreen()
-    {
-        QVERIFY(startAsAFirstRun());
-        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
-        QVERIFY(StandStill());
-        Preferences::SetMessageHook({}); // the real box
-        QStringList broken;
-        bool shown = false, shortened = false;
-        QTimer::singleShot(0, w, [&] {
-            QWidget* box = nullptr;
-            TestTime::WaitFor([&] {
-                box = QApplication::activeModalWidget();
-                return box && box->isVisible() && !WindowFrame(box).isNull() == managed;
-            }, Limit());
-            if (!box) return;
-            shown = true;
-            StandStill();
-            // Back at 1920 x 1080 at the end, as the next check starts.
-            for (const QSize& size : {QSize(800, 400), QSize(1366, 768), QSize(800, 400), QSize(1920, 1080)}) {
-                if (!changeScreen(size)) {
-                    shortened = true;
-                    break;
-                }
-                TestTime::WaitFor([&] { return Area().size() == size || Area().height() < size.height(); }, Limit());
-                StandStill();
-                // The window manager's own answer may come after the change.
-                if (!TestTime::WaitFor([&] { return OffTheScreen(box).isEmpty(); }, Limit()))
-                    broken << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(OffTheScreen(box));
-                shot(QStringLiteral("message-box-%1x%2").arg(size.width()).arg(size.height()));
-            }
-            box->close();
-        });
-        const KeptWork::Question question = KeptWork::QuestionFor(Screen::VerbTestOne, QStringLiteral("Verb tests"));
-        Preferences::OKCancelMessage(question.message, question.explanation, true);
-        QVERIFY2(shown, "the message box never showed");
-        if (shortened) {
-            stoppedShort = true;
-            QSKIP("the nested X server kept its old size");
-        }
-        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
-    }
-
     // The screen changes size with help open, as when a laptop joins or
     // leaves a monitor (RandR), down and up again: help is placed again as
     // the Help button places it on each screen, the small window where the
@@ -1503,6 +1457,54 @@ private slots:
             }
         }
         click(wndHintsSmall()->bnClose);
+    }
+
+    // Last of the checks: a nested X server that keeps its old size leaves
+    // the others their screen.
+    // A message box open as the screen changes (the question whether to
+    // start without finishing the verb test, asked at 1920 x 1080, the
+    // screen made 800 x 400, then larger, 800 x 400 again and back): within
+    // the new work area each time, its buttons within reach.
+    void aMessageBoxStaysOnAChangingScreen()
+    {
+        QVERIFY(startAsAFirstRun());
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        Preferences::SetMessageHook({}); // the real box
+        QStringList broken;
+        bool shown = false, shortened = false;
+        QTimer::singleShot(0, w, [&] {
+            QWidget* box = nullptr;
+            TestTime::WaitFor([&] {
+                box = QApplication::activeModalWidget();
+                return box && box->isVisible() && !WindowFrame(box).isNull() == managed;
+            }, Limit());
+            if (!box) return;
+            shown = true;
+            StandStill();
+            // Back at 1920 x 1080 at the end, as the next check starts.
+            for (const QSize& size : {QSize(800, 400), QSize(1366, 768), QSize(800, 400), QSize(1920, 1080)}) {
+                if (!changeScreen(size)) {
+                    shortened = true;
+                    break;
+                }
+                TestTime::WaitFor([&] { return Area().size() == size || Area().height() < size.height(); }, Limit());
+                StandStill();
+                // The window manager's own answer may come after the change.
+                if (!TestTime::WaitFor([&] { return OffTheScreen(box).isEmpty(); }, Limit()))
+                    broken << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(OffTheScreen(box));
+                shot(QStringLiteral("message-box-%1x%2").arg(size.width()).arg(size.height()));
+            }
+            box->close();
+        });
+        const KeptWork::Question question = KeptWork::QuestionFor(Screen::VerbTestOne, QStringLiteral("Verb tests"));
+        Preferences::OKCancelMessage(question.message, question.explanation, true);
+        QVERIFY2(shown, "the message box never showed");
+        if (shortened) {
+            stoppedShort = true;
+            QSKIP("the nested X server kept its old size");
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
     }
 };
 
