@@ -214,6 +214,7 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
         }
         return std::nullopt;
     };
+    const std::initializer_list<int> kEveryLeast = {kLeastSmall, kLeastPressed, kLeastStrip};
     // Everything within the view, the main buttons too, the page scrolled
     // for them where a window of kLeastSmall or more fits beside them.
     if (const auto o = leaving({}, Joined(page.keep, Joined(page.work, page.context)), true, {kLeastSmall})) return *o;
@@ -223,9 +224,11 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
         if (!page.context.empty()) o = leaving(page.keep, Joined(page.work, page.context), true);
         if (!o) o = leaving(page.keep, page.work, true);
         if (!o) o = leaving(page.keep, page.work, true, {kLeastStrip});
-        if (!o && !shown.empty()) o = leaving(page.keep, shown, false);
-        if (!o) o = leaving({}, page.work, true);
-        if (!o && !shown.empty()) o = leaving({}, shown, false);
+        // The fallbacks each go down to the strip too: a strip clear of the
+        // work comes before any place over it.
+        if (!o && !shown.empty()) o = leaving(page.keep, shown, false, kEveryLeast);
+        if (!o) o = leaving({}, page.work, true, kEveryLeast);
+        if (!o && !shown.empty()) o = leaving({}, shown, false, kEveryLeast);
         if (o) return *o;
     }
     if (const auto o = leaving(page.keep, {}, false)) return *o;

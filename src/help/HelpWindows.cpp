@@ -12,6 +12,7 @@
 #include "ui/layout/WndMain.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/shell/HelpHooks.h"
+#include "ui/shell/OnceSoon.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -59,6 +61,15 @@ void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan)
     wndHintsSmall()->setGeometry(g);
 }
 
+// The small window placed where help's plan for the page `view` puts it,
+// where that plan is still the small window.
+void PlaceSmallFor(WndMain* m, const HelpPlacement::PageView& view)
+{
+    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m),
+                                                             SmallFrame(), view);
+    if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+}
+
 // The small window placed anew for the frame the window manager gives it:
 // it was placed with the main window's frame before it first showed.
 void PlaceSmallWhenFramed(WndMain* m)
@@ -67,10 +78,7 @@ void PlaceSmallWhenFramed(WndMain* m)
     if (watched == wndHintsSmall()) return;
     watched = wndHintsSmall();
     PlaceWhenFramed(watched, [m] {
-        if (!SmallHintsShown()) return;
-        const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(),
-                                                                 WindowFrame(m), SmallFrame(), HelpPageView::Of(*m));
-        if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+        if (SmallHintsShown()) PlaceSmallFor(m, HelpPageView::Of(*m));
     });
 }
 
@@ -84,8 +92,7 @@ void KeepMainButtonsVisible(WndMain* m)
     if (!HelpPlacement::CoversAMainButton(small->geometry(), SmallFrame(), view)
         && !HelpPlacement::CoversTheWork(small->geometry(), SmallFrame(), view) && !HelpPlacement::WorkOutOfView(view))
         return;
-    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
-    if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+    PlaceSmallFor(m, view);
 }
 
 // The learner has scrolled the page: the small window moves off a main
@@ -98,8 +105,7 @@ void FollowTheScroll(WndMain* m)
     if (!HelpPlacement::CoversAMainButton(small, SmallFrame(), view)
         && !HelpPlacement::CoversTheWork(small, SmallFrame(), view))
         return;
-    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
-    if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+    PlaceSmallFor(m, view);
 }
 
 // The small window looked at again once the page has drawn itself anew.
@@ -162,26 +168,32 @@ private:
         // A word search's selected cell is where a drag starts, not a word
         // being worked, unless it waits for the click on the word's end.
         const bool cells = !m->WordSearch || WordSearchPlay::StartWaiting();
-        int box = m->SelectedVTRow;
+        Work now;
+        now.screen = m->ThisScreen;
+        now.question = VerbTestData::ShowTestNo;
+        now.box = m->SelectedVTRow;
         for (int i = 0; i < TextBox::GridRows; ++i)
-            if (m->focusWidget() == m->vtEdit(i)) box = i;
-        const std::array<int, 11> now = {m->ThisScreen,
-                                         VerbTestData::ShowTestNo,
-                                         cells ? s.SelectedCol : -1,
-                                         cells ? s.SelectedRow : -1,
-                                         s.SelectedAcross,
-                                         s.SelectedClueCol,
-                                         s.SelectedClueRow,
-                                         b.FromRow,
-                                         b.FromCol,
-                                         b.WordWorked,
-                                         box};
-        if (now != last_) KeepMainButtonsVisibleSoon(m);
+            if (m->focusWidget() == m->vtEdit(i)) now.box = i;
+        if (cells) now.cell = {s.SelectedCol, s.SelectedRow};
+        now.word = {s.SelectedClueCol, s.SelectedClueRow, s.SelectedAcross};
+        now.game = {b.FromCol, b.FromRow, b.WordWorked};
+        if (!(now == last_)) KeepMainButtonsVisibleSoon(m);
         last_ = now;
     }
 
+    // What the learner works on, as far as it moves the work on the page.
+    struct Work {
+        int screen = 0;
+        int question = 0;                      // a test's question
+        int box = 0;                           // the answer box taking the keyboard
+        std::array<int, 2> cell = {-1, -1};    // a puzzle's selected cell
+        std::array<int, 3> word = {};          // a crossword's selected word, and which way
+        std::array<int, 3> game = {};          // a word game's cell, and the word worked
+        bool operator==(const Work&) const = default;
+    };
+
     QWidget* window_;
-    std::array<int, 11> last_{};
+    Work last_;
 };
 
 void WatchTheWork(WndMain* m)
@@ -244,42 +256,40 @@ public:
     bool movedSinceRequest = false;
     // A cause waits for the window to stand still, no mouse button held.
     bool cause = false;
-    // The window last taken in as the learner's, and the learner's window
-    // before it: a window manager's maximise may reach the window before
-    // its state does, and is no resize of the learner's.
+    // The window last taken in as the learner's, until it has stood still
+    // after it, and what help knew of the learner's window before the first
+    // of those changes: a window manager's maximise may reach the window in
+    // steps before its state does, and is no resize of the learner's.
     QRect taken;
-    QRect takenFrom;
+    struct {
+        QRect window;
+        QMargins frame; // a maximised window's may have no borders
+    } takenFrom;
     // The frame the window manager gives the window when it is not
     // maximised (a maximised window has no borders): the one a window help
     // takes out of the maximised state is placed with.
     QMargins frame;
 
     // The looks run only while something waits: a request's answer, a
-    // cause, a mouse button held. Otherwise the main window's own moves and
-    // resizes are taken in as they come (Stirred), and help asks nothing of
-    // the window system.
+    // cause, the learner's change standing still, a mouse button held, the
+    // window system's place not yet the toolkit's (until it stands still).
+    // Otherwise the main window's own moves and resizes are taken in as
+    // they come (Stirred), and help asks nothing of the window system.
     void Watch()
     {
         if (!looks_.isActive()) looks_.start();
     }
     void Stop() { looks_.stop(); }
-    bool Waiting() const { return !request.isNull() || cause; }
+    bool Waiting() const { return !request.isNull() || cause || !taken.isNull(); }
 
     // The main window moved, was resized or changed its state: taken in
     // once the event is done with, several coming together taken in once.
-    void Stirred()
-    {
-        if (stirred_) return;
-        stirred_ = true;
-        QTimer::singleShot(0, this, [this] {
-            stirred_ = false;
-            TakeInAMove();
-        });
-    }
+    void Stirred() { stirred_.Request(); }
 
-    // Looks a few times a second while something waits: a window manager's
-    // answer, or a frame it changes, may reach the window with no event the
-    // toolkit passes on.
+    // Looks a few times a second while something waits: a window manager
+    // may answer by leaving the window where it stands, which no event
+    // tells, and only its standing still tells that a cause may be placed
+    // for.
     static constexpr int kLookMs = 100;
     // A window manager that answers otherwise than help asked, or not at
     // all: the window has stood still this many looks since its last move
@@ -290,43 +300,57 @@ public:
 private:
     static void TakeInAMove();
     QTimer looks_{this}; // a child, for the tests to see whether it runs
-    bool stirred_ = false;
+    OnceSoon stirred_{this, [] { TakeInAMove(); }};
 };
 
+// Help's state for the main window, made with it: a child of the window,
+// gone with it.
 Docked* State()
 {
+    static QPointer<Docked> state;
     WndMain* m = wndMain();
-    if (auto* d = m->findChild<Docked*>(QStringLiteral("HelpDocked"), Qt::FindDirectChildrenOnly)) return d;
-    return new Docked(m);
+    if (!state || state->parent() != m) state = new Docked(m);
+    return state;
 }
 
-// Watches the main window's moves, resizes and state for the look.
+// Watches the main window's moves, resizes and state for the look: the
+// widget's own events, and the platform window's, which come as the window
+// system reports each move or resize. The widget has none for a move or
+// resize the program asked for, whose report comes later (a busy window
+// manager's answer): the toolkit took it as done when asked.
 class MainWatch : public QObject {
 public:
-    explicit MainWatch(WndMain* m) : QObject(m)
+    explicit MainWatch(WndMain* m) : QObject(m), handle_(m->windowHandle())
     {
         setObjectName(QStringLiteral("HelpMainWatch"));
         m->installEventFilter(this);
+        if (handle_) handle_->installEventFilter(this);
     }
 
 protected:
-    // The pane follows at once, the look decides the rest; the small
-    // window looks again at the page laid out for the window's new size.
-    // The window is watched until its QWidget part has gone: the events of
-    // its end come when it is a WndMain no more, and are left alone.
+    // Taken in (and the pane following) once the events that come together
+    // are done with; the small window looks again at the page laid out for
+    // the window's new size. The window is watched until its QWidget part
+    // has gone: the events of its end come when it is a WndMain no more, and
+    // are left alone.
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         const QEvent::Type t = e->type();
         if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::WindowStateChange)
             return false;
+        if (watched == handle_) {
+            if (DockedShown()) State()->Stirred();
+            return false;
+        }
         auto* m = qobject_cast<WndMain*>(watched);
         if (!m) return false;
-        if (t != QEvent::WindowStateChange && DockedShown())
-            wndHints()->Follow(StandsAt(m), WindowFrame(m));
         if (DockedShown()) State()->Stirred();
         if (t == QEvent::Resize && SmallHintsShown()) KeepMainButtonsVisibleSoon(m);
         return false;
     }
+
+private:
+    QPointer<QWindow> handle_;
 };
 
 // Opens the help window a plan gives: the small window, or the pane with
@@ -448,23 +472,27 @@ void PlaceAgain(WndMain* m)
     if (DockedShown()) wndHints()->GetHints(m->ThisScreen);
 }
 
+// Account with the main window standing at `now`, a mouse button `held`.
+void AccountFrom(const QRect& now, bool held);
+
 void Docked::TakeInAMove()
 {
     Docked* d = State();
     if (!d->watching || !DockedShown()) return;
-    Account();
+    // The one look at the window system for the events that came together.
+    const bool held = MouseButtonHeld();
+    AccountFrom(StandsAt(wndMain()), held);
     // A maximise is placed for once the window stands still.
     if (d->request.isNull() && Maximised(wndMain())) d->cause = true;
     // The pane beside the window where the window system has it now: the
-    // event itself may have come before the window system carried it out.
+    // event itself may have come before the window system carried it out
+    // (its report comes as another event).
     wndHints()->Follow(d->seen, WindowFrame(wndMain()));
     // The window system not yet where the toolkit has the window (a move
-    // the program asked for, not yet carried out): looked at until it is.
-    if (d->Waiting() || MouseButtonHeld() || d->seen != wndMain()->geometry()) d->Watch();
+    // or state the program asked for, not yet carried out): looked at until
+    // it is, or stands still elsewhere.
+    if (d->Waiting() || held || d->seen != wndMain()->geometry()) d->Watch();
 }
-
-// Account with the main window standing at `now`.
-void AccountFrom(const QRect& now);
 
 } // namespace
 
@@ -512,8 +540,9 @@ bool ScreenChanged()
     // events have come in, not where the X server has it now, since a window
     // manager may already have moved it for the new screen (its move comes
     // in after this change, and is not the learner's).
-    AccountFrom(wndMain()->geometry());
-    if (DockedShown() || MouseButtonHeld()) {
+    const bool held = MouseButtonHeld();
+    AccountFrom(wndMain()->geometry(), held);
+    if (DockedShown() || held) {
         d->cause = true;
         d->stillLooks = 0;
         d->Watch();
@@ -525,17 +554,16 @@ bool ScreenChanged()
 
 void Account()
 {
-    if (State()->watching) AccountFrom(StandsAt(wndMain()));
+    if (State()->watching) AccountFrom(StandsAt(wndMain()), MouseButtonHeld());
 }
 
 namespace {
 
-void AccountFrom(const QRect& now)
+void AccountFrom(const QRect& now, bool held)
 {
     Docked* d = State();
     if (!d->watching) return;
     WndMain* m = wndMain();
-    const bool held = MouseButtonHeld();
     // A move the window system shows before the toolkit has heard of it,
     // with nothing asked and no button held, waits for its own event: a
     // window manager may move the window for a new screen before the
@@ -549,6 +577,7 @@ void AccountFrom(const QRect& now)
         if (!d->request.isNull()) d->movedSinceRequest = true;
     }
     const QRect before = d->seen;
+    const QMargins frameBefore = d->frame;
     d->seen = now;
     if (!Maximised(m) && !WindowFrame(m).isNull()) d->frame = WindowFrame(m);
     if (!d->request.isNull()) {
@@ -568,14 +597,17 @@ void AccountFrom(const QRect& now)
         // Closing now maximises it again; the look places help for it. The
         // maximised window taken in just before its state came was the
         // window manager's maximise, not the learner's.
-        if (now == d->taken) LearnersGeometry(d->takenFrom);
+        if (now == d->taken) {
+            LearnersGeometry(d->takenFrom.window);
+            d->frame = d->takenFrom.frame;
+        }
         d->taken = QRect();
         Learners().state = m->windowState() & kMaximisedStates;
     } else if (now != before && before.isValid() && (!d->cause || held)) {
         // The learner's: a new size where it stands; only moved, the
         // learner's size at the new place. (While a change of the screen
         // waits, a move with no button held is the window manager's.)
-        d->takenFrom = LearnersGeometry();
+        if (d->taken.isNull()) d->takenFrom = {LearnersGeometry(), frameBefore};
         d->taken = now;
         LearnersGeometry(HelpPlacement::Wanted(now, before, LearnersGeometry().size()));
         Learners().state = {};
@@ -611,18 +643,21 @@ void Look()
         return;
     }
     const QRect before = d->seen;
-    Account();
-    if (d->seen == before) ++d->stillLooks;
-    if (d->request.isNull() && Maximised(m)) d->cause = true;
     const bool held = MouseButtonHeld();
+    AccountFrom(StandsAt(m), held);
+    if (d->seen == before) ++d->stillLooks;
+    // The learner's changes have ended: the window stood still after them.
+    if (!d->taken.isNull() && d->stillLooks >= Docked::kAnsweredLooks) d->taken = QRect();
+    if (d->request.isNull() && Maximised(m)) d->cause = true;
     if (d->cause && d->request.isNull() && !held && d->stillLooks >= 1) {
         PlaceAgain(m);
         return;
     }
     wndHints()->Follow(d->seen, WindowFrame(m));
-    // Nothing waits, and the window stands where the toolkit has it (or
-    // has stood still where the window manager keeps it): the window's own
-    // events wake the looks again.
+    // Nothing waits, and the window stands where the toolkit has it (or has
+    // stood still where the window manager keeps it): the window's own
+    // events, the platform window's reports among them, wake the looks
+    // again.
     const bool settled = d->seen == m->geometry() || d->stillLooks >= Docked::kAnsweredLooks;
     if (!d->Waiting() && !held && settled) d->Stop();
 }

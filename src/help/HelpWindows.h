@@ -11,9 +11,14 @@
 // manager's answer; whatever the window does after the answer is the
 // learner's, kept while help is open and given back when it closes
 // (help/LearnersWindow). The pane follows the main window's frame wherever
-// it stands. Help asks the window system anything only while an answer or
-// a cause waits, or a mouse button is held; otherwise it follows the main
-// window's own events.
+// it stands. Help looks at the window system ten times a second only while
+// an answer or a cause waits, a change it took in as the learner's has not
+// yet stood still, the window system has the window elsewhere than the
+// toolkit does (until it stands still), or a mouse button is held;
+// otherwise it follows the main window's own events (the widget's, and its
+// platform window's for each move or resize the window system reports),
+// asking the window system once for the events that come together where
+// the window stands and whether a mouse button is held.
 
 #include <QRect>
 
@@ -68,7 +73,9 @@ void Account();
 void Closing();
 
 // Account, ten times a second while something waits (help's request, a
-// cause) or a mouse button is held, and never otherwise (the pane itself
+// cause, the learner's change until the window stands still after it, the
+// X server's place of the window not yet the toolkit's until it stands
+// still) or a mouse button is held, and never otherwise (the pane itself
 // follows each move or resize at once); then a cause waiting (a maximise,
 // a change of the screen) places help once more as the Help button does,
 // once the window stands still with no mouse button held; else the pane

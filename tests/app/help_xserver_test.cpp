@@ -24,6 +24,8 @@
 #include "help/WndHints.h"
 #include "help/WndHintsSmall.h"
 #include "ui/pages/verbtests/OneAtATime.h"
+#include "ui/window/KeptWork.h"
+#include "settings/dialogs/Messages.h"
 #include "ui/shell/AppInfo.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
@@ -41,6 +43,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <QtGui/qguiapplication_platform.h>
@@ -51,6 +54,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <signal.h>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -59,6 +63,8 @@ namespace {
 
 const char* const kScreenVariable = "QUOREL_HELP_ON_X";
 const char* const kManagerVariable = "QUOREL_HELP_ON_X_WM";
+// The window manager's process id, for a check that makes it busy.
+const char* const kManagerPidVariable = "QUOREL_HELP_ON_X_WM_PID";
 // The display whose window holds a resizable screen (XServer::StartResizable).
 const char* const kHostVariable = "QUOREL_HELP_ON_X_HOST";
 // The exit code of a run on a display that stopped short (the nested X
@@ -292,6 +298,19 @@ private:
     // A window's outer rectangle as the X server has it, frame included
     // (the widget's own record of its frame may lag behind).
     static QRect Outer(const QWidget* window) { return StandsAt(window).marginsAdded(WindowFrame(window)); }
+    // Where the window's frame stands on the X server: its top left corner.
+    static QPoint FrameAt(const QWidget* window) { return Outer(window).topLeft(); }
+
+    // Moves the main window's frame to `at`, as the learner drags it: its
+    // content put below the frame the X server has. (QWidget::move goes by
+    // the widget's own record of the frame, which stays empty where the
+    // window manager framed the window without moving its content: the
+    // window would land a title bar higher.)
+    void moveFrame(const QPoint& at)
+    {
+        const QMargins f = WindowFrame(w);
+        PutAt(w, QRect(at + QPoint(f.left(), f.top()), w->size()));
+    }
 
     // A window within the available area, frame and all; one as wide as
     // the area may have its side borders past its edges.
@@ -484,7 +503,7 @@ private:
             break;
         case Act::Maximise: w->showMaximized(); break;
         case Act::Unmaximise: w->showNormal(); break;
-        case Act::Move: w->move(s.x, s.y); break;
+        case Act::Move: moveFrame({s.x, s.y}); break;
         case Act::Resize: w->resize(s.x, s.y); break;
         case Act::Page: click(w->TopBtn(s.x)); break;
         case Act::TextSize:
@@ -522,7 +541,8 @@ private slots:
         const QByteArray test(QTest::currentTestFunction());
         // The resizable screen shows only its changes, which need it.
         const bool changing = test == "helpFollowsAChangingScreen" || test == "helpFollowsAReplacedMonitor"
-            || test == "closingAfterAScreenChangeGivesBackTheLearnersWindow";
+            || test == "closingAfterAScreenChangeGivesBackTheLearnersWindow"
+            || test == "aMessageBoxStaysOnAChangingScreen";
         if (!host.isEmpty() && !changing) QSKIP("the screens of fixed size show it");
         if (host.isEmpty() && changing) QSKIP("a resizable screen shows it");
         // The screen too short for the pane has tests of its own.
@@ -976,7 +996,7 @@ private slots:
         WndHints* pane = wndHints();
         QVERIFY(pane->isVisible());
         w->resize(1000, 760);
-        QTRY_COMPARE_WITH_TIMEOUT(w->height(), 760, Limit());
+        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w).height(), 760, Limit());
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
         QTRY_COMPARE_WITH_TIMEOUT(StandsAt(pane).top(), Outer(w).bottom() + 1, Limit());
         QVERIFY(OffTheScreen(w).isEmpty());
@@ -985,21 +1005,57 @@ private slots:
         // Grown until the two cannot both fit under each other: the pane
         // above it, the window as the learner made it.
         w->resize(1500, 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(w->width() == 1500, Limit());
+        QTRY_VERIFY_WITH_TIMEOUT(StandsAt(w).width() == 1500, Limit());
         StandStill();
-        QCOMPARE(w->width(), 1500);
+        QCOMPARE(StandsAt(w).width(), 1500);
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         QVERIFY(pane->mapToGlobal(pane->edHints->geometry().bottomLeft()).y() <= Area().bottom());
         shot(QStringLiteral("grown-past-both"));
 
         w->resize(800, 578);
-        QTRY_COMPARE_WITH_TIMEOUT(w->width(), 800, Limit());
+        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w).width(), 800, Limit());
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         QCOMPARE(pane->edHints->font().pixelSize(), Preferences::MainFont);
         QCOMPARE(Preferences::MainFont, 14);
         shot(QStringLiteral("800"));
         click(pane->bnClose);
-        QTRY_COMPARE_WITH_TIMEOUT(w->size(), QSize(800, 578), Limit());
+        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w).size(), QSize(800, 578), Limit());
+    }
+
+    // A window manager busy while the learner's window grows with the pane
+    // open (stopped and let go in turns, as a loaded machine starves it):
+    // its answers come late, after help has stopped looking at the window,
+    // and the pane follows the window once they come, however late.
+    void paneFollowsALateAnswer()
+    {
+        if (!managed || !tallScreen()) QSKIP("the tall screen under a window manager shows it");
+        const qint64 pid = qEnvironmentVariable(kManagerPidVariable).toLongLong();
+        if (pid <= 0) QSKIP("the window manager's process is not known");
+        QVERIFY(start(100, 280, 1000, 678));
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        click(w->TopBtn(8));
+        WndHints* pane = wndHints();
+        QVERIFY(pane->isVisible());
+        QVERIFY(StandStill());
+        // Stopped 700 ms of each second.
+        bool stopped = false;
+        QTimer busy;
+        busy.setSingleShot(true);
+        connect(&busy, &QTimer::timeout, this, [&] {
+            stopped = !stopped;
+            ::kill(pid_t(pid), stopped ? SIGSTOP : SIGCONT);
+            busy.start(stopped ? 700 : 300);
+        });
+        const auto resume = qScopeGuard([&] {
+            busy.stop();
+            ::kill(pid_t(pid), SIGCONT);
+        });
+        busy.start(0);
+        for (const QSize& size : {QSize(1000, 760), QSize(1000, 700), QSize(1000, 740)}) {
+            w->resize(size);
+            QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w).size(), size, Limit());
+            QTRY_COMPARE_WITH_TIMEOUT(StandsAt(pane).top(), Outer(w).bottom() + 1, Limit());
+        }
     }
 
     // Maximised with help open: both placed again as the Help button places
@@ -1124,12 +1180,12 @@ private slots:
         WndHints* pane = wndHints();
         QVERIFY(QTest::qWaitForWindowExposed(pane, Limit()));
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        w->move(w->x(), 480);
+        moveFrame({FrameAt(w).x(), 480});
         StandStill();
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         QTRY_VERIFY_WITH_TIMEOUT(Outer(pane).bottom() < Outer(w).top(), Limit());
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
-        QCOMPARE(w->pos().y(), 480);
+        QTRY_COMPARE_WITH_TIMEOUT(FrameAt(w).y(), 480, Limit());
         // The print page's Print button is not under the pane.
         const QPoint print = w->cn1bnPrint->mapToGlobal(w->cn1bnPrint->rect().center());
         QVERIFY(!Outer(pane).contains(print));
@@ -1346,24 +1402,24 @@ private slots:
         QVERIFY(start(141, screen.height() - 720, 1000, 678));
         QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
         QVERIFY(StandStill());
-        const QPoint opened = w->pos();
+        const QPoint opened = FrameAt(w);
         const QSize size = w->size();
         click(w->TopBtn(8));
         QVERIFY(StandStill());
-        QVERIFY2(w->pos() != opened, qPrintable(Look(w)));
+        QVERIFY2(FrameAt(w) != opened, qPrintable(Look(w)));
         const QPoint places[] = {{101, 70}, opened, opened + QPoint(0, 10), opened + QPoint(10, 0), opened};
         for (const QPoint& at : places) {
-            w->move(at);
+            moveFrame(at);
             QVERIFY(StandStill());
             // Where the window manager puts it for the move (IceWM may
             // set it a few pixels aside), and nothing moves it on.
-            const QPoint put = w->pos();
+            const QPoint put = FrameAt(w);
             QVERIFY2((put - at).manhattanLength() <= 6, qPrintable(Look(w)));
             QVERIFY(StandStill());
-            QCOMPARE(w->pos(), put);
+            QCOMPARE(FrameAt(w), put);
             QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         }
-        const QPoint last = w->pos();
+        const QPoint last = FrameAt(w);
         click(wndHints()->bnClose);
         QVERIFY(StandStill());
         // Where the learner left it, kept within the work area (a task bar
@@ -1371,13 +1427,13 @@ private slots:
         const QMargins f = WindowFrame(w);
         const WindowFit::Geometry kept = WindowFit::ClampToScreen(
             {last.x() + f.left(), last.y() + f.top(), size.width(), size.height()}, Area(), f);
-        QCOMPARE(w->pos(), QPoint(kept.left - f.left(), kept.top - f.top()));
-        QCOMPARE(w->size(), size);
+        QCOMPARE(FrameAt(w), QPoint(kept.left - f.left(), kept.top - f.top()));
+        QCOMPARE(StandsAt(w).size(), size);
         // Dragged a few pixels above the screen's top with help open: the
         // learner's, and closing help brings it back onto the screen.
         click(w->TopBtn(8));
         QVERIFY(StandStill());
-        w->move(last.x(), Area().top() - 5);
+        moveFrame({last.x(), Area().top() - 5});
         QVERIFY(StandStill());
         click(wndHints()->bnClose);
         QVERIFY(StandStill());
@@ -1440,6 +1496,54 @@ private slots:
         }
         click(wndHintsSmall()->bnClose);
     }
+
+    // Last of the checks: a nested X server that keeps its old size leaves
+    // the others their screen.
+    // A message box open as the screen changes (the question whether to
+    // start without finishing the verb test, asked at 1920 x 1080, the
+    // screen made 800 x 400, then larger, 800 x 400 again and back): within
+    // the new work area each time, its buttons within reach.
+    void aMessageBoxStaysOnAChangingScreen()
+    {
+        QVERIFY(startAsAFirstRun());
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        Preferences::SetMessageHook({}); // the real box
+        QStringList broken;
+        bool shown = false, shortened = false;
+        QTimer::singleShot(0, w, [&] {
+            QWidget* box = nullptr;
+            TestTime::WaitFor([&] {
+                box = QApplication::activeModalWidget();
+                return box && box->isVisible() && !WindowFrame(box).isNull() == managed;
+            }, Limit());
+            if (!box) return;
+            shown = true;
+            StandStill();
+            // Back at 1920 x 1080 at the end, as the next check starts.
+            for (const QSize& size : {QSize(800, 400), QSize(1366, 768), QSize(800, 400), QSize(1920, 1080)}) {
+                if (!changeScreen(size)) {
+                    shortened = true;
+                    break;
+                }
+                TestTime::WaitFor([&] { return Area().size() == size || Area().height() < size.height(); }, Limit());
+                StandStill();
+                // The window manager's own answer may come after the change.
+                if (!TestTime::WaitFor([&] { return OffTheScreen(box).isEmpty(); }, Limit()))
+                    broken << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(OffTheScreen(box));
+                shot(QStringLiteral("message-box-%1x%2").arg(size.width()).arg(size.height()));
+            }
+            box->close();
+        });
+        const KeptWork::Question question = KeptWork::QuestionFor(Screen::VerbTestOne, QStringLiteral("Verb tests"));
+        Preferences::OKCancelMessage(question.message, question.explanation, true);
+        QVERIFY2(shown, "the message box never showed");
+        if (shortened) {
+            stoppedShort = true;
+            QSKIP("the nested X server kept its old size");
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+    }
 };
 
 int RunOnDisplay(int argc, char** argv)
@@ -1486,6 +1590,7 @@ TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QString::fromLatin1(kScreenVariable), QStringLiteral("%1x%2").arg(c.width).arg(c.height));
     env.insert(QString::fromLatin1(kManagerVariable), manager);
+    env.insert(QString::fromLatin1(kManagerPidVariable), QString::number(x.WindowManagerPid()));
     if (c.resizable) env.insert(QString::fromLatin1(kHostVariable), x.HostDisplay());
     QProcess run;
     run.setProcessEnvironment(env);

@@ -189,6 +189,8 @@ public:
     }
 
     const QString& Display() const { return display_; }
+    // The window manager's process id; 0 where none runs.
+    qint64 WindowManagerPid() const { return wm_.state() == QProcess::Running ? wm_.processId() : 0; }
     // The connection the watching is done on, and the screen's root window.
     xcb_connection_t* Connection() const { return conn_; }
     xcb_window_t Root() const { return root_; }

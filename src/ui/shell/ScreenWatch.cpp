@@ -1,5 +1,7 @@
 #include "ui/shell/ScreenWatch.h"
 
+#include "ui/shell/OnceSoon.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -12,7 +14,10 @@ namespace {
 class ScreenWatch : public QObject {
 public:
     ScreenWatch(QWidget* window, std::function<void()> changed)
-        : QObject(window), window_(window), changed_(std::move(changed))
+        : QObject(window), window_(window), changed_(std::move(changed)), soon_(this, [this] {
+              Follow();
+              changed_();
+          })
     {
         connect(qGuiApp, &QGuiApplication::screenAdded, this, [this] { Soon(); });
         connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] { Soon(); });
@@ -41,22 +46,13 @@ private:
 
     // A screen replaced: once the toolkit has moved its windows to the
     // screens that remain, several such signals together answered once.
-    void Soon()
-    {
-        if (pending_) return;
-        pending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            pending_ = false;
-            Follow();
-            changed_();
-        });
-    }
+    void Soon() { soon_.Request(); }
 
     QWidget* window_;
     std::function<void()> changed_;
     QPointer<QScreen> screen_;
     QPointer<QWindow> handle_;
-    bool pending_ = false;
+    OnceSoon soon_;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "settings/dialogs/Messages.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/ControlsReady.h"
+#include "ui/shell/DialogsOnScreen.h"
 #include "ui/shell/HelpHooks.h"
 #include "ui/shell/PagePanels.h"
 #include "ui/shell/ScreenWatch.h"
@@ -115,9 +116,11 @@ void WndMain::Event_Open()
     // The window's screen changing its size or work area, or another
     // screen taking its place (a monitor joining, leaving or made the
     // primary one): open help places itself again; else the window is
-    // brought onto the new work area as at start.
+    // brought onto the new work area as at start. An open dialog is
+    // brought onto it too.
     WatchScreens(this, [onTheScreen] {
         if (!HelpHooks::ScreenChanged()) onTheScreen();
+        KeepDialogsOnScreen(Preferences::ScreenArea());
     });
     // The controls of the pages not shown at start, if the window left them
     // for later: right after the window's first paint, a page at a time.

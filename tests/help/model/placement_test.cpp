@@ -597,6 +597,11 @@ TEST(PlanHelp, TheSmallWindowNeverCoversTheWork)
          true,
          true},
         {"a row that only partly shows: its part in view", {QRect(269, 120, 215, 24)}, {QRect(22, 370, 480, 34)}, {}, QRect(5, 164, 790, 200), true, true},
+        // Tall work between two buttons: 50 pixels above it (too few for
+        // the strip, 75 with its frame), 80 below it with a button there.
+        // The strip below the work, over the button, not a taller window
+        // over the work between the buttons.
+        {"tall work between buttons: the strip below it, over a button", {QRect(269, 100, 215, 24), QRect(269, 340, 215, 24)}, {QRect(22, 130, 480, 190)}, {}, QRect(5, 340, 790, 55), true, false},
     };
     for (const Small& c : cases) {
         SCOPED_TRACE(c.what);
