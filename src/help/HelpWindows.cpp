@@ -184,11 +184,11 @@ private:
     // What the learner works on, as far as it moves the work on the page.
     struct Work {
         int screen = 0;
-        int question = 0;                      // a test's question
-        int box = 0;                           // the answer box taking the keyboard
-        std::array<int, 2> cell = {-1, -1};    // a puzzle's selected cell
-        std::array<int, 3> word = {};          // a crossword's selected word, and which way
-        std::array<int, 3> game = {};          // a word game's cell, and the word worked
+        int question = 0;                   // a test's question
+        int box = 0;                        // the answer box taking the keyboard
+        std::array<int, 2> cell = {-1, -1}; // a puzzle's selected cell
+        std::array<int, 3> word = {};       // a crossword's selected word, and which way
+        std::array<int, 3> game = {};       // a word game's cell, and the word worked
         bool operator==(const Work&) const = default;
     };
 

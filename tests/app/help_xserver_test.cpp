@@ -1516,7 +1516,8 @@ private slots:
             TestTime::WaitFor([&] {
                 box = QApplication::activeModalWidget();
                 return box && box->isVisible() && !WindowFrame(box).isNull() == managed;
-            }, Limit());
+            },
+                              Limit());
             if (!box) return;
             shown = true;
             StandStill();

@@ -12,7 +12,7 @@ class OnceSoon {
 public:
     // `context` owns this and outlives nothing of it: the run is dropped
     // with it.
-    OnceSoon(QObject* context, std::function<void()> run) : context_(context), run_(std::move(run)) {}
+    OnceSoon(QObject* context, std::function<void()> run) : context_(context), run_(std::move(run)) { }
 
     void Request()
     {
