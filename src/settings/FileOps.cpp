@@ -412,6 +412,39 @@ bool stillAsExpected(const QString& path, const Expected& expected)
         return false;
     return file.readAll() == expected.bytes && file.error() == QFileDevice::NoError;
 }
+
+// Fills `file` and names it under the folder's lock: unnamed and filled
+// before the lock where the system can, else made under a temporary name
+// and filled once the lock is held, so that a save stopped while it waits
+// leaves nothing in the folder. `name` then gives it its name, still under
+// the lock, and the folder is synced. `clearLeft`: whether what stopped
+// saves of `target` left goes first.
+template <typename Fill, typename Name>
+Failure fillAndName(Unfinished& file, const QByteArray& folder, const QString& target, bool clearLeft, Fill fill, Name name)
+{
+    if (file.OpenUnnamed())
+        if (Failure failed = fill(); !failed.isEmpty())
+            return failed;
+    {
+        const SaveLock lock(folder);
+        if (lock.Busy())
+            return FolderBusy();
+        if (lock.Held() && clearLeft)
+            removeLeftFromStoppedSaves(target);
+        if (!file.IsOpen()) {
+            Failure failed = file.OpenNamed();
+            if (failed.isEmpty())
+                failed = fill();
+            if (!failed.isEmpty())
+                return failed;
+        }
+        if (Failure failed = name(); !failed.isEmpty())
+            return failed;
+    }
+    // In place: a close that fails now loses nothing written and synced.
+    file.Close();
+    return syncFolder(folder);
+}
 } // namespace
 
 Failure FolderBusy()
@@ -449,37 +482,15 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
             failed = InjectedFailure(FileStep::Commit);
         return failed.isEmpty() ? file.Seal(mode, owner) : failed;
     };
-    // Unnamed, where the system can, before the lock.
-    if (file.OpenUnnamed())
-        if (Failure failed = fill(); !failed.isEmpty())
-            return failed;
-    {
-        // No name is given in the folder before the lock is held: a save
-        // stopped while it waits leaves nothing.
-        const SaveLock lock(folder);
-        if (lock.Busy())
-            return FolderBusy();
-        if (lock.Held())
-            removeLeftFromStoppedSaves(target);
-        if (!file.IsOpen()) {
-            Failure failed = file.OpenNamed();
-            if (failed.isEmpty())
-                failed = fill();
-            if (!failed.isEmpty())
-                return failed;
-        }
+    return fillAndName(file, folder, target, true, fill, [&]() -> Failure {
         if (Failure hooked = InjectedFailure(FileStep::Replace); !hooked.isEmpty())
             return hooked;
         if (expected.check && !stillAsExpected(target, expected)) {
             if (changed) *changed = true;
             return ChangedMeanwhile();
         }
-        if (Failure notReplaced = file.Replace(); !notReplaced.isEmpty())
-            return notReplaced;
-    }
-    // In place: a close that fails now loses nothing written and synced.
-    file.Close();
-    return syncFolder(folder);
+        return file.Replace();
+    });
 }
 
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over)
@@ -496,32 +507,13 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
             failed = file.Seal(mode >= 0 ? mode_t(mode) : newFileMode(), owner);
         return failed;
     };
-    // Unnamed, where the system can, before the lock.
-    if (file.OpenUnnamed())
-        if (Failure failed = fill(); !failed.isEmpty())
-            return failed;
-    {
-        // Named only under the lock, as every file in the folder.
-        const SaveLock lock(folder);
-        if (lock.Busy())
-            return FolderBusy();
-        if (lock.Held() && over == OverNewFile::Replace)
-            removeLeftFromStoppedSaves(QFile::decodeName(name));
-        if (!file.IsOpen()) {
-            Failure failed = file.OpenNamed();
-            if (failed.isEmpty())
-                failed = fill();
-            if (!failed.isEmpty())
-                return failed;
-        }
+    const bool replacing = over == OverNewFile::Replace;
+    return fillAndName(file, folder, QFile::decodeName(name), replacing, fill, [&]() -> Failure {
         if (Failure failed = InjectedFailure(FileStep::Name); !failed.isEmpty())
             return failed;
         // Never over a file that is there, but the ".new" it replaces.
-        if (Failure failed = over == OverNewFile::Replace ? file.Replace() : file.LinkAs(name); !failed.isEmpty())
-            return failed;
-    }
-    file.Close();
-    return syncFolder(folder);
+        return replacing ? file.Replace() : file.LinkAs(name);
+    });
 }
 
 QString FreeName(const QString& path, const QString& suffix)
