@@ -75,9 +75,12 @@ namespace {
 // maximised state: a window manager gives back the size and place it last
 // saw before a maximise, which may be those help made, as it may not have
 // taken the learner's in before the maximise reached it. Given back once
-// the window manager's own answer to the unmaximise has come (the first
-// move or resize from the platform), or after a second where none comes,
-// so that the answer does not undo it.
+// the window manager's own answer to the unmaximise has come and ended, so
+// that the answer does not undo it: a window manager may give back the
+// width and the height in steps, each reported apart, and the toolkit's
+// record of the window holds the last only once every report is in; the
+// answer has ended when no report has come for a moment. Given back after
+// a second where none comes.
 class GiveBackOnUnmaximise : public QObject {
 public:
     GiveBackOnUnmaximise(QWidget* window, const QRect& learners, const QSize& least)
@@ -87,6 +90,9 @@ public:
         late_.setSingleShot(true);
         late_.setInterval(1000);
         connect(&late_, &QTimer::timeout, this, [this] { giveBack(); });
+        answered_.setSingleShot(true);
+        answered_.setInterval(300);
+        connect(&answered_, &QTimer::timeout, this, [this] { giveBack(); });
     }
 
 protected:
@@ -97,10 +103,11 @@ protected:
             const auto* change = static_cast<QWindowStateChangeEvent*>(e);
             const bool left = (change->oldState() & kMaximisedStates) && !Maximised(window_)
                 && !(window_->windowState() & Qt::WindowMinimized);
-            if (left && !late_.isActive()) late_.start();
-        } else if (late_.isActive() && e->spontaneous() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+            if (left && !late_.isActive() && !answered_.isActive()) late_.start();
+        } else if ((late_.isActive() || answered_.isActive()) && e->spontaneous()
+                   && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
             late_.stop();
-            QTimer::singleShot(0, this, [this] { giveBack(); });
+            answered_.start(); // again at each report
         }
         return false;
     }
@@ -118,7 +125,8 @@ private:
     QWidget* window_;
     QRect learners_;
     QSize least_;
-    QTimer late_;
+    QTimer late_;     // no answer yet
+    QTimer answered_; // the answer's last report, a moment ago
 };
 
 QPointer<GiveBackOnUnmaximise>& GivingBack()

@@ -1518,7 +1518,11 @@ private slots:
                 return box && box->isVisible() && !WindowFrame(box).isNull() == managed;
             },
                               Limit());
-            if (!box) return;
+            if (!box || !box->isVisible()) {
+                // Never shown whole: closed, so that the question returns.
+                if (box) box->close();
+                return;
+            }
             shown = true;
             StandStill();
             // Back at 1920 x 1080 at the end, as the next check starts.
@@ -1527,7 +1531,10 @@ private slots:
                     shortened = true;
                     break;
                 }
-                TestTime::WaitFor([&] { return Area().size() == size || Area().height() < size.height(); }, Limit());
+                if (!TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; }, Limit())) {
+                    broken << QStringLiteral("%1x%2: the program never saw the new size").arg(size.width()).arg(size.height());
+                    break;
+                }
                 StandStill();
                 // The window manager's own answer may come after the change.
                 if (!TestTime::WaitFor([&] { return OffTheScreen(box).isEmpty(); }, Limit()))

@@ -165,13 +165,15 @@ public:
         wm_.setStandardErrorFile(QProcess::nullDevice());
         wm_.start();
         if (!wm_.waitForStarted(TestTime::Ms(5000))) return false;
+        // It takes the screen once it has read its configuration, which on
+        // a busy machine can take many seconds; one that has quit never will.
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < TestTime::Ms(10000)) {
+        while (t.elapsed() < TestTime::Ms(60000) && wm_.state() == QProcess::Running) {
             if (RootRedirected()) return true;
             QThread::msleep(50);
         }
-        return false;
+        return RootRedirected();
     }
 
     void Stop()
