@@ -525,11 +525,17 @@ private:
             const bool helpWasOpen = Shown() != nullptr;
             act(s);
             if (QTest::currentTestFailed()) return;
-            QString broken = ruleBroken();
             // Closing help keeps the window on the screen, whatever the
-            // learner did.
-            if (broken.isEmpty() && s.act == Act::Close && helpWasOpen && !(w->windowState() & Qt::WindowMaximized))
-                broken = OffTheScreen(w);
+            // learner did. A window manager's answer may come after the
+            // windows have stood still a while: the rule holds once it has.
+            QString broken;
+            TestTime::WaitFor([&] {
+                broken = ruleBroken();
+                if (broken.isEmpty() && s.act == Act::Close && helpWasOpen && !(w->windowState() & Qt::WindowMaximized))
+                    broken = OffTheScreen(w);
+                return broken.isEmpty();
+            },
+                              Limit());
             QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1 after %2: %3").arg(trace, done, broken)));
         }
     }
@@ -545,6 +551,16 @@ private slots:
             || test == "aMessageBoxStaysOnAChangingScreen";
         if (!host.isEmpty() && !changing) QSKIP("the screens of fixed size show it");
         if (host.isEmpty() && changing) QSKIP("a resizable screen shows it");
+        // Each check on the changing screen starts at 1920 x 1080, where the
+        // last may have left it smaller (a nested X server that kept a size).
+        const QSize full(1920, 1080);
+        if (changing && QGuiApplication::primaryScreen()->geometry().size() != full
+            && (!changeScreen(full)
+                || !TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == full; },
+                                      Limit()))) {
+            stoppedShort = true;
+            QSKIP("the nested X server kept its old size for 1920x1080");
+        }
         // The screen too short for the pane has tests of its own.
         if (screen == QSize(800, 400) && test != "theSmallWindowLeavesTheWorkVisible"
             && test != "theSmallWindowFollowsTheLearnersScroll")
@@ -748,9 +764,9 @@ private slots:
                 QStringLiteral("maximised, moved"));
             if (QTest::currentTestFailed()) return;
             act({Act::Close});
-            QVERIFY(!(w->windowState() & Qt::WindowMaximized));
-            QCOMPARE(w->minimumSize(), least);
-            QVERIFY2(ruleBroken().isEmpty(), qPrintable(ruleBroken()));
+            QTRY_VERIFY_WITH_TIMEOUT(!(w->windowState() & Qt::WindowMaximized), Limit());
+            QTRY_COMPARE_WITH_TIMEOUT(w->minimumSize(), least, Limit());
+            QTRY_VERIFY2_WITH_TIMEOUT(ruleBroken().isEmpty(), qPrintable(ruleBroken()), Limit());
             // Maximised with help open three times over: never past an edge;
             // closing maximises it again.
             act({Act::Resize, before.width(), before.height()});
@@ -759,10 +775,10 @@ private slots:
                 run({{Act::Help}, {Act::Maximise}}, QStringLiteral("maximised, round %1").arg(round));
                 if (QTest::currentTestFailed()) return;
                 act({Act::Close});
-                QVERIFY(w->windowState() & Qt::WindowMaximized);
+                QTRY_VERIFY_WITH_TIMEOUT(w->windowState() & Qt::WindowMaximized, Limit());
                 // Unmaximised, the learner's own window, not the one help made.
                 act({Act::Unmaximise});
-                QCOMPARE(StandsAt(w), before);
+                QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w), before, Limit());
             }
             // Maximised, then resized and moved by the learner: closing
             // gives that window back, not the maximised one.
@@ -771,18 +787,18 @@ private slots:
                 QStringLiteral("maximised, resized, moved"));
             if (QTest::currentTestFailed()) return;
             act({Act::Close});
-            QVERIFY(!(w->windowState() & Qt::WindowMaximized));
+            QTRY_VERIFY_WITH_TIMEOUT(!(w->windowState() & Qt::WindowMaximized), Limit());
             // As the learner left it, kept on the screen.
             const QMargins f = WindowFrame(w);
             const QSize size = asked.expandedTo(least);
             const WindowFit::Geometry kept = WindowFit::ClampToScreen(
                 {area.left() + 40 + f.left(), area.top() + 30 + f.top(), size.width(), size.height()}, area, f);
-            QCOMPARE(StandsAt(w), QRect(kept.left, kept.top, kept.width, kept.height));
+            QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w), QRect(kept.left, kept.top, kept.width, kept.height), Limit());
             // Opened on a maximised window: the pane not even over its border.
             run({{Act::Maximise}, {Act::Help}, {Act::Page, 1}}, QStringLiteral("opened maximised"));
             if (QTest::currentTestFailed()) return;
             act({Act::Close});
-            QVERIFY(w->windowState() & Qt::WindowMaximized);
+            QTRY_VERIFY_WITH_TIMEOUT(w->windowState() & Qt::WindowMaximized, Limit());
             act({Act::Unmaximise});
         }
 
@@ -794,8 +810,8 @@ private slots:
         run({{Act::Move, area.left() + 50, area.top() + 30}}, QStringLiteral("resized step by step, moved"));
         if (QTest::currentTestFailed()) return;
         act({Act::Close});
-        QCOMPARE(w->minimumSize(), least);
-        QVERIFY2(ruleBroken().isEmpty(), qPrintable(ruleBroken()));
+        QTRY_COMPARE_WITH_TIMEOUT(w->minimumSize(), least, Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(ruleBroken().isEmpty(), qPrintable(ruleBroken()), Limit());
 
         // Random sequences, from a seed printed for a rerun
         // (QUOREL_HELP_SEED sets it).
