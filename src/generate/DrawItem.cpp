@@ -3,6 +3,7 @@
 #include "generate/VerbTestData.h"
 
 #include "engine/VerbList.h"
+#include "generate/Rnd.h"
 #include "generate/Scramble.h"
 #include "generate/SetupSelection.h"
 #include "generate/TenseCodes.h"
@@ -16,8 +17,6 @@
 namespace VerbTestData {
 
 namespace {
-
-int Rnd(int lo, int hi) { return Preferences::RndNum.InRange(lo, hi); }
 
 // The verbs that passed the filter, in ascending order: position p is
 // element p - 1.

@@ -1,6 +1,6 @@
 #include "generate/Scramble.h"
 
-#include "settings/Preferences.h"
+#include "generate/Rnd.h"
 
 namespace VerbTestData {
 
@@ -10,8 +10,6 @@ namespace {
 // the answer's order again this many times in a row about once in a
 // thousand scrambles of a two-letter word, and never in practice otherwise.
 constexpr int MaxRedraws = 10;
-
-int Rnd(int lo, int hi) { return Preferences::RndNum.InRange(lo, hi); }
 
 // One draw: each word's letters taken at random, one at a time, from those
 // not yet taken.

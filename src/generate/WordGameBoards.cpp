@@ -3,15 +3,13 @@
 #include "generate/VerbTestData.h"
 
 #include "generate/GameBoards.h"
-#include "settings/Preferences.h"
+#include "generate/Rnd.h"
 
 #include <algorithm>
 
 namespace VerbTestData {
 
 namespace {
-
-int Rnd(int lo, int hi) { return Preferences::RndNum.InRange(lo, hi); }
 
 // Words of the current game that fit the board's rows.
 int BoardRows() { return std::clamp(nVerbsInTest, 0, 6); }

@@ -1,10 +1,11 @@
 // Print → Properties: the page setup the print dialog opens draws its page
 // preview from the application's default font, scaled by its point size.
 // The program's font must have one: no warning of a point size <= 0 is
-// printed while the dialog opens and paints, and the preview's sample text
-// is drawn at a quarter of the text size, as the toolkit means it to be,
-// while the program's own text keeps its 14 pixels.
+// printed while the dialog opens and paints, the sample text the preview
+// paints is drawn at a quarter of the text size, as the toolkit means it to
+// be, and the program's own text keeps its 14 pixels.
 
+#include "../support/PaintRecorder.h"
 #include "../support/WindowTestEnv.h"
 
 #include "print/PagedPrintDialog.h"
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(f.family(), QStringLiteral("DejaVu Sans"));
         QLabel label(QStringLiteral("Quorel"));
         QCOMPARE(QFontInfo(label.font()).pixelSize(), 14);
-        // The preview's sample text: a quarter of that.
+        // The font the preview makes for its sample text: a quarter of that.
         QFont sample;
         sample.setPointSizeF(sample.pointSizeF() * 0.25);
         QVERIFY(QFontInfo(sample).pixelSize() <= 4);
@@ -82,12 +83,19 @@ private slots:
         // The page setup is modal: it is looked at and closed from inside
         // its own event loop, once it has been shown and painted.
         bool seen = false, closed = false;
+        QList<QFont> sampleFonts; // of the preview's sample text
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* setup = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!setup || setup == &dialog || !setup->isVisible()) return;
             const QPixmap picture = setup->grab(); // every child painted, the preview too
             WindowTestEnv::SaveShot(picture, QStringLiteral("page-setup"));
+            // The same painting, with the font of every string it draws.
+            PaintRecorder::Device recorder(setup->width(), setup->height());
+            setup->render(&recorder);
+            for (const PaintRecorder::Text& t : recorder.Texts()) {
+                if (t.text.startsWith(QStringLiteral("Lorem ipsum"))) sampleFonts << t.font;
+            }
             seen = true;
             setup->reject();
             closed = true;
@@ -104,6 +112,12 @@ private slots:
         QTimer::singleShot(0, properties, &QPushButton::click);
         QTRY_VERIFY(closed);
         QVERIFY(seen);
+        QVERIFY(!sampleFonts.isEmpty());
+        for (const QFont& f : sampleFonts) {
+            QVERIFY2(f.pointSizeF() > 0, qPrintable(f.toString()));
+            QCOMPARE(f.pointSizeF(), QFont().pointSizeF() * 0.25);
+            QVERIFY2(QFontInfo(f).pixelSize() <= 4, qPrintable(f.toString())); // a quarter of 14 pixels
+        }
         dialog.reject();
         QVERIFY2(Warnings().isEmpty(), qPrintable(Warnings().join(QLatin1Char('\n'))));
     }

@@ -1,4 +1,5 @@
 // Reading and writing the settings file under a throw-away home folder.
+#include "FileBytes.h"
 #include "StartValues.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,6 @@ using namespace Preferences;
 namespace {
 
 constexpr int FirstRunFileSize = 70982 + 1010;
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeAll(const QString& path, const QByteArray& bytes)
 {

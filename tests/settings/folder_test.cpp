@@ -1,6 +1,7 @@
 // The settings folder as another program or the system leaves it: a lock
 // on it held by another (a copy that hangs in its save) and a folder that
 // cannot be made.
+#include "FileBytes.h"
 #include "StartValues.h"
 #include "settings/FileOps.h"
 #include "settings/dialogs/Messages.h"
@@ -21,12 +22,6 @@
 using namespace Preferences;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Another program's lock on the folder while it lives.
 class HeldLock {

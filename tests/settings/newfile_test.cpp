@@ -2,6 +2,7 @@
 // later start as that run's own changes, merged by the rule of every save:
 // what that run changed, box by box, never the first-run values it started
 // from, whatever the settings file's date; one ".new" at a time.
+#include "FileBytes.h"
 #include "StartValues.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,6 @@
 using namespace Preferences;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList listNames()
 {

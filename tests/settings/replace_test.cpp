@@ -1,6 +1,7 @@
 // Replacing the settings file: another copy's save that lands between this
 // run's read and its replace is merged, never written over; and each file
 // written is on the disk, its folder too, before the program relies on it.
+#include "FileBytes.h"
 #include "StartValues.h"
 
 #include <gtest/gtest.h>
@@ -50,12 +51,6 @@ extern "C" int fsync(int fd)
 }
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeAll(const QString& path, const QByteArray& bytes)
 {

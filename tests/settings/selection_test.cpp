@@ -4,6 +4,7 @@
 // back (put back while the run went on, readable again, or newer than the
 // ".new" that kept the run), the file's other boxes stay and the learner's
 // box is applied; and after the save the run holds what the file holds.
+#include "FileBytes.h"
 #include "StartValues.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,6 @@
 using namespace Preferences;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeAll(const QString& path, const QByteArray& bytes)
 {

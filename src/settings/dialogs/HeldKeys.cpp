@@ -48,6 +48,9 @@ HeldKeys::Guard HeldKeys::Open(QWidget* box)
 void HeldKeys::Close(const Guard& before)
 {
     guard_ = before;
+    // A key released while the closed box stood over this one is no longer
+    // held: its next press is the learner's.
+    std::erase_if(guard_.heldAtOpen, [this](qint64 id) { return down_.count(id) == 0; });
 }
 
 void HeldKeys::Pressed(qint64 id)

@@ -1,8 +1,9 @@
 #pragma once
 // The text boxes' typing rules as plain functions: an apostrophe or a double
 // quote typed before a letter becomes the accented letter, doubled spaces
-// collapse, the learner's text never starts with a space; and the go-to-verb
-// box's type-ahead key and row.
+// collapse (but for a gap the learner is typing a word into: see
+// RewriteOnce), the learner's text never starts with a space; and the
+// go-to-verb box's type-ahead key and row.
 
 #include <QString>
 #include <functional>

@@ -2,7 +2,7 @@
 // Work left half-done through the top bar: a verb test, a crossword or word
 // search, or a word game stays as the learner left it, and the area's button
 // brings it back; finished work is not kept, and its area opens on its first
-// screen. There is one piece of work at a time, so starting another
+// screen. One unfinished activity is kept at a time, so starting another
 // one elsewhere replaces it; the setup page's Start asks first, and so does
 // closing the window. Work not begun (nothing typed, chosen or moved) and
 // work finished go without a question (WorkStage).

@@ -3,14 +3,11 @@
 #include "settings/Preferences.h"
 #include "settings/dialogs/Messages.h"
 #include "ui/layout/WndMain.h"
-#include "ui/shell/Graphics.h"
-#include "ui/shell/HelpHooks.h"
-#include "ui/shell/WindowFit.h"
+#include "ui/window/MainTextSize.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QTimer>
 
 #include <cerrno>
@@ -105,11 +102,7 @@ void ShowSettingsTaken(WndMain& w)
     if (!Preferences::TakeSettingsFromFile()) return;
     // The text size the file gives, as large as the window holds, as a
     // step of the learner's own would draw it.
-    Preferences::FitMainFont(w.FontMax);
-    w.TopCanvas->SetTextSize(Preferences::MainFont);
-    w.HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
-    w.UpdatePages();
-    HelpHooks::MainResized();
+    MainTextSize::FitAndShow(w);
     for (int i = 0; i < w.SpinCanvas.Count; ++i) w.SpinCanvas(i)->Refresh();
     w.TopCanvas->Refresh();
 }

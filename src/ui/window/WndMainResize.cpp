@@ -3,15 +3,13 @@
 #include "ui/layout/WndMain.h"
 
 #include "settings/Preferences.h"
-#include "ui/shell/Graphics.h"
 #include "ui/shell/HelpHooks.h"
 #include "ui/shell/TextSizes.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
 #include "ui/window/LearnerSize.h"
-
-#include <QFontMetrics>
+#include "ui/window/MainTextSize.h"
 
 #include <algorithm>
 
@@ -56,9 +54,7 @@ void WndMain::Event_Resized()
     opFontCanvas->SetWidth(width() / 2);
     // A window narrower than the smallest shows the smallest window's page, scrolled.
     FontMax = TextSizes::WindowFontMax(std::max(width(), WindowFit::MinWidth), Pages->Height());
-    Preferences::FitMainFont(FontMax);
-    TopCanvas->SetTextSize(Preferences::MainFont);
-    HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
+    MainTextSize::Fit(*this);
 
     Pages->SetVisible(false);
     UpdatePages();

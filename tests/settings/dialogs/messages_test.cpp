@@ -17,22 +17,23 @@ using namespace Preferences;
 
 namespace {
 
-QMessageBox* shownBox()
+QMessageBox* shownBox(const QMessageBox* besides = nullptr)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box != besides && box->isVisible())
             return box;
     }
     return nullptr;
 }
 
-// Runs act on the dialog once it shows (the helpers block until it closes).
-void whenShown(std::function<void(QMessageBox*)> act)
+// Runs act on the dialog once it shows (the helpers block until it closes);
+// a dialog opened over `besides` while that one stays shown.
+void whenShown(std::function<void(QMessageBox*)> act, const QMessageBox* besides = nullptr)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QMessageBox* box = shownBox()) {
+    QObject::connect(timer, &QTimer::timeout, [timer, act, besides] {
+        if (QMessageBox* box = shownBox(besides)) {
             timer->stop();
             timer->deleteLater();
             act(box);
@@ -201,6 +202,42 @@ private slots:
         send(&field, QEvent::KeyRelease, false, 9000); // nothing stays held for the next row
         QCOMPARE(answered, answeredAt);
         if (answeredAt >= 0) QCOMPARE(got, result);
+    }
+
+    // A key held when a message opened and released while a second message
+    // stood over it is no longer held: its next press answers the first.
+    void keyReleasedUnderInnerMessageAnswersOuter()
+    {
+        const int key = Qt::Key_Return;
+        auto send = [&](QObject* to, QEvent::Type type, quint64 time) {
+            QKeyEvent e(type, key, Qt::NoModifier, QStringLiteral("\r"));
+            e.setTimestamp(time);
+            QApplication::sendEvent(to, &e);
+        };
+        QWidget field;
+        field.show();
+        send(&field, QEvent::KeyPress, 1000);
+        bool innerShown = false;
+        bool answered = false;
+        whenShown([&](QMessageBox* outer) {
+            whenShown(
+                [&](QMessageBox* inner) {
+                    innerShown = true;
+                    send(inner, QEvent::KeyRelease, 2000);
+                    buttonCaptioned(inner, QStringLiteral("O.K."))->click();
+                },
+                outer);
+            OKCancelModal(QStringLiteral("Copy the list?"), QString(), false);
+            send(outer, QEvent::KeyPress, 3000);
+            answered = !outer->isVisible();
+            if (outer->isVisible()) outer->button(QMessageBox::Cancel)->click();
+            send(outer, QEvent::KeyRelease, 3100);
+        });
+        const bool got = OKCancelModal(QStringLiteral("Your score is 17 out of 20"), QString(), true);
+        send(&field, QEvent::KeyRelease, 9000); // nothing stays held for the next test
+        QVERIFY(innerShown);
+        QVERIFY(answered);
+        QVERIFY(got);
     }
 
     void textsArePlainWithLineBreaks()

@@ -6,10 +6,9 @@
 #include "settings/Preferences.h"
 #include "ui/pages/setup/SetupPage.h"
 #include "ui/pages/setup/SpinnerModel.h"
-#include "ui/shell/HelpHooks.h"
 #include "ui/shell/Graphics.h"
-#include "ui/shell/WindowFit.h"
 #include "ui/window/LearnerSize.h"
+#include "ui/window/MainTextSize.h"
 
 #include <QFontMetrics>
 
@@ -157,11 +156,7 @@ void Step(WndMain& w, int index, bool up)
     if (s.textSizeStep) {
         // The learner's choice, drawn as large as the window as it stands holds.
         Preferences::ChooseMainFont(s.values.MainFont);
-        Preferences::FitMainFont(w.FontMax);
-        w.TopCanvas->SetTextSize(Preferences::MainFont);
-        w.HeadHeight = WindowFit::HeadHeightFor(QFontMetrics(TextFont(Preferences::MainFont)).height());
-        w.UpdatePages();
-        HelpHooks::MainResized();
+        MainTextSize::FitAndShow(w);
     }
     w.SpinCanvas(index)->Refresh();
 }
