@@ -1,5 +1,7 @@
 #include "print/PagedPrintDialog.h"
 
+#include "ui/shell/DialogsOnScreen.h"
+
 #include <QChildEvent>
 #include <QComboBox>
 #include <QPrinter>
@@ -27,11 +29,14 @@ void PagedPrintDialog::childEvent(QChildEvent* event)
 {
     QPrintDialog::childEvent(event);
     // The Properties dialog, where the paper is chosen: counted again once
-    // it has closed and the dialog has taken in what it chose.
+    // it has closed and the dialog has taken in what it chose; kept within
+    // the work area from when it opens.
     if (event->type() != QEvent::ChildPolished) return;
-    if (auto* properties = qobject_cast<QDialog*>(event->child()))
+    if (auto* properties = qobject_cast<QDialog*>(event->child())) {
         connect(properties, &QDialog::finished, this, &PagedPrintDialog::followPaper,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        KeepDialogOnScreen(properties);
+    }
 }
 
 void PagedPrintDialog::done(int result)

@@ -8,6 +8,9 @@
 // accepted; to read the paper chosen so far it is accepted while it stays
 // open (the real O.K. writes the choices again), and its range boxes are
 // given the new last page.
+//
+// The page setup under Properties stays within the work area as it opens,
+// its buttons in reach (`KeepDialogOnScreen`).
 
 #include <QPrintDialog>
 

@@ -1,10 +1,18 @@
 #include "ui/shell/DialogsOnScreen.h"
 
+#include "settings/Preferences.h"
+#include "ui/shell/OnceSoon.h"
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -28,4 +36,89 @@ QRect KeepWithin(QWidget* window, const QRect& area)
     const QRect kept(QPoint(left, top), size);
     if (kept != now) PutAt(window, kept);
     return kept;
+}
+
+namespace {
+
+// The room the area leaves a window's content inside its frame.
+QSize Room(const QWidget* window, const QRect& area)
+{
+    const QMargins frame = WindowFrame(window);
+    return {area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom()};
+}
+
+// The dialog's content moved into a scroll area that fills it, where the
+// area cannot hold the content's least size; once for a dialog. Its row of
+// buttons (O.K., Cancel) at the foot stays outside, always in view.
+void ScrollWhereTooLarge(QWidget* dialog, const QRect& area)
+{
+    const QString name = QStringLiteral("DialogScroll");
+    if (!dialog->layout() || dialog->findChild<QScrollArea*>(name, Qt::FindDirectChildrenOnly)) return;
+    const QSize least = dialog->minimumSizeHint();
+    const QSize room = Room(dialog, area);
+    if (least.width() <= room.width() && least.height() <= room.height()) return;
+    QLayout* old = dialog->layout();
+    QDialogButtonBox* buttons = nullptr;
+    if (QLayoutItem* last = old->count() > 0 ? old->itemAt(old->count() - 1) : nullptr)
+        if ((buttons = qobject_cast<QDialogButtonBox*>(last->widget()))) old->removeWidget(buttons);
+    auto* content = new QWidget;
+    content->setLayout(old); // takes the layout and its widgets
+    auto* scroll = new QScrollArea(dialog);
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    if (buttons) {
+        const QMargins m = old->contentsMargins();
+        buttons->setContentsMargins(m.left(), 0, m.right(), m.bottom());
+        layout->addWidget(buttons);
+    }
+    // The least size was the old layout's; the scroll area's is its own.
+    // Wider by the scroll bar where the area has room for it, so that the
+    // content keeps its width.
+    dialog->setMinimumSize(0, 0);
+    const int bar = scroll->verticalScrollBar()->sizeHint().width();
+    const int wide = std::max(dialog->width(), content->minimumSizeHint().width()) + bar;
+    dialog->resize(QSize(wide, dialog->height()).boundedTo(room));
+}
+
+// Watches a dialog's showing and resizing, and brings it within the work
+// area once the events at hand are done with.
+class OnScreenWatch : public QObject {
+public:
+    explicit OnScreenWatch(QWidget* dialog)
+        : QObject(dialog), dialog_(dialog), soon_(this, [this] {
+              if (!dialog_->isVisible()) return;
+              const QRect area = Preferences::ScreenArea();
+              ScrollWhereTooLarge(dialog_, area);
+              KeepWithin(dialog_, area);
+          })
+    {
+        setObjectName(QStringLiteral("DialogOnScreenWatch"));
+        dialog->installEventFilter(this);
+        PlaceWhenFramed(dialog, [this] { soon_.Request(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == dialog_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+            soon_.Request();
+        return false;
+    }
+
+private:
+    QWidget* dialog_;
+    OnceSoon soon_;
+};
+
+} // namespace
+
+void KeepDialogOnScreen(QWidget* dialog)
+{
+    if (!dialog->findChild<QObject*>(QStringLiteral("DialogOnScreenWatch"), Qt::FindDirectChildrenOnly))
+        new OnScreenWatch(dialog);
 }
