@@ -332,7 +332,12 @@ TEST_F(Replace, ASaveStoppedAtAnyStepLeavesNothingBesideTheFile)
         int status = 0;
         ASSERT_EQ(::waitpid(saver, &status, 0), saver);
         if (locked >= 0) ::close(locked);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was stopped";
+        // The lock is asked for only a few milliseconds: on a busy machine
+        // the save may give up before it is stopped, which must leave
+        // nothing either.
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const bool gaveUp = c.stop == Stop::WaitingForTheLock && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        EXPECT_TRUE(killed || gaveUp) << "the save was stopped";
         EXPECT_EQ(readAll(path), before) << "the file stays whole";
         EXPECT_EQ(namesBeside(path), names) << "nothing named is left";
     }
