@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace Preferences::FileOps {
@@ -514,6 +515,26 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
         // Never over a file that is there, but the ".new" it replaces.
         return replacing ? file.Replace() : file.LinkAs(name);
     });
+}
+
+Failure RoomFor(const QString& folder, qint64 bytes)
+{
+    if (Failure failed = InjectedFailure(FileStep::Room); !failed.isEmpty())
+        return failed;
+    struct statvfs disk { };
+    // Not known: the write itself will tell.
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0 || disk.f_frsize == 0)
+        return Failure();
+    // Root may use the blocks kept back from others; a block more for the
+    // file's own records.
+    const bool root = ::geteuid() == 0;
+    const unsigned long long blocks = root ? disk.f_bfree : disk.f_bavail;
+    const unsigned long long files = root ? disk.f_ffree : disk.f_favail;
+    const unsigned long long need = (static_cast<unsigned long long>(bytes) + disk.f_frsize - 1) / disk.f_frsize + 1;
+    // A file system that counts no files (f_files 0) has no limit on them.
+    if (blocks >= need && (disk.f_files == 0 || files > 0))
+        return Failure();
+    return Failure::OfError(ENOSPC);
 }
 
 QString FreeName(const QString& path, const QString& suffix)

@@ -104,6 +104,11 @@ enum class OverNewFile { Never,
 // umask gives a new file); its owner as OwnerFor gives.
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1, OverNewFile over = OverNewFile::Never);
 
+// Whether a new file of `bytes` fits in the room left on the disk of the
+// folder (what this run may use of it, and the files it may still make):
+// "" or why not (ENOSPC).
+Failure RoomFor(const QString& folder, qint64 bytes);
+
 // The first of "<path><suffix>", "<path><suffix>-2", "-3"... that names
 // nothing yet.
 QString FreeName(const QString& path, const QString& suffix);

@@ -189,10 +189,11 @@ QString NewFilePath();
 // Whether a new file can be made beside the settings file (its folder is
 // there and writable), as where the file itself cannot be written.
 bool NewFileCanBeWritten();
-// Whether the new file would fit under the limit this program runs with on
-// the size of the files it writes (ulimit -f): where it would not, it is
-// not offered, as its write would fail as the settings file's did.
-bool NewFileFitsSizeLimit();
+// Whether the new file would fit: under the limit this program runs with on
+// the size of the files it writes (ulimit -f), and in the room left on the
+// disk that holds the settings folder. Where it would not, it is not
+// offered, as its write would fail as the settings file's did.
+bool NewFileFits();
 // Whether the ".new" this start joined holds every change of this run
 // that is not saved (the learner changed nothing since): a close then
 // keeps no new one, and that one stays.
@@ -211,8 +212,11 @@ QString KeepInNewFile(Failure* failure = nullptr);
 // the write fails (refused so that nothing in the file is lost, or failed
 // by the disk where a new file can still be written), keeps this run's
 // settings in a new file instead (none where the ".new" this start joined
-// holds them, or where a new file would not fit under the size limit).
-// Nothing while ProgramOK is False.
+// holds them, or where a new file would not fit). Another copy's save
+// holds the folder's lock only for a moment: with no window left to keep
+// responsive, the write waits for it up to SessionEndLockWaitMs before it
+// counts as failed. Nothing while ProgramOK is False.
+constexpr int SessionEndLockWaitMs = 2000;
 void WriteWithoutQuestion();
 // ---- Hooks to the platform and the window, replaceable by tests ----
 
@@ -249,6 +253,7 @@ enum class FileStep {
     Name,       // a new file (a copy, a ".new") takes its name
     Replace,    // the settings file is about to be replaced, under the save lock
     SyncFolder, // the folder is synced after a file took its name or replaced another
+    Room,       // the room left on the disk is measured for a new file, before it is offered
 };
 using FileFailureHook = std::function<Failure(FileStep)>;
 void SetFileFailureHook(FileFailureHook hook);

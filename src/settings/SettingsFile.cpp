@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Preferences {
 
@@ -681,11 +683,13 @@ bool NewFileHoldsTheRun()
     return !st.newFiles.isEmpty() && st.joined && SameChoices(*st.joined, *currentSettings());
 }
 
-bool NewFileFitsSizeLimit()
+bool NewFileFits()
 {
+    const qsizetype size = newFileBytes().size();
     struct rlimit limit { };
-    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
-    return rlim_t(newFileBytes().size()) <= limit.rlim_cur;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
+        return false;
+    return FileOps::RoomFor(QFileInfo(PreferencesFilePath()).absolutePath(), size).isEmpty();
 }
 
 QString KeepInNewFile(Failure* failure)
@@ -725,8 +729,16 @@ bool NewFileCanBeWritten()
 
 void WriteWithoutQuestion()
 {
-    if (!WritePreferences() && !NewFileHoldsTheRun() && NewFileFitsSizeLimit()
-        && (WriteRefused() || NewFileCanBeWritten()))
+    Failure failure;
+    bool written = WritePreferences(&failure);
+    // Another copy names its file under the folder's lock for a moment
+    // only: the window is going away, so the save waits for it here.
+    constexpr int PauseMs = 20;
+    for (int waited = 0; !written && failure.error == EWOULDBLOCK && waited < SessionEndLockWaitMs; waited += PauseMs) {
+        ::usleep(PauseMs * 1000);
+        written = WritePreferences(&failure);
+    }
+    if (!written && !NewFileHoldsTheRun() && NewFileFits() && (WriteRefused() || NewFileCanBeWritten()))
         KeepInNewFile();
 }
 

@@ -1368,17 +1368,24 @@ TEST_F(SettingsFile, SettingsOfOnly0xFFAreDamage)
 // suggests what mends the cause. Under a size limit on files, a new file
 // (twice the settings file) would fail as the file did: none is offered,
 // and nothing is suggested that cannot reach the running program's limit.
+// Nor is one offered where the disk is measured to have less room than it
+// takes: the learner is told the settings file's reason and its mend.
 TEST_F(SettingsFile, ANewFileThatCannotBeWrittenIsToldByItsName)
 {
+    enum class Limit { Disk,        // a full disk that a new file seemed to fit
+                       DiskRoom,    // a full disk, measured too small for a new file
+                       SizeLimit }; // a limit on the size of files
     struct Case {
         const char* what;
-        bool sizeLimit; // else a full disk
+        Limit limit;
         const char* reason;
         const char* mend;
     };
     const Case cases[] = {
-        {"a full disk", false, "No space left on device", "to free some disk space"},
-        {"a size limit on files", true, "File too large", ""},
+        {"a full disk", Limit::Disk, "No space left on device", "to free some disk space"},
+        {"a full disk with less room than a new file", Limit::DiskRoom, "No space left on device",
+         "to free some disk space"},
+        {"a size limit on files", Limit::SizeLimit, "File too large", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1387,13 +1394,15 @@ TEST_F(SettingsFile, ANewFileThatCannotBeWrittenIsToldByItsName)
         ProgramOK = true;
         CustomListNames[2] = QStringLiteral("gamma");
         CustomLists[2][9] = true;
-        if (!c.sizeLimit)
-            SetFileFailureHook([](FileStep step) {
-                return step == FileStep::SyncData ? Failure::OfError(ENOSPC) : Failure();
+        const bool roomMeasured = c.limit == Limit::DiskRoom;
+        if (c.limit != Limit::SizeLimit)
+            SetFileFailureHook([roomMeasured](FileStep step) {
+                return step == FileStep::SyncData || (roomMeasured && step == FileStep::Room) ? Failure::OfError(ENOSPC)
+                                                                                              : Failure();
             });
         QList<Shown> shown;
         recordMessages(shown, true);
-        if (c.sizeLimit)
+        if (c.limit == Limit::SizeLimit)
             underSizeLimit(4096, [] { EXPECT_TRUE(WriteAtClose()); });
         else
             EXPECT_TRUE(WriteAtClose());
@@ -1401,13 +1410,14 @@ TEST_F(SettingsFile, ANewFileThatCannotBeWrittenIsToldByItsName)
         SetMessageHook({});
         const QString newFile = PreferencesFilePath() + QStringLiteral(".new");
         EXPECT_FALSE(QFileInfo::exists(newFile)) << "nothing cut short is left";
-        if (c.sizeLimit) {
+        if (c.limit != Limit::Disk) {
             ASSERT_EQ(shown.size(), 1) << "no new file offered";
-            EXPECT_TRUE(shown[0].explanation.contains(QStringLiteral("Reason: File too large.")))
+            EXPECT_TRUE(shown[0].explanation.contains(QStringLiteral("Reason: %1.").arg(c.reason)))
                 << shown[0].explanation.toStdString();
             EXPECT_FALSE(shown[0].explanation.contains(QStringLiteral("new file"))) << shown[0].explanation.toStdString();
+            const QString example = *c.mend ? QStringLiteral("%1 or ").arg(c.mend) : QString();
             EXPECT_TRUE(shown[0].explanation.endsWith(
-                QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")))
+                QStringLiteral("Press 'Cancel' to go back to the program, for example %1to note your lists.").arg(example)))
                 << shown[0].explanation.toStdString();
             EXPECT_TRUE(shown[0].cancel);
             continue;

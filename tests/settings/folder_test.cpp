@@ -105,6 +105,56 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
     ResetToStartValues();
 }
 
+// At the session's end (a termination signal, the desktop's logout) there
+// is no window to keep answering and no later save: a lock that another
+// copy holds for the moment of its own save is waited for, and the run's
+// change reaches the settings file, not a ".new" nor nowhere. A lock held
+// all along (a copy that hangs) is waited for a bounded while only: the
+// file stays as it was and nothing is named beside it.
+TEST(SettingsFolder, TheSessionsEndWaitsForALockHeldAMoment)
+{
+    for (const bool releasedSoon : {true, false}) {
+        SCOPED_TRACE(releasedSoon ? "released after the first try" : "held all along");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ResetToStartValues();
+        SetHomeFolder(home.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        ReadPreferences();
+        ProgramOK = true;
+        ASSERT_TRUE(WritePreferences());
+        const QString path = PreferencesFilePath();
+        const QString folder = QFileInfo(path).absolutePath();
+        const QByteArray before = readAll(path);
+
+        nSearchWords = 23;
+        auto other = std::make_unique<HeldLock>(folder);
+        ASSERT_TRUE(other->Held());
+        // The other copy's save ends once this run has found the lock held.
+        int tries = 0;
+        SetFileFailureHook([&](FileStep step) {
+            if (step == FileStep::OpenForWriting && ++tries == 2 && releasedSoon) other.reset();
+            return Failure();
+        });
+        WriteWithoutQuestion();
+        SetFileFailureHook({});
+        other.reset();
+
+        EXPECT_GE(tries, 2) << "tried again after the lock was found held";
+        auto onDisk = std::make_unique<SavedSettings>();
+        ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+        if (releasedSoon) {
+            EXPECT_EQ(onDisk->nSearchWords, 23) << "the change is in the settings file";
+        } else {
+            EXPECT_EQ(readAll(path), before) << "not renamed without the lock";
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("com.spanish.quorel.preferences")})
+            << "no .new and nothing else beside the file";
+        ResetToStartValues();
+    }
+}
+
 // A settings folder that cannot be made carries the failed mkdir's error,
 // not one a later look at the path left behind: under a "library" folder
 // the learner may not write to, "Permission denied" (EACCES), which

@@ -70,6 +70,7 @@ QString stepName(FileStep step)
     case FileStep::Name: return QStringLiteral("Name");
     case FileStep::Replace: return QStringLiteral("Replace");
     case FileStep::SyncFolder: return QStringLiteral("SyncFolder");
+    case FileStep::Room: return QStringLiteral("Room");
     }
     return QString();
 }

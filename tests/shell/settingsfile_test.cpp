@@ -326,6 +326,45 @@ private slots:
             w->grab().save(dir + QStringLiteral("/settings-after-backup-put-back.png"));
     }
 
+    // The same backup put back, then a box changed and the window closed at
+    // once: the close's save joins the file, and by the time its message
+    // says the window shows the file's settings, it does.
+    void aCloseShowsWhatTheFileHoldsBeforeSayingSo()
+    {
+        writeTwoLists();
+        const QByteArray backup = readAll();
+        WndMain* w = ShellFixture::Start();
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->ThisScreen, Screen::VerbTestSetup);
+        click(w->vt0cbPronoun(1)); // "tú" unticked and saved
+        SettingsSaving::SaveNow(*w);
+        QVERIFY(!w->vt0cbPronoun(1)->Value());
+
+        QFile file(Preferences::PreferencesFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(backup);
+        file.close();
+        click(w->vt0cbPronoun(2)); // "él" unticked, then the close
+        QString said;
+        bool tuShown = false;
+        Preferences::SetMessageHook([&](const QString& m, const QString& e, bool) {
+            said = m + QLatin1Char('|') + e;
+            tuShown = w->vt0cbPronoun(1)->Value();
+            if (const QString dir = qEnvironmentVariable("SCREENSHOT_DIR"); !dir.isEmpty())
+                w->grab().save(dir + QStringLiteral("/settings-close-after-backup-put-back.png"));
+            return true;
+        });
+        QVERIFY(w->close());
+
+        auto onDisk = std::make_unique<Preferences::SavedSettings>();
+        QCOMPARE(Preferences::Decode(readAll(), *onDisk), Preferences::DecodeStatus::Ok);
+        QVERIFY2(!onDisk->Pronouns[2], "the learner's box");
+        QVERIFY2(onDisk->Pronouns[1], "the file's, which the backup put back");
+        QVERIFY2(said.contains(QStringLiteral("(the window shows them so)")), qPrintable(said));
+        QVERIFY2(tuShown, "the window shows the file's \"tú\" as the message says");
+    }
+
     // A file cut inside its third list, with the overview shown at start:
     // the learner closes from the overview, and the next start still has
     // the two whole lists the message spoke of.

@@ -26,15 +26,20 @@ void SetMessageParent(QWidget* parent);
 using MessageHook = std::function<bool(const QString& msg, const QString& expl, bool showCancel)>;
 void SetMessageHook(MessageHook hook);
 
+// What the window does once a write took settings or lists of the file
+// into this run: it shows them, before any message that says it does.
+using ShowTaken = std::function<void()>;
+
 // Writes the file after the learner saved or deleted a custom list; a write
 // that fails is told (which file, why) with O.K. only.
-void WriteAfterListChange();
+void WriteAfterListChange(const ShowTaken& showTaken = {});
 // Writes the file as the window closes. A write that fails is told (which
 // file, why), and the learner chooses: O.K. closes without saving (True),
 // Cancel goes back to the program (False). Where the write was refused so
 // that nothing in the file is lost, or failed where the folder still takes
 // a new file, the message names what this run made, and O.K. keeps it in a
-// new file beside the old one (named) and closes.
-bool WriteAtClose();
+// new file beside the old one (named) and closes. A new file that would
+// not fit (NewFileFits) is not offered.
+bool WriteAtClose(const ShowTaken& showTaken = {});
 
 } // namespace Preferences

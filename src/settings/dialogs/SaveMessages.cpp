@@ -26,20 +26,22 @@ bool closeUnsaved(const Notices::Notice& n)
 }
 } // namespace
 
-void WriteAfterListChange()
+void WriteAfterListChange(const ShowTaken& showTaken)
 {
     Failure failure;
     const bool written = WritePreferences(&failure);
+    if (showTaken) showTaken();
     tellNotice();
     if (written) return;
     const Notices::Notice n = Notices::SaveFailed(PreferencesFilePath(), failure, false);
     MsgResult = OKCancelMessage(n.message, n.explanation, false);
 }
 
-bool WriteAtClose()
+bool WriteAtClose(const ShowTaken& showTaken)
 {
     Failure failure;
     const bool written = WritePreferences(&failure);
+    if (showTaken) showTaken();
     tellNotice();
     if (written) return true;
     // The ".new" this start joined holds all the run has not saved: it
@@ -49,9 +51,10 @@ bool WriteAtClose()
     // failed by the disk (a file another user owns, a full disk): what this
     // run made can still go to a new file beside it, where the folder takes
     // one.
-    // A new file that would not fit under the size limit, or that the
-    // folder's lock held by another keeps from its name, is no way out.
-    if (!NewFileFitsSizeLimit() || failure.error == EWOULDBLOCK || (!WriteRefused() && !NewFileCanBeWritten()))
+    // A new file that would not fit (under the size limit, in the room left
+    // on the disk), or that the folder's lock held by another keeps from
+    // its name, is no way out.
+    if (!NewFileFits() || failure.error == EWOULDBLOCK || (!WriteRefused() && !NewFileCanBeWritten()))
         return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
     const QString newFile = NewFilePath();
     const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());

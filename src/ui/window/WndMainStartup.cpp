@@ -187,8 +187,9 @@ bool WndMain::Event_CancelClose(bool)
     // A test, puzzle or game not finished goes only if the learner agrees.
     if (!KeptWork::ConfirmClose(*this)) return true;
     // The settings are saved here, where a save that fails can still keep
-    // the program open for the learner.
-    return !Preferences::WriteAtClose();
+    // the program open for the learner; what the save took of the file is
+    // shown before the message that says so.
+    return !Preferences::WriteAtClose([this] { SettingsSaving::ShowSettingsTaken(*this); });
 }
 
 void WndMain::Event_Close()

@@ -117,8 +117,7 @@ void WndMain::cl0bnTop_Action(int index)
         CustomListStore::Delete(row);
         CustomListNo = 0;
         // Written first: a file read again adds its lists to the page.
-        WriteAfterListChange();
-        SettingsSaving::ShowSettingsTaken(*this);
+        WriteAfterListChange([this] { SettingsSaving::ShowSettingsTaken(*this); });
         UpdateCLScreen();
         return;
     }

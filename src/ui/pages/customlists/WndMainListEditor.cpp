@@ -229,8 +229,7 @@ void WndMain::cl1bnSave_Action()
         MsgResult = OKCancelMessage(m.message, m.explanation, false);
     }
     // A list saved is on disk at once, not only when the window closes.
-    WriteAfterListChange();
-    SettingsSaving::ShowSettingsTaken(*this);
+    WriteAfterListChange([this] { SettingsSaving::ShowSettingsTaken(*this); });
     GoToManager(*this);
 }
 
