@@ -60,6 +60,8 @@ struct FileState {
     // This run's settings when it last read or wrote the file. What it has
     // changed since is what a write must keep; everything else is the
     // file's. Its lists are the file's then: none when it could not be read.
+    // Where none was read, the first-run values, but for each setting a
+    // joined ".new" changed: that ".new"'s base, the file its run read.
     std::unique_ptr<SavedSettings> since = std::make_unique<SavedSettings>();
     // The file could not be read at start.
     bool readableAgain = false;
@@ -298,6 +300,10 @@ void joinNewFiles()
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
+        // A run that read no file has the ".new"'s own base as the file's
+        // value of each setting that run changed, so that its change stays
+        // a change where it is the first-run value this run started from.
+        if (!st.known) TakeChangedSettings(*kept, *base, *st.since);
         // A list changed on both sides keeps its name here, as the run has
         // it from the settings file; the ".new"'s comes in beside it.
         for (int i = 0; i < report.keptTwice.size(); ++i) {

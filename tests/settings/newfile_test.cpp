@@ -58,12 +58,12 @@ protected:
     }
     void TearDown() override { ResetToStartValues(); }
 
-    // A start of the program on the home folder: the settings read, the
-    // read's message taken, saving allowed.
-    void start(bool unreadable = false)
+    // A start of the program on the home folder (or `folder`): the
+    // settings read, the read's message taken, saving allowed.
+    void start(bool unreadable = false, const QString& folder = QString())
     {
         ResetToStartValues();
-        SetHomeFolder(home.path());
+        SetHomeFolder(folder.isEmpty() ? home.path() : folder);
         SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
         if (unreadable)
             SetFileFailureHook([](FileStep step) {
@@ -494,4 +494,90 @@ TEST_F(NewFile, OneNewFileAtATimeHoldsEveryChange)
     EXPECT_EQ(GridSizeIdx, 4) << "the file's";
     EXPECT_TRUE(WritePreferences());
     EXPECT_TRUE(newFiles().isEmpty());
+}
+
+// A run that cannot read the settings file joins a ".new" of a run that
+// read it, and changes something else. What the earlier run changed stays
+// its change, even where its value is the first-run value this run started
+// from ("él" ticked, no automatic check): measured against the file that
+// run read, not against first-run values, whether this run keeps it all in
+// the ".new" again, saves once the file can be read, or never found the
+// file at all.
+TEST_F(NewFile, AnEarlierRunsChangesStayChangesInARunThatCouldNotReadTheFile)
+{
+    enum class Unread { LinkToNothing,
+                        Missing };
+    struct Case {
+        const char* what;
+        Unread unread;
+        bool readableInTheRun; // the file can be read again at a save of that run
+    };
+    const Case cases[] = {
+        {"a link to nothing, the file back at the next start", Unread::LinkToNothing, false},
+        {"a link to nothing, the file back at a save of the run", Unread::LinkToNothing, true},
+        {"no file, put back before the next start", Unread::Missing, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        Init();
+        ProgramOK = true;
+        // The learner's file: "él" unticked, answers checked at once,
+        // fewer free-format words.
+        Pronouns[2] = false;
+        AutoCheck = true;
+        nFreeWords = 12;
+        ShowOverview = false;
+        ASSERT_TRUE(WritePreferences());
+        const QString file = PreferencesFilePath();
+        const QString newFile = file + QStringLiteral(".new");
+
+        // Run 1 reads it, ticks "él", unticks the check, and keeps that in
+        // a ".new".
+        start(false, caseHome.path());
+        ASSERT_FALSE(Pronouns[2]);
+        Pronouns[2] = true;
+        AutoCheck = false;
+        ASSERT_EQ(KeepInNewFile(), newFile);
+
+        // Run 2 cannot read the file (a link in its place leads where no
+        // disk is mounted, or it is gone); it changes the word-search words.
+        const QString away = caseHome.path() + QStringLiteral("/elsewhere");
+        const QString mounted = caseHome.path() + QStringLiteral("/unmounted");
+        ASSERT_TRUE(QFile::rename(file, away));
+        if (c.unread == Unread::LinkToNothing) {
+            ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), file));
+        }
+        const auto putBack = [&] {
+            if (c.unread == Unread::LinkToNothing) {
+                ASSERT_TRUE(QDir().mkpath(mounted));
+                ASSERT_TRUE(QFile::rename(away, mounted + QStringLiteral("/settings")));
+            } else {
+                ASSERT_TRUE(QFile::rename(away, file));
+            }
+        };
+        start(false, caseHome.path());
+        ASSERT_TRUE(Pronouns[2]);
+        ASSERT_FALSE(AutoCheck);
+        nSearchWords = 20;
+        if (c.readableInTheRun) {
+            putBack();
+            ASSERT_TRUE(WritePreferences());
+        } else {
+            ASSERT_EQ(KeepInNewFile(), newFile) << "the one it joined, replaced";
+            putBack();
+        }
+
+        // Run 3 reads the file: both runs' changes are back, the file's
+        // other settings kept.
+        start(false, caseHome.path());
+        EXPECT_EQ(Pronouns, (std::array<bool, 6>{true, true, true, true, true, true})) << "\"él\" ticked by run 1";
+        EXPECT_FALSE(AutoCheck) << "unticked by run 1";
+        EXPECT_EQ(nSearchWords, 20) << "changed by run 2";
+        EXPECT_EQ(nFreeWords, 12) << "the file's";
+        EXPECT_FALSE(ShowOverview) << "the file's";
+    }
 }
