@@ -84,19 +84,21 @@ void Pick(const std::array<bool, N>& since, const std::array<bool, N>& now, cons
     fromFile = fromFile || out != now;
 }
 
+// `ff`: a setting took the file's value; `wf`: the window's place did.
 void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff,
-                  QList<Conflict>* conflicts = nullptr)
+                  bool& wf, QList<Conflict>* conflicts = nullptr)
 {
     // Every setting by the same rule.
     const auto PickOne = [conflicts](const auto& since, const auto& now, const auto& file, auto& out,
                                      bool& fromFile, Setting setting) {
         Pick(since, now, file, out, fromFile, setting, conflicts);
     };
-    // The window's place is where the window stands, no choice to tell.
-    PickOne(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, ff, Setting::Window);
-    PickOne(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, ff, Setting::Window);
-    PickOne(s.FormTop, n.FormTop, f.FormTop, o.FormTop, ff, Setting::Window);
-    PickOne(s.FormLeft, n.FormLeft, f.FormLeft, o.FormLeft, ff, Setting::Window);
+    // The window's place is where the window stands, no choice to tell:
+    // the window shows no other setting for it.
+    PickOne(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, wf, Setting::Window);
+    PickOne(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, wf, Setting::Window);
+    PickOne(s.FormTop, n.FormTop, f.FormTop, o.FormTop, wf, Setting::Window);
+    PickOne(s.FormLeft, n.FormLeft, f.FormLeft, o.FormLeft, wf, Setting::Window);
     PickOne(s.ShowOverview, n.ShowOverview, f.ShowOverview, o.ShowOverview, ff, Setting::Other);
     PickOne(s.NoShowVOS, n.NoShowVOS, f.NoShowVOS, o.NoShowVOS, ff, Setting::Other);
     PickOne(s.MainFont, n.MainFont, f.MainFont, o.MainFont, ff, Setting::TextSize);
@@ -157,7 +159,8 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
 {
     report = MergeReport();
     out = now;
-    PickSettings(since, now, file, out, report.settingsFromFile, &report.conflicts);
+    bool windowFromFile = false;
+    PickSettings(since, now, file, out, report.settingsFromFile, windowFromFile, &report.conflicts);
     const bool fileWhole = fileIs == FileIs::Whole;
 
     const Lists s(since), n(now), f(file);
@@ -239,7 +242,8 @@ void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after
 {
     const auto was = std::make_unique<SavedSettings>(into);
     bool fromWas = false;
-    PickSettings(before, after, *was, into, fromWas);
+    bool windowFromWas = false;
+    PickSettings(before, after, *was, into, fromWas, windowFromWas);
 }
 
 QString SecondName(const QString& name, const QSet<QString>& taken)
@@ -280,11 +284,12 @@ bool SameChoices(const SavedSettings& a, const SavedSettings& b)
     for (const QString& key : la.order)
         if (!la.Same(key, lb)) return false;
     // Picking between a and b as if a were unchanged takes b's value, and
-    // says so, wherever it differs.
+    // says so, wherever it differs (the window's place too).
     bool differs = false;
+    bool windowDiffers = false;
     auto scratch = std::make_unique<SavedSettings>();
-    PickSettings(a, a, b, *scratch, differs);
-    return !differs;
+    PickSettings(a, a, b, *scratch, differs, windowDiffers);
+    return !differs && !windowDiffers;
 }
 
 } // namespace Preferences
