@@ -347,9 +347,11 @@ private:
 // The lock every copy of the program takes on the settings folder before
 // it names a file there, and holds while it checks the settings file and
 // replaces it, so that no other copy replaces it in between. Another copy
-// holds it only for that moment, so it is asked for a few times over a few
-// milliseconds, never longer: the window waits on it. Where another holds
-// it still (a copy that hangs, another program), it is busy and no name is
+// holds it while it checks and names its file (and, where the system has
+// no unnamed files, while it makes, writes and syncs that file too). It is
+// asked for a few times over a few milliseconds, never longer: the window
+// waits on it. Where another holds it still (a copy that hangs, one still
+// writing on a slow disk, another program), it is busy and no name is
 // given; where the file system has no such locks, no copy can hold it, and
 // the check alone stands.
 class SaveLock {

@@ -63,8 +63,9 @@ struct Expected {
 
 // Writes the file whole and puts it in place of the old one. It is written
 // unnamed in the folder, every write checked, and synced to the disk; then
-// under a short lock that every copy of the program takes on the folder
-// before it names a file there (asked for over a few milliseconds only:
+// under the lock that every copy of the program takes on the folder before
+// it names a file there (held for the naming, and where the system has no
+// unnamed files for the writing too; asked for over a few milliseconds only:
 // where another still holds it, nothing is named, and FolderBusy() is the
 // failure, the file as it was; where the file system has no such locks,
 // none is held), it is checked against `expected`, given a
