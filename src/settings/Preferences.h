@@ -125,7 +125,9 @@ void Init(const QRect& availableArea);
 // of those runs changed, merged as every save merges (see MergeWithFile),
 // oldest first, whatever the settings file's date; where the settings file
 // holds another value of a setting such a run changed, that run's is kept
-// and the message names both. A file that brings nothing goes at once,
+// and the message says so (naming both values where they mean something
+// without their page: a text size, a number of words, a grid size, a
+// list). A file that brings nothing goes at once,
 // the others once the settings file holds what they brought (or the one
 // ".new" a close of this run keeps takes their place). One that cannot be read, is damaged or
 // whose lists do not fit stays and is told at each start.

@@ -248,7 +248,8 @@ QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& aft
 // settings file; a list is joined by name, and one changed on both sides
 // is kept under both names. Where the settings file holds another value of
 // a setting that run changed, that run's is kept, and the learner is told
-// which, naming both. The learner is told where it came from. A file that
+// which (naming both values where they mean something without their page).
+// The learner is told where it came from. A file that
 // brings nothing the settings file does not hold is removed at once; each
 // of the others goes once the file holds what it brought (or a later
 // ".new" of this run, which holds it too, takes its place). A file that
