@@ -495,8 +495,10 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
     });
 }
 
-Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over)
+Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over, const Expected& replaced,
+                 bool* changed)
 {
+    if (changed) *changed = false;
     if (Failure failed = FolderFailure(); !failed.isEmpty())
         return failed;
     const Owner owner = OwnerFor(path);
@@ -513,9 +515,29 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
     return fillAndName(file, folder, QFile::decodeName(name), replacing, fill, [&]() -> Failure {
         if (Failure failed = InjectedFailure(FileStep::Name); !failed.isEmpty())
             return failed;
-        // Never over a file that is there, but the ".new" it replaces.
+        // Never over a file that is there, but the ".new" it replaces,
+        // while it is still the one it replaces.
+        if (replacing && replaced.check && !stillAsExpected(QFile::decodeName(name), replaced)) {
+            if (changed) *changed = true;
+            return ChangedMeanwhile();
+        }
         return replacing ? file.Replace() : file.LinkAs(name);
     });
+}
+
+Failure RemoveIfHolds(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const SaveLock lock(folder);
+    if (lock.Busy())
+        return FolderBusy();
+    Expected expected;
+    expected.check = true;
+    expected.there = true;
+    expected.bytes = bytes;
+    if (!stillAsExpected(path, expected))
+        return Failure(ChangedMeanwhile());
+    return ::unlink(QFile::encodeName(path).constData()) == 0 ? Failure() : lastError();
 }
 
 QString FreeName(const QString& path, const QString& suffix)

@@ -102,8 +102,18 @@ enum class OverNewFile { Never,
 // folder's lock, as Write names its file (busy: FolderBusy(), nothing
 // named), and its folder synced after, so a write that fails leaves
 // nothing at that name. mode: its permissions (-1: what the learner's
-// umask gives a new file); its owner as OwnerFor gives.
-Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1, OverNewFile over = OverNewFile::Never);
+// umask gives a new file); its owner as OwnerFor gives. A ".new" is
+// replaced only while it is what `replaced` says (checked under the lock,
+// as Write checks the settings file): where another copy replaced or
+// removed it meanwhile, nothing is named, `changed` is set, and the reason
+// is ChangedMeanwhile().
+Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1, OverNewFile over = OverNewFile::Never,
+                 const Expected& replaced = {}, bool* changed = nullptr);
+
+// Removes the file under the folder's lock, only while it holds `bytes`
+// (what this run read or wrote there): one that another copy replaced
+// meanwhile stays. "" or why not.
+Failure RemoveIfHolds(const QString& path, const QByteArray& bytes);
 
 // The first of "<path><suffix>", "<path><suffix>-2", "-3"... that names
 // nothing yet.

@@ -185,8 +185,9 @@ bool WriteRefused(); // WriteRefusal() != None
 // when it was last read or written.
 QStringList ListsOfThisRun();
 // Where KeepInNewFile would write: the ".new" this start joined (it is
-// replaced, as the run holds all of it), else "<file>.new", or "-2",
-// "-3"... beside ones that could not be joined.
+// replaced, as the run holds all of it) while it holds what this start
+// read, else "<file>.new", or "-2", "-3"... beside ones that could not be
+// joined or that another copy replaced since.
 QString NewFilePath();
 // Whether a new file can be made beside the settings file (its folder is
 // there and writable), as where the file itself cannot be written.
@@ -205,7 +206,9 @@ bool NewFileHoldsTheRun();
 // path, or "" with failure set (nothing is left where the write fails). It
 // is never written over a file, except the ".new" this start joined, which
 // it replaces (and the others this start joined go), so that there is one
-// ".new" at a time. The new file takes the settings file's permissions (as
+// ".new" at a time; but where another copy that joined that ".new" too
+// replaced or removed it since (checked under the folder's lock), this run
+// goes to a free name beside it, and the other copy's stays. The new file takes the settings file's permissions (as
 // a new file gets them where there is none).
 QString KeepInNewFile(Failure* failure = nullptr);
 // When the program must end with no question answered (a termination

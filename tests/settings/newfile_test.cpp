@@ -581,3 +581,128 @@ TEST_F(NewFile, AnEarlierRunsChangesStayChangesInARunThatCouldNotReadTheFile)
         EXPECT_FALSE(ShowOverview) << "the file's";
     }
 }
+
+// Two copies start while the settings file cannot be read or written, and
+// both join the one ".new". The other copy's close replaces it (or its
+// save, once the file is back, takes it in and removes it) before this
+// copy's close or save, or just as this copy's close names its file:
+// nothing either copy changed is lost. This copy
+// replaces the ".new" only while it still holds what this start read, and
+// else keeps its run beside it; a save removes it only while it holds
+// that.
+TEST_F(NewFile, TwoCopiesThatJoinedOneNewFileLoseNothing)
+{
+    enum class Other { ClosedIntoIt,
+                       ClosedAsThisNamesIt,
+                       SavedAndRemovedIt };
+    enum class Here { Closes,
+                      Saves };
+    struct Case {
+        const char* what;
+        Other other;
+        Here here;
+        QStringList newFilesAfter; // beside the settings file after this copy's close or save
+    };
+    const Case cases[] = {
+        {"the other closed first, this copy closes", Other::ClosedIntoIt, Here::Closes, {"com.spanish.quorel.preferences.new", "com.spanish.quorel.preferences.new-2"}},
+        {"the other closed first, this copy saves", Other::ClosedIntoIt, Here::Saves, {"com.spanish.quorel.preferences.new"}},
+        {"the other closed as this copy names its .new", Other::ClosedAsThisNamesIt, Here::Closes, {"com.spanish.quorel.preferences.new", "com.spanish.quorel.preferences.new-2"}},
+        {"the other saved first, this copy closes", Other::SavedAndRemovedIt, Here::Closes, {"com.spanish.quorel.preferences.new"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        Init();
+        ProgramOK = true;
+        learnersFile();
+        const QString file = PreferencesFilePath();
+        const QString newFile = file + QStringLiteral(".new");
+        const auto newFiles = [&file] {
+            return QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("*.new*")}, QDir::Files);
+        };
+        // A link in the file's place leads where no disk is mounted.
+        const QString away = caseHome.path() + QStringLiteral("/elsewhere");
+        const QString mounted = caseHome.path() + QStringLiteral("/unmounted");
+        ASSERT_TRUE(QFile::rename(file, away));
+        ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), file));
+        const auto putBack = [&] {
+            ASSERT_TRUE(QDir().mkpath(mounted));
+            ASSERT_TRUE(QFile::rename(away, mounted + QStringLiteral("/settings")));
+        };
+
+        // An earlier run kept more word-search words in the ".new".
+        start(false, caseHome.path());
+        nSearchWords = 21;
+        ASSERT_EQ(KeepInNewFile(), newFile);
+        const QByteArray joined = readAll(newFile);
+
+        // The other copy joins it and unticks "tú"; what its close or save
+        // leaves is set aside until this copy has started.
+        start(false, caseHome.path());
+        Pronouns[1] = false;
+        if (c.other != Other::SavedAndRemovedIt) {
+            ASSERT_EQ(KeepInNewFile(), newFile);
+        }
+        const QByteArray othersNewFile = readAll(newFile);
+        ASSERT_TRUE(QFile::remove(newFile));
+        {
+            QFile f(newFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(joined), joined.size());
+        }
+
+        // This copy joins the same ".new" and ticks a tense; then the other
+        // copy's close or save lands.
+        start(false, caseHome.path());
+        ASSERT_EQ(nSearchWords, 21);
+        Tenses[5] = true;
+        if (c.other == Other::ClosedIntoIt) {
+            QFile f(newFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(othersNewFile), othersNewFile.size());
+        } else if (c.other == Other::SavedAndRemovedIt) {
+            // Its save took the ".new" in (its "tú" aside here) and removed it.
+            ASSERT_TRUE(QFile::remove(newFile));
+        }
+        bool landed = false;
+        if (c.other == Other::ClosedAsThisNamesIt) {
+            SetFileFailureHook([&](FileStep step) {
+                if (step == FileStep::Name && !landed) {
+                    landed = true;
+                    QFile f(newFile);
+                    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    EXPECT_EQ(f.write(othersNewFile), othersNewFile.size());
+                }
+                return Failure();
+            });
+        }
+        if (c.here == Here::Closes) {
+            EXPECT_FALSE(KeepInNewFile().isEmpty());
+            SetFileFailureHook({});
+            EXPECT_EQ(landed, c.other == Other::ClosedAsThisNamesIt);
+            putBack();
+        } else {
+            putBack();
+            ASSERT_TRUE(WritePreferences());
+        }
+        EXPECT_EQ(newFiles(), c.newFilesAfter);
+        if (c.other != Other::SavedAndRemovedIt) {
+            EXPECT_TRUE(readAll(newFile) == othersNewFile) << "the other copy's, as it left it";
+        }
+
+        // The next start: every run's change, the file's other settings.
+        start(false, caseHome.path());
+        EXPECT_EQ(nSearchWords, 21) << "the earlier run's";
+        EXPECT_TRUE(Tenses[5]) << "this copy's";
+        if (c.other != Other::SavedAndRemovedIt) {
+            EXPECT_FALSE(Pronouns[1]) << "the other copy's";
+        }
+        EXPECT_EQ(GridSizeIdx, 4) << "the file's";
+        EXPECT_EQ(nFreeWords, 12) << "the file's";
+        ASSERT_TRUE(WritePreferences());
+        EXPECT_TRUE(newFiles().isEmpty());
+    }
+}
