@@ -78,7 +78,9 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
 
 // Each setting (not the lists, nor the chosen list) that differs between
 // `before` and `after` takes its value from `after` in `into`; the others
-// stay as `into` has them.
+// stay as `into` has them. A selection goes box by box, even where that
+// leaves no box ticked: `into` is what a run measures its changes against,
+// not a selection to practise.
 void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after, SavedSettings& into);
 
 // Each list of `from` that `into` does not hold as it is joins `into` in a

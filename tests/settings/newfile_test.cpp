@@ -499,8 +499,9 @@ TEST_F(NewFile, OneNewFileAtATimeHoldsEveryChange)
 // A run that cannot read the settings file joins a ".new" of a run that
 // read it, and changes something else. What the earlier run changed stays
 // its change, even where its value is the first-run value this run started
-// from ("él" ticked, no automatic check): measured against the file that
-// run read, not against first-run values, whether this run keeps it all in
+// from ("él" ticked, no automatic check, the tense ticked at a first run):
+// measured against the file that run read, box by box, not against
+// first-run values, whether this run keeps it all in
 // the ".new" again, saves once the file can be read, or never found the
 // file at all.
 TEST_F(NewFile, AnEarlierRunsChangesStayChangesInARunThatCouldNotReadTheFile)
@@ -525,22 +526,25 @@ TEST_F(NewFile, AnEarlierRunsChangesStayChangesInARunThatCouldNotReadTheFile)
         SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
         Init();
         ProgramOK = true;
-        // The learner's file: "él" unticked, answers checked at once,
-        // fewer free-format words.
+        // The learner's file: "él" unticked, answers checked at once, one
+        // tense (not the one a first run ticks), fewer free-format words.
         Pronouns[2] = false;
         AutoCheck = true;
+        Tenses.fill(false);
+        Tenses[3] = true;
         nFreeWords = 12;
         ShowOverview = false;
         ASSERT_TRUE(WritePreferences());
         const QString file = PreferencesFilePath();
         const QString newFile = file + QStringLiteral(".new");
 
-        // Run 1 reads it, ticks "él", unticks the check, and keeps that in
-        // a ".new".
+        // Run 1 reads it, ticks "él" and the first-run tense, unticks the
+        // check, and keeps that in a ".new".
         start(false, caseHome.path());
         ASSERT_FALSE(Pronouns[2]);
         Pronouns[2] = true;
         AutoCheck = false;
+        Tenses[16] = true;
         ASSERT_EQ(KeepInNewFile(), newFile);
 
         // Run 2 cannot read the file (a link in its place leads where no
@@ -576,6 +580,9 @@ TEST_F(NewFile, AnEarlierRunsChangesStayChangesInARunThatCouldNotReadTheFile)
         start(false, caseHome.path());
         EXPECT_EQ(Pronouns, (std::array<bool, 6>{true, true, true, true, true, true})) << "\"él\" ticked by run 1";
         EXPECT_FALSE(AutoCheck) << "unticked by run 1";
+        std::array<bool, 17> tenses{};
+        tenses[3] = tenses[16] = true;
+        EXPECT_EQ(Tenses, tenses) << "the file's tense and the one run 1 ticked";
         EXPECT_EQ(nSearchWords, 20) << "changed by run 2";
         EXPECT_EQ(nFreeWords, 12) << "the file's";
         EXPECT_FALSE(ShowOverview) << "the file's";
