@@ -348,9 +348,11 @@ private:
 // The lock every copy of the program takes on the settings folder before
 // it names a file there, and holds while it checks the settings file and
 // replaces it, so that no other copy replaces it in between. Another copy
-// holds it only for that moment, so it is asked for a few times over a few
-// milliseconds, never longer: the window waits on it. Where another holds
-// it still (a copy that hangs, another program), it is busy and no name is
+// holds it while it checks and names its file (and, where the system has
+// no unnamed files, while it makes, writes and syncs that file too). It is
+// asked for a few times over a few milliseconds, never longer: the window
+// waits on it. Where another holds it still (a copy that hangs, one still
+// writing on a slow disk, another program), it is busy and no name is
 // given; where the file system has no such locks, no copy can hold it, and
 // the check alone stands.
 class SaveLock {
@@ -494,8 +496,10 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
     });
 }
 
-Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over)
+Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over, const Expected& replaced,
+                 bool* changed)
 {
+    if (changed) *changed = false;
     if (Failure failed = FolderFailure(); !failed.isEmpty())
         return failed;
     const Owner owner = OwnerFor(path);
@@ -512,7 +516,12 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
     return fillAndName(file, folder, QFile::decodeName(name), replacing, fill, [&]() -> Failure {
         if (Failure failed = InjectedFailure(FileStep::Name); !failed.isEmpty())
             return failed;
-        // Never over a file that is there, but the ".new" it replaces.
+        // Never over a file that is there, but the ".new" it replaces,
+        // while it is still the one it replaces.
+        if (replacing && replaced.check && !stillAsExpected(QFile::decodeName(name), replaced)) {
+            if (changed) *changed = true;
+            return ChangedMeanwhile();
+        }
         return replacing ? file.Replace() : file.LinkAs(name);
     });
 }
@@ -535,6 +544,21 @@ Failure RoomFor(const QString& folder, qint64 bytes)
     if (blocks >= need && (disk.f_files == 0 || files > 0))
         return Failure();
     return Failure::OfError(ENOSPC);
+}
+
+Failure RemoveIfHolds(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const SaveLock lock(folder);
+    if (lock.Busy())
+        return FolderBusy();
+    Expected expected;
+    expected.check = true;
+    expected.there = true;
+    expected.bytes = bytes;
+    if (!stillAsExpected(path, expected))
+        return Failure(ChangedMeanwhile());
+    return ::unlink(QFile::encodeName(path).constData()) == 0 ? Failure() : lastError();
 }
 
 QString FreeName(const QString& path, const QString& suffix)

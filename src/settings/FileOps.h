@@ -63,8 +63,9 @@ struct Expected {
 
 // Writes the file whole and puts it in place of the old one. It is written
 // unnamed in the folder, every write checked, and synced to the disk; then
-// under a short lock that every copy of the program takes on the folder
-// before it names a file there (asked for over a few milliseconds only:
+// under the lock that every copy of the program takes on the folder before
+// it names a file there (held for the naming, and where the system has no
+// unnamed files for the writing too; asked for over a few milliseconds only:
 // where another still holds it, nothing is named, and FolderBusy() is the
 // failure, the file as it was; where the file system has no such locks,
 // none is held), it is checked against `expected`, given a
@@ -101,8 +102,18 @@ enum class OverNewFile { Never,
 // folder's lock, as Write names its file (busy: FolderBusy(), nothing
 // named), and its folder synced after, so a write that fails leaves
 // nothing at that name. mode: its permissions (-1: what the learner's
-// umask gives a new file); its owner as OwnerFor gives.
-Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1, OverNewFile over = OverNewFile::Never);
+// umask gives a new file); its owner as OwnerFor gives. A ".new" is
+// replaced only while it is what `replaced` says (checked under the lock,
+// as Write checks the settings file): where another copy replaced or
+// removed it meanwhile, nothing is named, `changed` is set, and the reason
+// is ChangedMeanwhile().
+Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1, OverNewFile over = OverNewFile::Never,
+                 const Expected& replaced = {}, bool* changed = nullptr);
+
+// Removes the file under the folder's lock, only while it holds `bytes`
+// (what this run read or wrote there): one that another copy replaced
+// meanwhile stays. "" or why not.
+Failure RemoveIfHolds(const QString& path, const QByteArray& bytes);
 
 // Whether a new file of `bytes` fits in the room left on the disk of the
 // folder (what this run may use of it, and the files it may still make):

@@ -125,7 +125,9 @@ void Init(const QRect& availableArea);
 // of those runs changed, merged as every save merges (see MergeWithFile),
 // oldest first, whatever the settings file's date; where the settings file
 // holds another value of a setting such a run changed, that run's is kept
-// and the message names both. A file that brings nothing goes at once,
+// and the message says so (naming both values where they mean something
+// without their page: a text size, a number of words, a grid size, a
+// list). A file that brings nothing goes at once,
 // the others once the settings file holds what they brought (or the one
 // ".new" a close of this run keeps takes their place). One that cannot be read, is damaged or
 // whose lists do not fit stays and is told at each start.
@@ -183,8 +185,9 @@ bool WriteRefused(); // WriteRefusal() != None
 // when it was last read or written.
 QStringList ListsOfThisRun();
 // Where KeepInNewFile would write: the ".new" this start joined (it is
-// replaced, as the run holds all of it), else "<file>.new", or "-2",
-// "-3"... beside ones that could not be joined.
+// replaced, as the run holds all of it) while it holds what this start
+// read, else "<file>.new", or "-2", "-3"... beside ones that could not be
+// joined or that another copy replaced since.
 QString NewFilePath();
 // Whether a new file can be made beside the settings file (its folder is
 // there and writable), as where the file itself cannot be written.
@@ -204,7 +207,9 @@ bool NewFileHoldsTheRun();
 // path, or "" with failure set (nothing is left where the write fails). It
 // is never written over a file, except the ".new" this start joined, which
 // it replaces (and the others this start joined go), so that there is one
-// ".new" at a time. The new file takes the settings file's permissions (as
+// ".new" at a time; but where another copy that joined that ".new" too
+// replaced or removed it since (checked under the folder's lock), this run
+// goes to a free name beside it, and the other copy's stays. The new file takes the settings file's permissions (as
 // a new file gets them where there is none).
 QString KeepInNewFile(Failure* failure = nullptr);
 // When the program must end with no question answered (a termination

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <cerrno>
 #include <memory>
@@ -62,6 +63,8 @@ struct FileState {
     // This run's settings when it last read or wrote the file. What it has
     // changed since is what a write must keep; everything else is the
     // file's. Its lists are the file's then: none when it could not be read.
+    // Where none was read, the first-run values, but for each setting a
+    // joined ".new" changed: that ".new"'s base, the file its run read.
     std::unique_ptr<SavedSettings> since = std::make_unique<SavedSettings>();
     // The file could not be read at start.
     bool readableAgain = false;
@@ -76,8 +79,14 @@ struct FileState {
     // part that could not be written at once.
     bool owed = false;
     // ".new" files whose lists joined this run's: removed once the file
-    // holds them, or replaced by the one ".new" a close of this run keeps.
+    // holds them, or replaced by the one ".new" a close of this run keeps
+    // (each only while it holds what this start read of it).
     QStringList newFiles;
+    // What each of them held when this start read it (or this run wrote
+    // it): another copy that joined it too may have replaced it since, with
+    // changes of its own, so it is replaced or removed only while it holds
+    // that.
+    QHash<QString, QByteArray> newFilesRead;
     // The run's settings as those files left them (and the overview that
     // the start asked for): while the run is still so, they hold all of it
     // that is not saved, and a close keeps no other ".new".
@@ -248,7 +257,8 @@ QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& aft
 // settings file; a list is joined by name, and one changed on both sides
 // is kept under both names. Where the settings file holds another value of
 // a setting that run changed, that run's is kept, and the learner is told
-// which, naming both. The learner is told where it came from. A file that
+// which (naming both values where they mean something without their page).
+// The learner is told where it came from. A file that
 // brings nothing the settings file does not hold is removed at once; each
 // of the others goes once the file holds what it brought (or a later
 // ".new" of this run, which holds it too, takes its place). A file that
@@ -300,6 +310,10 @@ void joinNewFiles()
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
+        // A run that read no file has the ".new"'s own base as the file's
+        // value of each setting that run changed, so that its change stays
+        // a change where it is the first-run value this run started from.
+        if (!st.known) TakeChangedSettings(*kept, *base, *st.since);
         // A list changed on both sides keeps its name here, as the run has
         // it from the settings file; the ".new"'s comes in beside it.
         for (int i = 0; i < report.keptTwice.size(); ++i) {
@@ -313,11 +327,16 @@ void joinNewFiles()
         }
         if (SameChoices(*run, *out)) {
             // It brings nothing the run does not hold already.
-            if (runIsFile) QFile::remove(found.file);
-            else st.newFiles << found.file;
+            if (runIsFile) {
+                FileOps::RemoveIfHolds(found.file, bytes);
+            } else {
+                st.newFiles << found.file;
+                st.newFilesRead.insert(found.file, bytes);
+            }
             continue;
         }
         st.newFiles << found.file;
+        st.newFilesRead.insert(found.file, bytes);
         joined << found.file;
         // Told only against a file that was read: first-run values are no
         // value of the learner's that gave way. One line a setting: the
@@ -457,9 +476,12 @@ bool takeWritten(const SavedSettings& written)
     takeAsUnchanged();
     st.readableAgain = false;
     st.owed = false;
+    // Each ".new" this run joined goes, but one another copy replaced
+    // since: that holds its changes, for a later start to join.
     for (const QString& file : std::as_const(st.newFiles))
-        QFile::remove(file);
+        FileOps::RemoveIfHolds(file, st.newFilesRead.value(file));
     st.newFiles.clear();
+    st.newFilesRead.clear();
     st.joined.reset();
     return settingsChanged;
 }
@@ -659,12 +681,23 @@ QStringList ListsOfThisRun()
     return lists;
 }
 
+namespace {
+// Whether the ".new" this start joined is still as this run read or wrote
+// it: not replaced by another copy that joined it too, nor removed.
+bool joinedNewFileAsRead()
+{
+    const FileState& st = fileState();
+    if (st.newFiles.isEmpty()) return false;
+    QByteArray bytes;
+    return FileOps::Read(st.newFiles.front(), bytes).isEmpty() && bytes == st.newFilesRead.value(st.newFiles.front());
+}
+} // namespace
+
 QString NewFilePath()
 {
     // One ".new" at a time: the one this start joined, which this run
-    // holds all of, is replaced.
-    const FileState& st = fileState();
-    if (!st.newFiles.isEmpty()) return st.newFiles.front();
+    // holds all of, is replaced, unless another copy replaced it since.
+    if (joinedNewFileAsRead()) return fileState().newFiles.front();
     return FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
 }
 
@@ -695,7 +728,6 @@ bool NewFileFits()
 QString KeepInNewFile(Failure* failure)
 {
     FileState& st = fileState();
-    const QString path = NewFilePath();
     // As private as the settings file (through a link, the file it leads
     // to): what its group and others may do, they may do with it, and
     // nothing more; its owner may always read it back, even where the
@@ -707,14 +739,39 @@ QString KeepInNewFile(Failure* failure)
         : -1;
     // What the run changed is what comes back: its settings, then what it
     // had of the settings file. It takes the place of the ".new" this
-    // start joined, whose changes it holds.
-    const bool replacing = !st.newFiles.isEmpty();
-    const Failure failed = FileOps::WriteNew(path, newFileBytes(), mode,
-                                             replacing ? FileOps::OverNewFile::Replace : FileOps::OverNewFile::Never);
-    if (failed.isEmpty() && replacing) {
-        for (const QString& other : st.newFiles.mid(1))
-            QFile::remove(other);
+    // start joined, whose changes it holds, while that is as this start
+    // read it; where another copy that joined it too replaced it (or
+    // removed it) since, this run is kept under a free name beside it, and
+    // that one stays.
+    const QByteArray bytes = newFileBytes();
+    const bool joined = !st.newFiles.isEmpty();
+    const bool replacing = joinedNewFileAsRead();
+    QString path;
+    bool changed = false;
+    Failure failed;
+    if (replacing) {
+        path = st.newFiles.front();
+        // Checked again under the lock, where the name is given.
+        FileOps::Expected asRead;
+        asRead.check = true;
+        asRead.there = true;
+        asRead.bytes = st.newFilesRead.value(path);
+        failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Replace, asRead, &changed);
+    }
+    if (!replacing || changed) {
+        // A free name another copy took meanwhile is no failure: the next.
+        for (int tries = 0; tries < 5; ++tries) {
+            path = FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
+            failed = FileOps::WriteNew(path, bytes, mode);
+            if (failed.error != EEXIST) break;
+        }
+    }
+    if (failed.isEmpty() && joined) {
+        // The others this start joined are held in it too.
+        for (const QString& other : std::as_const(st.newFiles))
+            if (other != path) FileOps::RemoveIfHolds(other, st.newFilesRead.value(other));
         st.newFiles = QStringList{path};
+        st.newFilesRead = {{path, bytes}};
         st.joined = currentSettings();
     }
     if (failure) *failure = failed;

@@ -56,7 +56,7 @@ struct Lists {
 // gave way is noted in `conflicts` (the window's place aside).
 template <typename T>
 void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile, Setting setting,
-          QList<Conflict>* conflicts)
+          QList<Conflict>* conflicts, bool)
 {
     out = now == since ? file : now;
     fromFile = fromFile || out != now;
@@ -70,33 +70,37 @@ void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile, S
 // changed went the same way on both (a box has two states). Where that
 // would leave no box ticked while each side has one ticked (each side
 // unticked one of two), this run's selection is kept whole: a selection
-// neither side chose, with nothing to practise, is no merge of theirs.
+// neither side chose, with nothing to practise, is no merge of theirs
+// (`practised`: the merge gives a selection to practise, not a base).
 template <std::size_t N>
 void Pick(const std::array<bool, N>& since, const std::array<bool, N>& now, const std::array<bool, N>& file,
-          std::array<bool, N>& out, bool& fromFile, Setting, QList<Conflict>*)
+          std::array<bool, N>& out, bool& fromFile, Setting, QList<Conflict>*, bool practised)
 {
     std::array<bool, N> merged{};
     for (std::size_t i = 0; i < N; ++i)
         merged[i] = now[i] != since[i] ? now[i] : file[i];
     const auto any = [](const std::array<bool, N>& s) { return std::find(s.begin(), s.end(), true) != s.end(); };
-    if (!any(merged) && any(now) && any(file)) merged = now;
+    if (practised && !any(merged) && any(now) && any(file)) merged = now;
     out = merged;
     fromFile = fromFile || out != now;
 }
 
+// `ff`: a setting took the file's value; `wf`: the window's place did.
+// `practised`: `o` is a selection to practise (see Pick), not a base.
 void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff,
-                  QList<Conflict>* conflicts = nullptr)
+                  bool& wf, QList<Conflict>* conflicts = nullptr, bool practised = true)
 {
     // Every setting by the same rule.
-    const auto PickOne = [conflicts](const auto& since, const auto& now, const auto& file, auto& out,
-                                     bool& fromFile, Setting setting) {
-        Pick(since, now, file, out, fromFile, setting, conflicts);
+    const auto PickOne = [conflicts, practised](const auto& since, const auto& now, const auto& file, auto& out,
+                                                bool& fromFile, Setting setting) {
+        Pick(since, now, file, out, fromFile, setting, conflicts, practised);
     };
-    // The window's place is where the window stands, no choice to tell.
-    PickOne(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, ff, Setting::Window);
-    PickOne(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, ff, Setting::Window);
-    PickOne(s.FormTop, n.FormTop, f.FormTop, o.FormTop, ff, Setting::Window);
-    PickOne(s.FormLeft, n.FormLeft, f.FormLeft, o.FormLeft, ff, Setting::Window);
+    // The window's place is where the window stands, no choice to tell:
+    // the window shows no other setting for it.
+    PickOne(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, wf, Setting::Window);
+    PickOne(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, wf, Setting::Window);
+    PickOne(s.FormTop, n.FormTop, f.FormTop, o.FormTop, wf, Setting::Window);
+    PickOne(s.FormLeft, n.FormLeft, f.FormLeft, o.FormLeft, wf, Setting::Window);
     PickOne(s.ShowOverview, n.ShowOverview, f.ShowOverview, o.ShowOverview, ff, Setting::Other);
     PickOne(s.NoShowVOS, n.NoShowVOS, f.NoShowVOS, o.NoShowVOS, ff, Setting::Other);
     PickOne(s.MainFont, n.MainFont, f.MainFont, o.MainFont, ff, Setting::TextSize);
@@ -157,7 +161,8 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
 {
     report = MergeReport();
     out = now;
-    PickSettings(since, now, file, out, report.settingsFromFile, &report.conflicts);
+    bool windowFromFile = false;
+    PickSettings(since, now, file, out, report.settingsFromFile, windowFromFile, &report.conflicts);
     const bool fileWhole = fileIs == FileIs::Whole;
 
     const Lists s(since), n(now), f(file);
@@ -239,7 +244,8 @@ void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after
 {
     const auto was = std::make_unique<SavedSettings>(into);
     bool fromWas = false;
-    PickSettings(before, after, *was, into, fromWas);
+    bool windowFromWas = false;
+    PickSettings(before, after, *was, into, fromWas, windowFromWas, nullptr, false);
 }
 
 QString SecondName(const QString& name, const QSet<QString>& taken)
@@ -280,11 +286,12 @@ bool SameChoices(const SavedSettings& a, const SavedSettings& b)
     for (const QString& key : la.order)
         if (!la.Same(key, lb)) return false;
     // Picking between a and b as if a were unchanged takes b's value, and
-    // says so, wherever it differs.
+    // says so, wherever it differs (the window's place too).
     bool differs = false;
+    bool windowDiffers = false;
     auto scratch = std::make_unique<SavedSettings>();
-    PickSettings(a, a, b, *scratch, differs);
-    return !differs;
+    PickSettings(a, a, b, *scratch, differs, windowDiffers);
+    return !differs && !windowDiffers;
 }
 
 } // namespace Preferences

@@ -45,7 +45,7 @@ struct MergeReport {
     // the file's comes in under the name beside it (secondNames).
     QStringList keptTwice;
     QStringList secondNames;
-    bool settingsFromFile = false; // a setting took the file's value
+    bool settingsFromFile = false; // a setting took the file's value (the window's place aside)
     QList<Conflict> conflicts;     // changed on both sides, to other values
     // The slot that this run's own chosen list stands in after the merge
     // (its slots stay; -1 where the file removed it).
@@ -78,7 +78,9 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
 
 // Each setting (not the lists, nor the chosen list) that differs between
 // `before` and `after` takes its value from `after` in `into`; the others
-// stay as `into` has them.
+// stay as `into` has them. A selection goes box by box, even where that
+// leaves no box ticked: `into` is what a run measures its changes against,
+// not a selection to practise.
 void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after, SavedSettings& into);
 
 // Each list of `from` that `into` does not hold as it is joins `into` in a
@@ -91,9 +93,10 @@ bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added
 // for the file to keep whole) that is not among the trimmed names `taken`.
 QString SecondName(const QString& name, const QSet<QString>& taken);
 
-// Whether two settings hold the same choices: every setting alike, the same
-// lists by name whatever their slots, and the same list chosen (a chosen
-// slot that holds no list chooses the first list, as the pages do).
+// Whether two settings hold the same choices: every setting alike (the
+// window's place too), the same lists by name whatever their slots, and
+// the same list chosen (a chosen slot that holds no list chooses the first
+// list, as the pages do).
 bool SameChoices(const SavedSettings& a, const SavedSettings& b);
 
 } // namespace Preferences

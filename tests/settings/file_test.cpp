@@ -741,6 +741,7 @@ TEST_F(SettingsFile, AFileChangedOnDiskIsJoinedBeforeTheNextWrite)
         {"a list this run deleted, changed there", [&] { named(1, "beta", 6); }, [] { CustomListNames[1].clear(); }, {"alpha", "beta"}, 4, false, ", with its custom list \"beta\" kept."},
         {"a setting changed on both sides", [] { GridSizeIdx = 2; AutoCheck = true; }, [] { GridSizeIdx = 5; }, {"alpha", "beta"}, 5, true, ", with the settings you did not change here as it has them (the window shows them so)."},
         {"nothing changed there", [] {}, [] { AutoCheck = true; }, {"alpha", "beta"}, 4, true, ""},
+        {"another copy moved its window", [] { FormLeft += 40; FormTop += 20; }, [] { AutoCheck = true; }, {"alpha", "beta"}, 4, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -274,8 +274,10 @@ TEST(SettingsMerge, SameChoicesLookPastSlotsAndPageHabits)
         {"a verb added", Side({{"alfa", {1}}, {"beta", {2, 3}}}, -1), false},
         {"a list renamed", Side({{"alfa", {1}}, {"beta2", {2}}}, -1), false},
         {"a setting changed", Side({{"alfa", {1}}, {"beta", {2}}}, -1), false},
+        {"the window moved", Side({{"alfa", {1}}, {"beta", {2}}}, -1), false},
     };
     cases[6].run->AutoCheck = !cases[6].run->AutoCheck;
+    cases[7].run->FormLeft += 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(SameChoices(*file, *c.run), c.same);

@@ -53,12 +53,12 @@ protected:
     }
     void TearDown() override { ResetToStartValues(); }
 
-    // A start of the program on the home folder: the settings read, the
-    // read's message taken, saving allowed.
-    void start(bool unreadable = false)
+    // A start of the program on the home folder (or `folder`): the
+    // settings read, the read's message taken, saving allowed.
+    void start(bool unreadable = false, const QString& folder = QString())
     {
         ResetToStartValues();
-        SetHomeFolder(home.path());
+        SetHomeFolder(folder.isEmpty() ? home.path() : folder);
         SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
         if (unreadable)
             SetFileFailureHook([](FileStep step) {
@@ -489,4 +489,222 @@ TEST_F(NewFile, OneNewFileAtATimeHoldsEveryChange)
     EXPECT_EQ(GridSizeIdx, 4) << "the file's";
     EXPECT_TRUE(WritePreferences());
     EXPECT_TRUE(newFiles().isEmpty());
+}
+
+// A run that cannot read the settings file joins a ".new" of a run that
+// read it, and changes something else. What the earlier run changed stays
+// its change, even where its value is the first-run value this run started
+// from ("él" ticked, no automatic check, the tense ticked at a first run):
+// measured against the file that run read, box by box, not against
+// first-run values, whether this run keeps it all in
+// the ".new" again, saves once the file can be read, or never found the
+// file at all.
+TEST_F(NewFile, AnEarlierRunsChangesStayChangesInARunThatCouldNotReadTheFile)
+{
+    enum class Unread { LinkToNothing,
+                        Missing };
+    struct Case {
+        const char* what;
+        Unread unread;
+        bool readableInTheRun; // the file can be read again at a save of that run
+    };
+    const Case cases[] = {
+        {"a link to nothing, the file back at the next start", Unread::LinkToNothing, false},
+        {"a link to nothing, the file back at a save of the run", Unread::LinkToNothing, true},
+        {"no file, put back before the next start", Unread::Missing, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        Init();
+        ProgramOK = true;
+        // The learner's file: "él" unticked, answers checked at once, one
+        // tense (not the one a first run ticks), fewer free-format words.
+        Pronouns[2] = false;
+        AutoCheck = true;
+        Tenses.fill(false);
+        Tenses[3] = true;
+        nFreeWords = 12;
+        ShowOverview = false;
+        ASSERT_TRUE(WritePreferences());
+        const QString file = PreferencesFilePath();
+        const QString newFile = file + QStringLiteral(".new");
+
+        // Run 1 reads it, ticks "él" and the first-run tense, unticks the
+        // check, and keeps that in a ".new".
+        start(false, caseHome.path());
+        ASSERT_FALSE(Pronouns[2]);
+        Pronouns[2] = true;
+        AutoCheck = false;
+        Tenses[16] = true;
+        ASSERT_EQ(KeepInNewFile(), newFile);
+
+        // Run 2 cannot read the file (a link in its place leads where no
+        // disk is mounted, or it is gone); it changes the word-search words.
+        const QString away = caseHome.path() + QStringLiteral("/elsewhere");
+        const QString mounted = caseHome.path() + QStringLiteral("/unmounted");
+        ASSERT_TRUE(QFile::rename(file, away));
+        if (c.unread == Unread::LinkToNothing) {
+            ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), file));
+        }
+        const auto putBack = [&] {
+            if (c.unread == Unread::LinkToNothing) {
+                ASSERT_TRUE(QDir().mkpath(mounted));
+                ASSERT_TRUE(QFile::rename(away, mounted + QStringLiteral("/settings")));
+            } else {
+                ASSERT_TRUE(QFile::rename(away, file));
+            }
+        };
+        start(false, caseHome.path());
+        ASSERT_TRUE(Pronouns[2]);
+        ASSERT_FALSE(AutoCheck);
+        nSearchWords = 20;
+        if (c.readableInTheRun) {
+            putBack();
+            ASSERT_TRUE(WritePreferences());
+        } else {
+            ASSERT_EQ(KeepInNewFile(), newFile) << "the one it joined, replaced";
+            putBack();
+        }
+
+        // Run 3 reads the file: both runs' changes are back, the file's
+        // other settings kept.
+        start(false, caseHome.path());
+        EXPECT_EQ(Pronouns, (std::array<bool, 6>{true, true, true, true, true, true})) << "\"él\" ticked by run 1";
+        EXPECT_FALSE(AutoCheck) << "unticked by run 1";
+        std::array<bool, 17> tenses{};
+        tenses[3] = tenses[16] = true;
+        EXPECT_EQ(Tenses, tenses) << "the file's tense and the one run 1 ticked";
+        EXPECT_EQ(nSearchWords, 20) << "changed by run 2";
+        EXPECT_EQ(nFreeWords, 12) << "the file's";
+        EXPECT_FALSE(ShowOverview) << "the file's";
+    }
+}
+
+// Two copies start while the settings file cannot be read or written, and
+// both join the one ".new". The other copy's close replaces it (or its
+// save, once the file is back, takes it in and removes it) before this
+// copy's close or save, or just as this copy's close names its file:
+// nothing either copy changed is lost. This copy
+// replaces the ".new" only while it still holds what this start read, and
+// else keeps its run beside it; a save removes it only while it holds
+// that.
+TEST_F(NewFile, TwoCopiesThatJoinedOneNewFileLoseNothing)
+{
+    enum class Other { ClosedIntoIt,
+                       ClosedAsThisNamesIt,
+                       SavedAndRemovedIt };
+    enum class Here { Closes,
+                      Saves };
+    struct Case {
+        const char* what;
+        Other other;
+        Here here;
+        QStringList newFilesAfter; // beside the settings file after this copy's close or save
+    };
+    const Case cases[] = {
+        {"the other closed first, this copy closes", Other::ClosedIntoIt, Here::Closes, {"com.spanish.quorel.preferences.new", "com.spanish.quorel.preferences.new-2"}},
+        {"the other closed first, this copy saves", Other::ClosedIntoIt, Here::Saves, {"com.spanish.quorel.preferences.new"}},
+        {"the other closed as this copy names its .new", Other::ClosedAsThisNamesIt, Here::Closes, {"com.spanish.quorel.preferences.new", "com.spanish.quorel.preferences.new-2"}},
+        {"the other saved first, this copy closes", Other::SavedAndRemovedIt, Here::Closes, {"com.spanish.quorel.preferences.new"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        Init();
+        ProgramOK = true;
+        learnersFile();
+        const QString file = PreferencesFilePath();
+        const QString newFile = file + QStringLiteral(".new");
+        const auto newFiles = [&file] {
+            return QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("*.new*")}, QDir::Files);
+        };
+        // A link in the file's place leads where no disk is mounted.
+        const QString away = caseHome.path() + QStringLiteral("/elsewhere");
+        const QString mounted = caseHome.path() + QStringLiteral("/unmounted");
+        ASSERT_TRUE(QFile::rename(file, away));
+        ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), file));
+        const auto putBack = [&] {
+            ASSERT_TRUE(QDir().mkpath(mounted));
+            ASSERT_TRUE(QFile::rename(away, mounted + QStringLiteral("/settings")));
+        };
+
+        // An earlier run kept more word-search words in the ".new".
+        start(false, caseHome.path());
+        nSearchWords = 21;
+        ASSERT_EQ(KeepInNewFile(), newFile);
+        const QByteArray joined = readAll(newFile);
+
+        // The other copy joins it and unticks "tú"; what its close or save
+        // leaves is set aside until this copy has started.
+        start(false, caseHome.path());
+        Pronouns[1] = false;
+        if (c.other != Other::SavedAndRemovedIt) {
+            ASSERT_EQ(KeepInNewFile(), newFile);
+        }
+        const QByteArray othersNewFile = readAll(newFile);
+        ASSERT_TRUE(QFile::remove(newFile));
+        {
+            QFile f(newFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(joined), joined.size());
+        }
+
+        // This copy joins the same ".new" and ticks a tense; then the other
+        // copy's close or save lands.
+        start(false, caseHome.path());
+        ASSERT_EQ(nSearchWords, 21);
+        Tenses[5] = true;
+        if (c.other == Other::ClosedIntoIt) {
+            QFile f(newFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(othersNewFile), othersNewFile.size());
+        } else if (c.other == Other::SavedAndRemovedIt) {
+            // Its save took the ".new" in (its "tú" aside here) and removed it.
+            ASSERT_TRUE(QFile::remove(newFile));
+        }
+        bool landed = false;
+        if (c.other == Other::ClosedAsThisNamesIt) {
+            SetFileFailureHook([&](FileStep step) {
+                if (step == FileStep::Name && !landed) {
+                    landed = true;
+                    QFile f(newFile);
+                    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    EXPECT_EQ(f.write(othersNewFile), othersNewFile.size());
+                }
+                return Failure();
+            });
+        }
+        if (c.here == Here::Closes) {
+            EXPECT_FALSE(KeepInNewFile().isEmpty());
+            SetFileFailureHook({});
+            EXPECT_EQ(landed, c.other == Other::ClosedAsThisNamesIt);
+            putBack();
+        } else {
+            putBack();
+            ASSERT_TRUE(WritePreferences());
+        }
+        EXPECT_EQ(newFiles(), c.newFilesAfter);
+        if (c.other != Other::SavedAndRemovedIt) {
+            EXPECT_TRUE(readAll(newFile) == othersNewFile) << "the other copy's, as it left it";
+        }
+
+        // The next start: every run's change, the file's other settings.
+        start(false, caseHome.path());
+        EXPECT_EQ(nSearchWords, 21) << "the earlier run's";
+        EXPECT_TRUE(Tenses[5]) << "this copy's";
+        if (c.other != Other::SavedAndRemovedIt) {
+            EXPECT_FALSE(Pronouns[1]) << "the other copy's";
+        }
+        EXPECT_EQ(GridSizeIdx, 4) << "the file's";
+        EXPECT_EQ(nFreeWords, 12) << "the file's";
+        ASSERT_TRUE(WritePreferences());
+        EXPECT_TRUE(newFiles().isEmpty());
+    }
 }
