@@ -275,9 +275,14 @@ private slots:
         QCOMPARE(w->cl1Text(1)->Text(), QStringLiteral("Verbs in list : 1"));
         QVERIFY(Env::AddOnDisk(QStringLiteral("beta"), 600));
         if (joinedWhileOpen) {
-            // The save a moment after the learner's last act.
-            SettingsSaving::SaveNow(*w);
-            Env::Settle();
+            // The learner moves the window; the save a moment after that act
+            // joins the other copy's version. The save of the acts before
+            // may have come already (on a slow machine, while the editor
+            // opened): the move is a change of the run's all the same.
+            w->move(w->pos() + QPoint(20, 10));
+            QVERIFY2(TestTime::WaitFor([this] { return !env.messages.isEmpty(); },
+                                       SettingsSaving::LongestDelayMs + 5000),
+                     "nothing was joined a moment after the move");
             QCOMPARE(env.messages.size(), 1);
             QVERIFY2(env.messages[0].contains(QStringLiteral("its custom list \"beta\" kept")), qPrintable(env.messages[0]));
         }
