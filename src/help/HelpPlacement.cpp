@@ -289,9 +289,16 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
     // title bar; made shorter, it goes below it, as the screen keeps it.
     if (scrolled >= TopBar::BarHeight + kLeastPageShown)
         return under(scrolled, kScrolledPane, std::max(main.top(), T + above));
+    return PlanSmall(main, available, mainFrame, smallFrame, page);
+}
+
+Plan PlanSmall(const QRect& main, const QRect& available, const QMargins& mainFrame, const QMargins& smallFrame,
+               const PageView& page)
+{
+    const Over over = OverThePage(main, available, smallFrame.isNull() ? mainFrame : smallFrame, page);
+    Plan p;
     p.kind = Kind::Small;
     p.main = main;
-    const Over over = OverThePage(main, available, smallFrame.isNull() ? mainFrame : smallFrame, page);
     p.help = over.help;
     p.scroll = over.scroll;
     return p;

@@ -97,6 +97,12 @@ struct PageView {
 Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFrame = {},
               const QMargins& smallFrame = {}, const PageView& page = {});
 
+// The small window alone, as PlanHelp places it last, over the page of a
+// main window that keeps its place: one on a screen too short for the
+// pane, or one the learner maximised, which help leaves maximised.
+Plan PlanSmall(const QRect& main, const QRect& available, const QMargins& mainFrame = {},
+               const QMargins& smallFrame = {}, const PageView& page = {});
+
 // Whether a small window at `help` (framed by smallFrame) covers one of
 // the page's main buttons.
 bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page);

@@ -61,13 +61,10 @@ void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan)
     wndHintsSmall()->setGeometry(g);
 }
 
-// The small window placed where help's plan for the page `view` puts it,
-// where that plan is still the small window.
+// The small window placed where help's plan for the page `view` puts it.
 void PlaceSmallFor(WndMain* m, const HelpPlacement::PageView& view)
 {
-    const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(m->geometry(), Preferences::ScreenArea(), WindowFrame(m),
-                                                             SmallFrame(), view);
-    if (plan.kind == HelpPlacement::Kind::Small) PlaceSmall(m, plan);
+    PlaceSmall(m, HelpPlacement::PlanSmall(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view));
 }
 
 // The small window placed anew for the frame the window manager gives it:
@@ -266,9 +263,12 @@ public:
         QMargins frame; // a maximised window's may have no borders
     } takenFrom;
     // The frame the window manager gives the window when it is not
-    // maximised (a maximised window has no borders): the one a window help
-    // takes out of the maximised state is placed with.
+    // maximised (a maximised window may have no borders): the one the pane
+    // is placed with after the learner's restore.
     QMargins frame;
+    // The small window stands in for the pane over a window the learner
+    // maximised: the learner's restore brings the pane back (Restored).
+    bool overMaximised = false;
 
     // The looks run only while something waits: a request's answer, a
     // cause, the learner's change standing still, a mouse button held, the
@@ -285,6 +285,18 @@ public:
     // The main window moved, was resized or changed its state: taken in
     // once the event is done with, several coming together taken in once.
     void Stirred() { stirred_.Request(); }
+
+    // The learner restored the maximised window the small window stood
+    // over: closing help no longer maximises it, and the pane comes back
+    // for the window the restore gave once it stands still (Look).
+    void Restored(const QRect& now)
+    {
+        Learners().state = {};
+        cause = true;
+        seen = now;
+        stillLooks = 0;
+        Watch();
+    }
 
     // Looks a few times a second while something waits: a window manager
     // may answer by leaving the window where it stands, which no event
@@ -346,6 +358,11 @@ protected:
         if (!m) return false;
         if (DockedShown()) State()->Stirred();
         if (t == QEvent::Resize && SmallHintsShown()) KeepMainButtonsVisibleSoon(m);
+        // Restored: its state changed, or a move or resize took the state
+        // away without a word (one the program asked for of a maximised
+        // window).
+        if (SmallHintsShown() && State()->overMaximised && !State()->cause && !Maximised(m))
+            State()->Restored(StandsAt(m));
         return false;
     }
 
@@ -354,11 +371,11 @@ private:
 };
 
 // Opens the help window a plan gives: the small window, or the pane with
-// the main window asked to stand where the plan puts it (`unmaximised`: a
-// window help has just taken out of the maximised state, whose answer comes
-// from where it stood maximised). The pane keeps its page.
-void Open(WndMain* m, const HelpPlacement::Plan& plan, bool unmaximised = false)
+// the main window asked to stand where the plan puts it. The pane keeps its
+// page.
+void Open(WndMain* m, const HelpPlacement::Plan& plan)
 {
+    State()->overMaximised = false;
     if (!m->findChild<MainWatch*>(QStringLiteral("HelpMainWatch"), Qt::FindDirectChildrenOnly)) new MainWatch(m);
     if (plan.kind == HelpPlacement::Kind::Small) {
         WndHintsSmall* small = wndHintsSmall();
@@ -383,7 +400,7 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, bool unmaximised = false)
     d->watching = true;
     d->seen = StandsAt(m);
     // Nothing to ask of a window that stands where the plan puts it.
-    d->request = d->seen == plan.main && !unmaximised ? QRect() : plan.main;
+    d->request = d->seen == plan.main ? QRect() : plan.main;
     d->movedSinceRequest = false;
     d->stillLooks = 0;
     d->cause = false;
@@ -392,7 +409,7 @@ void Open(WndMain* m, const HelpPlacement::Plan& plan, bool unmaximised = false)
     // Where no window manager stands between, the window is there already:
     // that is the answer. (A window manager's answer comes later, and is
     // taken once seen standing; see Account.)
-    if (!unmaximised && StandsAt(m) == plan.main) {
+    if (StandsAt(m) == plan.main) {
         d->request = QRect();
         d->seen = plan.main;
     }
@@ -425,44 +442,37 @@ HelpPlacement::Plan PlanFor(WndMain* m, const QRect& main, const QMargins& frame
     return HelpPlacement::PlanHelp(QRect(g.left, g.top, g.width, g.height), area, frame, SmallFrame(), page);
 }
 
-// The window a learner who maximised it is given while the pane is open
-// (made smaller for the pane): the work area, frame and all, as a window
-// of its own takes it (no narrower than the smallest window, whose side
-// borders may then run past the edges).
-QRect WholeArea(const QMargins& frame)
-{
-    const QRect area = Preferences::ScreenArea();
-    const WindowFit::Geometry g = WindowFit::ClampToScreen({area.left(), area.top(), area.width(), area.height()}, area,
-                                                           frame);
-    return QRect(g.left, g.top, g.width, g.height);
-}
-
-// Help placed as the Help button places it, for the learner's window (the
-// whole work area where the learner maximised it); `again` for a cause
-// while help is open (a maximise, a change of the screen), the learner's
-// window brought onto the screen first. The small window, on a
-// screen too short for the pane, covers the page where it is: a maximised
-// window stays so; any other is taken out of the maximised state for the
-// pane, to be maximised again when help closes.
+// Help placed as the Help button places it, for the learner's window;
+// `again` for a cause while help is open (a maximise, the learner's restore,
+// a change of the screen), the learner's window brought onto the screen
+// first. A maximised window stays so, the small window over its page clear
+// of its main buttons and the learner's work, so that the window manager's
+// restore undoes the learner's maximise; closing help leaves it maximised.
+// The small window on a screen too short for the pane covers the page of
+// the learner's window.
 void Place(WndMain* m, bool again)
 {
-    const QRect learners = again ? LearnersOnTheScreen() : LearnersGeometry();
-    const HelpPlacement::Plan over = PlanFor(m, Maximised(m) ? m->geometry() : learners, WindowFrame(m));
+    Docked* d = State();
+    if (Maximised(m)) {
+        Learners().state = m->windowState() & kMaximisedStates;
+        Open(m, HelpPlacement::PlanSmall(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(),
+                                         HelpPageView::Of(*m)));
+        d->overMaximised = true;
+        return;
+    }
+    // Not maximised now: closing help has nothing to maximise again. Just
+    // restored, placed with the frame it has when not maximised, where known
+    // (the window manager's report of the new frame may come later).
+    Learners().state = {};
+    const QMargins frame = d->overMaximised && !d->frame.isNull() ? d->frame : WindowFrame(m);
+    const HelpPlacement::Plan over = PlanFor(m, again ? LearnersOnTheScreen() : LearnersGeometry(), frame);
     if (over.kind == HelpPlacement::Kind::Small) {
         // The learner's own window under it, where the pane had another.
-        if (again && !Maximised(m) && m->geometry() != over.main) SetMainGeometry(over.main);
+        if (again && m->geometry() != over.main) SetMainGeometry(over.main);
         Open(m, over);
         return;
     }
-    const bool unmaximised = Maximised(m);
-    if (unmaximised) {
-        Learners().state = m->windowState() & kMaximisedStates;
-        m->setWindowState(m->windowState() & ~kMaximisedStates);
-    }
-    // Placed with the frame it has when not maximised, where known.
-    const QMargins known = State()->frame;
-    const QMargins frame = unmaximised && !known.isNull() ? known : WindowFrame(m);
-    Open(m, PlanFor(m, Learners().state ? WholeArea(frame) : LearnersOnTheScreen(), frame), unmaximised);
+    Open(m, PlanFor(m, LearnersOnTheScreen(), frame));
 }
 
 // Help placed again for a cause while it is open, on the current page.
@@ -631,8 +641,20 @@ void Look()
     Docked* d = State();
     WndMain* m = wndMain();
     if (SmallHintsShown()) {
-        // A change of the screen that came with a mouse button held.
+        // A change of the screen that came with a mouse button held, or the
+        // learner's restore of the maximised window.
         if (!d->cause || MouseButtonHeld()) return;
+        if (d->overMaximised) {
+            // Once the window manager's restore has ended: the window stood
+            // still two looks.
+            const QRect now = StandsAt(m);
+            if (now != d->seen) {
+                d->seen = now;
+                d->stillLooks = 0;
+                return;
+            }
+            if (++d->stillLooks < Docked::kAnsweredLooks) return;
+        }
         d->cause = false;
         d->Stop();
         PlaceAgain(m);

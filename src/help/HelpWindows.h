@@ -6,19 +6,20 @@
 // The placement in one sitting: help decides only from where the windows
 // stand on the screen as the window system reports it (StandsAt). It asks
 // for the main window's place once for each cause (the Help button, a
-// maximise, a change of the screen), and for a cause that comes while help
-// is open never while a mouse button is held, and waits for the window
-// manager's answer; whatever the window does after the answer is the
-// learner's, kept while help is open and given back when it closes
-// (help/LearnersWindow). The pane follows the main window's frame wherever
-// it stands. Help looks at the window system ten times a second only while
-// an answer or a cause waits, a change it took in as the learner's has not
-// yet stood still, the window system has the window elsewhere than the
-// toolkit does (until it stands still), or a mouse button is held;
-// otherwise it follows the main window's own events (the widget's, and its
-// platform window's for each move or resize the window system reports),
-// asking the window system once for the events that come together where
-// the window stands and whether a mouse button is held.
+// maximise and the learner's restore of it, a change of the screen), and for
+// a cause that comes while help is open never while a mouse button is held,
+// and waits for the window manager's answer (a maximised window is left
+// maximised, the small window over it); whatever the window does after the
+// answer is the learner's, kept while help is open and given back when it
+// closes (help/LearnersWindow). The pane follows the main window's frame
+// wherever it stands. Help looks at the window system ten times a second
+// only while an answer or a cause waits, a change it took in as the
+// learner's has not yet stood still, the window system has the window
+// elsewhere than the toolkit does (until it stands still), or a mouse button
+// is held; otherwise it follows the main window's own events (the widget's,
+// and its platform window's for each move or resize the window system
+// reports), asking the window system once for the events that come together
+// where the window stands and whether a mouse button is held.
 
 #include <QRect>
 
@@ -39,9 +40,9 @@ void Install();
 // narrow for that too, a pane of 130 under a window made shorter than 578,
 // whose page scrolls; and only on a screen too short even for that (under
 // about 420 pixels) the small window over the page. Either shows the
-// current screen's page. A maximised window is made a window of its own
-// first, filling the work area less the pane, and maximised again when help
-// closes.
+// current screen's page. A maximised window stays so, with the small window
+// over its page; the learner's restore brings the pane back for the window
+// the restore gives, and closing help leaves a maximised window maximised.
 void OpenHelp();
 
 // A change of the screen's size or its work area (a resolution change, a
@@ -60,8 +61,8 @@ bool ScreenChanged();
 // request; any later move or resize is the learner's (but for one with no
 // mouse button held while a change of the screen waits, and a window
 // manager's maximise whose size came before its state), kept, and becomes
-// the window closing help gives back, and a maximise has closing maximise
-// it again. A move the X server shows before the window's own event for
+// the window closing help gives back; a maximise leaves it maximised when
+// help closes, unless the learner restores it first. A move the X server shows before the window's own event for
 // it, with nothing asked and no button held, waits for that event (a
 // window manager's move for a new screen may come ahead of the change).
 // Run on each move, resize or state change of the main window, at each

@@ -5,6 +5,8 @@
 #include "../support/DrawnTexts.h"
 #include "HelpFixture.h"
 #include "help/HelpModel.h"
+#include "help/HelpPageView.h"
+#include "help/HelpPlacement.h"
 #include "generate/VerbTestData.h"
 #include "ui/pages/verbtests/QuestionPage.h"
 #include "ui/shell/Graphics.h"
@@ -646,6 +648,74 @@ private slots:
                  closed);
         HelpFixture::ClickButton(docked->bnClose);
         QCOMPARE(w->geometry(), closed);
+    }
+
+    // A maximise with help open, or help opened on a maximised window: the
+    // window stays maximised, the small window over its page clear of its
+    // main buttons, so the learner's restore is the window manager's own;
+    // restored, the window is the one from before the maximise and the pane
+    // is back under it. Closing help on a maximised window leaves it so.
+    void aMaximiseWithHelpOpenCanBeUndone_data()
+    {
+        QTest::addColumn<bool>("helpFirst");
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("maximised with the pane open, restored") << true << true;
+        QTest::newRow("maximised with the pane open, help closed") << true << false;
+        QTest::newRow("help opened on a maximised window, restored") << false << true;
+    }
+
+    void aMaximiseWithHelpOpenCanBeUndone()
+    {
+        QFETCH(bool, helpFirst);
+        QFETCH(bool, restore);
+        const QRect learners(183, 45, 1000, 678);
+        WndMain* w = f.start(QRect(0, 0, 1366, 768), learners.left(), learners.top(), learners.width(),
+                             learners.height());
+        QVERIFY(w);
+        if (helpFirst) {
+            f.pressHelp();
+            QVERIFY(wndHints()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        }
+        // Where the window stands before the maximise: help's window for the
+        // pane, or the learner's own.
+        const QRect before = w->geometry();
+        w->showMaximized();
+        HelpFixture::Settle();
+        if (!helpFirst) f.pressHelp();
+        // Help has answered the maximise: the learner's maximise stands, for
+        // the window manager's restore to undo.
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        QVERIFY(w->isMaximized());
+        QVERIFY(SmallHintsShown());
+        QVERIFY(!wndHints()->isVisible());
+        const HelpPlacement::PageView page = HelpPageView::Of(*w);
+        const QRect small = wndHintsSmall()->geometry();
+        QVERIFY(!HelpPlacement::CoversAMainButton(small, QMargins(), page));
+        QVERIFY(!HelpPlacement::CoversTheWork(small, QMargins(), page));
+        QVERIFY(w->geometry().contains(small));
+        f.saveWithPane(QStringLiteral("help-maximised-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').replace(',', '-'));
+        if (!restore) {
+            HelpFixture::ClickButton(wndHintsSmall()->bnClose);
+            QVERIFY(!SmallHintsShown());
+            QVERIFY(w->isMaximized());
+            w->showNormal();
+            QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), learners, TestTime::Ms(20000));
+            return;
+        }
+        w->showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), TestTime::Ms(20000));
+        QVERIFY(!SmallHintsShown());
+        QVERIFY(!w->isMaximized());
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        // The pane under the window, as the Help button places it: the
+        // window made 585 high and moved up for a pane of 150.
+        QCOMPARE(w->geometry(), QRect(183, 22, 1000, 585));
+        if (helpFirst) QCOMPARE(w->geometry(), before);
+        QVERIFY(!wndHints()->geometry().intersects(w->geometry()));
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QVERIFY(!w->isMaximized());
+        QCOMPARE(w->geometry(), learners);
     }
 
     // The looks that wait for the window manager's answers: running only
