@@ -1164,7 +1164,9 @@ private slots:
     }
 
     // Maximised by the window manager with help open (its title bar's
-    // button): the window stays maximised, and the window manager's restore
+    // button; IceWM gives the size first, where the window stands, and
+    // takes any place the window asks for meanwhile as its unmaximise): the
+    // window stays maximised, and the window manager's restore
     // gives back the window from before the maximise, the pane under it.
     // Maximised again, then, help closed, restored by it: the maximised
     // window was never the learner's, and the restore gives back the window
@@ -1173,10 +1175,6 @@ private slots:
     {
         if (!managed) QSKIP("a window manager maximises");
         if (screen != QSize(1366, 768)) QSKIP("the laptop screen shows it");
-        // IceWM gives the maximised size first, where the window stands:
-        // the window's own keeping on the screen asks for a place, and IceWM
-        // takes that as the window's unmaximise.
-        if (manager == QLatin1String("icewm")) QSKIP("IceWM's maximise from a pager is undone by the first resize");
         QVERIFY(start(250, 60, 1050, 620));
         QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
         QVERIFY(StandStill());

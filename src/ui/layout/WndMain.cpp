@@ -146,8 +146,10 @@ void WndMain::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     // Sizes set while the window is being built and opened are its own.
-    if (opened_)
-        Event_Resized();
+    if (!opened_) return;
+    resizedByWindowSystem_ = e->spontaneous();
+    Event_Resized();
+    resizedByWindowSystem_ = false;
 }
 
 void WndMain::changeEvent(QEvent* e)

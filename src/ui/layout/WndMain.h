@@ -29,6 +29,7 @@
 #include "ui/layout/ControlArray.h"
 #include "ui/layout/Controls.h"
 #include "ui/layout/TextBoxNumbers.h"
+#include "ui/shell/OnceSoon.h"
 #include "ui/shell/Screen.h"
 #include "ui/shell/WorkStage.h"
 
@@ -444,6 +445,13 @@ private:
     std::map<QString, QButtonGroup*> radioGroups_;
     bool opened_ = false;
     Pass pass_ = Pass::All;
+    // The size being taken in came from the window system (a window
+    // manager's resize), not from the program: Event_Resized keeps it on the
+    // screen once the events that came with it are in (KeepOnScreenSoon).
+    bool resizedByWindowSystem_ = false;
+    // The window as it stands kept on the screen, unless maximised by then.
+    void KeepOnScreenNow();
+    OnceSoon keepOnScreen_{this, [this] { KeepOnScreenNow(); }};
 };
 
 // The one main window, created on first use.

@@ -31,6 +31,17 @@ void WndMain::CheckResize()
     if (geometry() != r) setGeometry(r);
 }
 
+void WndMain::KeepOnScreenNow()
+{
+    if (Maximised(this)) return;
+    const QRect now = geometry();
+    Preferences::FormHeight = now.height();
+    Preferences::FormWidth = now.width();
+    Preferences::FormTop = now.top();
+    Preferences::FormLeft = now.left();
+    CheckResize();
+}
+
 void WndMain::Event_Resized()
 {
     ResizeTop();
@@ -40,8 +51,13 @@ void WndMain::Event_Resized()
     Preferences::FormTop = now.top();
     Preferences::FormLeft = now.left();
     // A maximised or full-screen window is the window manager's to place:
-    // clamping it would fight the manager with resize after resize.
-    if (!Maximised(this)) CheckResize();
+    // clamping it would fight the manager with resize after resize. A size
+    // the window manager gave is kept on the screen only once the events
+    // that came with it are in: a maximise may give the size before the
+    // state, where the window stands (IceWM), and asking for a place then
+    // would be taken as the window's unmaximise.
+    if (resizedByWindowSystem_) keepOnScreen_.Request();
+    else if (!Maximised(this)) CheckResize();
 
     // The size buttons show the learner's size, not one help made for a while.
     const QRect chosen = LearnerSize::Window(*this);
