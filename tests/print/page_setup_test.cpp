@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 QStringList& Warnings()
@@ -41,6 +43,25 @@ void Record(QtMsgType type, const QMessageLogContext& context, const QString& te
     if (type != QtDebugMsg && type != QtInfoMsg && !platformNotice) Warnings() << text;
     if (previousHandler) previousHandler(type, context, text);
 }
+
+// The print dialog of a job of three pages, shown, its printer writing a
+// PDF file into a folder of its own.
+class ShownPrintDialog {
+public:
+    ShownPrintDialog()
+    {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(out_.filePath(QStringLiteral("page.pdf")));
+        dialog_ = std::make_unique<PagedPrintDialog>(printer_, [](const QPrinter&) { return 3; });
+        dialog_->show();
+    }
+    PagedPrintDialog& Dialog() { return *dialog_; }
+
+private:
+    QTemporaryDir out_;
+    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<PagedPrintDialog> dialog_;
+};
 
 } // namespace
 
@@ -77,12 +98,8 @@ private slots:
 
     void propertiesOpensWithoutAWarning()
     {
-        QTemporaryDir out;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out.filePath(QStringLiteral("page.pdf")));
-        PagedPrintDialog dialog(printer, [](const QPrinter&) { return 3; });
-        dialog.show();
+        ShownPrintDialog shown;
+        PagedPrintDialog& dialog = shown.Dialog();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
         QVERIFY(properties);
@@ -143,12 +160,8 @@ private slots:
     {
         QFETCH(QRect, area);
         Preferences::SetScreenAreaSource([area] { return area; });
-        QTemporaryDir out;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out.filePath(QStringLiteral("page.pdf")));
-        PagedPrintDialog dialog(printer, [](const QPrinter&) { return 3; });
-        dialog.show();
+        ShownPrintDialog shown;
+        PagedPrintDialog& dialog = shown.Dialog();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // Within the area: the window where it stands on the screen no
         // larger than the area and starting within it (the offscreen

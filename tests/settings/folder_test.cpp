@@ -2,6 +2,7 @@
 // on it held by another (a copy that hangs in its save) and a folder that
 // cannot be made.
 #include "FileBytes.h"
+#include "StartOnHome.h"
 #include "StartValues.h"
 #include "settings/FileOps.h"
 #include "settings/dialogs/Messages.h"
@@ -44,6 +45,28 @@ private:
     bool held_ = false;
 };
 
+// A first run's settings file, saved in a home folder of its own: the
+// file, its folder and the bytes it holds.
+struct SavedFirstRun {
+    QTemporaryDir home;
+    QString path;
+    QString folder;
+    QByteArray before;
+};
+
+// Call through ASSERT_NO_FATAL_FAILURE: a set-up that failed ends the test.
+void SaveFirstRun(SavedFirstRun& run)
+{
+    ASSERT_TRUE(run.home.isValid());
+    StartOnHome(run.home.path());
+    ReadPreferences();
+    ProgramOK = true;
+    ASSERT_TRUE(WritePreferences());
+    run.path = PreferencesFilePath();
+    run.folder = QFileInfo(run.path).absolutePath();
+    run.before = readAll(run.path);
+}
+
 } // namespace
 
 // While another holds the folder's lock, a save names nothing there: the
@@ -53,33 +76,24 @@ private:
 // named under the same lock, so none is offered at close.
 TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ResetToStartValues();
-    SetHomeFolder(home.path());
-    SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
-    ReadPreferences();
-    ProgramOK = true;
-    ASSERT_TRUE(WritePreferences());
-    const QString path = PreferencesFilePath();
-    const QString folder = QFileInfo(path).absolutePath();
-    const QByteArray before = readAll(path);
+    SavedFirstRun run;
+    ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
 
     nSearchWords = 22;
     {
-        const HeldLock other(folder);
+        const HeldLock other(run.folder);
         ASSERT_TRUE(other.Held());
         Failure failure;
         EXPECT_FALSE(WritePreferences(&failure));
         EXPECT_EQ(failure.error, EWOULDBLOCK);
         EXPECT_EQ(failure.reason, FileOps::FolderBusy().reason);
-        EXPECT_EQ(readAll(path), before) << "not renamed without the lock";
+        EXPECT_EQ(readAll(run.path), run.before) << "not renamed without the lock";
         EXPECT_FALSE(WriteRefused()) << "no refusal: a save later may work";
 
         Failure newFailure;
         EXPECT_TRUE(KeepInNewFile(&newFailure).isEmpty());
         EXPECT_EQ(newFailure.error, EWOULDBLOCK);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+        EXPECT_EQ(QDir(run.folder).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("com.spanish.quorel.preferences")})
             << "nothing named beside the file";
 
@@ -100,7 +114,7 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
     }
     ASSERT_TRUE(WritePreferences());
     auto onDisk = std::make_unique<SavedSettings>();
-    ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+    ASSERT_EQ(Decode(readAll(run.path), *onDisk), DecodeStatus::Ok);
     EXPECT_EQ(onDisk->nSearchWords, 22);
     ResetToStartValues();
 }
@@ -115,20 +129,11 @@ TEST(SettingsFolder, TheSessionsEndWaitsForALockHeldAMoment)
 {
     for (const bool releasedSoon : {true, false}) {
         SCOPED_TRACE(releasedSoon ? "released after the first try" : "held all along");
-        QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        ResetToStartValues();
-        SetHomeFolder(home.path());
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
-        ReadPreferences();
-        ProgramOK = true;
-        ASSERT_TRUE(WritePreferences());
-        const QString path = PreferencesFilePath();
-        const QString folder = QFileInfo(path).absolutePath();
-        const QByteArray before = readAll(path);
+        SavedFirstRun run;
+        ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
 
         nSearchWords = 23;
-        auto other = std::make_unique<HeldLock>(folder);
+        auto other = std::make_unique<HeldLock>(run.folder);
         ASSERT_TRUE(other->Held());
         // The other copy's save ends once this run has found the lock held.
         int tries = 0;
@@ -142,13 +147,13 @@ TEST(SettingsFolder, TheSessionsEndWaitsForALockHeldAMoment)
 
         EXPECT_GE(tries, 2) << "tried again after the lock was found held";
         auto onDisk = std::make_unique<SavedSettings>();
-        ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+        ASSERT_EQ(Decode(readAll(run.path), *onDisk), DecodeStatus::Ok);
         if (releasedSoon) {
             EXPECT_EQ(onDisk->nSearchWords, 23) << "the change is in the settings file";
         } else {
-            EXPECT_EQ(readAll(path), before) << "not renamed without the lock";
+            EXPECT_EQ(readAll(run.path), run.before) << "not renamed without the lock";
         }
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+        EXPECT_EQ(QDir(run.folder).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("com.spanish.quorel.preferences")})
             << "no .new and nothing else beside the file";
         ResetToStartValues();

@@ -3,6 +3,7 @@
 // what that run changed, box by box, never the first-run values it started
 // from, whatever the settings file's date; one ".new" at a time.
 #include "FileBytes.h"
+#include "StartOnHome.h"
 #include "StartValues.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +58,7 @@ protected:
     // settings read, the read's message taken, saving allowed.
     void start(bool unreadable = false, const QString& folder = QString())
     {
-        ResetToStartValues();
-        SetHomeFolder(folder.isEmpty() ? home.path() : folder);
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        StartOnHome(folder.isEmpty() ? home.path() : folder);
         if (unreadable)
             SetFileFailureHook([](FileStep step) {
                 return step == FileStep::OpenForReading ? QStringLiteral("Permission denied") : QString();
@@ -68,6 +67,15 @@ protected:
         SetFileFailureHook({});
         QString message, explanation;
         told = TakeReadNotice(message, explanation) ? explanation : QString();
+        ProgramOK = true;
+    }
+
+    // A first run on `folder`, where no settings file is yet: first-run
+    // values, saving allowed.
+    static void firstRun(const QString& folder)
+    {
+        StartOnHome(folder);
+        Init();
         ProgramOK = true;
     }
 
@@ -132,19 +140,13 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir caseHome;
-        ResetToStartValues();
-        SetHomeFolder(caseHome.path());
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
-        Init();
-        ProgramOK = true;
+        firstRun(caseHome.path());
         learnersFile();
         const QString newFile = PreferencesFilePath() + QStringLiteral(".new");
         setTime(PreferencesFilePath(), 3600); // saved before that run
 
         // The run kept in the .new.
-        ResetToStartValues();
-        SetHomeFolder(caseHome.path());
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        StartOnHome(caseHome.path());
         SetFileFailureHook([&c](FileStep step) {
             return c.kept != Kept::FromTheFile && step == FileStep::OpenForReading ? QStringLiteral("Permission denied")
                                                                                    : QString();
@@ -199,9 +201,7 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
         expectedTenses[5] = true;
         if (c.laterSave) expectedTenses[3] = true;
 
-        ResetToStartValues();
-        SetHomeFolder(caseHome.path());
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        StartOnHome(caseHome.path());
         ReadPreferences();
         ASSERT_TRUE(TakeReadNotice(message, explanation));
         EXPECT_TRUE(explanation.startsWith(QStringLiteral("What you changed in your settings then and the custom list "
@@ -298,11 +298,7 @@ TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir caseHome;
-        ResetToStartValues();
-        SetHomeFolder(caseHome.path());
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
-        Init();
-        ProgramOK = true;
+        firstRun(caseHome.path());
         // The learner practises the minor tenses.
         TenseGroups = minorTenses;
         for (int t = 3; t <= 7; ++t) Tenses[std::size_t(t)] = true;
@@ -317,9 +313,7 @@ TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
         }
 
         // The run that could not read it.
-        ResetToStartValues();
-        SetHomeFolder(caseHome.path());
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        StartOnHome(caseHome.path());
         bool unreadable = c.unread == Unread::Unreadable;
         SetFileFailureHook([&unreadable](FileStep step) {
             return unreadable && step == FileStep::OpenForReading ? Failure::OfError(EACCES) : Failure();
@@ -353,9 +347,7 @@ TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
         }
         SetFileFailureHook({});
         // The next start: what it saved, or what its ".new" brings back.
-        ResetToStartValues();
-        SetHomeFolder(caseHome.path());
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        StartOnHome(caseHome.path());
         ReadPreferences();
         TakeReadNotice(message, explanation);
 
@@ -397,9 +389,7 @@ TEST_F(NewFile, ANewFileTakesTheSettingsFilesPermissions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir caseHome;
-        ResetToStartValues();
-        SetHomeFolder(caseHome.path());
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
+        StartOnHome(caseHome.path());
         const QString file = PreferencesFilePath();
         ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
         const mode_t oldMask = ::umask(c.umask);
@@ -516,11 +506,7 @@ TEST_F(NewFile, AnEarlierRunsChangesStayChangesInARunThatCouldNotReadTheFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir caseHome;
-        ResetToStartValues();
-        SetHomeFolder(caseHome.path());
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
-        Init();
-        ProgramOK = true;
+        firstRun(caseHome.path());
         // The learner's file: "él" unticked, answers checked at once, one
         // tense (not the one a first run ticks), fewer free-format words.
         Pronouns[2] = false;
@@ -614,11 +600,7 @@ TEST_F(NewFile, TwoCopiesThatJoinedOneNewFileLoseNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir caseHome;
-        ResetToStartValues();
-        SetHomeFolder(caseHome.path());
-        SetScreenAreaSource([] { return QRect(0, 22, 1000, 700); });
-        Init();
-        ProgramOK = true;
+        firstRun(caseHome.path());
         learnersFile();
         const QString file = PreferencesFilePath();
         const QString newFile = file + QStringLiteral(".new");

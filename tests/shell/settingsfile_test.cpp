@@ -46,6 +46,17 @@ class SettingsFileTest : public QObject {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // A backup copied back over the settings file; false where the file
+    // cannot be opened for writing.
+    static bool putBack(const QByteArray& backup)
+    {
+        QFile file(Preferences::PreferencesFilePath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        file.write(backup);
+        file.close();
+        return true;
+    }
+
 private slots:
     void init() { f.setUp(); }
     void cleanup()
@@ -288,8 +299,7 @@ private slots:
     // message says so.
     void afterASaveTheWindowShowsWhatTheFileHolds()
     {
-        writeTwoLists();
-        const QByteArray backup = readAll();
+        const QByteArray backup = writeTwoLists();
         WndMain* w = ShellFixture::Start();
         QVERIFY(w);
         QCoreApplication::processEvents();
@@ -304,10 +314,7 @@ private slots:
         QVERIFY(onDisk->VerbTypes[4]);
 
         // The backup copied back, then "tú" unticked.
-        QFile file(Preferences::PreferencesFilePath());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(backup);
-        file.close();
+        QVERIFY(putBack(backup));
         click(w->vt0cbPronoun(1));
         QVERIFY(!Preferences::Pronouns[1]);
         SettingsSaving::SaveNow(*w);
@@ -331,8 +338,7 @@ private slots:
     // says the window shows the file's settings, it does.
     void aCloseShowsWhatTheFileHoldsBeforeSayingSo()
     {
-        writeTwoLists();
-        const QByteArray backup = readAll();
+        const QByteArray backup = writeTwoLists();
         WndMain* w = ShellFixture::Start();
         QVERIFY(w);
         QCoreApplication::processEvents();
@@ -341,10 +347,7 @@ private slots:
         SettingsSaving::SaveNow(*w);
         QVERIFY(!w->vt0cbPronoun(1)->Value());
 
-        QFile file(Preferences::PreferencesFilePath());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(backup);
-        file.close();
+        QVERIFY(putBack(backup));
         click(w->vt0cbPronoun(2)); // "él" unticked, then the close
         QString said;
         bool tuShown = false;

@@ -430,6 +430,44 @@ TEST(LayoutRow, ANarrowWindowLeavesTheCaptionNoNegativeWidth)
     }
 }
 
+namespace {
+// The small window over a page that scrolls.
+struct ScrolledCase {
+    const char* what;
+    int scroll;                 // where the page stands when help opens
+    std::vector<QRect> keep;    // at scroll 0
+    std::vector<QRect> work;    // at scroll 0
+    std::vector<QRect> context; // at scroll 0
+    int by;                     // how far help scrolls it
+    QRect help;
+};
+
+// The case's page of 518 pixels, shown in `view` and scrolling `range` in
+// all, as it stands when help opens.
+PageView PageAt(const QRect& view, int range, const ScrolledCase& c)
+{
+    PageView page;
+    page.panel = QRect(view.left(), view.top() - c.scroll, view.width(), 518);
+    page.view = view;
+    page.scrollUp = c.scroll;
+    page.scrollDown = range - c.scroll;
+    for (const QRect& k : c.keep) page.keep.push_back(k.translated(0, -c.scroll));
+    for (const QRect& k : c.work) page.work.push_back(k.translated(0, -c.scroll));
+    for (const QRect& k : c.context) page.context.push_back(k.translated(0, -c.scroll));
+    return page;
+}
+
+// The page's buttons, work and context as they stand once help has
+// scrolled it `by`.
+PageView ScrolledBy(PageView page, int by)
+{
+    for (QRect& k : page.keep) k.translate(0, -by);
+    for (QRect& k : page.work) k.translate(0, -by);
+    for (QRect& k : page.context) k.translate(0, -by);
+    return page;
+}
+} // namespace
+
 // The small window on a test page and a puzzle page at 800 x 400 under a
 // window manager (title bar 20, bottom edge 5): the page shows from below
 // the top bar (y 80) down to the window's foot (y 394), 315 of its 518
@@ -447,35 +485,20 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
     const QRect title(22, 110, 480, 68); // at scroll 0
     const auto answerRow = [](int person) { return QRect(22, 178 + 34 * person, 480, 34); };
     const std::vector<QRect> keep = {QRect(269, 505, 215, 24), QRect(540, 548, 207, 24)};
-    struct Small {
-        const char* what;
-        int scroll;                 // where the page stands when help opens
-        std::vector<QRect> work;    // at scroll 0
-        std::vector<QRect> context; // at scroll 0
-        int by;                     // how far help scrolls it
-        QRect help;
+    const ScrolledCase cases[] = {
+        {"the first person: below its row", 0, keep, {answerRow(0)}, {title}, 0, QRect(5, 232, 790, 163)},
+        {"the second: below its row, shorter", 0, keep, {answerRow(1)}, {title}, 0, QRect(5, 266, 790, 129)},
+        {"the fourth: between the question and its row, at its shortest", 0, keep, {answerRow(3)}, {title}, 0, QRect(5, 198, 790, 77)},
+        {"the last: between the question and its row", 0, keep, {answerRow(5)}, {title}, 0, QRect(5, 198, 790, 145)},
+        {"scrolled to the end: back up until the question shows", kRange, keep, {answerRow(5)}, {title}, -173, QRect(5, 168, 790, 145)},
+        {"scrolled part way: back up until the question shows", 150, keep, {answerRow(2)}, {title}, -120, QRect(5, 270, 790, 125)},
+        {"a crossword's word in the grid's top row: below it", 0, keep, {QRect(300, 100, 200, 31)}, {}, 0, QRect(5, 151, 790, 200)},
+        {"a word near the foot: above it", 0, keep, {QRect(300, 340, 200, 31)}, {}, 0, QRect(5, 100, 790, 200)},
+        {"a down word scrolled half out: scrolled into view, the window below it", 100, keep, {QRect(400, 130, 31, 186)}, {}, -50, QRect(5, 286, 790, 109)},
     };
-    const Small cases[] = {
-        {"the first person: below its row", 0, {answerRow(0)}, {title}, 0, QRect(5, 232, 790, 163)},
-        {"the second: below its row, shorter", 0, {answerRow(1)}, {title}, 0, QRect(5, 266, 790, 129)},
-        {"the fourth: between the question and its row, at its shortest", 0, {answerRow(3)}, {title}, 0, QRect(5, 198, 790, 77)},
-        {"the last: between the question and its row", 0, {answerRow(5)}, {title}, 0, QRect(5, 198, 790, 145)},
-        {"scrolled to the end: back up until the question shows", kRange, {answerRow(5)}, {title}, -173, QRect(5, 168, 790, 145)},
-        {"scrolled part way: back up until the question shows", 150, {answerRow(2)}, {title}, -120, QRect(5, 270, 790, 125)},
-        {"a crossword's word in the grid's top row: below it", 0, {QRect(300, 100, 200, 31)}, {}, 0, QRect(5, 151, 790, 200)},
-        {"a word near the foot: above it", 0, {QRect(300, 340, 200, 31)}, {}, 0, QRect(5, 100, 790, 200)},
-        {"a down word scrolled half out: scrolled into view, the window below it", 100, {QRect(400, 130, 31, 186)}, {}, -50, QRect(5, 286, 790, 109)},
-    };
-    for (const Small& c : cases) {
+    for (const ScrolledCase& c : cases) {
         SCOPED_TRACE(c.what);
-        PageView page;
-        page.panel = QRect(0, 80 - c.scroll, 786, 518);
-        page.view = view;
-        page.scrollUp = c.scroll;
-        page.scrollDown = kRange - c.scroll;
-        for (const QRect& k : keep) page.keep.push_back(k.translated(0, -c.scroll));
-        for (const QRect& k : c.work) page.work.push_back(k.translated(0, -c.scroll));
-        for (const QRect& k : c.context) page.context.push_back(k.translated(0, -c.scroll));
+        const PageView page = PageAt(view, kRange, c);
         const Plan p = PlanHelp(main, area, frame, frame, page);
         EXPECT_EQ(p.kind, Kind::Small);
         EXPECT_EQ(p.main, main);
@@ -483,10 +506,7 @@ TEST(PlanHelp, TheSmallWindowLeavesTheWorkVisible)
         EXPECT_EQ(p.help, c.help);
         // As the page then stands: nothing of the work or the buttons under
         // it, the work in view, the window on the screen below the top bar.
-        PageView after = page;
-        for (QRect& k : after.keep) k.translate(0, -p.scroll);
-        for (QRect& k : after.work) k.translate(0, -p.scroll);
-        for (QRect& k : after.context) k.translate(0, -p.scroll);
+        const PageView after = ScrolledBy(page, p.scroll);
         EXPECT_FALSE(CoversAMainButton(p.help, frame, after));
         EXPECT_FALSE(CoversTheWork(p.help, frame, after));
         for (const QRect& k : after.work) EXPECT_TRUE(view.contains(k)) << k.y();
@@ -521,37 +541,21 @@ TEST(PlanHelp, TheSmallWindowBringsTheMainButtonsIntoView)
     const QMargins frame(1, 20, 1, 5);
     const QRect view(0, 80, 786, 315);
     constexpr int kRange = 203;
-    struct Buttons {
-        const char* what;
-        int scroll;              // where the page stands when help opens
-        std::vector<QRect> keep; // at scroll 0
-        std::vector<QRect> work; // at scroll 0
-        int by;                  // how far help scrolls it
-        QRect help;
+    const ScrolledCase cases[] = {
+        {"the setup page: \"Start the test\" at its foot, scrolled to just above the view's foot", 0, {QRect(517, 505, 160, 24)}, {}, {}, 134, QRect(5, 100, 790, 200)},
+        {"scrolled to the end: it stays, the window above it", kRange, {QRect(517, 505, 160, 24)}, {}, {}, 0, QRect(5, 100, 790, 197)},
+        {"scrolled past it: back as little as brings it down, the window below it", kRange, {QRect(517, 150, 160, 24)}, {}, {}, -133, QRect(5, 124, 790, 200)},
+        {"buttons too far apart for a window between: not scrolled, kept clear of", 0, {QRect(517, 100, 160, 24), QRect(517, 560, 160, 24)}, {}, {}, 0, QRect(5, 144, 790, 200)},
+        {"a word and a button below it: scrolled, the window between them", 0, {QRect(517, 420, 160, 24)}, {QRect(300, 200, 200, 31)}, {}, 49, QRect(5, 202, 790, 164)},
     };
-    const Buttons cases[] = {
-        {"the setup page: \"Start the test\" at its foot, scrolled to just above the view's foot", 0, {QRect(517, 505, 160, 24)}, {}, 134, QRect(5, 100, 790, 200)},
-        {"scrolled to the end: it stays, the window above it", kRange, {QRect(517, 505, 160, 24)}, {}, 0, QRect(5, 100, 790, 197)},
-        {"scrolled past it: back as little as brings it down, the window below it", kRange, {QRect(517, 150, 160, 24)}, {}, -133, QRect(5, 124, 790, 200)},
-        {"buttons too far apart for a window between: not scrolled, kept clear of", 0, {QRect(517, 100, 160, 24), QRect(517, 560, 160, 24)}, {}, 0, QRect(5, 144, 790, 200)},
-        {"a word and a button below it: scrolled, the window between them", 0, {QRect(517, 420, 160, 24)}, {QRect(300, 200, 200, 31)}, 49, QRect(5, 202, 790, 164)},
-    };
-    for (const Buttons& c : cases) {
+    for (const ScrolledCase& c : cases) {
         SCOPED_TRACE(c.what);
-        PageView page;
-        page.panel = QRect(0, 80 - c.scroll, 786, 518);
-        page.view = view;
-        page.scrollUp = c.scroll;
-        page.scrollDown = kRange - c.scroll;
-        for (const QRect& k : c.keep) page.keep.push_back(k.translated(0, -c.scroll));
-        for (const QRect& k : c.work) page.work.push_back(k.translated(0, -c.scroll));
+        const PageView page = PageAt(view, kRange, c);
         const Plan p = PlanHelp(main, area, frame, frame, page);
         EXPECT_EQ(p.kind, Kind::Small);
         EXPECT_EQ(p.scroll, c.by);
         EXPECT_EQ(p.help, c.help);
-        PageView after = page;
-        for (QRect& k : after.keep) k.translate(0, -p.scroll);
-        for (QRect& k : after.work) k.translate(0, -p.scroll);
+        const PageView after = ScrolledBy(page, p.scroll);
         EXPECT_FALSE(CoversAMainButton(p.help, frame, after));
         EXPECT_FALSE(CoversTheWork(p.help, frame, after));
         EXPECT_GE(p.help.height(), 110);
