@@ -455,8 +455,7 @@ void Place(WndMain* m, bool again)
     Docked* d = State();
     if (Maximised(m)) {
         Learners().state = m->windowState() & kMaximisedStates;
-        Open(m, HelpPlacement::PlanSmall(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(),
-                                         HelpPageView::Of(*m)));
+        Open(m, HelpPlacement::PlanSmall(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), HelpPageView::Of(*m)));
         d->overMaximised = true;
         return;
     }
