@@ -1115,8 +1115,7 @@ private slots:
         shot(QStringLiteral("maximised-closed"));
         // Unmaximised: the window the learner had before help, not help's.
         w->showNormal();
-        QVERIFY(StandStill());
-        QCOMPARE(StandsAt(w), before);
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == before, qPrintable(Look(w)), Limit());
 
         click(w->TopBtn(8));
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
