@@ -603,7 +603,7 @@ void AccountFrom(const QRect& now, bool held)
             if (!held && !Maximised(m) && m->geometry() != now) m->setGeometry(now);
         }
     } else if (Maximised(m)) {
-        // Closing now maximises it again; the look places help for it. The
+        // Closing now leaves it maximised; the look places help for it. The
         // maximised window taken in just before its state came was the
         // window manager's maximise, not the learner's.
         if (now == d->taken) {
