@@ -80,7 +80,10 @@ namespace {
 // width and the height in steps, each reported apart, and the toolkit's
 // record of the window holds the last only once every report is in; the
 // answer has ended when no report has come for a moment. Given back after
-// a second where none comes.
+// a second where none comes. A busy window manager's late step may still
+// undo it: the window is given back again once such a step has ended, a
+// few times at most, until it stands where it was given (or the learner
+// takes it: a mouse button held).
 class GiveBackOnUnmaximise : public QObject {
 public:
     GiveBackOnUnmaximise(QWidget* window, const QRect& learners, const QSize& least)
@@ -99,6 +102,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (watched != window_) return false;
+        if (given_ > 0) {
+            // Given back: a report of the window manager's elsewhere is a late
+            // step of its answer, to be undone once it has ended.
+            if (e->spontaneous() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) answered_.start();
+            return false;
+        }
         if (e->type() == QEvent::WindowStateChange) {
             const auto* change = static_cast<QWindowStateChangeEvent*>(e);
             const bool left = (change->oldState() & kMaximisedStates) && !Maximised(window_)
@@ -115,13 +124,21 @@ protected:
 private:
     void giveBack()
     {
-        window_->removeEventFilter(this);
-        if (!Maximised(window_) && !(window_->windowState() & Qt::WindowMinimized)) {
-            SetMainGeometry(learners_);
-            if (window_->minimumSize() != least_) window_->setMinimumSize(least_);
+        const bool away = Maximised(window_) || (window_->windowState() & Qt::WindowMinimized) || MouseButtonHeld();
+        if (away || (given_ > 0 && StandsAt(window_) == learners_) || given_ == kMostGivings) {
+            window_->removeEventFilter(this);
+            late_.stop();
+            answered_.stop();
+            deleteLater();
+            return;
         }
-        deleteLater();
+        SetMainGeometry(learners_);
+        if (window_->minimumSize() != least_) window_->setMinimumSize(least_);
+        ++given_;
+        late_.start(); // looked at once more where no report comes
     }
+    static constexpr int kMostGivings = 3;
+    int given_ = 0;
     QWidget* window_;
     QRect learners_;
     QSize least_;
