@@ -525,6 +525,7 @@ void Install()
 void OpenHelp()
 {
     WndMain* m = wndMain();
+    StopGivingBack();
     if (!Maximised(m) && !WindowFrame(m).isNull()) State()->frame = WindowFrame(m);
     if (!DockedShown() && !SmallHintsShown()) {
         // A maximised window gives back the size it had before it was

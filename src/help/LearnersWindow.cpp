@@ -153,6 +153,11 @@ QPointer<GiveBackOnUnmaximise>& GivingBack()
 }
 } // namespace
 
+void StopGivingBack()
+{
+    delete GivingBack().data();
+}
+
 QRect LearnersOnTheScreen()
 {
     WndMain* m = wndMain();
@@ -188,7 +193,7 @@ void RestoreMainWindow()
     if (!maximisedNow) SetMainGeometry(given);
     // The smallest size help lowered for the while.
     if (m->minimumSize() != least) m->setMinimumSize(least);
-    delete GivingBack().data();
+    StopGivingBack();
     if (maximisedNow || learners.state) GivingBack() = new GiveBackOnUnmaximise(m, given, least);
     if (learners.state) m->setWindowState(m->windowState() | learners.state);
     learners = {};

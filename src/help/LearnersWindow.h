@@ -41,3 +41,6 @@ void SetMainGeometry(const QRect& g);
 // again where the learner had it so, and unmaximised later, it gets the
 // learner's window again.
 void RestoreMainWindow();
+// Help opens again: what it does to the window from now on is not undone
+// as a late step of an unmaximise.
+void StopGivingBack();
