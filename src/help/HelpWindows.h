@@ -62,11 +62,12 @@ bool ScreenChanged();
 // mouse button held while a change of the screen waits, and a window
 // manager's maximise whose size came before its state), kept, and becomes
 // the window closing help gives back; a maximise leaves it maximised when
-// help closes, unless the learner restores it first. A move the X server shows before the window's own event for
-// it, with nothing asked and no button held, waits for that event (a
-// window manager's move for a new screen may come ahead of the change).
-// Run on each move, resize or state change of the main window, at each
-// look, and wherever the learner's window is read.
+// help closes, unless the learner restores it first. A move the X server
+// shows before the window's own event for it, with nothing asked and no
+// button held, waits for that event (a window manager's move for a new
+// screen may come ahead of the change). Run on each move, resize or state
+// change of the main window, at each look, and wherever the learner's window
+// is read.
 void Account();
 
 // The pane closes: what the learner did taken in (Account), and help's
