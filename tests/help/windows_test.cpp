@@ -12,8 +12,11 @@
 #include "ui/shell/Graphics.h"
 #include "ui/shell/HelpHooks.h"
 #include "ui/shell/Screen.h"
+#include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 
 #include <QScreen>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
@@ -715,6 +718,52 @@ private slots:
         QVERIFY(!wndHints()->geometry().intersects(w->geometry()));
         HelpFixture::ClickButton(wndHints()->bnClose);
         QVERIFY(!w->isMaximized());
+        QCOMPARE(w->geometry(), learners);
+    }
+
+    // A window manager's maximise whose new size reaches the window before
+    // its new state (the window system reports the size, and help takes it
+    // in, before the state) is no resize of the learner's: quitting
+    // meanwhile keeps the learner's window; the restore gives back help's
+    // window and the pane, and closing help the learner's window.
+    void aWindowManagersMaximiseSizedFirstIsNotTheLearners()
+    {
+        const QRect area(0, 0, 1366, 768);
+        const QRect learners(183, 45, 1000, 678);
+        WndMain* w = f.start(area, learners.left(), learners.top(), learners.width(), learners.height());
+        QVERIFY(w);
+        f.pressHelp();
+        QVERIFY(wndHints()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        const QRect helps = w->geometry();
+        QCOMPARE(helps, QRect(183, 22, 1000, 585));
+        // The window manager's size, the whole work area as a window fills
+        // it, as the window system reports it; its state reported once help
+        // has taken the size in (the pane has followed the window).
+        const WindowFit::Geometry whole = WindowFit::ClampToScreen({area.left(), area.top(), area.width(), area.height()},
+                                                                   area, WindowFrame(w));
+        const QRect maximised(whole.left, whole.top, whole.width, whole.height);
+        const QRect pane = wndHints()->geometry();
+        w->windowHandle()->setGeometry(maximised);
+        for (QDeadlineTimer wait(TestTime::Ms(20000)); wndHints()->geometry() == pane && !wait.hasExpired();)
+            QCoreApplication::processEvents();
+        QCOMPARE(w->geometry(), maximised);
+        w->overrideWindowState(w->windowState() | Qt::WindowMaximized);
+        QTRY_VERIFY_WITH_TIMEOUT(SmallHintsShown(), TestTime::Ms(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        QVERIFY(w->isMaximized());
+        QCOMPARE(w->geometry(), maximised);
+        // Quitting now keeps the learner's window, not the maximised one.
+        QVERIFY(Preferences::WritePreferences(nullptr));
+        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
+                 learners);
+        // The window manager's restore: the window it had before.
+        w->overrideWindowState(w->windowState() & ~Qt::WindowMaximized);
+        w->windowHandle()->setGeometry(helps);
+        QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), TestTime::Ms(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
+        QCOMPARE(w->geometry(), helps);
+        HelpFixture::ClickButton(wndHints()->bnClose);
         QCOMPARE(w->geometry(), learners);
     }
 
