@@ -36,8 +36,7 @@ void SetMainGeometry(const QRect& want)
 
 LearnersWindow& Learners()
 {
-    static LearnersWindow learners;
-    return learners;
+    return HelpNow().learners;
 }
 
 QRect LearnersGeometry()

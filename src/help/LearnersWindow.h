@@ -6,15 +6,12 @@
 // a smaller screen made smaller than that for the while is not the
 // learner's size.
 
+#include "help/HelpState.h"
+
 #include <QRect>
 #include <QSize>
-#include <Qt>
 
-// What closing help gives back besides the window's geometry.
-struct LearnersWindow {
-    Qt::WindowStates state; // maximised or full screen, or none
-    int lowered = 0;        // the smallest height SetMainGeometry gave it last; 0 before
-};
+// What closing help gives back besides the window's geometry (HelpState).
 LearnersWindow& Learners();
 
 // Help opens on the main window `window` (its size before a maximise):

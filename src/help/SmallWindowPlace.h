@@ -1,0 +1,35 @@
+#pragma once
+// The small help window over the page (a screen too short for the pane, or
+// a maximised window): placed clear of what the learner works on and, where
+// it finds room, of the page's main buttons, the page scrolled as little as
+// brings them into view (HelpPlacement::PlanSmall); placed again when the
+// page, the work within it, the window's size or the learner's scroll
+// changes.
+
+#include "help/HelpPlacement.h"
+
+#include <QMargins>
+
+class WndMain;
+
+// The small window's frame once it has been shown; until then none, and
+// the placement takes the main window's for it.
+QMargins SmallFrame();
+
+// The small window where a plan puts it, the page scrolled first as far as
+// the plan says.
+void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan);
+
+// The small window placed where help's plan for the page `view` puts it.
+void PlaceSmallFor(WndMain* m, const HelpPlacement::PageView& view);
+
+// The small window placed anew for the frame the window manager gives it.
+void PlaceSmallWhenFramed(WndMain* m);
+
+// The small window looked at again once the page has drawn itself anew:
+// moved off a main button or the learner's work it lies over.
+void KeepMainButtonsVisibleSoon(WndMain* m);
+
+// Watches what the learner works on within the page, and the learner's
+// scrolling, for the small window.
+void WatchTheWork(WndMain* m);
