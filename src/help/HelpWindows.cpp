@@ -374,19 +374,65 @@ void Account()
 
 namespace {
 
+// A move the window system shows before the toolkit has heard of it, with
+// nothing asked and no button held, waits for its own event: a window
+// manager may move the window for a new screen before the program hears of
+// the change (which then comes first among the window's events), and
+// whatever asks for the learner's window meanwhile would take that move for
+// the learner's.
+bool AheadOfItsOwnEvent(const WndMain* m, const QRect& now, bool held)
+{
+    const Docked* d = State();
+    return d->request.isNull() && !d->cause && !held && now != d->seen && now != m->geometry() && !Maximised(m);
+}
+
+// Rule 6. The answer to help's request: the window standing where help
+// asked, or where the window manager keeps it instead, or in the learner's
+// hands. Seen standing at two looks, since a busy window manager may still
+// pass through the places it had been asked for before.
+void TakeInTheAnswer(WndMain* m, const QRect& now, bool held)
+{
+    Docked* d = State();
+    const bool answered = (now == d->request && d->stillLooks >= 1) || held
+        || d->stillLooks >= (d->movedSinceRequest ? Docked::kAnsweredLooks : Docked::kUnansweredLooks);
+    if (!answered) return;
+    d->request = QRect();
+    // The toolkit's record of a request the window manager dropped brought
+    // in line with where the window stands.
+    if (!held && !Maximised(m) && m->geometry() != now) m->setGeometry(now);
+}
+
+// Rule 7's exception. Maximised: closing now leaves it maximised, and the
+// look places help for it. The maximised window taken in just before its
+// state came was the window manager's maximise, not the learner's resize.
+void TakeInAMaximise(const WndMain* m, const QRect& now)
+{
+    Docked* d = State();
+    if (now == d->taken) {
+        LearnersGeometry(d->takenFrom.window);
+        d->frame = d->takenFrom.frame;
+    }
+    d->taken = QRect();
+    d->learners.state = m->windowState() & kMaximisedStates;
+}
+
+// Rule 7. The learner's move or resize from `before`: a new size where it
+// stands; only moved, the learner's size at the new place.
+void TakeInTheLearners(const QRect& now, const QRect& before, const QMargins& frameBefore)
+{
+    Docked* d = State();
+    if (d->taken.isNull()) d->takenFrom = {LearnersGeometry(), frameBefore};
+    d->taken = now;
+    LearnersGeometry(HelpPlacement::Wanted(now, before, LearnersGeometry().size()));
+    d->learners.state = {};
+}
+
 void AccountFrom(const QRect& now, bool held)
 {
     Docked* d = State();
     if (!d->watching) return;
     WndMain* m = wndMain();
-    // A move the window system shows before the toolkit has heard of it,
-    // with nothing asked and no button held, waits for its own event: a
-    // window manager may move the window for a new screen before the
-    // program hears of the change (which then comes first among the
-    // window's events), and whatever asks for the learner's window
-    // meanwhile would take that move for the learner's.
-    if (d->request.isNull() && !d->cause && !held && now != d->seen && now != m->geometry() && !Maximised(m))
-        return;
+    if (AheadOfItsOwnEvent(m, now, held)) return;
     if (now != d->seen) {
         d->stillLooks = 0;
         if (!d->request.isNull()) d->movedSinceRequest = true;
@@ -395,38 +441,14 @@ void AccountFrom(const QRect& now, bool held)
     const QMargins frameBefore = d->frame;
     d->seen = now;
     if (!Maximised(m) && !WindowFrame(m).isNull()) d->frame = WindowFrame(m);
-    if (!d->request.isNull()) {
-        // The answer: the window standing where help asked, or where the
-        // window manager keeps it instead, or in the learner's hands. Seen
-        // standing at two looks, since a busy window manager may still pass
-        // through the places it had been asked for before.
-        const bool answered = (now == d->request && d->stillLooks >= 1) || held
-            || d->stillLooks >= (d->movedSinceRequest ? Docked::kAnsweredLooks : Docked::kUnansweredLooks);
-        if (answered) {
-            d->request = QRect();
-            // The toolkit's record of a request the window manager dropped
-            // brought in line with where the window stands.
-            if (!held && !Maximised(m) && m->geometry() != now) m->setGeometry(now);
-        }
-    } else if (Maximised(m)) {
-        // Closing now leaves it maximised; the look places help for it. The
-        // maximised window taken in just before its state came was the
-        // window manager's maximise, not the learner's.
-        if (now == d->taken) {
-            LearnersGeometry(d->takenFrom.window);
-            d->frame = d->takenFrom.frame;
-        }
-        d->taken = QRect();
-        Learners().state = m->windowState() & kMaximisedStates;
-    } else if (now != before && before.isValid() && (!d->cause || held)) {
-        // The learner's: a new size where it stands; only moved, the
-        // learner's size at the new place. (While a change of the screen
-        // waits, a move with no button held is the window manager's.)
-        if (d->taken.isNull()) d->takenFrom = {LearnersGeometry(), frameBefore};
-        d->taken = now;
-        LearnersGeometry(HelpPlacement::Wanted(now, before, LearnersGeometry().size()));
-        Learners().state = {};
-    }
+    if (!d->request.isNull())
+        TakeInTheAnswer(m, now, held);
+    else if (Maximised(m))
+        TakeInAMaximise(m, now);
+    // While a change of the screen waits, a move with no button held is the
+    // window manager's.
+    else if (now != before && before.isValid() && (!d->cause || held))
+        TakeInTheLearners(now, before, frameBefore);
 }
 
 } // namespace

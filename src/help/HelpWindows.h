@@ -55,19 +55,21 @@ void OpenHelp();
 // program); true then. False with help closed.
 bool ScreenChanged();
 
-// Takes in where the main window stands while the pane is open: a window
-// that stands where help asked, or that the window manager answered
-// otherwise (it stood still a while, or the learner took it), ends help's
-// request; any later move or resize is the learner's (but for one with no
-// mouse button held while a change of the screen waits, and a window
-// manager's maximise whose size came before its state), kept, and becomes
-// the window closing help gives back; a maximise leaves it maximised when
-// help closes, unless the learner restores it first. A move the X server
-// shows before the window's own event for it, with nothing asked and no
-// button held, waits for that event (a window manager's move for a new
-// screen may come ahead of the change). Run on each move, resize or state
-// change of the main window, at each look, and wherever the learner's window
-// is read.
+// Takes in where the main window stands while the pane is open:
+// - help's request is answered by a window that stands where help asked,
+//   or that the window manager answered otherwise (it stood still a while,
+//   or the learner took it);
+// - after the answer, a move or resize is the learner's, kept, and becomes
+//   the window closing help gives back; but not a move with no mouse button
+//   held while a change of the screen waits, nor a window manager's
+//   maximise whose size came before its state;
+// - a maximise leaves the window maximised when help closes, unless the
+//   learner restores it first;
+// - a move the X server shows before the window's own event for it, with
+//   nothing asked and no button held, waits for that event (a window
+//   manager's move for a new screen may come ahead of the change).
+// Run on each move, resize or state change of the main window, at each
+// look, and wherever the learner's window is read.
 void Account();
 
 // The pane closes: what the learner did taken in (Account), and help's

@@ -9,6 +9,7 @@
 #include "ui/layout/WndMain.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/shell/WindowFrame.h"
+#include "ui/shell/WindowOnScreen.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -41,7 +42,9 @@ void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan)
     QRect g = plan.help;
     g.setWidth(std::min(g.width(), area.width() - frame.left() - frame.right()));
     g.moveLeft(std::clamp(g.left(), area.left() + frame.left(), area.right() - frame.right() - g.width() + 1));
-    wndHintsSmall()->setGeometry(g);
+    // Asked of the window system too where the window stands elsewhere
+    // than the toolkit records (a request a busy window manager dropped).
+    PutAt(wndHintsSmall(), g);
 }
 
 // The small window placed where help's plan for the page `view` puts it.

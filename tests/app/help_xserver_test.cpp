@@ -1429,8 +1429,7 @@ private slots:
         click(w->TopBtn(0));
         QCOMPARE(StandsAt(w), dragged);
         click(wndHints()->bnClose);
-        QVERIFY(StandStill());
-        QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
     }
 
     // Moved with help open, then back to exactly where it stood when help
@@ -1479,8 +1478,7 @@ private slots:
         moveFrame({last.x(), Area().top() - 5});
         QVERIFY(StandStill());
         click(wndHints()->bnClose);
-        QVERIFY(StandStill());
-        QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
     }
 
     // On the short screen the small window covers none of the one-at-a-time
@@ -1523,9 +1521,12 @@ private slots:
         values.push_back(0);
         for (const int v : values) {
             bar->setValue(v);
+            // Waited for: a busy window manager may take longer than the
+            // windows' standing still to carry out the small window's move.
+            QTRY_VERIFY2_WITH_TIMEOUT(covered().isEmpty(),
+                                      qPrintable(QStringLiteral("scrolled to %1 of %2: %3 (%4)").arg(v).arg(bar->maximum()).arg(covered(), Look(w))),
+                                      Limit());
             QVERIFY(StandStill());
-            QVERIFY2(covered().isEmpty(),
-                     qPrintable(QStringLiteral("scrolled to %1 of %2: %3 (%4)").arg(v).arg(bar->maximum()).arg(covered(), Look(w))));
             if (v == bar->maximum()) {
                 // At the end every button shows, clear of the small window.
                 const QRect view = HelpPageView::Of(*w).view;
