@@ -31,7 +31,6 @@
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
 
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,7 +52,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <iostream>
 #include <cstdlib>
 #include <cstring>
 #include <signal.h>
@@ -1569,19 +1567,6 @@ private slots:
                 return;
             }
             shown = true;
-            struct Tracer : QObject {
-                bool eventFilter(QObject* o, QEvent* e) override
-                {
-                    if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
-                        const QRect r = StandsAt(static_cast<QWidget*>(o));
-                        const QRect g = static_cast<QWidget*>(o)->geometry();
-                        qInfo("TRACE %lld box event %d geo %d,%d %dx%d x %d,%d %dx%d", QDateTime::currentMSecsSinceEpoch() % 100000,
-                              int(e->type()), g.x(), g.y(), g.width(), g.height(), r.x(), r.y(), r.width(), r.height());
-                    }
-                    return false;
-                }
-            };
-            box->installEventFilter(new Tracer);
             StandStill();
             // Back at 1920 x 1080 at the end, as the next check starts.
             for (const QSize& size : {QSize(800, 400), QSize(1366, 768), QSize(800, 400), QSize(1920, 1080)}) {
@@ -1593,9 +1578,7 @@ private slots:
                     broken << QStringLiteral("%1x%2: the program never saw the new size").arg(size.width()).arg(size.height());
                     break;
                 }
-                qInfo("TRACE %lld test saw %dx%d", QDateTime::currentMSecsSinceEpoch() % 100000, size.width(), size.height());
                 StandStill();
-                qInfo("TRACE %lld test still; area %dx%d box %s", QDateTime::currentMSecsSinceEpoch() % 100000, Area().width(), Area().height(), qPrintable(OffTheScreen(box)));
                 // The window manager's own answer may come after the change.
                 if (!TestTime::WaitFor([&] { return OffTheScreen(box).isEmpty(); }, Limit()))
                     broken << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(OffTheScreen(box));
@@ -1673,7 +1656,6 @@ TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
     const bool finished = run.waitForFinished(TestTime::Ms(170000));
     const QByteArray output = run.readAll();
     ASSERT_TRUE(finished) << output.constData();
-    if (qEnvironmentVariableIsSet("QUOREL_TRACE_BOX")) std::cout << output.constData();
     if (run.exitStatus() == QProcess::NormalExit && run.exitCode() == kSkipped)
         GTEST_SKIP() << "a check stopped short:\n"
                      << output.constData();

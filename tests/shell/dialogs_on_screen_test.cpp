@@ -45,7 +45,7 @@ private slots:
         QTest::newRow("the manager's move, heard of") << centred << QRect(10, 10, 513, 158) << true
                                                       << QRect(10, 10, 513, 158);
         QTest::newRow("already within both areas") << QRect(100, 50, 513, 158) << QRect() << false
-                                                    << QRect(100, 50, 513, 158);
+                                                   << QRect(100, 50, 513, 158);
     }
 
     void aDialogEndsWithinTheLastArea()

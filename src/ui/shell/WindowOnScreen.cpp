@@ -82,11 +82,11 @@ bool MouseButtonHeld()
     return false;
 }
 
-void PutAt(QWidget* window, const QRect& g, [[maybe_unused]] PutAgain again)
+void PutAt(QWidget* window, const QRect& g, PutAgain again)
 {
     if (window->geometry() != g) {
         window->setGeometry(g);
-        return;
+        if (again == PutAgain::WhereItStandsElsewhere) return;
     }
 #ifdef QUOREL_X11
     xcb_connection_t* c = Connection();
