@@ -1590,11 +1590,13 @@ private slots:
         const KeptWork::Question question = KeptWork::QuestionFor(Screen::VerbTestOne, QStringLiteral("Verb tests"));
         Preferences::OKCancelMessage(question.message, question.explanation, true);
         QVERIFY2(shown, "the message box never showed");
+        // A box off the screen after an earlier change fails the check even
+        // where a later change could not be made.
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
         if (shortened) {
             stoppedShort = true;
             QSKIP("the nested X server kept its old size");
         }
-        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,7 +35,19 @@ QRect KeepWithin(QWidget* window, const QRect& area)
     const int left = within(now.left(), area.left() + frame.left(), area.right() - frame.right() - size.width() + 1);
     const int top = within(now.top(), area.top() + frame.top(), area.bottom() - frame.bottom() - size.height() + 1);
     const QRect kept(QPoint(left, top), size);
-    if (kept != now) PutAt(window, kept);
+    // A request of the program's may still be on its way to the window
+    // manager (the one for the size the screen had a moment ago, before
+    // the manager's task bar took its part of the new one), and the
+    // manager's own move, answered first, can have the dialog within the
+    // new area meanwhile: the earlier request would then land last, past
+    // the area. So the program asks again wherever it last asked for
+    // another place, even where the dialog stands where it should.
+    const char* asked = "quorelDialogAskedAt";
+    const QVariant before = window->property(asked);
+    if (kept != now || (before.isValid() && before.toRect() != kept)) {
+        window->setProperty(asked, kept);
+        PutAt(window, kept, PutAgain::EvenWhereItStands);
+    }
     return kept;
 }
 

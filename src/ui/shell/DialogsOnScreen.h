@@ -18,7 +18,8 @@ void KeepDialogsOnScreen(const QRect& area);
 
 // `window` brought within `area` as a dialog is; the geometry it was given
 // (its content, frame excluded), or the one it had where it already lay
-// within the area.
+// within the area. Asked for again where the program last asked for
+// another place: that request may still be on its way, to land last.
 QRect KeepWithin(QWidget* window, const QRect& area);
 
 // `dialog` brought within the work area (`Preferences::ScreenArea`) as it

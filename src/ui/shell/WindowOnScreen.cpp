@@ -82,16 +82,16 @@ bool MouseButtonHeld()
     return false;
 }
 
-void PutAt(QWidget* window, const QRect& g)
+void PutAt(QWidget* window, const QRect& g, PutAgain again)
 {
     if (window->geometry() != g) {
         window->setGeometry(g);
-        return;
+        if (again == PutAgain::WhereItStandsElsewhere) return;
     }
 #ifdef QUOREL_X11
     xcb_connection_t* c = Connection();
     const xcb_window_t id = Native(window);
-    if (!c || !id || StandsAt(window) == g) return;
+    if (!c || !id || (again == PutAgain::WhereItStandsElsewhere && StandsAt(window) == g)) return;
     const qreal ratio = window->devicePixelRatioF();
     const uint32_t values[] = {uint32_t(int(g.left() * ratio)), uint32_t(int(g.top() * ratio)),
                                uint32_t(int(g.width() * ratio)), uint32_t(int(g.height() * ratio))};

@@ -21,7 +21,16 @@ QRect StandsAt(const QWidget* window);
 // window: a window manager's drag of a frame is the learner's, not to be
 // answered. False elsewhere, where no window manager drags a frame.
 bool MouseButtonHeld();
+// Whether PutAt asks the window system even where the window stands at
+// the place already: a request still on its way for another place lands
+// after what the window system reports now, and only a later one
+// overrides it.
+enum class PutAgain { WhereItStandsElsewhere,
+                      EvenWhereItStands };
 // Puts the window at `g`: through the toolkit where its record differs,
 // else straight to the window system where the window stands elsewhere
-// (the toolkit takes a request for the geometry it records as done).
-void PutAt(QWidget* window, const QRect& g);
+// (the toolkit takes a request for the geometry it records as done). With
+// PutAgain::EvenWhereItStands, straight to the window system as well, in
+// every case: the toolkit also drops a request for the place its platform
+// window was last reported at, which the widget may not have heard of yet.
+void PutAt(QWidget* window, const QRect& g, PutAgain again = PutAgain::WhereItStandsElsewhere);
