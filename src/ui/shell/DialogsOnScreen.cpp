@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -47,13 +48,14 @@ QSize Room(const QWidget* window, const QRect& area)
     return {area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom()};
 }
 
+const QString kScrollName = QStringLiteral("DialogScroll");
+
 // The dialog's content moved into a scroll area that fills it, where the
 // area cannot hold the content's least size; once for a dialog. Its row of
 // buttons (O.K., Cancel) at the foot stays outside, always in view.
 void ScrollWhereTooLarge(QWidget* dialog, const QRect& area)
 {
-    const QString name = QStringLiteral("DialogScroll");
-    if (!dialog->layout() || dialog->findChild<QScrollArea*>(name, Qt::FindDirectChildrenOnly)) return;
+    if (!dialog->layout() || dialog->findChild<QScrollArea*>(kScrollName, Qt::FindDirectChildrenOnly)) return;
     const QSize least = dialog->minimumSizeHint();
     const QSize room = Room(dialog, area);
     if (least.width() <= room.width() && least.height() <= room.height()) return;
@@ -64,7 +66,7 @@ void ScrollWhereTooLarge(QWidget* dialog, const QRect& area)
     auto* content = new QWidget;
     content->setLayout(old); // takes the layout and its widgets
     auto* scroll = new QScrollArea(dialog);
-    scroll->setObjectName(name);
+    scroll->setObjectName(kScrollName);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
@@ -72,8 +74,12 @@ void ScrollWhereTooLarge(QWidget* dialog, const QRect& area)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     if (buttons) {
+        // Spaced from the content as they were, the content's margin at
+        // the foot theirs.
         const QMargins m = old->contentsMargins();
         buttons->setContentsMargins(m.left(), 0, m.right(), m.bottom());
+        old->setContentsMargins(m.left(), m.top(), m.right(), 0);
+        layout->setSpacing(old->spacing());
         layout->addWidget(buttons);
     }
     // The least size was the old layout's; the scroll area's is its own.
@@ -85,17 +91,25 @@ void ScrollWhereTooLarge(QWidget* dialog, const QRect& area)
     dialog->resize(QSize(wide, dialog->height()).boundedTo(room));
 }
 
-// Watches a dialog's showing and resizing, and brings it within the work
-// area once the events at hand are done with.
+// A dialog whose content scrolls made as tall as its content asks, no
+// taller than the area: its content grown or shrunk (a part of it shown or
+// hidden) scrolls no more than the area makes it, and leaves no empty
+// space. Its width stays.
+void FitToContent(QWidget* dialog, QScrollArea* scroll, const QRect& area)
+{
+    dialog->layout()->activate();
+    const int rest = dialog->height() - scroll->height(); // the buttons below
+    const int tall = scroll->widget()->sizeHint().height() + rest;
+    dialog->resize(QSize(dialog->width(), tall).boundedTo(Room(dialog, area)));
+}
+
+// Watches a dialog's showing and resizing, and the size its content asks
+// once it scrolls, and brings it within the work area once the events at
+// hand are done with.
 class OnScreenWatch : public QObject {
 public:
     explicit OnScreenWatch(QWidget* dialog)
-        : QObject(dialog), dialog_(dialog), soon_(this, [this] {
-              if (!dialog_->isVisible()) return;
-              const QRect area = Preferences::ScreenArea();
-              ScrollWhereTooLarge(dialog_, area);
-              KeepWithin(dialog_, area);
-          })
+        : QObject(dialog), dialog_(dialog), soon_(this, [this] { Place(); })
     {
         setObjectName(QStringLiteral("DialogOnScreenWatch"));
         dialog->installEventFilter(this);
@@ -105,13 +119,37 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == dialog_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        const QEvent::Type t = event->type();
+        if ((watched == dialog_ && (t == QEvent::Show || t == QEvent::Resize))
+            || (watched == content_ && t == QEvent::LayoutRequest))
             soon_.Request();
         return false;
     }
 
 private:
+    void Place()
+    {
+        if (!dialog_->isVisible()) return;
+        const QRect area = Preferences::ScreenArea();
+        ScrollWhereTooLarge(dialog_, area);
+        auto* scroll = dialog_->findChild<QScrollArea*>(kScrollName, Qt::FindDirectChildrenOnly);
+        if (scroll && scroll->widget() != content_) {
+            content_ = scroll->widget();
+            content_->installEventFilter(this);
+            asked_ = {};
+        }
+        // Fitted when the content asks for another size, not when the
+        // learner sizes the dialog.
+        if (content_ && content_->sizeHint() != asked_) {
+            asked_ = content_->sizeHint();
+            FitToContent(dialog_, scroll, area);
+        }
+        KeepWithin(dialog_, area);
+    }
+
     QWidget* dialog_;
+    QPointer<QWidget> content_; // what scrolls, once it does
+    QSize asked_;               // the size it asked for when last fitted
     OnceSoon soon_;
 };
 
