@@ -91,16 +91,33 @@ void ScrollWhereTooLarge(QWidget* dialog, const QRect& area)
     dialog->resize(QSize(wide, dialog->height()).boundedTo(room));
 }
 
+// What the dialog holds besides its scroll area, in height: the buttons
+// below it and the space above them.
+int BesidesScroll(QWidget* dialog, const QScrollArea* scroll)
+{
+    const QLayout* layout = dialog->layout();
+    int rest = layout->contentsMargins().top() + layout->contentsMargins().bottom();
+    for (int i = 0; i < layout->count(); ++i)
+        if (const QWidget* w = layout->itemAt(i)->widget(); w && w != scroll) rest += layout->spacing() + w->sizeHint().height();
+    return rest;
+}
+
 // A dialog whose content scrolls made as tall as its content asks, no
 // taller than the area: its content grown or shrunk (a part of it shown or
 // hidden) scrolls no more than the area makes it, and leaves no empty
-// space. Its width stays.
+// space. Its width stays. It is kept no smaller than that, where the area
+// allows, by its least size, which the window manager keeps too: no
+// narrower than the content's least width with the scroll bar beside it
+// (the content scrolls only up and down), and no shorter than the content
+// with its buttons.
 void FitToContent(QWidget* dialog, QScrollArea* scroll, const QRect& area)
 {
-    dialog->layout()->activate();
-    const int rest = dialog->height() - scroll->height(); // the buttons below
-    const int tall = scroll->widget()->sizeHint().height() + rest;
-    dialog->resize(QSize(dialog->width(), tall).boundedTo(Room(dialog, area)));
+    const QSize room = Room(dialog, area);
+    const QWidget* content = scroll->widget();
+    const int bar = scroll->verticalScrollBar()->sizeHint().width();
+    const QSize least(content->minimumSizeHint().width() + bar, content->sizeHint().height() + BesidesScroll(dialog, scroll));
+    dialog->setMinimumSize(least.boundedTo(room));
+    dialog->resize(QSize(std::max(dialog->width(), least.width()), least.height()).boundedTo(room));
 }
 
 // Watches a dialog's showing and resizing, and the size its content asks
@@ -138,10 +155,12 @@ private:
             content_->installEventFilter(this);
             asked_ = {};
         }
-        // Fitted when the content asks for another size, not when the
-        // learner sizes the dialog.
-        if (content_ && content_->sizeHint() != asked_) {
+        // Fitted when the content asks for another size or the room the
+        // area leaves it changes (another area, or the window manager's
+        // frame come), not when the learner sizes the dialog.
+        if (content_ && (content_->sizeHint() != asked_ || Room(dialog_, area) != room_)) {
             asked_ = content_->sizeHint();
+            room_ = Room(dialog_, area);
             FitToContent(dialog_, scroll, area);
         }
         KeepWithin(dialog_, area);
@@ -150,6 +169,7 @@ private:
     QWidget* dialog_;
     QPointer<QWidget> content_; // what scrolls, once it does
     QSize asked_;               // the size it asked for when last fitted
+    QSize room_;                // the room it was last fitted to
     OnceSoon soon_;
 };
 
