@@ -1,8 +1,10 @@
 // The print dialog within the work area: as it opens, with its options
-// shown ("Options >>", which makes it some 150 pixels taller) and hidden
+// shown ("Options >>", which makes it about twice as tall) and hidden
 // again, it stands within the area with Print, Cancel and the Options
-// button in view; hidden again, it is no taller than it opened. Where the
-// area holds it, it stands and is sized as the toolkit's own print dialog.
+// button in view, its options scrolling where the area cannot show them
+// whole; hidden again, it shows whole and is no taller than it opened.
+// Where the area holds it, it stands and is sized as the toolkit's own
+// print dialog.
 
 #include "../support/WindowTestEnv.h"
 #include "ShownPrintDialog.h"
@@ -70,7 +72,7 @@ private slots:
     {
         QTest::addColumn<QRect>("area");
         QTest::newRow("800 x 400") << QRect(0, 0, 800, 400);
-        QTest::newRow("800 x 400, a panel below") << QRect(0, 0, 800, 370);
+        QTest::newRow("800 x 400, a panel below: the options scroll") << QRect(0, 0, 800, 370);
         QTest::newRow("800 x 578, a panel above") << QRect(0, 30, 800, 548);
         QTest::newRow("800 x 578") << QRect(0, 0, 800, 578);
         QTest::newRow("1024 x 600, a panel below") << QRect(0, 0, 1024, 570);
@@ -127,8 +129,8 @@ private slots:
         plain.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(QTest::qWaitForWindowExposed(&plain));
-        for (int shown = 0; shown < 3; ++shown) {
-            if (shown > 0) {
+        for (int clicks = 0; clicks < 3; ++clicks) {
+            if (clicks > 0) {
                 OptionsButton(&dialog)->click();
                 OptionsButton(&plain)->click();
             }

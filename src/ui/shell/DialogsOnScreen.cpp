@@ -82,9 +82,9 @@ void ScrollWhereTooLarge(QWidget* dialog, const QRect& area)
         layout->setSpacing(old->spacing());
         layout->addWidget(buttons);
     }
-    // The least size was the old layout's; the scroll area's is its own.
-    // Wider by the scroll bar where the area has room for it, so that the
-    // content keeps its width.
+    // The least size was the old layout's; the new one is the scroll
+    // area's, and FitToContent's. Wider by the scroll bar where the area
+    // has room for it, so that the content keeps its width.
     dialog->setMinimumSize(0, 0);
     const int bar = scroll->verticalScrollBar()->sizeHint().width();
     const int wide = std::max(dialog->width(), content->minimumSizeHint().width()) + bar;

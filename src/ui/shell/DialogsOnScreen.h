@@ -27,6 +27,7 @@ QRect KeepWithin(QWidget* window, const QRect& area);
 // its size. A dialog whose least size the area cannot hold has its content
 // put in a scroll area first, its buttons below it: all of it can then be
 // reached on the screen. From then on, where its content asks for another
-// size (a part of it shown or hidden), the dialog is made as tall as the
-// content asks, no taller than the area.
+// size (a part of it shown or hidden) or the room the area leaves it
+// changes, the dialog is made as tall as the content asks, no taller than
+// the area, and kept no smaller by its least size.
 void KeepDialogOnScreen(QWidget* dialog);
