@@ -71,15 +71,23 @@ private slots:
     void theDialogStaysWithinASmallWorkArea_data()
     {
         QTest::addColumn<QRect>("area");
-        QTest::newRow("800 x 400") << QRect(0, 0, 800, 400);
-        QTest::newRow("800 x 400, a panel below: the options scroll") << QRect(0, 0, 800, 370);
-        QTest::newRow("800 x 578, a panel above") << QRect(0, 30, 800, 548);
-        QTest::newRow("800 x 578") << QRect(0, 0, 800, 578);
-        QTest::newRow("1024 x 600, a panel below") << QRect(0, 0, 1024, 570);
+        QTest::addColumn<bool>("low"); // moved to the foot of the area before its options are shown
+        const QList<std::pair<const char*, QRect>> areas = {
+            {"800 x 400", QRect(0, 0, 800, 400)},
+            {"800 x 400, a panel below: the options scroll", QRect(0, 0, 800, 370)},
+            {"800 x 578, a panel above", QRect(0, 30, 800, 548)},
+            {"800 x 578", QRect(0, 0, 800, 578)},
+            {"1024 x 600, a panel below", QRect(0, 0, 1024, 570)},
+        };
+        for (const auto& [name, area] : areas) {
+            QTest::newRow(name) << area << false;
+            QTest::addRow("%s, moved low", name) << area << true;
+        }
     }
     void theDialogStaysWithinASmallWorkArea()
     {
         QFETCH(QRect, area);
+        QFETCH(bool, low);
         Preferences::SetScreenAreaSource([area] { return area; });
         ShownPrintDialog shown;
         PagedPrintDialog& dialog = shown.Dialog();
@@ -94,6 +102,13 @@ private slots:
         placed(true);
         if (QTest::currentTestFailed()) return;
         const QSize opened = dialog.size();
+        if (low) {
+            // Where the learner may have moved it: its options shown, it
+            // grows downwards past the area unless it is moved up.
+            dialog.move(area.left() + 8, area.bottom() - dialog.height() - 8);
+            placed(true);
+            if (QTest::currentTestFailed()) return;
+        }
 
         OptionsButton(&dialog)->click();
         QVERIFY(OptionsShown(&dialog));
