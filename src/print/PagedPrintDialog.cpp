@@ -13,6 +13,7 @@ PagedPrintDialog::PagedPrintDialog(QPrinter& printer, PageCounter pages)
     setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
                | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
     setMinMax(1, pages_(printer));
+    KeepDialogOnScreen(this);
 }
 
 void PagedPrintDialog::showEvent(QShowEvent* event)

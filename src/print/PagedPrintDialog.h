@@ -9,8 +9,9 @@
 // open (the real O.K. writes the choices again), and its range boxes are
 // given the new last page.
 //
-// The page setup under Properties stays within the work area as it opens,
-// its buttons in reach (`KeepDialogOnScreen`).
+// The dialog stays within the work area as it opens and as its options
+// ("Options >>") are shown and hidden, and so does the page setup under
+// Properties as it opens, their buttons in reach (`KeepDialogOnScreen`).
 
 #include <QPrintDialog>
 

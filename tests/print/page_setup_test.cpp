@@ -8,6 +8,7 @@
 
 #include "../support/PaintRecorder.h"
 #include "../support/WindowTestEnv.h"
+#include "ShownPrintDialog.h"
 
 #include "print/PagedPrintDialog.h"
 #include "ui/shell/WindowOnScreen.h"
@@ -18,12 +19,8 @@
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -43,25 +40,6 @@ void Record(QtMsgType type, const QMessageLogContext& context, const QString& te
     if (type != QtDebugMsg && type != QtInfoMsg && !platformNotice) Warnings() << text;
     if (previousHandler) previousHandler(type, context, text);
 }
-
-// The print dialog of a job of three pages, shown, its printer writing a
-// PDF file into a folder of its own.
-class ShownPrintDialog {
-public:
-    ShownPrintDialog()
-    {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(out_.filePath(QStringLiteral("page.pdf")));
-        dialog_ = std::make_unique<PagedPrintDialog>(printer_, [](const QPrinter&) { return 3; });
-        dialog_->show();
-    }
-    PagedPrintDialog& Dialog() { return *dialog_; }
-
-private:
-    QTemporaryDir out_;
-    QPrinter printer_{QPrinter::HighResolution};
-    std::unique_ptr<PagedPrintDialog> dialog_;
-};
 
 } // namespace
 

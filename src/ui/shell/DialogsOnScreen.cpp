@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVariant>
@@ -60,13 +61,14 @@ QSize Room(const QWidget* window, const QRect& area)
     return {area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom()};
 }
 
+const QString kScrollName = QStringLiteral("DialogScroll");
+
 // The dialog's content moved into a scroll area that fills it, where the
 // area cannot hold the content's least size; once for a dialog. Its row of
 // buttons (O.K., Cancel) at the foot stays outside, always in view.
 void ScrollWhereTooLarge(QWidget* dialog, const QRect& area)
 {
-    const QString name = QStringLiteral("DialogScroll");
-    if (!dialog->layout() || dialog->findChild<QScrollArea*>(name, Qt::FindDirectChildrenOnly)) return;
+    if (!dialog->layout() || dialog->findChild<QScrollArea*>(kScrollName, Qt::FindDirectChildrenOnly)) return;
     const QSize least = dialog->minimumSizeHint();
     const QSize room = Room(dialog, area);
     if (least.width() <= room.width() && least.height() <= room.height()) return;
@@ -77,7 +79,7 @@ void ScrollWhereTooLarge(QWidget* dialog, const QRect& area)
     auto* content = new QWidget;
     content->setLayout(old); // takes the layout and its widgets
     auto* scroll = new QScrollArea(dialog);
-    scroll->setObjectName(name);
+    scroll->setObjectName(kScrollName);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
@@ -85,30 +87,59 @@ void ScrollWhereTooLarge(QWidget* dialog, const QRect& area)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     if (buttons) {
+        // Spaced from the content as they were, the content's margin at
+        // the foot theirs.
         const QMargins m = old->contentsMargins();
         buttons->setContentsMargins(m.left(), 0, m.right(), m.bottom());
+        old->setContentsMargins(m.left(), m.top(), m.right(), 0);
+        layout->setSpacing(old->spacing());
         layout->addWidget(buttons);
     }
-    // The least size was the old layout's; the scroll area's is its own.
-    // Wider by the scroll bar where the area has room for it, so that the
-    // content keeps its width.
+    // The least size was the old layout's; the new one is the scroll
+    // area's, and FitToContent's. Wider by the scroll bar where the area
+    // has room for it, so that the content keeps its width.
     dialog->setMinimumSize(0, 0);
     const int bar = scroll->verticalScrollBar()->sizeHint().width();
     const int wide = std::max(dialog->width(), content->minimumSizeHint().width()) + bar;
     dialog->resize(QSize(wide, dialog->height()).boundedTo(room));
 }
 
-// Watches a dialog's showing and resizing, and brings it within the work
-// area once the events at hand are done with.
+// What the dialog holds besides its scroll area, in height: the buttons
+// below it and the space above them.
+int BesidesScroll(QWidget* dialog, const QScrollArea* scroll)
+{
+    const QLayout* layout = dialog->layout();
+    int rest = layout->contentsMargins().top() + layout->contentsMargins().bottom();
+    for (int i = 0; i < layout->count(); ++i)
+        if (const QWidget* w = layout->itemAt(i)->widget(); w && w != scroll) rest += layout->spacing() + w->sizeHint().height();
+    return rest;
+}
+
+// A dialog whose content scrolls made as tall as its content asks, no
+// taller than the area: its content grown or shrunk (a part of it shown or
+// hidden) scrolls no more than the area makes it, and leaves no empty
+// space. Its width stays. It is kept no smaller than that, where the area
+// allows, by its least size, which the window manager keeps too: no
+// narrower than the content's least width with the scroll bar beside it
+// (the content scrolls only up and down), and no shorter than the content
+// with its buttons.
+void FitToContent(QWidget* dialog, QScrollArea* scroll, const QRect& area)
+{
+    const QSize room = Room(dialog, area);
+    const QWidget* content = scroll->widget();
+    const int bar = scroll->verticalScrollBar()->sizeHint().width();
+    const QSize least(content->minimumSizeHint().width() + bar, content->sizeHint().height() + BesidesScroll(dialog, scroll));
+    dialog->setMinimumSize(least.boundedTo(room));
+    dialog->resize(QSize(std::max(dialog->width(), least.width()), least.height()).boundedTo(room));
+}
+
+// Watches a dialog's showing and resizing, and the size its content asks
+// once it scrolls, and brings it within the work area once the events at
+// hand are done with.
 class OnScreenWatch : public QObject {
 public:
     explicit OnScreenWatch(QWidget* dialog)
-        : QObject(dialog), dialog_(dialog), soon_(this, [this] {
-              if (!dialog_->isVisible()) return;
-              const QRect area = Preferences::ScreenArea();
-              ScrollWhereTooLarge(dialog_, area);
-              KeepWithin(dialog_, area);
-          })
+        : QObject(dialog), dialog_(dialog), soon_(this, [this] { Place(); })
     {
         setObjectName(QStringLiteral("DialogOnScreenWatch"));
         dialog->installEventFilter(this);
@@ -118,13 +149,40 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == dialog_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        const QEvent::Type t = event->type();
+        if ((watched == dialog_ && (t == QEvent::Show || t == QEvent::Resize))
+            || (watched == content_ && t == QEvent::LayoutRequest))
             soon_.Request();
         return false;
     }
 
 private:
+    void Place()
+    {
+        if (!dialog_->isVisible()) return;
+        const QRect area = Preferences::ScreenArea();
+        ScrollWhereTooLarge(dialog_, area);
+        auto* scroll = dialog_->findChild<QScrollArea*>(kScrollName, Qt::FindDirectChildrenOnly);
+        if (scroll && scroll->widget() != content_) {
+            content_ = scroll->widget();
+            content_->installEventFilter(this);
+            asked_ = {};
+        }
+        // Fitted when the content asks for another size or the room the
+        // area leaves it changes (another area, or the window manager's
+        // frame come), not when the learner sizes the dialog.
+        if (content_ && (content_->sizeHint() != asked_ || Room(dialog_, area) != room_)) {
+            asked_ = content_->sizeHint();
+            room_ = Room(dialog_, area);
+            FitToContent(dialog_, scroll, area);
+        }
+        KeepWithin(dialog_, area);
+    }
+
     QWidget* dialog_;
+    QPointer<QWidget> content_; // what scrolls, once it does
+    QSize asked_;               // the size it asked for when last fitted
+    QSize room_;                // the room it was last fitted to
     OnceSoon soon_;
 };
 
