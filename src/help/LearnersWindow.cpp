@@ -61,10 +61,18 @@ void KeepLearnersWindow(const QRect& window)
 }
 
 namespace {
-// The smallest window the screen holds now.
+// The frame of the window when it is not maximised, which is what closing
+// help gives back: a window manager may draw a maximised window without
+// its borders. The one help last saw, where the window is maximised now.
+QMargins NormalFrame(const QWidget* m)
+{
+    return Maximised(m) && !HelpNow().frame.isNull() ? HelpNow().frame : WindowFrame(m);
+}
+
+// The smallest unmaximised window the screen holds now.
 QSize Least(const QWidget* m)
 {
-    return WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(m), WindowFit::MinHeight);
+    return WindowFit::Smallest(Preferences::ScreenArea(), NormalFrame(m), WindowFit::MinHeight);
 }
 } // namespace
 
@@ -161,7 +169,7 @@ QRect LearnersOnTheScreen()
 {
     WndMain* m = wndMain();
     const QRect area = Preferences::ScreenArea();
-    const QMargins frame = WindowFrame(m);
+    const QMargins frame = NormalFrame(m);
     const QSize least = Least(m);
     const QRect g = LearnersGeometry();
     const WindowFit::Geometry on = WindowFit::ClampToScreen({g.left(), g.top(), g.width(), g.height()}, area, frame);
