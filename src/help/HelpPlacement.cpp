@@ -26,16 +26,11 @@ constexpr int kLeastPressed = 70;
 constexpr int kLeastStrip = LeastSmallHeight;
 constexpr int kPane = 200;
 constexpr int kSmallestPane = 150;
-// The column beside the main window: the width it is given room for, and
-// the narrowest that still holds its buttons and a readable line of help.
-constexpr int kColumn = 440;
-constexpr int kNarrowestColumn = 200;
-// The least a pane is given where no side of the main window has room.
-constexpr int kTinyPane = 64;
-// The pane under a main window made shorter than its smallest size: lower
-// than the others, so that more of the page shows, and still six lines of
-// help at the smallest text size. The main window is made that short only
-// while this much of its page shows below the top bar.
+// The page above a pane of 200 or 150 keeps this much of the window.
+constexpr int kLeastPage = 600;
+// The pane over a page that scrolls: lower than the others, so that more
+// of the page shows, and still six lines of help at the smallest text
+// size. Only while this much of the page shows below the top bar.
 constexpr int kScrolledPane = 130;
 constexpr int kLeastPageShown = 200;
 
@@ -54,52 +49,6 @@ bool Covers(const QRect& help, const QMargins& frame, const std::vector<QRect>& 
 {
     const QRect outer = Outer(help, frame);
     return std::any_of(rects.begin(), rects.end(), [&](const QRect& k) { return outer.intersects(k); });
-}
-
-// The room between a window's frame and each edge of the area.
-struct Room {
-    int above, below, left, right;
-};
-Room RoomAround(const QRect& main, const QRect& available, const QMargins& frame)
-{
-    const QRect outer = Outer(main, frame);
-    return {outer.top() - available.top(), available.bottom() - outer.bottom(), outer.left() - available.left(),
-            available.right() - outer.right()};
-}
-
-// A column `width` wide beside the main window's frame, on the side with
-// more room (the right on a tie), as high as the window frame to frame
-// within the area.
-QRect Column(const QRect& main, int width, const QRect& available, const QMargins& frame)
-{
-    const QRect outer = Outer(main, frame);
-    const Room room = RoomAround(main, available, frame);
-    const int top = std::max(outer.top(), available.top());
-    const int bottom = std::min(outer.bottom(), available.bottom());
-    const int x = room.right >= room.left ? outer.right() + 1 : outer.left() - width;
-    return QRect(x, top, width, bottom - top + 1);
-}
-
-// The main window moved towards the far side of the area and then made
-// narrower, each only as far as needed and allowed, until the room on its
-// side with more room reaches kColumn. `column` is that room afterwards.
-QRect MakeRoomBeside(const QRect& main, const QRect& available, const QMargins& frame, int& column)
-{
-    QRect m = main;
-    const Room room = RoomAround(main, available, frame);
-    const bool right = room.right >= room.left;
-    column = right ? room.right : room.left;
-    int need = kColumn - column;
-    if (need <= 0) return m;
-    const int move = std::min(need, std::max(0, right ? room.left : room.right));
-    m.translate(right ? -move : move, 0);
-    column += move;
-    need -= move;
-    const int narrower = std::min(need, std::max(0, m.width() - WindowFit::MinWidth));
-    if (right) m.setRight(m.right() - narrower);
-    else m.setLeft(m.left() + narrower);
-    column += narrower;
-    return m;
 }
 
 // The small window over the page, and how far the page is scrolled first.
@@ -244,52 +193,80 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
 {
     const int A = available.height();
     const int T = available.top();
-    // What the frame adds above and below the main window.
+    // What the frame adds above and below the window, and the margin kept
+    // below it.
     const int above = TitleMargin(mainFrame);
-    const int below = mainFrame.bottom();
-    // The main window's height with a pane of `pane` under it.
-    const auto heightWith = [&](int pane) { return A - above - below - pane - kBottomMargin; };
+    const int below = mainFrame.bottom() + kBottomMargin;
+    // The page's height where the window with a pane of `pane` takes the
+    // screen's height.
+    const auto pageWith = [&](int pane) { return A - above - below - pane; };
     int pane = kPane;
     int h = main.height();
-    if (A < h + above + below + pane + kBottomMargin) {
-        h = heightWith(pane);
-        if (h < WindowFit::MinHeight) {
+    if (A < h + above + pane + below) {
+        h = pageWith(pane);
+        if (h < kLeastPage) {
             pane = kSmallestPane;
-            h = heightWith(pane);
-            if (h < WindowFit::MinHeight) pane = 0;
+            h = pageWith(pane);
+            if (h < kLeastPage) {
+                pane = kScrolledPane;
+                h = std::min(pageWith(pane), main.height());
+                if (h < TopBar::BarHeight + kLeastPageShown) pane = 0;
+            }
         }
     }
+    if (pane == 0) return PlanSmall(main, available, mainFrame, smallFrame, page);
 
     Plan p;
-    // Docked under the main window made `height` high, its top at `top`
-    // or higher.
-    const auto under = [&](int height, int pane, int top) {
-        p.kind = Kind::Docked;
-        p.pane = pane;
-        QRect m(main.left(), top, main.width(), height);
-        // Moved up only as far as the pane and its margin need; never down.
-        const int lowest = T + A - height - below - pane - kBottomMargin;
-        if (m.top() > lowest) m.moveTop(lowest);
-        p.main = m;
-        p.help = PlacePane(m, pane, 0, available, mainFrame);
-        return p;
+    p.kind = Kind::Docked;
+    p.pane = pane;
+    // Never shorter than the window keeps itself, pane and all.
+    QRect m(main.left(), main.top(), main.width(),
+            std::max(h + pane, WindowFit::Smallest(available, mainFrame).height()));
+    // Moved up only as far as the screen needs; never down, nor above the
+    // room for its title bar.
+    const int lowest = T + A - m.height() - below;
+    if (m.top() > lowest) m.moveTop(std::max(lowest, T + above));
+    // And where the window keeps itself on the screen (WindowFit::
+    // ClampToScreen): without a frame, a window within the margin of the
+    // area's foot stands on it.
+    const WindowFit::Geometry g = WindowFit::ClampToScreen({m.left(), m.top(), m.width(), m.height()}, available,
+                                                           mainFrame);
+    p.main = QRect(g.left, g.top, g.width, g.height);
+    p.help = QRect(g.left, g.top + g.height - pane, g.width, pane);
+    return p;
+}
+
+int ScrollBesideThePane(const PageView& page)
+{
+    if (page.view.isNull()) return 0;
+    // The scroll that shows the rows from `top` to `bottom` (inclusive),
+    // where the view holds them.
+    const auto showing = [&](const std::vector<QRect>& rects) -> std::optional<int> {
+        if (rects.empty()) return 0;
+        int top = rects.front().top(), bottom = rects.front().bottom();
+        for (const QRect& r : rects) {
+            top = std::min(top, r.top());
+            bottom = std::max(bottom, r.bottom());
+        }
+        if (bottom - top + 1 > page.view.height()) return std::nullopt;
+        const int by = top < page.view.top() ? top - page.view.top()
+            : bottom > page.view.bottom()    ? bottom - page.view.bottom()
+                                             : 0;
+        return by;
     };
-    if (pane > 0) return under(h, pane, main.top());
-    int column = 0;
-    const QRect m = MakeRoomBeside(main, available, mainFrame, column);
-    if (column >= kNarrowestColumn) {
-        p.kind = Kind::Docked;
-        p.column = std::min(column, std::max(kColumn, m.width()));
-        p.main = m;
-        p.help = PlacePane(m, 0, p.column, available, mainFrame);
-        return p;
-    }
-    const int scrolled = std::min(heightWith(kScrolledPane), main.height());
-    // A window too tall for the screen may stand above the margin for its
-    // title bar; made shorter, it goes below it, as the screen keeps it.
-    if (scrolled >= TopBar::BarHeight + kLeastPageShown)
-        return under(scrolled, kScrolledPane, std::max(main.top(), T + above));
-    return PlanSmall(main, available, mainFrame, smallFrame, page);
+    const auto reachable = [&](int by) { return by <= page.scrollDown && -by <= page.scrollUp; };
+    const std::vector<QRect> read = Joined(page.work, page.context);
+    for (const std::vector<QRect>& rects : {Joined(page.keep, read), read})
+        if (const auto by = showing(rects); by && reachable(*by)) return *by;
+    if (const auto by = showing(page.work)) return std::clamp(*by, -page.scrollUp, page.scrollDown);
+    return 0;
+}
+
+int PaneWithin(int height)
+{
+    for (const int pane : {kPane, kSmallestPane})
+        if (height - pane >= kLeastPage) return pane;
+    return height - kScrolledPane >= TopBar::BarHeight + kLeastPageShown ? kScrolledPane : 0;
 }
 
 Plan PlanSmall(const QRect& main, const QRect& available, const QMargins& mainFrame, const QMargins& smallFrame,
@@ -339,54 +316,6 @@ PageView AsScrolled(const PageView& page)
     v.scrollUp = 0;
     v.scrollDown = 0;
     return v;
-}
-
-namespace {
-// The pane beside the main window as PlacePane gives it, before it is kept
-// on the screen across.
-QRect PaneBeside(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame)
-{
-    const QRect outer = Outer(main, mainFrame);
-    const Room room = RoomAround(main, available, mainFrame);
-    const int high = pane > 0 ? pane : kPane;
-    const int wide = column > 0 ? column : kColumn;
-    const auto under = [&](int height) { return QRect(main.left(), outer.bottom() + 1, main.width(), height); };
-    const auto over = [&](int height) { return QRect(main.left(), outer.top() - height, main.width(), height); };
-    const bool fitsUnder = room.below >= std::min(high, kSmallestPane);
-    const bool fitsOver = room.above >= std::min(high, kSmallestPane);
-    const int besideRoom = std::max(room.left, room.right);
-    const bool fitsBeside = besideRoom >= kNarrowestColumn;
-    if (column > 0 && fitsBeside) return Column(main, std::min(wide, besideRoom), available, mainFrame);
-    if (fitsUnder) return under(std::min(high, room.below));
-    if (fitsOver) return over(std::min(high, room.above));
-    if (fitsBeside) return Column(main, std::min(wide, besideRoom), available, mainFrame);
-    // No side has room enough: next to the window all the same, in the room
-    // above or below, whichever is larger; only a window that leaves not
-    // even that (one filling the screen) has the pane over its bottom edge,
-    // on the screen.
-    if (std::max(room.below, room.above) >= kTinyPane)
-        return room.below >= room.above ? under(std::min(high, room.below)) : over(std::min(high, room.above));
-    const int least = std::min(high, kSmallestPane);
-    return QRect(main.left(), available.bottom() + 1 - least, main.width(), least);
-}
-} // namespace
-
-QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame)
-{
-    // Wherever the window stands, the pane stays on the screen: moved
-    // across where it runs past an edge, no wider than the screen (under a
-    // window as wide as the screen, whose borders lie past its edges, only
-    // the pane's own borders may).
-    const QRect r = PaneBeside(main, pane, column, available, mainFrame);
-    if (r.left() >= available.left() && r.right() <= available.right()) return r;
-    const int width = std::min(r.width(), available.width());
-    const int left = std::clamp(r.left(), available.left(), available.right() + 1 - width);
-    return QRect(left, r.top(), width, r.height());
-}
-
-QRect Wanted(const QRect& now, const QRect& placed, const QSize& kept)
-{
-    return now.size() != placed.size() ? now : QRect(now.topLeft(), kept);
 }
 
 Row LayoutRow(const RowInput& in)

@@ -1,16 +1,14 @@
 #pragma once
-// Where help opens, so that it covers nothing of the main window: the docked
-// pane under the main window, made shorter for it down to its smallest
-// height; where the screen is too short for that, the pane as a column
-// beside the main window, moved and made narrower for it down to its
-// smallest width; where the screen holds neither, the pane under the main
-// window made shorter than its smallest size, whose page then scrolls; only
-// on a screen too short even for that (under about 420 pixels), the small
-// floating window over the page where it hides the least. And where the
-// pane goes when the main window stands elsewhere (beside it wherever the
-// screen leaves room), what the learner asked for then, and the row of
-// buttons above the help text in either window. Pure arithmetic on
-// rectangles (x = left, y = top, content geometry).
+// Where help opens, so that it covers nothing of the page: the docked pane
+// along the main window's foot, inside the window, which is made taller for
+// it, or shorter where the screen cannot hold both, down to a page of 600
+// pixels, and moved up where the screen needs it; on a screen too short for
+// that, a pane of 130 under a page that scrolls, while 200 pixels of the
+// page show; only on a screen too short even for that (under about 420
+// pixels), the small floating window over the page where it hides the
+// least. A maximised window keeps its size, the pane taking its foot. And
+// the row of buttons above the help text in either window. Pure arithmetic
+// on rectangles (x = left, y = top, content geometry).
 
 #include <QMargins>
 #include <QRect>
@@ -33,10 +31,9 @@ inline constexpr int LeastSmallHeight = 50;
 
 struct Plan {
     Kind kind = Kind::Docked;
-    int pane = 0;   // docked under the main window: 200 or 150 (130 where its page scrolls); else 0
-    int column = 0; // docked beside the main window: the column's width; else 0
-    QRect main;     // the main window afterwards
-    QRect help;     // the pane or the small window
+    int pane = 0;   // docked: the pane's height at the window's foot, 200 or 150 (130 where the page scrolls); else 0
+    QRect main;     // the main window afterwards, the pane included
+    QRect help;     // the pane (on the screen) or the small window
     int scroll = 0; // the small window: how far the page is scrolled down first (up where negative)
 };
 
@@ -64,17 +61,13 @@ struct PageView {
 
 // The help window for a main window at `main` on a screen whose available
 // area is `available`, in this order of preference:
-// - docked under the main window: a pane of 200, or else 150, pixels, the
-//   main window made shorter (not below its smallest height) and moved up
-//   where the screen cannot hold both;
-// - docked beside it: the main window moved towards the far side of the
-//   screen and made narrower (not below its smallest width) until a column
-//   of 440 pixels fits beside it, or whatever room of at least 200 is left;
-//   the column is as high as the main window;
-// - docked under it, a pane of 130 pixels, the main window moved up and
-//   made as much shorter than its smallest height as the pane needs; its
-//   page keeps the smallest window's size and scrolls (WindowFit::PlacePage)
-//   while at least 200 pixels of it show;
+// - the pane of 200, or else 150, pixels inside the main window along its
+//   foot: the window made that much taller, or where the screen cannot hold
+//   it so, as tall as the screen holds, its page above the pane no shorter
+//   than 600 pixels; moved up where the screen needs it;
+// - a pane of 130 pixels: the window as tall as the screen holds (never
+//   taller than it was with the pane), its page scrolling above the pane
+//   while at least 200 pixels of it show below the top bar;
 // - the small window over the upper part of the page, or the highest place
 //   below or above the page's main buttons, the learner's work and its
 //   context that covers none of them and leaves all of them within the
@@ -92,8 +85,7 @@ struct PageView {
 //   the highest place that covers no main button.
 // Where a window manager frames the windows (the title bars and borders
 // around their geometry), the frames are placed within the area too: the
-// main window's title bar takes the place of the margin above it and the
-// pane hangs below its bottom edge or beside its side edges.
+// main window's title bar takes the place of the 22-pixel margin above it.
 Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFrame = {},
               const QMargins& smallFrame = {}, const PageView& page = {});
 
@@ -118,25 +110,20 @@ bool WorkOutOfView(const PageView& page);
 // context is; work wholly in view is never covered.
 PageView AsScrolled(const PageView& page);
 
-// The docked pane for a main window at `main`, placed where it covers no
-// part of the main window: a pane opened under the window (`pane` high)
-// stays under it while the screen has room below for 150 pixels or the
-// whole pane, or else goes above it, or else beside it; a pane opened
-// beside it (`column` wide) stays beside it while there is room for 200
-// pixels, or else goes under or above it. Under or above, it is as wide as
-// the window; beside, as high. Where no side has that much room, it takes
-// the larger room above or below, when that is 64 pixels or more; a window
-// that leaves less (one filling the screen) has the pane over its bottom
-// edge, as high as the pane was placed and at most 150 pixels (so a pane of
-// 130, under a window whose page scrolls, stays 130). Wherever the window
-// stands, the pane is kept on the screen across.
-QRect PlacePane(const QRect& main, int pane, int column, const QRect& available, const QMargins& mainFrame = {});
+// How far to scroll the page above the pane (down where positive, up where
+// negative, within how far it scrolls) so that its main buttons, the
+// learner's work and its context (a test's question) show together in its
+// view, moving the least; where they do not fit together, the work and its
+// context; else the work alone, as far as the page scrolls (a main button
+// can be scrolled to, a box hidden while typed into cannot be read). 0
+// where they show, or the page does not scroll.
+int ScrollBesideThePane(const PageView& page);
 
-// The learner's window, once the learner has moved or resized the main
-// window with help open from `placed` to `now`: given a new size, that size
-// where it stands; only moved, the learner's size (`kept`) at the new
-// place. Closing help gives it back.
-QRect Wanted(const QRect& now, const QRect& placed, const QSize& kept);
+// The pane for a main window that keeps its height `height` (maximised,
+// whose foot the pane takes): 200 or 150 where the page above it keeps 600
+// pixels, else 130 where 200 pixels of the page show below the top bar;
+// 0 where none fits (the small window then).
+int PaneWithin(int height);
 
 // The button row and text field of a help window of content size W x H.
 // Caption widths are measured by the caller; picture sizes are the arrows'.
@@ -157,8 +144,7 @@ struct Row {
 };
 
 // One row where the window is wide enough for the buttons and a caption
-// field of 100 pixels between them; in a narrower window (the pane as a
-// column) the buttons stack: "Prev" and "Next" at the two edges, "Close
+// field of 100 pixels between them; in a narrower window the buttons stack: "Prev" and "Next" at the two edges, "Close
 // help" and "Typing accents" below them (one above the other where they do
 // not fit side by side), the caption across the width below those, and the
 // text field under it all. No field gets a negative width.

@@ -1,7 +1,6 @@
 #include "help/HintsWindow.h"
 
 #include "help/HelpPlacement.h"
-#include "help/LearnersWindow.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/AppInfo.h"
@@ -26,13 +25,15 @@ const QColor kHead(0xF0, 0xF0, 0xF0);
 } // namespace
 
 HintsWindow::HintsWindow(bool small)
-    // Neither window takes the keyboard: typing carries on in the main
-    // window while help shows.
-    : QWidget(wndMain(), Qt::Dialog | Qt::WindowDoesNotAcceptFocus | (small ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint)),
+    // The pane is part of the main window, along its foot; the small
+    // window is a window of its own. Neither takes the keyboard: typing
+    // carries on in the page while help shows.
+    : QWidget(wndMain(), small ? Qt::Dialog | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::Widget),
       small_(small)
 {
     setWindowTitle(QStringLiteral("Hints"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     // The small window may be made lower, to leave the learner's work
     // visible (HelpPlacement::LeastSmallHeight).
     setMinimumSize(64, small ? HelpPlacement::LeastSmallHeight : 64);
@@ -54,6 +55,7 @@ void HintsWindow::CreateHints()
     edHints->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edHints->setFrameShape(QFrame::StyledPanel);
     edHints->setAttribute(Qt::WA_MacShowFocusRect, false);
+    edHints->setFocusPolicy(Qt::NoFocus);
     QPalette p = edHints->palette();
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
@@ -83,6 +85,7 @@ void HintsWindow::CreateClose()
     bnClose = new QPushButton(QStringLiteral("Close help"), this);
     bnClose->setObjectName(QStringLiteral("bnClose"));
     bnClose->setAutoDefault(false);
+    bnClose->setFocusPolicy(Qt::NoFocus);
     connect(bnClose, &QPushButton::clicked, this, [this] { bnClose_Action(); });
 }
 
@@ -91,6 +94,7 @@ void HintsWindow::CreateAccent()
     bnAccent = new QPushButton(QStringLiteral("Typing accents"), this);
     bnAccent->setObjectName(QStringLiteral("bnAccent"));
     bnAccent->setAutoDefault(false);
+    bnAccent->setFocusPolicy(Qt::NoFocus);
     connect(bnAccent, &QPushButton::clicked, this, [this] { bnAccent_Action(); });
 }
 
@@ -170,14 +174,14 @@ int HintsWindow::fitHead(bool ownRow)
 
 void HintsWindow::Event_Deactivate()
 {
-    wndMain()->HintsShowing = OtherHelpShown(this);
+    // Hidden with its main window as that goes, help asks nothing of it.
+    if (auto* m = qobject_cast<WndMain*>(parentWidget())) m->HintsShowing = OtherHelpShown(this);
 }
 
 void HintsWindow::Event_Close()
 {
     WndMain* m = wndMain();
     m->HintsShowing = OtherHelpShown(this);
-    RestoreMainWindow();
     m->SetTheFocus();
 }
 
@@ -267,13 +271,15 @@ void HintsWindow::handBackKeyboard()
     // Where the platform gives help the keyboard all the same, hand it back.
     // Some platforms let no program move activation between its windows.
     QWidget* mainWindow = parentWidget();
-    if (!mainWindow || QGuiApplication::focusWindow() != windowHandle()) return;
+    if (!isWindow() || !mainWindow || !windowHandle() || QGuiApplication::focusWindow() != windowHandle()) return;
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) mainWindow->activateWindow();
 }
 
 bool OtherHelpShown(const HintsWindow* except)
 {
-    const QList<HintsWindow*> windows = wndMain()->findChildren<HintsWindow*>(Qt::FindDirectChildrenOnly);
+    const QWidget* main = except->parentWidget();
+    if (!main) return false;
+    const QList<HintsWindow*> windows = main->findChildren<HintsWindow*>(Qt::FindDirectChildrenOnly);
     for (const HintsWindow* h : windows)
         if (h != except && h->isVisible()) return true;
     return false;

@@ -1,43 +1,26 @@
 #pragma once
-// The learner's own main window while help is open: what help made of it
-// for the pane is help's, and closing help gives back the learner's window
-// (WndMain::OldLeft, OldTop, OldWidth, OldHeight), maximised where the
-// learner had it so, with the smallest size the screen then holds: a window
-// a smaller screen made smaller than that for the while is not the
-// learner's size.
-
-#include "help/HelpState.h"
+// The learner's own main window while help is open. The pane is help's:
+// what help made of the window for it is given back when help closes, and
+// the settings keep the window without it. A resize or move the learner
+// makes with help open is the learner's.
 
 #include <QRect>
-#include <QSize>
 
-// What closing help gives back besides the window's geometry (HelpState).
-LearnersWindow& Learners();
-
-// Help opens on the main window `window` (its size before a maximise):
-// that is the learner's window.
+// Help opens on the main window `window` (the window it had before a
+// maximise): that is the learner's window (WndMain's OldLeft, OldTop,
+// OldWidth and OldHeight).
 void KeepLearnersWindow(const QRect& window);
-// The learner's window: the one closing help gives back.
-QRect LearnersGeometry();
-void LearnersGeometry(const QRect& g);
 
-// The learner's window kept on the screen (a learner's drag or a smaller
-// screen may have left it partly off): one within the area, and no smaller
-// than the smallest window the area holds, as it is; any other clamped as
-// the window is at start (WindowFit::ClampToScreen), which gives a window a
-// smaller screen made smaller its smallest size back.
-QRect LearnersOnTheScreen();
+// The learner's window while help is open, the window standing at `now`:
+// the one saved on opening where the window stands as help made it (for the
+// pane, or as a changed screen brought it under the small window); that
+// size where the learner only moved it; the window less the pane where the
+// learner resized it; and the window as it stands where help left it so (a
+// maximised window, or one opened maximised and restored since). With help
+// closed, `now`.
+QRect LearnersGeometry(const QRect& now);
 
-// Gives the main window the size of `g`, then its place (two steps, as a
-// window manager takes them most reliably), its smallest height set first:
-// to that height where it is below the smallest window's, for the while;
-// else back to the smallest window's.
-void SetMainGeometry(const QRect& g);
-// Closing help: gives the main window the learner's window on the screen
-// (LearnersOnTheScreen) and the smallest size the screen holds; maximised
-// again where the learner had it so, and unmaximised later, it gets the
-// learner's window again.
-void RestoreMainWindow();
-// Help opens again: what it does to the window from now on is not undone
-// as a late step of an unmaximise.
-void StopGivingBack();
+// Closing help: the main window given `learners` (unless it is maximised,
+// which it stays), kept on the screen as at start; its page takes back the
+// pane's room where the pane was open (`paneRoom`).
+void GiveBackLearnersWindow(const QRect& learners, bool paneRoom);

@@ -1,10 +1,8 @@
 #include "help/WndHints.h"
 
-#include "help/HelpPlacement.h"
 #include "help/HelpWindows.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
-#include "ui/shell/WindowOnScreen.h"
 
 #include <QApplication>
 
@@ -48,8 +46,7 @@ void WndHints::Event_Activate()
 
 void WndHints::Event_Close()
 {
-    // A move or resize the placement has not looked at yet is the
-    // learner's all the same: closing gives it back.
+    // The learner's window given back, the pane's room to the page.
     if (isVisible()) HelpWindows::Closing();
     HintsWindow::Event_Close();
 }
@@ -63,11 +60,6 @@ void WndHints::bnPrevNext_Action(int index)
 void WndHints::bnAccent_Action()
 {
     GetHints(HelpModel::AccentsPage);
-}
-
-void WndHints::Follow(const QRect& main, const QMargins& frame)
-{
-    PutAt(this, HelpPlacement::PlacePane(main, paneHeight, paneColumn, Preferences::ScreenArea(), frame));
 }
 
 WndHints* wndHints()

@@ -1,5 +1,6 @@
 #include "help/WndHintsSmall.h"
 
+#include "help/HelpWindows.h"
 #include "help/WndHints.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
@@ -43,6 +44,14 @@ void WndHintsSmall::Event_Activate()
     wndHints()->canvasFont.setPixelSize(Preferences::MainFont);
     GetHints(m->ThisScreen);
     m->SetTheFocus();
+}
+
+void WndHintsSmall::Event_Close()
+{
+    // The learner's window given back, where a changed screen made it
+    // smaller meanwhile.
+    if (isVisible()) HelpWindows::Closing();
+    HintsWindow::Event_Close();
 }
 
 void WndHintsSmall::bnPrevNext_Action(int index)

@@ -17,6 +17,7 @@ public:
     void ShowHints();
 
     void Event_Activate() override;
+    void Event_Close() override;
     void bnPrevNext_Action(int index) override;
     void bnAccent_Action() override;
 

@@ -66,7 +66,7 @@ struct HelpFixture : WindowTestEnv, WindowDriver<HelpFixture> {
     }
 
     // A picture of the pretend screen as the learner sees it: the main
-    // window and each shown help window where they stand.
+    // window, the pane inside it, and the small window where it stands.
     void saveWithPane(const QString& name)
     {
         if (ShotDir().isEmpty()) return;
@@ -75,8 +75,6 @@ struct HelpFixture : WindowTestEnv, WindowDriver<HelpFixture> {
         shot.fill(Qt::darkGray);
         QPainter p(&shot);
         p.drawPixmap(w->geometry().topLeft() - screen.topLeft(), w->grab());
-        if (HintsExist() && wndHints()->isVisible())
-            p.drawPixmap(wndHints()->geometry().topLeft() - screen.topLeft(), wndHints()->grab());
         if (SmallHintsShown()) p.drawPixmap(wndHintsSmall()->geometry().topLeft() - screen.topLeft(), wndHintsSmall()->grab());
         p.end();
         SaveShot(shot, name);

@@ -197,8 +197,10 @@ private slots:
         f.pressHelp();
         HintsWindow* h = HelpFixture::Shown();
         QVERIFY(h->isVisible());
-        QVERIFY(area.contains(h->geometry()));
-        if (h == wndHints()) QVERIFY(!h->geometry().intersects(w->geometry()));
+        const QRect onScreen(h->mapToGlobal(QPoint(0, 0)), h->size());
+        QVERIFY(area.contains(onScreen));
+        // The pane at the window's foot, as wide as it.
+        if (h == wndHints()) QCOMPARE(h->geometry(), QRect(0, w->height() - h->height(), w->width(), h->height()));
         QVERIFY(area.contains(w->geometry()));
         f.saveWithPane(QStringLiteral("small-%1-help").arg(tag));
         HelpFixture::ClickButton(h->bnClose);

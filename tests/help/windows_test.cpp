@@ -1,6 +1,7 @@
-// The docked help pane and the small help window, opened by the Help button
-// of the real main window: placement, the page of each screen, paging,
-// activation and closing, with the main window's height given back.
+// The docked help pane inside the main window and the small help window,
+// opened by the Help button of the real main window: the sizes the button
+// gives, the page of each screen, paging, activation and closing, with the
+// learner's window given back.
 
 #include "../support/DrawnTexts.h"
 #include "HelpFixture.h"
@@ -32,113 +33,249 @@ class HelpWindowsTest : public QObject {
 private slots:
     void cleanup() { f.tearDown(); }
 
-    void dockedPaneOpensUnderTheWindowAndFollowsTheScreen()
+    // The pane inside the window along its foot, as wide as it; the window
+    // made taller for it, or as tall as the screen holds with a page of 600
+    // or more, and moved up where the screen needs it; a pane of 130 where
+    // that leaves less. Paging, the accents page and the screen's page as
+    // the learner moves on; closing gives back the window as it was.
+    void thePaneOpensInsideTheWindow_data()
     {
-        WndMain* w = f.start(QRect(0, 0, 1280, 1000), 100, 50, 1000, 678);
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<QRect>("withHelp");
+        QTest::newRow("room for both") << QRect(0, 22, 1600, 1000) << QRect(100, 100, 1000, 578) << 200
+                                       << QRect(100, 100, 1000, 778);
+        // Without a window manager, a window within 22 pixels of the area's
+        // foot stands on it, as the window keeps itself on the screen.
+        QTest::newRow("shortened and moved up") << QRect(0, 22, 1600, 900) << QRect(50, 100, 900, 778) << 200
+                                                << QRect(50, 55, 900, 867);
+        QTest::newRow("pane 150") << QRect(0, 0, 1600, 800) << QRect(10, 30, 900, 678) << 150
+                                  << QRect(10, 33, 900, 767);
+        QTest::newRow("pane 130 on a laptop") << QRect(100, 0, 1366, 768) << QRect(283, 45, 1000, 678) << 130
+                                              << QRect(283, 33, 1000, 735);
+    }
+
+    void thePaneOpensInsideTheWindow()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, window);
+        QFETCH(int, pane);
+        QFETCH(QRect, withHelp);
+        WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height());
         QVERIFY(w);
-        const QRect before = w->geometry();
+        QCOMPARE(w->geometry(), window);
         f.pressHelp();
-        WndHints* pane = wndHints();
-        QVERIFY(pane->isVisible());
+        WndHints* hints = wndHints();
+        QVERIFY(hints->isVisible());
+        QVERIFY(!hints->isWindow());
         QVERIFY(!SmallHintsShown());
-        QCOMPARE(w->geometry(), before);
-        QCOMPARE(pane->geometry(), QRect(before.left(), before.bottom() + 1, before.width(), 200));
+        QCOMPARE(w->geometry(), withHelp);
+        QCOMPARE(hints->geometry(), QRect(0, withHelp.height() - pane, withHelp.width(), pane));
+        // The page above it, clear of it.
+        QCOMPARE(w->Pages->geometry().bottom() + 1, withHelp.height() - pane);
+        QCOMPARE(w->OldHeight, window.height());
+        QCOMPARE(w->OldTop, window.top());
         QVERIFY(w->HintsShowing);
-        QVERIFY(HelpFixture::Shows(pane, Screen::VerbTestSetup));
-        QCOMPARE(pane->edHints->verticalScrollBar()->value(), 0);
-        f.saveWithPane(QStringLiteral("help-docked-1000"));
+        QVERIFY(HelpFixture::Shows(hints, Screen::VerbTestSetup));
+        QCOMPARE(hints->edHints->verticalScrollBar()->value(), 0);
+        f.saveWithPane(QStringLiteral("help-docked-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
 
         // Paging and the accents page.
-        HelpFixture::ClickButton(pane->bnPrevNext[1]);
-        HelpFixture::ClickButton(pane->bnPrevNext[1]);
-        QVERIFY(HelpFixture::Shows(pane, Screen::VerbTestGrid));
-        HelpFixture::ClickButton(pane->bnAccent);
-        QVERIFY(HelpFixture::Shows(pane, HelpModel::AccentsPage));
-        HelpFixture::ClickButton(pane->bnPrevNext[1]);
-        QVERIFY(HelpFixture::Shows(pane, Screen::VerbTestSetup));
-        HelpFixture::ClickButton(pane->bnPrevNext[0]);
-        HelpFixture::ClickButton(pane->bnPrevNext[0]);
-        QVERIFY(HelpFixture::Shows(pane, Screen::VerbSearch));
+        HelpFixture::ClickButton(hints->bnPrevNext[1]);
+        HelpFixture::ClickButton(hints->bnPrevNext[1]);
+        QVERIFY(HelpFixture::Shows(hints, Screen::VerbTestGrid));
+        HelpFixture::ClickButton(hints->bnAccent);
+        QVERIFY(HelpFixture::Shows(hints, HelpModel::AccentsPage));
+        HelpFixture::ClickButton(hints->bnPrevNext[1]);
+        QVERIFY(HelpFixture::Shows(hints, Screen::VerbTestSetup));
+        HelpFixture::ClickButton(hints->bnPrevNext[0]);
+        HelpFixture::ClickButton(hints->bnPrevNext[0]);
+        QVERIFY(HelpFixture::Shows(hints, Screen::VerbSearch));
 
         // A screen change while help is active turns the pane at once.
         f.openArea(2);
         QCOMPARE(w->ThisScreen, Screen::Conjugation);
-        QVERIFY(HelpFixture::Shows(pane, Screen::Conjugation));
+        QVERIFY(HelpFixture::Shows(hints, Screen::Conjugation));
         f.openArea(3);
-        QVERIFY(HelpFixture::Shows(pane, Screen::CrosswordSetup));
-        HelpFixture::ClickButton(pane->bnPrevNext[1]);
-        QVERIFY(HelpFixture::Shows(pane, Screen::FreeCrossword));
-        HelpFixture::ClickButton(pane->bnPrevNext[1]);
-        QVERIFY(HelpFixture::Shows(pane, Screen::WordSearch));
-        HelpFixture::ClickButton(pane->bnPrevNext[0]);
-        QCOMPARE(pane->model.ThisHintsIdx, Screen::StandardCrossword);
-        QVERIFY(HelpFixture::Shows(pane, Screen::FreeCrossword));
+        QVERIFY(HelpFixture::Shows(hints, Screen::CrosswordSetup));
+        HelpFixture::ClickButton(hints->bnPrevNext[1]);
+        QVERIFY(HelpFixture::Shows(hints, Screen::FreeCrossword));
+        HelpFixture::ClickButton(hints->bnPrevNext[1]);
+        QVERIFY(HelpFixture::Shows(hints, Screen::WordSearch));
+        HelpFixture::ClickButton(hints->bnPrevNext[0]);
+        QCOMPARE(hints->model.ThisHintsIdx, Screen::StandardCrossword);
+        QVERIFY(HelpFixture::Shows(hints, Screen::FreeCrossword));
 
         // A new activation shows the current screen's page again; while
         // inactive, screen changes leave the page alone.
-        pane->Event_Activate();
-        QVERIFY(HelpFixture::Shows(pane, Screen::CrosswordSetup));
-        pane->Event_Deactivate();
+        hints->Event_Activate();
+        QVERIFY(HelpFixture::Shows(hints, Screen::CrosswordSetup));
+        hints->Event_Deactivate();
         QVERIFY(!w->HintsShowing);
         f.openArea(6);
-        QVERIFY(HelpFixture::Shows(pane, Screen::CrosswordSetup));
-        pane->Event_Activate();
-        QVERIFY(HelpFixture::Shows(pane, Screen::Options));
+        QVERIFY(HelpFixture::Shows(hints, Screen::CrosswordSetup));
+        hints->Event_Activate();
+        QVERIFY(HelpFixture::Shows(hints, Screen::Options));
 
-        // The pane stays under the window when the window moves.
-        w->move(w->pos() + QPoint(20, -10));
-        HelpFixture::Settle();
-        QCOMPARE(pane->geometry().topLeft(), QPoint(w->geometry().left(), w->geometry().bottom() + 1));
-
-        // Closed, the window keeps the place the learner moved it to.
-        HelpFixture::ClickButton(pane->bnClose);
-        QVERIFY(!pane->isVisible());
+        // Closed: the window as it was, its page the whole of it again.
+        HelpFixture::ClickButton(hints->bnClose);
+        QVERIFY(!hints->isVisible());
         QVERIFY(!w->HintsShowing);
-        QCOMPARE(w->geometry(), before.translated(20, -10));
+        QCOMPARE(w->geometry(), window);
+        QCOMPARE(w->Pages->geometry(), QRect(0, 60, window.width(), window.height() - 60));
     }
 
-    void shortenedWindowGetsItsHeightBackAfterASecondPress()
+    // What the learner does to the window with the pane open is the
+    // learner's: a move keeps the learner's size at the new place, a resize
+    // the window less the pane; a second press of Help, or a maximise the
+    // learner undoes, changes nothing of it. The settings keep that window
+    // while help is open, and closing help gives it back.
+    void theLearnersChangesWithHelpOpen_data()
     {
-        WndMain* w = f.start(QRect(0, 0, 1280, 900), 10, 30, 900, 778);
-        QVERIFY(w);
-        const QRect before = w->geometry();
-        QCOMPARE(before.height(), 778);
-        f.pressHelp();
-        QCOMPARE(w->height(), 667);
-        QCOMPARE(wndHints()->height(), 200);
-        // Pressed again while help is open: the height to give back is the
-        // one before help, not the shortened one.
-        f.pressHelp();
-        QCOMPARE(w->height(), 667);
-        QVERIFY(HelpFixture::Shows(wndHints(), Screen::VerbTestSetup));
-        HelpFixture::ClickButton(wndHints()->bnClose);
-        QCOMPARE(w->geometry(), before);
-
-        // Once closed, the next press saves afresh: the window moved since.
-        w->setGeometry(QRect(10, 40, 900, 600));
-        HelpFixture::Settle();
-        f.pressHelp();
-        QCOMPARE(w->OldHeight, 600);
-        QCOMPARE(w->OldTop, 40);
-        QCOMPARE(w->height(), 600);
-        QCOMPARE(w->geometry().top(), 40); // 40 + 600 + 22 + 200 + 11 fits in 900
-        // Moved while open: closing gives the height of the press where the
-        // learner moved the window.
-        w->setGeometry(QRect(30, 20, 900, 600));
-        HelpFixture::Settle();
-        HelpFixture::ClickButton(wndHints()->bnClose);
-        QCOMPARE(w->geometry(), QRect(30, 20, 900, 600));
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<QRect>("closed");
+        const QRect window(100, 100, 1000, 678); // 878 high with the pane
+        QTest::newRow("untouched") << QString() << window;
+        QTest::newRow("Help pressed again") << QStringLiteral("again") << window;
+        QTest::newRow("moved") << QStringLiteral("move") << QRect(150, 60, 1000, 678);
+        QTest::newRow("resized") << QStringLiteral("resize") << QRect(100, 100, 1200, 700);
+        QTest::newRow("moved, then Help pressed again") << QStringLiteral("move again") << QRect(150, 60, 1000, 678);
+        QTest::newRow("maximised and restored") << QStringLiteral("maximise") << window;
     }
 
-    void paneOf150OnAMiddleScreen()
+    void theLearnersChangesWithHelpOpen()
     {
-        WndMain* w = f.start(QRect(0, 0, 1280, 800), 0, 0, 900, 678);
+        QFETCH(QString, act);
+        QFETCH(QRect, closed);
+        WndMain* w = f.start(QRect(0, 0, 1600, 1200), 100, 100, 1000, 678);
         QVERIFY(w);
         f.pressHelp();
-        QCOMPARE(wndHints()->height(), 150);
-        QCOMPARE(w->height(), 617);
-        QVERIFY(!SmallHintsShown());
-        f.saveWithPane(QStringLiteral("help-docked-150"));
+        QCOMPARE(w->geometry(), QRect(100, 100, 1000, 878));
+        if (act.startsWith(QLatin1String("move"))) w->setGeometry(QRect(150, 60, 1000, 878));
+        if (act == QLatin1String("resize")) w->setGeometry(QRect(100, 100, 1200, 900));
+        if (act.endsWith(QLatin1String("again"))) f.pressHelp();
+        if (act == QLatin1String("maximise")) {
+            w->showMaximized();
+            QTRY_VERIFY(w->isMaximized());
+            QCOMPARE(wndHints()->geometry().bottom(), w->height() - 1);
+            w->showNormal();
+            QTRY_VERIFY(!w->isMaximized());
+        }
+        HelpFixture::Settle();
+        QVERIFY(wndHints()->isVisible());
+        QCOMPARE(wndHints()->geometry().bottom(), w->height() - 1);
+        QCOMPARE(HelpHooks::GeometryToKeep(w->geometry()), closed);
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QCOMPARE(w->geometry(), closed);
+    }
+
+    // A maximised window stays maximised: the pane takes its foot, the page
+    // above it, and closing leaves it maximised with the whole page.
+    void aMaximisedWindowKeepsItsState()
+    {
+        WndMain* w = f.start(QRect(0, 0, 1600, 1200), 100, 100, 1000, 678);
+        QVERIFY(w);
+        w->showMaximized();
+        QTRY_VERIFY(w->isMaximized());
+        HelpFixture::Settle();
+        const QRect maximised = w->geometry();
+        const QRect page = w->Pages->geometry();
+        f.pressHelp();
+        QVERIFY(w->isMaximized());
+        QCOMPARE(w->geometry(), maximised);
+        const int pane = HelpPlacement::PaneWithin(maximised.height());
+        QVERIFY(pane > 0);
+        QCOMPARE(wndHints()->geometry(), QRect(0, maximised.height() - pane, maximised.width(), pane));
+        QVERIFY(w->Pages->geometry().bottom() < maximised.height() - pane);
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QVERIFY(w->isMaximized());
+        QCOMPARE(w->geometry(), maximised);
+        QCOMPARE(w->Pages->geometry(), page);
+    }
+
+    // Stretched to fill the screen with help open, the window keeps the pane
+    // at its foot, and the page above it keeps a test's buttons and the
+    // answer box with the keyboard in view. On a netbook's screen the page
+    // scrolls: the answer box and the question stay in view, the buttons
+    // within the scroll.
+    void aWindowFillingTheScreenKeepsTheTestInView_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("filled");
+        QTest::addColumn<bool>("buttons"); // the buttons in view too
+        QTest::newRow("1366 x 768") << QRect(100, 0, 1366, 768) << QRect(283, 45, 1000, 678)
+                                    << QRect(100, 22, 1366, 746) << true;
+        QTest::newRow("1920 x 1080") << QRect(100, 0, 1920, 1080) << QRect(560, 201, 1000, 678)
+                                     << QRect(100, 22, 1920, 1058) << true;
+        QTest::newRow("1024 x 600, the page scrolls") << QRect(100, 0, 1024, 600) << QRect(212, 22, 800, 578)
+                                                      << QRect(100, 22, 1024, 578) << false;
+    }
+
+    void aWindowFillingTheScreenKeepsTheTestInView()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, window);
+        QFETCH(QRect, filled);
+        QFETCH(bool, buttons);
+        WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height(),
+                             [] { Preferences::NoShowVOS = false; });
+        QVERIFY(w);
+        for (int t : {0, 1, 2})
+            if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
+        HelpFixture::Click(w->vt0rbTest(0));
+        HelpFixture::ClickButton(w->vt0bnStart);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
+        f.pressHelp();
+        QVERIFY(wndHints()->isVisible());
+        w->setGeometry(filled);
+        HelpFixture::Settle();
+        QCOMPARE(w->geometry(), filled);
+        const QRect pane(wndHints()->mapToGlobal(QPoint(0, 0)), wndHints()->size());
+        QCOMPARE(pane.bottom(), w->mapToGlobal(QPoint(0, w->height() - 1)).y());
+        QCOMPARE(pane.width(), w->width());
+        // The part of the window the page shows in.
+        const QRegion mask = w->Pages->mask();
+        const QRect shown = mask.isEmpty() ? w->Pages->rect() : mask.boundingRect();
+        const QRect view(w->Pages->mapToGlobal(shown.topLeft()), shown.size());
+        QVERIFY(view.bottom() < pane.top());
+        QVERIFY(view.top() >= w->mapToGlobal(QPoint(0, 60)).y());
+        const auto onScreen = [](const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); };
+        QStringList hidden;
+        std::vector<const QWidget*> needed = {w->vtEdit(20)};
+        if (buttons)
+            for (int i = 2; i <= 7; ++i) needed.push_back(w->vt1bn(i));
+        for (const QWidget* c : needed)
+            if (!view.contains(onScreen(c)) || onScreen(c).intersects(pane)) hidden << c->objectName();
+        f.saveWithPane(QStringLiteral("help-filled-") + QString::fromLatin1(QTest::currentDataTag()).left(10).replace(' ', '-'));
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char(' '))));
+        // Typing goes on in the answer box.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->vtEdit(20)));
+    }
+
+    // The pane takes no keyboard: its buttons pressed, the answer box keeps
+    // it, and what the learner types goes there.
+    void typingGoesToThePageWithHelpOpen()
+    {
+        WndMain* w = f.start(QRect(0, 0, 1600, 1200), 100, 100, 1000, 678);
+        QVERIFY(w);
+        for (int t : {0, 1, 2})
+            if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
+        HelpFixture::Click(w->vt0rbTest(0));
+        HelpFixture::ClickButton(w->vt0bnStart);
+        EditField* answer = w->vtEdit(20);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(answer));
+        f.pressHelp();
+        WndHints* hints = wndHints();
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(hints->bnPrevNext[1]),
+                                   static_cast<QAbstractButton*>(hints->bnAccent),
+                                   static_cast<QAbstractButton*>(hints->bnPrevNext[0])})
+            HelpFixture::ClickButton(b);
+        QTest::mouseClick(hints->edHints->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(answer));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ha"));
+        QCOMPARE(answer->Text(), QStringLiteral("ha"));
     }
 
     void smallWindowOnAShortScreen()
@@ -257,8 +394,8 @@ private slots:
     }
 
     // 800 x 578, the screen no larger than the smallest window: the pane
-    // hangs under the window made shorter, and the page scrolls under the
-    // top bar. Nothing the learner reads, types into or clicks on lies under
+    // takes the window's foot, and the page above it scrolls under the top
+    // bar. Nothing the learner reads, types into or clicks on lies under
     // the pane; Tab and typing bring what has the keyboard into view, the
     // scroll bar and the wheel the rest; closing gives everything back.
     void aShortScreenScrollsThePageUnderThePane()
@@ -276,22 +413,24 @@ private slots:
         QVERIFY(!SmallHintsShown());
         WndHints* pane = wndHints();
         QVERIFY(pane->isVisible());
-        QVERIFY(w->height() < 578);
-        QVERIFY(!pane->geometry().intersects(w->geometry()));
+        QCOMPARE(pane->height(), 130);
+        const int page = w->height() - pane->height();
+        QVERIFY(page < 578);
+        QCOMPARE(pane->y(), page);
         auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
         QVERIFY(bar && bar->isVisible());
         // The page keeps the smallest window's height: its layout is the same.
         QCOMPARE(w->Pages->height(), 578 - 60);
-        QCOMPARE(bar->maximum(), 578 - w->height());
+        QCOMPARE(bar->maximum(), 578 - page);
 
         // The part of the screen the page shows in, and whether all of a
         // control shows there, clear of the pane.
         const auto view = [&] {
-            return QRect(w->mapToGlobal(QPoint(0, 60)), QSize(bar->x(), w->height() - 60));
+            return QRect(w->mapToGlobal(QPoint(0, 60)), QSize(bar->x(), page - 60));
         };
         const auto onScreen = [](const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); };
         const auto shows = [&](const QRect& r) {
-            return view().contains(r) && !pane->geometry().intersects(r);
+            return view().contains(r) && !onScreen(pane).intersects(r);
         };
         const auto showsControl = [&](const QWidget* c) {
             if (shows(onScreen(c))) return true;
@@ -299,9 +438,10 @@ private slots:
                      onScreen(c).y(), onScreen(c).width(), onScreen(c).height());
             return false;
         };
-        // The control with the keyboard is in view, the button below it not yet.
+        // The control with the keyboard is in view, and the button that
+        // starts the test, scrolled to beside the pane.
         QVERIFY(showsControl(QApplication::focusWidget()));
-        QVERIFY(!shows(onScreen(w->vt0bnStart)));
+        QVERIFY(showsControl(w->vt0bnStart));
         const QPoint start = onScreen(w->vt0bnStart).center() + QPoint(0, bar->value());
         f.saveWithPane(QStringLiteral("help-scrolled-setup"));
 
@@ -389,148 +529,22 @@ private slots:
 
         // Closing gives back the window, whole, with no scroll bar.
         HelpFixture::ClickButton(pane->bnClose);
-        QCOMPARE(w->geometry(), before);
+        // The window kept on the screen as it keeps itself (the platform
+        // put it a frame's width off it).
+        QCOMPARE(w->size(), before.size());
+        QVERIFY(f.screen.contains(w->geometry()));
         QCOMPARE(w->minimumHeight(), 578);
         QVERIFY(!bar->isVisible());
         QCOMPARE(w->Pages->geometry(), QRect(0, 60, 800, 578 - 60));
         QVERIFY(w->Pages->mask().isEmpty());
     }
 
-    // Too short for a pane under the smallest window: the pane stands beside
-    // the main window, which moves aside and gets narrower for it (not below
-    // 800), covers nothing on any screen, and gives the window back its size
-    // and place on closing; the settings keep the learner's own size
-    // meanwhile.
-    void paneStandsBesideTheWindowOnAShortScreen_data()
-    {
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QRect>("window");
-        QTest::addColumn<QRect>("moved"); // the main window while help is open
-        QTest::addColumn<QRect>("pane");
-        // The pretend screens stand right of the offscreen platform's origin,
-        // where it keeps windows a frame's width from the edge.
-        QTest::newRow("1024 x 600") << QRect(100, 0, 1024, 600) << QRect(212, 22, 800, 578)
-                                    << QRect(100, 22, 800, 578) << QRect(900, 22, 224, 578);
-        QTest::newRow("1280 x 720") << QRect(100, 0, 1280, 720) << QRect(240, 42, 1000, 678)
-                                    << QRect(100, 42, 840, 678) << QRect(940, 42, 440, 678);
-    }
-
-    void paneStandsBesideTheWindowOnAShortScreen()
-    {
-        QFETCH(QRect, screen);
-        QFETCH(QRect, window);
-        QFETCH(QRect, moved);
-        QFETCH(QRect, pane);
-        WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height());
-        QVERIFY(w);
-        QCOMPARE(w->geometry(), window);
-        f.pressHelp();
-        QVERIFY(!SmallHintsShown());
-        WndHints* docked = wndHints();
-        QVERIFY(docked->isVisible());
-        QCOMPARE(w->geometry(), moved);
-        QCOMPARE(docked->geometry(), pane);
-        // The buttons stack in the column, none over another.
-        const QList<QWidget*> row{docked->bnPrevNext[0], docked->bnPrevNext[1], docked->bnClose, docked->bnAccent,
-                                  docked->edHead};
-        for (QWidget* a : row) {
-            QVERIFY(a->geometry().right() < docked->width());
-            for (QWidget* b : row) QVERIFY(a == b || !a->geometry().intersects(b->geometry()));
-        }
-        // Every caption read whole, at 10 pixels or more: on two lines in
-        // the narrow column where one does not hold it, the text below.
-        for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23}) {
-            docked->GetHints(page);
-            const QLabel* head = docked->edHead;
-            const int flags = Qt::AlignCenter | (head->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect text = head->fontMetrics().boundingRect(QRect(0, 0, head->width() - 6, 10000), flags, head->text());
-            const QString what = QStringLiteral("%1 at %2 px in %3x%4")
-                                     .arg(head->text())
-                                     .arg(head->font().pixelSize())
-                                     .arg(head->width())
-                                     .arg(head->height());
-            QVERIFY2(head->font().pixelSize() >= 10, qPrintable(what));
-            QVERIFY2(text.width() <= head->width() - 6 && text.height() <= head->height(), qPrintable(what));
-            QVERIFY2(head->geometry().bottom() < docked->edHints->geometry().top(), qPrintable(what));
-            if (page == Screen::LinkedOne) f.saveWithPane(QStringLiteral("help-beside-%1x%2-caption").arg(screen.width()).arg(screen.height()));
-        }
-        // Quitting now would keep the learner's own size and place.
-        QVERIFY(Preferences::WritePreferences(nullptr));
-        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
-                 window);
-        // Every area, a test started, the list editor and the verb search:
-        // help beside them all, over none.
-        const auto clear = [&](const QString& where) {
-            QVERIFY2(!docked->geometry().intersects(w->geometry()), qPrintable(where));
-            QVERIFY2(screen.contains(docked->geometry()), qPrintable(where));
-            f.saveWithPane(QStringLiteral("help-beside-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(where));
-        };
-        clear(QStringLiteral("setup"));
-        for (int t : {0, 1, 2})
-            if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
-        HelpFixture::Click(w->vt0rbTest(0));
-        HelpFixture::ClickButton(w->vt0bnStart);
-        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
-        clear(QStringLiteral("verb-test"));
-        for (int area : {2, 3, 4, 5, 6}) {
-            f.openArea(area);
-            clear(QStringLiteral("area%1").arg(area));
-        }
-        HelpFixture::ClickButton(w->op0bnSearch);
-        clear(QStringLiteral("search"));
-        QVERIFY(HelpFixture::Shows(docked, Screen::VerbSearch));
-        HelpFixture::ClickButton(docked->bnClose);
-        QCOMPARE(w->geometry(), window);
-    }
-
-    // The learner moves the main window with the pane open: where the pane
-    // cannot follow under it, it goes above it or beside it, never over it.
-    void thePaneNeverCoversTheWindowWhenItMoves_data()
-    {
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QRect>("window");
-        QTest::addColumn<QPoint>("to");
-        QTest::addColumn<QRect>("pane");
-        // 1600 x 1200, moved down to 480: no room under it, the pane above.
-        QTest::newRow("moved low: above") << QRect(0, 0, 1600, 1200) << QRect(100, 100, 1000, 678) << QPoint(100, 480)
-                                          << QRect(100, 280, 1000, 200);
-        QTest::newRow("moved back up: under") << QRect(0, 0, 1600, 1200) << QRect(100, 480, 1000, 678)
-                                              << QPoint(100, 100) << QRect(100, 778, 1000, 200);
-        // 1366 x 768, a 150 pane under a window shortened to 585, moved to
-        // the middle: beside.
-        QTest::newRow("no room above or under: beside") << QRect(0, 0, 1366, 768) << QRect(183, 45, 1000, 678)
-                                                        << QPoint(100, 60) << QRect(1100, 60, 266, 585);
-        // 1024 x 600, the column on the right; the window moved right: the
-        // column goes to its left.
-        QTest::newRow("a column moves to the other side") << QRect(100, 0, 1024, 600) << QRect(212, 22, 800, 578)
-                                                          << QPoint(324, 22) << QRect(100, 22, 224, 578);
-    }
-
-    void thePaneNeverCoversTheWindowWhenItMoves()
-    {
-        QFETCH(QRect, screen);
-        QFETCH(QRect, window);
-        QFETCH(QPoint, to);
-        QFETCH(QRect, pane);
-        WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height());
-        QVERIFY(w);
-        f.pressHelp();
-        WndHints* docked = wndHints();
-        QVERIFY(docked->isVisible());
-        w->setGeometry(QRect(to, w->size()));
-        HelpFixture::Settle();
-        QCOMPARE(w->geometry().topLeft(), to);
-        QCOMPARE(docked->geometry(), pane);
-        QVERIFY(!docked->geometry().intersects(w->geometry()));
-        f.saveWithPane(QStringLiteral("help-moved-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
-    }
-
     void helpFollowsTheScreenWhereverTheKeyboardIs_data()
     {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("window");
-        QTest::newRow("page scrolled under the pane") << QRect(0, 0, 800, 600) << QRect(0, 22, 800, 578);
-        QTest::newRow("pane beside") << QRect(0, 0, 1024, 600) << QRect(112, 22, 800, 578);
+        QTest::newRow("page scrolled above the pane") << QRect(0, 0, 800, 600) << QRect(0, 22, 800, 578);
+        QTest::newRow("netbook") << QRect(0, 0, 1024, 600) << QRect(112, 22, 800, 578);
         QTest::newRow("docked pane") << QRect(0, 0, 1600, 1200) << QRect(100, 50, 1000, 678);
     }
 
@@ -580,276 +594,6 @@ private slots:
         QVERIFY(HelpFixture::Shows(h, Screen::Options));
         f.pressHelp();
         QVERIFY(HelpFixture::Shows(h, Screen::CrosswordSetup));
-    }
-
-    // Moved, resized or made to fill the screen by the learner with the pane
-    // open: the window stays where the learner put it (help asks for its
-    // place only when it opens, at a maximise or a change of the screen),
-    // the pane follows it, beside it where the screen has room (only a
-    // window that leaves none has the pane over its bottom edge), and
-    // closing help gives back the learner's window.
-    void aWindowMovedOrResizedWithHelpOpenIsTheLearners_data()
-    {
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QRect>("window");  // at the press
-        QTest::addColumn<QRect>("changed"); // by the learner, help open
-        QTest::addColumn<QRect>("pane");
-        QTest::addColumn<QRect>("closed"); // once help closes
-        const QRect tall(0, 0, 1600, 1200);
-        const QRect laptop(0, 0, 1366, 768);
-        // 1600 x 1200: grown, the pane under it made shorter; grown past
-        // both, or moved low, the pane above it.
-        QTest::newRow("grown downwards") << tall << QRect(100, 280, 1000, 678) << QRect(100, 280, 1000, 760)
-                                         << QRect(100, 1040, 1000, 160) << QRect(100, 280, 1000, 760);
-        QTest::newRow("grown past both") << tall << QRect(100, 280, 1000, 678) << QRect(100, 150, 1500, 1000)
-                                         << QRect(100, 0, 1500, 150) << QRect(100, 150, 1500, 1000);
-        QTest::newRow("moved low") << tall << QRect(100, 100, 1000, 678) << QRect(100, 480, 1000, 678)
-                                   << QRect(100, 280, 1000, 200) << QRect(100, 480, 1000, 678);
-        // 1366 x 768: help makes the 1000 x 678 window 585 high, a pane of
-        // 150 under it. Moved to the middle: the pane beside it; closing
-        // gives back the learner's height at the new place. Resized or
-        // filling the screen: no room beside it, the pane over its bottom.
-        QTest::newRow("moved to the middle") << laptop << QRect(183, 45, 1000, 678) << QRect(100, 60, 1000, 585)
-                                             << QRect(1100, 60, 266, 585) << QRect(100, 60, 1000, 678);
-        QTest::newRow("resized to 1200 x 700") << laptop << QRect(183, 45, 1000, 678) << QRect(100, 22, 1200, 700)
-                                               << QRect(100, 618, 1200, 150) << QRect(100, 22, 1200, 700);
-        QTest::newRow("filling the screen") << laptop.translated(100, 0) << QRect(283, 45, 1000, 678)
-                                            << QRect(100, 22, 1366, 746) << QRect(100, 618, 1366, 150)
-                                            << QRect(100, 22, 1366, 746);
-        // 1024 x 600, the column on the right; moved right: the column goes
-        // to its left.
-        QTest::newRow("a column moves to the other side") << QRect(100, 0, 1024, 600) << QRect(212, 22, 800, 578)
-                                                          << QRect(324, 22, 800, 578) << QRect(100, 22, 224, 578)
-                                                          << QRect(324, 22, 800, 578);
-    }
-
-    void aWindowMovedOrResizedWithHelpOpenIsTheLearners()
-    {
-        QFETCH(QRect, screen);
-        QFETCH(QRect, window);
-        QFETCH(QRect, changed);
-        QFETCH(QRect, pane);
-        QFETCH(QRect, closed);
-        WndMain* w = f.start(screen, window.left(), window.top(), window.width(), window.height());
-        QVERIFY(w);
-        QCOMPARE(w->geometry(), window);
-        f.pressHelp();
-        WndHints* docked = wndHints();
-        QVERIFY(docked->isVisible());
-        w->setGeometry(changed);
-        HelpFixture::Settle();
-        QTRY_COMPARE(docked->geometry(), pane);
-        QCOMPARE(w->geometry(), changed);
-        QVERIFY(screen.contains(docked->geometry()));
-        // The text size the window fits, in the pane too.
-        QCOMPARE(docked->edHints->font().pixelSize(), Preferences::MainFont);
-        f.saveWithPane(QStringLiteral("help-learners-")
-                       + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
-        // Quitting now would keep the learner's size and place.
-        QVERIFY(Preferences::WritePreferences(nullptr));
-        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
-                 closed);
-        HelpFixture::ClickButton(docked->bnClose);
-        QCOMPARE(w->geometry(), closed);
-    }
-
-    // A maximise with help open, or help opened on a maximised window: the
-    // window stays maximised, the small window over its page clear of its
-    // main buttons, so the learner's restore is the window manager's own;
-    // restored, the window is the one from before the maximise and the pane
-    // is back under it. Closing help on a maximised window leaves it so.
-    void aMaximiseWithHelpOpenCanBeUndone_data()
-    {
-        QTest::addColumn<bool>("helpFirst");
-        QTest::addColumn<bool>("restore");
-        QTest::newRow("maximised with the pane open, restored") << true << true;
-        QTest::newRow("maximised with the pane open, help closed") << true << false;
-        QTest::newRow("help opened on a maximised window, restored") << false << true;
-    }
-
-    void aMaximiseWithHelpOpenCanBeUndone()
-    {
-        QFETCH(bool, helpFirst);
-        QFETCH(bool, restore);
-        const QRect learners(183, 45, 1000, 678);
-        WndMain* w = f.start(QRect(0, 0, 1366, 768), learners.left(), learners.top(), learners.width(),
-                             learners.height());
-        QVERIFY(w);
-        if (helpFirst) {
-            f.pressHelp();
-            QVERIFY(wndHints()->isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
-        }
-        // Where the window stands before the maximise: help's window for the
-        // pane, or the learner's own.
-        const QRect before = w->geometry();
-        w->showMaximized();
-        HelpFixture::Settle();
-        if (!helpFirst) f.pressHelp();
-        // Help has answered the maximise: the learner's maximise stands, for
-        // the window manager's restore to undo.
-        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
-        QVERIFY(w->isMaximized());
-        QVERIFY(SmallHintsShown());
-        QVERIFY(!wndHints()->isVisible());
-        const HelpPlacement::PageView page = HelpPageView::Of(*w);
-        const QRect small = wndHintsSmall()->geometry();
-        QVERIFY(!HelpPlacement::CoversAMainButton(small, QMargins(), page));
-        QVERIFY(!HelpPlacement::CoversTheWork(small, QMargins(), page));
-        QVERIFY(w->geometry().contains(small));
-        f.saveWithPane(QStringLiteral("help-maximised-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').replace(',', '-'));
-        if (!restore) {
-            HelpFixture::ClickButton(wndHintsSmall()->bnClose);
-            QVERIFY(!SmallHintsShown());
-            QVERIFY(w->isMaximized());
-            w->showNormal();
-            QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), learners, TestTime::Ms(20000));
-            return;
-        }
-        w->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), TestTime::Ms(20000));
-        QVERIFY(!SmallHintsShown());
-        QVERIFY(!w->isMaximized());
-        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
-        // The pane under the window, as the Help button places it: the
-        // window made 585 high and moved up for a pane of 150.
-        QCOMPARE(w->geometry(), QRect(183, 22, 1000, 585));
-        if (helpFirst) QCOMPARE(w->geometry(), before);
-        QVERIFY(!wndHints()->geometry().intersects(w->geometry()));
-        HelpFixture::ClickButton(wndHints()->bnClose);
-        QVERIFY(!w->isMaximized());
-        QCOMPARE(w->geometry(), learners);
-    }
-
-    // A window manager's maximise whose new size reaches the window before
-    // its new state (the window system reports the size, and help takes it
-    // in, before the state) is no resize of the learner's: quitting
-    // meanwhile keeps the learner's window; the restore gives back help's
-    // window and the pane, and closing help the learner's window.
-    void aWindowManagersMaximiseSizedFirstIsNotTheLearners()
-    {
-        const QRect area(0, 0, 1366, 768);
-        const QRect learners(183, 45, 1000, 678);
-        WndMain* w = f.start(area, learners.left(), learners.top(), learners.width(), learners.height());
-        QVERIFY(w);
-        f.pressHelp();
-        QVERIFY(wndHints()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
-        const QRect helps = w->geometry();
-        QCOMPARE(helps, QRect(183, 22, 1000, 585));
-        // The window manager's size, the whole work area as a window fills
-        // it, as the window system reports it; its state reported once help
-        // has taken the size in (the pane has followed the window).
-        const WindowFit::Geometry whole = WindowFit::ClampToScreen({area.left(), area.top(), area.width(), area.height()},
-                                                                   area, WindowFrame(w));
-        const QRect maximised(whole.left, whole.top, whole.width, whole.height);
-        const QRect pane = wndHints()->geometry();
-        w->windowHandle()->setGeometry(maximised);
-        for (QDeadlineTimer wait(TestTime::Ms(20000)); wndHints()->geometry() == pane && !wait.hasExpired();)
-            QCoreApplication::processEvents();
-        QCOMPARE(w->geometry(), maximised);
-        w->overrideWindowState(w->windowState() | Qt::WindowMaximized);
-        QTRY_VERIFY_WITH_TIMEOUT(SmallHintsShown(), TestTime::Ms(20000));
-        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
-        QVERIFY(w->isMaximized());
-        QCOMPARE(w->geometry(), maximised);
-        // Quitting now keeps the learner's window, not the maximised one.
-        QVERIFY(Preferences::WritePreferences(nullptr));
-        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
-                 learners);
-        // The window manager's restore: the window it had before.
-        w->overrideWindowState(w->windowState() & ~Qt::WindowMaximized);
-        w->windowHandle()->setGeometry(helps);
-        QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), TestTime::Ms(20000));
-        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
-        QCOMPARE(w->geometry(), helps);
-        HelpFixture::ClickButton(wndHints()->bnClose);
-        QCOMPARE(w->geometry(), learners);
-    }
-
-    // The looks that wait for the window manager's answers: running only
-    // while help waits for one, or for the window to stand still after a
-    // change of the screen; null where help has not opened yet.
-    static QTimer* Looks(WndMain* w)
-    {
-        auto* docked = w->findChild<QObject*>(QStringLiteral("HelpDocked"), Qt::FindDirectChildrenOnly);
-        return docked ? docked->findChild<QTimer*>() : nullptr;
-    }
-
-    // The pane open and untouched asks nothing of the window system: no
-    // looks run. A learner's move is taken in from the window's own event;
-    // a change of the screen runs the looks until help is placed again.
-    void openHelpLooksOnlyWhileSomethingWaits()
-    {
-        WndMain* w = f.start(QRect(0, 0, 1366, 768), 183, 45, 1000, 678);
-        QVERIFY(w);
-        f.pressHelp();
-        QVERIFY(wndHints()->isVisible());
-        QTimer* looks = Looks(w);
-        QVERIFY(looks);
-        QTRY_VERIFY_WITH_TIMEOUT(!looks->isActive(), TestTime::Ms(20000));
-        w->setGeometry(QRect(100, 60, 1000, 585));
-        QTRY_COMPARE_WITH_TIMEOUT(wndHints()->geometry(), QRect(1100, 60, 266, 585), TestTime::Ms(20000));
-        QTRY_VERIFY_WITH_TIMEOUT(!looks->isActive(), TestTime::Ms(20000));
-        QVERIFY(HelpHooks::ScreenChanged());
-        QVERIFY(looks->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!looks->isActive(), TestTime::Ms(20000));
-        QVERIFY(wndHints()->isVisible());
-        HelpFixture::ClickButton(wndHints()->bnClose);
-        QCOMPARE(w->geometry(), QRect(100, 60, 1000, 678));
-    }
-
-    // The pane opened on the learner's window `learners` on a laptop
-    // screen, and help's request answered: no looks run.
-    void openThePaneOn(const QRect& learners, WndMain*& w)
-    {
-        w = f.start(QRect(0, 0, 1366, 768), learners.left(), learners.top(), learners.width(), learners.height());
-        QVERIFY(w);
-        f.pressHelp();
-        QVERIFY(wndHints()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
-    }
-
-    // The window manager answering a change of the screen moves and resizes
-    // the main window before help places itself again: not the learner's
-    // doing, so closing help gives back the learner's window, not the one
-    // help made nor the manager's.
-    void aWindowManagersAnswerToAChangeOfTheScreenIsNotTheLearners()
-    {
-        const QRect learners(183, 45, 1000, 678);
-        WndMain* w = nullptr;
-        openThePaneOn(learners, w);
-        if (QTest::currentTestFailed()) return;
-        QVERIFY(HelpHooks::ScreenChanged());
-        w->setGeometry(QRect(150, 40, 916, 600));
-        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
-        QVERIFY(!wndHints()->geometry().intersects(w->geometry()));
-        HelpFixture::ClickButton(wndHints()->bnClose);
-        QCOMPARE(w->geometry(), learners);
-    }
-
-    // A window manager may move the window for a new screen before the
-    // program hears of the change; whatever reads the learner's window in
-    // that moment (a settings save here) sees the move at the window system
-    // only, and it is not the learner's either.
-    void aWindowManagersMoveAheadOfTheScreenChangeIsNotTheLearners()
-    {
-        const QRect learners(183, 45, 1000, 678);
-        WndMain* w = nullptr;
-        openThePaneOn(learners, w);
-        if (QTest::currentTestFailed()) return;
-        const QRect helps = w->geometry();
-        QVERIFY(helps != learners);
-        // The platform's window moved; the widget hears of it with its event.
-        w->windowHandle()->setGeometry(helps.translated(0, -35));
-        QCOMPARE(w->geometry(), helps);
-        QVERIFY(Preferences::WritePreferences(nullptr));
-        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
-                 learners);
-        QVERIFY(HelpHooks::ScreenChanged());
-        QTRY_VERIFY_WITH_TIMEOUT(!Looks(w)->isActive(), TestTime::Ms(20000));
-        HelpFixture::ClickButton(wndHints()->bnClose);
-        QCOMPARE(w->geometry(), learners);
     }
 
     // A screen shorter than the smallest window makes the window shorter
@@ -903,7 +647,7 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::newRow("1366 x 768, text 16") << QRect(0, 0, 1366, 768) << QRect(183, 45, 1000, 678) << 16 << 2
                                              << QString();
-        // 1000 x 678 cut to 578 by the screen; help beside makes it 800 wide.
+        // 1000 x 678 cut to 578 by the screen; help's pane of 130 makes its page scroll.
         QTest::newRow("1024 x 600, cut") << QRect(100, 0, 1024, 600) << QRect(112, 22, 1000, 578) << 14 << -1
                                          << QStringLiteral("Cut to fit the screen: 1000 x 578");
     }
@@ -942,8 +686,8 @@ private slots:
         QCOMPARE(shown(), learners);
         f.pressHelp();
         QVERIFY(wndHints()->isVisible());
-        QVERIFY(w->geometry() != window);
-        // The page drawn in the text size the shorter window holds.
+        QVERIFY(w->Pages->mask().boundingRect().height() < window.height() - 60);
+        // The page drawn in the text size the page above the pane holds.
         QCOMPARE(Preferences::MainFont, 14);
         QCOMPARE(shown(), learners);
         f.saveWithPane(QStringLiteral("help-options-") + QString::fromLatin1(QTest::currentDataTag()).left(8).replace(' ', '-'));
@@ -958,7 +702,7 @@ private slots:
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QSize>("large");
         QTest::newRow("docked pane") << QRect(0, 0, 1600, 1200) << QSize(1500, 960);
-        QTest::newRow("pane beside") << QRect(0, 0, 1600, 760) << QSize(1200, 700);
+        QTest::newRow("shorter screen") << QRect(0, 0, 1600, 1000) << QSize(1200, 700);
     }
 
     // From the largest text to the smallest window and back: help shows
@@ -994,7 +738,7 @@ private slots:
     // resize does.
     void helpTakesTheTextSizeChosenInOptions()
     {
-        for (const QRect screen : {QRect(0, 0, 1600, 1200), QRect(0, 0, 1600, 760)}) {
+        for (const QRect screen : {QRect(0, 0, 1600, 1200), QRect(0, 0, 1600, 1000)}) {
             WndMain* w = f.start(screen, 0, 0, 1200, 700);
             QVERIFY(w);
             f.openArea(5);
@@ -1037,8 +781,9 @@ private slots:
                 h->Event_Activate();
                 QCOMPARE(h->edHead->text(), HelpFixture::Caption(s == 10 ? 9 : s));
             }
-            // Each press plans from the window as help left it, and keeps it.
-            QCOMPARE(w->height(), shortScreen ? 437 : 678);
+            // Each press plans from the learner's window, and keeps it: the
+            // page and the pane as the first press made them.
+            QCOMPARE(w->height(), shortScreen ? 578 : 678 + 200);
             f.tearDown();
         }
     }

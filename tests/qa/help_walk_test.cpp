@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRandomGenerator>
 #include <QToolButton>
 
@@ -46,14 +47,15 @@ void Press(QAbstractButton* b)
     QaFixture::Settle();
 }
 
-// The main window with the pane below it, as one picture.
+// The main window, the pane inside it, as one picture; the small window
+// below it where it shows.
 void GrabWithHelp(WndMain* w, const QString& name)
 {
     if (QaFixture::ShotDir().isEmpty()) return;
     QaFixture::Settle();
     const QPixmap top = w->grab();
     HintsWindow* h = Shown();
-    const QPixmap help = h ? h->grab() : QPixmap();
+    const QPixmap help = h && h->isWindow() ? h->grab() : QPixmap();
     QPixmap both(std::max(top.width(), help.width()), top.height() + help.height());
     both.fill(Qt::black);
     QPainter p(&both);
@@ -130,13 +132,19 @@ private slots:
                 HintsWindow* h = Shown();
                 QVERIFY(h);
                 QVERIFY(h == wndHints() && !SmallHintsShown());
-                QCOMPARE(w->height() < before.height(), scrolled);
+                // The page scrolls above the pane only on the short screen.
+                const auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
+                QCOMPARE(bar && bar->isVisible(), scrolled);
                 h->Event_Activate();
                 const QString bad = Mismatch(h, a[1]);
                 QVERIFY2(bad.isEmpty(), qPrintable(bad));
                 GrabWithHelp(w, QStringLiteral("help-%1-screen%2").arg(kind).arg(a[1]));
                 walkAllPages(w, QStringLiteral("screen %1").arg(a[1]));
-                QCOMPARE(w->geometry(), before);
+                // The window back as it was; where the platform put it a
+                // frame's width off the screen, as the window keeps itself.
+                QCOMPARE(w->size(), before.size());
+                if (screen.contains(before)) QCOMPARE(w->geometry(), before);
+                QVERIFY(screen.contains(w->geometry()));
             }
             f.tearDown();
             f.setUp();
@@ -198,8 +206,8 @@ private slots:
             WndMain* w = QaFixture::FirstRun({0});
             QVERIFY(w);
             QRandomGenerator rng(shortScreen ? 2024 : 7);
-            // The walk has resized the pane itself (which no learner can:
-            // it has no frame) and the window has not moved since.
+            // The walk has resized the pane itself (which no learner can)
+            // and the window has not been laid out since.
             bool paneResized = false;
             for (int step = 0; step < 300; ++step) {
                 HintsWindow* h = Shown();
@@ -251,16 +259,15 @@ private slots:
                 if (h == wndHints()) {
                     const QString bad = Mismatch(h, idx);
                     QVERIFY2(bad.isEmpty(), qPrintable(what + QStringLiteral(": ") + bad));
-                    // Over the window only where it leaves no room on any side.
-                    const QRect main = w->geometry(); // offscreen: no frame is placed
-                    const QRect area = f.screen;
-                    const bool noRoom = std::max(main.top() - area.top(), area.bottom() - main.bottom()) < 64
-                        && std::max(main.left() - area.left(), area.right() - main.right()) < 200;
+                    // Along the window's foot, as wide as it, below the page.
+                    const QRect pane = h->geometry();
                     const auto rect = [](const QRect& r) {
                         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
                     };
-                    QVERIFY2(noRoom || paneResized || !h->geometry().intersects(main),
-                             qPrintable(what + QStringLiteral(": pane %1 over the window %2 on %3").arg(rect(h->geometry()), rect(main), rect(area))));
+                    QVERIFY2(paneResized
+                                 || (pane.bottom() == w->height() - 1 && pane.width() == w->width()
+                                     && w->Pages->mapTo(w, QPoint(0, 0)).y() + (w->Pages->mask().isEmpty() ? w->Pages->height() : w->Pages->mask().boundingRect().bottom() + 1) <= pane.top()),
+                             qPrintable(what + QStringLiteral(": pane %1 in the window %2").arg(rect(pane), rect(w->geometry()))));
                 }
                 QCOMPARE(h->bnPrevNext[1]->geometry().right(), h->width() - 1);
             }

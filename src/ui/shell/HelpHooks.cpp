@@ -1,7 +1,5 @@
 #include "ui/shell/HelpHooks.h"
 
-#include "ui/shell/WindowFit.h"
-
 namespace HelpHooks {
 
 namespace {
@@ -30,9 +28,14 @@ std::function<bool()>& Changed()
     static std::function<bool()> f;
     return f;
 }
-std::function<int()>& Least()
+std::function<int()>& Pane()
 {
     static std::function<int()> f;
+    return f;
+}
+std::function<void(const QRect&)>& Placed()
+{
+    static std::function<void(const QRect&)> f;
     return f;
 }
 } // namespace
@@ -42,7 +45,8 @@ void SetTurnPage(std::function<void(int)> turn) { Turn() = std::move(turn); }
 void SetMainResized(std::function<void()> resized) { Resized() = std::move(resized); }
 void SetGeometryToKeep(std::function<QRect(const QRect&)> keep) { Keep() = std::move(keep); }
 void SetScreenChanged(std::function<bool()> changed) { Changed() = std::move(changed); }
-void SetLeastHeight(std::function<int()> least) { Least() = std::move(least); }
+void SetPaneHeight(std::function<int()> height) { Pane() = std::move(height); }
+void SetPanePlaced(std::function<void(const QRect&)> placed) { Placed() = std::move(placed); }
 
 void OpenHelp()
 {
@@ -69,9 +73,14 @@ bool ScreenChanged()
     return Changed() && Changed()();
 }
 
-int LeastHeight()
+int PaneHeight()
 {
-    return Least() ? Least()() : WindowFit::MinHeight;
+    return Pane() ? Pane()() : 0;
+}
+
+void PanePlaced(const QRect& place)
+{
+    if (Placed()) Placed()(place);
 }
 
 } // namespace HelpHooks

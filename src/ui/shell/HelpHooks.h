@@ -21,19 +21,22 @@ void SetMainResized(std::function<void()> resized);
 // help gives back when it closes.
 void SetGeometryToKeep(std::function<QRect(const QRect& now)> keep);
 // The main window's screen changed its size or work area, or another
-// screen took its place (ScreenWatch): open help places itself again and
-// says so (true); with help closed, false.
+// screen took its place (ScreenWatch): open help places itself and the
+// window again and says so (true); with help closed, false.
 void SetScreenChanged(std::function<bool()> changed);
-// The least height the main window keeps: the smallest window's
-// (WindowFit::MinHeight), unless open help has made it shorter for the
-// while. A screen too small for it lowers it only while the screen is so.
-void SetLeastHeight(std::function<int()> least);
+// The height the docked help pane takes along the main window's bottom
+// edge, below the page: 0 while it is closed.
+void SetPaneHeight(std::function<int()> height);
+// Where the window's layout puts the docked pane (window coordinates):
+// along its bottom edge, as wide as the window, PaneHeight() high.
+void SetPanePlaced(std::function<void(const QRect& place)> placed);
 
 void OpenHelp();
 void TurnPage(int screen);
 void MainResized();
 QRect GeometryToKeep(const QRect& now);
 bool ScreenChanged();
-int LeastHeight();
+int PaneHeight();
+void PanePlaced(const QRect& place);
 
 } // namespace HelpHooks

@@ -19,14 +19,12 @@ void WndMain::CheckResize()
                                     Preferences::FormHeight};
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(this);
-    // Help on a short screen may have lowered the smallest height for the
-    // while; a smaller screen only for as long as it is so (Smallest).
-    const int least = std::min(HelpHooks::LeastHeight(), WindowFit::MinHeight);
     // A screen smaller than the smallest window lets the window be as small
-    // as the screen, and no smaller: its page scrolls meanwhile.
-    const QSize smallest = WindowFit::Smallest(area, frame, least);
+    // as the screen, and no smaller, only for as long as it is so
+    // (Smallest): its page scrolls meanwhile.
+    const QSize smallest = WindowFit::Smallest(area, frame);
     if (minimumSize() != smallest) setMinimumSize(smallest);
-    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, area, frame, least);
+    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, area, frame);
     const QRect r(g.left, g.top, g.width, g.height);
     if (geometry() != r) setGeometry(r);
 }

@@ -115,9 +115,9 @@ void WndMain::Event_Open()
     PlaceWhenFramed(this, onTheScreen);
     // The window's screen changing its size or work area, or another
     // screen taking its place (a monitor joining, leaving or made the
-    // primary one): open help places itself again; else the window is
-    // brought onto the new work area as at start. An open dialog is
-    // brought onto it too.
+    // primary one): open help places itself and the window again; else the
+    // window is brought onto the new work area as at start. An open dialog
+    // is brought onto it too.
     WatchScreens(this, [onTheScreen] {
         if (!HelpHooks::ScreenChanged()) onTheScreen();
         KeepDialogsOnScreen(Preferences::ScreenArea());

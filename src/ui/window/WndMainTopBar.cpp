@@ -17,7 +17,11 @@
 
 void WndMain::ResizeTop()
 {
-    const TopBar::Layout l = TopBar::LayoutFor(width(), height());
+    // Open help's pane takes the window's foot; the bar and the page have
+    // the rest.
+    const int pane = std::clamp(HelpHooks::PaneHeight(), 0, height());
+    const int H = height() - pane;
+    const TopBar::Layout l = TopBar::LayoutFor(width(), H);
     for (int i = 0; i < TopBar::ButtonCount; ++i) {
         if (!TopBar::ButtonFor(i)) continue;
         const QRect& r = l.buttons[i];
@@ -26,11 +30,12 @@ void WndMain::ResizeTop()
     }
     // A window shorter or narrower than its smallest size scrolls the page
     // under the bar.
-    const WindowFit::PagePlace page = WindowFit::PlacePage(width(), height(), l.pages.top(), PageScroll::Scroll(*this),
+    const WindowFit::PagePlace page = WindowFit::PlacePage(width(), H, l.pages.top(), PageScroll::Scroll(*this),
                                                            PageScroll::BarWidth(*this), PageScroll::ScrollX(*this));
     Pages->SetBounds(page.panel.left(), page.panel.top(), page.panel.width(), page.panel.height());
     PageScroll::Follow(*this, page);
     TopCanvas->SetBounds(l.titleBand.left(), l.titleBand.top(), l.titleBand.width(), l.titleBand.height());
+    if (pane > 0) HelpHooks::PanePlaced(QRect(0, H, width(), pane));
 }
 
 void WndMain::TopBtn_Paint(int index, Graphics& g)

@@ -1,13 +1,11 @@
 // Where help opens for a main window on a screen, so that it covers nothing
-// of the main window: docked under it with a 200 or 150 pixel pane, the
-// main window shortened and moved up only as far as needed and never below
-// its smallest height; else docked beside it, the main window moved aside
-// and made narrower only as far as needed; else, on a screen no larger than
-// the smallest window, docked under it with a 130 pixel pane, the main
-// window made shorter than its smallest height and its page scrolled; only
-// on a screen too short even for that, the small window over the page where
-// it hides no main button. Where the pane goes when the window moves or
-// grows, and the button row of either window.
+// of the page: the pane of 200 or 150 pixels inside the window along its
+// foot, the window made taller for it, or shorter where the screen cannot
+// hold both (its page no shorter than 600), and moved up only as far as the
+// screen needs; else a pane of 130 under a page that scrolls; only on a
+// screen too short even for that, the small window over the page where it
+// hides no main button. A maximised window's pane, the page scrolled beside
+// the pane, and the button row of either window.
 
 #include "help/HelpPlacement.h"
 #include "ui/shell/TopBarLayout.h"
@@ -33,8 +31,7 @@ struct Case {
     QRect available;
     Kind kind;
     int pane;
-    int column;
-    QRect mainAfter;
+    QRect mainAfter; // the window with the pane inside it
     QRect help;
 };
 
@@ -48,46 +45,44 @@ void ExpectPlan(const Case& c, const QMargins& frame = {})
     const Plan p = PlanHelp(c.main, c.available, frame, frame);
     EXPECT_EQ(p.kind, c.kind);
     EXPECT_EQ(p.pane, c.pane);
-    EXPECT_EQ(p.column, c.column);
     EXPECT_EQ(p.main, c.mainAfter);
     EXPECT_EQ(p.help, c.help);
 }
 } // namespace
 
-TEST(PlanHelp, ChoosesTheWindowAndPlacesBoth)
+// The sizes the Help button gives: the page keeps the window's height where
+// the screen holds it with the pane, else what the screen holds with a pane
+// of 200, else of 150, while that is 600 or more; else the pane of 130, the
+// window no shorter than it keeps itself. The window stands where it keeps
+// itself on the screen: without a frame, one within the 22-pixel margin of
+// the area's foot stands on it.
+TEST(PlanHelp, ChoosesThePaneAndTheWindow)
 {
     const Case cases[] = {
-        {"room for both: nothing moves", QRect(100, 100, 1000, 578), QRect(0, 22, 1600, 1000), Kind::Docked, 200, 0,
-         QRect(100, 100, 1000, 578), QRect(100, 678, 1000, 200)},
-        {"a 578-high window keeps its height", QRect(0, 0, 800, 578), QRect(0, 0, 1280, 811), Kind::Docked, 200, 0,
-         QRect(0, 0, 800, 578), QRect(0, 578, 800, 200)},
-        {"shortened for a 200 pane", QRect(0, 0, 900, 778), QRect(0, 0, 1600, 900), Kind::Docked, 200, 0,
-         QRect(0, 0, 900, 667), QRect(0, 667, 900, 200)},
-        {"pane 150 when 200 leaves less than the smallest window", QRect(0, 0, 900, 678), QRect(0, 0, 1600, 800),
-         Kind::Docked, 150, 0, QRect(0, 0, 900, 617), QRect(0, 617, 900, 150)},
+        {"room for both: the window grows by the pane", QRect(100, 100, 1000, 578), QRect(0, 22, 1600, 1000),
+         Kind::Docked, 200, QRect(100, 100, 1000, 778), QRect(100, 678, 1000, 200)},
+        {"a 578-high page keeps its height", QRect(0, 0, 800, 578), QRect(0, 0, 1280, 811), Kind::Docked, 200,
+         QRect(0, 33, 800, 778), QRect(0, 611, 800, 200)},
+        {"the page made 667 for a 200 pane", QRect(0, 0, 900, 778), QRect(0, 0, 1600, 900), Kind::Docked, 200,
+         QRect(0, 33, 900, 867), QRect(0, 700, 900, 200)},
+        {"pane 150 when 200 leaves a page under 600", QRect(0, 0, 900, 678), QRect(0, 0, 1600, 800), Kind::Docked,
+         150, QRect(0, 33, 900, 767), QRect(0, 650, 900, 150)},
         {"moved up inside an area with a top panel", QRect(50, 300, 900, 778), QRect(0, 22, 1600, 900), Kind::Docked,
-         200, 0, QRect(50, 44, 900, 667), QRect(50, 711, 900, 200)},
-        {"shortened down to the smallest window", QRect(0, 0, 900, 600), QRect(0, 0, 1600, 761), Kind::Docked, 150, 0,
-         QRect(0, 0, 900, 578), QRect(0, 578, 900, 150)},
-        // One pixel less: beside, where the screen has room for it.
-        {"too short: beside, as high as the window", QRect(0, 0, 900, 600), QRect(0, 0, 1600, 760), Kind::Docked, 0,
-         700, QRect(0, 0, 900, 600), QRect(900, 0, 700, 600)},
-        {"moved aside and made narrower for 440", QRect(100, 40, 900, 578), QRect(0, 0, 1280, 760), Kind::Docked, 0,
-         440, QRect(0, 40, 840, 578), QRect(840, 40, 440, 578)},
-        {"beside on the left, where the room is", QRect(380, 40, 900, 578), QRect(0, 0, 1280, 760), Kind::Docked, 0,
-         440, QRect(440, 40, 840, 578), QRect(0, 40, 440, 578)},
-        {"beside within an area below a top panel", QRect(100, 40, 900, 578), QRect(0, 30, 1280, 760), Kind::Docked, 0,
-         440, QRect(0, 40, 840, 578), QRect(840, 40, 440, 578)},
-        // No room under or beside: a pane of 130 under a window made shorter
-        // than 578, below the margin for its title bar; its page of 518
-        // shows 355 at a time.
-        {"no room under or beside: the page scrolls", QRect(0, 0, 800, 578), QRect(0, 0, 800, 578), Kind::Docked,
-         130, 0, QRect(0, 22, 800, 415), QRect(0, 437, 800, 130)},
-        // Too short even for that: the small window over the page.
-        {"no room anywhere: the small window", QRect(0, 22, 800, 578), QRect(0, 0, 800, 400), Kind::Small, 0, 0,
+         200, QRect(50, 55, 900, 867), QRect(50, 722, 900, 200)},
+        {"a page of 600 takes the 150 pane", QRect(0, 0, 900, 700), QRect(0, 0, 1600, 783), Kind::Docked, 150,
+         QRect(0, 33, 900, 750), QRect(0, 633, 900, 150)},
+        // One pixel less: 599 is under 600, and the pane of 130 keeps the
+        // window's own page.
+        {"599: the pane of 130", QRect(0, 0, 900, 578), QRect(0, 0, 1600, 782), Kind::Docked, 130,
+         QRect(0, 22, 900, 708), QRect(0, 600, 900, 130)},
+        // The smallest screen: the window takes it all, its page of 518
+        // scrolling in 388 below the bar.
+        {"no room for the smallest page: it scrolls", QRect(0, 0, 800, 578), QRect(0, 0, 800, 578), Kind::Docked, 130,
+         QRect(0, 0, 800, 578), QRect(0, 448, 800, 130)},
+        {"too short even for that: the small window", QRect(0, 22, 800, 578), QRect(0, 0, 800, 400), Kind::Small, 0,
          QRect(0, 22, 800, 578), QRect(5, 22, 790, 200)},
         {"a tall screen keeps even a tall window", QRect(0, 0, 1000, 967), QRect(0, 0, 1600, 1200), Kind::Docked, 200,
-         0, QRect(0, 0, 1000, 967), QRect(0, 967, 1000, 200)},
+         QRect(0, 33, 1000, 1167), QRect(0, 1000, 1000, 200)},
     };
     for (const Case& c : cases) ExpectPlan(c);
 }
@@ -95,18 +90,20 @@ TEST(PlanHelp, ChoosesTheWindowAndPlacesBoth)
 TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
 {
     const Case cases[] = {
-        {"docked under the bottom edge", QRect(100, 100, 1000, 678), QRect(0, 0, 1600, 1200), Kind::Docked, 200, 0,
-         QRect(100, 100, 1000, 678), QRect(100, 783, 1000, 200)},
-        {"shortened by the frame as well", QRect(1, 20, 900, 778), QRect(0, 0, 1600, 900), Kind::Docked, 200, 0,
-         QRect(1, 20, 900, 664), QRect(1, 689, 900, 200)},
-        {"moved up, title bar on the screen", QRect(1, 300, 900, 700), QRect(0, 0, 1600, 1000), Kind::Docked, 200, 0,
-         QRect(1, 84, 900, 700), QRect(1, 789, 900, 200)},
-        // 1024 x 600: beside the frame, frame to frame.
-        {"beside, frame to frame", QRect(112, 20, 800, 578), QRect(0, 0, 1024, 600), Kind::Docked, 0, 222,
-         QRect(1, 20, 800, 578), QRect(802, 0, 222, 600)},
-        {"the page scrolls, the pane below the bottom edge", QRect(1, 20, 800, 578), QRect(0, 0, 800, 578),
-         Kind::Docked, 130, 0, QRect(1, 20, 800, 412), QRect(0, 437, 800, 130)},
-        {"small, over the page", QRect(1, 20, 800, 578), QRect(0, 0, 800, 400), Kind::Small, 0, 0,
+        {"room for both", QRect(100, 100, 1000, 678), QRect(0, 0, 1600, 1200), Kind::Docked, 200,
+         QRect(100, 100, 1000, 878), QRect(100, 778, 1000, 200)},
+        {"shortened by the frame as well", QRect(1, 20, 900, 778), QRect(0, 0, 1600, 900), Kind::Docked, 200,
+         QRect(1, 20, 900, 864), QRect(1, 684, 900, 200)},
+        {"moved up, title bar on the screen", QRect(1, 300, 900, 700), QRect(0, 0, 1600, 1000), Kind::Docked, 200,
+         QRect(1, 84, 900, 900), QRect(1, 784, 900, 200)},
+        // 1366 x 768 with openbox: 150 leaves a page of 582, so 130.
+        {"a laptop screen: the pane of 130", QRect(283, 45, 800, 578), QRect(0, 0, 1366, 768), Kind::Docked, 130,
+         QRect(283, 44, 800, 708), QRect(283, 622, 800, 130)},
+        // The window as the screen keeps it, no shorter: 553 high, centred
+        // across, its side borders past the edges.
+        {"the page scrolls above the pane", QRect(1, 20, 800, 578), QRect(0, 0, 800, 578), Kind::Docked, 130,
+         QRect(0, 20, 800, 553), QRect(0, 443, 800, 130)},
+        {"small, over the page", QRect(1, 20, 800, 578), QRect(0, 0, 800, 400), Kind::Small, 0,
          QRect(1, 20, 800, 578), QRect(6, 40, 790, 200)},
     };
     for (const Case& c : cases) ExpectPlan(c, kFrame);
@@ -114,34 +111,25 @@ TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
 
 // The screens a learner has, each with the window the first run gives it
 // (centred, the size the screen holds) and the largest window it holds,
-// with a window manager's frame and without: help covers nothing of the
-// main window on every screen, and both stay on the screen. The main window
-// is never made smaller than 800 x 578, except on the smallest screens,
-// where it is made shorter (or is already narrower) and its page (518 high,
-// as in the smallest window) scrolls: at every scroll the panel lies below
-// the top bar's bottom edge only where the view shows it, clear of the
-// scroll bars, and the farthest scroll brings its foot to the view's.
-TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
+// with a window manager's frame and without: the window with its pane stays
+// on the screen, at least 200 pixels of its page show below the top bar,
+// and where its page scrolls the farthest scroll brings the page's foot to
+// the view's, above the pane.
+TEST(PlanHelp, OnEveryScreenThePaneAndThePageFit)
 {
     struct Screen {
         QSize size;
         QSize firstRun;
-        Kind kind;
-        int pane;   // docked under the window: its height
-        int column; // docked beside it: its width without a frame, and with one
-        int framedColumn;
-        int scroll; // how far the page scrolls, without a frame and with one
-        int framedScroll;
+        int pane; // for the first run's window, without a frame and with one
+        int framedPane;
     };
     const Screen screens[] = {
-        {QSize(640, 480), QSize(800, 578), Kind::Docked, 130, 0, 0, 275, 278},
-        {QSize(800, 578), QSize(800, 578), Kind::Docked, 130, 0, 0, 163, 166},
-        {QSize(1024, 400), QSize(800, 578), Kind::Docked, 0, 224, 222, 178, 203},
-        {QSize(1024, 600), QSize(800, 578), Kind::Docked, 0, 224, 222, 0, 3},
-        {QSize(1280, 720), QSize(1000, 678), Kind::Docked, 0, 440, 440, 0, 0},
-        {QSize(1366, 768), QSize(1000, 678), Kind::Docked, 150, 0, 0, 0, 0},
-        {QSize(1920, 1080), QSize(1000, 678), Kind::Docked, 200, 0, 0, 0, 0},
-        {QSize(1600, 1200), QSize(1000, 678), Kind::Docked, 200, 0, 0, 0, 0},
+        {QSize(800, 578), QSize(800, 578), 130, 130},
+        {QSize(1024, 600), QSize(800, 578), 130, 130},
+        {QSize(1280, 720), QSize(1000, 678), 130, 130},
+        {QSize(1366, 768), QSize(1000, 678), 130, 130},
+        {QSize(1920, 1080), QSize(1000, 678), 200, 200},
+        {QSize(1600, 1200), QSize(1000, 678), 200, 200},
     };
     constexpr int kBar = 14; // the scroll bar's width
     const int bar = TopBar::BarHeight;
@@ -160,130 +148,32 @@ TEST(PlanHelp, OnEveryScreenHelpCoversNothing)
                     area, frame);
                 const QRect main(placed.left, placed.top, placed.width, placed.height);
                 const Plan p = PlanHelp(main, area, frame, frame);
-                // How far the page of the window help leaves scrolls down.
-                const int range = WindowFit::PlacePage(p.main.width(), p.main.height(), bar, 0, kBar).range;
-                // Within the area; across only where the smallest window and
-                // its borders fit across it.
-                const bool fitsAcross = s.size.width() >= WindowFit::MinWidth + frame.left() + frame.right();
-                const auto within = [&](const QRect& r) {
-                    return r.top() >= 0 && r.bottom() < s.size.height()
-                        && (!fitsAcross || (r.left() >= 0 && r.right() < s.size.width()));
-                };
-                EXPECT_EQ(p.kind, Kind::Docked);
-                EXPECT_GE(p.main.width(), std::min(WindowFit::MinWidth, s.size.width()));
-                EXPECT_FALSE(p.help.intersects(p.main.marginsAdded(frame))) << "help over the main window";
-                EXPECT_TRUE(within(p.help));
-                if (range > 0 || s.size.height() >= WindowFit::MinHeight + frame.top() + frame.bottom()) {
-                    EXPECT_TRUE(within(p.main.marginsAdded(frame)));
+                ASSERT_EQ(p.kind, Kind::Docked);
+                EXPECT_EQ(p.main.width(), main.width());
+                EXPECT_TRUE(p.main.contains(p.help)) << "the pane inside the window";
+                EXPECT_EQ(p.help.bottom(), p.main.bottom()) << "the pane at the window's foot";
+                const QRect outer = p.main.marginsAdded(frame);
+                EXPECT_GE(outer.top(), 0);
+                EXPECT_LE(outer.bottom(), s.size.height() - 1);
+                const int page = p.main.height() - p.pane;
+                EXPECT_GE(page - bar, 200) << "too little of the page shows";
+                const int range = WindowFit::PlacePage(p.main.width(), page, bar, 0, kBar).range;
+                const WindowFit::PagePlace end = WindowFit::PlacePage(p.main.width(), page, bar, range, kBar);
+                EXPECT_EQ(end.panel.bottom(), end.view.bottom()) << "the page's foot out of reach";
+                EXPECT_LE(end.view.bottom(), page - 1) << "the page's view under the pane";
+                if (window == s.firstRun) {
+                    EXPECT_EQ(p.pane, framed ? s.framedPane : s.pane);
                 }
-                // The page shown a scroll at a time, to its foot: the
-                // smallest window's page, in view below the bar and clear
-                // of the scroll bars.
-                for (int scroll : {0, range / 2, range, range + 50}) {
-                    const WindowFit::PagePlace page = WindowFit::PlacePage(p.main.width(), p.main.height(), bar, scroll, kBar);
-                    if (range == 0) {
-                        EXPECT_EQ(page.panel, page.view);
-                        EXPECT_TRUE(page.scrollBar.isNull());
-                        continue;
-                    }
-                    EXPECT_EQ(page.scroll, std::min(scroll, range));
-                    EXPECT_EQ(page.panel.height(), WindowFit::MinHeight - bar);
-                    EXPECT_EQ(page.panel.width() + kBar, std::max(WindowFit::MinWidth, p.main.width()));
-                    EXPECT_EQ(page.view.top(), bar);
-                    EXPECT_TRUE(QRect(0, 0, p.main.width(), p.main.height()).contains(page.view));
-                    EXPECT_EQ(page.scrollBar, QRect(page.view.right() + 1, bar, kBar, page.view.height()));
-                    EXPECT_FALSE(page.view.intersects(page.scrollBarX));
-                    if (scroll >= range) {
-                        EXPECT_EQ(page.panel.bottom(), page.view.bottom()) << "the page's foot out of reach";
-                    }
-                }
-                EXPECT_GE(p.main.height() - bar, 200) << "too little of the page shows";
-                if (window != s.firstRun) continue;
-                EXPECT_EQ(p.pane, s.pane);
-                EXPECT_EQ(p.column, framed ? s.framedColumn : s.column);
-                EXPECT_EQ(range, framed ? s.framedScroll : s.scroll);
             }
         }
     }
 }
 
-// Where the screen is too short for the pane under the smallest window and
-// too narrow for one beside it, the window is made shorter for a pane of
-// 130 and its page scrolls; the small window opens only where less than 200
-// pixels of the page would show.
-TEST(PlanHelp, TheWindowIsMadeShorterOnlyWhereNothingElseFits)
-{
-    const Case cases[] = {
-        // 800 x 600 below a panel of 30: 150 under the smallest window needs 761.
-        {"below a panel", QRect(0, 52, 800, 578), QRect(0, 30, 800, 570), Kind::Docked, 130, 0,
-         QRect(0, 52, 800, 407), QRect(0, 459, 800, 130)},
-        // Too short for 150 under the smallest window, but not for 130: no scroll.
-        {"room for 130 under the smallest window", QRect(0, 22, 800, 578), QRect(0, 0, 800, 741), Kind::Docked, 130,
-         0, QRect(0, 22, 800, 578), QRect(0, 600, 800, 130)},
-        {"room for a column of 200 beside: no scroll", QRect(0, 22, 800, 578), QRect(0, 0, 1000, 578), Kind::Docked,
-         0, 200, QRect(0, 22, 800, 578), QRect(800, 22, 200, 556)},
-        {"260 high with the pane: it scrolls", QRect(0, 22, 800, 578), QRect(0, 0, 800, 423), Kind::Docked, 130, 0,
-         QRect(0, 22, 800, 260), QRect(0, 282, 800, 130)},
-        {"259: the small window", QRect(0, 22, 800, 578), QRect(0, 0, 800, 422), Kind::Small, 0, 0,
-         QRect(0, 22, 800, 578), QRect(5, 22, 790, 200)},
-    };
-    for (const Case& c : cases) ExpectPlan(c);
-}
-
-// Where the pane goes as the learner moves the main window: under it while
-// there is room, else above, else beside; a pane opened beside stays beside
-// while it can. It never lies over the window, and stays on the screen.
-TEST(PlacePane, ThePaneNeverCoversTheWindowWhereverItStands)
-{
-    const QRect area(0, 0, 1600, 1200);
-    struct Moved {
-        const char* what;
-        QRect main;
-        int pane, column;
-        QMargins frame;
-        QRect placed;
-    };
-    const Moved cases[] = {
-        {"under, room for all of it", QRect(0, 100, 1000, 678), 200, 0, {}, QRect(0, 778, 1000, 200)},
-        {"little room under: above", QRect(0, 300, 1000, 850), 200, 0, {}, QRect(0, 100, 1000, 200)},
-        {"under, below the frame", QRect(0, 150, 1000, 870), 200, 0, kFrame, QRect(0, 1025, 1000, 175)},
-        // Moved down to 480 at 1600 x 1200: no room under it, so above it.
-        {"moved low: above", QRect(100, 480, 1000, 678), 200, 0, kFrame, QRect(100, 260, 1000, 200)},
-        {"moved low, no frame: above", QRect(100, 500, 1000, 678), 150, 0, {}, QRect(100, 350, 1000, 150)},
-        {"neither under nor above: beside", QRect(0, 100, 1000, 967), 200, 0, {}, QRect(1000, 100, 440, 967)},
-        {"beside, framed: frame to frame", QRect(1, 120, 1000, 960), 200, 0, kFrame, QRect(1002, 100, 440, 985)},
-        {"opened beside, stays beside", QRect(0, 22, 1000, 678), 0, 440, {}, QRect(1000, 22, 440, 678)},
-        {"opened beside, moved right: beside on the left", QRect(500, 22, 1000, 678), 0, 440, {}, QRect(60, 22, 440, 678)},
-        {"opened beside, no room beside: under", QRect(100, 22, 1500, 678), 0, 440, {}, QRect(100, 700, 1500, 200)},
-        {"no side with room: the room under it", QRect(0, 100, 1600, 1000), 200, 0, {}, QRect(0, 1100, 1600, 100)},
-        {"little room under: the 150 above", QRect(0, 150, 1600, 1000), 200, 0, {}, QRect(0, 0, 1600, 150)},
-        // A window the learner drags partly off the screen: the pane stays
-        // on it, moved across.
-        {"window past the right edge", QRect(900, 100, 1000, 678), 200, 0, kFrame, QRect(600, 783, 1000, 200)},
-        {"window past the left edge", QRect(-300, 100, 1000, 678), 200, 0, {}, QRect(0, 778, 1000, 200)},
-        // As wide as the screen and moved in by its border: the pane stays
-        // on the screen, not a border past its edge with the window.
-        {"screen-wide window a border in", QRect(1, 100, 1600, 678), 200, 0, kFrame, QRect(0, 783, 1600, 200)},
-        {"screen-wide window a border out", QRect(-1, 100, 1600, 678), 200, 0, kFrame, QRect(0, 783, 1600, 200)},
-    };
-    for (const Moved& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QRect placed = PlacePane(c.main, c.pane, c.column, area, c.frame);
-        EXPECT_EQ(placed, c.placed);
-        EXPECT_FALSE(placed.intersects(c.main.marginsAdded(c.frame)));
-        EXPECT_TRUE(area.contains(placed));
-    }
-    // A window that fills the screen leaves room nowhere: the pane lies
-    // over its bottom edge, on the screen.
-    EXPECT_EQ(PlacePane(QRect(0, 22, 1600, 1178), 200, 0, area), QRect(0, 1050, 1600, 150));
-    // The pane of 130 under a window whose page scrolls stays 130 there.
-    EXPECT_EQ(PlacePane(QRect(0, 22, 1600, 1178), 130, 0, area), QRect(0, 1070, 1600, 130));
-}
-
-// Where the main window fits with its pane under it, it stays where it
-// is: it moves up only as far as the pane and its margin need, never down.
-// A 900 x 667 window on a 1000-pixel area with no window manager has room
-// for a pane of 200 under it at any top down to 122.
+// Where the window fits with its pane, it stays where it is: it moves up
+// only as far as the screen needs, never down. A 900 x 667 page with a pane
+// of 200 and openbox's frame on a 1000-pixel area fits at any top down to
+// 117, which leaves the frame's bottom edge and a margin of 11 above the
+// area's foot.
 TEST(PlanHelp, TheWindowMovesUpOnlyWhereThePaneNeedsIt)
 {
     const QRect area(0, 0, 1600, 1000);
@@ -291,14 +181,63 @@ TEST(PlanHelp, TheWindowMovesUpOnlyWhereThePaneNeedsIt)
         int top;
         int after;
     };
-    const Row rows[] = {{0, 0}, {101, 101}, {105, 105}, {110, 110}, {121, 121}, {122, 122}, {123, 122}, {300, 122}};
+    const Row rows[] = {{20, 20}, {101, 101}, {116, 116}, {117, 117}, {118, 117}, {300, 117}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "top " << r.top);
-        const Plan p = PlanHelp(QRect(100, r.top, 900, 667), area);
+        const Plan p = PlanHelp(QRect(100, r.top, 900, 667), area, kFrame, kFrame);
         EXPECT_EQ(p.pane, 200);
-        EXPECT_EQ(p.main, QRect(100, r.after, 900, 667));
+        EXPECT_EQ(p.main, QRect(100, r.after, 900, 867));
         EXPECT_EQ(p.help, QRect(100, r.after + 667, 900, 200));
-        EXPECT_LE(p.help.bottom() + 11, area.bottom());
+        EXPECT_LE(p.main.bottom() + kFrame.bottom() + 11, area.bottom());
+    }
+}
+
+// A maximised window keeps its size: the pane takes its foot, 200 or 150
+// where the page keeps 600, else 130 while 200 of the page show below the
+// bar; else none (the small window).
+TEST(PaneWithin, AMaximisedWindowsPane)
+{
+    const struct {
+        int height;
+        int pane;
+    } rows[] = {{1050, 200}, {800, 200}, {799, 150}, {750, 150}, {749, 130}, {708, 130}, {390, 130}, {389, 0}, {370, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "height " << r.height);
+        EXPECT_EQ(PaneWithin(r.height), r.pane);
+    }
+}
+
+// The page above the pane scrolled so that its main buttons and the work
+// show together, moving the least; the work alone where they do not fit
+// together; never past how far the page scrolls.
+TEST(ScrollBesideThePane, MainButtonsAndTheWorkInView)
+{
+    const QRect view(0, 60, 800, 400); // rows 60..459 show
+    const QRect box(100, 300, 300, 24);
+    const QRect buttons(500, 520, 200, 30);
+    const struct {
+        const char* what;
+        std::vector<QRect> keep, work;
+        int up, down;
+        int by;
+    } rows[] = {
+        {"all in view: no scroll", {QRect(500, 420, 200, 30)}, {box}, 0, 100, 0},
+        {"buttons below the view: down to them", {buttons}, {box}, 0, 200, 90},
+        {"not so far: the work alone, in view", {buttons}, {box}, 0, 50, 0},
+        {"work above the view: up to it", {}, {QRect(100, 20, 300, 24)}, 80, 0, -40},
+        {"work above, the scroll short of it", {}, {QRect(100, 20, 300, 24)}, 10, 0, -10},
+        {"buttons and work too far apart: the work", {QRect(500, 900, 200, 30)}, {QRect(100, 470, 300, 24)}, 0, 600, 34},
+        {"nothing to show", {}, {}, 50, 50, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        PageView page;
+        page.view = view;
+        page.keep = r.keep;
+        page.work = r.work;
+        page.scrollUp = r.up;
+        page.scrollDown = r.down;
+        EXPECT_EQ(ScrollBesideThePane(page), r.by);
     }
 }
 
