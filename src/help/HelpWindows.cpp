@@ -45,8 +45,8 @@ void TurnOpenHelp(int screen)
     if (SmallHintsShown()) {
         wndHintsSmall()->GetHints(screen);
         // Once the new page is laid out and scrolled to what takes the
-        // keyboard.
-        KeepMainButtonsVisibleSoon(wndMain());
+        // keyboard: placed as opening help on it places it.
+        PlaceSmallForTheNewPageSoon(wndMain());
     }
 }
 
