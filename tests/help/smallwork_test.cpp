@@ -477,21 +477,6 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->geometry(), QRect(100, 100, 800, 400));
 
-        // Opened on the page itself, shown anew.
-        reachFrom(route);
-        change(route);
-        QCOMPARE(w->ThisScreen, route.screen);
-        QCOMPARE(bar()->value(), 0);
-        QVERIFY(!HelpPageView::Of(*w).keep.empty());
-        f.pressHelp();
-        QVERIFY(SmallHintsShown());
-        const QRect opened = wndHintsSmall()->geometry();
-        const int scrollOpened = bar()->value();
-        const QString hiddenOpened = mainButtonsHidden();
-        QCOMPARE(hiddenOpened.isEmpty(), inView);
-        HelpFixture::ClickButton(wndHintsSmall()->bnClose);
-        QVERIFY(!SmallHintsShown());
-
         // Opened on the page the learner leaves, then the page changed.
         reachFrom(route);
         f.pressHelp();
@@ -499,16 +484,29 @@ private slots:
         change(route);
         QCOMPARE(w->ThisScreen, route.screen);
         QVERIFY(SmallHintsShown());
+        QVERIFY(!HelpPageView::Of(*w).keep.empty());
         f.saveWithPane(QStringLiteral("newpage-%1").arg(name));
-        QVERIFY2(wndHintsSmall()->geometry() == opened && bar()->value() == scrollOpened,
-                 qPrintable(QStringLiteral("after the change, %1; opened on the page, small window %2, scrolled %3 (%4)")
-                                .arg(placed(), Where(opened)).arg(scrollOpened).arg(hiddenOpened.isEmpty() ? QStringLiteral("main buttons in view") : hiddenOpened)));
-        for (const QRect& k : HelpPageView::Of(*w).keep) QVERIFY(!wndHintsSmall()->geometry().intersects(k));
+        const QRect afterChange = wndHintsSmall()->geometry();
+        const int scrollAfterChange = bar()->value();
+        const QString hiddenAfterChange = mainButtonsHidden();
+        for (const QRect& k : HelpPageView::Of(*w).keep) QVERIFY(!afterChange.intersects(k));
 
         // The learner scrolls back to the top: left there.
         bar()->setValue(0);
         HelpFixture::Settle();
         QCOMPARE(bar()->value(), 0);
+
+        // Opened again on the page at its top, as it was shown anew (the
+        // same question where it is a test's).
+        HelpFixture::ClickButton(wndHintsSmall()->bnClose);
+        QVERIFY(!SmallHintsShown());
+        f.pressHelp();
+        QVERIFY(SmallHintsShown());
+        QVERIFY2(wndHintsSmall()->geometry() == afterChange && bar()->value() == scrollAfterChange,
+                 qPrintable(QStringLiteral("opened on the page, %1; after the change, small window %2, scrolled %3%4")
+                                .arg(placed(), Where(afterChange)).arg(scrollAfterChange).arg(hiddenAfterChange)));
+        const QString hidden = mainButtonsHidden();
+        QVERIFY2(hidden.isEmpty() == inView, qPrintable(hidden));
         HelpFixture::ClickButton(wndHintsSmall()->bnClose);
     }
 
