@@ -10,6 +10,7 @@
 #include "HelpFixture.h"
 #include "generate/VerbTestData.h"
 #include "help/HelpPageView.h"
+#include "help/SmallWindowPlace.h"
 #include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/pages/wordgames/WordGameRules.h"
@@ -404,6 +405,26 @@ class SmallWorkTest : public QObject {
         }
     }
 
+    // The move finished with a click on the board it lands on, where the
+    // learner sees it: in the piece's column for select letters, down the
+    // middle of the board for the others. Whether the piece was let go.
+    bool finishMove(const QRect& piece)
+    {
+        const QRect board = landing();
+        QWidget* canvas = w->ThisScreen == Screen::WordSearch ? static_cast<QWidget*>(w->cw1Canvas)
+            : w->ThisScreen == Screen::MatchWords            ? static_cast<QWidget*>(w->wg2Canvas)
+                                                              : static_cast<QWidget*>(w->wg1Canvas);
+        const int x = w->ThisScreen == Screen::SelectLetters ? piece.center().x() : board.center().x();
+        for (int y = board.top() + 4; y < board.bottom(); y += 8) {
+            const QPoint at(x, y);
+            if (!view().contains(at) || wndHintsSmall()->geometry().contains(at)) continue;
+            if (w->ThisScreen == Screen::WordSearch && piece.contains(at)) continue;
+            Press(canvas, canvas->mapFromGlobal(at));
+            if (w->ThisScreen == Screen::WordSearch ? !WordSearchPlay::StartWaiting() : Boards().FromRow < 0) return true;
+        }
+        return false;
+    }
+
     // What of the landing board the learner cannot see beyond what it
     // must, the piece in view: a board that fits in the view with the piece
     // beside the small window at its least height lies whole in view and
@@ -555,6 +576,15 @@ private slots:
         // The piece where the page now puts it.
         const QString hidden = boardHidden(workNow(piece, scrolled), QStringLiteral("piece taken"));
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+
+        // The move finished: the window over none of the work that is left.
+        QVERIFY(finishMove(workNow(piece, scrolled)));
+        HelpFixture::Settle();
+        f.saveWithPane(QStringLiteral("board-%1-finished").arg(name));
+        const HelpPlacement::PageView page = HelpPageView::Of(*w);
+        QVERIFY(page.board.empty());
+        QVERIFY(!HelpPlacement::CoversTheWork(wndHintsSmall()->geometry(), SmallFrame(), page));
+        QVERIFY(!HelpPlacement::CoversAMainButton(wndHintsSmall()->geometry(), SmallFrame(), page));
         HelpFixture::ClickButton(wndHintsSmall()->bnClose);
     }
 
