@@ -47,8 +47,8 @@ struct Plan {
 // chosen line, a word game's selected cell or word), which it never
 // covers, and the work's context (a test's question, the rest of a
 // crossword's selected word, the letters a game's next move takes), which
-// it leaves visible too wherever it finds room. It is made shorter for them if need be, and the page
-// scrolled for them if nothing else does. A null panel stands for the
+// it leaves visible too wherever it finds room. It is made shorter for
+// them if need be, and the page scrolled for them if nothing else does. A null panel stands for the
 // whole main window. A page that scrolls gives the part of the window it
 // shows in (`view`: the small window stays below its top, and the work
 // must lie within it) and how far it can scroll either way. While a move
