@@ -198,6 +198,71 @@ std::vector<QRect> GameWork(WndMain& w)
     return {};
 }
 
+// The board a move under way lands on, where it reaches beyond the work:
+// a word search's grid once its first letter waits for the click on its
+// last; the answer grid a letter taken from the lower grid of select
+// letters goes to (both grids for one taken from the answer grid, which
+// goes to its column there or back below); the rows of match words, whose
+// answer column a taken word goes to; the legend of code words a taken
+// letter goes to (and the alphabet above it for a letter taken from the
+// legend, which may go back). None while no move is under way.
+std::vector<QRect> Board(WndMain& w)
+{
+    const GameBoards& b = Boards();
+    switch (w.ThisScreen) {
+    case Screen::WordSearch: {
+        const int n = XWords::ThisGridSize;
+        if (!WordSearchPlay::StartWaiting() || n <= 0 || n > XWords::MaxCrossSide) return {};
+        return {CrosswordCells(w, 0, 0, n - 1, n - 1)};
+    }
+    case Screen::SelectLetters: {
+        const ClickEdges& e = w.wg1Edges;
+        const int columns = std::min(e.nCols, int(e.colStart.size()) - 1);
+        if (b.FromRow < 0 || b.FromRow > 11 || b.FromCol < 0 || b.FromCol >= columns) return {};
+        const int last = b.FromRow < 6 ? 11 : 5;
+        return {OnScreen(w.wg1Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[0])), QPoint(e.colStart[std::size_t(columns)], int(e.rowEnd[std::size_t(last)]))))};
+    }
+    case Screen::MatchWords: {
+        const ClickEdges& e = w.wg2Edges;
+        const int rows = std::min(e.nRows, 30);
+        if (b.FromRow < 0 || b.FromRow >= rows || b.FromCol < 0 || b.FromCol > 2) return {};
+        return {OnScreen(w.wg2Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[0])), QPoint(e.colEnd[2], int(e.rowStart[std::size_t(rows)]))))};
+    }
+    case Screen::CodeWords: {
+        const ClickEdges& e = w.wg1Edges;
+        const int nCodes = VerbTestData::nCodes;
+        const int rows = WordGameRules::LegendRows(nCodes);
+        const int pairs = WordGameRules::LegendPairs(nCodes);
+        if (rows <= 0 || 10 + rows >= int(e.rowStart.size()) || 10 + pairs >= int(e.colStart.size())) return {};
+        const int foot = int(e.rowStart[std::size_t(10 + rows)]);
+        const bool letter = b.FromRow >= 0 && b.FromRow <= 4 && b.FromCol >= 0 && b.FromCol <= 6;
+        const bool code = b.FromCol == CodeWords::LegendCol && b.FromRow >= 1 && b.FromRow <= nCodes;
+        if (letter)
+            return {OnScreen(w.wg1Canvas, QRect(QPoint(e.colStart[10], int(e.rowStart[10])), QPoint(e.colStart[std::size_t(10 + pairs)], foot)))};
+        if (code) return {OnScreen(w.wg1Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[0])), QPoint(e.colStart[7], foot)))};
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+// Before a move: the letters a learner takes to begin one where they lie
+// apart from where they go, and a window fits beside them (select
+// letters' lower grid, code words' alphabet), the context of the game's
+// work, left visible wherever room is found. None while a move is under
+// way, nor on the other games, whose pieces fill the board.
+std::vector<QRect> Pieces(WndMain& w)
+{
+    const ClickEdges& e = w.wg1Edges;
+    const int columns = std::min(e.nCols, int(e.colStart.size()) - 1);
+    if (w.ThisScreen == Screen::SelectLetters && columns > 0)
+        return {OnScreen(w.wg1Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[6])), QPoint(e.colStart[std::size_t(columns)], int(e.rowEnd[11]))))};
+    if (w.ThisScreen == Screen::CodeWords)
+        return {OnScreen(w.wg1Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[0])), QPoint(e.colStart[7], int(e.rowStart[5]))))};
+    return {};
+}
+
 // The rows at the top of a list worked in: a page too short for the
 // window beside it leaves this many visible, the list scrolling for the
 // rest.
@@ -291,6 +356,8 @@ HelpPlacement::PageView Of(WndMain& w)
     for (QWidget* c : MainButtons(w))
         if (c && c->isVisible()) v.keep.push_back(OnScreen(c));
     v.work = Work(w);
+    v.board = Board(w);
+    if (v.board.empty()) v.context = Pieces(w);
     if (w.ThisScreen == Screen::VerbTestOne || w.ThisScreen == Screen::LinkedOne) v.context = Question(w);
     if (w.ThisScreen == Screen::FreeCrossword || w.ThisScreen == Screen::StandardCrossword) v.context = CrosswordWord(w);
     v.view = View(w);
@@ -305,6 +372,7 @@ HelpPlacement::PageView Of(WndMain& w)
     };
     across(v.work);
     across(v.context);
+    across(v.board);
     if (const auto* bar = w.findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly);
         bar && bar->isVisible()) {
         v.scrollUp = bar->value();

@@ -13,8 +13,10 @@ namespace HelpPageView {
 // ("Start the test", "Check and continue", the list manager's buttons...),
 // those shown; what the learner works in (the focused answer box's row, a
 // puzzle's selected word, a word game's selected cell or word, a box with
-// the keyboard and the list it drives) and a test's question; the view and
-// how far the page scrolls; in screen coordinates.
+// the keyboard and the list it drives) and a test's question; in a game,
+// the board a move under way lands on, or before a move the letters taken
+// to begin one; the view and how far the page scrolls; in screen
+// coordinates.
 HelpPlacement::PageView Of(WndMain& w);
 
 } // namespace HelpPageView

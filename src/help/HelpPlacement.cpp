@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 
 namespace HelpPlacement {
@@ -78,12 +79,17 @@ std::vector<QRect> Joined(std::vector<QRect> a, const std::vector<QRect>& b)
 // places just below and just above each rectangle to leave visible, and the
 // bottom of the area, that lies within the area below the view's top and
 // covers none of them; tried first with all of them within the view, the
-// main buttons too, the window kLeastSmall high or more; then with the
-// main buttons, the learner's work and its context, then without the
-// context, each at the window's
+// main buttons and the board too, the window kLeastSmall high or more; then
+// with the main buttons, the learner's work, its context and the board,
+// then without the context, each at the window's
 // full height, then made shorter down to kLeastSmall, each with the page as
 // it stands and then scrolled a pixel at a time, the nearer way first, as
-// far as it goes; then the same made as short as kLeastPressed; then,
+// far as it goes; then the same made as short as kLeastPressed. Where a
+// board stands beside the work: the work and the whole board, the window
+// made as short as kLeastStrip, first with the page as it stands and then
+// scrolled; then (a board taller than the view less that window, or too
+// far from the work) a window kLeastStrip high where the most of the board
+// shows, the page scrolled as little as does it. Then,
 // without the context, as short as kLeastStrip. Then with
 // the part of the work the view shows, the page as it stands; then the
 // work without the main buttons; then the main buttons alone; the page's
@@ -164,13 +170,65 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
         return std::nullopt;
     };
     const std::initializer_list<int> kEveryLeast = {kLeastSmall, kLeastPressed, kLeastStrip};
+    // A window kLeastStrip high over a board that cannot be left visible
+    // whole: the page scrolled and the window placed where the most of the
+    // board shows beside it, clear of the main buttons and of the work,
+    // which lies within the view; of the places that show as much, that of
+    // the least scroll, and then the one farthest from the work.
+    const auto mostOfTheBoard = [&]() -> std::optional<Over> {
+        const int farthest = page.view.isNull() ? 0 : std::max(page.scrollUp, page.scrollDown);
+        std::optional<Over> best;
+        int mostShown = 0, apartMost = 0;
+        for (int d = 0; d <= farthest; ++d) {
+            for (int side = 0; side < (d == 0 ? 1 : 2); ++side) {
+                const int by = side == 0 ? d : -d;
+                if (by > page.scrollDown || -by > page.scrollUp) continue;
+                const auto moved = [by](std::vector<QRect> rects) {
+                    for (QRect& k : rects) k.translate(0, -by);
+                    return rects;
+                };
+                const std::vector<QRect> work = moved(page.work);
+                if (!page.view.isNull()
+                    && std::any_of(work.begin(), work.end(), [&](const QRect& k) { return !page.view.contains(k); }))
+                    continue;
+                const std::vector<QRect> board = ShownIn(moved(page.board), page.view);
+                const std::vector<QRect> clear = Joined(moved(page.keep), work);
+                for (int t : tops(Joined(clear, board), kLeastStrip)) {
+                    const QRect help = at(t, kLeastStrip);
+                    if (!within(help) || covers(help, clear)) continue;
+                    const QRect outer = Outer(help, frame);
+                    int shown = 0;
+                    for (const QRect& k : board) shown += k.height() - k.intersected(outer).height();
+                    int apart = std::numeric_limits<int>::max();
+                    for (const QRect& k : work)
+                        apart = std::min(apart, std::max({0, k.top() - outer.bottom(), outer.top() - k.bottom()}));
+                    if (!best || shown > mostShown || (shown == mostShown && by == best->scroll && apart > apartMost)) {
+                        best = Over{help, by};
+                        mostShown = shown;
+                        apartMost = apart;
+                    }
+                }
+            }
+        }
+        return best;
+    };
+    const std::vector<QRect> everything = Joined(page.work, Joined(page.context, page.board));
     // Everything within the view, the main buttons too, the page scrolled
     // for them where a window of kLeastSmall or more fits beside them.
-    if (const auto o = leaving({}, Joined(page.keep, Joined(page.work, page.context)), true, {kLeastSmall})) return *o;
-    if (!page.work.empty() || !page.context.empty()) {
+    if (const auto o = leaving({}, Joined(page.keep, everything), true, {kLeastSmall})) return *o;
+    if (!everything.empty()) {
         const std::vector<QRect> shown = ShownIn(page.work, page.view);
         std::optional<Over> o;
-        if (!page.context.empty()) o = leaving(page.keep, Joined(page.work, page.context), true);
+        if (!page.context.empty()) o = leaving(page.keep, everything, true);
+        if (!page.board.empty()) {
+            // The board where the next click lands comes before the
+            // window's height: the window made as short as it is ever made
+            // before the page moves under the learner's hand.
+            const std::vector<QRect> board = Joined(page.work, page.board);
+            if (!o) o = leaving(page.keep, board, false, kEveryLeast);
+            if (!o) o = leaving(page.keep, board, true, kEveryLeast);
+            if (!o) o = mostOfTheBoard();
+        }
         if (!o) o = leaving(page.keep, page.work, true);
         if (!o) o = leaving(page.keep, page.work, true, {kLeastStrip});
         // The fallbacks each go down to the strip too: a strip clear of the
@@ -288,7 +346,8 @@ bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const Page
 
 bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page)
 {
-    return Covers(help, smallFrame, page.work) || Covers(help, smallFrame, page.context);
+    return Covers(help, smallFrame, page.work) || Covers(help, smallFrame, page.context)
+        || Covers(help, smallFrame, ShownIn(page.board, page.view));
 }
 
 bool WorkOutOfView(const PageView& page)
@@ -296,13 +355,15 @@ bool WorkOutOfView(const PageView& page)
     const auto out = [&](const QRect& k) { return !page.view.contains(k); };
     return !page.view.isNull()
         && (std::any_of(page.work.begin(), page.work.end(), out)
-            || std::any_of(page.context.begin(), page.context.end(), out));
+            || std::any_of(page.context.begin(), page.context.end(), out)
+            || std::any_of(page.board.begin(), page.board.end(), out));
 }
 
 PageView AsScrolled(const PageView& page)
 {
     PageView v = page;
     v.context = ShownIn(page.context, page.view);
+    v.board = ShownIn(page.board, page.view);
     if (!page.view.isNull()) {
         // Work the scroll has cut at the view's edge: its part in view, left
         // visible where room is found; the main buttons the learner

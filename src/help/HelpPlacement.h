@@ -43,17 +43,23 @@ struct Plan {
 // keyboard and its row, a crossword's selected cell, a word search's
 // chosen line, a word game's selected cell or word), which it never
 // covers, and the work's context (a test's question, the rest of a
-// crossword's selected word), which it leaves visible too wherever it
-// finds room. It is made shorter for them if need be, and the page
-// scrolled for them if nothing else does. A null panel stands for the
+// crossword's selected word, the letters a game's next move takes), which
+// it leaves visible too wherever it finds room. It is made shorter for
+// them if need be, and the page scrolled for them if nothing else does. A null panel stands for the
 // whole main window. A page that scrolls gives the part of the window it
 // shows in (`view`: the small window stays below its top, and the work
-// must lie within it) and how far it can scroll either way.
+// must lie within it) and how far it can scroll either way. While a move
+// is under way in a game, the board its next click lands on (`board`: a
+// word search's grid once its first letter is chosen, the grid or column a
+// taken letter or word goes to) is left visible too: whole, the window made
+// as short as its least height, or else the page scrolled; where it is
+// taller than the view leaves beside that, as much of it as the view shows.
 struct PageView {
     QRect panel;
     std::vector<QRect> keep;
     std::vector<QRect> work;
     std::vector<QRect> context;
+    std::vector<QRect> board;
     QRect view;         // null: the panel, and no need for the work to lie within it
     int scrollUp = 0;   // how far the page can scroll back towards its top
     int scrollDown = 0; // how far on towards its end
@@ -98,13 +104,15 @@ Plan PlanSmall(const QRect& main, const QRect& available, const QMargins& mainFr
 // Whether a small window at `help` (framed by smallFrame) covers one of
 // the page's main buttons.
 bool CoversAMainButton(const QRect& help, const QMargins& smallFrame, const PageView& page);
-// Whether it covers part of the learner's work or of its context.
+// Whether it covers part of the learner's work, of its context or of the
+// board as far as the view shows it.
 bool CoversTheWork(const QRect& help, const QMargins& smallFrame, const PageView& page);
-// Whether part of the learner's work or of its context lies out of the
-// page's view.
+// Whether part of the learner's work, of its context or of the board lies
+// out of the page's view.
 bool WorkOutOfView(const PageView& page);
-// The page as the learner has scrolled it, to be left so: the work and
-// the context as far as the view shows them, and no scrolling either way.
+// The page as the learner has scrolled it, to be left so: the work, the
+// context and the board as far as the view shows them, and no scrolling
+// either way.
 // Work the view's edge cuts (a row touching the edge) is left visible as
 // far as it shows wherever the main buttons leave room for it, as the
 // context is; work wholly in view is never covered.

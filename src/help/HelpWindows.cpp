@@ -70,7 +70,9 @@ void TurnOpenHelp(int screen)
     }
     if (SmallHintsShown()) {
         wndHintsSmall()->GetHints(screen);
-        KeepMainButtonsVisibleSoon(wndMain());
+        // Once the new page is laid out and scrolled to what takes the
+        // keyboard: placed as opening help on it places it.
+        PlaceSmallForTheNewPageSoon(wndMain());
     }
 }
 

@@ -103,6 +103,18 @@ void KeepMainButtonsVisibleSoon(WndMain* m)
     });
 }
 
+// The small window placed for a page just shown, as opening help on it
+// places it: after the page has been laid out, scrolled back to its top
+// where it is shown anew and to the box that takes the keyboard (each
+// asked for before this, so done before it); the page is then the
+// learner's to scroll.
+void PlaceSmallForTheNewPageSoon(WndMain* m)
+{
+    QTimer::singleShot(0, m, [m] {
+        if (SmallHintsShown()) PlaceSmallFor(m, HelpPageView::Of(*m));
+    });
+}
+
 namespace {
 
 // What the learner works on changes within a page too: the next question

@@ -30,6 +30,11 @@ void PlaceSmallWhenFramed(WndMain* m);
 // moved off a main button or the learner's work it lies over.
 void KeepMainButtonsVisibleSoon(WndMain* m);
 
+// The small window placed for the page just shown, as opening help on it
+// places it (its main buttons brought into view), once the page has been
+// laid out and scrolled as a page shown anew is.
+void PlaceSmallForTheNewPageSoon(WndMain* m);
+
 // Watches what the learner works on within the page, and the learner's
 // scrolling, for the small window.
 void WatchTheWork(WndMain* m);

@@ -10,7 +10,10 @@
 #include "HelpFixture.h"
 #include "generate/VerbTestData.h"
 #include "help/HelpPageView.h"
+#include "help/SmallWindowPlace.h"
 #include "ui/pages/crossword/PuzzlePage.h"
+#include "ui/pages/crossword/WordSearchPlay.h"
+#include "ui/pages/wordgames/WordGameRules.h"
 #include "ui/shell/Screen.h"
 
 #include <QScrollBar>
@@ -35,6 +38,18 @@ struct PageKind {
 };
 
 Q_DECLARE_METATYPE(PageKind)
+
+// A page reached with help open: from the page help is opened on, a
+// top-bar button and then, where given, a button of the page it opens.
+struct PageRoute {
+    int from;   // the top-bar button of the page help opens on
+    int area;   // the top-bar button then pressed; -1 none
+    int button; // then pressed: 0 none, 1 "Start" (the test or game `kind`), 2 the conjugation tables' "Print options", 3 "Search for words", 4 "New list"
+    int kind;
+    int screen; // the page it opens
+};
+
+Q_DECLARE_METATYPE(PageRoute)
 
 class SmallWorkTest : public QObject {
     Q_OBJECT
@@ -232,8 +247,345 @@ class SmallWorkTest : public QObject {
         return workAtOpen.translated(0, scrollAtOpen - bar()->value());
     }
 
+    // The setup page's choices for a test or game of `kind` started from
+    // the top-bar button `area`: three tenses, the first person only (so
+    // that every test opens on the same answer row), the kind chosen.
+    void chooseOnSetup(int area, int kind)
+    {
+        for (int p = 0; p < 6; ++p)
+            if (w->vt0cbPronoun(p)->Value() != (p == 0)) HelpFixture::Click(w->vt0cbPronoun(p));
+        if (area == 0 || area == 3)
+            for (int t : {0, 1, 2})
+                if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
+        if (area == 1 && !w->vt0cbLV(0)->Value()) HelpFixture::Click(w->vt0cbLV(0));
+        HelpFixture::Click(area == 3 ? w->vt0rbXWord(kind) : w->vt0rbTest(kind));
+    }
+
+    // The page a route starts from, its choices made.
+    void reachFrom(const PageRoute& r)
+    {
+        f.openArea(r.from);
+        if (r.button == 1) chooseOnSetup(r.from, r.kind);
+    }
+
+    // The route's change of page.
+    void change(const PageRoute& r)
+    {
+        if (r.area >= 0) f.openArea(r.area);
+        switch (r.button) {
+        case 1: HelpFixture::ClickButton(w->vt0bnStart); break;
+        case 2: HelpFixture::ClickButton(w->cn0bnPrint); break;
+        case 3: HelpFixture::ClickButton(w->op0bnSearch); break;
+        case 4: HelpFixture::ClickButton(w->cl0bnTop(0)); break;
+        default: break;
+        }
+    }
+
+    // Where the small window stands and how far the page is scrolled.
+    QString placed() const
+    {
+        return QStringLiteral("small window %1, scrolled %2").arg(Where(wndHintsSmall()->geometry())).arg(bar()->value());
+    }
+
+    // The main buttons of the page out of view or under the small window;
+    // empty when none.
+    QString mainButtonsHidden() const
+    {
+        QString what;
+        for (const QRect& k : HelpPageView::Of(*w).keep) {
+            if (!view().contains(k)) what += QStringLiteral(" %1 out of view").arg(Where(k));
+            else if (wndHintsSmall()->geometry().intersects(k)) what += QStringLiteral(" %1 under it").arg(Where(k));
+        }
+        return what;
+    }
+
+    // A game's piece taken where the learner sees it, clear of the small
+    // window where it is open: a word search's first letter (left waiting
+    // for the click on its last), a letter of select letters' lower grid, a
+    // Spanish word of match words, a letter of code words' alphabet. The
+    // cell clicked, on the screen; null where none could be taken.
+    QRect takePiece()
+    {
+        // Where the small window leaves none in view, the learner scrolls
+        // the page until one shows.
+        for (int v = bar()->value(), tries = 0; tries < 100; ++tries) {
+            if (const QRect piece = takePieceInView(); piece.isValid()) return piece;
+            v = (v + 20) % (bar()->maximum() + 20);
+            bar()->setValue(v);
+            HelpFixture::Settle();
+        }
+        return QRect();
+    }
+
+    // The same with the page as it stands.
+    QRect takePieceInView()
+    {
+        const QRect small = SmallHintsShown() ? wndHintsSmall()->geometry() : QRect();
+        const auto tryCell = [&](QWidget* canvas, const QRect& cell, const std::function<bool()>& taken) {
+            const QRect onScreen = cell.translated(canvas->mapToGlobal(QPoint(0, 0)));
+            if (!view().contains(onScreen) || onScreen.intersects(small)) return false;
+            Press(canvas, QRectF(cell).center());
+            return taken();
+        };
+        const auto inner = [](double left, double top, double right, double bottom) {
+            return QRect(QPoint(int(left) + 2, int(top) + 2), QPoint(int(right) - 2, int(bottom) - 2));
+        };
+        switch (w->ThisScreen) {
+        case Screen::WordSearch: {
+            const ClickEdges& e = w->cw1Edges;
+            const int n = XWords::ThisGridSize;
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c) {
+                    const QRect cell = inner(e.colStart[std::size_t(c)], e.rowStart[std::size_t(r)],
+                                             e.colStart[std::size_t(c + 1)], e.rowStart[std::size_t(r + 1)]);
+                    if (tryCell(w->cw1Canvas, cell, [] { return WordSearchPlay::StartWaiting(); }))
+                        return cell.translated(w->cw1Canvas->mapToGlobal(QPoint(0, 0)));
+                }
+            return QRect();
+        }
+        case Screen::MatchWords: {
+            const ClickEdges& e = w->wg2Edges;
+            for (int r = 0; r < e.nRows; ++r) {
+                const QRect cell = inner(e.colStart[2], e.rowStart[std::size_t(r)], e.colEnd[2], e.rowStart[std::size_t(r + 1)]);
+                if (tryCell(w->wg2Canvas, cell, [] { return Boards().FromCol == 2; }))
+                    return cell.translated(w->wg2Canvas->mapToGlobal(QPoint(0, 0)));
+            }
+            return QRect();
+        }
+        case Screen::SelectLetters:
+        case Screen::CodeWords: {
+            const ClickEdges& e = w->wg1Edges;
+            const bool select = w->ThisScreen == Screen::SelectLetters;
+            for (int r = select ? 6 : 0; r < (select ? 12 : 5); ++r)
+                for (int c = 0; c < (select ? e.nCols : 7); ++c) {
+                    const double bottom = select ? e.rowEnd[std::size_t(r)] : e.rowStart[std::size_t(r + 1)];
+                    const QRect cell = inner(e.colStart[std::size_t(c)], e.rowStart[std::size_t(r)],
+                                             e.colStart[std::size_t(c + 1)], bottom);
+                    if (tryCell(w->wg1Canvas, cell, [] { return Boards().FromRow >= 0; }))
+                        return cell.translated(w->wg1Canvas->mapToGlobal(QPoint(0, 0)));
+                }
+            return QRect();
+        }
+        default:
+            return QRect();
+        }
+    }
+
+    // Where the next click must land once the piece is taken, on the
+    // screen: a word search's whole grid; select letters' answer grid;
+    // match words' answer column, all its rows; code words' legend.
+    QRect landing() const
+    {
+        const auto onScreen = [](const QWidget* canvas, const QRect& r) { return r.translated(canvas->mapToGlobal(QPoint(0, 0))); };
+        switch (w->ThisScreen) {
+        case Screen::WordSearch: {
+            const ClickEdges& e = w->cw1Edges;
+            const auto n = std::size_t(int(XWords::ThisGridSize));
+            return onScreen(w->cw1Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[0])), QPoint(e.colStart[n], int(e.rowStart[n]))));
+        }
+        case Screen::MatchWords: {
+            const ClickEdges& e = w->wg2Edges;
+            return onScreen(w->wg2Canvas, QRect(QPoint(e.colStart[1], int(e.rowStart[0])), QPoint(e.colEnd[1], int(e.rowStart[std::size_t(e.nRows)]))));
+        }
+        case Screen::SelectLetters: {
+            const ClickEdges& e = w->wg1Edges;
+            return onScreen(w->wg1Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[0])), QPoint(e.colStart[std::size_t(e.nCols)], int(e.rowEnd[5]))));
+        }
+        case Screen::CodeWords: {
+            const ClickEdges& e = w->wg1Edges;
+            const int rows = WordGameRules::LegendRows(VerbTestData::nCodes);
+            const int pairs = WordGameRules::LegendPairs(VerbTestData::nCodes);
+            return onScreen(w->wg1Canvas, QRect(QPoint(e.colStart[10], int(e.rowStart[10])), QPoint(e.colStart[std::size_t(10 + pairs)], int(e.rowStart[std::size_t(10 + rows)]))));
+        }
+        default:
+            return QRect();
+        }
+    }
+
+    // The move finished with a click on the board it lands on, where the
+    // learner sees it: in the piece's column for select letters, down the
+    // middle of the board for the others. Whether the piece was let go.
+    bool finishMove(const QRect& piece)
+    {
+        const QRect board = landing();
+        QWidget* canvas = w->ThisScreen == Screen::WordSearch ? static_cast<QWidget*>(w->cw1Canvas)
+            : w->ThisScreen == Screen::MatchWords             ? static_cast<QWidget*>(w->wg2Canvas)
+                                                              : static_cast<QWidget*>(w->wg1Canvas);
+        const int x = w->ThisScreen == Screen::SelectLetters ? piece.center().x() : board.center().x();
+        for (int y = board.top() + 4; y < board.bottom(); y += 8) {
+            const QPoint at(x, y);
+            if (!view().contains(at) || wndHintsSmall()->geometry().contains(at)) continue;
+            if (w->ThisScreen == Screen::WordSearch && piece.contains(at)) continue;
+            Press(canvas, canvas->mapFromGlobal(at));
+            if (w->ThisScreen == Screen::WordSearch ? !WordSearchPlay::StartWaiting() : Boards().FromRow < 0) return true;
+        }
+        return false;
+    }
+
+    // What of the landing board the learner cannot see beyond what it
+    // must, the piece in view: a board that fits in the view with the piece
+    // beside the small window at its least height lies whole in view and
+    // clear of it; of a taller one (or one too far from the piece) the view
+    // shows as much as it holds beside the piece and a window of that least
+    // height, which lies between them where there is room. Empty when
+    // nothing more is hidden.
+    QString boardHidden(const QRect& piece, const QString& when) const
+    {
+        const QRect board = landing();
+        const QRect small = wndHintsSmall()->geometry();
+        const int strip = HelpPlacement::LeastSmallHeight;
+        const QString where = QStringLiteral("%1: board %2, piece %3, view %4, %5")
+                                  .arg(when, Where(board), Where(piece), Where(view()), placed());
+        if (small.intersects(piece)) return where + QStringLiteral(": the piece is under the small window");
+        if (!view().contains(piece)) return where + QStringLiteral(": the piece lies out of view");
+        const QRect both = board.united(piece);
+        if (both.height() <= view().height() - strip) {
+            if (!view().contains(board)) return where + QStringLiteral(": the board lies partly out of view");
+            if (small.intersects(board)) return where + QStringLiteral(": the board is partly under the small window");
+            return QString();
+        }
+        if (small.intersects(board) && small.height() > strip)
+            return where + QStringLiteral(": the small window over the board is higher than it need be");
+        const int beyond = both.height() - board.height();    // the piece and the gap to it
+        const int gap = std::max(0, beyond - piece.height()); // room for the window between
+        const int room = view().height() - beyond - std::max(0, strip - gap);
+        const QRect inView = board.intersected(view());
+        const int shown = inView.height() - inView.intersected(small).height();
+        // A pixel either way where the page's view and the test's differ.
+        if (shown < std::min(board.height(), room) - 2)
+            return where + QStringLiteral(": %1 of the board's %2 pixels shown, %3 would fit").arg(shown).arg(board.height()).arg(room);
+        return QString();
+    }
+
 private slots:
     void cleanup() { f.tearDown(); }
+
+    void aNewPageIsPlacedForAsOpeningHelpOnIt_data()
+    {
+        QTest::addColumn<PageRoute>("route");
+        QTest::addColumn<bool>("inView"); // its main buttons brought into view, else only kept clear of
+        // The pages whose main buttons a window fits beside.
+        QTest::newRow("Verb Tests, from the conjugation tables") << PageRoute{2, 0, 0, 0, Screen::VerbTestSetup} << true;
+        QTest::newRow("Linked Verbs, from the options") << PageRoute{6, 1, 0, 0, Screen::LinkedSetup} << true;
+        QTest::newRow("Crosswords, from the options") << PageRoute{6, 3, 0, 0, Screen::CrosswordSetup} << true;
+        QTest::newRow("Word Games, from the custom lists") << PageRoute{5, 4, 0, 0, Screen::WordGameSetup} << true;
+        QTest::newRow("Options, from the custom lists") << PageRoute{5, 6, 0, 0, Screen::Options} << true;
+        QTest::newRow("Custom lists, from the conjugation tables") << PageRoute{2, 5, 0, 0, Screen::CustomLists} << true;
+        QTest::newRow("the verb search, from the options") << PageRoute{6, -1, 3, 0, Screen::VerbSearch} << true;
+        QTest::newRow("match words, started") << PageRoute{4, -1, 1, 1, Screen::MatchWords} << true;
+        // Those whose work leaves no room for a window beside the buttons.
+        QTest::newRow("the print selection, from the conjugation tables") << PageRoute{2, -1, 2, 0, Screen::PrintSelection} << false;
+        QTest::newRow("the list editor, from the custom lists") << PageRoute{5, -1, 4, 0, Screen::ListEditor} << false;
+        QTest::newRow("a verb test one at a time, started") << PageRoute{0, -1, 1, 0, Screen::VerbTestOne} << false;
+        QTest::newRow("a translation grid, started") << PageRoute{0, -1, 1, 1, Screen::VerbTestGrid} << false;
+        QTest::newRow("a linked verbs test, started") << PageRoute{1, -1, 1, 0, Screen::LinkedOne} << false;
+    }
+
+    // A page reached with the small window open is placed for as opening
+    // help on it (the page shown anew at its top) places it: the window
+    // where it then stands, the page scrolled as far, its main buttons
+    // brought into view beside the window where a window fits there (else
+    // kept clear of). The learner's own scroll afterwards is left as it is.
+    void aNewPageIsPlacedForAsOpeningHelpOnIt()
+    {
+        QFETCH(PageRoute, route);
+        QFETCH(bool, inView);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','));
+        w = f.start(QRect(100, 100, 800, 400), 100, 100, 800, 578, [] { Preferences::NoShowVOS = false; });
+        QVERIFY(w);
+        QVERIFY(w->height() <= 400);
+
+        // Opened on the page the learner leaves, then the page changed.
+        reachFrom(route);
+        f.pressHelp();
+        QVERIFY(SmallHintsShown());
+        change(route);
+        QCOMPARE(w->ThisScreen, route.screen);
+        QVERIFY(SmallHintsShown());
+        QVERIFY(!HelpPageView::Of(*w).keep.empty());
+        f.saveWithPane(QStringLiteral("newpage-%1").arg(name));
+        const QRect afterChange = wndHintsSmall()->geometry();
+        const int scrollAfterChange = bar()->value();
+        const QString hiddenAfterChange = mainButtonsHidden();
+        for (const QRect& k : HelpPageView::Of(*w).keep) QVERIFY(!afterChange.intersects(k));
+
+        // The learner scrolls back to the top: left there.
+        bar()->setValue(0);
+        HelpFixture::Settle();
+        QCOMPARE(bar()->value(), 0);
+
+        // Opened again on the page at its top, as it was shown anew (the
+        // same question where it is a test's).
+        HelpFixture::ClickButton(wndHintsSmall()->bnClose);
+        QVERIFY(!SmallHintsShown());
+        f.pressHelp();
+        QVERIFY(SmallHintsShown());
+        QVERIFY2(wndHintsSmall()->geometry() == afterChange && bar()->value() == scrollAfterChange,
+                 qPrintable(QStringLiteral("opened on the page, %1; after the change, small window %2, scrolled %3%4")
+                                .arg(placed(), Where(afterChange))
+                                .arg(scrollAfterChange)
+                                .arg(hiddenAfterChange)));
+        const QString hidden = mainButtonsHidden();
+        QVERIFY2(hidden.isEmpty() == inView, qPrintable(hidden));
+        HelpFixture::ClickButton(wndHintsSmall()->bnClose);
+    }
+
+    void theBoardTheNextClickLandsOnStaysInView_data()
+    {
+        QTest::addColumn<PageKind>("kind");
+        QTest::addColumn<bool>("helpFirst"); // help open when the piece is taken, else opened after
+        const PageKind games[] = {
+            {"word-search", 3, 2, Screen::WordSearch},
+            {"select", 4, 3, Screen::SelectLetters},
+            {"match", 4, 1, Screen::MatchWords},
+            {"code", 4, 2, Screen::CodeWords},
+        };
+        for (const PageKind& k : games) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, help open first").arg(QLatin1String(k.name)))) << k << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, help opened after").arg(QLatin1String(k.name)))) << k << false;
+        }
+    }
+
+    // A game's piece taken: the board it goes to next stays in view, clear
+    // of the small window where it fits beside the window at its least
+    // height, and otherwise hidden only under a window of that height; the
+    // piece itself stays clear of it.
+    void theBoardTheNextClickLandsOnStaysInView()
+    {
+        QFETCH(PageKind, kind);
+        QFETCH(bool, helpFirst);
+        const QString name = QStringLiteral("%1-%2").arg(QLatin1String(kind.name), helpFirst ? QStringLiteral("help-first") : QStringLiteral("help-after"));
+        w = f.start(QRect(100, 100, 800, 400), 100, 100, 800, 578, [] { Preferences::NoShowVOS = false; });
+        QVERIFY(w);
+        startPractice(kind, -1);
+        QCOMPARE(w->ThisScreen, kind.screen);
+        QVERIFY(bar() && bar()->isVisible());
+        if (helpFirst) {
+            f.pressHelp();
+            QVERIFY(SmallHintsShown());
+            f.saveWithPane(QStringLiteral("board-%1-opened").arg(name));
+        }
+        const QRect piece = takePiece();
+        QVERIFY2(piece.isValid(), "no piece taken");
+        const int scrolled = bar()->value();
+        if (!helpFirst) f.pressHelp();
+        QVERIFY(SmallHintsShown());
+        HelpFixture::Settle();
+        f.saveWithPane(QStringLiteral("board-%1-taken").arg(name));
+        // The piece where the page now puts it.
+        const QString hidden = boardHidden(workNow(piece, scrolled), QStringLiteral("piece taken"));
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+
+        // The move finished: the window over none of the work that is left.
+        QVERIFY(finishMove(workNow(piece, scrolled)));
+        HelpFixture::Settle();
+        f.saveWithPane(QStringLiteral("board-%1-finished").arg(name));
+        const HelpPlacement::PageView page = HelpPageView::Of(*w);
+        QVERIFY(page.board.empty());
+        QVERIFY(!HelpPlacement::CoversTheWork(wndHintsSmall()->geometry(), SmallFrame(), page));
+        QVERIFY(!HelpPlacement::CoversAMainButton(wndHintsSmall()->geometry(), SmallFrame(), page));
+        HelpFixture::ClickButton(wndHintsSmall()->bnClose);
+    }
 
     void theSmallWindowNeverCoversTheWork_data()
     {
