@@ -90,12 +90,6 @@ void WindowFitTest::clampToScreen()
     QCOMPARE(g.height, placed.height);
     // Clamping what is already clamped changes nothing.
     QVERIFY(WindowFit::ClampToScreen(g, available, frame) == g);
-    // While help has lowered the smallest height, a window made shorter
-    // than 578 stays so, on a screen that holds it.
-    Geometry shorter = saved;
-    shorter.height = 415;
-    QCOMPARE(WindowFit::ClampToScreen(shorter, available, frame, 415).height,
-             std::min(415, available.height() - frame.top() - frame.bottom()));
 }
 
 void WindowFitTest::presets()

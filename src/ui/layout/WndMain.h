@@ -290,10 +290,10 @@ public:
     int MidY = 0;
     int FinalCol = 0;
     int FinalRow = 0;
-    // The height, top, width and left help gives back on closing: the
-    // learner's window when help opened (its size before a maximise), or the
-    // one the learner asked for while help was open; a width of 0 before
-    // help first opens.
+    // The learner's window help saved on opening (its size before a
+    // maximise), which closing gives back where the learner left the window
+    // as help made it (help/LearnersWindow); a width of 0 before help first
+    // opens.
     int OldHeight = 0;
     int OldTop = 0;
     int OldWidth = 0;

@@ -4,7 +4,7 @@
 
 namespace WindowFit {
 
-Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame, int minHeight)
+Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame)
 {
     // Without a frame, the margin above the window stands for its title
     // bar; with one, the frame itself is kept within the area.
@@ -15,7 +15,7 @@ Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMar
     const int AH = available.height();
     const int above = framed ? frame.top() : ScreenMargin;
     const int below = frame.bottom();
-    const QSize least = Smallest(available, frame, minHeight);
+    const QSize least = Smallest(available, frame);
     Geometry g;
     g.left = saved.left < AL ? AL : saved.left;
     g.width = std::max(std::min(saved.width, AW), least.width());
@@ -31,10 +31,10 @@ Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMar
     return g;
 }
 
-QSize Smallest(const QRect& available, const QMargins& frame, int minHeight)
+QSize Smallest(const QRect& available, const QMargins& frame)
 {
     return {std::min(MinWidth, available.width()),
-            std::min(minHeight, available.height() - frame.top() - frame.bottom())};
+            std::min(MinHeight, available.height() - frame.top() - frame.bottom())};
 }
 
 namespace {

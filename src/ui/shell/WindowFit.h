@@ -37,18 +37,15 @@ struct Geometry {
 // within the area instead, the title bar taking the place of the margin.
 // An area smaller than the smallest window gives the window all of itself
 // (Smallest): without a frame the margin goes first; the window's page then
-// scrolls (PlacePage). `minHeight` is the least height kept: 578, unless
-// help open on a short screen lets the window be shorter
-// (WndMain::CheckResize passes the window's own minimum).
-Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame = {},
-                       int minHeight = MinHeight);
+// scrolls (PlacePage).
+Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame = {});
 
-// The smallest window the area holds: 800 x `minHeight`, or less where the
+// The smallest window the area holds: 800 x 578, or less where the
 // area (less the frame's title bar and bottom edge) is smaller. Across, the
 // window itself fits; the frame's side borders, a pixel or two, may run
 // past the edges of an area no wider than the window, rather than have the
 // page scroll sideways for them.
-QSize Smallest(const QRect& available, const QMargins& frame = {}, int minHeight = MinHeight);
+QSize Smallest(const QRect& available, const QMargins& frame = {});
 
 // The preset window sizes 800 x 578, 900 x 628 and 1000 x 678: the index of
 // the one matching (height, width), or -1 for any other size.
@@ -78,8 +75,8 @@ int HeadHeightFor(int textHeight);
 
 // Where the page panel of a window W x H goes below a bar `barTop` high.
 // Normally it fills the window below the bar. A window shorter or narrower
-// than the smallest (one on a small screen, or made shorter while help
-// hangs under it) keeps a panel no smaller than the smallest window's, and
+// than the smallest (one on a small screen, or whose foot open help's pane
+// takes) keeps a panel no smaller than the smallest window's, and
 // shows the part of it that fits below the bar and clear of the scroll
 // bars: one `barWidth` wide at the window's right edge where the panel is
 // taller than that part (the panel is that much narrower then), one along

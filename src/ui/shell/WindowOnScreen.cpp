@@ -68,20 +68,6 @@ QRect StandsAt(const QWidget* window)
     return window->geometry();
 }
 
-bool MouseButtonHeld()
-{
-#ifdef QUOREL_X11
-    if (xcb_connection_t* c = Connection()) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        auto pointer = Reply(xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr));
-        if (pointer)
-            return pointer->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3);
-    }
-#endif
-    // Elsewhere no window manager drags a frame.
-    return false;
-}
-
 void PutAt(QWidget* window, const QRect& g, PutAgain again)
 {
     if (window->geometry() != g) {

@@ -17,10 +17,6 @@ inline constexpr Qt::WindowStates kMaximisedStates = Qt::WindowMaximized | Qt::W
 bool Maximised(const QWidget* window);
 // The window's geometry (its content, frame excluded) on the screen.
 QRect StandsAt(const QWidget* window);
-// True while the learner holds a mouse button down on the X server, on any
-// window: a window manager's drag of a frame is the learner's, not to be
-// answered. False elsewhere, where no window manager drags a frame.
-bool MouseButtonHeld();
 // Whether PutAt asks the window system even where the window stands at
 // the place already: a request still on its way for another place lands
 // after what the window system reports now, and only a later one

@@ -1,6 +1,6 @@
 #pragma once
 // The page of a window shorter or narrower than its smallest size, on a
-// small screen or as help makes it on a short one: the page panel keeps the
+// small screen or above help's pane on a short one: the page panel keeps the
 // size it has in the smallest window (less a scroll bar's width) and
 // scrolls under the top bar, which stays where it is (WindowFit::PlacePage).
 // The learner reaches the rest with the scroll bars at the window's right
