@@ -94,6 +94,74 @@ TEST_P(ProgramOnXServer, FirstPageShowsAndCloseEndsTheProgram)
     Preferences::SetHomeFolder(QString());
 }
 
+// A learner's window maximised by the window manager (its title bar) and
+// restored, again and again: each restore gives back the learner's window.
+// A window manager may tell the program of the maximised size, or of the
+// restored frame, before the state that goes with it; the program keeps a
+// window on the screen, and must not take that maximised size for the
+// learner's, which the restore would then give back.
+class MaximiseOnXServer : public ::testing::TestWithParam<const char*> { };
+
+TEST_P(MaximiseOnXServer, TheRestoreGivesBackTheLearnersWindow)
+{
+    const QString manager = QString::fromLatin1(GetParam());
+    if (!XServer::WindowManagerAvailable(manager)) GTEST_SKIP() << manager.toStdString() << " is not installed";
+    XServer x;
+    ASSERT_TRUE(x.Start(1366, 768)) << "the X server did not start";
+    ASSERT_TRUE(x.StartWindowManager(manager)) << "the window manager did not start";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    XServerRun::WriteSettings(home.path(), 1000, 626);
+    QProcessEnvironment env = x.Environment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    QProcess program;
+    QElapsedTimer since;
+    ASSERT_TRUE(XServerRun::StartProgram(x, program, env, since));
+    xcb_window_t w = 0;
+    ASSERT_TRUE(TestTime::WaitFor([&] { return (w = x.FindWindow(QStringLiteral("Quorel Spanish"))) != 0; },
+                                  TestTime::Ms(10000)));
+    // The learner's window once it stands still, framed (two pings apart,
+    // the same place).
+    QRect learners;
+    ASSERT_TRUE(TestTime::WaitFor(
+        [&] {
+            const QRect before = x.Geometry(w);
+            x.Ping(w);
+            learners = x.Geometry(w);
+            return learners == before && learners.size() == QSize(1000, 626) && x.TopLevel(w) != w;
+        },
+        TestTime::Ms(20000)))
+        << "the window stands at " << learners.x() << "," << learners.y() << " " << learners.width() << "x"
+        << learners.height();
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        x.SetMaximised(w, true);
+        ASSERT_TRUE(TestTime::WaitFor([&] { return x.Maximised(w) && x.Geometry(w).width() > 1000; },
+                                      TestTime::Ms(20000)));
+        x.Ping(w);
+        x.SetMaximised(w, false);
+        // Back where it was, and still there once the program has taken in
+        // all the window manager sent (a ping answered after it).
+        QRect now;
+        const bool back = TestTime::WaitFor(
+            [&] {
+                if (x.Maximised(w)) return false;
+                x.Ping(w);
+                now = x.Geometry(w);
+                return now == learners;
+            },
+            TestTime::Ms(20000));
+        ASSERT_TRUE(back) << "restored to " << now.x() << "," << now.y() << " " << now.width() << "x" << now.height()
+                          << ", not " << learners.x() << "," << learners.y() << " " << learners.width() << "x"
+                          << learners.height();
+    }
+    x.RequestClose(w);
+    ASSERT_TRUE(program.waitForFinished(TestTime::Ms(5000)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, MaximiseOnXServer, ::testing::Values("openbox", "icewm", "fluxbox"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 const StartCase kCases[] = {
     {"first-run-no-wm", false, false},
     {"settings-no-wm", false, true},

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <QStandardPaths>
@@ -344,6 +345,45 @@ public:
         ev.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(conn_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
         xcb_flush(conn_);
+    }
+
+    // What a title bar's maximise button asks of the window manager: the
+    // window maximised both ways, or restored.
+    void SetMaximised(xcb_window_t w, bool on)
+    {
+        xcb_client_message_event_t ev{};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = atom("_NET_WM_STATE");
+        ev.data.data32[0] = on ? 1 : 0; // add or remove
+        ev.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        ev.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        ev.data.data32[3] = 2; // asked for by the learner's pager or title bar
+        xcb_send_event(conn_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ev));
+        xcb_flush(conn_);
+    }
+
+    // Whether the window manager has the window maximised both ways.
+    bool Maximised(xcb_window_t w)
+    {
+        const QByteArray states = property(w, atom("_NET_WM_STATE"));
+        const auto* held = reinterpret_cast<const xcb_atom_t*>(states.constData());
+        int found = 0;
+        for (qsizetype i = 0; i < states.size() / qsizetype(sizeof(xcb_atom_t)); ++i)
+            found += held[i] == atom("_NET_WM_STATE_MAXIMIZED_VERT") || held[i] == atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        return found == 2;
+    }
+
+    // Where a window's content stands on the screen.
+    QRect Geometry(xcb_window_t w)
+    {
+        auto geo = reply(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr));
+        if (!geo) return {};
+        auto at = reply(xcb_translate_coordinates_reply(conn_, xcb_translate_coordinates(conn_, w, root_, 0, 0), nullptr));
+        if (!at) return {};
+        return QRect(at->dst_x, at->dst_y, geo->width, geo->height);
     }
 
     // The window's title as the window manager reads it (UTF-8 name).

@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #endif
 
@@ -41,6 +42,33 @@ xcb_window_t Native(const QWidget* window)
 bool Maximised(const QWidget* window)
 {
     return window->windowState() & kMaximisedStates;
+}
+
+bool MaximisedOnTheServer(const QWidget* window)
+{
+#ifdef QUOREL_X11
+    xcb_connection_t* c = Connection();
+    const xcb_window_t id = Native(window);
+    if (c && id) {
+        const auto atom = [c](const char* name) {
+            auto r = Reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr));
+            return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        };
+        const xcb_atom_t state = atom("_NET_WM_STATE");
+        if (state == XCB_ATOM_NONE) return Maximised(window);
+        const xcb_atom_t kinds[] = {atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                    atom("_NET_WM_STATE_FULLSCREEN")};
+        auto r = Reply(xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 32), nullptr));
+        if (!r || r->format != 32) return Maximised(window);
+        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+        const int n = xcb_get_property_value_length(r.get()) / int(sizeof(xcb_atom_t));
+        for (int i = 0; i < n; ++i)
+            for (const xcb_atom_t k : kinds)
+                if (k != XCB_ATOM_NONE && held[i] == k) return true;
+        return false;
+    }
+#endif
+    return Maximised(window);
 }
 
 QRect StandsAt(const QWidget* window)

@@ -15,6 +15,10 @@ class QWidget;
 inline constexpr Qt::WindowStates kMaximisedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 // Whether the window is maximised or full screen.
 bool Maximised(const QWidget* window);
+// The same as the window manager has it on the X server by now: the new
+// size of its maximise may reach the program before the new state does.
+// Elsewhere, Maximised.
+bool MaximisedOnTheServer(const QWidget* window);
 // The window's geometry (its content, frame excluded) on the screen.
 QRect StandsAt(const QWidget* window);
 // Whether PutAt asks the window system even where the window stands at

@@ -31,7 +31,10 @@ void WndMain::CheckResize()
 
 void WndMain::KeepOnScreenNow()
 {
-    if (Maximised(this)) return;
+    // A maximise whose state has not reached the program yet is the window
+    // manager's too: clamping its size would become the window the restore
+    // gives back.
+    if (Maximised(this) || MaximisedOnTheServer(this)) return;
     const QRect now = geometry();
     Preferences::FormHeight = now.height();
     Preferences::FormWidth = now.width();

@@ -100,8 +100,12 @@ void WndMain::Event_Open()
     // smaller gets its size before back where the screen holds it.
     const auto forced = std::make_shared<ForcedSize>();
     const auto onTheScreen = [this, forced] {
-        if (Maximised(this)) return;
-        const QRect now = geometry();
+        if (Maximised(this) || MaximisedOnTheServer(this)) return;
+        // Where the X server has it: a window manager's restore brings the
+        // window's new frame before its own size, and the size the toolkit
+        // still records is the maximised one, which clamped would become
+        // the learner's window.
+        const QRect now = StandsAt(this);
         const QSize wanted = forced->Wanted(now.size());
         Preferences::FormHeight = wanted.height();
         Preferences::FormWidth = wanted.width();
