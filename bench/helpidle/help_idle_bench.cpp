@@ -4,7 +4,7 @@
 // and untouched, as a share of one core. Each case starts Xvfb (and the
 // window manager) and runs this program on it, which opens the real main
 // window, lets it settle, measures with help closed, opens help as the Help
-// button does (the pane under the window on this 1366 x 768 screen, or the
+// button does (the pane inside the window on this 1366 x 768 screen, or the
 // small window on 800 x 400), lets it settle and measures again.
 //
 //   bench_help_idle [--benchmark_filter=...]   QUOREL_IDLE_SECONDS=N (10 unless set)
