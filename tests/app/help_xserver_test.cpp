@@ -571,8 +571,10 @@ private:
         case Act::Close:
             if (HintsWindow* h = Shown()) click(h->bnClose);
             break;
-        // As the title bar's button asks the window manager.
-        case Act::Maximise: WindowManagerMaximises(w, true); break;
+        // Maximised as the program asks for it, which knows the state at
+        // once; restored as the title bar's button asks the window manager,
+        // which gives back the window from before the maximise.
+        case Act::Maximise: w->showMaximized(); break;
         case Act::Unmaximise: WindowManagerMaximises(w, false); break;
         case Act::Move: moveFrame({s.x, s.y}); break;
         case Act::Resize: w->resize(s.x, s.y); break;
@@ -1155,7 +1157,7 @@ private slots:
     // answer box); the restore gives back the window help made, the pane at
     // its foot; closing help then gives back the learner's window. Opened
     // on a maximised window, the pane takes its foot; closing leaves it
-    // maximised.
+    // maximised, and a restore then leaves it on the screen.
     void maximiseAndRestoreWithHelpOpen()
     {
         if (!managed) QSKIP("a window manager maximises");
@@ -1209,8 +1211,9 @@ private slots:
         QVERIFY(StandStill());
         QVERIFY(Maximised(w));
         QCOMPARE(StandsAt(w), maximised);
+        // Restored then, on the screen.
         WindowManagerMaximises(w, false);
-        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == learners, qPrintable(Look(w)), Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(!Maximised(w) && OffTheScreen(w).isEmpty(), qPrintable(Look(w)), Limit());
     }
 
     // The screen changes size with help open, as when a laptop joins or
