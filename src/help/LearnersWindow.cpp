@@ -31,11 +31,15 @@ void GiveBackLearnersWindow(const QRect& learners, bool paneRoom)
         if (paneRoom) m->ResizeTop();
         return;
     }
-    if (!paneRoom && m->geometry() == learners) return;
+    // No smaller than the window can be: a learner's window less the pane
+    // may be shorter than the screen lets the window be.
+    const QRect given(learners.topLeft(), learners.size().expandedTo(m->minimumSize()));
+    if (!paneRoom && m->geometry() == given) return;
     // Resized, the window keeps itself on the screen as at start
     // (WndMain::Event_Resized); of the same size, no resize comes, and the
-    // page takes back the pane's room here.
-    const bool sameSize = m->geometry().size() == learners.size();
-    PutAt(m, learners);
+    // page takes back the pane's room and the window keeps itself on the
+    // screen here.
+    const bool sameSize = m->geometry().size() == given.size();
+    PutAt(m, given);
     if (sameSize) m->Event_Resized();
 }

@@ -1,13 +1,16 @@
 // Help on a real X server, as a learner meets it, on the screens learners
 // have: 640 x 480 (smaller than the smallest window, which takes the whole
 // screen and whose page scrolls both ways), 800 x 578 (no larger than the
-// smallest window: the pane under the window made shorter, whose page
-// scrolls), 1024 x 600 and 1280 x 720 (the
-// pane beside the window), 1366 x 768, 1920 x 1080 and 1600 x 1200 (the
-// pane under it), each with a window manager and without one. The window
-// manager draws title bars and borders and decides where the keyboard goes,
-// which the offscreen tests cannot show. On every page help covers nothing
-// of the main window.
+// smallest window: the pane of 130 at the window's foot, the page scrolling
+// above it), 1024 x 600 and 1280 x 720 (the window as tall as the screen
+// holds, the pane at its foot), 1366 x 768, 1920 x 1080 and 1600 x 1200
+// (the window grown by the pane), each with a window manager and without
+// one; 800 x 400, too short for a pane, has the small window over the page.
+// The window manager draws title bars and borders, sizes a maximised
+// window and decides where the keyboard goes, which the offscreen tests
+// cannot show. On every page help covers nothing of the page's view: the
+// pane lies along the main window's foot, inside it, and what the learner
+// needs of the page lies in the view above it or within the page's scroll.
 //
 // The program is one binary in two roles: run by CTest it starts an X server
 // (and the window manager) for each case and runs itself on that display;
@@ -54,7 +57,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <signal.h>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -63,8 +65,6 @@ namespace {
 
 const char* const kScreenVariable = "QUOREL_HELP_ON_X";
 const char* const kManagerVariable = "QUOREL_HELP_ON_X_WM";
-// The window manager's process id, for a check that makes it busy.
-const char* const kManagerPidVariable = "QUOREL_HELP_ON_X_WM_PID";
 // The display whose window holds a resizable screen (XServer::StartResizable).
 const char* const kHostVariable = "QUOREL_HELP_ON_X_HOST";
 // The exit code of a run on a display that stopped short (the nested X
@@ -96,6 +96,10 @@ private:
     // True after a learner's move or resize with help open: the window
     // stands where the learner put it, on the screen or not.
     bool learnersPlace = false;
+    // Whether the window a restore gives back stands where the learner put
+    // it: the window manager restores the window as it was before the
+    // maximise, and help places nothing then.
+    bool learnersPlaceRestored = false;
     WndMain* w = nullptr;
 
     bool smallScreen() const { return screen.width() <= 800; }
@@ -120,7 +124,7 @@ private:
                            .arg(f.right())
                            .arg(f.bottom())
                            .arg(int(m->windowState()));
-        if (HintsExist() && wndHints()->isVisible()) look += QStringLiteral(" pane ") + rect(StandsAt(wndHints()));
+        if (HintsExist() && wndHints()->isVisible()) look += QStringLiteral(" pane ") + rect(wndHints()->geometry());
         if (SmallHintsShown()) look += QStringLiteral(" small ") + rect(StandsAt(wndHintsSmall()));
         return look;
     }
@@ -146,17 +150,6 @@ private:
                 return still.elapsed() >= TestTime::Ms(400);
             },
             limitMs);
-    }
-
-    // Runs xdotool on this display, as a learner's mouse, the program
-    // answering the X server meanwhile.
-    static bool xdo(const QStringList& args)
-    {
-        QProcess p;
-        p.start(QStringLiteral("xdotool"), args);
-        if (!p.waitForStarted(TestTime::Ms(5000))) return false;
-        return TestTime::WaitFor([&] { return p.state() == QProcess::NotRunning; }, TestTime::Ms(10000))
-            && p.exitCode() == 0;
     }
 
     // Gives the resizable screen a new size; false where the nested X
@@ -298,8 +291,32 @@ private:
     // A window's outer rectangle as the X server has it, frame included
     // (the widget's own record of its frame may lag behind).
     static QRect Outer(const QWidget* window) { return StandsAt(window).marginsAdded(WindowFrame(window)); }
-    // Where the window's frame stands on the X server: its top left corner.
-    static QPoint FrameAt(const QWidget* window) { return Outer(window).topLeft(); }
+    // The docked pane within the main window (the window's own
+    // coordinates); null where it is not shown.
+    static QRect PaneIn()
+    {
+        return HintsExist() && wndHints()->isVisible() ? wndHints()->geometry() : QRect();
+    }
+    // A part of the main window (in its own coordinates) where the X server
+    // has the window.
+    QRect OnX(const QRect& inWindow) const { return inWindow.translated(StandsAt(w).topLeft()); }
+    // A control of the page in the main window's own coordinates.
+    QRect InWindow(const QWidget* c) const { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); }
+    // A rectangle on the screen as the program's widgets place it, in the
+    // main window's own coordinates.
+    QRect FromScreen(const QRect& r) const { return r.translated(-w->mapToGlobal(QPoint(0, 0))); }
+    // The page's view above the pane in the main window's own coordinates:
+    // below the top bar, above the pane, clear of the page's scroll bars.
+    QRect ViewAbove() const
+    {
+        int bottom = PaneIn().isNull() ? w->height() : PaneIn().top();
+        int right = w->width();
+        const auto* down = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
+        const auto* across = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBarX"));
+        if (down && down->isVisible()) right = std::min(right, down->x());
+        if (across && across->isVisible()) bottom = std::min(bottom, across->y());
+        return QRect(QPoint(0, 60), QPoint(right - 1, bottom - 1));
+    }
 
     // Moves the main window's frame to `at`, as the learner drags it: its
     // content put below the frame the X server has. (QWidget::move goes by
@@ -340,20 +357,13 @@ private:
         return QString();
     }
 
-    // Whether the screen leaves room for the pane beside the main window:
-    // 64 pixels above or below it, or 200 at a side. A window the learner
-    // makes fill the screen leaves none, and has the pane over its bottom.
-    static bool RoomForThePane(const QWidget* m)
-    {
-        const QRect area = Area();
-        const QRect outer = Outer(m);
-        return std::max(outer.top() - area.top(), area.bottom() - outer.bottom()) >= 64
-            || std::max(outer.left() - area.left(), area.right() - outer.right()) >= 200;
-    }
-
-    // What help hides that the learner needs, on the page shown: anything of
-    // the main window where the pane is docked; a main button of the page
-    // where the small window is open. Empty when nothing.
+    // What help hides that the learner needs, on the page shown: where the
+    // pane is docked, a pane elsewhere than along the main window's foot, a
+    // view above it shorter than 200 pixels, the learner's work (the box
+    // with the keyboard, a selected word) out of that view where it fits
+    // in it, and a main button of the page neither in it nor within the
+    // page's scroll; a main button where the small window is open. Empty
+    // when nothing.
     QString hidden() const
     {
         const auto where = [](const QRect& r) {
@@ -367,12 +377,38 @@ private:
                     .arg(where(Outer(small)));
             return QString();
         }
-        const QRect pane = Outer(wndHints());
-        if (pane.intersects(Outer(w)) && RoomForThePane(w))
-            return QStringLiteral("screen %1: the pane at %2 lies over the window at %3")
+        const QRect pane = PaneIn();
+        if (pane != QRect(0, w->height() - pane.height(), w->width(), pane.height()))
+            return QStringLiteral("screen %1: the pane at %2 is not along the foot of the window, %3x%4")
                 .arg(w->ThisScreen)
-                .arg(where(pane), where(Outer(w)));
-        return OffTheScreen(wndHints());
+                .arg(where(pane))
+                .arg(w->width())
+                .arg(w->height());
+        const QRect view = ViewAbove();
+        if (view.height() < 200 && !learnersPlace)
+            return QStringLiteral("screen %1: a view of %2 above the pane").arg(w->ThisScreen).arg(where(view));
+        // Up and down only: a page narrower than the window scrolls across.
+        const auto* down = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
+        const int up = down && down->isVisible() ? down->value() : 0;
+        const int on = down && down->isVisible() ? down->maximum() - down->value() : 0;
+        const HelpPlacement::PageView page = HelpPageView::Of(*w);
+        for (const QRect& g : page.work) {
+            const QRect k = FromScreen(g);
+            if (k.height() <= view.height() && (k.top() < view.top() || k.bottom() > view.bottom()))
+                return QStringLiteral("screen %1: the work at %2 out of the view %3 above the pane")
+                    .arg(w->ThisScreen)
+                    .arg(where(k), where(view));
+        }
+        for (const QRect& g : page.keep) {
+            const QRect k = FromScreen(g);
+            if (k.top() < view.top() - up || k.bottom() > view.bottom() + on)
+                return QStringLiteral("screen %1: the main button at %2 beyond the view %3 and its scroll (%4 up, %5 on)")
+                    .arg(w->ThisScreen)
+                    .arg(where(k), where(view))
+                    .arg(up)
+                    .arg(on);
+        }
+        return QString();
     }
 
     // A practice started from the setup page of an area (top-bar button)
@@ -468,6 +504,34 @@ private:
         return broken.isEmpty() ? broken : broken + QStringLiteral(" (") + Look(w) + QLatin1Char(')');
     }
 
+    // The window manager's own maximise and restore, as its title bar's
+    // button asks for them: the program hears of them only from the window
+    // manager.
+    static void WindowManagerMaximises(const QWidget* m, bool on)
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11->connection();
+        const auto atom = [c](const char* name) {
+            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(r);
+            return a;
+        };
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_client_message_event_t ev{};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = xcb_window_t(m->windowHandle()->winId());
+        ev.type = atom("_NET_WM_STATE");
+        ev.data.data32[0] = on ? 1u : 0u; // add, remove
+        ev.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        ev.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        ev.data.data32[3] = 2; // the user's, through the window manager
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ev));
+        xcb_flush(c);
+    }
+
     // A learner's act; `x` and `y` are where a move puts the window's frame
     // or the size a resize gives it, the top-bar button a page change
     // presses, or up (1) or down (0) for the text size.
@@ -499,14 +563,19 @@ private:
     void act(const Step& s, bool still = true)
     {
         if (s.act == Act::Move || s.act == Act::Resize) learnersPlace = Shown() != nullptr;
+        if (s.act == Act::Maximise && !Maximised(w)) learnersPlaceRestored = learnersPlace;
+        if (s.act == Act::Unmaximise && Maximised(w)) learnersPlace = learnersPlaceRestored && Shown();
         if (s.act == Act::Help || s.act == Act::Close || s.act == Act::Maximise) learnersPlace = false;
         switch (s.act) {
         case Act::Help: click(w->TopBtn(8)); break;
         case Act::Close:
             if (HintsWindow* h = Shown()) click(h->bnClose);
             break;
+        // Maximised as the program asks for it, which knows the state at
+        // once; restored as the title bar's button asks the window manager,
+        // which gives back the window from before the maximise.
         case Act::Maximise: w->showMaximized(); break;
-        case Act::Unmaximise: w->showNormal(); break;
+        case Act::Unmaximise: WindowManagerMaximises(w, false); break;
         case Act::Move: moveFrame({s.x, s.y}); break;
         case Act::Resize: w->resize(s.x, s.y); break;
         case Act::Page: click(w->TopBtn(s.x)); break;
@@ -544,10 +613,34 @@ private:
         }
     }
 
+    // The one-at-a-time test's buttons and its answer box that lie outside
+    // the view above the pane, or off the screen, judged by where the X
+    // server has the window. Empty when none.
+    QString testControlsOutOfView() const
+    {
+        const QRect view = OnX(ViewAbove());
+        QStringList out;
+        const auto judge = [&](const QWidget* c, const QString& name) {
+            const QRect r = OnX(InWindow(c));
+            if (!c->isVisible() || !view.contains(r) || !Area().contains(r))
+                out << QStringLiteral("%1 at %2,%3 %4x%5").arg(name).arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+        };
+        for (int i = 2; i <= 7; ++i) judge(w->vt1bn(i), w->vt1bn(i)->text());
+        judge(w->vtEdit(TextBox::Answer), QStringLiteral("the answer box"));
+        if (out.isEmpty()) return QString();
+        return QStringLiteral("out of the view %1,%2 %3x%4: %5 (%6)")
+            .arg(view.left())
+            .arg(view.top())
+            .arg(view.width())
+            .arg(view.height())
+            .arg(out.join(QStringLiteral(", ")), Look(w));
+    }
+
 private slots:
     void init()
     {
         learnersPlace = false;
+        learnersPlaceRestored = false;
         const QByteArray test(QTest::currentTestFunction());
         // The resizable screen shows only its changes, which need it.
         const bool changing = test == "helpFollowsAChangingScreen" || test == "helpFollowsAReplacedMonitor"
@@ -633,8 +726,8 @@ private slots:
         click(w->TopBtn(8));
         HintsWindow* h = Shown();
         QVERIFY(h);
-        QVERIFY(QTest::qWaitForWindowExposed(h, Limit()));
-        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(h).isEmpty(), qPrintable(OffTheScreen(h)), Limit());
+        QVERIFY(h == wndHints());
+        QTRY_VERIFY_WITH_TIMEOUT(h->isVisible(), Limit());
         QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
         // The text field ends inside the help window: its last line shows.
         QVERIFY(h->edHints->geometry().bottom() < h->height());
@@ -657,9 +750,9 @@ private slots:
         click(w->vt0rbTest(0));
         click(w->TopBtn(8));
         WndHints* pane = wndHints();
-        QVERIFY(QTest::qWaitForWindowExposed(pane, Limit()));
+        QTRY_VERIFY_WITH_TIMEOUT(pane->isVisible(), Limit());
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        QVERIFY(w->height() < 578);
+        QVERIFY(w->height() - PaneIn().height() < 578);
         auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
         QVERIFY(bar && bar->isVisible());
         bar->setValue(bar->maximum());
@@ -669,7 +762,7 @@ private slots:
         if (across && across->isVisible()) across->setValue(across->maximum());
         StandStill();
         const QPoint middle = w->vt0bnStart->mapToGlobal(w->vt0bnStart->rect().center());
-        QVERIFY(!Outer(pane).contains(middle));
+        QVERIFY(!OnX(PaneIn()).contains(StandsAt(w).topLeft() + w->mapFromGlobal(middle)));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::widgetAt(middle), static_cast<QWidget*>(w->vt0bnStart), Limit());
         shot(QStringLiteral("start-scrolled-to"));
         click(w->vt0bnStart);
@@ -677,10 +770,7 @@ private slots:
         QWidget* answer = w->vtEdit(20);
         QTRY_COMPARE_WITH_TIMEOUT(w->focusWidget(), answer, Limit()); // the window's own, active or not
         const QRect box(answer->mapToGlobal(QPoint(0, 0)), answer->size());
-        const int foot = across && across->isVisible() ? across->y() : w->height();
-        const QRect view(w->mapToGlobal(QPoint(0, 60)), QSize(bar->x(), foot - 60));
-        QVERIFY(view.contains(box));
-        QVERIFY(!Outer(pane).intersects(box));
+        QVERIFY2(ViewAbove().contains(FromScreen(box)), qPrintable(Look(w)));
         shot(QStringLiteral("question"));
         click(pane->bnClose);
         QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w), before, Limit());
@@ -746,10 +836,13 @@ private slots:
     }
 
     // Whatever the order of the learner's acts and of the window manager's
-    // answers, once the windows stand still help covers nothing of the
-    // main window, both lie on the screen and the page can be scrolled to
-    // its end; closing help gives back the window the learner last chose,
-    // maximised or not, and the smallest size the window had before.
+    // answers, once the windows stand still the pane lies along the main
+    // window's foot, the work in the view above it and the main buttons
+    // within the page's scroll, the window on the screen where help put it;
+    // closing help gives back the learner's window (the one help opened on
+    // where the window stands as help made it, the window less the pane
+    // where the learner resized it), maximised or not, and the smallest
+    // size the window had before.
     void anySequenceKeepsTheRule()
     {
         if (screen == QSize(1600, 1200) || screen == QSize(1280, 720)) QSKIP("the other screens show it");
@@ -759,10 +852,10 @@ private slots:
         const QRect area = Area();
         const QSize least = w->minimumSize();
 
-        // Maximised with help open: it stays maximised, the small window
-        // over its page; the learner's restore gives back the window from
-        // before the maximise, the pane under it again, three times over.
-        // Closing then gives back the learner's window.
+        // Maximised with help open: it stays maximised, the pane at its
+        // foot; the learner's restore gives back the window from before the
+        // maximise, three times over. Closing then gives back the learner's
+        // window.
         if (managed) {
             const QRect before = StandsAt(w);
             run({{Act::Help}}, QStringLiteral("opened"));
@@ -771,7 +864,7 @@ private slots:
             for (int round = 0; round < 3; ++round) {
                 run({{Act::Maximise}}, QStringLiteral("maximised, round %1").arg(round));
                 if (QTest::currentTestFailed()) return;
-                QTRY_VERIFY_WITH_TIMEOUT(SmallHintsShown() && (w->windowState() & Qt::WindowMaximized), Limit());
+                QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible() && Maximised(w), Limit());
                 run({{Act::Unmaximise}}, QStringLiteral("restored, round %1").arg(round));
                 if (QTest::currentTestFailed()) return;
                 QTRY_VERIFY_WITH_TIMEOUT(HintsExist() && wndHints()->isVisible(), Limit());
@@ -781,32 +874,42 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w), before, Limit());
             QTRY_COMPARE_WITH_TIMEOUT(w->minimumSize(), least, Limit());
             // Maximised with help open, then help closed: still maximised;
-            // unmaximised, the learner's own window, not the one help made.
+            // restored, the window manager gives back the window from before
+            // the maximise, on the screen.
             run({{Act::Help}, {Act::Maximise}}, QStringLiteral("maximised, closed"));
             if (QTest::currentTestFailed()) return;
             act({Act::Close});
-            QTRY_VERIFY_WITH_TIMEOUT(w->windowState() & Qt::WindowMaximized, Limit());
+            QTRY_VERIFY_WITH_TIMEOUT(Maximised(w), Limit());
             act({Act::Unmaximise});
-            QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w), before, Limit());
+            QTRY_VERIFY_WITH_TIMEOUT(!Maximised(w), Limit());
+            QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
+            // Help opened and closed on it: the window on the screen.
+            act({Act::Help});
+            act({Act::Close});
+            QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
             // Maximised and restored, then resized and moved by the learner:
-            // closing gives that window back.
-            const QSize asked(std::min(1100, area.width() - 100), std::min(600, area.height() - 100));
+            // closing gives that window back less the pane.
+            const QSize asked(std::min(1100, area.width() - 100), std::min(740, area.height() - 40));
             run({{Act::Help}, {Act::Maximise}, {Act::Unmaximise}, {Act::Resize, asked.width(), asked.height()}, {Act::Move, area.left() + 40, area.top() + 30}},
                 QStringLiteral("maximised, restored, resized, moved"));
             if (QTest::currentTestFailed()) return;
+            const QRect resized = StandsAt(w);
+            const int pane = PaneIn().height();
             act({Act::Close});
-            QTRY_VERIFY_WITH_TIMEOUT(!(w->windowState() & Qt::WindowMaximized), Limit());
-            // As the learner left it, kept on the screen.
+            QTRY_VERIFY_WITH_TIMEOUT(!Maximised(w), Limit());
+            // As the learner left it, less the pane, kept on the screen.
             const QMargins f = WindowFrame(w);
-            const QSize size = asked.expandedTo(least);
+            const QSize size = QSize(resized.width(), resized.height() - pane).expandedTo(least);
             const WindowFit::Geometry kept = WindowFit::ClampToScreen(
-                {area.left() + 40 + f.left(), area.top() + 30 + f.top(), size.width(), size.height()}, area, f);
-            QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w), QRect(kept.left, kept.top, kept.width, kept.height), Limit());
-            // Opened on a maximised window: the small window over its page,
-            // clear of its main buttons; closing leaves it maximised.
+                {resized.left(), resized.top(), size.width(), size.height()}, area, f);
+            QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == QRect(kept.left, kept.top, kept.width, kept.height),
+                                      qPrintable(QStringLiteral("resized to %1,%2 %3x%4 with a pane of %5; %6").arg(resized.left()).arg(resized.top()).arg(resized.width()).arg(resized.height()).arg(pane).arg(Look(w))),
+                                      Limit());
+            // Opened on a maximised window: the pane at its foot; closing
+            // leaves it maximised.
             run({{Act::Maximise}, {Act::Help}, {Act::Page, 1}}, QStringLiteral("opened maximised"));
             if (QTest::currentTestFailed()) return;
-            QTRY_VERIFY_WITH_TIMEOUT(SmallHintsShown(), Limit());
+            QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
             act({Act::Close});
             QTRY_VERIFY_WITH_TIMEOUT(w->windowState() & Qt::WindowMaximized, Limit());
             act({Act::Unmaximise});
@@ -1009,235 +1112,110 @@ private slots:
         QVERIFY(!w->HintsShowing);
     }
 
-    // Grown with the pane open, the window keeps the learner's size and
-    // place: the pane follows it, on the screen, over nothing; the pane
-    // takes the text size the window fits after a resize; closing gives
-    // back the learner's last size.
-    void paneFollowsAGrowingWindow()
+    // The learner stretches the window to fill the screen with help open on
+    // a verb test, as a drag of its bottom-right corner to the screen's
+    // gives it: the pane stays along the window's foot and every button of
+    // the test and its answer box show above it; closing help gives back the
+    // window the learner made, less the pane.
+    void aWindowStretchedToFillTheScreenKeepsTheTestInView()
     {
-        if (!tallScreen()) QSKIP("the tall screen shows it");
-        QVERIFY(start(100, 280, 1000, 678));
-        Preferences::MainFont = 22;
+        if (screen != QSize(1366, 768)) QSKIP("the laptop screen shows it");
+        QVERIFY(startAsAFirstRun());
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        startPractice(0, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         click(w->TopBtn(8));
-        WndHints* pane = wndHints();
-        QVERIFY(pane->isVisible());
-        w->resize(1000, 760);
-        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w).height(), 760, Limit());
-        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
-        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(pane).top(), Outer(w).bottom() + 1, Limit());
-        QVERIFY(OffTheScreen(w).isEmpty());
-        shot(QStringLiteral("grown"));
-
-        // Grown until the two cannot both fit under each other: the pane
-        // above it, the window as the learner made it.
-        w->resize(1500, 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(StandsAt(w).width() == 1500, Limit());
-        StandStill();
-        QCOMPARE(StandsAt(w).width(), 1500);
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        QVERIFY(pane->mapToGlobal(pane->edHints->geometry().bottomLeft()).y() <= Area().bottom());
-        shot(QStringLiteral("grown-past-both"));
-
-        w->resize(800, 578);
-        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w).width(), 800, Limit());
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        QCOMPARE(pane->edHints->font().pixelSize(), Preferences::MainFont);
-        QCOMPARE(Preferences::MainFont, 14);
-        shot(QStringLiteral("800"));
-        click(pane->bnClose);
-        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w).size(), QSize(800, 578), Limit());
-    }
-
-    // A window manager busy while the learner's window grows with the pane
-    // open (stopped and let go in turns, as a loaded machine starves it):
-    // its answers come late, after help has stopped looking at the window,
-    // and the pane follows the window once they come, however late.
-    void paneFollowsALateAnswer()
-    {
-        if (!managed || !tallScreen()) QSKIP("the tall screen under a window manager shows it");
-        const qint64 pid = qEnvironmentVariable(kManagerPidVariable).toLongLong();
-        if (pid <= 0) QSKIP("the window manager's process is not known");
-        QVERIFY(start(100, 280, 1000, 678));
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
-        click(w->TopBtn(8));
-        WndHints* pane = wndHints();
-        QVERIFY(pane->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
         QVERIFY(StandStill());
-        // Stopped 700 ms of each second.
-        bool stopped = false;
-        QTimer busy;
-        busy.setSingleShot(true);
-        connect(&busy, &QTimer::timeout, this, [&] {
-            stopped = !stopped;
-            ::kill(pid_t(pid), stopped ? SIGSTOP : SIGCONT);
-            busy.start(stopped ? 700 : 300);
-        });
-        const auto resume = qScopeGuard([&] {
-            busy.stop();
-            ::kill(pid_t(pid), SIGCONT);
-        });
-        busy.start(0);
-        for (const QSize& size : {QSize(1000, 760), QSize(1000, 700), QSize(1000, 740)}) {
-            w->resize(size);
-            QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w).size(), size, Limit());
-            QTRY_COMPARE_WITH_TIMEOUT(StandsAt(pane).top(), Outer(w).bottom() + 1, Limit());
-        }
+        QTRY_VERIFY2_WITH_TIMEOUT(testControlsOutOfView().isEmpty(), qPrintable(testControlsOutOfView()), Limit());
+        const int pane = PaneIn().height();
+        const QRect area = Area();
+        const QMargins f = WindowFrame(w);
+        // Without a window manager the program keeps the 22 pixels a title
+        // bar would take above the window.
+        const QRect filling = managed ? area.marginsRemoved(f) : area.adjusted(0, 22, 0, 0);
+        learnersPlace = true;
+        PutAt(w, filling);
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == filling, qPrintable(Look(w)), Limit());
+        QVERIFY(StandStill());
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(testControlsOutOfView().isEmpty(), qPrintable(testControlsOutOfView()), Limit());
+        QCOMPARE(PaneIn().height(), pane);
+        shot(QStringLiteral("stretched-to-fill"));
+        // The keyboard still in the answer box, which takes what is typed.
+        QTRY_COMPARE_WITH_TIMEOUT(w->focusWidget(), static_cast<QWidget*>(w->vtEdit(TextBox::Answer)), Limit());
+        click(wndHints()->bnClose);
+        QVERIFY(!Shown());
+        const QRect lessThePane(filling.topLeft(), QSize(filling.width(), filling.height() - pane));
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == lessThePane, qPrintable(Look(w)), Limit());
+        QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
     }
 
-    // Maximised with help open: it stays maximised, the small window over
-    // its page clear of its main buttons; closing help leaves it maximised,
-    // and unmaximising it then gives back the learner's. Resized with help
-    // open: the learner's size is kept, the pane follows it.
-    void maximisedWithHelpOpenIsPlacedAgain()
+    // Maximised by the window manager's title-bar button with help open on
+    // a verb test: the window stays maximised, the pane takes its foot and
+    // the test shows above it (on the laptop screen every button and the
+    // answer box); the restore gives back the window help made, the pane at
+    // its foot; closing help then gives back the learner's window. Opened
+    // on a maximised window, the pane takes its foot; closing leaves it
+    // maximised, and a restore then leaves it on the screen.
+    void maximiseAndRestoreWithHelpOpen()
     {
         if (!managed) QSKIP("a window manager maximises");
         if (screen != QSize(1366, 768) && screen != QSize(1024, 600)) QSKIP("the laptop and netbook screens show it");
+        const bool laptop = screen == QSize(1366, 768);
         QVERIFY(startAsAFirstRun());
         QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
-        QVERIFY(StandStill());
-        const QRect before = StandsAt(w);
-        click(w->TopBtn(8));
-        WndHints* pane = wndHints();
-        QVERIFY(QTest::qWaitForWindowExposed(pane, Limit()));
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        w->showMaximized();
-        QTRY_VERIFY_WITH_TIMEOUT(w->width() > 1000 || screen.width() < 1100, Limit());
-        QTRY_VERIFY_WITH_TIMEOUT(SmallHintsShown(), Limit());
-        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
-        // Placed once the window stands still, and again should the window
-        // manager frame the small window anew.
-        StandStill();
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        QVERIFY(w->windowState() & Qt::WindowMaximized);
-        shot(QStringLiteral("maximised"));
-        click(wndHintsSmall()->bnClose);
-        QTRY_VERIFY_WITH_TIMEOUT(w->windowState() & Qt::WindowMaximized, Limit());
-        shot(QStringLiteral("maximised-closed"));
-        // Unmaximised: the window the learner had before help, not help's.
-        w->showNormal();
-        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == before, qPrintable(Look(w)), Limit());
-
-        click(w->TopBtn(8));
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        const QSize asked = screen.width() > 1300 ? QSize(1200, 700) : QSize(900, 560);
-        w->resize(asked);
-        StandStill();
-        // The learner's size, kept while help is open (no shorter than the
-        // smallest window the screen holds); the pane follows.
-        const QMargins frame = WindowFrame(w);
-        QCOMPARE(w->width(), asked.width());
-        QVERIFY2(w->height() >= std::min(asked.height(), Area().height() - frame.top() - frame.bottom()),
-                 qPrintable(Look(w)));
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
-        shot(QStringLiteral("resized"));
-        click(pane->bnClose);
-    }
-
-    // The window manager's own maximise and restore, as its title bar's
-    // button or a pager asks for them: the program hears of them only from
-    // the window manager, the new size sometimes before the new state.
-    static void WindowManagerMaximises(const QWidget* m, bool on)
-    {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* c = x11->connection();
-        const auto atom = [c](const char* name) {
-            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-            const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-            std::free(r);
-            return a;
-        };
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_client_message_event_t ev{};
-        ev.response_type = XCB_CLIENT_MESSAGE;
-        ev.format = 32;
-        ev.window = xcb_window_t(m->windowHandle()->winId());
-        ev.type = atom("_NET_WM_STATE");
-        ev.data.data32[0] = on ? 1u : 0u; // add, remove
-        ev.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
-        ev.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-        ev.data.data32[3] = 2; // a pager's, or the user's through the window manager
-        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&ev));
-        xcb_flush(c);
-    }
-
-    // Maximised by the window manager with help open (its title bar's
-    // button; IceWM gives the size first, where the window stands, and
-    // takes any place the window asks for meanwhile as its unmaximise): the
-    // window stays maximised, and the window manager's restore
-    // gives back the window from before the maximise, the pane under it.
-    // Maximised again, then, help closed, restored by it: the maximised
-    // window was never the learner's, and the restore gives back the window
-    // the learner had.
-    void theWindowManagersMaximiseIsNotTheLearners()
-    {
-        if (!managed) QSKIP("a window manager maximises");
-        if (screen != QSize(1366, 768)) QSKIP("the laptop screen shows it");
-        QVERIFY(start(250, 60, 1050, 620));
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        startPractice(0, 0);
+        QCOMPARE(w->ThisScreen, Screen::VerbTestOne);
         QVERIFY(StandStill());
         const QRect learners = StandsAt(w);
         click(w->TopBtn(8));
-        QVERIFY(wndHints()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
         QVERIFY(StandStill());
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
         const QRect helps = StandsAt(w);
         WindowManagerMaximises(w, true);
-        QTRY_VERIFY2_WITH_TIMEOUT(SmallHintsShown() && (w->windowState() & Qt::WindowMaximized), qPrintable(Look(w)),
+        QTRY_VERIFY2_WITH_TIMEOUT(Maximised(w) && wndHints()->isVisible() && hidden().isEmpty(),
+                                  qPrintable(Look(w) + QStringLiteral("; ") + hidden()), Limit());
+        QVERIFY(StandStill());
+        QVERIFY(!SmallHintsShown());
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        if (laptop)
+            QTRY_VERIFY2_WITH_TIMEOUT(testControlsOutOfView().isEmpty(), qPrintable(testControlsOutOfView()), Limit());
+        shot(QStringLiteral("maximised"));
+        WindowManagerMaximises(w, false);
+        QTRY_VERIFY2_WITH_TIMEOUT(!Maximised(w) && StandsAt(w) == helps,
+                                  qPrintable(QStringLiteral("help made it %1,%2 %3x%4; %5").arg(helps.left()).arg(helps.top()).arg(helps.width()).arg(helps.height()).arg(Look(w))),
                                   Limit());
         QVERIFY(StandStill());
+        QVERIFY(wndHints()->isVisible());
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        shot(QStringLiteral("maximised-by-the-window-manager"));
-        WindowManagerMaximises(w, false);
-        QTRY_VERIFY_WITH_TIMEOUT(HintsExist() && wndHints()->isVisible(), Limit());
-        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == helps && !(w->windowState() & Qt::WindowMaximized),
-                                  qPrintable(QStringLiteral("before the maximise %1,%2 %3x%4; %5").arg(helps.left()).arg(helps.top()).arg(helps.width()).arg(helps.height()).arg(Look(w))),
-                                  Limit());
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        shot(QStringLiteral("restored-by-the-window-manager"));
-        WindowManagerMaximises(w, true);
-        QTRY_VERIFY_WITH_TIMEOUT(SmallHintsShown() && (w->windowState() & Qt::WindowMaximized), Limit());
-        QVERIFY(StandStill());
-        click(wndHintsSmall()->bnClose);
-        QTRY_VERIFY_WITH_TIMEOUT(w->windowState() & Qt::WindowMaximized, Limit());
-        QVERIFY(StandStill());
-        WindowManagerMaximises(w, false);
+        if (laptop)
+            QTRY_VERIFY2_WITH_TIMEOUT(testControlsOutOfView().isEmpty(), qPrintable(testControlsOutOfView()), Limit());
+        shot(QStringLiteral("restored"));
+        click(wndHints()->bnClose);
         QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == learners,
                                   qPrintable(QStringLiteral("the learner's window was %1,%2 %3x%4; %5").arg(learners.left()).arg(learners.top()).arg(learners.width()).arg(learners.height()).arg(Look(w))),
                                   Limit());
+        // Opened on a maximised window.
+        WindowManagerMaximises(w, true);
+        QTRY_VERIFY_WITH_TIMEOUT(Maximised(w), Limit());
+        QVERIFY(StandStill());
+        const QRect maximised = StandsAt(w);
+        click(w->TopBtn(8));
+        QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
+        QVERIFY(StandStill());
+        QCOMPARE(StandsAt(w), maximised);
+        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        click(wndHints()->bnClose);
+        QVERIFY(StandStill());
+        QVERIFY(Maximised(w));
+        QCOMPARE(StandsAt(w), maximised);
+        // Restored then, on the screen.
+        WindowManagerMaximises(w, false);
+        QTRY_VERIFY2_WITH_TIMEOUT(!Maximised(w) && OffTheScreen(w).isEmpty(), qPrintable(Look(w)), Limit());
     }
 
-    // Moved down the screen with the pane open, where the pane cannot
-    // follow under the window: the window stays where the learner put it,
-    // the pane goes above it, never over it; closing help leaves the window
-    // where the learner put it.
-    void paneNeverCoversAMovedWindow()
-    {
-        if (!tallScreen()) QSKIP("the tall screen shows it");
-        QVERIFY(start(100, 100, 1000, 678));
-        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
-        click(w->TopBtn(2));
-        click(w->cn0bnPrint);
-        QCOMPARE(w->ThisScreen, Screen::PrintSelection);
-        click(w->TopBtn(8));
-        WndHints* pane = wndHints();
-        QVERIFY(QTest::qWaitForWindowExposed(pane, Limit()));
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        moveFrame({FrameAt(w).x(), 480});
-        StandStill();
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        QTRY_VERIFY_WITH_TIMEOUT(Outer(pane).bottom() < Outer(w).top(), Limit());
-        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(pane).isEmpty(), qPrintable(OffTheScreen(pane)), Limit());
-        QTRY_COMPARE_WITH_TIMEOUT(FrameAt(w).y(), 480, Limit());
-        // The print page's Print button is not under the pane.
-        const QPoint print = w->cn1bnPrint->mapToGlobal(w->cn1bnPrint->rect().center());
-        QVERIFY(!Outer(pane).contains(print));
-        shot(QStringLiteral("moved-down"));
-        click(pane->bnClose);
-        // Where the move put it, the window manager reading the move as the
-        // title bar's place or the page's.
-        QTRY_VERIFY_WITH_TIMEOUT(std::abs(StandsAt(w).top() - 480) <= WindowFrame(w).top(), Limit());
-    }
     // The screen changes size with help open, as when a laptop joins or
     // leaves a monitor (RandR), down and up again: help is placed again as
     // the Help button places it on each screen, the small window where the
@@ -1391,94 +1369,6 @@ private slots:
                                       Limit());
             shot(QStringLiteral("given-back-") + name.mid(10));
         }
-    }
-
-    // The learner drags the main window's bottom-right corner larger with
-    // help open, pausing mid-way: the window keeps the size the drag gave
-    // it, the program's record of it is where the X server has it (its page
-    // laid out for that size), and the pane follows it, over nothing where
-    // the screen leaves room; closing help keeps it on the screen.
-    void aCornerDragPausedMidwayIsTheLearners()
-    {
-        if (!managed) QSKIP("a window manager drags frames");
-        if (screen != QSize(1366, 768) && screen != QSize(800, 578)) QSKIP("the laptop and the smallest screens show it");
-        QVERIFY(startAsAFirstRun());
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
-        QVERIFY(StandStill());
-        click(w->TopBtn(8));
-        QVERIFY(wndHints()->isVisible());
-        QVERIFY(StandStill());
-        const QRect before = StandsAt(w);
-        const QPoint corner = Outer(w).bottomRight() - QPoint(1, 1);
-        const QPoint by(40, 60);
-        const auto at = [](const QPoint& p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
-        QVERIFY(xdo(QStringList{QStringLiteral("mousemove")} + at(corner)));
-        QVERIFY(xdo({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QVERIFY(xdo(QStringList{QStringLiteral("mousemove")} + at(corner + by / 2)));
-        QTest::qWait(300); // the learner's pause, the button held
-        QVERIFY(xdo(QStringList{QStringLiteral("mousemove")} + at(corner + by)));
-        QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        QVERIFY(StandStill());
-        QVERIFY2(w->height() > before.height() && w->width() >= before.width(), qPrintable(Look(w)));
-        QCOMPARE(StandsAt(w), w->geometry()); // the program's record of it in line
-        QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        shot(QStringLiteral("corner-dragged"));
-        // Still so a while later.
-        const QRect dragged = StandsAt(w);
-        click(w->TopBtn(2));
-        click(w->TopBtn(0));
-        QCOMPARE(StandsAt(w), dragged);
-        click(wndHints()->bnClose);
-        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
-    }
-
-    // Moved with help open, then back to exactly where it stood when help
-    // opened, then nudged a few pixels as the keyboard does: each move is
-    // the learner's, and the window stays where it was put; closing help
-    // gives back the window help opened on, at the last place.
-    void movesBackAndNudgesAreTheLearners()
-    {
-        if (!managed) QSKIP("a window manager frames and moves the window");
-        if (screen != QSize(1920, 1080) && !tallScreen()) QSKIP("the large screens show it");
-        // Low enough that help moves it up for the pane.
-        QVERIFY(start(141, screen.height() - 720, 1000, 678));
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
-        QVERIFY(StandStill());
-        const QPoint opened = FrameAt(w);
-        const QSize size = w->size();
-        click(w->TopBtn(8));
-        QVERIFY(StandStill());
-        QVERIFY2(FrameAt(w) != opened, qPrintable(Look(w)));
-        const QPoint places[] = {{101, 70}, opened, opened + QPoint(0, 10), opened + QPoint(10, 0), opened};
-        for (const QPoint& at : places) {
-            moveFrame(at);
-            QVERIFY(StandStill());
-            // Where the window manager puts it for the move (IceWM may
-            // set it a few pixels aside), and nothing moves it on.
-            const QPoint put = FrameAt(w);
-            QVERIFY2((put - at).manhattanLength() <= 6, qPrintable(Look(w)));
-            QVERIFY(StandStill());
-            QCOMPARE(FrameAt(w), put);
-            QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
-        }
-        const QPoint last = FrameAt(w);
-        click(wndHints()->bnClose);
-        QVERIFY(StandStill());
-        // Where the learner left it, kept within the work area (a task bar
-        // may take the screen's last pixels the window was opened over).
-        const QMargins f = WindowFrame(w);
-        const WindowFit::Geometry kept = WindowFit::ClampToScreen(
-            {last.x() + f.left(), last.y() + f.top(), size.width(), size.height()}, Area(), f);
-        QCOMPARE(FrameAt(w), QPoint(kept.left - f.left(), kept.top - f.top()));
-        QCOMPARE(StandsAt(w).size(), size);
-        // Dragged a few pixels above the screen's top with help open: the
-        // learner's, and closing help brings it back onto the screen.
-        click(w->TopBtn(8));
-        QVERIFY(StandStill());
-        moveFrame({last.x(), Area().top() - 5});
-        QVERIFY(StandStill());
-        click(wndHints()->bnClose);
-        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
     }
 
     // On the short screen the small window covers none of the one-at-a-time
@@ -1644,7 +1534,6 @@ TEST_P(HelpOnXServer, HelpCoversNothingAndStaysOnTheScreen)
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QString::fromLatin1(kScreenVariable), QStringLiteral("%1x%2").arg(c.width).arg(c.height));
     env.insert(QString::fromLatin1(kManagerVariable), manager);
-    env.insert(QString::fromLatin1(kManagerPidVariable), QString::number(x.WindowManagerPid()));
     if (c.resizable) env.insert(QString::fromLatin1(kHostVariable), x.HostDisplay());
     QProcess run;
     run.setProcessEnvironment(env);

@@ -122,7 +122,13 @@ void WndMain::Event_Open()
     // primary one): open help places itself and the window again; else the
     // window is brought onto the new work area as at start. An open dialog
     // is brought onto it too.
-    WatchScreens(this, [onTheScreen] {
+    WatchScreens(this, [this, onTheScreen] {
+        // A shorter work area's smallest size taken before help places the
+        // window on it, which the old one's would keep too tall (lowering it
+        // moves nothing; a larger one's comes with the window's next resize).
+        if (const QSize least = minimumSize().boundedTo(WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(this)));
+            minimumSize() != least)
+            setMinimumSize(least);
         if (!HelpHooks::ScreenChanged()) onTheScreen();
         KeepDialogsOnScreen(Preferences::ScreenArea());
     });
