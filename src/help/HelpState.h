@@ -16,6 +16,14 @@ struct HelpState {
     // screen (the pane included); null while help is closed, and where help
     // left a maximised window as it stood.
     QRect placed;
+    // Help closed over a maximised window it had made taller for the pane:
+    // the window manager's restore gives back the window help made, and the
+    // learner's is given back then, once (help/LearnersWindow). Null
+    // otherwise.
+    struct {
+        QRect placed;
+        int pane = 0;
+    } restore;
 };
 
 // Help's state for the main window now.

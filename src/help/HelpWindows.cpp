@@ -89,7 +89,9 @@ void FollowTextSize()
 }
 
 // The main window's resizes, by the learner or the window manager: the
-// page beside open help keeps its main buttons and the work in view.
+// page beside open help keeps its main buttons and the work in view; a
+// restore after help closed over a maximised window gives back the
+// learner's window.
 class MainWatch : public QObject {
 public:
     explicit MainWatch(WndMain* m) : QObject(m)
@@ -103,9 +105,10 @@ protected:
     {
         // The events of the window's end come when it is a WndMain no more.
         auto* m = qobject_cast<WndMain*>(watched);
-        if (!m || e->type() != QEvent::Resize) return false;
+        if (!m || (e->type() != QEvent::Resize && e->type() != QEvent::WindowStateChange)) return false;
         if (DockedShown()) ShowTheWorkSoon(m);
         if (SmallHintsShown()) KeepMainButtonsVisibleSoon(m);
+        if (!DockedShown() && !SmallHintsShown()) GiveBackAfterTheRestore();
         return false;
     }
 };
@@ -231,6 +234,7 @@ void OpenHelp()
     // The learner's window: the window less what help made of it where the
     // pane is open; a maximised window's size before it was maximised,
     // where the toolkit knows it.
+    HelpNow().restore = {};
     QRect learners = m->geometry();
     if (DockedShown() || SmallHintsShown()) learners = LearnersGeometry(learners);
     else if (Maximised(m) && m->normalGeometry().isValid()) learners = m->normalGeometry();
@@ -256,6 +260,7 @@ void Closing()
     Held* s = State();
     // Reckoned with the pane, before its room goes back to the page.
     const QRect learners = LearnersGeometry(m->geometry());
+    KeepForTheRestore();
     const bool paneRoom = s->pane > 0;
     s->pane = 0;
     s->placed = QRect();

@@ -4,6 +4,8 @@
 #include "ui/layout/WndMain.h"
 #include "ui/shell/WindowOnScreen.h"
 
+#include <algorithm>
+
 void KeepLearnersWindow(const QRect& window)
 {
     WndMain* m = wndMain();
@@ -13,15 +15,46 @@ void KeepLearnersWindow(const QRect& window)
     m->OldLeft = window.left();
 }
 
+namespace {
+
+// The learner's window, the window standing at `now`, where help made it
+// `placed` with a pane `pane` high.
+QRect Learners(const QRect& now, const QRect& placed, int pane)
+{
+    const WndMain* m = wndMain();
+    const QRect saved(m->OldLeft, m->OldTop, m->OldWidth, m->OldHeight);
+    if (now == placed) return saved;
+    if (now.size() == placed.size()) return QRect(now.topLeft(), saved.size());
+    // No shorter than the window can be.
+    return QRect(now.topLeft(), QSize(now.width(), std::max(now.height() - pane, m->minimumHeight())));
+}
+
+} // namespace
+
 QRect LearnersGeometry(const QRect& now)
 {
     const HelpState& s = HelpNow();
-    const WndMain* m = wndMain();
-    if (s.placed.isNull() || Maximised(m)) return now;
-    const QRect saved(m->OldLeft, m->OldTop, m->OldWidth, m->OldHeight);
-    if (now == s.placed) return saved;
-    if (now.size() == s.placed.size()) return QRect(now.topLeft(), saved.size());
-    return now.adjusted(0, 0, 0, -s.pane);
+    if (s.placed.isNull() || Maximised(wndMain())) return now;
+    return Learners(now, s.placed, s.pane);
+}
+
+void KeepForTheRestore()
+{
+    HelpState& s = HelpNow();
+    s.restore = {};
+    if (Maximised(wndMain()) && !s.placed.isNull() && s.pane > 0) s.restore = {s.placed, s.pane};
+}
+
+void GiveBackAfterTheRestore()
+{
+    HelpState& s = HelpNow();
+    WndMain* m = wndMain();
+    if (s.restore.placed.isNull() || Maximised(m) || MaximisedOnTheServer(m)) return;
+    // Where the X server has it: the toolkit may still record the
+    // maximised size as the restore's state comes in.
+    const QRect learners = Learners(StandsAt(m), s.restore.placed, s.restore.pane);
+    s.restore = {};
+    GiveBackLearnersWindow(learners, false);
 }
 
 void GiveBackLearnersWindow(const QRect& learners, bool paneRoom)

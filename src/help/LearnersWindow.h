@@ -15,10 +15,19 @@ void KeepLearnersWindow(const QRect& window);
 // the one saved on opening where the window stands as help made it (for the
 // pane, or as a changed screen brought it under the small window); that
 // size where the learner only moved it; the window less the pane where the
-// learner resized it; and the window as it stands where help left it so (a
-// maximised window, or one opened maximised and restored since). With help
-// closed, `now`.
+// learner resized it (no shorter than the window can be); and the window
+// as it stands where help left it so (a maximised window, or one opened
+// maximised and restored since). With help closed, `now`.
 QRect LearnersGeometry(const QRect& now);
+
+// Closing help on a maximised window help made taller for the pane: what
+// the window manager's restore will give back is help's window, which the
+// learner's is to replace (GiveBackAfterTheRestore). Help opening again
+// forgets it.
+void KeepForTheRestore();
+// The main window no longer maximised after help closed over it: the
+// learner's window given back in place of the one the restore gave, once.
+void GiveBackAfterTheRestore();
 
 // Closing help: the main window given `learners` (unless it is maximised,
 // which it stays), kept on the screen as at start; its page takes back the

@@ -142,6 +142,9 @@ private slots:
         QTest::newRow("resized") << QStringLiteral("resize") << QRect(100, 100, 1200, 700);
         QTest::newRow("moved, then Help pressed again") << QStringLiteral("move again") << QRect(150, 60, 1000, 678);
         QTest::newRow("maximised and restored") << QStringLiteral("maximise") << window;
+        // Shorter than the window can be once the pane's room goes: as
+        // short as it can be.
+        QTest::newRow("resized to a page under 578") << QStringLiteral("shrink") << QRect(100, 100, 1000, 578);
     }
 
     void theLearnersChangesWithHelpOpen()
@@ -154,6 +157,7 @@ private slots:
         QCOMPARE(w->geometry(), QRect(100, 100, 1000, 878));
         if (act.startsWith(QLatin1String("move"))) w->setGeometry(QRect(150, 60, 1000, 878));
         if (act == QLatin1String("resize")) w->setGeometry(QRect(100, 100, 1200, 900));
+        if (act == QLatin1String("shrink")) w->setGeometry(QRect(100, 100, 1000, 650));
         if (act.endsWith(QLatin1String("again"))) f.pressHelp();
         if (act == QLatin1String("maximise")) {
             w->showMaximized();
@@ -168,6 +172,36 @@ private slots:
         QCOMPARE(HelpHooks::GeometryToKeep(w->geometry()), closed);
         HelpFixture::ClickButton(wndHints()->bnClose);
         QCOMPARE(w->geometry(), closed);
+    }
+
+    // Help closed while the window is maximised: it stays maximised, and the
+    // restore that comes later gives back the learner's window, not the one
+    // help made taller for the pane, which the window manager restores.
+    void aRestoreAfterHelpClosedGivesBackTheLearnersWindow()
+    {
+        const QRect window(100, 100, 1000, 678);
+        WndMain* w = f.start(QRect(0, 0, 1600, 1200), window.left(), window.top(), window.width(), window.height());
+        QVERIFY(w);
+        f.pressHelp();
+        QCOMPARE(w->height(), 878);
+        w->showMaximized();
+        QTRY_VERIFY(w->isMaximized());
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QVERIFY(w->isMaximized());
+        w->showNormal();
+        QTRY_VERIFY(!w->isMaximized());
+        HelpFixture::Settle();
+        QCOMPARE(w->geometry(), window);
+        // Once only: the learner's own maximise and restore later are the
+        // window manager's to give back.
+        w->setGeometry(QRect(120, 80, 900, 700));
+        HelpFixture::Settle();
+        w->showMaximized();
+        QTRY_VERIFY(w->isMaximized());
+        w->showNormal();
+        QTRY_VERIFY(!w->isMaximized());
+        HelpFixture::Settle();
+        QCOMPARE(w->geometry(), QRect(120, 80, 900, 700));
     }
 
     // A maximised window stays maximised: the pane takes its foot, the page
