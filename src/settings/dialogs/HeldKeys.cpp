@@ -96,8 +96,12 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     // A key released while another program had the keyboard is never seen
-    // here: a key counts as held only while the program has the keyboard.
-    if (type == QEvent::ApplicationDeactivate) down_.clear();
+    // here: a key counts as held only while the program has the keyboard,
+    // for the message open now as for the program.
+    if (type == QEvent::ApplicationDeactivate) {
+        down_.clear();
+        guard_.heldAtOpen.clear();
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     const auto* e = static_cast<const QKeyEvent*>(event);
     const qint64 id = KeyId(e);
