@@ -5,9 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef QUOREL_X11
 #include <xcb/xcb.h>
-#define QUOREL_HELDKEYS_XCB 1
 #endif
 
 namespace {
@@ -67,20 +66,40 @@ void HeldKeys::Released(qint64 id, quint64 time)
 
 bool HeldKeys::IsRepeat(qint64 id, const QKeyEvent* press) const
 {
+    // Where the X server's events are read, they alone say which press is
+    // a repeat: the toolkit judges a press by the releases it saw, and
+    // marks the next press of a key held until it repeated, then released
+    // while another program had the keyboard, as a repeat.
+    if (native_ && press->nativeScanCode() != 0) {
+        const auto r = repeated_.find(id);
+        return r != repeated_.end() && r->second == press->timestamp();
+    }
     if (press->isAutoRepeat()) return true;
     const auto r = released_.find(id);
     return press->timestamp() != 0 && r != released_.end() && r->second == press->timestamp();
 }
 
+void HeldKeys::NativePressed(qint64 id, quint64 time)
+{
+    // A repeat: a press of a key down, or a release and a press at one time.
+    const auto r = released_.find(id);
+    if (down_.count(id) > 0 || (r != released_.end() && r->second == time))
+        repeated_[id] = time;
+    else
+        repeated_.erase(id);
+    Pressed(id);
+}
+
 bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-#ifdef QUOREL_HELDKEYS_XCB
+#ifdef QUOREL_X11
     if (eventType != "xcb_generic_event_t" || !message) return false;
     const auto* ev = static_cast<const xcb_generic_event_t*>(message);
     const uint8_t type = ev->response_type & 0x7f;
     if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) native_ = true;
     if (type == XCB_KEY_PRESS) {
-        Pressed(static_cast<const xcb_key_press_event_t*>(message)->detail);
+        const auto* k = static_cast<const xcb_key_press_event_t*>(message);
+        NativePressed(k->detail, k->time);
     } else if (type == XCB_KEY_RELEASE) {
         const auto* k = static_cast<const xcb_key_release_event_t*>(message);
         Released(k->detail, k->time);

@@ -1,0 +1,304 @@
+// A key held as a message opens does not answer it, on a real X server with
+// the X server's own key events (typed by xdotool), with and without a
+// window manager: Return goes down in the window the learner types in, the
+// message opens over it, a press of Return while it is still down is not an
+// answer, and once it is released the next press is, wherever the release
+// went: to the message, to the window under it (which the message blocks,
+// so the toolkit drops the release and only the X server's events tell
+// it), or to another program that had the keyboard meanwhile.
+//
+// The test runs itself on the display it starts, as the message's program;
+// while an xdotool command runs, this program reads no X event, so the
+// events of one command come to it together, as a quick hand gives them.
+
+#include "XServer.h"
+
+#include "settings/dialogs/Messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+
+namespace {
+
+constexpr const char* kCaseVariable = "QUOREL_HELDKEYS_ON_X";
+constexpr int kSkipped = 77;
+
+// ---- Run on the display: the message's program -------------------------
+
+// Runs xdotool on this program's display; whether it ended well.
+bool Xdo(const QStringList& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QStringLiteral("xdotool"), args);
+    return p.waitForStarted(TestTime::Ms(5000)) && p.waitForFinished(TestTime::Ms(30000))
+        && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QString Id(QWidget* w) { return QString::number(w->winId()); }
+
+// The presses of Return that reach a widget within `in`, seen before any
+// other filter of the program's (the guard among them) can keep them.
+class ReturnPresses : public QObject {
+public:
+    explicit ReturnPresses(QWidget* in) : in_(in) { qApp->installEventFilter(this); }
+    int count = 0;
+    void watch(QWidget* in) { in_ = in, count = 0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && in_ && (w == in_ || in_->isAncestorOf(w))) ++count;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> in_;
+};
+
+// Turns the keyboard's repeat on or off for the whole X server (while it is
+// off, a press of a key down is no event at all); whether it was done.
+bool KeysRepeat(bool on)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const uint32_t mode = on ? XCB_AUTO_REPEAT_MODE_ON : XCB_AUTO_REPEAT_MODE_OFF;
+    xcb_generic_error_t* error = xcb_connection_has_error(c)
+        ? nullptr
+        : xcb_request_check(c, xcb_change_keyboard_control_checked(c, XCB_KB_AUTO_REPEAT_MODE, &mode));
+    const bool done = !xcb_connection_has_error(c) && !error;
+    std::free(error);
+    xcb_disconnect(c);
+    return done;
+}
+
+// A window of another program, on a connection of its own, to take the
+// keyboard from this one.
+class OtherProgram {
+public:
+    OtherProgram()
+    {
+        conn_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(conn_)) return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+        window_ = xcb_generate_id(conn_);
+        const uint32_t background = screen->white_pixel;
+        xcb_create_window(conn_, XCB_COPY_FROM_PARENT, window_, screen->root, 500, 300, 200, 150, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, &background);
+        xcb_flush(conn_);
+    }
+    ~OtherProgram() { xcb_disconnect(conn_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    QString Id() const { return QString::number(window_); }
+
+private:
+    xcb_connection_t* conn_ = nullptr;
+    xcb_window_t window_ = 0;
+};
+
+class HeldKeysOnX : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // As the program's start does: from now on the keys held are known
+        // when a message opens.
+        Preferences::SetMessageParent(nullptr);
+        // A key repeats only where a case makes it repeat, however slowly
+        // a busy machine runs the case.
+        QVERIFY2(KeysRepeat(false), "the keyboard's repeat could not be turned off");
+    }
+
+    void aKeyHeldAsAMessageOpensAnswersOnlyOnceReleased_data()
+    {
+        QTest::addColumn<QString>("releasedIn");
+        QTest::addColumn<bool>("repeated"); // the key repeated in the message before its release
+        for (const bool repeated : {false, true}) {
+            const char* how = repeated ? "repeated, " : "";
+            QTest::addRow("%sreleased in the message", how) << QStringLiteral("message") << repeated;
+            QTest::addRow("%sreleased in the window under the message", how) << QStringLiteral("window") << repeated;
+            QTest::addRow("%sreleased in another program", how) << QStringLiteral("other") << repeated;
+        }
+    }
+    void aKeyHeldAsAMessageOpensAnswersOnlyOnceReleased()
+    {
+        QFETCH(QString, releasedIn);
+        QFETCH(bool, repeated);
+        QLineEdit field;
+        field.setWindowTitle(QStringLiteral("Typing"));
+        field.setGeometry(100, 100, 300, 40);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field, TestTime::Ms(10000)));
+        ReturnPresses presses(&field);
+        // Return goes down where the learner types.
+        QVERIFY(Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(&field), QStringLiteral("keydown"),
+                     QStringLiteral("Return")}));
+        QVERIFY2(TestTime::WaitFor([&] { return presses.count > 0; }, 10000), "Return never reached the field");
+
+        QStringList failed;
+        bool shown = false;
+        auto check = [&](bool ok, const char* what) {
+            if (!ok) failed << QString::fromLatin1(what);
+            return ok;
+        };
+        QTimer* look = new QTimer;
+        look->setInterval(10);
+        QObject::connect(look, &QTimer::timeout, [&, look] {
+            QMessageBox* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+            if (!box) return;
+            look->stop();
+            look->deleteLater();
+            shown = true;
+            const QPointer<QMessageBox> open(box);
+            auto end = [&] {
+                if (open && open->isVisible()) open->button(QMessageBox::Cancel)->click();
+            };
+            if (!check(QTest::qWaitForWindowExposed(box, TestTime::Ms(10000)), "the message never showed")) return end();
+            // Each press of Return below is waited for until it has reached
+            // the message: its answer or its keeping has happened then. The
+            // key goes up only after that, as a learner's hand lets it go
+            // after the press has done its work.
+            auto pressReturn = [&](const char* what) {
+                presses.watch(box);
+                if (!check(Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(box), QStringLiteral("keydown"),
+                                QStringLiteral("Return")}),
+                           "xdotool failed"))
+                    return false;
+                return check(TestTime::WaitFor([&] { return presses.count > 0; }, 10000), what);
+            };
+            // Down again, still held: the keyboard's repeat, as the X server
+            // gives it (a release and a press at one time). No answer.
+            if (repeated) {
+                presses.watch(box);
+                const bool pressed = KeysRepeat(true)
+                    && Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(box), QStringLiteral("keydown"),
+                            QStringLiteral("Return")});
+                if (!check(KeysRepeat(false) && pressed, "xdotool failed")
+                    || !check(TestTime::WaitFor([&] { return presses.count > 0; }, 10000),
+                              "the held key's repeat never reached the message"))
+                    return end();
+                if (!check(open && open->isVisible(), "the repeat of the key held since the message opened answered it"))
+                    return;
+            }
+            if (releasedIn == QLatin1String("message")) {
+                if (!check(Xdo({QStringLiteral("keyup"), QStringLiteral("Return")}), "xdotool failed")) return end();
+            } else if (releasedIn == QLatin1String("window")) {
+                // The window the message blocks has the keyboard as the key
+                // goes up there (as while the message is still opening).
+                if (!check(Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(&field), QStringLiteral("keyup"),
+                                QStringLiteral("Return")}),
+                           "xdotool failed"))
+                    return end();
+            } else {
+                OtherProgram other;
+                if (!check(Xdo({QStringLiteral("windowmap"), QStringLiteral("--sync"), other.Id(), QStringLiteral("windowfocus"),
+                                QStringLiteral("--sync"), other.Id()}),
+                           "xdotool failed")
+                    || !check(TestTime::WaitFor([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 10000),
+                              "the program never lost the keyboard")
+                    || !check(Xdo({QStringLiteral("keyup"), QStringLiteral("Return")}), "xdotool failed"))
+                    return end();
+            }
+            if (!pressReturn("the fresh press never reached the message")) return end();
+            check(!open || !open->isVisible(), "a fresh press of the released key did not answer the message");
+            end();
+        });
+        look->start();
+        const bool answered = Preferences::OKCancelModal(QStringLiteral("Your score is 17 out of 20"), QString(), true);
+        Xdo({QStringLiteral("keyup"), QStringLiteral("Return")}); // nothing stays down for the next row
+        QVERIFY2(shown, "the message never showed");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral("; "))));
+        QVERIFY2(answered, "the message was not answered O.K.");
+    }
+};
+
+int RunOnDisplay(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    HeldKeysOnX t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+// ---- Run by CTest: an X server for each case ---------------------------
+
+struct XCase {
+    const char* name;
+    const char* manager; // "" for none
+};
+
+void PrintTo(const XCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldKeysOnXServer : public ::testing::TestWithParam<XCase> { };
+
+TEST_P(HeldKeysOnXServer, AKeyHeldAsAMessageOpensAnswersOnlyOnceReleased)
+{
+    const XCase c = GetParam();
+    const QString manager = QString::fromLatin1(c.manager);
+    if (!manager.isEmpty() && !XServer::WindowManagerAvailable(manager)) GTEST_SKIP() << c.manager << " not installed";
+    XServer x;
+    ASSERT_TRUE(x.Start(1024, 768)) << "the X server did not start";
+    if (!manager.isEmpty()) {
+        ASSERT_TRUE(x.StartWindowManager(manager)) << "the window manager did not start";
+    }
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = x.Environment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QString::fromLatin1(kCaseVariable), QString::fromLatin1(c.name));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProgram(QCoreApplication::applicationFilePath());
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start();
+    ASSERT_TRUE(run.waitForStarted(TestTime::Ms(5000)));
+    const bool finished = run.waitForFinished(TestTime::Ms(170000));
+    const QByteArray output = run.readAll();
+    ASSERT_TRUE(finished) << output.constData();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.constData();
+    EXPECT_EQ(run.exitCode(), 0) << output.constData();
+}
+
+const XCase kCases[] = {
+    {"bare", ""},
+    {"openbox", "openbox"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Managers, HeldKeysOnXServer, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<XCase>& i) { return std::string(i.param.name); });
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kCaseVariable)) return RunOnDisplay(argc, argv);
+    if (!XServer::Available() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        std::puts("Xvfb or xdotool is not installed: skipped");
+        return kSkipped;
+    }
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "heldkeys_xserver_test.moc"
