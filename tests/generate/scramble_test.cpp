@@ -97,8 +97,7 @@ TEST_F(ScrambleTest, EveryWordThatCanChangeIsScrambled)
     std::cout << "seed " << base << " (QUOREL_TEST_SEED=" << base << " replays this run)" << std::endl;
     const char* answers[] = {
         "he=llorado", "ha=dirigido", "ha=presentado", "he=acabado", "he=ido",
-        "no=te=vayas", "se=va", "ya=oír", "oo=ir", "aa=bb", "a=ver", "ir",
-    };
+        "no=te=vayas", "se=va", "ya=oír", "oo=ir", "aa=bb", "a=ver", "ir"};
     auto sorted = [](QString s) {
         std::sort(s.begin(), s.end());
         return s;
