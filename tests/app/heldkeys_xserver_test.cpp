@@ -1,16 +1,18 @@
 // A key held as a message opens does not answer it, on a real X server with
-// the X server's own key events (typed by xdotool), with and without a
-// window manager: Return goes down in the window the learner types in, the
-// message opens over it, a press of Return while it is still down is not an
-// answer, and once it is released the next press is, wherever the release
-// went: to the message, to the window under it (which the message blocks,
-// so the toolkit drops the release and only the X server's events tell
-// it), or (without a window manager) to another program that had the
-// keyboard meanwhile; and whether or not the key repeated before.
+// the X server's own key events (typed by xdotool): Return goes down in the
+// window the learner types in, the message opens over it, the key's repeats
+// are no answer, and once it is released the next press is, wherever the
+// release went: to the message, to the window under it (which the message
+// blocks, so the toolkit drops the release and only the X server's events
+// tell it), or to another program that had the keyboard meanwhile; and
+// whether or not the key repeated before.
 //
-// The test runs itself on the display it starts, as the message's program;
-// while an xdotool command runs, this program reads no X event, so the
-// events of one command come to it together, as a quick hand gives them.
+// The test runs itself on the display it starts, as the message's program.
+// No window manager runs there: the cases give the keyboard to one window
+// or another themselves, which a window manager may undo (openbox on a busy
+// machine gives it back to the message, or to no window). While an xdotool
+// command runs, this program reads no X event, so the events of one command
+// come to it together, as a quick hand gives them.
 
 #include "XServer.h"
 
@@ -31,7 +33,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <ostream>
 
 namespace {
 
@@ -52,35 +53,60 @@ bool Xdo(const QStringList& args)
 
 QString Id(QWidget* w) { return QString::number(w->winId()); }
 
-// Whether a window manager runs on the display (the case's name says so).
-bool UnderWindowManager() { return qEnvironmentVariable(kCaseVariable) != QLatin1String("bare"); }
-
 // How long a step may take on a busy machine before the case fails (in
-// milliseconds of a plain build): a window manager that starts under load
-// may take many seconds to show the first window.
+// milliseconds of a plain build).
 constexpr int kLimitMs = 60000;
 
 // The presses of Return that reach a widget within `in`, seen before any
 // other filter of the program's (the guard among them) can keep them.
+// Only presses made at the X server's time `since` or later are counted:
+// the repeats of an earlier step may still be on their way.
 class ReturnPresses : public QObject {
 public:
     explicit ReturnPresses(QWidget* in) : in_(in) { qApp->installEventFilter(this); }
     int count = 0;
-    void watch(QWidget* in) { in_ = in, count = 0; }
+    void watch(QWidget* in, quint64 since = 0) { in_ = in, since_ = since, count = 0; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* e = static_cast<const QKeyEvent*>(event);
             auto* w = qobject_cast<QWidget*>(watched);
-            if (w && in_ && (w == in_ || in_->isAncestorOf(w))) ++count;
+            if (e->key() == Qt::Key_Return && e->timestamp() >= since_ && w && in_ && (w == in_ || in_->isAncestorOf(w)))
+                ++count;
         }
         return false;
     }
 
 private:
     QPointer<QWidget> in_;
+    quint64 since_ = 0;
 };
+
+// The X server's time now (from a change it reports), 0 where unknown.
+quint64 ServerTime()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    quint64 time = 0;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, 0, w, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual,
+                          XCB_CW_EVENT_MASK, &mask);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c);
+        while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+            const bool changed = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            if (changed) time = reinterpret_cast<const xcb_property_notify_event_t*>(e)->time;
+            std::free(e);
+            if (changed) break;
+        }
+    }
+    xcb_disconnect(c);
+    return time;
+}
 
 // Turns the keyboard's repeat on or off for the whole X server (while it is
 // off, a press of a key down is no event at all); whether it was done.
@@ -160,12 +186,7 @@ private slots:
             const char* how = repeated ? "repeated, " : "";
             QTest::addRow("%sreleased in the message", how) << QStringLiteral("message") << repeated;
             QTest::addRow("%sreleased in the window under the message", how) << QStringLiteral("window") << repeated;
-            // Which window has the keyboard once the learner turns to
-            // another program is a window manager's to decide (openbox on
-            // a busy machine may give it back to the message): the program
-            // is certain to lose it only where none stands between.
-            if (!UnderWindowManager())
-                QTest::addRow("%sreleased in another program", how) << QStringLiteral("other") << repeated;
+            QTest::addRow("%sreleased in another program", how) << QStringLiteral("other") << repeated;
         }
     }
     void aKeyHeldAsAMessageOpensAnswersOnlyOnceReleased()
@@ -210,29 +231,34 @@ private slots:
             // key goes up only after that, as a learner's hand lets it go
             // after the press has done its work.
             auto pressReturn = [&](const char* what) {
-                presses.watch(box);
+                presses.watch(box, ServerTime());
                 if (!check(Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(box), QStringLiteral("keydown"),
                                 QStringLiteral("Return")}),
                            "xdotool failed"))
                     return false;
                 return check(TestTime::WaitFor([&] { return presses.count > 0; }, kLimitMs), what);
             };
-            // Down again, still held: the keyboard's repeat, as the X server
-            // gives it (a release and a press at one time). No answer.
+            // Down again, still held: the keyboard's repeats, as the X
+            // server gives them (each a release and a press at one time),
+            // two of them read at once as a busy program reads them. No
+            // answer.
             if (repeated) {
                 presses.watch(box);
-                const bool pressed = KeysRepeat(true)
-                    && Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(box), QStringLiteral("keydown"),
-                            QStringLiteral("Return")});
+                const QStringList repeat = {QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(box),
+                                            QStringLiteral("keydown"), QStringLiteral("Return")};
+                const bool pressed = KeysRepeat(true) && Xdo(repeat) && Xdo(repeat);
                 if (!check(KeysRepeat(false) && pressed, "xdotool failed")
-                    || !check(TestTime::WaitFor([&] { return presses.count > 0; }, kLimitMs),
-                              "the held key's repeat never reached the message"))
+                    || !check(TestTime::WaitFor([&] { return presses.count > 1; }, kLimitMs),
+                              "the held key's repeats never reached the message"))
                     return end();
-                if (!check(open && open->isVisible(), "the repeat of the key held since the message opened answered it"))
+                if (!check(open && open->isVisible(), "a repeat of the key held since the message opened answered it"))
                     return;
             }
             if (releasedIn == QLatin1String("message")) {
-                if (!check(Xdo({QStringLiteral("keyup"), QStringLiteral("Return")}), "xdotool failed")) return end();
+                if (!check(Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(box), QStringLiteral("keyup"),
+                                QStringLiteral("Return")}),
+                           "xdotool failed"))
+                    return end();
             } else if (releasedIn == QLatin1String("window")) {
                 // The window the message blocks has the keyboard as the key
                 // goes up there (as while the message is still opening).
@@ -274,63 +300,17 @@ int RunOnDisplay(int argc, char** argv)
     return QTest::qExec(&t, argc, argv);
 }
 
-// ---- Run by CTest: an X server for each case ---------------------------
+// ---- Run by CTest: the X server ----------------------------------------
 
-// Waits until the window manager takes new windows: openbox announces
-// itself before it has started whole, and on a busy machine the request to
-// show a window made meanwhile may be lost (the window never shows). A
-// window of the test's own is shown until the manager has framed it.
-bool WindowManagerTakesWindows(XServer& x)
+TEST(HeldKeysOnXServer, AKeyHeldAsAMessageOpensAnswersOnlyOnceReleased)
 {
-    xcb_connection_t* c = x.Connection();
-    const xcb_window_t probe = x.Cover(0, 0, 10, 10);
-    QElapsedTimer t, asked;
-    t.start();
-    asked.start();
-    bool framed = false;
-    while (!framed && t.elapsed() < TestTime::Ms(60000)) {
-        framed = x.TopLevel(probe) != probe;
-        if (framed) break;
-        // Asked again a while later, where the manager lost the request.
-        if (asked.elapsed() > 2000) {
-            xcb_unmap_window(c, probe);
-            xcb_map_window(c, probe);
-            xcb_flush(c);
-            asked.restart();
-        }
-        QThread::msleep(50);
-    }
-    xcb_destroy_window(c, probe);
-    xcb_flush(c);
-    x.Drain();
-    return framed;
-}
-
-struct XCase {
-    const char* name;
-    const char* manager; // "" for none
-};
-
-void PrintTo(const XCase& c, std::ostream* os) { *os << c.name; }
-
-class HeldKeysOnXServer : public ::testing::TestWithParam<XCase> { };
-
-TEST_P(HeldKeysOnXServer, AKeyHeldAsAMessageOpensAnswersOnlyOnceReleased)
-{
-    const XCase c = GetParam();
-    const QString manager = QString::fromLatin1(c.manager);
-    if (!manager.isEmpty() && !XServer::WindowManagerAvailable(manager)) GTEST_SKIP() << c.manager << " not installed";
     XServer x;
     ASSERT_TRUE(x.Start(1024, 768)) << "the X server did not start";
-    if (!manager.isEmpty()) {
-        ASSERT_TRUE(x.StartWindowManager(manager)) << "the window manager did not start";
-        ASSERT_TRUE(WindowManagerTakesWindows(x)) << "the window manager took no window";
-    }
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcessEnvironment env = x.Environment();
     env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QString::fromLatin1(kCaseVariable), QString::fromLatin1(c.name));
+    env.insert(QString::fromLatin1(kCaseVariable), QStringLiteral("1"));
     QProcess run;
     run.setProcessEnvironment(env);
     run.setProgram(QCoreApplication::applicationFilePath());
@@ -343,14 +323,6 @@ TEST_P(HeldKeysOnXServer, AKeyHeldAsAMessageOpensAnswersOnlyOnceReleased)
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.constData();
     EXPECT_EQ(run.exitCode(), 0) << output.constData();
 }
-
-const XCase kCases[] = {
-    {"bare", ""},
-    {"openbox", "openbox"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Managers, HeldKeysOnXServer, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<XCase>& i) { return std::string(i.param.name); });
 
 } // namespace
 

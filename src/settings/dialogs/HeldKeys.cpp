@@ -71,8 +71,8 @@ bool HeldKeys::IsRepeat(qint64 id, const QKeyEvent* press) const
     // marks the next press of a key held until it repeated, then released
     // while another program had the keyboard, as a repeat.
     if (native_ && press->nativeScanCode() != 0) {
-        const auto r = repeated_.find(id);
-        return r != repeated_.end() && r->second == press->timestamp();
+        const auto r = repeats_.find(id);
+        return r != repeats_.end() && r->second.count(press->timestamp()) > 0;
     }
     if (press->isAutoRepeat()) return true;
     const auto r = released_.find(id);
@@ -82,12 +82,24 @@ bool HeldKeys::IsRepeat(qint64 id, const QKeyEvent* press) const
 void HeldKeys::NativePressed(qint64 id, quint64 time)
 {
     // A repeat: a press of a key down, or a release and a press at one time.
+    // The X server's events are read ahead of the toolkit's: several
+    // repeats may be read before the toolkit hands on the first, so each
+    // one's time is kept until the toolkit has handed on a later press.
     const auto r = released_.find(id);
-    if (down_.count(id) > 0 || (r != released_.end() && r->second == time))
-        repeated_[id] = time;
-    else
-        repeated_.erase(id);
+    if (down_.count(id) > 0 || (r != released_.end() && r->second == time)) {
+        std::set<quint64>& times = repeats_[id];
+        times.insert(time);
+        if (times.size() > MaxRepeatsAhead) times.erase(times.begin());
+    }
     Pressed(id);
+}
+
+void HeldKeys::HandedOn(qint64 id, quint64 time)
+{
+    const auto r = repeats_.find(id);
+    if (r == repeats_.end()) return;
+    r->second.erase(r->second.begin(), r->second.lower_bound(time));
+    if (r->second.empty()) repeats_.erase(r);
 }
 
 bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
@@ -134,6 +146,7 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
     }
     const bool keep = IsRepeat(id, e) || guard_.heldAtOpen.count(id) > 0;
     if (counted) Pressed(id);
+    else HandedOn(id, e->timestamp());
     if (!guard_.box || !keep) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     // Swallowed: the message stays for the learner to answer.

@@ -45,12 +45,18 @@ private:
     HeldKeys() = default;
     void Pressed(qint64 id);
     void NativePressed(qint64 id, quint64 time);
+    // The toolkit has handed on a press of the key at `time`: the X
+    // server's repeats before it are done with.
+    void HandedOn(qint64 id, quint64 time);
     void Released(qint64 id, quint64 time);
     bool IsRepeat(qint64 id, const QKeyEvent* press) const;
 
     std::set<qint64> down_;
     std::map<qint64, quint64> released_;
-    std::map<qint64, quint64> repeated_; // the X server's last press of a key, where a repeat
+    // The times of the X server's repeats of a key that the toolkit has not
+    // handed on yet (at most MaxRepeatsAhead a key).
+    static constexpr std::size_t MaxRepeatsAhead = 256;
+    std::map<qint64, std::set<quint64>> repeats_;
     Guard guard_;
     bool native_ = false; // the X server's key events are read
 };
