@@ -170,7 +170,7 @@ void BuildContent(const SetupSelection& sel, int item)
 }
 
 // Each "="-separated word of the answer in a random order of its own
-// letters, never the answer's own order while it has another.
+// letters, never a word's own order while it has another.
 void ScrambleAnswer(int item)
 {
     Answer[item].replace(QLatin1Char(' '), QLatin1Char('='));

@@ -2,84 +2,81 @@
 
 #include "generate/Rnd.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace VerbTestData {
 
 namespace {
 
-// Draws again at most this often before the swap: a real generator gives
-// the answer's order again this many times in a row about once in a
-// thousand scrambles of a two-letter word, and never in practice otherwise.
+// Draws a word again at most this often before the swap: a real generator
+// gives a two-letter word's own order this many times in a row about once
+// in a thousand scrambles, and never in practice otherwise.
 constexpr int MaxRedraws = 10;
 
-// One draw: each word's letters taken at random, one at a time, from those
+// One draw: the word's letters taken at random, one at a time, from those
 // not yet taken.
-QString DrawOnce(const QString& answer)
+QString DrawOnce(QString word)
 {
     QString scrambled;
-    QString rest = answer;
-    while (!rest.isEmpty()) {
-        const qsizetype e = rest.indexOf(QLatin1Char('=')) + 1; // 1-based, 0 for none
-        QString word;
-        if (e >= 2) {
-            word = rest.left(e - 1);
-            rest = rest.mid(e);
-        } else {
-            word = rest;
-            rest.clear();
-        }
-        const qsizetype letters = word.size();
-        for (qsizetype n = 0; n < letters; ++n) {
-            const int i = Rnd(1, static_cast<int>(word.size()));
-            scrambled += word.at(i - 1);
-            word.remove(i - 1, 1);
-        }
-        if (!rest.isEmpty())
-            scrambled += QLatin1Char('=');
+    const qsizetype letters = word.size();
+    for (qsizetype n = 0; n < letters; ++n) {
+        const int i = Rnd(1, static_cast<int>(word.size()));
+        scrambled += word.at(i - 1);
+        word.remove(i - 1, 1);
     }
     return scrambled;
 }
 
-// The first letter of a word whose letters differ swapped with the first
-// letter unlike it.
-QString SwapFirstUnlike(const QString& answer)
+// The word's first letter swapped with the first letter unlike it; the word
+// as it is where all its letters are alike.
+QString SwapFirstUnlike(QString word)
 {
-    QString s = answer;
-    qsizetype start = 0;
-    while (start < s.size()) {
-        qsizetype end = s.indexOf(QLatin1Char('='), start);
-        if (end < 0)
-            end = s.size();
-        for (qsizetype k = start + 1; k < end; ++k) {
-            if (s.at(k) != s.at(start)) {
-                const QChar first = s.at(start);
-                s[start] = s.at(k);
-                s[k] = first;
-                return s;
-            }
+    for (qsizetype k = 1; k < word.size(); ++k) {
+        if (word.at(k) != word.at(0)) {
+            const QChar first = word.at(0);
+            word[0] = word.at(k);
+            word[k] = first;
+            break;
         }
-        start = end + 1;
     }
-    return s;
+    return word;
+}
+
+bool WordHasOtherOrder(const QString& word)
+{
+    return SwapFirstUnlike(word) != word;
+}
+
+// The word in another order of its letters wherever they have one.
+QString ScrambleWord(const QString& word)
+{
+    QString scrambled = DrawOnce(word);
+    if (scrambled != word || !WordHasOtherOrder(word))
+        return scrambled;
+    for (int n = 0; n < MaxRedraws; ++n) {
+        scrambled = DrawOnce(word);
+        if (scrambled != word)
+            return scrambled;
+    }
+    return SwapFirstUnlike(word);
 }
 
 } // namespace
 
 bool HasOtherOrder(const QString& answer)
 {
-    return SwapFirstUnlike(answer) != answer;
+    const QStringList words = answer.split(QLatin1Char('='));
+    return std::any_of(words.begin(), words.end(), WordHasOtherOrder);
 }
 
 QString Scramble(const QString& answer)
 {
-    QString scrambled = DrawOnce(answer);
-    if (scrambled != answer || !HasOtherOrder(answer))
-        return scrambled;
-    for (int n = 0; n < MaxRedraws; ++n) {
-        scrambled = DrawOnce(answer);
-        if (scrambled != answer)
-            return scrambled;
-    }
-    return SwapFirstUnlike(answer);
+    QStringList words = answer.split(QLatin1Char('='));
+    for (QString& word : words)
+        word = ScrambleWord(word);
+    return words.join(QLatin1Char('='));
 }
 
 } // namespace VerbTestData

@@ -1,8 +1,8 @@
 #pragma once
 // The scrambled answer of a scrambled-words item: each "="-separated word
 // of the answer in a random order of its own letters, the "=" separators in
-// their places. A scramble is never the answer itself while its letters have
-// another order.
+// their places. No word is left in its own order while its letters have
+// another ("he" always comes as "eh"; "aa" can only stay).
 
 #include <QString>
 
@@ -12,11 +12,11 @@ namespace VerbTestData {
 // letters, so that its letters have an order other than the answer's.
 bool HasOtherOrder(const QString& answer);
 
-// The answer scrambled with draws from Preferences::RndNum. A draw that
-// gives the answer's own order is drawn again; should the draws keep giving
-// it (a scripted source), the first two different letters of the first word
-// that has them are swapped. An answer without another order comes back
-// unchanged.
+// The answer scrambled with draws from Preferences::RndNum, word by word.
+// A draw that gives a word its own order while its letters have another is
+// drawn again; should the draws keep giving it (a scripted source), the
+// word's first letter is swapped with the first letter unlike it. A word
+// without another order comes back unchanged.
 QString Scramble(const QString& answer);
 
 } // namespace VerbTestData

@@ -72,10 +72,12 @@ struct Expected {
 // temporary name beside the old file ("<name>.saving.XXXXXX") and renamed
 // over it at once; the folder is synced after the rename. Where the system
 // has no unnamed files, it is made under the temporary name only once the
-// lock is held, and written there. So a save stopped while it writes or
-// waits for the lock leaves no name behind; one stopped between the two
-// names (a crash, a kill) leaves its temporary name, which the next save
-// removes under the lock. A write that fails or stops short (a full disk,
+// lock is held, and written there. So a save stopped while it waits for
+// the lock leaves no name behind, nor one stopped while it writes an
+// unnamed file; one stopped once its file has a temporary name (between
+// the two names, or, where the system has no unnamed files, while it
+// writes there) leaves that name, which the next save removes under the
+// lock. A write that fails or stops short (a full disk,
 // a size limit) keeps the previous file and gives the system's reason.
 // Where the file is no longer what `expected` says (another copy saved it
 // meanwhile), nothing is replaced, `changed` is set, and the reason says

@@ -209,8 +209,11 @@ bool NewFileHoldsTheRun();
 // it replaces (and the others this start joined go), so that there is one
 // ".new" at a time; but where another copy that joined that ".new" too
 // replaced or removed it since (checked under the folder's lock), this run
-// goes to a free name beside it, and the other copy's stays. The new file takes the settings file's permissions (as
-// a new file gets them where there is none).
+// goes to a free name beside it, and the other copy's stays. The new file
+// lets the group and others do what the settings file lets them do and
+// nothing more, and its owner may always read and write it (the settings
+// file's mode for group and others, read and write for the owner); where
+// there is no settings file, it gets what a new file gets.
 QString KeepInNewFile(Failure* failure = nullptr);
 // When the program must end with no question answered (a termination
 // signal, the desktop session's end): writes as closing does, and where

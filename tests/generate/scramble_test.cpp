@@ -1,9 +1,14 @@
-// Scrambled words: a scramble is never shown solved while its letters have
-// another order, and every other order can still come.
+// Scrambled words: no word of a scramble is shown in its own order while its
+// letters have another, and every other order can still come.
 #include "GenFixture.h"
 
 #include "generate/Scramble.h"
 
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
 #include <set>
 
 using namespace VerbTestData;
@@ -36,12 +41,13 @@ TEST_F(ScrambleTest, DrawsThatKeepGivingTheAnswerEndInASwap)
         const char* answer;
         const char* scrambled;
     } cases[] = {
-        // Another order: the first two different letters of the first word
-        // that has them change places.
+        // Another order: in each word that has one, its first letter and
+        // the first letter unlike it change places.
         {"ir", "ri"},
-        {"he=comido", "eh=comido"},
+        {"he=comido", "eh=ocmido"},
         {"aab", "baa"},
         {"oo=ir", "oo=ri"},
+        {"no=te=vayas", "on=et=avyas"},
         // No other order: the answer as it is.
         {"aa", "aa"},
         {"aa=bb", "aa=bb"},
@@ -66,7 +72,8 @@ TEST_F(ScrambleTest, EveryOtherOrderComesAndNeverTheAnswer)
     } cases[] = {
         {"ir", {"ri"}},
         {"oír", {"orí", "íor", "íro", "roí", "río"}},
-        {"he=va", {"eh=va", "he=av", "eh=av"}},
+        {"he=va", {"eh=av"}},
+        {"ya=oír", {"ay=orí", "ay=íor", "ay=íro", "ay=roí", "ay=río"}},
         {"aab", {"aba", "baa"}},
     };
     for (const Case& c : cases) {
@@ -75,6 +82,49 @@ TEST_F(ScrambleTest, EveryOtherOrderComesAndNeverTheAnswer)
         for (int n = 0; n < 400; ++n)
             seen.insert(Scramble(answer));
         EXPECT_EQ(seen, c.orders) << c.answer;
+    }
+}
+
+// Every word of an answer that has another order of its letters comes in
+// another order, whatever the draws, and keeps its letters; the "=" stay
+// where they are. Over many seeds from one printed seed (QUOREL_TEST_SEED
+// replays a run).
+TEST_F(ScrambleTest, EveryWordThatCanChangeIsScrambled)
+{
+    bool given = false;
+    const unsigned first = qEnvironmentVariable("QUOREL_TEST_SEED").toUInt(&given);
+    const unsigned base = given ? first : QRandomGenerator::system()->generate();
+    std::cout << "seed " << base << " (QUOREL_TEST_SEED=" << base << " replays this run)" << std::endl;
+    const char* answers[] = {
+        "he=llorado", "ha=dirigido", "ha=presentado", "he=acabado", "he=ido",
+        "no=te=vayas", "se=va", "ya=oír", "oo=ir", "aa=bb", "a=ver", "ir"};
+    auto sorted = [](QString s) {
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    constexpr unsigned Seeds = 300;
+    for (unsigned n = 0; n < Seeds; ++n) {
+        const unsigned seed = base + n;
+        Seeded(seed);
+        for (const char* a : answers) {
+            const QString answer = QString::fromUtf8(a);
+            const QString scrambled = Scramble(answer);
+            const QStringList words = answer.split(QLatin1Char('='));
+            const QStringList got = scrambled.split(QLatin1Char('='));
+            ASSERT_EQ(got.size(), words.size()) << a << " gave " << scrambled.toStdString() << ", seed " << seed;
+            for (qsizetype w = 0; w < words.size(); ++w) {
+                const QString& word = words.at(w);
+                // Two different letters: another order.
+                const bool canChange = std::adjacent_find(word.begin(), word.end(), std::not_equal_to<>()) != word.end();
+                EXPECT_EQ(sorted(got.at(w)), sorted(word)) << a << " gave " << scrambled.toStdString() << ", seed " << seed;
+                if (canChange)
+                    EXPECT_NE(got.at(w), word) << "word " << w << " of " << a << " in its own order, seed " << seed;
+                else
+                    EXPECT_EQ(got.at(w), word) << a << ", seed " << seed;
+            }
+        }
+        if (HasFailure())
+            return; // the first seed that fails tells enough
     }
 }
 

@@ -4,6 +4,7 @@
 #include "FileBytes.h"
 #include "StartOnHome.h"
 #include "StartValues.h"
+#include "../support/AsAnotherUser.h"
 #include "settings/FileOps.h"
 #include "settings/dialogs/Messages.h"
 
@@ -163,27 +164,30 @@ TEST(SettingsFolder, TheSessionsEndWaitsForALockHeldAMoment)
 // A settings folder that cannot be made carries the failed mkdir's error,
 // not one a later look at the path left behind: under a "library" folder
 // the learner may not write to, "Permission denied" (EACCES), which
-// chooses the advice at close. Root may write anywhere, so this needs an
-// ordinary user.
+// chooses the advice at close. Root may write anywhere: run as root (as CI
+// runs), the check runs as another user.
 TEST(SettingsFolder, AFolderThatCannotBeMadeCarriesMkdirsError)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "runs as root, who may make a folder anywhere: a folder of mode 0555 refuses only an "
-                        "ordinary user";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    ResetToStartValues();
-    SetHomeFolder(home.path());
-    const QString library = home.path() + QStringLiteral("/library");
-    ASSERT_TRUE(QDir().mkdir(library));
-    ASSERT_EQ(::chmod(QFile::encodeName(library).constData(), 0555), 0);
-
-    errno = 0;
-    EXPECT_FALSE(FileOps::MakeFolders(library + QStringLiteral("/preferences")));
-    EXPECT_EQ(errno, EACCES);
-    const Failure failure = FileOps::FolderFailure();
-    EXPECT_EQ(failure.error, EACCES) << failure.reason.toStdString();
-
-    ::chmod(QFile::encodeName(library).constData(), 0755);
-    ResetToStartValues();
+    const auto check = [&home]() -> QString {
+        ResetToStartValues();
+        SetHomeFolder(home.path());
+        const QString library = home.path() + QStringLiteral("/library");
+        if (!QDir().mkdir(library)) return QStringLiteral("no library folder");
+        if (::chmod(QFile::encodeName(library).constData(), 0555) != 0) return QStringLiteral("no chmod");
+        errno = 0;
+        const bool made = FileOps::MakeFolders(library + QStringLiteral("/preferences"));
+        const int error = errno;
+        const Failure failure = FileOps::FolderFailure();
+        ::chmod(QFile::encodeName(library).constData(), 0755);
+        ResetToStartValues();
+        if (made) return QStringLiteral("the folder was made under a folder of mode 0555");
+        if (error != EACCES) return QStringLiteral("errno %1, not EACCES").arg(error);
+        if (failure.error != EACCES)
+            return QStringLiteral("the failure carries error %1, not EACCES: %2").arg(failure.error).arg(failure.reason);
+        return QString();
+    };
+    const QString failed = ::geteuid() == 0 ? AsAnotherUser(home.path(), check) : check();
+    EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
 }

@@ -5,9 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef QUOREL_X11
 #include <xcb/xcb.h>
-#define QUOREL_HELDKEYS_XCB 1
 #endif
 
 namespace {
@@ -67,20 +66,52 @@ void HeldKeys::Released(qint64 id, quint64 time)
 
 bool HeldKeys::IsRepeat(qint64 id, const QKeyEvent* press) const
 {
+    // Where the X server's events are read, they alone say which press is
+    // a repeat: the toolkit judges a press by the releases it saw, and
+    // marks the next press of a key held until it repeated, then released
+    // while another program had the keyboard, as a repeat.
+    if (native_ && press->nativeScanCode() != 0) {
+        const auto r = repeats_.find(id);
+        return r != repeats_.end() && r->second.count(press->timestamp()) > 0;
+    }
     if (press->isAutoRepeat()) return true;
     const auto r = released_.find(id);
     return press->timestamp() != 0 && r != released_.end() && r->second == press->timestamp();
 }
 
+void HeldKeys::NativePressed(qint64 id, quint64 time)
+{
+    // A repeat: a press of a key down, or a release and a press at one time.
+    // The X server's events are read ahead of the toolkit's: several
+    // repeats may be read before the toolkit hands on the first, so each
+    // one's time is kept until the toolkit has handed on a later press.
+    const auto r = released_.find(id);
+    if (down_.count(id) > 0 || (r != released_.end() && r->second == time)) {
+        std::set<quint64>& times = repeats_[id];
+        times.insert(time);
+        if (times.size() > MaxRepeatsAhead) times.erase(times.begin());
+    }
+    Pressed(id);
+}
+
+void HeldKeys::HandedOn(qint64 id, quint64 time)
+{
+    const auto r = repeats_.find(id);
+    if (r == repeats_.end()) return;
+    r->second.erase(r->second.begin(), r->second.lower_bound(time));
+    if (r->second.empty()) repeats_.erase(r);
+}
+
 bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-#ifdef QUOREL_HELDKEYS_XCB
+#ifdef QUOREL_X11
     if (eventType != "xcb_generic_event_t" || !message) return false;
     const auto* ev = static_cast<const xcb_generic_event_t*>(message);
     const uint8_t type = ev->response_type & 0x7f;
     if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) native_ = true;
     if (type == XCB_KEY_PRESS) {
-        Pressed(static_cast<const xcb_key_press_event_t*>(message)->detail);
+        const auto* k = static_cast<const xcb_key_press_event_t*>(message);
+        NativePressed(k->detail, k->time);
     } else if (type == XCB_KEY_RELEASE) {
         const auto* k = static_cast<const xcb_key_release_event_t*>(message);
         Released(k->detail, k->time);
@@ -96,8 +127,12 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     // A key released while another program had the keyboard is never seen
-    // here: a key counts as held only while the program has the keyboard.
-    if (type == QEvent::ApplicationDeactivate) down_.clear();
+    // here: a key counts as held only while the program has the keyboard,
+    // for the message open now as for the program.
+    if (type == QEvent::ApplicationDeactivate) {
+        down_.clear();
+        guard_.heldAtOpen.clear();
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     const auto* e = static_cast<const QKeyEvent*>(event);
     const qint64 id = KeyId(e);
@@ -111,6 +146,7 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
     }
     const bool keep = IsRepeat(id, e) || guard_.heldAtOpen.count(id) > 0;
     if (counted) Pressed(id);
+    else HandedOn(id, e->timestamp());
     if (!guard_.box || !keep) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     // Swallowed: the message stays for the learner to answer.

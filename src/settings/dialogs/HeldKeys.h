@@ -5,9 +5,12 @@
 // any press of a key that was already down when the message opened (Return
 // held on the last answer of a test must leave its score to be read).
 //
-// On X the releases are read as the X server sends them: a key released
-// while a message is opening goes to the window the message blocks, where
-// the toolkit drops it.
+// On X the presses and releases are read as the X server sends them: a key
+// released while a message is opening goes to the window the message
+// blocks, where the toolkit drops it; and a repeat is told from them, not
+// from the toolkit's mark, which a release missed (in another program)
+// leaves on the key's next press. A key counts as held only while the
+// program has the keyboard.
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -41,11 +44,19 @@ protected:
 private:
     HeldKeys() = default;
     void Pressed(qint64 id);
+    void NativePressed(qint64 id, quint64 time);
+    // The toolkit has handed on a press of the key at `time`: the X
+    // server's repeats before it are done with.
+    void HandedOn(qint64 id, quint64 time);
     void Released(qint64 id, quint64 time);
     bool IsRepeat(qint64 id, const QKeyEvent* press) const;
 
     std::set<qint64> down_;
     std::map<qint64, quint64> released_;
+    // The times of the X server's repeats of a key that the toolkit has not
+    // handed on yet (at most MaxRepeatsAhead a key).
+    static constexpr std::size_t MaxRepeatsAhead = 256;
+    std::map<qint64, std::set<quint64>> repeats_;
     Guard guard_;
     bool native_ = false; // the X server's key events are read
 };

@@ -145,9 +145,12 @@ private slots:
 
     // A key held down answers no message: its repeats, marked or given as a
     // release and a press at one time, and any press of a key that was down
-    // when the message opened, are not the learner's answer. Events: r a
+    // when the message opened, are not the learner's answer; but a key
+    // counts as held only while the program has the keyboard. Events: r a
     // press marked as a repeat, p a press, u a release, q a press at the
-    // time of the release before it.
+    // time of the release before it, d the program losing the keyboard to
+    // another program (a release there is never seen), a it getting the
+    // keyboard back.
     void heldKeyNeverAnswers_data()
     {
         QTest::addColumn<int>("key");
@@ -163,6 +166,8 @@ private slots:
         QTest::newRow("a fresh Return answers at once") << ret << false << "p" << 0 << true;
         QTest::newRow("a repeat alone never answers") << ret << false << "rr" << -1 << true;
         QTest::newRow("Escape held with Cancel") << int(Qt::Key_Escape) << true << "rpup" << 3 << false;
+        QTest::newRow("Return held: released in another program") << ret << true << "rdap" << 3 << true;
+        QTest::newRow("Return held through another program and back") << ret << true << "rdarup" << 5 << true;
     }
     void heldKeyNeverAnswers()
     {
@@ -187,6 +192,13 @@ private slots:
             quint64 time = 2000;
             for (int i = 0; i < events.size() && box->isVisible(); ++i) {
                 const QChar ev = events.at(i);
+                if (ev == QLatin1Char('d') || ev == QLatin1Char('a')) {
+                    // As the toolkit tells the whole program.
+                    QEvent change(ev == QLatin1Char('d') ? QEvent::ApplicationDeactivate
+                                                         : QEvent::ApplicationActivate);
+                    QApplication::sendEvent(qApp, &change);
+                    continue;
+                }
                 if (ev != QLatin1Char('q')) time += 30;
                 if (ev == QLatin1Char('u')) send(box, QEvent::KeyRelease, false, time);
                 else send(box, QEvent::KeyPress, ev == QLatin1Char('r'), time);
