@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <memory>
+#include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,42 +122,142 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
 }
 
 // At the session's end (a termination signal, the desktop's logout) there
-// is no window to keep answering and no later save: a lock that another
-// copy holds for the moment of its own save is waited for, and the run's
-// change reaches the settings file, not a ".new" nor nowhere. A lock held
-// all along (a copy that hangs) is waited for a bounded while only: the
-// file stays as it was and nothing is named beside it.
-TEST(SettingsFolder, TheSessionsEndWaitsForALockHeldAMoment)
+// is no window to keep answering and no later save. A lock that another
+// copy holds for the moment of its own save is waited for, the file
+// written once however long the wait, and the run's change reaches the
+// settings file. A lock held past the wait (a copy that hangs) leaves the
+// file as it was, and the run goes to a ".new" named without the lock (a
+// free name replaces no file), which the next start brings back; a ".new"
+// this start joined is replaced only under the lock, so the run takes the
+// name beside it, and the next start brings back both. Where no new file
+// can be written either, the error output says what is lost, and why.
+TEST(SettingsFolder, TheSessionsEndKeepsTheRunWhateverTheLock)
 {
-    for (const bool releasedSoon : {true, false}) {
-        SCOPED_TRACE(releasedSoon ? "released after the first try" : "held all along");
+    enum class Lock { ReleasedSoon,   // after this run found it held twice
+                      HeldAllAlong,   // past the whole wait, SessionEndLockWaitMs
+                      HeldShortWait }; // as long, the wait ended by the test
+    enum class Kept { InFile,
+                      InNewFile,
+                      Lost };
+    struct Case {
+        const char* what;
+        Lock lock;
+        bool joined;          // this start joined a ".new" (its list "unida")
+        FileStep failing;     // a step that fails (the disk, the folder), else LockHeld
+        Failure why;          // its failure
+        int fills;            // the settings file filled
+        Kept kept;
+        const char* newFile;  // the ".new" named, or tried where the run is lost ("" none)
+    };
+    const Failure none;
+    const Case cases[] = {
+        {"released soon", Lock::ReleasedSoon, false, FileStep::LockHeld, none, 1, Kept::InFile, ""},
+        {"held all along", Lock::HeldAllAlong, false, FileStep::LockHeld, none, 1, Kept::InNewFile, ".new"},
+        {"held, a .new joined", Lock::HeldShortWait, true, FileStep::LockHeld, none, 1, Kept::InNewFile, ".new-2"},
+        {"held, no room for a .new", Lock::HeldShortWait, false, FileStep::Room, Failure::OfError(ENOSPC), 1,
+         Kept::Lost, ""},
+        {"held, a folder that takes no file", Lock::HeldShortWait, false, FileStep::MakeFile,
+         Failure::OfError(EACCES), 0, Kept::Lost, ""},
+        {"held, the .new's write fails", Lock::HeldShortWait, false, FileStep::Name, Failure::OfError(EIO), 1,
+         Kept::Lost, ".new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SavedFirstRun run;
         ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
-
+        const QString home = run.home.path();
+        if (c.joined) {
+            // An earlier run closed unable to save, its list kept in a
+            // ".new" that this start joins.
+            CustomListNames[4] = QStringLiteral("unida");
+            CustomLists[4][7] = true;
+            ASSERT_FALSE(KeepInNewFile().isEmpty());
+            StartOnHome(home);
+            ReadPreferences();
+            ProgramOK = true;
+            ASSERT_EQ(CustomListNames[4], QStringLiteral("unida"));
+        }
         nSearchWords = 23;
+        CustomListNames[2] = QStringLiteral("hecha");
+        CustomLists[2][9] = true;
+        const QStringList before = QDir(run.folder).entryList(QDir::Files | QDir::Hidden);
+
         auto other = std::make_unique<HeldLock>(run.folder);
         ASSERT_TRUE(other->Held());
-        // The other copy's save ends once this run has found the lock held.
-        int tries = 0;
-        SetFileFailureHook([&](FileStep step) {
-            if (step == FileStep::OpenForWriting && ++tries == 2 && releasedSoon) other.reset();
-            return Failure();
+        int fills = 0;
+        int found = 0; // times the lock was found held
+        bool waitEnded = false;
+        SetFileFailureHook([&](FileStep step) -> Failure {
+            if (step == FileStep::Commit) ++fills;
+            if (step == FileStep::LockHeld) {
+                ++found;
+                if (c.lock == Lock::ReleasedSoon && found == 2) other.reset();
+                // The settings file's wait ends here as its deadline would.
+                if (c.lock == Lock::HeldShortWait && !std::exchange(waitEnded, true)) return FileOps::FolderBusy();
+            }
+            return step == c.failing ? c.why : Failure();
         });
+        const auto started = std::chrono::steady_clock::now();
+        testing::internal::CaptureStderr();
         WriteWithoutQuestion();
+        const std::string told = testing::internal::GetCapturedStderr();
+        const auto waited = std::chrono::steady_clock::now() - started;
         SetFileFailureHook({});
         other.reset();
 
-        EXPECT_GE(tries, 2) << "tried again after the lock was found held";
-        auto onDisk = std::make_unique<SavedSettings>();
-        ASSERT_EQ(Decode(readAll(run.path), *onDisk), DecodeStatus::Ok);
-        if (releasedSoon) {
-            EXPECT_EQ(onDisk->nSearchWords, 23) << "the change is in the settings file";
+        EXPECT_EQ(fills, c.fills) << "the settings file is written once, however long the wait";
+        if (c.lock == Lock::HeldAllAlong) {
+            EXPECT_GE(waited, std::chrono::milliseconds(SessionEndLockWaitMs)) << "the whole wait";
+        }
+        QStringList names = before;
+        if (c.kept == Kept::InNewFile) names << QStringLiteral("com.spanish.quorel.preferences") + QString::fromUtf8(c.newFile);
+        names.sort();
+        EXPECT_EQ(QDir(run.folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), names)
+            << "the file and what the run keeps, nothing else";
+        if (c.kept == Kept::InFile) {
+            EXPECT_NE(readAll(run.path), run.before);
+            EXPECT_TRUE(told.empty()) << told;
         } else {
             EXPECT_EQ(readAll(run.path), run.before) << "not renamed without the lock";
         }
+        if (c.kept == Kept::InNewFile) {
+            EXPECT_TRUE(told.empty()) << told;
+        }
+        if (c.kept == Kept::Lost) {
+            const QString newFile = *c.newFile ? run.path + QString::fromUtf8(c.newFile) : QString();
+            const QString expected = QStringLiteral("Your settings could not be saved as the program ended.\n"
+                                                    "The settings file could not be written:\n")
+                + run.path + QStringLiteral("\nReason: ") + FileOps::FolderBusy().reason + QStringLiteral(".\n")
+                + (newFile.isEmpty() ? QStringLiteral("No new file could be made beside it either.\n")
+                                     : QStringLiteral("The new file could not be written either:\n") + newFile
+                           + QStringLiteral("\n"))
+                + QStringLiteral("Reason: ") + c.why.reason
+                + QStringLiteral(".\nWhat was made in this run is lost: your settings and the custom list \"hecha\".\n");
+            EXPECT_EQ(QString::fromLocal8Bit(told), expected);
+            ResetToStartValues();
+            continue;
+        }
+
+        // The next start has the run's change, from the file or brought
+        // back from the ".new", and a save puts it all in the file.
+        StartOnHome(home);
+        ReadPreferences();
+        EXPECT_EQ(nSearchWords, 23);
+        EXPECT_EQ(CustomListNames[2], QStringLiteral("hecha"));
+        EXPECT_TRUE(CustomLists[2][9]);
+        if (c.joined) {
+            EXPECT_EQ(CustomListNames[4], QStringLiteral("unida"));
+        }
+        ProgramOK = true;
+        nFreeWords = 12; // a change of this run, so that it saves
+        ASSERT_TRUE(WritePreferences());
+        auto onDisk = std::make_unique<SavedSettings>();
+        ASSERT_EQ(Decode(readAll(run.path), *onDisk), DecodeStatus::Ok);
+        EXPECT_EQ(onDisk->nSearchWords, 23);
+        EXPECT_EQ(onDisk->CustomListNames[2], QStringLiteral("hecha"));
         EXPECT_EQ(QDir(run.folder).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("com.spanish.quorel.preferences")})
-            << "no .new and nothing else beside the file";
+            << "each .new gone once the file holds it";
         ResetToStartValues();
     }
 }
