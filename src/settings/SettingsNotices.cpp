@@ -416,8 +416,11 @@ QString NoHomeFolder(const QString& folder)
 
 QString NoFolder(const QString& folder, bool fileThere, const QString& makeFailure)
 {
-    return fileThere ? QStringLiteral("There is a file where the folder %1 should be").arg(folder)
-                     : QStringLiteral("The folder %1 could not be made (%2)").arg(folder, makeFailure.trimmed());
+    if (fileThere)
+        return QStringLiteral("There is a file where the folder %1 should be").arg(folder);
+    return makeFailure.trimmed().isEmpty()
+        ? QStringLiteral("The folder %1 could not be made").arg(folder)
+        : QStringLiteral("The folder %1 could not be made (%2)").arg(folder, makeFailure.trimmed());
 }
 
 QString LostAtEnd(const QString& path, const Failure& failure, const QString& newFile, const Failure& newFailure,

@@ -15,6 +15,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <iostream>
 #include <fcntl.h>
 #include <memory>
 #include <utility>
@@ -262,30 +264,177 @@ TEST(SettingsFolder, TheSessionsEndKeepsTheRunWhateverTheLock)
     }
 }
 
-// A settings folder that cannot be made carries the failed mkdir's error,
-// not one a later look at the path left behind: under a "library" folder
-// the learner may not write to, "Permission denied" (EACCES), which
-// chooses the advice at close. Root may write anywhere, so this needs an
-// ordinary user.
-TEST(SettingsFolder, AFolderThatCannotBeMadeCarriesMkdirsError)
+// A new file is offered at close, and kept at the session's end, only
+// where the folder takes one, whatever kept the settings file from being
+// written: a file that cannot be read or a link that leads nowhere (which
+// the program will not write over), or the folder itself. Where the folder
+// takes none (read-only), the close names no new file and says plainly
+// that the run is not kept, and O.K. closes with nothing more to tell; the
+// session's end names none and says so on the error output. Root may write
+// in a read-only folder: the folder's refusal is the disk's answer to the
+// file made in it (FileStep::MakeFile), and the permission bits themselves
+// are tried where the tests run as an ordinary user.
+TEST(SettingsFolder, ANewFileIsOfferedOnlyWhereTheFolderTakesOne)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "runs as root, who may make a folder anywhere: a folder of mode 0555 refuses only an "
-                        "ordinary user";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ResetToStartValues();
-    SetHomeFolder(home.path());
-    const QString library = home.path() + QStringLiteral("/library");
-    ASSERT_TRUE(QDir().mkdir(library));
-    ASSERT_EQ(::chmod(QFile::encodeName(library).constData(), 0555), 0);
+    enum class Cause { Unreadable,
+                       BrokenLink,
+                       Folder };
+    struct Case {
+        const char* what;
+        Cause cause;
+        bool takesFiles;     // the folder takes a new file
+        bool permissionBits; // made so by mode 0000 and 0555, not by the hooks
+    };
+    const Case cases[] = {
+        {"an unreadable file, a folder that takes no file", Cause::Unreadable, false, false},
+        {"a link that leads nowhere, a folder that takes no file", Cause::BrokenLink, false, false},
+        {"a readable file in a folder that takes no file", Cause::Folder, false, false},
+        {"an unreadable file, a folder that takes one", Cause::Unreadable, true, false},
+        {"a file of mode 0000 in a folder of mode 0555", Cause::Unreadable, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.permissionBits && ::geteuid() == 0) {
+            std::cout << "skipped as root, whom mode bits do not stop: " << c.what << '\n';
+            continue;
+        }
+        SavedFirstRun run;
+        ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
+        const QByteArray folder = QFile::encodeName(run.folder);
+        if (c.cause == Cause::BrokenLink) {
+            ASSERT_TRUE(QFile::remove(run.path));
+            ASSERT_TRUE(QFile::link(run.folder + QStringLiteral("/gone"), run.path));
+        }
+        if (c.permissionBits) {
+            ASSERT_EQ(::chmod(QFile::encodeName(run.path).constData(), 0), 0);
+            ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+        }
+        const QStringList before = QDir(run.folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        StartOnHome(run.home.path());
+        if (!c.permissionBits)
+            SetFileFailureHook([&c](FileStep step) {
+                if (step == FileStep::OpenForReading && c.cause == Cause::Unreadable) return Failure::OfError(EACCES);
+                if (step == FileStep::MakeFile && !c.takesFiles) return Failure::OfError(EACCES);
+                return Failure();
+            });
+        ReadPreferences();
+        QString message, explanation;
+        TakeReadNotice(message, explanation); // told at start
+        ProgramOK = true;
+        nSearchWords = 22;
+        CustomListNames[3] = QStringLiteral("hecha");
+        CustomLists[3][5] = true;
 
-    errno = 0;
-    EXPECT_FALSE(FileOps::MakeFolders(library + QStringLiteral("/preferences")));
-    EXPECT_EQ(errno, EACCES);
-    const Failure failure = FileOps::FolderFailure();
-    EXPECT_EQ(failure.error, EACCES) << failure.reason.toStdString();
+        QStringList asked;
+        bool answer = false; // Cancel: back to the program
+        SetMessageHook([&](const QString&, const QString& explanation, bool) {
+            asked << explanation;
+            return answer;
+        });
+        EXPECT_FALSE(WriteAtClose());
+        ASSERT_EQ(asked.size(), 1);
+        if (c.takesFiles) {
+            EXPECT_TRUE(asked[0].contains(QStringLiteral("Press 'O.K.' to keep it in a new file beside the old one")))
+                << asked[0].toStdString();
+        } else {
+            EXPECT_FALSE(asked[0].contains(QStringLiteral("new file"))) << asked[0].toStdString();
+            EXPECT_TRUE(asked[0].contains(QStringLiteral("what was made in this run is lost: your settings and the "
+                                                         "custom list \"hecha\".\r\rPress 'O.K.' to close the program "
+                                                         "without saving your settings and custom lists.")))
+                << asked[0].toStdString();
+            // O.K. closes: nothing more to tell, no new file tried.
+            asked.clear();
+            answer = true;
+            EXPECT_TRUE(WriteAtClose());
+            EXPECT_EQ(asked.size(), 1) << asked.join(QStringLiteral("\n----\n")).toStdString();
+            EXPECT_EQ(QDir(run.folder).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
 
-    ::chmod(QFile::encodeName(library).constData(), 0755);
-    ResetToStartValues();
+            // The session's end keeps none, and says so.
+            testing::internal::CaptureStderr();
+            WriteWithoutQuestion();
+            const QString told = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+            EXPECT_TRUE(told.contains(QStringLiteral("\nNo new file could be made beside it either.\nReason: "
+                                                     "Permission denied.\nWhat was made in this run is lost: your "
+                                                     "settings and the custom list \"hecha\".\n")))
+                << told.toStdString();
+            EXPECT_EQ(QDir(run.folder).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+        }
+        SetMessageHook({});
+        SetFileFailureHook({});
+        if (c.permissionBits) {
+            ::chmod(folder.constData(), 0755);
+            ::chmod(QFile::encodeName(run.path).constData(), 0644);
+        }
+        ResetToStartValues();
+    }
+}
+
+// A settings folder that cannot be made carries the failed mkdir's error,
+// not one a later look at the path left behind, and the learner is told
+// the system's reason, as for every other failure: under a "library"
+// folder the learner may not write to, "Permission denied" (EACCES), which
+// also chooses the advice at close. Root may write anywhere: there the
+// refusal is the hook's (FileStep::MakeFolder), and the mode bits are
+// tried where the tests run as an ordinary user.
+TEST(SettingsFolder, AFolderThatCannotBeMadeIsToldWithTheSystemsReason)
+{
+    struct Case {
+        const char* what;
+        int error;           // mkdir's
+        bool permissionBits; // a "library" of mode 0555, else the hook
+        const char* advice;  // what the close suggests
+    };
+    const Case cases[] = {
+        {"a library folder of mode 0555", EACCES, true, "to make the settings folder and file writable for you"},
+        {"mkdir refused", EACCES, false, "to make the settings folder and file writable for you"},
+        {"a read-only disk", EROFS, false, "to make the disk that holds the settings file writable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.permissionBits && ::geteuid() == 0) {
+            std::cout << "skipped as root, who may make a folder anywhere: " << c.what << '\n';
+            continue;
+        }
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        StartOnHome(home.path());
+        const QString library = home.path() + QStringLiteral("/library");
+        const QString folder = library + QStringLiteral("/preferences");
+        ASSERT_TRUE(QDir().mkdir(library));
+        if (c.permissionBits) {
+            ASSERT_EQ(::chmod(QFile::encodeName(library).constData(), 0555), 0);
+        } else {
+            SetFileFailureHook([&c](FileStep step) {
+                return step == FileStep::MakeFolder ? Failure::OfError(c.error) : Failure();
+            });
+        }
+
+        errno = 0;
+        EXPECT_FALSE(FileOps::MakeFolders(folder));
+        EXPECT_EQ(errno, c.error);
+        const Failure failure = FileOps::FolderFailure();
+        EXPECT_EQ(failure.error, c.error) << failure.reason.toStdString();
+        const QString reason = QStringLiteral("The folder %1 could not be made (%2)")
+                                   .arg(folder, QString::fromLocal8Bit(std::strerror(c.error)));
+        EXPECT_EQ(failure.reason, reason);
+
+        // At close, with the reason and the advice it chooses.
+        ReadPreferences();
+        ProgramOK = true;
+        QStringList asked;
+        SetMessageHook([&asked](const QString&, const QString& explanation, bool) {
+            asked << explanation;
+            return false;
+        });
+        EXPECT_FALSE(WriteAtClose());
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("Reason: ") + reason + QStringLiteral(".\r")))
+            << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].endsWith(QStringLiteral("for example %1 or to note your lists.")
+                                          .arg(QString::fromUtf8(c.advice))))
+            << asked[0].toStdString();
+
+        ::chmod(QFile::encodeName(library).constData(), 0755);
+        ResetToStartValues();
+    }
 }

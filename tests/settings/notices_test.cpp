@@ -61,3 +61,47 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
             << keep.toStdString();
     }
 }
+
+// The messages name what the learner sees: a grid size as the setup page
+// shows it (" 19 x 19 "), not its index; and the close that saves nothing
+// speaks of custom lists only where the run made some.
+TEST(SaveNotices, MessagesNameWhatTheLearnerSees)
+{
+    struct GridCase {
+        int kept, notKept;
+        const char* line;
+    };
+    const GridCase grids[] = {
+        {5, 4, "Kept: grid size 19 x 19. Not kept: grid size 17 x 17, which the settings file held."},
+        {1, 3, "Kept: grid size 11 x 11. Not kept: grid size 15 x 15, which the settings file held."},
+    };
+    for (const GridCase& g : grids) {
+        SCOPED_TRACE(g.line);
+        const Conflict conflict{Setting::GridSize, QString::number(g.kept), QString::number(g.notKept)};
+        const QString text = Notices::NewFilesJoined({QStringLiteral("/f.new")}, {}, true, {conflict}).explanation;
+        EXPECT_TRUE(text.endsWith(QChar(13) + QString::fromUtf8(g.line))) << text.toStdString();
+    }
+
+    struct CloseCase {
+        const char* what;
+        QStringList lists;
+        const char* lost;  // what the run loses
+        const char* close; // what O.K. does
+    };
+    const CloseCase closes[] = {
+        {"no list made", {}, "your settings", "Press 'O.K.' to close the program without saving your settings."},
+        {"a list made", {QStringLiteral("mía")}, "your settings and the custom list \"mía\"",
+         "Press 'O.K.' to close the program without saving your settings and custom lists."},
+    };
+    const QString path = QStringLiteral("/home/learner/library/preferences/com.spanish.quorel.preferences");
+    const Failure failure(QStringLiteral("No space left on device"), ENOSPC);
+    for (const CloseCase& c : closes) {
+        SCOPED_TRACE(c.what);
+        const QString lostAndClose = QStringLiteral("what was made in this run is lost: %1.\r\r%2\r\r")
+                                         .arg(QString::fromUtf8(c.lost), QString::fromUtf8(c.close));
+        const QString closing = Notices::SaveFailed(path, failure, true, c.lists).explanation;
+        EXPECT_TRUE(closing.contains(lostAndClose)) << closing.toStdString();
+        const QString neither = Notices::NewFileFailed(path + QStringLiteral(".new"), failure, c.lists).explanation;
+        EXPECT_TRUE(neither.contains(lostAndClose)) << neither.toStdString();
+    }
+}
