@@ -116,7 +116,7 @@ enum class WhileBusy { Fail,
 // ".new" it replaces): written whole (unnamed where the system can), every
 // write checked and synced to the disk before it takes its name under the
 // folder's lock, as Write names its file (busy: FolderBusy(), nothing
-// named), and its folder synced after, so a write that fails leaves
+// named, unless `whileBusy` names it all the same), and its folder synced after, so a write that fails leaves
 // nothing at that name. mode: its permissions (-1: what the learner's
 // umask gives a new file); its owner as OwnerFor gives. A ".new" is
 // replaced only while it is what `replaced` says (checked under the lock,
