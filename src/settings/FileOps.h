@@ -116,13 +116,13 @@ enum class WhileBusy { Fail,
 // ".new" it replaces): written whole (unnamed where the system can), every
 // write checked and synced to the disk before it takes its name under the
 // folder's lock, as Write names its file (busy: FolderBusy(), nothing
-// named, unless `whileBusy` names it all the same), and its folder synced after, so a write that fails leaves
-// nothing at that name. mode: its permissions (-1: what the learner's
-// umask gives a new file); its owner as OwnerFor gives. A ".new" is
-// replaced only while it is what `replaced` says (checked under the lock,
-// as Write checks the settings file): where another copy replaced or
-// removed it meanwhile, nothing is named, `changed` is set, and the reason
-// is ChangedMeanwhile().
+// named, unless `whileBusy` names it all the same), and its folder synced
+// after, so a write that fails leaves nothing at that name. mode: its
+// permissions (-1: what the learner's umask gives a new file); its owner
+// as OwnerFor gives. A ".new" is replaced only while it is what
+// `replaced` says (checked under the lock, as Write checks the settings
+// file): where another copy replaced or removed it meanwhile, nothing is
+// named, `changed` is set, and the reason is ChangedMeanwhile().
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1, OverNewFile over = OverNewFile::Never,
                  const Expected& replaced = {}, bool* changed = nullptr, WhileBusy whileBusy = WhileBusy::Fail);
 
