@@ -89,13 +89,17 @@ QString closeUnsavedLine(const QStringList& lists)
         : QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.");
 }
 
-// Going back to the program, with what might mend the failure.
-QString backLine(const Failure& failure)
+// Going back to the program, with what might mend the failure, and, where
+// the run made custom lists, noting them.
+QString backLine(const Failure& failure, const QStringList& lists)
 {
-    return mendFor(failure).isEmpty()
+    const QString mend = mendFor(failure);
+    if (lists.isEmpty())
+        return mend.isEmpty() ? QStringLiteral("Press 'Cancel' to go back to the program.")
+                              : QStringLiteral("Press 'Cancel' to go back to the program, for example %1.").arg(mend);
+    return mend.isEmpty()
         ? QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")
-        : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your lists.")
-              .arg(mendFor(failure));
+        : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your lists.").arg(mend);
 }
 
 // Nothing of the file could be taken for settings of this program, nor any
@@ -343,7 +347,7 @@ Notice SaveFailed(const QString& path, const Failure& failure, bool closing, con
         + reasonLine(failure.reason) + CR + CR;
     if (closing)
         return {QStringLiteral("Error - Your settings could not be saved"),
-                what + lostLine(lists) + CR + CR + closeUnsavedLine(lists) + CR + CR + backLine(failure)};
+                what + lostLine(lists) + CR + CR + closeUnsavedLine(lists) + CR + CR + backLine(failure, lists)};
     return {QStringLiteral("Error - Your settings could not be saved"),
             what
                 + QStringLiteral("Your custom lists and settings stay as they are while the program runs. The "
@@ -357,7 +361,7 @@ Notice NewFileFailed(const QString& newFile, const Failure& failure, const QStri
             QStringLiteral("The new file could not be written either:") + CR + newFile + CR
                 + reasonLine(failure.reason) + CR + CR
                 + QStringLiteral("The settings file was left as it was, and nothing was kept in a new file.") + CR
-                + lostLine(lists) + CR + CR + closeUnsavedLine(lists) + CR + CR + backLine(failure)};
+                + lostLine(lists) + CR + CR + closeUnsavedLine(lists) + CR + CR + backLine(failure, lists)};
 }
 
 Notice KeepInNewFile(const QString& path, const Failure& failure, const QStringList& lists, const QString& newFile,
@@ -370,7 +374,8 @@ Notice KeepInNewFile(const QString& path, const Failure& failure, const QStringL
     case Refusal::BrokenLink: mend = QStringLiteral("to put back the file that the link leads to"); break;
     case Refusal::Unreadable: mend = QStringLiteral("to make the settings file readable again"); break;
     case Refusal::None:
-        mend = mendFor(failure).isEmpty() ? QStringLiteral("to note your custom lists") : mendFor(failure);
+        mend = mendFor(failure).isEmpty() && !lists.isEmpty() ? QStringLiteral("to note your custom lists")
+                                                               : mendFor(failure);
         break;
     }
     return {QStringLiteral("Error - Your settings could not be saved"),
@@ -378,7 +383,8 @@ Notice KeepInNewFile(const QString& path, const Failure& failure, const QStringL
                 + CR + CR + lostLine(lists) + CR + CR + QStringLiteral("Press 'O.K.' to keep it in a new file beside the old one, and close "
                                                                        "the program:")
                 + CR + newFile + CR + CR
-                + QStringLiteral("Press 'Cancel' to go back to the program, for example %1.").arg(mend)};
+                + (mend.isEmpty() ? QStringLiteral("Press 'Cancel' to go back to the program.")
+                                  : QStringLiteral("Press 'Cancel' to go back to the program, for example %1.").arg(mend))};
 }
 
 QString NotWrittenOver(const QString& readFailure)

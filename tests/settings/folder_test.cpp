@@ -113,7 +113,7 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
         ASSERT_EQ(asked.size(), 1);
         EXPECT_FALSE(asked[0].contains(QStringLiteral("new file"))) << asked[0].toStdString();
         EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Press 'Cancel' to go back to the program, for example to close "
-                                                     "it again in a moment or to note your lists.")))
+                                                     "it again in a moment.")))
             << asked[0].toStdString();
     }
     ASSERT_TRUE(WritePreferences());
@@ -430,7 +430,7 @@ TEST(SettingsFolder, AFolderThatCannotBeMadeIsToldWithTheSystemsReason)
         ASSERT_EQ(asked.size(), 1);
         EXPECT_TRUE(asked[0].contains(QStringLiteral("Reason: ") + reason + QStringLiteral(".\r")))
             << asked[0].toStdString();
-        EXPECT_TRUE(asked[0].endsWith(QStringLiteral("for example %1 or to note your lists.")
+        EXPECT_TRUE(asked[0].endsWith(QStringLiteral("for example %1.")
                                           .arg(QString::fromUtf8(c.advice))))
             << asked[0].toStdString();
 

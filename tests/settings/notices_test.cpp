@@ -2,7 +2,8 @@
 // failed follows the system's error number, whatever words the reason has:
 // room on the disk for a full disk, a limit on the size of files lifted,
 // the right to write for a refused permission, and nothing it cannot mend
-// otherwise (nor for a refusal of the program's own, which has no number).
+// otherwise (nor for a refusal of the program's own, which has no number),
+// and noting the custom lists only where the run made some.
 #include "settings/SettingsNotices.h"
 
 #include <gtest/gtest.h>
@@ -40,25 +41,40 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
         {"No space left on device", 0, ""},
     };
     const QString path = QStringLiteral("/home/learner/library/preferences/com.spanish.quorel.preferences");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.reason) + " / " + std::to_string(c.error));
-        const Failure failure(QString::fromUtf8(c.reason), c.error);
-        const QString suggests = QString::fromUtf8(c.suggests);
-        const QString back = suggests.isEmpty()
-            ? QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")
-            : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your lists.")
-                  .arg(suggests);
-        // No new file can be made: close without saving, or go back.
-        const QString closing = Notices::SaveFailed(path, failure, true).explanation;
-        EXPECT_TRUE(closing.endsWith(back)) << closing.toStdString();
-        // The new file could not be made either.
-        const QString neither = Notices::NewFileFailed(path + QStringLiteral(".new"), failure, {}).explanation;
-        EXPECT_TRUE(neither.endsWith(back)) << neither.toStdString();
-        // A new file can be made beside it.
-        const QString keep = Notices::KeepInNewFile(path, failure, {}, path + QStringLiteral(".new"), Refusal::None).explanation;
-        EXPECT_TRUE(keep.endsWith(QStringLiteral("Press 'Cancel' to go back to the program, for example %1.")
-                                      .arg(suggests.isEmpty() ? QStringLiteral("to note your custom lists") : suggests)))
-            << keep.toStdString();
+    // Noting the lists is suggested only where the run made some.
+    for (const QStringList& lists : {QStringList{QStringLiteral("mía")}, QStringList{}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.reason) + " / " + std::to_string(c.error) + " / "
+                         + std::to_string(lists.size()) + " lists");
+            const Failure failure(QString::fromUtf8(c.reason), c.error);
+            const QString suggests = QString::fromUtf8(c.suggests);
+            const QString back = lists.isEmpty()
+                ? (suggests.isEmpty() ? QStringLiteral("Press 'Cancel' to go back to the program.")
+                                      : QStringLiteral("Press 'Cancel' to go back to the program, for example %1.")
+                                            .arg(suggests))
+                : (suggests.isEmpty()
+                       ? QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")
+                       : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your "
+                                        "lists.")
+                             .arg(suggests));
+            // No new file can be made: close without saving, or go back.
+            const QString closing = Notices::SaveFailed(path, failure, true, lists).explanation;
+            EXPECT_TRUE(closing.endsWith(back)) << closing.toStdString();
+            // The new file could not be made either.
+            const QString neither = Notices::NewFileFailed(path + QStringLiteral(".new"), failure, lists).explanation;
+            EXPECT_TRUE(neither.endsWith(back)) << neither.toStdString();
+            // A new file can be made beside it.
+            const QString keep
+                = Notices::KeepInNewFile(path, failure, lists, path + QStringLiteral(".new"), Refusal::None).explanation;
+            const QString keepMend = !suggests.isEmpty() ? suggests
+                : lists.isEmpty()                         ? QString()
+                                                          : QStringLiteral("to note your custom lists");
+            EXPECT_TRUE(keep.endsWith(keepMend.isEmpty()
+                                          ? QStringLiteral("Press 'Cancel' to go back to the program.")
+                                          : QStringLiteral("Press 'Cancel' to go back to the program, for example %1.")
+                                                .arg(keepMend)))
+                << keep.toStdString();
+        }
     }
 }
 
