@@ -523,7 +523,7 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
             failed = InjectedFailure(FileStep::Commit);
         return failed.isEmpty() ? file.Seal(mode, owner) : failed;
     };
-    return fillAndName(file, folder, target, true, fill, [&]() -> Failure {
+    const auto replace = [&]() -> Failure {
         if (Failure hooked = InjectedFailure(FileStep::Replace); !hooked.isEmpty())
             return hooked;
         if (expected.check && !stillAsExpected(target, expected)) {
@@ -531,7 +531,8 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
             return ChangedMeanwhile();
         }
         return file.Replace();
-    }, LockUse{lockUntil, false});
+    };
+    return fillAndName(file, folder, target, true, fill, replace, LockUse{lockUntil, false});
 }
 
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over, const Expected& replaced,
@@ -551,7 +552,7 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
         return failed;
     };
     const bool replacing = over == OverNewFile::Replace;
-    return fillAndName(file, folder, QFile::decodeName(name), replacing, fill, [&]() -> Failure {
+    const auto giveName = [&]() -> Failure {
         if (Failure failed = InjectedFailure(FileStep::Name); !failed.isEmpty())
             return failed;
         // Never over a file that is there, but the ".new" it replaces,
@@ -561,7 +562,10 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
             return ChangedMeanwhile();
         }
         return replacing ? file.Replace() : file.LinkAs(name);
-    }, LockUse{Deadline{}, !replacing && whileBusy == WhileBusy::NameAnyway});
+    };
+    // A link replaces no file: it may be given while another holds the lock.
+    const LockUse use{Deadline{}, !replacing && whileBusy == WhileBusy::NameAnyway};
+    return fillAndName(file, folder, QFile::decodeName(name), replacing, fill, giveName, use);
 }
 
 Failure FolderTakesNewFiles(const QString& folder)

@@ -375,7 +375,7 @@ Notice KeepInNewFile(const QString& path, const Failure& failure, const QStringL
     case Refusal::Unreadable: mend = QStringLiteral("to make the settings file readable again"); break;
     case Refusal::None:
         mend = mendFor(failure).isEmpty() && !lists.isEmpty() ? QStringLiteral("to note your custom lists")
-                                                               : mendFor(failure);
+                                                              : mendFor(failure);
         break;
     }
     return {QStringLiteral("Error - Your settings could not be saved"),

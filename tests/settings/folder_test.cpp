@@ -135,8 +135,8 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
 // can be written either, the error output says what is lost, and why.
 TEST(SettingsFolder, TheSessionsEndKeepsTheRunWhateverTheLock)
 {
-    enum class Lock { ReleasedSoon,   // after this run found it held twice
-                      HeldAllAlong,   // past the whole wait, SessionEndLockWaitMs
+    enum class Lock { ReleasedSoon,    // after this run found it held twice
+                      HeldAllAlong,    // past the whole wait, SessionEndLockWaitMs
                       HeldShortWait }; // as long, the wait ended by the test
     enum class Kept { InFile,
                       InNewFile,
@@ -144,12 +144,12 @@ TEST(SettingsFolder, TheSessionsEndKeepsTheRunWhateverTheLock)
     struct Case {
         const char* what;
         Lock lock;
-        bool joined;          // this start joined a ".new" (its list "unida")
-        FileStep failing;     // a step that fails (the disk, the folder), else LockHeld
-        Failure why;          // its failure
-        int fills;            // the settings file filled
+        bool joined;      // this start joined a ".new" (its list "unida")
+        FileStep failing; // a step that fails (the disk, the folder), else LockHeld
+        Failure why;      // its failure
+        int fills;        // the settings file filled
         Kept kept;
-        const char* newFile;  // the ".new" named, or tried where the run is lost ("" none)
+        const char* newFile; // the ".new" named, or tried where the run is lost ("" none)
     };
     const Failure none;
     const Case cases[] = {

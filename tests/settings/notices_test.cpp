@@ -67,8 +67,8 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
             const QString keep
                 = Notices::KeepInNewFile(path, failure, lists, path + QStringLiteral(".new"), Refusal::None).explanation;
             const QString keepMend = !suggests.isEmpty() ? suggests
-                : lists.isEmpty()                         ? QString()
-                                                          : QStringLiteral("to note your custom lists");
+                : lists.isEmpty()                        ? QString()
+                                                         : QStringLiteral("to note your custom lists");
             EXPECT_TRUE(keep.endsWith(keepMend.isEmpty()
                                           ? QStringLiteral("Press 'Cancel' to go back to the program.")
                                           : QStringLiteral("Press 'Cancel' to go back to the program, for example %1.")
@@ -106,8 +106,7 @@ TEST(SaveNotices, MessagesNameWhatTheLearnerSees)
     };
     const CloseCase closes[] = {
         {"no list made", {}, "your settings", "Press 'O.K.' to close the program without saving your settings."},
-        {"a list made", {QStringLiteral("mía")}, "your settings and the custom list \"mía\"",
-         "Press 'O.K.' to close the program without saving your settings and custom lists."},
+        {"a list made", {QStringLiteral("mía")}, "your settings and the custom list \"mía\"", "Press 'O.K.' to close the program without saving your settings and custom lists."},
     };
     const QString path = QStringLiteral("/home/learner/library/preferences/com.spanish.quorel.preferences");
     const Failure failure(QStringLiteral("No space left on device"), ENOSPC);
