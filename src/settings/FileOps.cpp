@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -164,6 +165,10 @@ bool MakeFolders(const QString& folder)
     if (above == path || !MakeFolders(above))
         return false;
     const Owner owner = OwnerFor(path);
+    if (const Failure hooked = InjectedFailure(FileStep::MakeFolder); !hooked.isEmpty()) {
+        errno = hooked.error;
+        return false;
+    }
     if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
         // Made meanwhile by another: there all the same. Else mkdir's
         // reason stays in errno for the caller, not what the look
@@ -197,7 +202,7 @@ Failure FolderFailure()
             return Failure(Notices::NoFolder(folder, true), ENOTDIR);
     }
     // mkdir's reason: a folder above that the learner may not write to.
-    return Failure(Notices::NoFolder(settingsFolder, false), error);
+    return Failure(Notices::NoFolder(settingsFolder, false, Failure::OfError(error).reason), error);
 }
 
 namespace {
@@ -252,6 +257,8 @@ public:
     // to name it from, a file system without unnamed files).
     bool OpenUnnamed()
     {
+        if (!InjectedFailure(FileStep::MakeFile).isEmpty())
+            return false; // OpenNamed tells why
         if (::access("/proc/self/fd", X_OK) == 0)
             fd_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         return fd_ >= 0;
@@ -261,6 +268,8 @@ public:
     // Made under a temporary name: "" or why not.
     Failure OpenNamed()
     {
+        if (Failure failed = InjectedFailure(FileStep::MakeFile); !failed.isEmpty())
+            return failed;
         temp_ = name_ + SavingSuffix;
         fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
         if (fd_ >= 0)
@@ -350,26 +359,38 @@ private:
 // replaces it, so that no other copy replaces it in between. Another copy
 // holds it while it checks and names its file (and, where the system has
 // no unnamed files, while it makes, writes and syncs that file too). It is
-// asked for a few times over a few milliseconds, never longer: the window
-// waits on it. Where another holds it still (a copy that hangs, one still
-// writing on a slow disk, another program), it is busy and no name is
-// given; where the file system has no such locks, no copy can hold it, and
-// the check alone stands.
+// asked for a few times over a few milliseconds, and no longer unless the
+// caller gives a later deadline (the window waits on it). Where another
+// holds it still (a copy that hangs, one still writing on a slow disk,
+// another program), it is busy and no name is given; where the file system
+// has no such locks, no copy can hold it, and the check alone stands.
 class SaveLock {
 public:
-    explicit SaveLock(const QByteArray& folder)
+    explicit SaveLock(const QByteArray& folder, Deadline until = {})
     {
         fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0)
             return;
-        for (int tries = 0; tries < LockTries; ++tries) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+        for (int tries = 1;; ++tries) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                busy_ = false;
                 return;
-            if (errno != EWOULDBLOCK)
+            }
+            busy_ = errno == EWOULDBLOCK;
+            if (!busy_)
                 break;
-            if (tries + 1 < LockTries) ::usleep(LockPauseUs);
+            failure_ = InjectedFailure(FileStep::LockHeld);
+            if (!failure_.isEmpty())
+                break;
+            const auto left = until - std::chrono::steady_clock::now();
+            if (tries >= LockTries && left <= left.zero())
+                break;
+            const auto pause = tries < LockTries
+                ? std::chrono::microseconds(LockPauseUs)
+                : std::min(std::chrono::microseconds(WaitPauseUs),
+                           std::chrono::ceil<std::chrono::microseconds>(left));
+            ::usleep(useconds_t(pause.count()));
         }
-        busy_ = errno == EWOULDBLOCK;
         ::close(fd_);
         fd_ = -1;
     }
@@ -381,14 +402,21 @@ public:
     SaveLock& operator=(const SaveLock&) = delete;
 
     bool Held() const { return fd_ >= 0; }
-    // Another holds it: nothing may be named.
+    // Another holds it: nothing may be named under it.
     bool Busy() const { return busy_; }
+    // Why it was not had: FolderBusy(), or what a test gave for the wait.
+    Failure Why() const { return failure_.isEmpty() ? FolderBusy() : failure_; }
+    // The wait for it failed (a test's failure for it).
+    bool Failed() const { return !failure_.isEmpty(); }
 
 private:
     static constexpr int LockTries = 5;
     static constexpr int LockPauseUs = 2000;
+    // Between tries up to a later deadline.
+    static constexpr int WaitPauseUs = 10000;
     int fd_ = -1;
     bool busy_ = false;
+    Failure failure_;
 };
 
 // Removes what a save stopped between naming its file and putting it in
@@ -416,22 +444,32 @@ bool stillAsExpected(const QString& path, const Expected& expected)
     return file.readAll() == expected.bytes && file.error() == QFileDevice::NoError;
 }
 
+// How fillAndName asks for the folder's lock: until when, and whether the
+// file is named all the same where another still holds it then (only for a
+// name that replaces no file).
+struct LockUse {
+    Deadline until{};
+    bool nameWhileBusy = false;
+};
+
 // Fills `file` and names it under the folder's lock: unnamed and filled
-// before the lock where the system can, else made under a temporary name
-// and filled once the lock is held, so that a save stopped while it waits
-// leaves nothing in the folder. `name` then gives it its name, still under
-// the lock, and the folder is synced. `clearLeft`: whether what stopped
-// saves of `target` left goes first.
+// before the lock where the system can (once, however long the lock is
+// waited for), else made under a temporary name and filled once the lock
+// is held, so that a save stopped while it waits leaves nothing in the
+// folder. `name` then gives it its name, still under the lock, and the
+// folder is synced. `clearLeft`: whether what stopped saves of `target`
+// left goes first (only under the lock).
 template <typename Fill, typename Name>
-Failure fillAndName(Unfinished& file, const QByteArray& folder, const QString& target, bool clearLeft, Fill fill, Name name)
+Failure fillAndName(Unfinished& file, const QByteArray& folder, const QString& target, bool clearLeft, Fill fill,
+                    Name name, const LockUse& use = {})
 {
     if (file.OpenUnnamed())
         if (Failure failed = fill(); !failed.isEmpty())
             return failed;
     {
-        const SaveLock lock(folder);
-        if (lock.Busy())
-            return FolderBusy();
+        const SaveLock lock(folder, use.until);
+        if (lock.Busy() && (!use.nameWhileBusy || lock.Failed()))
+            return lock.Why();
         if (lock.Held() && clearLeft)
             removeLeftFromStoppedSaves(target);
         if (!file.IsOpen()) {
@@ -460,7 +498,7 @@ QString ChangedMeanwhile()
     return QStringLiteral("The file was changed by another program while it was being saved");
 }
 
-Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected, bool* changed)
+Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected, bool* changed, Deadline lockUntil)
 {
     if (changed) *changed = false;
     if (Failure failed = FolderFailure(); !failed.isEmpty())
@@ -485,7 +523,7 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
             failed = InjectedFailure(FileStep::Commit);
         return failed.isEmpty() ? file.Seal(mode, owner) : failed;
     };
-    return fillAndName(file, folder, target, true, fill, [&]() -> Failure {
+    const auto replace = [&]() -> Failure {
         if (Failure hooked = InjectedFailure(FileStep::Replace); !hooked.isEmpty())
             return hooked;
         if (expected.check && !stillAsExpected(target, expected)) {
@@ -493,11 +531,12 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
             return ChangedMeanwhile();
         }
         return file.Replace();
-    });
+    };
+    return fillAndName(file, folder, target, true, fill, replace, LockUse{lockUntil, false});
 }
 
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over, const Expected& replaced,
-                 bool* changed)
+                 bool* changed, WhileBusy whileBusy)
 {
     if (changed) *changed = false;
     if (Failure failed = FolderFailure(); !failed.isEmpty())
@@ -513,7 +552,7 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
         return failed;
     };
     const bool replacing = over == OverNewFile::Replace;
-    return fillAndName(file, folder, QFile::decodeName(name), replacing, fill, [&]() -> Failure {
+    const auto giveName = [&]() -> Failure {
         if (Failure failed = InjectedFailure(FileStep::Name); !failed.isEmpty())
             return failed;
         // Never over a file that is there, but the ".new" it replaces,
@@ -523,7 +562,20 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
             return ChangedMeanwhile();
         }
         return replacing ? file.Replace() : file.LinkAs(name);
-    });
+    };
+    // A link replaces no file: it may be given while another holds the lock.
+    const LockUse use{Deadline{}, !replacing && whileBusy == WhileBusy::NameAnyway};
+    return fillAndName(file, folder, QFile::decodeName(name), replacing, fill, giveName, use);
+}
+
+Failure FolderTakesNewFiles(const QString& folder)
+{
+    if (Failure failed = InjectedFailure(FileStep::MakeFile); !failed.isEmpty())
+        return failed;
+    const QFileInfo there(folder);
+    if (!there.isDir())
+        return Failure::OfError(there.exists() ? ENOTDIR : ENOENT);
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0 ? Failure() : lastError();
 }
 
 Failure RoomFor(const QString& folder, qint64 bytes)

@@ -21,10 +21,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 namespace Preferences::FileOps {
 
 // The reason a test gives for a step to fail; "" lets it run.
 Failure InjectedFailure(FileStep step);
+
+// Until when the folder's lock is waited for. The default (long past)
+// asks for it a few times over a few milliseconds only.
+using Deadline = std::chrono::steady_clock::time_point;
 
 // The file's bytes, or why it could not be read.
 Failure Read(const QString& path, QByteArray& bytes);
@@ -65,10 +71,11 @@ struct Expected {
 // unnamed in the folder, every write checked, and synced to the disk; then
 // under the lock that every copy of the program takes on the folder before
 // it names a file there (held for the naming, and where the system has no
-// unnamed files for the writing too; asked for over a few milliseconds only:
-// where another still holds it, nothing is named, and FolderBusy() is the
-// failure, the file as it was; where the file system has no such locks,
-// none is held), it is checked against `expected`, given a
+// unnamed files for the writing too; asked for over a few milliseconds, or
+// until `lockUntil` where that is later, the file written once however
+// long the wait: where another still holds it then, nothing is named, and
+// FolderBusy() is the failure, the file as it was; where the file system
+// has no such locks, none is held), it is checked against `expected`, given a
 // temporary name beside the old file ("<name>.saving.XXXXXX") and renamed
 // over it at once; the folder is synced after the rename. Where the system
 // has no unnamed files, it is made under the temporary name only once the
@@ -86,7 +93,8 @@ struct Expected {
 // permissions and the owner of the one it replaces (see OwnerFor), or has
 // the umask's where there was none. The folder of the settings file is
 // made first when missing.
-Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected = {}, bool* changed = nullptr);
+Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected = {}, bool* changed = nullptr,
+              Deadline lockUntil = {});
 // The reason Write gives where the file changed meanwhile.
 QString ChangedMeanwhile();
 // The failure Write and WriteNew give where another holds the lock on the
@@ -98,19 +106,31 @@ Failure FolderBusy();
 // ".new" a close of this run replaces (a file this program made).
 enum class OverNewFile { Never,
                          Replace };
+// What WriteNew does where another still holds the folder's lock: fails
+// with FolderBusy(), nothing named; or, for a name that replaces no file
+// (OverNewFile::Never), names the file all the same. Such a name is given
+// by a link, which never replaces a file that is there: no other copy's
+// file can be lost by it, so it needs no lock to keep names from crossing
+// (what stopped saves left is cleared only under the lock, by a later save).
+enum class WhileBusy { Fail,
+                       NameAnyway };
 // Writes a file that is not there yet, never over one that is (but the
 // ".new" it replaces): written whole (unnamed where the system can), every
 // write checked and synced to the disk before it takes its name under the
 // folder's lock, as Write names its file (busy: FolderBusy(), nothing
-// named), and its folder synced after, so a write that fails leaves
-// nothing at that name. mode: its permissions (-1: what the learner's
-// umask gives a new file); its owner as OwnerFor gives. A ".new" is
-// replaced only while it is what `replaced` says (checked under the lock,
-// as Write checks the settings file): where another copy replaced or
-// removed it meanwhile, nothing is named, `changed` is set, and the reason
-// is ChangedMeanwhile().
+// named, unless `whileBusy` names it all the same), and its folder synced
+// after, so a write that fails leaves nothing at that name. mode: its
+// permissions (-1: what the learner's umask gives a new file); its owner
+// as OwnerFor gives. A ".new" is replaced only while it is what
+// `replaced` says (checked under the lock, as Write checks the settings
+// file): where another copy replaced or removed it meanwhile, nothing is
+// named, `changed` is set, and the reason is ChangedMeanwhile().
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1, OverNewFile over = OverNewFile::Never,
-                 const Expected& replaced = {}, bool* changed = nullptr);
+                 const Expected& replaced = {}, bool* changed = nullptr, WhileBusy whileBusy = WhileBusy::Fail);
+
+// Whether a new file can be made in the folder: it is there, and this run
+// may make files in it (write and search it). "" or why not.
+Failure FolderTakesNewFiles(const QString& folder);
 
 // Removes the file under the folder's lock, only while it holds `bytes`
 // (what this run read or wrote there): one that another copy replaced

@@ -163,4 +163,10 @@ void Init(const QRect& availableArea)
     nSearchWords = 15;
 }
 
+QString GridSizeCaption(int gridSizeIdx)
+{
+    const int side = 9 + 2 * gridSizeIdx;
+    return QStringLiteral("%1 x %1").arg(side);
+}
+
 } // namespace Preferences

@@ -60,6 +60,9 @@ extern int nFreeWords;   // 10..20
 extern int nSearchWords; // 10..25
 extern int PrintIdx;     // 0..8
 extern bool AutoCheck;
+// A grid size as the setup page shows it: "11 x 11" for GridSizeIdx 1,
+// "13 x 13", "15 x 15", "17 x 17", "19 x 19" for 5.
+QString GridSizeCaption(int gridSizeIdx);
 
 // Display and window (saved).
 extern int MainFont; // text size in pixels the pages draw at, 14 at process start
@@ -189,8 +192,9 @@ QStringList ListsOfThisRun();
 // read, else "<file>.new", or "-2", "-3"... beside ones that could not be
 // joined or that another copy replaced since.
 QString NewFilePath();
-// Whether a new file can be made beside the settings file (its folder is
-// there and writable), as where the file itself cannot be written.
+// Whether a new file can be made beside the settings file: its folder is
+// there and this run may make files in it, whether or not the file itself
+// can be written (a new file is offered only where it can be).
 bool NewFileCanBeWritten();
 // Whether the new file would fit: under the limit this program runs with on
 // the size of the files it writes (ulimit -f), and in the room left on the
@@ -217,13 +221,19 @@ bool NewFileHoldsTheRun();
 QString KeepInNewFile(Failure* failure = nullptr);
 // When the program must end with no question answered (a termination
 // signal, the desktop session's end): writes as closing does, and where
-// the write fails (refused so that nothing in the file is lost, or failed
-// by the disk where a new file can still be written), keeps this run's
-// settings in a new file instead (none where the ".new" this start joined
-// holds them, or where a new file would not fit). Another copy's save
-// holds the folder's lock only for a moment: with no window left to keep
-// responsive, the write waits for it up to SessionEndLockWaitMs before it
-// counts as failed. Nothing while ProgramOK is False.
+// the write fails (refused so that nothing in the file is lost, failed by
+// the disk, or kept from its name by the folder's lock that another still
+// holds), keeps this run's settings in a new file instead, for the next
+// start to bring back (none where the ".new" this start joined holds
+// them). Another copy's save holds the folder's lock only for a moment:
+// with no window left to keep responsive, the write waits for it, up to
+// SessionEndLockWaitMs after the call against the system's steady clock
+// (the file written once, before the wait), before it counts as failed;
+// where another holds it still, the new file takes a free name without
+// it (a name that replaces no file needs no lock). Where no new file can
+// be written either (it would not fit, the folder takes none, or its
+// write fails), what is lost is said on the error output (stderr), with
+// each reason. Nothing while ProgramOK is False.
 constexpr int SessionEndLockWaitMs = 2000;
 void WriteWithoutQuestion();
 // ---- Hooks to the platform and the window, replaceable by tests ----
@@ -262,6 +272,10 @@ enum class FileStep {
     Replace,    // the settings file is about to be replaced, under the save lock
     SyncFolder, // the folder is synced after a file took its name or replaced another
     Room,       // the room left on the disk is measured for a new file, before it is offered
+    MakeFile,   // a file is made in the settings folder (unnamed, or under a temporary name), or the
+                // folder is tried for one before a new file is offered
+    MakeFolder, // a folder missing on the way to the settings file is made
+    LockHeld,   // the folder's lock was found held by another, before it is asked for again
 };
 using FileFailureHook = std::function<Failure(FileStep)>;
 void SetFileFailureHook(FileFailureHook hook);

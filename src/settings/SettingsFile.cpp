@@ -14,6 +14,8 @@
 #include <QHash>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <sys/resource.h>
@@ -598,7 +600,9 @@ void ForcedOverviewDone()
     st.asStarted.reset();
 }
 
-bool WritePreferences(Failure* failure)
+namespace {
+// WritePreferences, waiting for the folder's lock up to `lockUntil`.
+bool writePreferences(Failure* failure, FileOps::Deadline lockUntil)
 {
     if (failure) *failure = Failure();
     if (!ProgramOK)
@@ -635,7 +639,7 @@ bool WritePreferences(Failure* failure)
             expected.there = disk.read;
             expected.bytes = disk.bytes;
             bool changed = false;
-            failed = FileOps::Write(st.path, bytes, expected, &changed);
+            failed = FileOps::Write(st.path, bytes, expected, &changed, lockUntil);
             if (changed && attempt < 20) continue;
         }
         if (failed.isEmpty()) {
@@ -649,6 +653,12 @@ bool WritePreferences(Failure* failure)
     }
     if (failure) *failure = failed;
     return failed.isEmpty();
+}
+} // namespace
+
+bool WritePreferences(Failure* failure)
+{
+    return writePreferences(failure, FileOps::Deadline{});
 }
 
 bool TakeSettingsFromFile()
@@ -716,16 +726,27 @@ bool NewFileHoldsTheRun()
     return !st.newFiles.isEmpty() && st.joined && SameChoices(*st.joined, *currentSettings());
 }
 
-bool NewFileFits()
+namespace {
+// Why the new file would not fit, "" where it would: see NewFileFits.
+Failure newFileRoom()
 {
     const qsizetype size = newFileBytes().size();
     struct rlimit limit { };
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
-        return false;
-    return FileOps::RoomFor(QFileInfo(PreferencesFilePath()).absolutePath(), size).isEmpty();
+        return Failure::OfError(EFBIG);
+    return FileOps::RoomFor(QFileInfo(PreferencesFilePath()).absolutePath(), size);
 }
 
-QString KeepInNewFile(Failure* failure)
+// Why no new file can be made beside the settings file, "" where one can.
+Failure newFileFolder()
+{
+    return FileOps::FolderTakesNewFiles(QFileInfo(PreferencesFilePath()).absolutePath());
+}
+
+// KeepInNewFile; `whileBusy`: what a free name does where another holds the
+// folder's lock (the ".new" this start joined is replaced only under it);
+// `tried`: the path last written, whether or not it worked.
+QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, QString* tried = nullptr)
 {
     FileState& st = fileState();
     // As private as the settings file (through a link, the file it leads
@@ -758,11 +779,14 @@ QString KeepInNewFile(Failure* failure)
         asRead.bytes = st.newFilesRead.value(path);
         failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Replace, asRead, &changed);
     }
-    if (!replacing || changed) {
+    // Where the lock another holds keeps the joined one from being
+    // replaced, a name beside it may still be free to take.
+    const bool busy = failed.error == EWOULDBLOCK && whileBusy == FileOps::WhileBusy::NameAnyway;
+    if (!replacing || changed || busy) {
         // A free name another copy took meanwhile is no failure: the next.
         for (int tries = 0; tries < 5; ++tries) {
             path = FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
-            failed = FileOps::WriteNew(path, bytes, mode);
+            failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Never, {}, nullptr, whileBusy);
             if (failed.error != EEXIST) break;
         }
     }
@@ -775,28 +799,50 @@ QString KeepInNewFile(Failure* failure)
         st.joined = currentSettings();
     }
     if (failure) *failure = failed;
+    if (tried) *tried = path;
     return failed.isEmpty() ? path : QString();
+}
+} // namespace
+
+bool NewFileFits()
+{
+    return newFileRoom().isEmpty();
+}
+
+QString KeepInNewFile(Failure* failure)
+{
+    return keepInNewFile(failure, FileOps::WhileBusy::Fail);
 }
 
 bool NewFileCanBeWritten()
 {
-    const QFileInfo folder(QFileInfo(PreferencesFilePath()).absolutePath());
-    return folder.isDir() && folder.isWritable();
+    return newFileFolder().isEmpty();
 }
 
 void WriteWithoutQuestion()
 {
-    Failure failure;
-    bool written = WritePreferences(&failure);
+    if (!ProgramOK)
+        return;
     // Another copy names its file under the folder's lock for a moment
-    // only: the window is going away, so the save waits for it here.
-    constexpr int PauseMs = 20;
-    for (int waited = 0; !written && failure.error == EWOULDBLOCK && waited < SessionEndLockWaitMs; waited += PauseMs) {
-        ::usleep(PauseMs * 1000);
-        written = WritePreferences(&failure);
-    }
-    if (!written && !NewFileHoldsTheRun() && NewFileFits() && (WriteRefused() || NewFileCanBeWritten()))
-        KeepInNewFile();
+    // only: the window is going away and no later save comes, so the save
+    // waits for it here, up to SessionEndLockWaitMs from now (the file is
+    // written once, before the wait).
+    Failure failure;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(SessionEndLockWaitMs);
+    if (writePreferences(&failure, until) || NewFileHoldsTheRun())
+        return;
+    // Kept where the next start brings it back: a ".new", named even where
+    // another holds the lock still (a free name replaces no file).
+    QString newFile; // the one tried, "" where none could be made
+    Failure newFailure = newFileRoom();
+    if (newFailure.isEmpty()) newFailure = newFileFolder();
+    if (newFailure.isEmpty() && !keepInNewFile(&newFailure, FileOps::WhileBusy::NameAnyway, &newFile).isEmpty())
+        return;
+    // Nothing keeps it: said where it can still be seen, on the program's
+    // error output.
+    const QString told = Notices::LostAtEnd(PreferencesFilePath(), failure, newFile, newFailure, ListsOfThisRun());
+    std::fputs(told.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace Preferences

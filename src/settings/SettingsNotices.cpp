@@ -65,24 +65,41 @@ QString mendFor(const Failure& failure)
     }
 }
 
-// What a close that saves nothing loses: the run's settings and its lists.
-QString lostLine(const QStringList& lists)
+// What a run that saves nothing loses: its settings and its lists.
+QString lostWhat(const QStringList& lists)
 {
-    const QString lost = lists.isEmpty()
-        ? QStringLiteral("your settings")
-        : (lists.size() == 1 ? QStringLiteral("your settings and the custom list %1")
-                             : QStringLiteral("your settings and the custom lists %1"))
-              .arg(quotedNames(lists));
-    return QStringLiteral("If the program closes without saving, what was made in this run is lost: %1.").arg(lost);
+    return lists.isEmpty() ? QStringLiteral("your settings")
+                           : (lists.size() == 1 ? QStringLiteral("your settings and the custom list %1")
+                                                : QStringLiteral("your settings and the custom lists %1"))
+                                 .arg(quotedNames(lists));
 }
 
-// Going back to the program, with what might mend the failure.
-QString backLine(const Failure& failure)
+// What a close that saves nothing loses.
+QString lostLine(const QStringList& lists)
 {
-    return mendFor(failure).isEmpty()
+    return QStringLiteral("If the program closes without saving, what was made in this run is lost: %1.")
+        .arg(lostWhat(lists));
+}
+
+// Closing unsaved: the custom lists are named only where the run made some.
+QString closeUnsavedLine(const QStringList& lists)
+{
+    return lists.isEmpty()
+        ? QStringLiteral("Press 'O.K.' to close the program without saving your settings.")
+        : QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.");
+}
+
+// Going back to the program, with what might mend the failure, and, where
+// the run made custom lists, noting them.
+QString backLine(const Failure& failure, const QStringList& lists)
+{
+    const QString mend = mendFor(failure);
+    if (lists.isEmpty())
+        return mend.isEmpty() ? QStringLiteral("Press 'Cancel' to go back to the program.")
+                              : QStringLiteral("Press 'Cancel' to go back to the program, for example %1.").arg(mend);
+    return mend.isEmpty()
         ? QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")
-        : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your lists.")
-              .arg(mendFor(failure));
+        : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your lists.").arg(mend);
 }
 
 // Nothing of the file could be taken for settings of this program, nor any
@@ -190,7 +207,8 @@ Notice Merged(const MergeReport& report, bool readableAgain)
 
 namespace {
 // A setting named for the learner, with its value where the value means
-// something without its page (a number of words, a text size, a list).
+// something without its page (a number of words, a text size, a list, a
+// grid size as the setup page shows it).
 QString settingNamed(Setting setting, const QString& value)
 {
     switch (setting) {
@@ -198,7 +216,7 @@ QString settingNamed(Setting setting, const QString& value)
     case Setting::FreeWords: return QStringLiteral("%1 words in a free format crossword").arg(value);
     case Setting::SearchWords: return QStringLiteral("%1 words in a word search").arg(value);
     case Setting::ChosenList: return QStringLiteral("the custom list %1 chosen").arg(quoted(value));
-    case Setting::GridSize: return QStringLiteral("grid size %1").arg(value);
+    case Setting::GridSize: return QStringLiteral("grid size %1").arg(GridSizeCaption(value.toInt()));
     case Setting::VerbTest: return QStringLiteral("the kind of verb test chosen then");
     case Setting::Puzzle: return QStringLiteral("the kind of puzzle chosen then");
     case Setting::WordGame: return QStringLiteral("the word game chosen then");
@@ -329,9 +347,7 @@ Notice SaveFailed(const QString& path, const Failure& failure, bool closing, con
         + reasonLine(failure.reason) + CR + CR;
     if (closing)
         return {QStringLiteral("Error - Your settings could not be saved"),
-                what + lostLine(lists) + CR + CR
-                    + QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")
-                    + CR + CR + backLine(failure)};
+                what + lostLine(lists) + CR + CR + closeUnsavedLine(lists) + CR + CR + backLine(failure, lists)};
     return {QStringLiteral("Error - Your settings could not be saved"),
             what
                 + QStringLiteral("Your custom lists and settings stay as they are while the program runs. The "
@@ -345,9 +361,7 @@ Notice NewFileFailed(const QString& newFile, const Failure& failure, const QStri
             QStringLiteral("The new file could not be written either:") + CR + newFile + CR
                 + reasonLine(failure.reason) + CR + CR
                 + QStringLiteral("The settings file was left as it was, and nothing was kept in a new file.") + CR
-                + lostLine(lists) + CR + CR
-                + QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")
-                + CR + CR + backLine(failure)};
+                + lostLine(lists) + CR + CR + closeUnsavedLine(lists) + CR + CR + backLine(failure, lists)};
 }
 
 Notice KeepInNewFile(const QString& path, const Failure& failure, const QStringList& lists, const QString& newFile,
@@ -360,7 +374,8 @@ Notice KeepInNewFile(const QString& path, const Failure& failure, const QStringL
     case Refusal::BrokenLink: mend = QStringLiteral("to put back the file that the link leads to"); break;
     case Refusal::Unreadable: mend = QStringLiteral("to make the settings file readable again"); break;
     case Refusal::None:
-        mend = mendFor(failure).isEmpty() ? QStringLiteral("to note your custom lists") : mendFor(failure);
+        mend = mendFor(failure).isEmpty() && !lists.isEmpty() ? QStringLiteral("to note your custom lists")
+                                                              : mendFor(failure);
         break;
     }
     return {QStringLiteral("Error - Your settings could not be saved"),
@@ -368,7 +383,8 @@ Notice KeepInNewFile(const QString& path, const Failure& failure, const QStringL
                 + CR + CR + lostLine(lists) + CR + CR + QStringLiteral("Press 'O.K.' to keep it in a new file beside the old one, and close "
                                                                        "the program:")
                 + CR + newFile + CR + CR
-                + QStringLiteral("Press 'Cancel' to go back to the program, for example %1.").arg(mend)};
+                + (mend.isEmpty() ? QStringLiteral("Press 'Cancel' to go back to the program.")
+                                  : QStringLiteral("Press 'Cancel' to go back to the program, for example %1.").arg(mend))};
 }
 
 QString NotWrittenOver(const QString& readFailure)
@@ -404,11 +420,26 @@ QString NoHomeFolder(const QString& folder)
     return QStringLiteral("The home folder %1 does not exist").arg(folder);
 }
 
-QString NoFolder(const QString& folder, bool fileThere)
+QString NoFolder(const QString& folder, bool fileThere, const QString& makeFailure)
 {
-    return (fileThere ? QStringLiteral("There is a file where the folder %1 should be")
-                      : QStringLiteral("The folder %1 could not be made"))
-        .arg(folder);
+    if (fileThere)
+        return QStringLiteral("There is a file where the folder %1 should be").arg(folder);
+    return makeFailure.trimmed().isEmpty()
+        ? QStringLiteral("The folder %1 could not be made").arg(folder)
+        : QStringLiteral("The folder %1 could not be made (%2)").arg(folder, makeFailure.trimmed());
+}
+
+QString LostAtEnd(const QString& path, const Failure& failure, const QString& newFile, const Failure& newFailure,
+                  const QStringList& lists)
+{
+    const QChar LF(10);
+    QString text = QStringLiteral("Your settings could not be saved as the program ended.") + LF
+        + QStringLiteral("The settings file could not be written:") + LF + path + LF + reasonLine(failure.reason) + LF;
+    text += newFile.isEmpty() ? QStringLiteral("No new file could be made beside it either.") + LF
+                              : QStringLiteral("The new file could not be written either:") + LF + newFile + LF;
+    text += reasonLine(newFailure.reason) + LF
+        + QStringLiteral("What was made in this run is lost: %1.").arg(lostWhat(lists)) + LF;
+    return text;
 }
 
 } // namespace Preferences::Notices

@@ -104,7 +104,16 @@ QString TooManyLists();
 // Another holds the lock on the settings folder: nothing was written.
 QString FolderBusy();
 QString NoHomeFolder(const QString& folder);
-// fileThere: a file stands where the folder should be.
-QString NoFolder(const QString& folder, bool fileThere);
+// fileThere: a file stands where the folder should be; else the folder
+// could not be made, and makeFailure is the system's reason.
+QString NoFolder(const QString& folder, bool fileThere, const QString& makeFailure = QString());
+
+// At the session's end, where no question can be asked: the settings file
+// could not be written, nor the new file that was to keep the run (newFile;
+// "" where none could be made beside it), each with its reason, and what
+// is lost: the run's settings and its lists (by name). Lines for the
+// program's error output.
+QString LostAtEnd(const QString& path, const Failure& failure, const QString& newFile, const Failure& newFailure,
+                  const QStringList& lists);
 
 } // namespace Preferences::Notices

@@ -1180,7 +1180,7 @@ TEST_F(SettingsFile, NewFilesJoinTheNextStart)
                                           "\"nueva\", \"otra\" were kept in new files when your settings could not "
                                           "be saved as the program closed, and are back:\r")
                   + path + QStringLiteral(".new\r") + path + QStringLiteral(".new-2\r\rWhere the settings file held other values, what you changed then "
-                                                                            "was kept:\rKept: grid size 5. Not kept: grid size 4, which the "
+                                                                            "was kept:\rKept: grid size 19 x 19. Not kept: grid size 17 x 17, which the "
                                                                             "settings file held.\rKept: the custom list \"otra\" chosen. Not kept: the custom "
                                                                             "list \"alpha\" chosen, which the settings file held."));
     EXPECT_EQ(nCustomLists, 5);

@@ -15,8 +15,12 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <iostream>
 #include <fcntl.h>
 #include <memory>
+#include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,7 +114,7 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
         ASSERT_EQ(asked.size(), 1);
         EXPECT_FALSE(asked[0].contains(QStringLiteral("new file"))) << asked[0].toStdString();
         EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Press 'Cancel' to go back to the program, for example to close "
-                                                     "it again in a moment or to note your lists.")))
+                                                     "it again in a moment.")))
             << asked[0].toStdString();
     }
     ASSERT_TRUE(WritePreferences());
@@ -121,42 +125,247 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
 }
 
 // At the session's end (a termination signal, the desktop's logout) there
-// is no window to keep answering and no later save: a lock that another
-// copy holds for the moment of its own save is waited for, and the run's
-// change reaches the settings file, not a ".new" nor nowhere. A lock held
-// all along (a copy that hangs) is waited for a bounded while only: the
-// file stays as it was and nothing is named beside it.
-TEST(SettingsFolder, TheSessionsEndWaitsForALockHeldAMoment)
+// is no window to keep answering and no later save. A lock that another
+// copy holds for the moment of its own save is waited for, the file
+// written once however long the wait, and the run's change reaches the
+// settings file. A lock held past the wait (a copy that hangs) leaves the
+// file as it was, and the run goes to a ".new" named without the lock (a
+// free name replaces no file), which the next start brings back; a ".new"
+// this start joined is replaced only under the lock, so the run takes the
+// name beside it, and the next start brings back both. Where no new file
+// can be written either, the error output says what is lost, and why.
+TEST(SettingsFolder, TheSessionsEndKeepsTheRunWhateverTheLock)
 {
-    for (const bool releasedSoon : {true, false}) {
-        SCOPED_TRACE(releasedSoon ? "released after the first try" : "held all along");
+    enum class Lock { ReleasedSoon,    // after this run found it held twice
+                      HeldAllAlong,    // past the whole wait, SessionEndLockWaitMs
+                      HeldShortWait }; // as long, the wait ended by the test
+    enum class Kept { InFile,
+                      InNewFile,
+                      Lost };
+    struct Case {
+        const char* what;
+        Lock lock;
+        bool joined;      // this start joined a ".new" (its list "unida")
+        FileStep failing; // a step that fails (the disk, the folder), else LockHeld
+        Failure why;      // its failure
+        int fills;        // the settings file filled
+        Kept kept;
+        const char* newFile; // the ".new" named, or tried where the run is lost ("" none)
+    };
+    const Failure none;
+    const Case cases[] = {
+        {"released soon", Lock::ReleasedSoon, false, FileStep::LockHeld, none, 1, Kept::InFile, ""},
+        {"held all along", Lock::HeldAllAlong, false, FileStep::LockHeld, none, 1, Kept::InNewFile, ".new"},
+        {"held, a .new joined", Lock::HeldShortWait, true, FileStep::LockHeld, none, 1, Kept::InNewFile, ".new-2"},
+        {"held, no room for a .new", Lock::HeldShortWait, false, FileStep::Room, Failure::OfError(ENOSPC), 1,
+         Kept::Lost, ""},
+        {"held, a folder that takes no file", Lock::HeldShortWait, false, FileStep::MakeFile,
+         Failure::OfError(EACCES), 0, Kept::Lost, ""},
+        {"held, the .new's write fails", Lock::HeldShortWait, false, FileStep::Name, Failure::OfError(EIO), 1,
+         Kept::Lost, ".new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SavedFirstRun run;
         ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
-
+        const QString home = run.home.path();
+        if (c.joined) {
+            // An earlier run closed unable to save, its list kept in a
+            // ".new" that this start joins.
+            CustomListNames[4] = QStringLiteral("unida");
+            CustomLists[4][7] = true;
+            ASSERT_FALSE(KeepInNewFile().isEmpty());
+            StartOnHome(home);
+            ReadPreferences();
+            ProgramOK = true;
+            ASSERT_EQ(CustomListNames[4], QStringLiteral("unida"));
+        }
         nSearchWords = 23;
+        CustomListNames[2] = QStringLiteral("hecha");
+        CustomLists[2][9] = true;
+        const QStringList before = QDir(run.folder).entryList(QDir::Files | QDir::Hidden);
+
         auto other = std::make_unique<HeldLock>(run.folder);
         ASSERT_TRUE(other->Held());
-        // The other copy's save ends once this run has found the lock held.
-        int tries = 0;
-        SetFileFailureHook([&](FileStep step) {
-            if (step == FileStep::OpenForWriting && ++tries == 2 && releasedSoon) other.reset();
-            return Failure();
+        int fills = 0;
+        int found = 0; // times the lock was found held
+        bool waitEnded = false;
+        SetFileFailureHook([&](FileStep step) -> Failure {
+            if (step == FileStep::Commit) ++fills;
+            if (step == FileStep::LockHeld) {
+                ++found;
+                if (c.lock == Lock::ReleasedSoon && found == 2) other.reset();
+                // The settings file's wait ends here as its deadline would.
+                if (c.lock == Lock::HeldShortWait && !std::exchange(waitEnded, true)) return FileOps::FolderBusy();
+            }
+            return step == c.failing ? c.why : Failure();
         });
+        const auto started = std::chrono::steady_clock::now();
+        testing::internal::CaptureStderr();
         WriteWithoutQuestion();
+        const std::string told = testing::internal::GetCapturedStderr();
+        const auto waited = std::chrono::steady_clock::now() - started;
         SetFileFailureHook({});
         other.reset();
 
-        EXPECT_GE(tries, 2) << "tried again after the lock was found held";
-        auto onDisk = std::make_unique<SavedSettings>();
-        ASSERT_EQ(Decode(readAll(run.path), *onDisk), DecodeStatus::Ok);
-        if (releasedSoon) {
-            EXPECT_EQ(onDisk->nSearchWords, 23) << "the change is in the settings file";
+        EXPECT_EQ(fills, c.fills) << "the settings file is written once, however long the wait";
+        if (c.lock == Lock::HeldAllAlong) {
+            EXPECT_GE(waited, std::chrono::milliseconds(SessionEndLockWaitMs)) << "the whole wait";
+        }
+        QStringList names = before;
+        if (c.kept == Kept::InNewFile) names << QStringLiteral("com.spanish.quorel.preferences") + QString::fromUtf8(c.newFile);
+        names.sort();
+        EXPECT_EQ(QDir(run.folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), names)
+            << "the file and what the run keeps, nothing else";
+        if (c.kept == Kept::InFile) {
+            EXPECT_NE(readAll(run.path), run.before);
+            EXPECT_TRUE(told.empty()) << told;
         } else {
             EXPECT_EQ(readAll(run.path), run.before) << "not renamed without the lock";
         }
+        if (c.kept == Kept::InNewFile) {
+            EXPECT_TRUE(told.empty()) << told;
+        }
+        if (c.kept == Kept::Lost) {
+            const QString newFile = *c.newFile ? run.path + QString::fromUtf8(c.newFile) : QString();
+            const QString expected = QStringLiteral("Your settings could not be saved as the program ended.\n"
+                                                    "The settings file could not be written:\n")
+                + run.path + QStringLiteral("\nReason: ") + FileOps::FolderBusy().reason + QStringLiteral(".\n")
+                + (newFile.isEmpty() ? QStringLiteral("No new file could be made beside it either.\n")
+                                     : QStringLiteral("The new file could not be written either:\n") + newFile
+                           + QStringLiteral("\n"))
+                + QStringLiteral("Reason: ") + c.why.reason
+                + QStringLiteral(".\nWhat was made in this run is lost: your settings and the custom list \"hecha\".\n");
+            EXPECT_EQ(QString::fromLocal8Bit(told), expected);
+            ResetToStartValues();
+            continue;
+        }
+
+        // The next start has the run's change, from the file or brought
+        // back from the ".new", and a save puts it all in the file.
+        StartOnHome(home);
+        ReadPreferences();
+        EXPECT_EQ(nSearchWords, 23);
+        EXPECT_EQ(CustomListNames[2], QStringLiteral("hecha"));
+        EXPECT_TRUE(CustomLists[2][9]);
+        if (c.joined) {
+            EXPECT_EQ(CustomListNames[4], QStringLiteral("unida"));
+        }
+        ProgramOK = true;
+        nFreeWords = 12; // a change of this run, so that it saves
+        ASSERT_TRUE(WritePreferences());
+        auto onDisk = std::make_unique<SavedSettings>();
+        ASSERT_EQ(Decode(readAll(run.path), *onDisk), DecodeStatus::Ok);
+        EXPECT_EQ(onDisk->nSearchWords, 23);
+        EXPECT_EQ(onDisk->CustomListNames[2], QStringLiteral("hecha"));
         EXPECT_EQ(QDir(run.folder).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("com.spanish.quorel.preferences")})
-            << "no .new and nothing else beside the file";
+            << "each .new gone once the file holds it";
+        ResetToStartValues();
+    }
+}
+
+// A new file is offered at close, and kept at the session's end, only
+// where the folder takes one, whatever kept the settings file from being
+// written: a file that cannot be read or a link that leads nowhere (which
+// the program will not write over), or the folder itself. Where the folder
+// takes none (read-only), the close names no new file and says plainly
+// that the run is not kept, and O.K. closes with nothing more to tell; the
+// session's end names none and says so on the error output. Root may write
+// in a read-only folder: the folder's refusal is the disk's answer to the
+// file made in it (FileStep::MakeFile), and the permission bits themselves
+// are tried where the tests run as an ordinary user.
+TEST(SettingsFolder, ANewFileIsOfferedOnlyWhereTheFolderTakesOne)
+{
+    enum class Cause { Unreadable,
+                       BrokenLink,
+                       Folder };
+    struct Case {
+        const char* what;
+        Cause cause;
+        bool takesFiles;     // the folder takes a new file
+        bool permissionBits; // made so by mode 0000 and 0555, not by the hooks
+    };
+    const Case cases[] = {
+        {"an unreadable file, a folder that takes no file", Cause::Unreadable, false, false},
+        {"a link that leads nowhere, a folder that takes no file", Cause::BrokenLink, false, false},
+        {"a readable file in a folder that takes no file", Cause::Folder, false, false},
+        {"an unreadable file, a folder that takes one", Cause::Unreadable, true, false},
+        {"a file of mode 0000 in a folder of mode 0555", Cause::Unreadable, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.permissionBits && ::geteuid() == 0) {
+            std::cout << "skipped as root, whom mode bits do not stop: " << c.what << '\n';
+            continue;
+        }
+        SavedFirstRun run;
+        ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
+        const QByteArray folder = QFile::encodeName(run.folder);
+        if (c.cause == Cause::BrokenLink) {
+            ASSERT_TRUE(QFile::remove(run.path));
+            ASSERT_TRUE(QFile::link(run.folder + QStringLiteral("/gone"), run.path));
+        }
+        if (c.permissionBits) {
+            ASSERT_EQ(::chmod(QFile::encodeName(run.path).constData(), 0), 0);
+            ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+        }
+        const QStringList before = QDir(run.folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        StartOnHome(run.home.path());
+        if (!c.permissionBits)
+            SetFileFailureHook([&c](FileStep step) {
+                if (step == FileStep::OpenForReading && c.cause == Cause::Unreadable) return Failure::OfError(EACCES);
+                if (step == FileStep::MakeFile && !c.takesFiles) return Failure::OfError(EACCES);
+                return Failure();
+            });
+        ReadPreferences();
+        QString message, explanation;
+        TakeReadNotice(message, explanation); // told at start
+        ProgramOK = true;
+        nSearchWords = 22;
+        CustomListNames[3] = QStringLiteral("hecha");
+        CustomLists[3][5] = true;
+
+        QStringList asked;
+        bool answer = false; // Cancel: back to the program
+        SetMessageHook([&](const QString&, const QString& explanation, bool) {
+            asked << explanation;
+            return answer;
+        });
+        EXPECT_FALSE(WriteAtClose());
+        ASSERT_EQ(asked.size(), 1);
+        if (c.takesFiles) {
+            EXPECT_TRUE(asked[0].contains(QStringLiteral("Press 'O.K.' to keep it in a new file beside the old one")))
+                << asked[0].toStdString();
+        } else {
+            EXPECT_FALSE(asked[0].contains(QStringLiteral("new file"))) << asked[0].toStdString();
+            EXPECT_TRUE(asked[0].contains(QStringLiteral("what was made in this run is lost: your settings and the "
+                                                         "custom list \"hecha\".\r\rPress 'O.K.' to close the program "
+                                                         "without saving your settings and custom lists.")))
+                << asked[0].toStdString();
+            // O.K. closes: nothing more to tell, no new file tried.
+            asked.clear();
+            answer = true;
+            EXPECT_TRUE(WriteAtClose());
+            EXPECT_EQ(asked.size(), 1) << asked.join(QStringLiteral("\n----\n")).toStdString();
+            EXPECT_EQ(QDir(run.folder).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+
+            // The session's end keeps none, and says so.
+            testing::internal::CaptureStderr();
+            WriteWithoutQuestion();
+            const QString told = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+            EXPECT_TRUE(told.contains(QStringLiteral("\nNo new file could be made beside it either.\nReason: "
+                                                     "Permission denied.\nWhat was made in this run is lost: your "
+                                                     "settings and the custom list \"hecha\".\n")))
+                << told.toStdString();
+            EXPECT_EQ(QDir(run.folder).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+        }
+        SetMessageHook({});
+        SetFileFailureHook({});
+        if (c.permissionBits) {
+            ::chmod(folder.constData(), 0755);
+            ::chmod(QFile::encodeName(run.path).constData(), 0644);
+        }
         ResetToStartValues();
     }
 }
@@ -190,4 +399,72 @@ TEST(SettingsFolder, AFolderThatCannotBeMadeCarriesMkdirsError)
     };
     const QString failed = ::geteuid() == 0 ? AsAnotherUser(home.path(), check) : check();
     EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+}
+
+// A settings folder that cannot be made is told with the system's reason,
+// as every other failure is: under a "library" folder the learner may not
+// write to, "Permission denied" (EACCES), which also chooses the advice at
+// close. Root may write anywhere: there the refusal is the hook's
+// (FileStep::MakeFolder), and the mode bits are tried as another user by
+// the test above.
+TEST(SettingsFolder, AFolderThatCannotBeMadeIsToldWithTheSystemsReason)
+{
+    struct Case {
+        const char* what;
+        int error;           // mkdir's
+        bool permissionBits; // a "library" of mode 0555, else the hook
+        const char* advice;  // what the close suggests
+    };
+    const Case cases[] = {
+        {"a library folder of mode 0555", EACCES, true, "to make the settings folder and file writable for you"},
+        {"mkdir refused", EACCES, false, "to make the settings folder and file writable for you"},
+        {"a read-only disk", EROFS, false, "to make the disk that holds the settings file writable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // As root, AFolderThatCannotBeMadeCarriesMkdirsError tries the mode
+        // bits as another user.
+        if (c.permissionBits && ::geteuid() == 0) continue;
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        StartOnHome(home.path());
+        const QString library = home.path() + QStringLiteral("/library");
+        const QString folder = library + QStringLiteral("/preferences");
+        ASSERT_TRUE(QDir().mkdir(library));
+        if (c.permissionBits) {
+            ASSERT_EQ(::chmod(QFile::encodeName(library).constData(), 0555), 0);
+        } else {
+            SetFileFailureHook([&c](FileStep step) {
+                return step == FileStep::MakeFolder ? Failure::OfError(c.error) : Failure();
+            });
+        }
+
+        errno = 0;
+        EXPECT_FALSE(FileOps::MakeFolders(folder));
+        EXPECT_EQ(errno, c.error);
+        const Failure failure = FileOps::FolderFailure();
+        EXPECT_EQ(failure.error, c.error) << failure.reason.toStdString();
+        const QString reason = QStringLiteral("The folder %1 could not be made (%2)")
+                                   .arg(folder, QString::fromLocal8Bit(std::strerror(c.error)));
+        EXPECT_EQ(failure.reason, reason);
+
+        // At close, with the reason and the advice it chooses.
+        ReadPreferences();
+        ProgramOK = true;
+        QStringList asked;
+        SetMessageHook([&asked](const QString&, const QString& explanation, bool) {
+            asked << explanation;
+            return false;
+        });
+        EXPECT_FALSE(WriteAtClose());
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("Reason: ") + reason + QStringLiteral(".\r")))
+            << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].endsWith(QStringLiteral("for example %1.")
+                                          .arg(QString::fromUtf8(c.advice))))
+            << asked[0].toStdString();
+
+        ::chmod(QFile::encodeName(library).constData(), 0755);
+        ResetToStartValues();
+    }
 }

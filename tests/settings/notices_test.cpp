@@ -2,7 +2,8 @@
 // failed follows the system's error number, whatever words the reason has:
 // room on the disk for a full disk, a limit on the size of files lifted,
 // the right to write for a refused permission, and nothing it cannot mend
-// otherwise (nor for a refusal of the program's own, which has no number).
+// otherwise (nor for a refusal of the program's own, which has no number),
+// and noting the custom lists only where the run made some.
 #include "settings/SettingsNotices.h"
 
 #include <gtest/gtest.h>
@@ -40,24 +41,82 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
         {"No space left on device", 0, ""},
     };
     const QString path = QStringLiteral("/home/learner/library/preferences/com.spanish.quorel.preferences");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.reason) + " / " + std::to_string(c.error));
-        const Failure failure(QString::fromUtf8(c.reason), c.error);
-        const QString suggests = QString::fromUtf8(c.suggests);
-        const QString back = suggests.isEmpty()
-            ? QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")
-            : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your lists.")
-                  .arg(suggests);
-        // No new file can be made: close without saving, or go back.
-        const QString closing = Notices::SaveFailed(path, failure, true).explanation;
-        EXPECT_TRUE(closing.endsWith(back)) << closing.toStdString();
-        // The new file could not be made either.
-        const QString neither = Notices::NewFileFailed(path + QStringLiteral(".new"), failure, {}).explanation;
-        EXPECT_TRUE(neither.endsWith(back)) << neither.toStdString();
-        // A new file can be made beside it.
-        const QString keep = Notices::KeepInNewFile(path, failure, {}, path + QStringLiteral(".new"), Refusal::None).explanation;
-        EXPECT_TRUE(keep.endsWith(QStringLiteral("Press 'Cancel' to go back to the program, for example %1.")
-                                      .arg(suggests.isEmpty() ? QStringLiteral("to note your custom lists") : suggests)))
-            << keep.toStdString();
+    // Noting the lists is suggested only where the run made some.
+    for (const QStringList& lists : {QStringList{QStringLiteral("mía")}, QStringList{}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.reason) + " / " + std::to_string(c.error) + " / "
+                         + std::to_string(lists.size()) + " lists");
+            const Failure failure(QString::fromUtf8(c.reason), c.error);
+            const QString suggests = QString::fromUtf8(c.suggests);
+            const QString back = lists.isEmpty()
+                ? (suggests.isEmpty() ? QStringLiteral("Press 'Cancel' to go back to the program.")
+                                      : QStringLiteral("Press 'Cancel' to go back to the program, for example %1.")
+                                            .arg(suggests))
+                : (suggests.isEmpty()
+                       ? QStringLiteral("Press 'Cancel' to go back to the program, for example to note your lists.")
+                       : QStringLiteral("Press 'Cancel' to go back to the program, for example %1 or to note your "
+                                        "lists.")
+                             .arg(suggests));
+            // No new file can be made: close without saving, or go back.
+            const QString closing = Notices::SaveFailed(path, failure, true, lists).explanation;
+            EXPECT_TRUE(closing.endsWith(back)) << closing.toStdString();
+            // The new file could not be made either.
+            const QString neither = Notices::NewFileFailed(path + QStringLiteral(".new"), failure, lists).explanation;
+            EXPECT_TRUE(neither.endsWith(back)) << neither.toStdString();
+            // A new file can be made beside it.
+            const QString keep
+                = Notices::KeepInNewFile(path, failure, lists, path + QStringLiteral(".new"), Refusal::None).explanation;
+            const QString keepMend = !suggests.isEmpty() ? suggests
+                : lists.isEmpty()                        ? QString()
+                                                         : QStringLiteral("to note your custom lists");
+            EXPECT_TRUE(keep.endsWith(keepMend.isEmpty()
+                                          ? QStringLiteral("Press 'Cancel' to go back to the program.")
+                                          : QStringLiteral("Press 'Cancel' to go back to the program, for example %1.")
+                                                .arg(keepMend)))
+                << keep.toStdString();
+        }
+    }
+}
+
+// The messages name what the learner sees: a grid size as the setup page
+// shows it (" 19 x 19 "), not its index; and the close that saves nothing
+// speaks of custom lists only where the run made some.
+TEST(SaveNotices, MessagesNameWhatTheLearnerSees)
+{
+    struct GridCase {
+        int kept, notKept;
+        const char* line;
+    };
+    const GridCase grids[] = {
+        {5, 4, "Kept: grid size 19 x 19. Not kept: grid size 17 x 17, which the settings file held."},
+        {1, 3, "Kept: grid size 11 x 11. Not kept: grid size 15 x 15, which the settings file held."},
+    };
+    for (const GridCase& g : grids) {
+        SCOPED_TRACE(g.line);
+        const Conflict conflict{Setting::GridSize, QString::number(g.kept), QString::number(g.notKept)};
+        const QString text = Notices::NewFilesJoined({QStringLiteral("/f.new")}, {}, true, {conflict}).explanation;
+        EXPECT_TRUE(text.endsWith(QChar(13) + QString::fromUtf8(g.line))) << text.toStdString();
+    }
+
+    struct CloseCase {
+        const char* what;
+        QStringList lists;
+        const char* lost;  // what the run loses
+        const char* close; // what O.K. does
+    };
+    const CloseCase closes[] = {
+        {"no list made", {}, "your settings", "Press 'O.K.' to close the program without saving your settings."},
+        {"a list made", {QStringLiteral("mía")}, "your settings and the custom list \"mía\"", "Press 'O.K.' to close the program without saving your settings and custom lists."},
+    };
+    const QString path = QStringLiteral("/home/learner/library/preferences/com.spanish.quorel.preferences");
+    const Failure failure(QStringLiteral("No space left on device"), ENOSPC);
+    for (const CloseCase& c : closes) {
+        SCOPED_TRACE(c.what);
+        const QString lostAndClose = QStringLiteral("what was made in this run is lost: %1.\r\r%2\r\r")
+                                         .arg(QString::fromUtf8(c.lost), QString::fromUtf8(c.close));
+        const QString closing = Notices::SaveFailed(path, failure, true, c.lists).explanation;
+        EXPECT_TRUE(closing.contains(lostAndClose)) << closing.toStdString();
+        const QString neither = Notices::NewFileFailed(path + QStringLiteral(".new"), failure, c.lists).explanation;
+        EXPECT_TRUE(neither.contains(lostAndClose)) << neither.toStdString();
     }
 }

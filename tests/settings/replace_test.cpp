@@ -71,6 +71,9 @@ QString stepName(FileStep step)
     case FileStep::Replace: return QStringLiteral("Replace");
     case FileStep::SyncFolder: return QStringLiteral("SyncFolder");
     case FileStep::Room: return QStringLiteral("Room");
+    case FileStep::MakeFile: return QStringLiteral("MakeFile");
+    case FileStep::MakeFolder: return QStringLiteral("MakeFolder");
+    case FileStep::LockHeld: return QStringLiteral("LockHeld");
     }
     return QString();
 }
@@ -207,8 +210,8 @@ TEST_F(Replace, EachFileIsOnTheDiskBeforeTheProgramReliesOnIt)
         std::function<void()> act;
         QStringList steps;
     };
-    const QStringList write{"Commit", "SyncData", "file synced"};
-    const QStringList writeNew{"SyncData", "file synced"};
+    const QStringList write{"MakeFile", "Commit", "SyncData", "file synced"};
+    const QStringList writeNew{"MakeFile", "SyncData", "file synced"};
     const QStringList named{"Name", "SyncFolder", "folder synced"};
     const QStringList replaced{"Replace", "SyncFolder", "folder synced"};
     const Case cases[] = {

@@ -50,11 +50,11 @@ bool WriteAtClose(const ShowTaken& showTaken)
     // The file is kept as it is, refused so that nothing in it is lost or
     // failed by the disk (a file another user owns, a full disk): what this
     // run made can still go to a new file beside it, where the folder takes
-    // one.
+    // one (whatever kept the file from being written).
     // A new file that would not fit (under the size limit, in the room left
-    // on the disk), or that the folder's lock held by another keeps from
-    // its name, is no way out.
-    if (!NewFileFits() || failure.error == EWOULDBLOCK || (!WriteRefused() && !NewFileCanBeWritten()))
+    // on the disk), that the folder would not take, or that the folder's
+    // lock held by another keeps from its name, is no way out.
+    if (!NewFileFits() || failure.error == EWOULDBLOCK || !NewFileCanBeWritten())
         return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
     const QString newFile = NewFilePath();
     const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());

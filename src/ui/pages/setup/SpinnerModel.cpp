@@ -1,5 +1,7 @@
 #include "ui/pages/setup/SpinnerModel.h"
 
+#include "settings/Preferences.h"
+
 #include <algorithm>
 
 #include <cmath>
@@ -68,10 +70,8 @@ QString SpinnerValueText(int box, const SpinnerValues& v)
     switch (box) {
     case 0:
         return QStringLiteral(" %1  ").arg(v.nFreeWords);
-    case 1: {
-        const int side = 9 + 2 * v.GridSizeIdx;
-        return QStringLiteral(" %1 x %1 ").arg(side);
-    }
+    case 1:
+        return QLatin1Char(' ') + Preferences::GridSizeCaption(v.GridSizeIdx) + QLatin1Char(' ');
     case 2:
         return QStringLiteral(" %1  ").arg(v.nSearchWords);
     default:
