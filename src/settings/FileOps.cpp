@@ -29,6 +29,13 @@ FileFailureHook& failureHook()
     return hook;
 }
 
+// The file whose reading the hook is asked about.
+QString& stepPath()
+{
+    static QString path;
+    return path;
+}
+
 // The failure the system gave last (errno).
 Failure lastError()
 {
@@ -103,8 +110,11 @@ Failure InjectedFailure(FileStep step)
 
 Failure Read(const QString& path, QByteArray& bytes)
 {
-    if (Failure failed = InjectedFailure(FileStep::OpenForReading); !failed.isEmpty())
-        return failed;
+    stepPath() = path;
+    const Failure injected = InjectedFailure(FileStep::OpenForReading);
+    stepPath().clear();
+    if (!injected.isEmpty())
+        return injected;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return lastError();
@@ -624,6 +634,11 @@ Failure Failure::OfError(int number)
 void SetFileFailureHook(FileFailureHook hook)
 {
     FileOps::failureHook() = std::move(hook);
+}
+
+QString FileStepPath()
+{
+    return FileOps::stepPath();
 }
 
 } // namespace Preferences

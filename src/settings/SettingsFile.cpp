@@ -233,6 +233,47 @@ bool decodeNewFile(const QByteArray& bytes, const SavedSettings& firstRun, Saved
     return Decode(bytes.mid(size), base) != DecodeStatus::Damaged;
 }
 
+// A run that read no settings file, joining a ".new" of a run that read
+// one: the lists that run read (and the list it had chosen) are the file's
+// as far as this run can know, its base as that run's is. Each such list
+// this run does not know yet joins what it counts as the file's (`since`)
+// and the run itself, unchanged, so that the ".new"'s changes are measured
+// against them as that run made them: a list it deleted is deleted, one it
+// left alone is no change of this run's, and the list chosen stays chosen
+// where that run chose none.
+void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSettings& run)
+{
+    // A list's slot by its trimmed name ("": a free slot), -1 where none.
+    const auto slotOf = [](const SavedSettings& s, const QString& name) {
+        for (std::size_t k = 0; k < CustomListSlots; ++k)
+            if (s.CustomListNames[k].trimmed() == name) return int(k);
+        return -1;
+    };
+    const auto chosenIn = [](const SavedSettings& s) {
+        const int no = s.CustomListNo;
+        return no >= 0 && no < CustomListSlots ? s.CustomListNames[std::size_t(no)].trimmed() : QString();
+    };
+    const bool sinceChoseOne = !chosenIn(since).isEmpty();
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString name = base.CustomListNames[k].trimmed();
+        if (name.isEmpty() || slotOf(since, name) >= 0) continue;
+        const int sinceSlot = slotOf(since, QString());
+        if (sinceSlot < 0) break;
+        since.CustomListNames[std::size_t(sinceSlot)] = base.CustomListNames[k];
+        since.CustomLists[std::size_t(sinceSlot)] = base.CustomLists[k];
+        if (slotOf(run, name) >= 0) continue;
+        const int runSlot = slotOf(run, QString());
+        if (runSlot < 0) continue;
+        run.CustomListNames[std::size_t(runSlot)] = base.CustomListNames[k];
+        run.CustomLists[std::size_t(runSlot)] = base.CustomLists[k];
+    }
+    // The base's chosen list, where this run knew of none chosen.
+    const QString chosen = chosenIn(base);
+    if (sinceChoseOne || chosen.isEmpty()) return;
+    since.CustomListNo = slotOf(since, chosen);
+    if (chosenIn(run).isEmpty()) run.CustomListNo = slotOf(run, chosen);
+}
+
 // The lists of `after` that `before` does not hold as they are, by name.
 QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& after)
 {
@@ -304,12 +345,19 @@ void joinNewFiles()
             left.append({found.file, Notices::NewFileLeft::Damaged, QString()});
             continue;
         }
+        // A run that read no file measures that run's changes against the
+        // lists that run read.
+        auto since = std::make_unique<SavedSettings>(*st.since);
+        auto withBase = std::make_unique<SavedSettings>(*run);
+        if (!st.known) takeBaseLists(*base, *since, *withBase);
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
-        if (!MergeWithFile(*base, *kept, *run, FileIs::Whole, *out, report)) {
+        if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report)) {
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
+        st.since = std::move(since);
+        run = std::move(withBase);
         // A run that read no file has the ".new"'s own base as the file's
         // value of each setting that run changed, so that its change stays
         // a change where it is the first-run value this run started from.
