@@ -254,6 +254,7 @@ void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSetting
         return no >= 0 && no < CustomListSlots ? s.CustomListNames[std::size_t(no)].trimmed() : QString();
     };
     const bool sinceChoseOne = !chosenIn(since).isEmpty();
+    const bool runChoseOne = !chosenIn(run).isEmpty();
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
         const QString name = base.CustomListNames[k].trimmed();
         if (name.isEmpty() || slotOf(since, name) >= 0) continue;
@@ -271,7 +272,7 @@ void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSetting
     const QString chosen = chosenIn(base);
     if (sinceChoseOne || chosen.isEmpty()) return;
     since.CustomListNo = slotOf(since, chosen);
-    if (chosenIn(run).isEmpty()) run.CustomListNo = slotOf(run, chosen);
+    if (!runChoseOne) run.CustomListNo = slotOf(run, chosen);
 }
 
 // The lists of `after` that `before` does not hold as they are, by name.
@@ -436,10 +437,15 @@ void startUnread(const Notice& notice)
     for (auto& list : CustomLists)
         list.fill(false);
     nCustomLists = 0;
+    // No list is chosen: a list made later is chosen only where the
+    // learner chooses it.
+    CustomListNo = -1;
     fileState().readableAgain = true;
     takeAsUnchanged();
     pendingNotice() = notice;
 }
+
+std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now);
 
 // What a write found on disk.
 struct OnDisk {
@@ -492,7 +498,7 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
         pendingNotice() = disk.changed ? Notices::Joined(found, copy, st.readableAgain)
                                        : Notices::CopyKeptLater(copy.path);
     }
-    if (!MergeWithFile(*st.since, now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report)) {
+    if (!MergeWithFile(*sinceForMerge(now), now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report)) {
         st.refused = Refusal::TooManyLists;
         return Notices::TooManyLists();
     }
@@ -545,6 +551,20 @@ std::unique_ptr<SavedSettings> currentSettings()
         FormLeft = g.x();
     }
     return captured();
+}
+// What this run's changes are measured against (see FileState::since),
+// but for each setting and box this run changed since the ".new" files it
+// joined left it, back to the value that the file held (or, where it read
+// none, that such a ".new"'s run read): there, the value the run showed
+// before, so that a change back counts as a change, as the learner made it.
+std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now)
+{
+    const FileState& st = fileState();
+    auto since = std::make_unique<SavedSettings>(*st.since);
+    if (!st.joined) return since;
+    TakeChangedSettings(now, *st.joined, *since);
+    TakeChangedSettings(now, *st.since, *since);
+    return since;
 }
 } // namespace
 
@@ -754,7 +774,8 @@ namespace {
 // settings file, so that a later start knows what it changed.
 QByteArray newFileBytes()
 {
-    return Encode(*currentSettings()) + Encode(*fileState().since);
+    const auto now = currentSettings();
+    return Encode(*now) + Encode(*sinceForMerge(*now));
 }
 } // namespace
 
