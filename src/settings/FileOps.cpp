@@ -470,7 +470,8 @@ QString ChangedMeanwhile()
     return QStringLiteral("The file was changed by another program while it was being saved");
 }
 
-Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected, bool* changed)
+Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected, bool* changed,
+              const QHash<QString, QByteArray>& goWithIt)
 {
     if (changed) *changed = false;
     if (Failure failed = FolderFailure(); !failed.isEmpty())
@@ -502,7 +503,17 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
             if (changed) *changed = true;
             return ChangedMeanwhile();
         }
-        return file.Replace();
+        const Failure replaced = file.Replace();
+        if (!replaced.isEmpty()) return replaced;
+        // Under the lock this folder's files are named under.
+        for (auto it = goWithIt.cbegin(); it != goWithIt.cend(); ++it) {
+            Expected holds;
+            holds.check = holds.there = true;
+            holds.bytes = it.value();
+            if (QFileInfo(it.key()).absolutePath() == QFile::decodeName(folder) && stillAsExpected(it.key(), holds))
+                ::unlink(QFile::encodeName(it.key()).constData());
+        }
+        return Failure();
     });
 }
 

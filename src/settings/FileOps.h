@@ -18,6 +18,7 @@
 #include "settings/Preferences.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -84,7 +85,12 @@ struct Expected {
 // permissions and the owner of the one it replaces (see OwnerFor), or has
 // the umask's where there was none. The folder of the settings file is
 // made first when missing.
-Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected = {}, bool* changed = nullptr);
+// `goWithIt`: files in the same folder (the ".new" files whose changes the
+// new file holds) that go in the same step as it replaces the old one,
+// under the same lock, each only while it holds the bytes given: a save
+// stopped after the replace never leaves one to be brought back again.
+Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected = {}, bool* changed = nullptr,
+              const QHash<QString, QByteArray>& goWithIt = {});
 // The reason Write gives where the file changed meanwhile.
 QString ChangedMeanwhile();
 // The failure Write and WriteNew give where another holds the lock on the

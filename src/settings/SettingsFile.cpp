@@ -703,7 +703,9 @@ bool WritePreferences(Failure* failure)
             expected.there = disk.read;
             expected.bytes = disk.bytes;
             bool changed = false;
-            failed = FileOps::Write(st.path, bytes, expected, &changed);
+            // The ".new" files this run joined go as the file that holds
+            // their changes takes its place.
+            failed = FileOps::Write(st.path, bytes, expected, &changed, st.newFilesRead);
             if (changed && attempt < 20) continue;
         }
         if (failed.isEmpty()) {
