@@ -19,7 +19,10 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Preferences;
 
@@ -814,5 +817,73 @@ TEST_F(NewFile, ARunThatReadNoFileMeasuresListsAgainstTheBaseOfTheNewFileItJoine
         EXPECT_FALSE(told.contains(QStringLiteral("Not kept: the custom list"))) << told.toStdString();
         EXPECT_FALSE(Pronouns[2]) << "run 2's";
         EXPECT_EQ(Pronouns[0], c.file != xyz) << "run 1's";
+    }
+}
+
+// Orders of runs the model of runs found losing a change: a run that read
+// no file sets back the value a ".new" it joined had changed (it is that
+// run's change, though it is the value the ".new"'s run started from), and
+// a save killed after its file took its place, before the ".new" it joined
+// went (the next start must not bring that ".new" back over the save).
+TEST_F(NewFile, OrdersTheModelOfRunsFoundKeepTheLastChange)
+{
+    enum class Order { SetBackInARunThatReadNoFile,
+                       SaveKilledAfterTheReplace };
+    struct Case {
+        const char* what;
+        Order order;
+    };
+    const Case cases[] = {
+        {"a value set back in a run that read no file", Order::SetBackInARunThatReadNoFile},
+        {"a save killed after the replace", Order::SaveKilledAfterTheReplace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        firstRun(caseHome.path());
+        const int firstRunWords = nSearchWords;
+        nSearchWords = 12;
+        ASSERT_TRUE(WritePreferences());
+        const QString file = PreferencesFilePath();
+        bool unreadable = c.order == Order::SetBackInARunThatReadNoFile;
+        const auto startRun = [&] {
+            StartOnHome(caseHome.path());
+            SetFileFailureHook([&](FileStep step) {
+                return unreadable && step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES)
+                                                                                                 : Failure();
+            });
+            ReadPreferences();
+            ProgramOK = true;
+        };
+        // Run 1 keeps 20 words in a ".new".
+        startRun();
+        nSearchWords = 20;
+        EXPECT_FALSE(KeepInNewFile().isEmpty());
+        // Run 2 joins it and sets the words again.
+        startRun();
+        ASSERT_EQ(nSearchWords, 20);
+        int expected = 0;
+        if (c.order == Order::SetBackInARunThatReadNoFile) {
+            expected = nSearchWords = firstRunWords;
+            EXPECT_FALSE(KeepInNewFile().isEmpty());
+        } else {
+            expected = nSearchWords = 22;
+            const pid_t saver = ::fork();
+            if (saver == 0) {
+                SetFileFailureHook([](FileStep step) {
+                    if (step == FileStep::SyncFolder) ::raise(SIGKILL);
+                    return Failure();
+                });
+                WritePreferences();
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "killed after the replace";
+        }
+        unreadable = false;
+        SetFileFailureHook({});
+        start(false, caseHome.path());
+        EXPECT_EQ(nSearchWords, expected) << told.toStdString();
     }
 }
