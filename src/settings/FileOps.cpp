@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -401,6 +402,28 @@ private:
     bool busy_ = false;
 };
 
+// Removes the files whose changes a file just named holds, in the step
+// that named it, under the lock held on `folder` (and, for one in another
+// folder, that folder's lock: where another holds it, the file stays for
+// its caller to remove later), each only while it holds what was read.
+bool stillAsExpected(const QString& path, const Expected& expected);
+
+void removeHeld(const QHash<QString, QByteArray>& files, const QByteArray& folder)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString there = QFileInfo(it.key()).absolutePath();
+        std::unique_ptr<SaveLock> lock;
+        if (there != QFile::decodeName(folder)) {
+            lock = std::make_unique<SaveLock>(QFile::encodeName(there));
+            if (lock->Busy()) continue;
+        }
+        Expected holds;
+        holds.check = holds.there = true;
+        holds.bytes = it.value();
+        if (stillAsExpected(it.key(), holds)) ::unlink(QFile::encodeName(it.key()).constData());
+    }
+}
+
 // Removes what a save stopped between naming its file and putting it in
 // place left (a crash, a kill): files at the temporary name of `target`.
 // Only while the save lock is held, when no other copy is saving.
@@ -504,21 +527,13 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
             return ChangedMeanwhile();
         }
         const Failure replaced = file.Replace();
-        if (!replaced.isEmpty()) return replaced;
-        // Under the lock this folder's files are named under.
-        for (auto it = goWithIt.cbegin(); it != goWithIt.cend(); ++it) {
-            Expected holds;
-            holds.check = holds.there = true;
-            holds.bytes = it.value();
-            if (QFileInfo(it.key()).absolutePath() == QFile::decodeName(folder) && stillAsExpected(it.key(), holds))
-                ::unlink(QFile::encodeName(it.key()).constData());
-        }
-        return Failure();
+        if (replaced.isEmpty()) removeHeld(goWithIt, folder);
+        return replaced;
     });
 }
 
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over, const Expected& replaced,
-                 bool* changed)
+                 bool* changed, const QHash<QString, QByteArray>& goWithIt)
 {
     if (changed) *changed = false;
     if (Failure failed = FolderFailure(); !failed.isEmpty())
@@ -543,7 +558,9 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
             if (changed) *changed = true;
             return ChangedMeanwhile();
         }
-        return replacing ? file.Replace() : file.LinkAs(name);
+        const Failure named = replacing ? file.Replace() : file.LinkAs(name);
+        if (named.isEmpty()) removeHeld(goWithIt, folder);
+        return named;
     });
 }
 

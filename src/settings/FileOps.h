@@ -113,8 +113,10 @@ enum class OverNewFile { Never,
 // as Write checks the settings file): where another copy replaced or
 // removed it meanwhile, nothing is named, `changed` is set, and the reason
 // is ChangedMeanwhile().
+// `goWithIt`: as for Write, the ".new" files the new one holds, which go
+// in the step that names it.
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1, OverNewFile over = OverNewFile::Never,
-                 const Expected& replaced = {}, bool* changed = nullptr);
+                 const Expected& replaced = {}, bool* changed = nullptr, const QHash<QString, QByteArray>& goWithIt = {});
 
 // Removes the file under the folder's lock, only while it holds `bytes`
 // (what this run read or wrote there): one that another copy replaced

@@ -796,6 +796,17 @@ bool NewFileFits()
     return FileOps::RoomFor(QFileInfo(PreferencesFilePath()).absolutePath(), size).isEmpty();
 }
 
+namespace {
+// The ".new" files this start joined but `path`, with what each held: a
+// ".new" that holds their changes goes in their place as it is named.
+QHash<QString, QByteArray> othersJoined(const QString& path)
+{
+    QHash<QString, QByteArray> others = fileState().newFilesRead;
+    others.remove(path);
+    return others;
+}
+} // namespace
+
 QString KeepInNewFile(Failure* failure)
 {
     FileState& st = fileState();
@@ -827,13 +838,14 @@ QString KeepInNewFile(Failure* failure)
         asRead.check = true;
         asRead.there = true;
         asRead.bytes = st.newFilesRead.value(path);
-        failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Replace, asRead, &changed);
+        failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Replace, asRead, &changed,
+                                   othersJoined(path));
     }
     if (!replacing || changed) {
         // A free name another copy took meanwhile is no failure: the next.
         for (int tries = 0; tries < 5; ++tries) {
             path = FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
-            failed = FileOps::WriteNew(path, bytes, mode);
+            failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Never, {}, nullptr, othersJoined(path));
             if (failed.error != EEXIST) break;
         }
     }

@@ -300,7 +300,7 @@ private:
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(backups_[b].first);
             f.close();
             model_ = backups_[b].second;
-            note(QStringLiteral("  backup %1 copied back").arg(b));
+            note(QStringLiteral("  backup %1 copied back; oracle: %2").arg(b).arg(RunsModel::ListsText(model_)));
         } else if (start == Start::Readable && d_.Chance(30)) {
             QFile f(QFileInfo(file_).canonicalFilePath());
             if (f.open(QIODevice::ReadWrite))
@@ -379,8 +379,8 @@ private:
             const QByteArray shown = Encode(*capturedNow());
             for (int n = d.In(1, 5); n > 0; --n) act(d);
             SetMessageHook([](const QString&, const QString&, bool) { return true; });
-            WriteAtClose();
             const QByteArray left = Encode(*capturedNow());
+            WriteAtClose();
             const QByteArray both = shown + left;
             qint64 done = 0;
             while (done < both.size()) {
@@ -465,13 +465,16 @@ private:
             if (!what.isEmpty()) note(QStringLiteral("  ") + what);
             // The save a moment after the learner's acts.
             if (d_.Chance(15)) {
+                // What the run changed is what it held before the save took
+                // in what the file holds.
+                const Change c = recordChange(shown);
                 if (WritePreferences()) {
-                    landed(joined, recordChange(shown));
+                    landed(joined, c);
                     joined.clear();
                     readNoFile_ = false;
                     // What the file holds now is what the run shows.
                     shown = std::shared_ptr<SavedSettings>(capturedNow());
-                    note(QStringLiteral("  saved"));
+                    note(QStringLiteral("  saved; oracle: ") + RunsModel::ListsText(model_));
                 }
                 TakeReadNotice(message, explanation);
             }
