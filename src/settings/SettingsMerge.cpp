@@ -219,21 +219,22 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
         report.keptTwice << n.NameOf(key).trimmed();
         report.secondNames << second;
     }
+    // Whether the list in this run's chosen slot is gone (the file removed
+    // it), before the file's lists fill free slots, that one's among them.
+    const int runNo = now.CustomListNo;
+    const bool runListGone = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
+        && out.CustomListNames[std::size_t(runNo)].trimmed().isEmpty();
     if (!Place(incoming, out)) return false;
 
     // The chosen list: this run's choice where it chose another list since
     // (its chosen slot holds that list: a first list shown chosen because
-    // none is, is no choice), else the file's, by name.
-    const int runNo = now.CustomListNo;
-    const bool runListKept = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
-        && !out.CustomListNames[std::size_t(runNo)].trimmed().isEmpty();
-    const bool runListGone = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
-        && !runListKept;
+    // none is, is no choice) and the list is still there, else the file's,
+    // by name.
     report.runListNo = runListGone ? -1 : runNo;
     const int fileNo = file.CustomListNo;
     const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
     const QString runChose = n.Explicit();
-    if (!runChose.isEmpty() && runChose != s.Chosen()) {
+    if (!runChose.isEmpty() && runChose != s.Chosen() && !runListGone) {
         out.CustomListNo = report.runListNo;
         if (f.Chosen() != s.Chosen() && f.Chosen() != runChose && !f.Chosen().isEmpty())
             report.conflicts.append({Setting::ChosenList, n.NameOf(runChose).trimmed(), f.NameOf(f.Chosen()).trimmed()});

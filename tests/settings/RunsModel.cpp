@@ -143,8 +143,12 @@ void Apply(FileModel& file, const SavedSettings& shown, const SavedSettings& lef
             file.lists.append({base, after.value(name)});
         }
     }
+    // A choice of a list that is gone (deleted elsewhere meanwhile) leaves
+    // the file's.
     const QString chosen = chosenSlot(left);
-    if (!chosen.isEmpty() && chosen != shownChosen(shown)) {
+    const bool there = std::any_of(file.lists.begin(), file.lists.end(),
+                                   [&chosen](const List& l) { return l.base == BaseName(chosen); });
+    if (!chosen.isEmpty() && chosen != shownChosen(shown) && there) {
         file.chosen = BaseName(chosen);
         file.chosenUnsure = readNoFile;
     }

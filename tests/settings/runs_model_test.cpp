@@ -522,7 +522,15 @@ private:
             }
             break;
         }
-        case End::SessionEnd: WriteWithoutQuestion(); break;
+        case End::SessionEnd: {
+            if (qEnvironmentVariableIsSet("QUOREL_MODEL_DEBUG")) {
+                Failure f;
+                const bool w = WritePreferences(&f);
+                note(QStringLiteral("  debug: write %1 %2 no %3 refusal %4").arg(w).arg(f.reason).arg(CustomListNo).arg(int(WriteRefusal())));
+            }
+            WriteWithoutQuestion();
+            break;
+        }
         case End::LockHeld: {
             // The folder of the file (through a link, the one it leads to),
             // and the settings folder, where a ".new" is named.
