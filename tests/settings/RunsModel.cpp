@@ -153,6 +153,9 @@ void Apply(FileModel& file, const SavedSettings& shown, const SavedSettings& lef
         file.chosenUnsure = readNoFile;
     }
     if (readNoFile && !chosen.isEmpty()) file.chosenUnsure = true;
+    // Two lists of the chosen name: the choice is of one by its full name.
+    if (std::count_if(file.lists.begin(), file.lists.end(), [&file](const List& l) { return l.base == file.chosen; }) > 1)
+        file.chosenUnsure = true;
     // A chosen list deleted is chosen no more.
     if (std::none_of(file.lists.begin(), file.lists.end(), [&file](const List& l) { return l.base == file.chosen; }))
     {

@@ -828,7 +828,8 @@ TEST_F(NewFile, ARunThatReadNoFileMeasuresListsAgainstTheBaseOfTheNewFileItJoine
 TEST_F(NewFile, OrdersTheModelOfRunsFoundKeepTheLastChange)
 {
     enum class Order { SetBackInARunThatReadNoFile,
-                       SaveKilledAfterTheReplace };
+                       SaveKilledAfterTheReplace,
+                       SaveThroughALinkKilledAfterTheReplace };
     struct Case {
         const char* what;
         Order order;
@@ -836,6 +837,7 @@ TEST_F(NewFile, OrdersTheModelOfRunsFoundKeepTheLastChange)
     const Case cases[] = {
         {"a value set back in a run that read no file", Order::SetBackInARunThatReadNoFile},
         {"a save killed after the replace", Order::SaveKilledAfterTheReplace},
+        {"a save through a link to another folder killed after the replace", Order::SaveThroughALinkKilledAfterTheReplace},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -845,6 +847,11 @@ TEST_F(NewFile, OrdersTheModelOfRunsFoundKeepTheLastChange)
         nSearchWords = 12;
         ASSERT_TRUE(WritePreferences());
         const QString file = PreferencesFilePath();
+        if (c.order == Order::SaveThroughALinkKilledAfterTheReplace) {
+            ASSERT_TRUE(QDir().mkpath(caseHome.path() + QStringLiteral("/elsewhere")));
+            ASSERT_TRUE(QFile::rename(file, caseHome.path() + QStringLiteral("/elsewhere/settings")));
+            ASSERT_TRUE(QFile::link(caseHome.path() + QStringLiteral("/elsewhere/settings"), file));
+        }
         bool unreadable = c.order == Order::SetBackInARunThatReadNoFile;
         const auto startRun = [&] {
             StartOnHome(caseHome.path());
@@ -886,4 +893,56 @@ TEST_F(NewFile, OrdersTheModelOfRunsFoundKeepTheLastChange)
         start(false, caseHome.path());
         EXPECT_EQ(nSearchWords, expected) << told.toStdString();
     }
+}
+
+// A close killed just after its ".new" took its name, before the other
+// ".new" files its start joined went: the next start must not bring those
+// back over what the run did to what they brought (a list deleted).
+TEST_F(NewFile, ACloseKilledAfterNamingItsNewFileLeavesNoJoinedOneBehind)
+{
+    learnersFile();
+    const QString file = PreferencesFilePath();
+    start();
+    nSearchWords = 20;
+    const QString first = KeepInNewFile();
+    CustomListNames[9] = QStringLiteral("otra");
+    CustomLists[9][7] = true;
+    const QString second = KeepInNewFile();
+    ASSERT_EQ(second, file + QStringLiteral(".new-2"));
+    setTime(first, 200);
+    setTime(second, 100);
+
+    // A run that cannot read the file joins both, deletes "otra", and is
+    // killed as its close names the ".new" that holds it all.
+    StartOnHome(home.path());
+    SetFileFailureHook([&file](FileStep step) {
+        return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
+    });
+    ReadPreferences();
+    ProgramOK = true;
+    const int otra = [] {
+        for (std::size_t k = 0; k < CustomListSlots; ++k)
+            if (CustomListNames[k] == QStringLiteral("otra")) return int(k);
+        return -1;
+    }();
+    ASSERT_GE(otra, 0);
+    CustomListNames[std::size_t(otra)].clear();
+    CustomLists[std::size_t(otra)].fill(false);
+    const pid_t closer = ::fork();
+    if (closer == 0) {
+        SetFileFailureHook([&file](FileStep step) {
+            if (step == FileStep::SyncFolder) ::raise(SIGKILL);
+            return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
+        });
+        KeepInNewFile();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(closer, &status, 0), closer);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "killed after the name";
+    SetFileFailureHook({});
+
+    start();
+    EXPECT_FALSE(listNames().contains(QStringLiteral("otra"))) << told.toStdString();
+    EXPECT_EQ(nSearchWords, 20);
 }

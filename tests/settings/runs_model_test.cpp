@@ -286,7 +286,9 @@ private:
     }
 
     // Something the learner does to the file while a run runs.
-    void meddle(Start start, bool& unreadable)
+    // (No copy is put back in a run that joined a ".new": whether what that
+    // ".new" brought stays over the copy is no order of the learner's acts.)
+    void meddle(Start start, bool& unreadable, bool joinedANewFile)
     {
         if (start == Start::Unreadable && d_.Chance(40)) {
             unreadable = false;
@@ -294,7 +296,7 @@ private:
         } else if (start == Start::BrokenLink && d_.Chance(40)) {
             mendLink();
             note(QStringLiteral("  the link put right"));
-        } else if (start == Start::Readable && !backups_.isEmpty() && d_.Chance(30)) {
+        } else if (start == Start::Readable && !joinedANewFile && !backups_.isEmpty() && d_.Chance(30)) {
             const int b = d_.In(0, int(backups_.size()) - 1);
             QFile f(QFileInfo(file_).canonicalFilePath());
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(backups_[b].first);
@@ -459,7 +461,7 @@ private:
         const bool copyMeanwhile = d_.Chance(12);
         const int copyAt = d_.In(0, acts);
         for (int a = 0; a < acts && failure_.isEmpty(); ++a) {
-            if (a == meddleAt) meddle(start, unreadable);
+            if (a == meddleAt) meddle(start, unreadable, !joined.isEmpty());
             if (copyMeanwhile && a == copyAt && (pending_.isEmpty() || allOrders_)) otherCopy();
             const QString what = act(d_);
             if (!what.isEmpty()) note(QStringLiteral("  ") + what);
