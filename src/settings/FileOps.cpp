@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -28,6 +29,13 @@ FileFailureHook& failureHook()
 {
     static FileFailureHook hook;
     return hook;
+}
+
+// The file whose reading the hook is asked about.
+QString& stepPath()
+{
+    static QString path;
+    return path;
 }
 
 // The failure the system gave last (errno).
@@ -104,8 +112,11 @@ Failure InjectedFailure(FileStep step)
 
 Failure Read(const QString& path, QByteArray& bytes)
 {
-    if (Failure failed = InjectedFailure(FileStep::OpenForReading); !failed.isEmpty())
-        return failed;
+    stepPath() = path;
+    const Failure injected = InjectedFailure(FileStep::OpenForReading);
+    stepPath().clear();
+    if (!injected.isEmpty())
+        return injected;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return lastError();
@@ -419,6 +430,28 @@ private:
     Failure failure_;
 };
 
+// Removes the files whose changes a file just named holds, in the step
+// that named it, under the lock held on `folder` (and, for one in another
+// folder, that folder's lock: where another holds it, the file stays for
+// its caller to remove later), each only while it holds what was read.
+bool stillAsExpected(const QString& path, const Expected& expected);
+
+void removeHeld(const QHash<QString, QByteArray>& files, const QByteArray& folder)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString there = QFileInfo(it.key()).absolutePath();
+        std::unique_ptr<SaveLock> lock;
+        if (there != QFile::decodeName(folder)) {
+            lock = std::make_unique<SaveLock>(QFile::encodeName(there));
+            if (lock->Busy()) continue;
+        }
+        Expected holds;
+        holds.check = holds.there = true;
+        holds.bytes = it.value();
+        if (stillAsExpected(it.key(), holds)) ::unlink(QFile::encodeName(it.key()).constData());
+    }
+}
+
 // Removes what a save stopped between naming its file and putting it in
 // place left (a crash, a kill): files at the temporary name of `target`.
 // Only while the save lock is held, when no other copy is saving.
@@ -456,8 +489,9 @@ struct LockUse {
 // before the lock where the system can (once, however long the lock is
 // waited for), else made under a temporary name and filled once the lock
 // is held, so that a save stopped while it waits leaves nothing in the
-// folder. `name` then gives it its name, still under the lock, and the
-// folder is synced. `clearLeft`: whether what stopped saves of `target`
+// folder. `name` then gives it its name, still under the lock (told
+// whether it is held: a name that replaces nothing may be given while
+// another holds it), and the folder is synced. `clearLeft`: whether what stopped saves of `target`
 // left goes first (only under the lock).
 template <typename Fill, typename Name>
 Failure fillAndName(Unfinished& file, const QByteArray& folder, const QString& target, bool clearLeft, Fill fill,
@@ -479,7 +513,7 @@ Failure fillAndName(Unfinished& file, const QByteArray& folder, const QString& t
             if (!failed.isEmpty())
                 return failed;
         }
-        if (Failure failed = name(); !failed.isEmpty())
+        if (Failure failed = name(!lock.Busy()); !failed.isEmpty())
             return failed;
     }
     // In place: a close that fails now loses nothing written and synced.
@@ -498,7 +532,8 @@ QString ChangedMeanwhile()
     return QStringLiteral("The file was changed by another program while it was being saved");
 }
 
-Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected, bool* changed, Deadline lockUntil)
+Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected, bool* changed,
+              const QHash<QString, QByteArray>& goWithIt, Deadline lockUntil)
 {
     if (changed) *changed = false;
     if (Failure failed = FolderFailure(); !failed.isEmpty())
@@ -523,20 +558,22 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
             failed = InjectedFailure(FileStep::Commit);
         return failed.isEmpty() ? file.Seal(mode, owner) : failed;
     };
-    const auto replace = [&]() -> Failure {
+    const auto replace = [&](bool) -> Failure {
         if (Failure hooked = InjectedFailure(FileStep::Replace); !hooked.isEmpty())
             return hooked;
         if (expected.check && !stillAsExpected(target, expected)) {
             if (changed) *changed = true;
             return ChangedMeanwhile();
         }
-        return file.Replace();
+        const Failure replaced = file.Replace();
+        if (replaced.isEmpty()) removeHeld(goWithIt, folder);
+        return replaced;
     };
     return fillAndName(file, folder, target, true, fill, replace, LockUse{lockUntil, false});
 }
 
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over, const Expected& replaced,
-                 bool* changed, WhileBusy whileBusy)
+                 bool* changed, const QHash<QString, QByteArray>& goWithIt, WhileBusy whileBusy)
 {
     if (changed) *changed = false;
     if (Failure failed = FolderFailure(); !failed.isEmpty())
@@ -552,7 +589,7 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
         return failed;
     };
     const bool replacing = over == OverNewFile::Replace;
-    const auto giveName = [&]() -> Failure {
+    const auto giveName = [&](bool locked) -> Failure {
         if (Failure failed = InjectedFailure(FileStep::Name); !failed.isEmpty())
             return failed;
         // Never over a file that is there, but the ".new" it replaces,
@@ -561,7 +598,11 @@ Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNew
             if (changed) *changed = true;
             return ChangedMeanwhile();
         }
-        return replacing ? file.Replace() : file.LinkAs(name);
+        const Failure named = replacing ? file.Replace() : file.LinkAs(name);
+        // The files it holds go only under the lock: without it another
+        // copy may be putting its own in their place.
+        if (named.isEmpty() && locked) removeHeld(goWithIt, folder);
+        return named;
     };
     // A link replaces no file: it may be given while another holds the lock.
     const LockUse use{Deadline{}, !replacing && whileBusy == WhileBusy::NameAnyway};
@@ -676,6 +717,11 @@ Failure Failure::OfError(int number)
 void SetFileFailureHook(FileFailureHook hook)
 {
     FileOps::failureHook() = std::move(hook);
+}
+
+QString FileStepPath()
+{
+    return FileOps::stepPath();
 }
 
 } // namespace Preferences

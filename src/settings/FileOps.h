@@ -18,6 +18,7 @@
 #include "settings/Preferences.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -93,8 +94,12 @@ struct Expected {
 // permissions and the owner of the one it replaces (see OwnerFor), or has
 // the umask's where there was none. The folder of the settings file is
 // made first when missing.
+// `goWithIt`: files in the same folder (the ".new" files whose changes the
+// new file holds) that go in the same step as it replaces the old one,
+// under the same lock, each only while it holds the bytes given: a save
+// stopped after the replace never leaves one to be brought back again.
 Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected = {}, bool* changed = nullptr,
-              Deadline lockUntil = {});
+              const QHash<QString, QByteArray>& goWithIt = {}, Deadline lockUntil = {});
 // The reason Write gives where the file changed meanwhile.
 QString ChangedMeanwhile();
 // The failure Write and WriteNew give where another holds the lock on the
@@ -125,8 +130,12 @@ enum class WhileBusy { Fail,
 // `replaced` says (checked under the lock, as Write checks the settings
 // file): where another copy replaced or removed it meanwhile, nothing is
 // named, `changed` is set, and the reason is ChangedMeanwhile().
+// `goWithIt`: as for Write, the ".new" files the new one holds, which go
+// in the step that names it (only under the lock: where it is named
+// without it, they stay, and the next start joins them too).
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode = -1, OverNewFile over = OverNewFile::Never,
-                 const Expected& replaced = {}, bool* changed = nullptr, WhileBusy whileBusy = WhileBusy::Fail);
+                 const Expected& replaced = {}, bool* changed = nullptr, const QHash<QString, QByteArray>& goWithIt = {},
+                 WhileBusy whileBusy = WhileBusy::Fail);
 
 // Whether a new file can be made in the folder: it is there, and this run
 // may make files in it (write and search it). "" or why not.

@@ -279,5 +279,9 @@ enum class FileStep {
 };
 using FileFailureHook = std::function<Failure(FileStep)>;
 void SetFileFailureHook(FileFailureHook hook);
+// While the hook is asked about OpenForReading: the file about to be read
+// (the settings file, or a file beside it), so that a hook can fail the
+// reading of one file alone; "" at every other step.
+QString FileStepPath();
 
 } // namespace Preferences

@@ -235,6 +235,48 @@ bool decodeNewFile(const QByteArray& bytes, const SavedSettings& firstRun, Saved
     return Decode(bytes.mid(size), base) != DecodeStatus::Damaged;
 }
 
+// A run that read no settings file, joining a ".new" of a run that read
+// one: the lists that run read (and the list it had chosen) are the file's
+// as far as this run can know, its base as that run's is. Each such list
+// this run does not know yet joins what it counts as the file's (`since`)
+// and the run itself, unchanged, so that the ".new"'s changes are measured
+// against them as that run made them: a list it deleted is deleted, one it
+// left alone is no change of this run's, and the list chosen stays chosen
+// where that run chose none.
+void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSettings& run)
+{
+    // A list's slot by its trimmed name ("": a free slot), -1 where none.
+    const auto slotOf = [](const SavedSettings& s, const QString& name) {
+        for (std::size_t k = 0; k < CustomListSlots; ++k)
+            if (s.CustomListNames[k].trimmed() == name) return int(k);
+        return -1;
+    };
+    const auto chosenIn = [](const SavedSettings& s) {
+        const int no = s.CustomListNo;
+        return no >= 0 && no < CustomListSlots ? s.CustomListNames[std::size_t(no)].trimmed() : QString();
+    };
+    const bool sinceChoseOne = !chosenIn(since).isEmpty();
+    const bool runChoseOne = !chosenIn(run).isEmpty();
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString name = base.CustomListNames[k].trimmed();
+        if (name.isEmpty() || slotOf(since, name) >= 0) continue;
+        const int sinceSlot = slotOf(since, QString());
+        if (sinceSlot < 0) break;
+        since.CustomListNames[std::size_t(sinceSlot)] = base.CustomListNames[k];
+        since.CustomLists[std::size_t(sinceSlot)] = base.CustomLists[k];
+        if (slotOf(run, name) >= 0) continue;
+        const int runSlot = slotOf(run, QString());
+        if (runSlot < 0) continue;
+        run.CustomListNames[std::size_t(runSlot)] = base.CustomListNames[k];
+        run.CustomLists[std::size_t(runSlot)] = base.CustomLists[k];
+    }
+    // The base's chosen list, where this run knew of none chosen.
+    const QString chosen = chosenIn(base);
+    if (sinceChoseOne || chosen.isEmpty()) return;
+    since.CustomListNo = slotOf(since, chosen);
+    if (!runChoseOne) run.CustomListNo = slotOf(run, chosen);
+}
+
 // The lists of `after` that `before` does not hold as they are, by name.
 QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& after)
 {
@@ -306,12 +348,19 @@ void joinNewFiles()
             left.append({found.file, Notices::NewFileLeft::Damaged, QString()});
             continue;
         }
+        // A run that read no file measures that run's changes against the
+        // lists that run read.
+        auto since = std::make_unique<SavedSettings>(*st.since);
+        auto withBase = std::make_unique<SavedSettings>(*run);
+        if (!st.known) takeBaseLists(*base, *since, *withBase);
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
-        if (!MergeWithFile(*base, *kept, *run, FileIs::Whole, *out, report)) {
+        if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report)) {
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
+        st.since = std::move(since);
+        run = std::move(withBase);
         // A run that read no file has the ".new"'s own base as the file's
         // value of each setting that run changed, so that its change stays
         // a change where it is the first-run value this run started from.
@@ -390,10 +439,15 @@ void startUnread(const Notice& notice)
     for (auto& list : CustomLists)
         list.fill(false);
     nCustomLists = 0;
+    // No list is chosen: a list made later is chosen only where the
+    // learner chooses it.
+    CustomListNo = -1;
     fileState().readableAgain = true;
     takeAsUnchanged();
     pendingNotice() = notice;
 }
+
+std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now);
 
 // What a write found on disk.
 struct OnDisk {
@@ -446,7 +500,7 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
         pendingNotice() = disk.changed ? Notices::Joined(found, copy, st.readableAgain)
                                        : Notices::CopyKeptLater(copy.path);
     }
-    if (!MergeWithFile(*st.since, now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report)) {
+    if (!MergeWithFile(*sinceForMerge(now), now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report)) {
         st.refused = Refusal::TooManyLists;
         return Notices::TooManyLists();
     }
@@ -499,6 +553,20 @@ std::unique_ptr<SavedSettings> currentSettings()
         FormLeft = g.x();
     }
     return captured();
+}
+// What this run's changes are measured against (see FileState::since),
+// but for each setting and box this run changed since the ".new" files it
+// joined left it, back to the value that the file held (or, where it read
+// none, that such a ".new"'s run read): there, the value the run showed
+// before, so that a change back counts as a change, as the learner made it.
+std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now)
+{
+    const FileState& st = fileState();
+    auto since = std::make_unique<SavedSettings>(*st.since);
+    if (!st.joined) return since;
+    TakeChangedSettings(now, *st.joined, *since);
+    TakeChangedSettings(now, *st.since, *since);
+    return since;
 }
 } // namespace
 
@@ -639,7 +707,9 @@ bool writePreferences(Failure* failure, FileOps::Deadline lockUntil)
             expected.there = disk.read;
             expected.bytes = disk.bytes;
             bool changed = false;
-            failed = FileOps::Write(st.path, bytes, expected, &changed, lockUntil);
+            // The ".new" files this run joined go as the file that holds
+            // their changes takes its place.
+            failed = FileOps::Write(st.path, bytes, expected, &changed, st.newFilesRead, lockUntil);
             if (changed && attempt < 20) continue;
         }
         if (failed.isEmpty()) {
@@ -716,7 +786,8 @@ namespace {
 // settings file, so that a later start knows what it changed.
 QByteArray newFileBytes()
 {
-    return Encode(*currentSettings()) + Encode(*fileState().since);
+    const auto now = currentSettings();
+    return Encode(*now) + Encode(*sinceForMerge(*now));
 }
 } // namespace
 
@@ -741,6 +812,15 @@ Failure newFileRoom()
 Failure newFileFolder()
 {
     return FileOps::FolderTakesNewFiles(QFileInfo(PreferencesFilePath()).absolutePath());
+}
+
+// The ".new" files this start joined but `path`, with what each held: a
+// ".new" that holds their changes goes in their place as it is named.
+QHash<QString, QByteArray> othersJoined(const QString& path)
+{
+    QHash<QString, QByteArray> others = fileState().newFilesRead;
+    others.remove(path);
+    return others;
 }
 
 // KeepInNewFile; `whileBusy`: what a free name does where another holds the
@@ -777,7 +857,8 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, QString* t
         asRead.check = true;
         asRead.there = true;
         asRead.bytes = st.newFilesRead.value(path);
-        failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Replace, asRead, &changed);
+        failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Replace, asRead, &changed,
+                                   othersJoined(path));
     }
     // Where the lock another holds keeps the joined one from being
     // replaced, a name beside it may still be free to take.
@@ -786,7 +867,8 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, QString* t
         // A free name another copy took meanwhile is no failure: the next.
         for (int tries = 0; tries < 5; ++tries) {
             path = FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
-            failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Never, {}, nullptr, whileBusy);
+            failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Never, {}, nullptr, othersJoined(path),
+                                       whileBusy);
             if (failed.error != EEXIST) break;
         }
     }

@@ -44,6 +44,13 @@ struct Lists {
         if (no >= 0 && no < CustomListSlots && !keyOf[std::size_t(no)].isEmpty()) return keyOf[std::size_t(no)];
         return order.empty() ? QString() : order.front();
     }
+    // The list the chosen slot holds, "" where it holds none: the first
+    // list the pages then show chosen is no list a learner chose.
+    QString Explicit() const
+    {
+        const int no = settings.CustomListNo;
+        return no >= 0 && no < CustomListSlots ? keyOf[std::size_t(no)] : QString();
+    }
 
     const SavedSettings& settings;
     std::array<QString, CustomListSlots> keyOf;
@@ -212,22 +219,25 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
         report.keptTwice << n.NameOf(key).trimmed();
         report.secondNames << second;
     }
+    // Whether the list in this run's chosen slot is gone (the file removed
+    // it), before the file's lists fill free slots, that one's among them.
+    const int runNo = now.CustomListNo;
+    const bool runListGone = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
+        && out.CustomListNames[std::size_t(runNo)].trimmed().isEmpty();
     if (!Place(incoming, out)) return false;
 
-    // The chosen list: this run's choice where it chose another list since,
-    // else the file's, by name.
-    const int runNo = now.CustomListNo;
-    const bool runListKept = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
-        && !out.CustomListNames[std::size_t(runNo)].trimmed().isEmpty();
-    const bool runListGone = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
-        && !runListKept;
+    // The chosen list: this run's choice where it chose another list since
+    // (its chosen slot holds that list: a first list shown chosen because
+    // none is, is no choice) and the list is still there, else the file's,
+    // by name.
     report.runListNo = runListGone ? -1 : runNo;
     const int fileNo = file.CustomListNo;
     const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
-    if (n.Chosen() != s.Chosen()) {
+    const QString runChose = n.Explicit();
+    if (!runChose.isEmpty() && runChose != s.Chosen() && !runListGone) {
         out.CustomListNo = report.runListNo;
-        if (f.Chosen() != s.Chosen() && f.Chosen() != n.Chosen() && !f.Chosen().isEmpty() && !n.Chosen().isEmpty())
-            report.conflicts.append({Setting::ChosenList, n.NameOf(n.Chosen()).trimmed(), f.NameOf(f.Chosen()).trimmed()});
+        if (f.Chosen() != s.Chosen() && f.Chosen() != runChose && !f.Chosen().isEmpty())
+            report.conflicts.append({Setting::ChosenList, n.NameOf(runChose).trimmed(), f.NameOf(f.Chosen()).trimmed()});
     } else {
         if (fileChoseAList) {
             const Lists o(out);

@@ -284,3 +284,34 @@ TEST(SettingsMerge, SameChoicesLookPastSlotsAndPageHabits)
     }
     EXPECT_TRUE(SameChoices(*Side({}, -1), *Side({}, 0))) << "no list: none chosen either way";
 }
+
+// The chosen list is a change only where the learner chose it: a list in
+// the run's chosen slot other than the one it had of the file. A first
+// list that the pages show chosen because none is, or a choice of a list
+// the file no longer holds, leaves the file's choice; the run's chosen
+// slot, freed by a list the file removed, never chooses a list of the
+// file's that comes into it.
+TEST(SettingsMerge, TheChosenListIsTheLearnersChoiceOnly)
+{
+    struct Case {
+        const char* what;
+        std::unique_ptr<SavedSettings> since, now, file;
+        QString expected; // "" for none
+    };
+    Case cases[] = {
+        {"a list made where none was chosen", Side({}, -1), Side({{"nueva", {5}}}, -1),
+         Side({{"alfa", {1}}, {"beta", {2}}}, 1), QStringLiteral("beta")},
+        {"a list of the run chosen", Side({}, -1), Side({{"nueva", {5}}}, 0), Side({{"alfa", {1}}, {"beta", {2}}}, 1),
+         QStringLiteral("nueva")},
+        {"a list chosen that the file removed", Side({{"alfa", {1}}, {"beta", {2}}}, 1),
+         Side({{"alfa", {1}}, {"beta", {2}}}, 0), Side({{"casa", {3}}, {"dedo", {4}}}, 1), QStringLiteral("dedo")},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto out = std::make_unique<SavedSettings>();
+        MergeReport report;
+        ASSERT_TRUE(MergeWithFile(*c.since, *c.now, *c.file, FileIs::Whole, *out, report));
+        const int no = out->CustomListNo;
+        EXPECT_EQ(no >= 0 && no < CustomListSlots ? out->CustomListNames[std::size_t(no)] : QString(), c.expected);
+    }
+}

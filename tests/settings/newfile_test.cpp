@@ -11,13 +11,18 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Preferences;
 
@@ -689,4 +694,255 @@ TEST_F(NewFile, TwoCopiesThatJoinedOneNewFileLoseNothing)
         ASSERT_TRUE(WritePreferences());
         EXPECT_TRUE(newFiles().isEmpty());
     }
+}
+
+// A run that cannot read the settings file joins the ".new" of a run that
+// read it. The lists that run read, and the list it had chosen, are the
+// base its changes are measured against, in this run too: a list it deleted
+// stays deleted, a list it changed is kept once, a list it made without
+// choosing it is no choice, and what this run does to those lists (a list
+// deleted, another chosen) is its own change. Once the file can be read,
+// each of them is applied once to the file's lists.
+TEST_F(NewFile, ARunThatReadNoFileMeasuresListsAgainstTheBaseOfTheNewFileItJoined)
+{
+    enum class Unread { Unreadable,
+                        LinkToNothing };
+    using Lists = QMap<QString, int>; // name -> the one verb in it
+    struct Case {
+        const char* what;
+        Unread unread;
+        Lists file;
+        QString fileChosen;
+        std::function<void()> run1; // read the file, kept in a ".new"
+        std::function<void()> run2; // could not read it, joined that ".new", kept in one too
+        Lists expected;
+        QString expectedChosen;
+    };
+    const auto slot = [](const QString& name) {
+        for (std::size_t k = 0; k < CustomListSlots; ++k)
+            if (CustomListNames[k] == name) return int(k);
+        return -1;
+    };
+    const auto deleteList = [slot](const QString& name) {
+        const int k = slot(name);
+        ASSERT_GE(k, 0) << name.toStdString() << " is shown";
+        CustomListNames[std::size_t(k)].clear();
+        CustomLists[std::size_t(k)].fill(false);
+    };
+    const auto setList = [slot](const QString& name, int verb) {
+        int k = slot(name);
+        if (k < 0) k = slot(QString());
+        CustomListNames[std::size_t(k)] = name;
+        CustomLists[std::size_t(k)].fill(false);
+        CustomLists[std::size_t(k)][std::size_t(verb)] = true;
+    };
+    const auto choose = [slot](const QString& name) {
+        CustomListNo = slot(name);
+        ASSERT_GE(CustomListNo, 0) << name.toStdString() << " is shown";
+        CustomListSelected = true;
+    };
+    const Lists xyz{{"X", 1}, {"Y", 2}, {"Z", 3}};
+    const auto run1Edits = [&] {
+        deleteList(QStringLiteral("X"));
+        setList(QStringLiteral("Z"), 30);
+        setList(QStringLiteral("W"), 40);
+        Pronouns[0] = false;
+    };
+    const Case cases[] = {
+        {"a deleted list stays deleted, a changed one is kept once", Unread::Unreadable, xyz, QString(), run1Edits, [] { },
+         Lists{{"W", 40}, {"Y", 2}, {"Z", 30}}, QString()},
+        {"the same through a link to nothing", Unread::LinkToNothing, xyz, QString(), run1Edits, [] { },
+         Lists{{"W", 40}, {"Y", 2}, {"Z", 30}}, QString()},
+        {"a list of the base deleted in the run that could not read", Unread::Unreadable, xyz, QString(), run1Edits,
+         [&] { deleteList(QStringLiteral("Y")); }, Lists{{"W", 40}, {"Z", 30}}, QString()},
+        {"a list made without choosing it is no choice", Unread::Unreadable, Lists{{"X", 1}}, QStringLiteral("X"),
+         [&] { setList(QStringLiteral("N"), 5); }, [] { }, Lists{{"N", 5}, {"X", 1}}, QStringLiteral("X")},
+        {"a list chosen in the run that could not read", Unread::Unreadable, Lists{{"X", 1}}, QStringLiteral("X"),
+         [&] { setList(QStringLiteral("N"), 5); }, [&] { choose(QStringLiteral("N")); }, Lists{{"N", 5}, {"X", 1}},
+         QStringLiteral("N")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        firstRun(caseHome.path());
+        for (auto it = c.file.cbegin(); it != c.file.cend(); ++it)
+            setList(it.key(), it.value());
+        if (!c.fileChosen.isEmpty()) choose(c.fileChosen);
+        ASSERT_TRUE(WritePreferences());
+        const QString file = PreferencesFilePath();
+        const QString newFile = file + QStringLiteral(".new");
+
+        start(false, caseHome.path());
+        c.run1();
+        ASSERT_EQ(KeepInNewFile(), newFile);
+
+        // Run 2 cannot read the settings file; the ".new" it can.
+        const QString away = caseHome.path() + QStringLiteral("/elsewhere");
+        const QString mounted = caseHome.path() + QStringLiteral("/unmounted");
+        if (c.unread == Unread::LinkToNothing) {
+            ASSERT_TRUE(QFile::rename(file, away));
+            ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), file));
+        }
+        bool unreadable = c.unread == Unread::Unreadable;
+        StartOnHome(caseHome.path());
+        SetFileFailureHook([&](FileStep step) {
+            return unreadable && step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES)
+                                                                                             : Failure();
+        });
+        ReadPreferences();
+        ProgramOK = true;
+        Pronouns[2] = false;
+        c.run2();
+        EXPECT_FALSE(WritePreferences());
+        ASSERT_EQ(KeepInNewFile(), newFile) << "the one it joined, replaced";
+        unreadable = false;
+        SetFileFailureHook({});
+        if (c.unread == Unread::LinkToNothing) {
+            ASSERT_TRUE(QDir().mkpath(mounted));
+            ASSERT_TRUE(QFile::rename(away, mounted + QStringLiteral("/settings")));
+        }
+
+        // Run 3 reads the file: each list as the runs left it, once.
+        start(false, caseHome.path());
+        Lists lists;
+        for (std::size_t k = 0; k < CustomListSlots; ++k) {
+            if (CustomListNames[k].isEmpty()) continue;
+            const auto verb = std::find(CustomLists[k].begin(), CustomLists[k].end(), true);
+            lists.insert(CustomListNames[k], int(verb - CustomLists[k].begin()));
+        }
+        EXPECT_EQ(lists, c.expected) << told.toStdString();
+        if (!c.expectedChosen.isEmpty()) {
+            EXPECT_EQ(chosenList(), c.expectedChosen);
+        }
+        EXPECT_FALSE(told.contains(QStringLiteral("Not kept: the custom list"))) << told.toStdString();
+        EXPECT_FALSE(Pronouns[2]) << "run 2's";
+        EXPECT_EQ(Pronouns[0], c.file != xyz) << "run 1's";
+    }
+}
+
+// Orders of runs the model of runs found losing a change: a run that read
+// no file sets back the value a ".new" it joined had changed (it is that
+// run's change, though it is the value the ".new"'s run started from), and
+// a save killed after its file took its place, before the ".new" it joined
+// went (the next start must not bring that ".new" back over the save).
+TEST_F(NewFile, OrdersTheModelOfRunsFoundKeepTheLastChange)
+{
+    enum class Order { SetBackInARunThatReadNoFile,
+                       SaveKilledAfterTheReplace,
+                       SaveThroughALinkKilledAfterTheReplace };
+    struct Case {
+        const char* what;
+        Order order;
+    };
+    const Case cases[] = {
+        {"a value set back in a run that read no file", Order::SetBackInARunThatReadNoFile},
+        {"a save killed after the replace", Order::SaveKilledAfterTheReplace},
+        {"a save through a link to another folder killed after the replace", Order::SaveThroughALinkKilledAfterTheReplace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        firstRun(caseHome.path());
+        const int firstRunWords = nSearchWords;
+        nSearchWords = 12;
+        ASSERT_TRUE(WritePreferences());
+        const QString file = PreferencesFilePath();
+        if (c.order == Order::SaveThroughALinkKilledAfterTheReplace) {
+            ASSERT_TRUE(QDir().mkpath(caseHome.path() + QStringLiteral("/elsewhere")));
+            ASSERT_TRUE(QFile::rename(file, caseHome.path() + QStringLiteral("/elsewhere/settings")));
+            ASSERT_TRUE(QFile::link(caseHome.path() + QStringLiteral("/elsewhere/settings"), file));
+        }
+        bool unreadable = c.order == Order::SetBackInARunThatReadNoFile;
+        const auto startRun = [&] {
+            StartOnHome(caseHome.path());
+            SetFileFailureHook([&](FileStep step) {
+                return unreadable && step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES)
+                                                                                                 : Failure();
+            });
+            ReadPreferences();
+            ProgramOK = true;
+        };
+        // Run 1 keeps 20 words in a ".new".
+        startRun();
+        nSearchWords = 20;
+        EXPECT_FALSE(KeepInNewFile().isEmpty());
+        // Run 2 joins it and sets the words again.
+        startRun();
+        ASSERT_EQ(nSearchWords, 20);
+        int expected = 0;
+        if (c.order == Order::SetBackInARunThatReadNoFile) {
+            expected = nSearchWords = firstRunWords;
+            EXPECT_FALSE(KeepInNewFile().isEmpty());
+        } else {
+            expected = nSearchWords = 22;
+            const pid_t saver = ::fork();
+            if (saver == 0) {
+                SetFileFailureHook([](FileStep step) {
+                    if (step == FileStep::SyncFolder) ::raise(SIGKILL);
+                    return Failure();
+                });
+                WritePreferences();
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "killed after the replace";
+        }
+        unreadable = false;
+        SetFileFailureHook({});
+        start(false, caseHome.path());
+        EXPECT_EQ(nSearchWords, expected) << told.toStdString();
+    }
+}
+
+// A close killed just after its ".new" took its name, before the other
+// ".new" files its start joined went: the next start must not bring those
+// back over what the run did to what they brought (a list deleted).
+TEST_F(NewFile, ACloseKilledAfterNamingItsNewFileLeavesNoJoinedOneBehind)
+{
+    learnersFile();
+    const QString file = PreferencesFilePath();
+    start();
+    nSearchWords = 20;
+    const QString first = KeepInNewFile();
+    CustomListNames[9] = QStringLiteral("otra");
+    CustomLists[9][7] = true;
+    const QString second = KeepInNewFile();
+    ASSERT_EQ(second, file + QStringLiteral(".new-2"));
+    setTime(first, 200);
+    setTime(second, 100);
+
+    // A run that cannot read the file joins both, deletes "otra", and is
+    // killed as its close names the ".new" that holds it all.
+    StartOnHome(home.path());
+    SetFileFailureHook([&file](FileStep step) {
+        return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
+    });
+    ReadPreferences();
+    ProgramOK = true;
+    const int otra = [] {
+        for (std::size_t k = 0; k < CustomListSlots; ++k)
+            if (CustomListNames[k] == QStringLiteral("otra")) return int(k);
+        return -1;
+    }();
+    ASSERT_GE(otra, 0);
+    CustomListNames[std::size_t(otra)].clear();
+    CustomLists[std::size_t(otra)].fill(false);
+    const pid_t closer = ::fork();
+    if (closer == 0) {
+        SetFileFailureHook([&file](FileStep step) {
+            if (step == FileStep::SyncFolder) ::raise(SIGKILL);
+            return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
+        });
+        KeepInNewFile();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(closer, &status, 0), closer);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "killed after the name";
+    SetFileFailureHook({});
+
+    start();
+    EXPECT_FALSE(listNames().contains(QStringLiteral("otra"))) << told.toStdString();
+    EXPECT_EQ(nSearchWords, 20);
 }

@@ -1,0 +1,207 @@
+#include "RunsModel.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace RunsModel {
+
+using namespace Preferences;
+
+namespace {
+
+// Each saved setting but the window's place, by the same rule: the run's
+// value where it changed it.
+template <typename F>
+void eachSetting(SavedSettings& file, const SavedSettings& shown, const SavedSettings& left, F&& one)
+{
+    one("ShowOverview", file.ShowOverview, shown.ShowOverview, left.ShowOverview);
+    one("NoShowVOS", file.NoShowVOS, shown.NoShowVOS, left.NoShowVOS);
+    one("MainFont", file.MainFont, shown.MainFont, left.MainFont);
+    one("VerbTestIdx", file.VerbTestIdx, shown.VerbTestIdx, left.VerbTestIdx);
+    one("XWordIdx", file.XWordIdx, shown.XWordIdx, left.XWordIdx);
+    one("WordGameIdx", file.WordGameIdx, shown.WordGameIdx, left.WordGameIdx);
+    one("AutoCheck", file.AutoCheck, shown.AutoCheck, left.AutoCheck);
+    one("GridSizeIdx", file.GridSizeIdx, shown.GridSizeIdx, left.GridSizeIdx);
+    one("nFreeWords", file.nFreeWords, shown.nFreeWords, left.nFreeWords);
+    one("nSearchWords", file.nSearchWords, shown.nSearchWords, left.nSearchWords);
+    one("PrintIdx", file.PrintIdx, shown.PrintIdx, left.PrintIdx);
+    one("CustomListSelected", file.CustomListSelected, shown.CustomListSelected, left.CustomListSelected);
+}
+
+template <typename F>
+void eachSelection(SavedSettings& file, const SavedSettings& shown, const SavedSettings& left, F&& one)
+{
+    one("TenseGroups", file.TenseGroups, shown.TenseGroups, left.TenseGroups);
+    one("Pronouns", file.Pronouns, shown.Pronouns, left.Pronouns);
+    one("VerbTypes", file.VerbTypes, shown.VerbTypes, left.VerbTypes);
+    one("Tenses", file.Tenses, shown.Tenses, left.Tenses);
+    one("LinkVerbs", file.LinkVerbs, shown.LinkVerbs, left.LinkVerbs);
+}
+
+QMap<QString, Flags> listsByName(const SavedSettings& s)
+{
+    QMap<QString, Flags> lists;
+    for (std::size_t k = 0; k < CustomListSlots; ++k)
+        if (!s.CustomListNames[k].trimmed().isEmpty()) lists.insert(s.CustomListNames[k].trimmed(), s.CustomLists[k]);
+    return lists;
+}
+
+// The list in the chosen slot, "" where it holds none.
+QString chosenSlot(const SavedSettings& s)
+{
+    const int no = s.CustomListNo;
+    return no >= 0 && no < CustomListSlots ? s.CustomListNames[std::size_t(no)].trimmed() : QString();
+}
+
+// The list the pages show chosen: the chosen slot's, else the first.
+QString shownChosen(const SavedSettings& s)
+{
+    if (const QString chosen = chosenSlot(s); !chosen.isEmpty()) return chosen;
+    for (const QString& name : s.CustomListNames)
+        if (!name.trimmed().isEmpty()) return name.trimmed();
+    return QString();
+}
+
+QString flagsText(const Flags& flags)
+{
+    QStringList verbs;
+    for (std::size_t v = 0; v < flags.size(); ++v)
+        if (flags[v]) verbs << QString::number(v);
+    return QLatin1Char('{') + verbs.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QStringList listsText(QList<List> lists)
+{
+    std::sort(lists.begin(), lists.end(), [](const List& a, const List& b) {
+        return a.base != b.base ? a.base < b.base : flagsText(a.flags) < flagsText(b.flags);
+    });
+    QStringList text;
+    for (const List& l : lists)
+        text << l.base + flagsText(l.flags);
+    return text;
+}
+
+} // namespace
+
+QString BaseName(const QString& name)
+{
+    static const QRegularExpression ending(QStringLiteral(" \\(\\d+\\)$"));
+    QString base = name.trimmed();
+    for (;;) {
+        const QString shorter = QString(base).remove(ending);
+        if (shorter == base) return base;
+        base = shorter;
+    }
+}
+
+FileModel ModelOf(const SavedSettings& s)
+{
+    FileModel m;
+    *m.settings = s;
+    const QMap<QString, Flags> lists = listsByName(s);
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it)
+        m.lists.append({BaseName(it.key()), it.value()});
+    m.chosen = BaseName(chosenSlot(s));
+    return m;
+}
+
+void Apply(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile)
+{
+    SavedSettings& f = *file.settings;
+    eachSetting(f, shown, left, [](const char*, auto& value, const auto& before, const auto& after) {
+        if (after != before) value = after;
+    });
+    eachSelection(f, shown, left, [](const char*, auto& boxes, const auto& before, const auto& after) {
+        auto merged = boxes;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (after[i] != before[i]) merged[i] = after[i];
+        // A selection with nothing to practise that neither side chose: the
+        // run's whole.
+        const auto any = [](const auto& a) { return std::find(a.begin(), a.end(), true) != a.end(); };
+        if (!any(merged) && any(after) && any(boxes)) merged = after;
+        boxes = merged;
+    });
+
+    const QMap<QString, Flags> before = listsByName(shown);
+    const QMap<QString, Flags> after = listsByName(left);
+    QStringList names = before.keys() + after.keys();
+    names.removeDuplicates();
+    for (const QString& name : std::as_const(names)) {
+        const bool was = before.contains(name);
+        const bool is = after.contains(name);
+        if (was && is && before.value(name) == after.value(name)) continue;
+        const QString base = BaseName(name);
+        // Deleted or changed: the version the run had goes, unless another
+        // came in meanwhile.
+        if (was) file.lists.removeOne(List{base, before.value(name)});
+        // Made or changed: kept, beside any other version.
+        if (is && !file.lists.contains(List{base, after.value(name)})) {
+            const bool twin = std::any_of(file.lists.begin(), file.lists.end(), [&base](const List& l) { return l.base == base; });
+            if (twin && base == file.chosen) file.chosenUnsure = true;
+            file.lists.append({base, after.value(name)});
+        }
+    }
+    // A choice of a list that is gone (deleted elsewhere meanwhile) leaves
+    // the file's.
+    const QString chosen = chosenSlot(left);
+    const bool there = std::any_of(file.lists.begin(), file.lists.end(),
+                                   [&chosen](const List& l) { return l.base == BaseName(chosen); });
+    if (!chosen.isEmpty() && chosen != shownChosen(shown) && there) {
+        file.chosen = BaseName(chosen);
+        file.chosenUnsure = readNoFile;
+    }
+    if (readNoFile && !chosen.isEmpty()) file.chosenUnsure = true;
+    // Two lists of the chosen name: the choice is of one by its full name.
+    if (std::count_if(file.lists.begin(), file.lists.end(), [&file](const List& l) { return l.base == file.chosen; }) > 1)
+        file.chosenUnsure = true;
+    // A chosen list deleted is chosen no more.
+    if (std::none_of(file.lists.begin(), file.lists.end(), [&file](const List& l) { return l.base == file.chosen; }))
+    {
+        file.chosen.clear();
+        file.chosenUnsure = false;
+    }
+}
+
+QStringList Differences(const FileModel& expected, const SavedSettings& onDisk)
+{
+    QStringList lines;
+    SavedSettings disk = onDisk;
+    eachSetting(disk, *expected.settings, *expected.settings,
+                [&lines, &onDisk](const char* name, auto& value, const auto& want, const auto&) {
+                    if (value != want)
+                        lines << QStringLiteral("%1: the file holds %2, the oracle %3")
+                                     .arg(QLatin1String(name))
+                                     .arg(qint64(value))
+                                     .arg(qint64(want));
+                    (void)onDisk;
+                });
+    eachSelection(disk, *expected.settings, *expected.settings, [&lines](const char* name, auto& boxes, const auto& want, const auto&) {
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i] != want[i])
+                lines << QStringLiteral("%1[%2]: the file holds %3, the oracle %4")
+                             .arg(QLatin1String(name))
+                             .arg(i)
+                             .arg(boxes[i])
+                             .arg(want[i]);
+    });
+    const FileModel found = ModelOf(onDisk);
+    const QStringList want = listsText(expected.lists);
+    const QStringList have = listsText(found.lists);
+    if (want != have)
+        lines << QStringLiteral("lists: the file holds %1, the oracle %2").arg(have.join(QLatin1Char(' ')), want.join(QLatin1Char(' ')));
+    // The chosen list, where the oracle's is one list of the file.
+    const auto versions = std::count_if(expected.lists.begin(), expected.lists.end(),
+                                        [&expected](const List& l) { return l.base == expected.chosen; });
+    if (!expected.chosen.isEmpty() && !expected.chosenUnsure && versions == 1 && found.chosen != expected.chosen)
+        lines << QStringLiteral("chosen list: the file holds \"%1\", the oracle \"%2\"").arg(found.chosen, expected.chosen);
+    return lines;
+}
+
+QString ListsText(const FileModel& model)
+{
+    return listsText(model.lists).join(QLatin1Char(' ')) + QStringLiteral(" chosen \"%1\"").arg(model.chosen);
+}
+
+} // namespace RunsModel
