@@ -285,9 +285,18 @@ private:
         away_.clear();
     }
 
+    static bool showsASecondName()
+    {
+        return std::any_of(CustomListNames.begin(), CustomListNames.end(),
+                           [](const QString& name) { return RunsModel::BaseName(name) != name.trimmed(); });
+    }
+
     // Something the learner does to the file while a run runs.
     // (No copy is put back in a run that joined a ".new": whether what that
-    // ".new" brought stays over the copy is no order of the learner's acts.)
+    // ".new" brought stays over the copy is no order of the learner's acts.
+    // Nor where the run shows a list a merge named "<name> (2)": lists are
+    // matched by name, and a copy that holds it under its first name holds
+    // another list of that name.)
     void meddle(Start start, bool& unreadable, bool joinedANewFile)
     {
         if (start == Start::Unreadable && d_.Chance(40)) {
@@ -296,7 +305,8 @@ private:
         } else if (start == Start::BrokenLink && d_.Chance(40)) {
             mendLink();
             note(QStringLiteral("  the link put right"));
-        } else if (start == Start::Readable && !joinedANewFile && !backups_.isEmpty() && d_.Chance(30)) {
+        } else if (start == Start::Readable && !joinedANewFile && !showsASecondName() && !backups_.isEmpty()
+                   && d_.Chance(30)) {
             const int b = d_.In(0, int(backups_.size()) - 1);
             QFile f(QFileInfo(file_).canonicalFilePath());
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(backups_[b].first);
