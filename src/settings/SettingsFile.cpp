@@ -564,6 +564,28 @@ std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now)
     if (!st.joined) return since;
     TakeChangedSettings(now, *st.joined, *since);
     TakeChangedSettings(now, *st.since, *since);
+    // The same for the list chosen: where the run chose the list that the
+    // file had chosen (or showed first) while the joined files had it show
+    // another, the file's counts as that other, or as any but this one.
+    const auto shownChosen = [](const SavedSettings& s) {
+        const int no = s.CustomListNo;
+        if (no >= 0 && no < CustomListSlots && !s.CustomListNames[std::size_t(no)].trimmed().isEmpty())
+            return s.CustomListNames[std::size_t(no)].trimmed();
+        for (const QString& name : s.CustomListNames)
+            if (!name.trimmed().isEmpty()) return name.trimmed();
+        return QString();
+    };
+    const int no = now.CustomListNo;
+    const QString chosen = no >= 0 && no < CustomListSlots ? now.CustomListNames[std::size_t(no)].trimmed() : QString();
+    const QString shown = shownChosen(*st.joined);
+    if (chosen.isEmpty() || chosen == shown || chosen != shownChosen(*since)) return since;
+    int other = -1;
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString name = since->CustomListNames[k].trimmed();
+        if (name == shown && !name.isEmpty()) other = int(k);
+        else if (other < 0 && !name.isEmpty() && name != chosen) other = int(k);
+    }
+    if (other >= 0) since->CustomListNo = other;
     return since;
 }
 } // namespace
