@@ -498,7 +498,8 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
         pendingNotice() = disk.changed ? Notices::Joined(found, copy, st.readableAgain)
                                        : Notices::CopyKeptLater(copy.path);
     }
-    if (!MergeWithFile(*sinceForMerge(now), now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report)) {
+    if (!MergeWithFile(*sinceForMerge(now), now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report,
+                       st.joined.get())) {
         st.refused = Refusal::TooManyLists;
         return Notices::TooManyLists();
     }

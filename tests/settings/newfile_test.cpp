@@ -946,3 +946,53 @@ TEST_F(NewFile, ACloseKilledAfterNamingItsNewFileLeavesNoJoinedOneBehind)
     EXPECT_FALSE(listNames().contains(QStringLiteral("otra"))) << told.toStdString();
     EXPECT_EQ(nSearchWords, 20);
 }
+
+// A run that joined a ".new" whose run chose another list shows that one
+// chosen: the learner's choice of the file's list (its only one, or the one
+// it shows first) is a choice, though the file had it so.
+TEST_F(NewFile, AListChosenOverTheOneANewFileChoseIsAChoice)
+{
+    struct Case {
+        const char* what;
+        QStringList fileLists; // in slot order, none chosen
+        QString chosen;        // in the run that joined the .new
+    };
+    const Case cases[] = {
+        {"the file's only list", {"dedo"}, "dedo"},
+        {"the list the file shows first", {"foca", "ana"}, "foca"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        firstRun(caseHome.path());
+        for (int k = 0; k < c.fileLists.size(); ++k) {
+            CustomListNames[std::size_t(k)] = c.fileLists[k];
+            CustomLists[std::size_t(k)][std::size_t(k + 1)] = true;
+        }
+        CustomListNo = -1;
+        ASSERT_TRUE(WritePreferences());
+        const QString file = PreferencesFilePath();
+
+        // A run that cannot read the file makes "eco" and chooses it.
+        StartOnHome(caseHome.path());
+        SetFileFailureHook([&file](FileStep step) {
+            return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
+        });
+        ReadPreferences();
+        ProgramOK = true;
+        CustomListNames[0] = QStringLiteral("eco");
+        CustomLists[0][9] = true;
+        CustomListNo = 0;
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
+        SetFileFailureHook({});
+
+        // The next run shows "eco" chosen; the learner chooses the file's.
+        start(false, caseHome.path());
+        ASSERT_EQ(chosenList(), QStringLiteral("eco"));
+        for (std::size_t k = 0; k < CustomListSlots; ++k)
+            if (CustomListNames[k] == c.chosen) CustomListNo = int(k);
+        ASSERT_TRUE(WritePreferences());
+        start(false, caseHome.path());
+        EXPECT_EQ(chosenList(), c.chosen);
+    }
+}
