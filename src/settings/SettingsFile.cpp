@@ -64,7 +64,8 @@ struct FileState {
     // changed since is what a write must keep; everything else is the
     // file's. Its lists are the file's then: none when it could not be read.
     // Where none was read, the first-run values, but for each setting a
-    // joined ".new" changed: that ".new"'s base, the file its run read.
+    // joined ".new" changed: that ".new"'s base, the file its run read;
+    // and that base's lists and chosen list (see takeBaseLists).
     std::unique_ptr<SavedSettings> since = std::make_unique<SavedSettings>();
     // The file could not be read at start.
     bool readableAgain = false;
