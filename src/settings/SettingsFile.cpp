@@ -690,12 +690,39 @@ void ForcedOverviewDone()
     st.asStarted.reset();
 }
 
+namespace {
+// A ".new" this start joined that another copy's save took in and removed
+// since: the settings file holds its changes now, and saves after that one
+// may have changed them again. This run no longer counts them as its own
+// (it would set them again over those saves): what it had of the file
+// takes them in.
+void forgetNewFilesSavedElsewhere()
+{
+    FileState& st = fileState();
+    for (const QString& file : QStringList(st.newFiles)) {
+        const QFileInfo there(file);
+        if (there.exists() || there.isSymLink()) continue;
+        const auto firstRun = firstRunSettings();
+        auto kept = std::make_unique<SavedSettings>();
+        auto base = std::make_unique<SavedSettings>();
+        if (decodeNewFile(st.newFilesRead.value(file), *firstRun, *kept, *base)) {
+            auto since = std::make_unique<SavedSettings>();
+            MergeReport report;
+            if (MergeWithFile(*base, *kept, *st.since, FileIs::Whole, *since, report)) st.since = std::move(since);
+        }
+        st.newFiles.removeAll(file);
+        st.newFilesRead.remove(file);
+    }
+}
+} // namespace
+
 bool WritePreferences(Failure* failure)
 {
     if (failure) *failure = Failure();
     if (!ProgramOK)
         return true;
 
+    forgetNewFilesSavedElsewhere();
     FileState& st = fileState();
     st.refused = Refusal::None;
     auto now = currentSettings();

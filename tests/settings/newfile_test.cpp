@@ -996,3 +996,34 @@ TEST_F(NewFile, AListChosenOverTheOneANewFileChoseIsAChoice)
         EXPECT_EQ(chosenList(), c.chosen);
     }
 }
+
+// Two copies join one ".new"; the other copy saves first (the file takes
+// in what the ".new" brought, and the ".new" goes), changing again a
+// setting that ".new" changed. This copy's save later must not set the
+// ".new"'s value again over that save: only what this copy changed is its.
+TEST_F(NewFile, ANewFileAnotherCopySavedIsNoChangeOfThisCopys)
+{
+    learnersFile();
+    start();
+    nSearchWords = 20;
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+
+    start(); // this copy joins it
+    ASSERT_EQ(nSearchWords, 20);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        start(); // the other copy joins it too, and saves
+        nSearchWords = 22;
+        ::_exit(WritePreferences() && !QFileInfo::exists(newFile) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy saved";
+    nFreeWords = 11;
+    ASSERT_TRUE(WritePreferences());
+
+    start();
+    EXPECT_EQ(nSearchWords, 22) << "the other copy's, saved after the .new's";
+    EXPECT_EQ(nFreeWords, 11) << "this copy's";
+}

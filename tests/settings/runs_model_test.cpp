@@ -585,7 +585,10 @@ private:
         SetFileFailureHook({});
         SetMessageHook({});
         const Disk after = disk();
-        if (after.file != before.file) {
+        // A save that brought nothing new to the file but removed the ".new"
+        // files it joined (the run undid what they brought) saved too.
+        const bool newFilesTakenIn = !keptANewFile(before, after) && after.newFiles.size() < before.newFiles.size();
+        if (after.file != before.file || newFilesTakenIn) {
             note(QStringLiteral("  -> saved"));
             landed(joined, own);
         } else if (keptANewFile(before, after)) {
