@@ -235,7 +235,7 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
     const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
     const QString runChose = n.Explicit();
     const QString shownChosen = shown ? Lists(*shown).Chosen() : s.Chosen();
-    if (!runChose.isEmpty() && runChose != shownChosen && !runListGone) {
+    if (!runChose.isEmpty() && (runChose != s.Chosen() || runChose != shownChosen) && !runListGone) {
         out.CustomListNo = report.runListNo;
         if (f.Chosen() != s.Chosen() && f.Chosen() != runChose && !f.Chosen().isEmpty())
             report.conflicts.append({Setting::ChosenList, n.NameOf(runChose).trimmed(), f.NameOf(f.Chosen()).trimmed()});

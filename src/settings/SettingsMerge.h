@@ -75,7 +75,8 @@ enum class FileIs { Whole,
 // `out` is then unusable.
 // `shown`, where given: what the run showed when it last took the file in
 // (`since` with what ".new" files it joined brought): a list chosen is this
-// run's choice where it is not the one that showed chosen.
+// run's choice where it is not the one the file had chosen, or not the one
+// the run showed chosen.
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
                    SavedSettings& out, MergeReport& report, const SavedSettings* shown = nullptr);
 

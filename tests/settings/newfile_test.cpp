@@ -949,7 +949,8 @@ TEST_F(NewFile, ACloseKilledAfterNamingItsNewFileLeavesNoJoinedOneBehind)
 
 // A run that joined a ".new" whose run chose another list shows that one
 // chosen: the learner's choice of the file's list (its only one, or the one
-// it shows first) is a choice, though the file had it so.
+// it shows first) is a choice, though the file had it so; and the ".new"'s
+// choice, left as it is, stays a choice.
 TEST_F(NewFile, AListChosenOverTheOneANewFileChoseIsAChoice)
 {
     struct Case {
@@ -960,6 +961,7 @@ TEST_F(NewFile, AListChosenOverTheOneANewFileChoseIsAChoice)
     const Case cases[] = {
         {"the file's only list", {"dedo"}, "dedo"},
         {"the list the file shows first", {"foca", "ana"}, "foca"},
+        {"the .new's choice, left as it is", {"foca", "ana"}, "eco"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
