@@ -285,10 +285,13 @@ private:
         away_.clear();
     }
 
-    static bool showsASecondName()
+    // Whether the run showed (at start or at its last save) or shows a list
+    // named "<name> (2)".
+    bool showsASecondName() const
     {
-        return std::any_of(CustomListNames.begin(), CustomListNames.end(),
-                           [](const QString& name) { return RunsModel::BaseName(name) != name.trimmed(); });
+        const auto second = [](const QString& name) { return RunsModel::BaseName(name) != name.trimmed(); };
+        return std::any_of(CustomListNames.begin(), CustomListNames.end(), second)
+            || (shownNow_ && std::any_of(shownNow_->CustomListNames.begin(), shownNow_->CustomListNames.end(), second));
     }
 
     // Something the learner does to the file while a run runs.
@@ -464,6 +467,7 @@ private:
         QList<int> joined = pending_;
         auto shown = std::shared_ptr<SavedSettings>(capturedNow());
         readNoFile_ = start != Start::Readable;
+        shownNow_ = shown;
         note(QStringLiteral("run %1: %2, %3 .new joined").arg(r).arg(QLatin1String(startName(start))).arg(joined.size()));
 
         const int acts = d_.In(1, 8);
@@ -486,6 +490,7 @@ private:
                     readNoFile_ = false;
                     // What the file holds now is what the run shows.
                     shown = std::shared_ptr<SavedSettings>(capturedNow());
+                    shownNow_ = shown;
                     note(QStringLiteral("  saved; oracle: ") + RunsModel::ListsText(model_));
                 }
                 TakeReadNotice(message, explanation);
@@ -663,6 +668,7 @@ private:
     QList<int> pending_; // changes kept in ".new" files, not in the file yet
     int lastId_ = 0;
     bool readNoFile_ = false;
+    std::shared_ptr<SavedSettings> shownNow_; // what the running run showed
     int newFilesKept_ = 0;
     QList<QPair<QByteArray, FileModel>> backups_;
     int links_ = 0;
