@@ -66,7 +66,8 @@ struct FileState {
     // changed since is what a write must keep; everything else is the
     // file's. Its lists are the file's then: none when it could not be read.
     // Where none was read, the first-run values, but for each setting a
-    // joined ".new" changed: that ".new"'s base, the file its run read.
+    // joined ".new" changed: that ".new"'s base, the file its run read;
+    // and that base's lists and chosen list (see takeBaseLists).
     std::unique_ptr<SavedSettings> since = std::make_unique<SavedSettings>();
     // The file could not be read at start.
     bool readableAgain = false;
@@ -500,7 +501,8 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
         pendingNotice() = disk.changed ? Notices::Joined(found, copy, st.readableAgain)
                                        : Notices::CopyKeptLater(copy.path);
     }
-    if (!MergeWithFile(*sinceForMerge(now), now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report)) {
+    if (!MergeWithFile(*sinceForMerge(now), now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report,
+                       st.joined.get())) {
         st.refused = Refusal::TooManyLists;
         return Notices::TooManyLists();
     }
@@ -566,6 +568,28 @@ std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now)
     if (!st.joined) return since;
     TakeChangedSettings(now, *st.joined, *since);
     TakeChangedSettings(now, *st.since, *since);
+    // The same for the list chosen: where the run chose the list that the
+    // file had chosen (or showed first) while the joined files had it show
+    // another, the file's counts as that other, or as any but this one.
+    const auto shownChosen = [](const SavedSettings& s) {
+        const int no = s.CustomListNo;
+        if (no >= 0 && no < CustomListSlots && !s.CustomListNames[std::size_t(no)].trimmed().isEmpty())
+            return s.CustomListNames[std::size_t(no)].trimmed();
+        for (const QString& name : s.CustomListNames)
+            if (!name.trimmed().isEmpty()) return name.trimmed();
+        return QString();
+    };
+    const int no = now.CustomListNo;
+    const QString chosen = no >= 0 && no < CustomListSlots ? now.CustomListNames[std::size_t(no)].trimmed() : QString();
+    const QString shown = shownChosen(*st.joined);
+    if (chosen.isEmpty() || chosen == shown || chosen != shownChosen(*since)) return since;
+    int other = -1;
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString name = since->CustomListNames[k].trimmed();
+        if (name == shown && !name.isEmpty()) other = int(k);
+        else if (other < 0 && !name.isEmpty() && name != chosen) other = int(k);
+    }
+    if (other >= 0) since->CustomListNo = other;
     return since;
 }
 } // namespace
@@ -669,6 +693,30 @@ void ForcedOverviewDone()
 }
 
 namespace {
+// A ".new" this start joined that another copy's save took in and removed
+// since: the settings file holds its changes now, and saves after that one
+// may have changed them again. This run no longer counts them as its own
+// (it would set them again over those saves): what it had of the file
+// takes them in.
+void forgetNewFilesSavedElsewhere()
+{
+    FileState& st = fileState();
+    for (const QString& file : QStringList(st.newFiles)) {
+        const QFileInfo there(file);
+        if (there.exists() || there.isSymLink()) continue;
+        const auto firstRun = firstRunSettings();
+        auto kept = std::make_unique<SavedSettings>();
+        auto base = std::make_unique<SavedSettings>();
+        if (decodeNewFile(st.newFilesRead.value(file), *firstRun, *kept, *base)) {
+            auto since = std::make_unique<SavedSettings>();
+            MergeReport report;
+            if (MergeWithFile(*base, *kept, *st.since, FileIs::Whole, *since, report)) st.since = std::move(since);
+        }
+        st.newFiles.removeAll(file);
+        st.newFilesRead.remove(file);
+    }
+}
+
 // WritePreferences, waiting for the folder's lock up to `lockUntil`.
 bool writePreferences(Failure* failure, FileOps::Deadline lockUntil)
 {
@@ -676,6 +724,7 @@ bool writePreferences(Failure* failure, FileOps::Deadline lockUntil)
     if (!ProgramOK)
         return true;
 
+    forgetNewFilesSavedElsewhere();
     FileState& st = fileState();
     st.refused = Refusal::None;
     auto now = currentSettings();

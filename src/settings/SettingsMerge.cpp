@@ -164,7 +164,7 @@ bool Place(const std::vector<Incoming>& lists, SavedSettings& into)
 } // namespace
 
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
-                   SavedSettings& out, MergeReport& report)
+                   SavedSettings& out, MergeReport& report, const SavedSettings* shown)
 {
     report = MergeReport();
     out = now;
@@ -234,7 +234,8 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
     const int fileNo = file.CustomListNo;
     const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
     const QString runChose = n.Explicit();
-    if (!runChose.isEmpty() && runChose != s.Chosen() && !runListGone) {
+    const QString shownChosen = shown ? Lists(*shown).Chosen() : s.Chosen();
+    if (!runChose.isEmpty() && (runChose != s.Chosen() || runChose != shownChosen) && !runListGone) {
         out.CustomListNo = report.runListNo;
         if (f.Chosen() != s.Chosen() && f.Chosen() != runChose && !f.Chosen().isEmpty())
             report.conflicts.append({Setting::ChosenList, n.NameOf(runChose).trimmed(), f.NameOf(f.Chosen()).trimmed()});

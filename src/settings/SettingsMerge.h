@@ -73,8 +73,12 @@ enum class FileIs { Whole,
 // of `now` keep their slots (the pages hold slot numbers), the file's fill
 // free slots in the file's order. False when the lists do not all fit;
 // `out` is then unusable.
+// `shown`, where given: what the run showed when it last took the file in
+// (`since` with what ".new" files it joined brought): a list chosen is this
+// run's choice where it is not the one the file had chosen, or not the one
+// the run showed chosen.
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
-                   SavedSettings& out, MergeReport& report);
+                   SavedSettings& out, MergeReport& report, const SavedSettings* shown = nullptr);
 
 // Each setting (not the lists, nor the chosen list) that differs between
 // `before` and `after` takes its value from `after` in `into`; the others

@@ -128,14 +128,19 @@ void Apply(FileModel& file, const SavedSettings& shown, const SavedSettings& lef
     const QMap<QString, Flags> after = listsByName(left);
     QStringList names = before.keys() + after.keys();
     names.removeDuplicates();
+    // Deleted or changed: the version the run had goes, unless another
+    // came in meanwhile (all of them first: a list renamed to the name of
+    // one deleted is no version of that one).
+    for (const QString& name : std::as_const(names)) {
+        const bool was = before.contains(name);
+        const bool is = after.contains(name);
+        if (was && (!is || before.value(name) != after.value(name))) file.lists.removeOne(List{BaseName(name), before.value(name)});
+    }
     for (const QString& name : std::as_const(names)) {
         const bool was = before.contains(name);
         const bool is = after.contains(name);
         if (was && is && before.value(name) == after.value(name)) continue;
         const QString base = BaseName(name);
-        // Deleted or changed: the version the run had goes, unless another
-        // came in meanwhile.
-        if (was) file.lists.removeOne(List{base, before.value(name)});
         // Made or changed: kept, beside any other version.
         if (is && !file.lists.contains(List{base, after.value(name)})) {
             const bool twin = std::any_of(file.lists.begin(), file.lists.end(), [&base](const List& l) { return l.base == base; });
@@ -157,8 +162,7 @@ void Apply(FileModel& file, const SavedSettings& shown, const SavedSettings& lef
     if (std::count_if(file.lists.begin(), file.lists.end(), [&file](const List& l) { return l.base == file.chosen; }) > 1)
         file.chosenUnsure = true;
     // A chosen list deleted is chosen no more.
-    if (std::none_of(file.lists.begin(), file.lists.end(), [&file](const List& l) { return l.base == file.chosen; }))
-    {
+    if (std::none_of(file.lists.begin(), file.lists.end(), [&file](const List& l) { return l.base == file.chosen; })) {
         file.chosen.clear();
         file.chosenUnsure = false;
     }

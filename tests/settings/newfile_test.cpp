@@ -749,14 +749,14 @@ TEST_F(NewFile, ARunThatReadNoFileMeasuresListsAgainstTheBaseOfTheNewFileItJoine
         Pronouns[0] = false;
     };
     const Case cases[] = {
-        {"a deleted list stays deleted, a changed one is kept once", Unread::Unreadable, xyz, QString(), run1Edits, [] { },
+        {"a deleted list stays deleted, a changed one is kept once", Unread::Unreadable, xyz, QString(), run1Edits, [] {},
          Lists{{"W", 40}, {"Y", 2}, {"Z", 30}}, QString()},
-        {"the same through a link to nothing", Unread::LinkToNothing, xyz, QString(), run1Edits, [] { },
+        {"the same through a link to nothing", Unread::LinkToNothing, xyz, QString(), run1Edits, [] {},
          Lists{{"W", 40}, {"Y", 2}, {"Z", 30}}, QString()},
         {"a list of the base deleted in the run that could not read", Unread::Unreadable, xyz, QString(), run1Edits,
          [&] { deleteList(QStringLiteral("Y")); }, Lists{{"W", 40}, {"Z", 30}}, QString()},
         {"a list made without choosing it is no choice", Unread::Unreadable, Lists{{"X", 1}}, QStringLiteral("X"),
-         [&] { setList(QStringLiteral("N"), 5); }, [] { }, Lists{{"N", 5}, {"X", 1}}, QStringLiteral("X")},
+         [&] { setList(QStringLiteral("N"), 5); }, [] {}, Lists{{"N", 5}, {"X", 1}}, QStringLiteral("X")},
         {"a list chosen in the run that could not read", Unread::Unreadable, Lists{{"X", 1}}, QStringLiteral("X"),
          [&] { setList(QStringLiteral("N"), 5); }, [&] { choose(QStringLiteral("N")); }, Lists{{"N", 5}, {"X", 1}},
          QStringLiteral("N")},
@@ -787,7 +787,7 @@ TEST_F(NewFile, ARunThatReadNoFileMeasuresListsAgainstTheBaseOfTheNewFileItJoine
         StartOnHome(caseHome.path());
         SetFileFailureHook([&](FileStep step) {
             return unreadable && step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES)
-                                                                                             : Failure();
+                                                                                            : Failure();
         });
         ReadPreferences();
         ProgramOK = true;
@@ -857,7 +857,7 @@ TEST_F(NewFile, OrdersTheModelOfRunsFoundKeepTheLastChange)
             StartOnHome(caseHome.path());
             SetFileFailureHook([&](FileStep step) {
                 return unreadable && step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES)
-                                                                                                 : Failure();
+                                                                                                : Failure();
             });
             ReadPreferences();
             ProgramOK = true;
@@ -945,4 +945,87 @@ TEST_F(NewFile, ACloseKilledAfterNamingItsNewFileLeavesNoJoinedOneBehind)
     start();
     EXPECT_FALSE(listNames().contains(QStringLiteral("otra"))) << told.toStdString();
     EXPECT_EQ(nSearchWords, 20);
+}
+
+// A run that joined a ".new" whose run chose another list shows that one
+// chosen: the learner's choice of the file's list (its only one, or the one
+// it shows first) is a choice, though the file had it so; and the ".new"'s
+// choice, left as it is, stays a choice.
+TEST_F(NewFile, AListChosenOverTheOneANewFileChoseIsAChoice)
+{
+    struct Case {
+        const char* what;
+        QStringList fileLists; // in slot order, none chosen
+        QString chosen;        // in the run that joined the .new
+    };
+    const Case cases[] = {
+        {"the file's only list", {"dedo"}, "dedo"},
+        {"the list the file shows first", {"foca", "ana"}, "foca"},
+        {"the .new's choice, left as it is", {"foca", "ana"}, "eco"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        firstRun(caseHome.path());
+        for (int k = 0; k < c.fileLists.size(); ++k) {
+            CustomListNames[std::size_t(k)] = c.fileLists[k];
+            CustomLists[std::size_t(k)][std::size_t(k + 1)] = true;
+        }
+        CustomListNo = -1;
+        ASSERT_TRUE(WritePreferences());
+        const QString file = PreferencesFilePath();
+
+        // A run that cannot read the file makes "eco" and chooses it.
+        StartOnHome(caseHome.path());
+        SetFileFailureHook([&file](FileStep step) {
+            return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
+        });
+        ReadPreferences();
+        ProgramOK = true;
+        CustomListNames[0] = QStringLiteral("eco");
+        CustomLists[0][9] = true;
+        CustomListNo = 0;
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
+        SetFileFailureHook({});
+
+        // The next run shows "eco" chosen; the learner chooses the file's.
+        start(false, caseHome.path());
+        ASSERT_EQ(chosenList(), QStringLiteral("eco"));
+        for (std::size_t k = 0; k < CustomListSlots; ++k)
+            if (CustomListNames[k] == c.chosen) CustomListNo = int(k);
+        ASSERT_TRUE(WritePreferences());
+        start(false, caseHome.path());
+        EXPECT_EQ(chosenList(), c.chosen);
+    }
+}
+
+// Two copies join one ".new"; the other copy saves first (the file takes
+// in what the ".new" brought, and the ".new" goes), changing again a
+// setting that ".new" changed. This copy's save later must not set the
+// ".new"'s value again over that save: only what this copy changed is its.
+TEST_F(NewFile, ANewFileAnotherCopySavedIsNoChangeOfThisCopys)
+{
+    learnersFile();
+    start();
+    nSearchWords = 20;
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+
+    start(); // this copy joins it
+    ASSERT_EQ(nSearchWords, 20);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        start(); // the other copy joins it too, and saves
+        nSearchWords = 22;
+        ::_exit(WritePreferences() && !QFileInfo::exists(newFile) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy saved";
+    nFreeWords = 11;
+    ASSERT_TRUE(WritePreferences());
+
+    start();
+    EXPECT_EQ(nSearchWords, 22) << "the other copy's, saved after the .new's";
+    EXPECT_EQ(nFreeWords, 11) << "this copy's";
 }

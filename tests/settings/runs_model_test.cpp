@@ -285,9 +285,21 @@ private:
         away_.clear();
     }
 
+    // Whether the run showed (at start or at its last save) or shows a list
+    // named "<name> (2)".
+    bool showsASecondName() const
+    {
+        const auto second = [](const QString& name) { return RunsModel::BaseName(name) != name.trimmed(); };
+        return std::any_of(CustomListNames.begin(), CustomListNames.end(), second)
+            || (shownNow_ && std::any_of(shownNow_->CustomListNames.begin(), shownNow_->CustomListNames.end(), second));
+    }
+
     // Something the learner does to the file while a run runs.
     // (No copy is put back in a run that joined a ".new": whether what that
-    // ".new" brought stays over the copy is no order of the learner's acts.)
+    // ".new" brought stays over the copy is no order of the learner's acts.
+    // Nor where the run shows a list a merge named "<name> (2)": lists are
+    // matched by name, and a copy that holds it under its first name holds
+    // another list of that name.)
     void meddle(Start start, bool& unreadable, bool joinedANewFile)
     {
         if (start == Start::Unreadable && d_.Chance(40)) {
@@ -296,7 +308,8 @@ private:
         } else if (start == Start::BrokenLink && d_.Chance(40)) {
             mendLink();
             note(QStringLiteral("  the link put right"));
-        } else if (start == Start::Readable && !joinedANewFile && !backups_.isEmpty() && d_.Chance(30)) {
+        } else if (start == Start::Readable && !joinedANewFile && !showsASecondName() && !backups_.isEmpty()
+                   && d_.Chance(30)) {
             const int b = d_.In(0, int(backups_.size()) - 1);
             QFile f(QFileInfo(file_).canonicalFilePath());
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(backups_[b].first);
@@ -444,7 +457,7 @@ private:
         const QString settingsFile = file_;
         SetFileFailureHook([&unreadable, settingsFile](FileStep step) {
             return unreadable && step == FileStep::OpenForReading && FileStepPath() == settingsFile ? Failure::OfError(EACCES)
-                                                                                                     : Failure();
+                                                                                                    : Failure();
         });
         QStringList messages;
         ReadPreferences();
@@ -454,6 +467,7 @@ private:
         QList<int> joined = pending_;
         auto shown = std::shared_ptr<SavedSettings>(capturedNow());
         readNoFile_ = start != Start::Readable;
+        shownNow_ = shown;
         note(QStringLiteral("run %1: %2, %3 .new joined").arg(r).arg(QLatin1String(startName(start))).arg(joined.size()));
 
         const int acts = d_.In(1, 8);
@@ -476,6 +490,7 @@ private:
                     readNoFile_ = false;
                     // What the file holds now is what the run shows.
                     shown = std::shared_ptr<SavedSettings>(capturedNow());
+                    shownNow_ = shown;
                     note(QStringLiteral("  saved; oracle: ") + RunsModel::ListsText(model_));
                 }
                 TakeReadNotice(message, explanation);
@@ -502,7 +517,10 @@ private:
             return true;
         };
         switch (end) {
-        case End::Close: SetMessageHook(okToAll); WriteAtClose(); break;
+        case End::Close:
+            SetMessageHook(okToAll);
+            WriteAtClose();
+            break;
         case End::CloseRefusingNew: {
             bool refused = false;
             SetMessageHook([&](const QString& m, const QString& e, bool cancel) {
@@ -575,7 +593,10 @@ private:
         SetFileFailureHook({});
         SetMessageHook({});
         const Disk after = disk();
-        if (after.file != before.file) {
+        // A save that brought nothing new to the file but removed the ".new"
+        // files it joined (the run undid what they brought) saved too.
+        const bool newFilesTakenIn = !keptANewFile(before, after) && after.newFiles.size() < before.newFiles.size();
+        if (after.file != before.file || newFilesTakenIn) {
             note(QStringLiteral("  -> saved"));
             landed(joined, own);
         } else if (keptANewFile(before, after)) {
@@ -650,6 +671,7 @@ private:
     QList<int> pending_; // changes kept in ".new" files, not in the file yet
     int lastId_ = 0;
     bool readNoFile_ = false;
+    std::shared_ptr<SavedSettings> shownNow_; // what the running run showed
     int newFilesKept_ = 0;
     QList<QPair<QByteArray, FileModel>> backups_;
     int links_ = 0;
@@ -669,7 +691,8 @@ quint64 testSeed()
     bool ok = false;
     const quint64 given = qEnvironmentVariable("QUOREL_TEST_SEED").toULongLong(&ok);
     const bool fresh = qEnvironmentVariableIntValue("QUOREL_MODEL_FRESH") != 0;
-    const quint64 seed = ok ? given : fresh ? quint64(std::random_device{}()) << 32 | std::random_device{}() : KeptSeed;
+    const quint64 seed = ok ? given : fresh ? quint64(std::random_device{}()) << 32 | std::random_device{}()
+                                            : KeptSeed;
     std::fprintf(stderr, "Model of runs with seed %llu (QUOREL_TEST_SEED=%llu replays it)\n",
                  static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
     return seed;
@@ -697,7 +720,8 @@ TEST(RunsModel, EveryOrderOfRunsKeepsEachChangeOnce)
         const QString failure = sequence.Run();
         if (!failure.isEmpty()) {
             ++failed;
-            ADD_FAILURE() << "sequence " << i << " of seed " << seed << ":\n" << failure.toStdString();
+            ADD_FAILURE() << "sequence " << i << " of seed " << seed << ":\n"
+                          << failure.toStdString();
         }
     }
     ResetToStartValues();
