@@ -452,6 +452,12 @@ private:
     // The window as it stands kept on the screen, unless maximised by then.
     void KeepOnScreenNow();
     OnceSoon keepOnScreen_{this, [this] { KeepOnScreenNow(); }};
+    // Where the window last stood maximised, until it stands elsewhere: a
+    // window manager's restore may take the state away before it gives the
+    // size back, and that size is no window of the learner's to keep on
+    // the screen.
+    QRect maximisedAt_;
+    bool AtItsMaximisedPlace(const QRect& g) const { return !maximisedAt_.isNull() && g == maximisedAt_; }
 };
 
 // The one main window, created on first use.

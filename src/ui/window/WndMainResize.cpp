@@ -34,7 +34,7 @@ void WndMain::KeepOnScreenNow()
     // A maximise whose state has not reached the program yet is the window
     // manager's too: clamping its size would become the window the restore
     // gives back.
-    if (Maximised(this) || MaximisedOnTheServer(this)) return;
+    if (Maximised(this) || MaximisedOnTheServer(this) || AtItsMaximisedPlace(geometry())) return;
     const QRect now = geometry();
     Preferences::FormHeight = now.height();
     Preferences::FormWidth = now.width();
@@ -45,6 +45,8 @@ void WndMain::KeepOnScreenNow()
 
 void WndMain::Event_Resized()
 {
+    if (Maximised(this)) maximisedAt_ = geometry();
+    else if (!AtItsMaximisedPlace(geometry())) maximisedAt_ = QRect();
     ResizeTop();
     const QRect now = geometry();
     Preferences::FormHeight = now.height();

@@ -106,6 +106,7 @@ void WndMain::Event_Open()
         // still records is the maximised one, which clamped would become
         // the learner's window.
         const QRect now = StandsAt(this);
+        if (AtItsMaximisedPlace(now) || AtItsMaximisedPlace(geometry())) return;
         const QSize wanted = forced->Wanted(now.size());
         Preferences::FormHeight = wanted.height();
         Preferences::FormWidth = wanted.width();
