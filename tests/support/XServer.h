@@ -168,10 +168,14 @@ public:
         if (!wm_.waitForStarted(TestTime::Ms(5000))) return false;
         // It takes the screen once it has read its configuration, which on
         // a busy machine can take many seconds; one that has quit never will.
+        // It is ready once it has also said what its panels leave of the
+        // screen: IceWM announces itself before its task bar, and a program
+        // started in between would see the whole screen as its work area
+        // and then a change of the screen it was not meant to meet.
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < TestTime::Ms(60000) && wm_.state() == QProcess::Running) {
-            if (RootRedirected()) return true;
+            if (RootRedirected() && WorkAreaSet()) return true;
             QThread::msleep(50);
         }
         return RootRedirected();
@@ -465,6 +469,8 @@ private:
         // A window manager announces itself on the root window.
         return !property(root_, atom("_NET_SUPPORTING_WM_CHECK")).isEmpty();
     }
+
+    bool WorkAreaSet() { return !property(root_, atom("_NET_WORKAREA")).isEmpty(); }
 
     // The name atom is looked up once by the caller, not at every window.
     xcb_window_t find(xcb_window_t w, xcb_atom_t name, const QByteArray& title)
