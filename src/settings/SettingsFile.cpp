@@ -20,7 +20,6 @@
 #include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace Preferences {
 
@@ -207,13 +206,16 @@ void recoverDamaged(const QByteArray& bytes)
 }
 
 // The values a first run starts from, the run's own settings left as they
-// are.
+// are: the text size the window fitted included, which putting back the
+// learner's chosen size would undo while the window is up.
 std::unique_ptr<SavedSettings> firstRunSettings()
 {
+    const int shown = MainFont;
     auto run = captured();
     auto first = std::make_unique<SavedSettings>();
     firstRunValues(*first);
     Apply(*run);
+    if (MainFont != shown) FitMainFont(shown);
     return first;
 }
 
@@ -701,10 +703,11 @@ namespace {
 void forgetNewFilesSavedElsewhere()
 {
     FileState& st = fileState();
+    std::unique_ptr<SavedSettings> firstRun;
     for (const QString& file : QStringList(st.newFiles)) {
         const QFileInfo there(file);
         if (there.exists() || there.isSymLink()) continue;
-        const auto firstRun = firstRunSettings();
+        if (!firstRun) firstRun = firstRunSettings();
         auto kept = std::make_unique<SavedSettings>();
         auto base = std::make_unique<SavedSettings>();
         if (decodeNewFile(st.newFilesRead.value(file), *firstRun, *kept, *base)) {

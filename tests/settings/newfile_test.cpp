@@ -1029,3 +1029,30 @@ TEST_F(NewFile, ANewFileAnotherCopySavedIsNoChangeOfThisCopys)
     EXPECT_EQ(nSearchWords, 22) << "the other copy's, saved after the .new's";
     EXPECT_EQ(nFreeWords, 11) << "this copy's";
 }
+
+// The same, the other copy changing nothing: this copy's save takes nothing
+// from the file, so the window is told of nothing, and the text size it
+// fitted smaller than the learner's stays as it was drawn.
+TEST_F(NewFile, ANewFileAnotherCopySavedLeavesTheFittedTextSize)
+{
+    learnersFile();
+    start();
+    nSearchWords = 20;
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+
+    start();
+    const pid_t other = ::fork();
+    if (other == 0) {
+        start();
+        ::_exit(WritePreferences() && !QFileInfo::exists(newFile) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy saved";
+    FitMainFont(LearnerFont() - 2);
+    const int fitted = MainFont;
+    ASSERT_TRUE(WritePreferences());
+    ASSERT_FALSE(TakeSettingsFromFile());
+    EXPECT_EQ(MainFont, fitted);
+}
