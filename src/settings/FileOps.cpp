@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <memory>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -439,11 +438,9 @@ bool stillAsExpected(const QString& path, const Expected& expected);
 void removeHeld(const QHash<QString, QByteArray>& files, const QByteArray& folder)
 {
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QString there = QFileInfo(it.key()).absolutePath();
-        std::unique_ptr<SaveLock> lock;
-        if (there != QFile::decodeName(folder)) {
-            lock = std::make_unique<SaveLock>(QFile::encodeName(there));
-            if (lock->Busy()) continue;
+        if (QFileInfo(it.key()).absolutePath() != QFile::decodeName(folder)) {
+            RemoveIfHolds(it.key(), it.value());
+            continue;
         }
         Expected holds;
         holds.check = holds.there = true;

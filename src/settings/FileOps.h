@@ -94,10 +94,13 @@ struct Expected {
 // permissions and the owner of the one it replaces (see OwnerFor), or has
 // the umask's where there was none. The folder of the settings file is
 // made first when missing.
-// `goWithIt`: files in the same folder (the ".new" files whose changes the
-// new file holds) that go in the same step as it replaces the old one,
-// under the same lock, each only while it holds the bytes given: a save
-// stopped after the replace never leaves one to be brought back again.
+// `goWithIt`: files beside the settings file (the ".new" files whose
+// changes the new file holds) that go in the same step as it replaces the
+// old one, under the same lock (where the settings file is a link into
+// another folder, those beside the link go under their own folder's lock,
+// and stay where another holds it), each only while it holds the bytes
+// given: a save stopped after the replace never leaves one to be brought
+// back again.
 Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected = {}, bool* changed = nullptr,
               const QHash<QString, QByteArray>& goWithIt = {}, Deadline lockUntil = {});
 // The reason Write gives where the file changed meanwhile.
