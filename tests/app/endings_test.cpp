@@ -104,7 +104,7 @@ TEST_P(OneCopy, ASecondStartRaisesTheFirstAndEnds)
         const xcb_window_t top = x.TopLevel(coverWindow);
         return (!framed || top != coverWindow) && x.Above(top, x.TopLevel(w));
     };
-    ASSERT_TRUE(TestTime::WaitFor(covered, TestTime::Ms(20000))) << "the cover lies over the window";
+    ASSERT_TRUE(TestTime::WaitFor(covered, 20000)) << "the cover lies over the window";
     const xcb_window_t cover = x.TopLevel(coverWindow);
 
     QProcess second;

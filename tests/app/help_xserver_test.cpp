@@ -192,7 +192,7 @@ private:
     {
         QProcess query;
         query.start(QStringLiteral("xrandr"), {QStringLiteral("-q")});
-        TestTime::WaitFor([&] { return query.state() == QProcess::NotRunning; }, TestTime::Ms(10000));
+        TestTime::WaitFor([&] { return query.state() == QProcess::NotRunning; }, 10000);
         return query.readAll();
     }
 
@@ -1287,7 +1287,7 @@ private slots:
             const QPointer<QScreen> before = QGuiApplication::primaryScreen();
             for (int attempt = 0; attempt < 5 && before; ++attempt) {
                 if (!monitorOff()) return name + QStringLiteral(": the output would not turn off");
-                TestTime::WaitFor([&] { return before.isNull(); }, TestTime::Ms(2000));
+                TestTime::WaitFor([&] { return before.isNull(); }, 2000);
             }
             if (before) return name + QStringLiteral(": the program kept its screen");
             if (!changeScreen(size)) return name + QStringLiteral(": the nested X server kept its old size");

@@ -119,7 +119,7 @@ TEST_P(MaximiseOnXServer, TheRestoreGivesBackTheLearnersWindow)
     ASSERT_TRUE(XServerRun::StartProgram(x, program, env, since));
     xcb_window_t w = 0;
     ASSERT_TRUE(TestTime::WaitFor([&] { return (w = x.FindWindow(QStringLiteral("Quorel Spanish"))) != 0; },
-                                  TestTime::Ms(10000)));
+                                  10000));
     // The learner's window once it stands still, framed (two pings apart,
     // the same place).
     QRect learners;
@@ -130,14 +130,14 @@ TEST_P(MaximiseOnXServer, TheRestoreGivesBackTheLearnersWindow)
             learners = x.Geometry(w);
             return learners == before && learners.size() == QSize(1000, 626) && x.TopLevel(w) != w;
         },
-        TestTime::Ms(20000)))
+        20000))
         << "the window stands at " << learners.x() << "," << learners.y() << " " << learners.width() << "x"
         << learners.height();
     for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         x.SetMaximised(w, true);
         ASSERT_TRUE(TestTime::WaitFor([&] { return x.Maximised(w) && x.Geometry(w).width() > 1000; },
-                                      TestTime::Ms(20000)));
+                                      20000));
         x.Ping(w);
         x.SetMaximised(w, false);
         // Back where it was, and still there once the program has taken in
@@ -150,7 +150,7 @@ TEST_P(MaximiseOnXServer, TheRestoreGivesBackTheLearnersWindow)
                 now = x.Geometry(w);
                 return now == learners;
             },
-            TestTime::Ms(20000));
+            20000);
         ASSERT_TRUE(back) << "restored to " << now.x() << "," << now.y() << " " << now.width() << "x" << now.height()
                           << ", not " << learners.x() << "," << learners.y() << " " << learners.width() << "x"
                           << learners.height();
