@@ -61,7 +61,9 @@ void GiveBackLearnersWindow(const QRect& learners, bool paneRoom)
 {
     WndMain* m = wndMain();
     if (Maximised(m)) {
-        if (paneRoom) m->ResizeTop();
+        // No resize comes: the page takes back the pane's room, and the
+        // text size it holds, here.
+        if (paneRoom) m->Event_Resized();
         return;
     }
     // No smaller than the window can be: a learner's window less the pane

@@ -1202,15 +1202,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Maximised(w), Limit());
         QVERIFY(StandStill());
         const QRect maximised = StandsAt(w);
+        const int fontMax = w->FontMax;
         click(w->TopBtn(8));
         QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
         QVERIFY(StandStill());
         QCOMPARE(StandsAt(w), maximised);
         QTRY_VERIFY2_WITH_TIMEOUT(hidden().isEmpty(), qPrintable(hidden()), Limit());
+        // On the laptop's screen the page above the pane takes a smaller text.
+        if (laptop) QVERIFY(w->FontMax < fontMax);
         click(wndHints()->bnClose);
         QVERIFY(StandStill());
         QVERIFY(Maximised(w));
         QCOMPARE(StandsAt(w), maximised);
+        // The page's room given back, and the text size it holds.
+        QCOMPARE(w->FontMax, fontMax);
         // Restored then, on the screen.
         WindowManagerMaximises(w, false);
         QTRY_VERIFY2_WITH_TIMEOUT(!Maximised(w) && OffTheScreen(w).isEmpty(), qPrintable(Look(w)), Limit());
