@@ -96,8 +96,8 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
               const QMargins& smallFrame = {}, const PageView& page = {});
 
 // The small window alone, as PlanHelp places it last, over the page of a
-// main window that keeps its place: one on a screen too short for the
-// pane, or one the learner maximised, which help leaves maximised.
+// main window that keeps its place: one on a screen, or one the learner
+// maximised (which help leaves maximised), too short for the pane.
 Plan PlanSmall(const QRect& main, const QRect& available, const QMargins& mainFrame = {},
                const QMargins& smallFrame = {}, const PageView& page = {});
 

@@ -103,9 +103,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
+        if (e->type() != QEvent::Resize && e->type() != QEvent::WindowStateChange) return false;
         // The events of the window's end come when it is a WndMain no more.
         auto* m = qobject_cast<WndMain*>(watched);
-        if (!m || (e->type() != QEvent::Resize && e->type() != QEvent::WindowStateChange)) return false;
+        if (!m) return false;
         if (DockedShown()) ShowTheWorkSoon(m);
         if (SmallHintsShown()) KeepMainButtonsVisibleSoon(m);
         if (!DockedShown() && !SmallHintsShown()) GiveBackAfterTheRestore();
@@ -132,13 +133,10 @@ void OpenPane(WndMain* m, int pane, const QRect& main)
     WatchTheMainWindow(m);
     // Shown first, so that the window's layout gives it its room.
     hints->show();
-    if (!main.isNull() && m->geometry().size() != main.size()) {
-        PutAt(m, main);
-    } else {
-        // No resize comes: the page gives the pane its room here.
-        if (!main.isNull()) PutAt(m, main);
-        m->Event_Resized();
-    }
+    const bool resized = !main.isNull() && m->geometry().size() != main.size();
+    if (!main.isNull()) PutAt(m, main);
+    // No resize comes: the page gives the pane its room here.
+    if (!resized) m->Event_Resized();
     // As the window keeps itself on the screen, which it has by now.
     s->placed = main.isNull() ? QRect() : m->geometry();
     hints->raise();

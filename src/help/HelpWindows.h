@@ -5,9 +5,13 @@
 //
 // The docked pane is part of the main window, along its foot (the window's
 // layout places it, WndMain::ResizeTop): whatever the window does, a move, a
-// maximise, a restore, the learner's resize, the pane goes with it and
-// nothing needs watching. Help changes the window only when it opens, when
-// the screen changes and when it closes. The small window, for screens too
+// maximise, a restore, the learner's resize, the pane goes with it; help
+// hears the window's resizes and changes of state only to keep the page's
+// work in view (above the pane, or beside the small window), and to give
+// back the learner's window at the restore after help closed over a
+// maximised window. Otherwise help
+// changes the window only when it opens, when the screen changes and when
+// it closes. The small window, for screens too
 // short for the pane, is a window of its own over the page
 // (help/SmallWindowPlace).
 

@@ -1,6 +1,6 @@
 #pragma once
-// The small help window over the page (a screen too short for the pane, or
-// a maximised window): placed clear of what the learner works on and, where
+// The small help window over the page (a screen, or a maximised window, too
+// short for the pane): placed clear of what the learner works on and, where
 // it finds room, of the page's main buttons, the page scrolled as little as
 // brings them into view (HelpPlacement::PlanSmall); placed again when the
 // page, the work within it, the window's size or the learner's scroll

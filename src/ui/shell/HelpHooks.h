@@ -17,8 +17,8 @@ void SetTurnPage(std::function<void(int screen)> turn);
 // the new size, or the learner chose another in Options): open help follows.
 void SetMainResized(std::function<void()> resized);
 // The main window's geometry to keep in the settings, given the one it has:
-// while open help has made it shorter, narrower or moved it aside, the one
-// help gives back when it closes.
+// while open help has made it taller or shorter for its pane, or moved it
+// up, the one help gives back when it closes.
 void SetGeometryToKeep(std::function<QRect(const QRect& now)> keep);
 // The main window's screen changed its size or work area, or another
 // screen took its place (ScreenWatch): open help places itself and the

@@ -1,7 +1,7 @@
 #pragma once
 // The window size and text size the learner chose, which the options page
-// and the overview show. While help has made the window smaller for a while
-// they are not the window's own: the window is the size help gives back on
+// and the overview show. While help has made the window another size for a
+// while they are not the window's own: the window is the size help gives back on
 // closing (HelpHooks::GeometryToKeep) and the text the size that window holds.
 
 #include <QRect>
