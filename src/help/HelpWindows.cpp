@@ -119,6 +119,14 @@ void WatchTheMainWindow(WndMain* m)
     if (!m->findChild<MainWatch*>(QStringLiteral("HelpMainWatch"), Qt::FindDirectChildrenOnly)) new MainWatch(m);
 }
 
+// Help leaves the main window at `window` (null: maximised, as it stands):
+// the window it left before is kept among the earlier ones.
+void LeftAt(HelpState& s, const QRect& window)
+{
+    if (!s.placed.isNull() && s.placed != window) s.earlier.append(s.placed);
+    s.placed = window;
+}
+
 // The pane at the main window's foot, `pane` high, the window asked to
 // stand at `main` first (null: left as it stands).
 void OpenPane(WndMain* m, int pane, const QRect& main)
@@ -128,7 +136,7 @@ void OpenPane(WndMain* m, int pane, const QRect& main)
     s->pane = pane;
     // What the window is asked for is help's, not the learner's, from the
     // first event it brings (LearnersGeometry).
-    s->placed = main;
+    LeftAt(*s, main);
     WndHints* hints = wndHints();
     WatchTheMainWindow(m);
     // Shown first, so that the window's layout gives it its room.
@@ -138,7 +146,7 @@ void OpenPane(WndMain* m, int pane, const QRect& main)
     // No resize comes: the page gives the pane its room here.
     if (!resized) m->Event_Resized();
     // As the window keeps itself on the screen, which it has by now.
-    s->placed = main.isNull() ? QRect() : m->geometry();
+    LeftAt(*s, main.isNull() ? QRect() : m->geometry());
     hints->raise();
     ShowTheWorkSoon(m);
 }
@@ -148,7 +156,7 @@ void OpenSmall(WndMain* m, const HelpPlacement::Plan& plan)
 {
     Held* s = State();
     s->pane = 0;
-    s->placed = Maximised(m) ? QRect() : m->geometry();
+    LeftAt(*s, Maximised(m) ? QRect() : m->geometry());
     WndHintsSmall* small = wndHintsSmall();
     PlaceSmall(m, plan);
     PlaceSmallWhenFramed(m);
@@ -167,7 +175,7 @@ void LeaveThePane(const QRect& learners)
     if (!DockedShown()) return;
     Held* s = State();
     s->pane = 0;
-    s->placed = QRect();
+    LeftAt(*s, QRect());
     wndHints()->hide();
     GiveBackLearnersWindow(learners, true);
 }
@@ -262,6 +270,7 @@ void Closing()
     const bool paneRoom = s->pane > 0;
     s->pane = 0;
     s->placed = QRect();
+    s->earlier.clear();
     GiveBackLearnersWindow(learners, paneRoom);
 }
 

@@ -1,7 +1,10 @@
 #include "help/LearnersWindow.h"
 
 #include "help/HelpState.h"
+#include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
 
 #include <algorithm>
@@ -17,13 +20,29 @@ void KeepLearnersWindow(const QRect& window)
 
 namespace {
 
+// True where the window standing at `now` is one help left (`placed`, or
+// one of `earlier`), as help left it or as the screen's work area fits it:
+// a window manager's late answer to help's ask, not the learner's doing.
+bool HelpsWindow(const QRect& now, const QRect& placed, const QList<QRect>& earlier)
+{
+    const QRect area = Preferences::ScreenArea();
+    const QMargins frame = WindowFrame(wndMain());
+    const auto helps = [&](const QRect& left) {
+        if (left == now) return true;
+        const WindowFit::Geometry fit =
+            WindowFit::ClampToScreen({left.left(), left.top(), left.width(), left.height()}, area, frame);
+        return QRect(fit.left, fit.top, fit.width, fit.height) == now;
+    };
+    return helps(placed) || std::any_of(earlier.begin(), earlier.end(), helps);
+}
+
 // The learner's window, the window standing at `now`, where help made it
-// `placed` with a pane `pane` high.
-QRect Learners(const QRect& now, const QRect& placed, int pane)
+// `placed` (and before it `earlier`) with a pane `pane` high.
+QRect Learners(const QRect& now, const QRect& placed, const QList<QRect>& earlier, int pane)
 {
     const WndMain* m = wndMain();
     const QRect saved(m->OldLeft, m->OldTop, m->OldWidth, m->OldHeight);
-    if (now == placed) return saved;
+    if (HelpsWindow(now, placed, earlier)) return saved;
     if (now.size() == placed.size()) return QRect(now.topLeft(), saved.size());
     // No shorter than the window can be.
     return QRect(now.topLeft(), QSize(now.width(), std::max(now.height() - pane, m->minimumHeight())));
@@ -35,7 +54,7 @@ QRect LearnersGeometry(const QRect& now)
 {
     const HelpState& s = HelpNow();
     if (s.placed.isNull() || Maximised(wndMain())) return now;
-    return Learners(now, s.placed, s.pane);
+    return Learners(now, s.placed, s.earlier, s.pane);
 }
 
 void KeepForTheRestore()
@@ -52,7 +71,7 @@ void GiveBackAfterTheRestore()
     if (s.restore.placed.isNull() || Maximised(m) || MaximisedOnTheServer(m)) return;
     // Where the X server has it: the toolkit may still record the
     // maximised size as the restore's state comes in.
-    const QRect learners = Learners(StandsAt(m), s.restore.placed, s.restore.pane);
+    const QRect learners = Learners(StandsAt(m), s.restore.placed, {}, s.restore.pane);
     s.restore = {};
     GiveBackLearnersWindow(learners, false);
 }

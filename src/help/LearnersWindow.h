@@ -13,7 +13,9 @@ void KeepLearnersWindow(const QRect& window);
 
 // The learner's window while help is open, the window standing at `now`:
 // the one saved on opening where the window stands as help made it (for the
-// pane, or as a changed screen brought it under the small window); that
+// pane, or as a changed screen brought it under the small window), or as a
+// window manager answered one of help's asks late: as asked, or fitted to
+// the screen's work area; that
 // size where the learner only moved it; the window less the pane where the
 // learner resized it (no shorter than the window can be); and the window
 // as it stands where help left it so (a maximised window, or one opened

@@ -670,6 +670,52 @@ private slots:
         QCOMPARE(w->minimumSize(), QSize(800, 578));
     }
 
+    // A screen changed with help open: its size comes first and its work
+    // area after (a task bar's room taken later), and help places the
+    // window for each. A window manager that answers the first of those
+    // asks late, as asked or fitted to the work area, gives the window a
+    // size the learner never chose: closing help gives back the learner's
+    // window all the same.
+    void aLateAnswerToHelpsAskIsNotTheLearners_data()
+    {
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("as asked") << false;
+        QTest::newRow("fitted to the work area") << true;
+    }
+
+    void aLateAnswerToHelpsAskIsNotTheLearners()
+    {
+        QFETCH(bool, fitted);
+        const QRect learners(361, 59, 1000, 640);
+        const QRect laptop(0, 0, 1366, 748);
+        WndMain* w = f.start(laptop, learners.left(), learners.top(), learners.width(), learners.height());
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), learners);
+        f.pressHelp();
+        QVERIFY(wndHints()->isVisible());
+        const auto change = [&](const QRect& area) {
+            f.screen = area;
+            emit w->screen()->availableGeometryChanged(area);
+            HelpFixture::Settle();
+        };
+        change(QRect(0, 0, 1920, 1060));
+        // Back to the laptop's screen: its size, then its task bar.
+        change(QRect(0, 0, 1366, 768));
+        const QRect first = w->geometry();
+        change(laptop);
+        const WindowFit::Geometry fit = WindowFit::ClampToScreen(
+            {first.left(), first.top(), first.width(), first.height()}, laptop, WindowFrame(w));
+        const QRect late = fitted ? QRect(fit.left, fit.top, fit.width, fit.height) : first;
+        // The late answer is neither what help asked last nor its size.
+        QVERIFY2(late.size() != w->geometry().size(), qPrintable(QStringLiteral("%1 high").arg(late.height())));
+        w->setGeometry(late);
+        HelpFixture::Settle();
+        QVERIFY(wndHints()->isVisible());
+        QCOMPARE(HelpHooks::GeometryToKeep(w->geometry()), learners);
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), learners, TestTime::Ms(20000));
+    }
+
     // While help has made the window smaller, the options page shows the
     // learner's own window size and text size, as it does with help closed.
     void optionsShowTheLearnersSizesWhileHelpIsOpen_data()
