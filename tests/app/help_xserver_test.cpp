@@ -159,14 +159,15 @@ private:
     // before it has seen its window's new size, it sets the window back to
     // the old size; so it is asked only once the hidden server has the
     // window at the new size, and the change is made again where it got
-    // lost. On a busy machine it sometimes keeps setting the window back
-    // for many seconds.
+    // lost. On a busy machine it sets the window back again and again: the
+    // change is made anew each second, which lands it where a long wait on
+    // one change mostly does not.
     bool changeScreen(const QSize& size) const
     {
         const QByteArray current = QStringLiteral("current %1 x %2,").arg(size.width()).arg(size.height()).toLatin1();
-        for (int attempt = 0; attempt < 8; ++attempt) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
             if (!XServer::ResizeScreen(host, size.width(), size.height())) return false;
-            if (!TestTime::WaitFor([&] { return XServer::ScreenWindowSize(host) == size; }, 2000)) {
+            if (!TestTime::WaitFor([&] { return XServer::ScreenWindowSize(host) == size; }, 1000)) {
                 qInfo("%s: the screen's window not yet %dx%d", qPrintable(caseName()), size.width(), size.height());
                 continue;
             }
