@@ -287,10 +287,8 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
     // And where the window keeps itself on the screen (WindowFit::
     // ClampToScreen): without a frame, a window within the margin of the
     // area's foot stands on it.
-    const WindowFit::Geometry g = WindowFit::ClampToScreen({m.left(), m.top(), m.width(), m.height()}, available,
-                                                           mainFrame);
-    p.main = QRect(g.left, g.top, g.width, g.height);
-    p.help = QRect(g.left, g.top + g.height - pane, g.width, pane);
+    p.main = WindowFit::ClampToScreen(m, available, mainFrame);
+    p.help = QRect(p.main.left(), p.main.bottom() + 1 - pane, p.main.width(), pane);
     return p;
 }
 

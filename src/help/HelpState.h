@@ -1,8 +1,9 @@
 #pragma once
 // What help knows of the main window while it is open: the pane's height
 // along the window's foot and the window help left, for the pane or under
-// the small window, with those it left before since opening; and, after it closed over a maximised window, until the
-// restore, the window to give back then.
+// the small window, with those it left before since opening; and, after it
+// closed over a maximised window, until the restore, the window to give
+// back then.
 // The learner's own window, which closing help gives back, is the main
 // window's OldLeft, OldTop, OldWidth and OldHeight (help/LearnersWindow).
 // Made anew with each main window.

@@ -199,9 +199,7 @@ void Place(WndMain* m, const QRect& learners, bool again)
     }
     // On a changed screen, the learner's window brought onto it first, as
     // at start.
-    const WindowFit::Geometry g = WindowFit::ClampToScreen(
-        {learners.left(), learners.top(), learners.width(), learners.height()}, area, frame);
-    const QRect from = again ? QRect(g.left, g.top, g.width, g.height) : learners;
+    const QRect from = again ? WindowFit::ClampToScreen(learners, area, frame) : learners;
     const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(from, area, frame, SmallFrame(), HelpPageView::Of(*m));
     if (plan.kind == HelpPlacement::Kind::Docked) {
         OpenPane(m, plan.pane, plan.main);

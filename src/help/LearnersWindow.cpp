@@ -28,9 +28,7 @@ bool HelpsWindow(const QRect& now, const QRect& placed, const QList<QRect>& earl
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(wndMain());
     const auto helps = [&](const QRect& left) {
-        if (left == now) return true;
-        const WindowFit::Geometry fit = WindowFit::ClampToScreen({left.left(), left.top(), left.width(), left.height()}, area, frame);
-        return QRect(fit.left, fit.top, fit.width, fit.height) == now;
+        return left == now || WindowFit::ClampToScreen(left, area, frame) == now;
     };
     return helps(placed) || std::any_of(earlier.begin(), earlier.end(), helps);
 }

@@ -902,7 +902,7 @@ private slots:
             const QMargins f = WindowFrame(w);
             const QSize size = QSize(resized.width(), resized.height() - pane).expandedTo(least);
             const WindowFit::Geometry kept = WindowFit::ClampToScreen(
-                {resized.left(), resized.top(), size.width(), size.height()}, area, f);
+                WindowFit::Geometry{resized.left(), resized.top(), size.width(), size.height()}, area, f);
             QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == QRect(kept.left, kept.top, kept.width, kept.height),
                                       qPrintable(QStringLiteral("resized to %1,%2 %3x%4 with a pane of %5; %6").arg(resized.left()).arg(resized.top()).arg(resized.width()).arg(resized.height()).arg(pane).arg(Look(w))),
                                       Limit());

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 struct HelpFixture : WindowTestEnv, WindowDriver<HelpFixture> {
@@ -37,6 +38,15 @@ struct HelpFixture : WindowTestEnv, WindowDriver<HelpFixture> {
     }
 
     void pressHelp() { Click(w->TopBtn(8)); }
+
+    // The pretend screen's available area changed to `area`, told as the
+    // window's screen tells it.
+    void changeArea(const QRect& area)
+    {
+        screen = area;
+        emit w->screen()->availableGeometryChanged(area);
+        Settle();
+    }
 
     // The top-bar button of an area and the screen it opens.
     void openArea(int button) { Click(w->TopBtn(button)); }

@@ -652,16 +652,10 @@ private slots:
         WndMain* w = f.start(large, 183, 45, size.width(), size.height());
         QVERIFY(w);
         if (help) f.pressHelp();
-        // What the window watches of its screen, told of each change.
-        const auto change = [&](const QRect& area) {
-            f.screen = area;
-            emit w->screen()->availableGeometryChanged(area);
-            HelpFixture::Settle();
-        };
-        change(QRect(0, 0, 800, 400));
+        f.changeArea(QRect(0, 0, 800, 400));
         QTRY_VERIFY2_WITH_TIMEOUT(w->height() <= 400, qPrintable(QStringLiteral("%1 high").arg(w->height())), TestTime::Ms(20000));
         if (help) QTRY_VERIFY_WITH_TIMEOUT(SmallHintsShown(), TestTime::Ms(20000));
-        change(large);
+        f.changeArea(large);
         if (help) {
             QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), TestTime::Ms(20000));
             HelpFixture::ClickButton(wndHints()->bnClose);
@@ -693,19 +687,12 @@ private slots:
         QCOMPARE(w->geometry(), learners);
         f.pressHelp();
         QVERIFY(wndHints()->isVisible());
-        const auto change = [&](const QRect& area) {
-            f.screen = area;
-            emit w->screen()->availableGeometryChanged(area);
-            HelpFixture::Settle();
-        };
-        change(QRect(0, 0, 1920, 1060));
+        f.changeArea(QRect(0, 0, 1920, 1060));
         // Back to the laptop's screen: its size, then its task bar.
-        change(QRect(0, 0, 1366, 768));
+        f.changeArea(QRect(0, 0, 1366, 768));
         const QRect first = w->geometry();
-        change(laptop);
-        const WindowFit::Geometry fit = WindowFit::ClampToScreen(
-            {first.left(), first.top(), first.width(), first.height()}, laptop, WindowFrame(w));
-        const QRect late = fitted ? QRect(fit.left, fit.top, fit.width, fit.height) : first;
+        f.changeArea(laptop);
+        const QRect late = fitted ? WindowFit::ClampToScreen(first, laptop, WindowFrame(w)) : first;
         // The late answer is neither what help asked last nor its size.
         QVERIFY2(late.size() != w->geometry().size(), qPrintable(QStringLiteral("%1 high").arg(late.height())));
         w->setGeometry(late);

@@ -31,6 +31,12 @@ Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMar
     return g;
 }
 
+QRect ClampToScreen(const QRect& saved, const QRect& available, const QMargins& frame)
+{
+    const Geometry g = ClampToScreen(Geometry{saved.left(), saved.top(), saved.width(), saved.height()}, available, frame);
+    return {g.left, g.top, g.width, g.height};
+}
+
 QSize Smallest(const QRect& available, const QMargins& frame)
 {
     return {std::min(MinWidth, available.width()),

@@ -39,6 +39,8 @@ struct Geometry {
 // (Smallest): without a frame the margin goes first; the window's page then
 // scrolls (PlacePage).
 Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMargins& frame = {});
+// The same for a window's rectangle.
+QRect ClampToScreen(const QRect& saved, const QRect& available, const QMargins& frame = {});
 
 // The smallest window the area holds: 800 x 578, or less where the
 // area (less the frame's title bar and bottom edge) is smaller. Across, the

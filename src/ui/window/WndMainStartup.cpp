@@ -91,7 +91,7 @@ void WndMain::Event_Open()
 {
     Pages->SetVisible(false);
     const WindowFit::Geometry target = WindowFit::ClampToScreen(
-        {Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight},
+        WindowFit::Geometry{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight},
         Preferences::ScreenArea());
     const bool sizeKept = size() == QSize(target.width, target.height);
     CheckResize();

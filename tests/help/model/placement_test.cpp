@@ -143,8 +143,8 @@ TEST(PlanHelp, OnEveryScreenThePaneAndThePageFit)
                 SCOPED_TRACE(testing::Message() << s.size.width() << " x " << s.size.height() << (framed ? ", framed" : "")
                                                 << ", window " << window.width() << " x " << window.height());
                 const WindowFit::Geometry placed = WindowFit::ClampToScreen(
-                    {(s.size.width() - window.width()) / 2, (s.size.height() - window.height()) / 2, window.width(),
-                     window.height()},
+                    WindowFit::Geometry{(s.size.width() - window.width()) / 2, (s.size.height() - window.height()) / 2, window.width(),
+                                        window.height()},
                     area, frame);
                 const QRect main(placed.left, placed.top, placed.width, placed.height);
                 const Plan p = PlanHelp(main, area, frame, frame);
