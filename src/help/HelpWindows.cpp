@@ -3,7 +3,6 @@
 #include "help/HelpPageView.h"
 #include "help/HelpPlacement.h"
 #include "help/HelpState.h"
-#include "help/LearnersWindow.h"
 #include "help/SmallWindowPlace.h"
 #include "help/WndHints.h"
 #include "help/WndHintsSmall.h"
@@ -89,9 +88,7 @@ void FollowTextSize()
 }
 
 // The main window's resizes, by the learner or the window manager: the
-// page beside open help keeps its main buttons and the work in view; a
-// restore after help closed over a maximised window gives back the
-// learner's window.
+// page beside open help keeps its main buttons and the work in view.
 class MainWatch : public QObject {
 public:
     explicit MainWatch(WndMain* m) : QObject(m)
@@ -109,7 +106,6 @@ protected:
         if (!m) return false;
         if (DockedShown()) ShowTheWorkSoon(m);
         if (SmallHintsShown()) KeepMainButtonsVisibleSoon(m);
-        if (!DockedShown() && !SmallHintsShown()) GiveBackAfterTheRestore();
         return false;
     }
 };
@@ -119,12 +115,51 @@ void WatchTheMainWindow(WndMain* m)
     if (!m->findChild<MainWatch*>(QStringLiteral("HelpMainWatch"), Qt::FindDirectChildrenOnly)) new MainWatch(m);
 }
 
-// Help leaves the main window at `window` (null: maximised, as it stands):
-// the window it left before is kept among the earlier ones.
-void LeftAt(HelpState& s, const QRect& window)
+// The main window asked to stand at `g`: help's window, not the learner's,
+// however late the window manager answers.
+void AskFor(WndMain* m, const QRect& g)
 {
-    if (!s.placed.isNull() && s.placed != window) s.earlier.append(s.placed);
-    s.placed = window;
+    m->learners.Asked(g);
+    PutAt(m, g);
+}
+
+// Whether the main window stands at `g`, or where the window manager keeps
+// a window asked to stand there.
+bool StandsAsAsked(const WndMain* m, const QRect& g)
+{
+    return LearnersWindow::Answers(g, m->geometry(), Preferences::ScreenArea(), WindowFrame(m));
+}
+
+// Closing help, or leaving the pane for the small window: the main window
+// given `learners` (unless it is maximised, which it stays), kept on the
+// screen as at start; its page takes back the pane's room where the pane
+// was open (`paneRoom`).
+void GiveBackLearnersWindow(WndMain* m, const QRect& learners, bool paneRoom)
+{
+    if (Maximised(m)) {
+        // No resize comes: the page takes back the pane's room, and the
+        // text size it holds, here.
+        if (paneRoom) m->Event_Resized();
+        return;
+    }
+    // No smaller than the window can be: a learner's window less the pane
+    // may be shorter than the screen lets the window be.
+    const QRect given(learners.topLeft(), learners.size().expandedTo(m->minimumSize()));
+    m->learners.Asked(given);
+    if (!paneRoom && StandsAsAsked(m, given)) return;
+    // Resized, the window keeps itself on the screen as at start
+    // (WndMain::Event_Resized); of the same size, no resize comes, and the
+    // page takes back the pane's room and the window keeps itself on the
+    // screen here.
+    const bool sameSize = m->geometry().size() == given.size();
+    PutAt(m, given);
+    if (sameSize) m->Event_Resized();
+}
+
+// The learner's window as the work area holds it, frame and all.
+QRect LearnersOnTheScreen(const WndMain* m)
+{
+    return WindowFit::ClampToScreen(m->learners.Normal(), Preferences::ScreenArea(), WindowFrame(m));
 }
 
 // The pane at the main window's foot, `pane` high, the window asked to
@@ -132,21 +167,17 @@ void LeftAt(HelpState& s, const QRect& window)
 void OpenPane(WndMain* m, int pane, const QRect& main)
 {
     if (SmallHintsShown()) wndHintsSmall()->hide();
-    Held* s = State();
-    s->pane = pane;
-    // What the window is asked for is help's, not the learner's, from the
-    // first event it brings (LearnersGeometry).
-    LeftAt(*s, main);
+    State()->pane = pane;
     WndHints* hints = wndHints();
     WatchTheMainWindow(m);
     // Shown first, so that the window's layout gives it its room.
     hints->show();
     const bool resized = !main.isNull() && m->geometry().size() != main.size();
-    if (!main.isNull()) PutAt(m, main);
+    // What the window is asked for is help's, not the learner's, from the
+    // first event it brings.
+    if (!main.isNull()) AskFor(m, main);
     // No resize comes: the page gives the pane its room here.
     if (!resized) m->Event_Resized();
-    // As the window keeps itself on the screen, which it has by now.
-    LeftAt(*s, main.isNull() ? QRect() : m->geometry());
     hints->raise();
     ShowTheWorkSoon(m);
 }
@@ -154,9 +185,7 @@ void OpenPane(WndMain* m, int pane, const QRect& main)
 // The small window over the page of the main window as it stands.
 void OpenSmall(WndMain* m, const HelpPlacement::Plan& plan)
 {
-    Held* s = State();
-    s->pane = 0;
-    LeftAt(*s, Maximised(m) ? QRect() : m->geometry());
+    State()->pane = 0;
     WndHintsSmall* small = wndHintsSmall();
     PlaceSmall(m, plan);
     PlaceSmallWhenFramed(m);
@@ -173,17 +202,18 @@ void OpenSmall(WndMain* m, const HelpPlacement::Plan& plan)
 void LeaveThePane(const QRect& learners)
 {
     if (!DockedShown()) return;
-    Held* s = State();
-    s->pane = 0;
-    LeftAt(*s, QRect());
+    State()->pane = 0;
     wndHints()->hide();
-    GiveBackLearnersWindow(learners, true);
+    GiveBackLearnersWindow(wndMain(), learners, true);
 }
 
-// Help placed as the Help button places it, for the learner's window;
-// `again` for a change of the screen, the window brought onto the new one.
-void Place(WndMain* m, const QRect& learners, bool again)
+// Help placed for the learner's window as the screen holds it.
+void Place(WndMain* m)
 {
+    QRect from = LearnersOnTheScreen(m);
+    // Where the window manager keeps it a little off that place, where it
+    // stands.
+    if (StandsAsAsked(m, from)) from = m->geometry();
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(m);
     if (Maximised(m)) {
@@ -193,13 +223,10 @@ void Place(WndMain* m, const QRect& learners, bool again)
             OpenPane(m, pane, QRect());
             return;
         }
-        LeaveThePane(learners);
+        LeaveThePane(from);
         OpenSmall(m, HelpPlacement::PlanSmall(m->geometry(), area, frame, SmallFrame(), HelpPageView::Of(*m)));
         return;
     }
-    // On a changed screen, the learner's window brought onto it first, as
-    // at start.
-    const QRect from = again ? WindowFit::ClampToScreen(learners, area, frame) : learners;
     const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(from, area, frame, SmallFrame(), HelpPageView::Of(*m));
     if (plan.kind == HelpPlacement::Kind::Docked) {
         OpenPane(m, plan.pane, plan.main);
@@ -207,7 +234,7 @@ void Place(WndMain* m, const QRect& learners, bool again)
     }
     // The small window over the learner's own window.
     if (DockedShown()) LeaveThePane(from);
-    else if (again && m->geometry() != from) PutAt(m, from);
+    else if (!StandsAsAsked(m, from)) AskFor(m, from);
     OpenSmall(m, plan);
     // Placed for the page as it now stands.
     KeepMainButtonsVisibleSoon(m);
@@ -220,7 +247,7 @@ void Install()
     HelpHooks::SetOpenHelp(&OpenHelp);
     HelpHooks::SetTurnPage(&TurnOpenHelp);
     HelpHooks::SetMainResized(&FollowTextSize);
-    HelpHooks::SetScreenChanged(&ScreenChanged);
+    HelpHooks::SetPlaceAgain(&PlaceAgain);
     HelpHooks::SetPaneHeight([] { return DockedShown() ? State()->pane : 0; });
     HelpHooks::SetPanePlaced([](const QRect& place) {
         if (!DockedShown()) return;
@@ -228,48 +255,33 @@ void Install()
         if (pane->geometry() != place) pane->setGeometry(place);
         pane->raise();
     });
-    HelpHooks::SetGeometryToKeep(
-        [](const QRect& now) { return DockedShown() || SmallHintsShown() ? LearnersGeometry(now) : now; });
+    HelpHooks::SetIsOpen([] { return DockedShown() || SmallHintsShown(); });
 }
 
 void OpenHelp()
 {
     WndMain* m = wndMain();
-    // The learner's window: the window less what help made of it where the
-    // pane is open; a maximised window's size before it was maximised,
-    // where the toolkit knows it.
-    HelpNow().restore = {};
-    QRect learners = m->geometry();
-    if (DockedShown() || SmallHintsShown()) learners = LearnersGeometry(learners);
-    else if (Maximised(m) && m->normalGeometry().isValid()) learners = m->normalGeometry();
-    KeepLearnersWindow(learners);
-    Place(m, learners, false);
+    // For the learner's window as the screen holds it, whatever help or a
+    // maximise has made of the window meanwhile.
+    Place(m);
     // Shown or shown again, help opens on the current screen's page.
     if (DockedShown()) wndHints()->GetHints(m->ThisScreen);
 }
 
-bool ScreenChanged()
+bool PlaceAgain()
 {
     if (!DockedShown() && !SmallHintsShown()) return false;
     WndMain* m = wndMain();
-    const QRect learners = LearnersGeometry(m->geometry());
-    if (!Maximised(m)) KeepLearnersWindow(learners);
-    Place(m, learners, true);
+    Place(m);
     return true;
 }
 
 void Closing()
 {
     WndMain* m = wndMain();
-    Held* s = State();
-    // Reckoned with the pane, before its room goes back to the page.
-    const QRect learners = LearnersGeometry(m->geometry());
-    KeepForTheRestore();
-    const bool paneRoom = s->pane > 0;
-    s->pane = 0;
-    s->placed = QRect();
-    s->earlier.clear();
-    GiveBackLearnersWindow(learners, paneRoom);
+    const bool paneRoom = State()->pane > 0;
+    State()->pane = 0;
+    GiveBackLearnersWindow(m, LearnersOnTheScreen(m), paneRoom);
 }
 
 } // namespace HelpWindows

@@ -7,11 +7,10 @@
 // layout places it, WndMain::ResizeTop): whatever the window does, a move, a
 // maximise, a restore, the learner's resize, the pane goes with it; help
 // hears the window's resizes and changes of state only to keep the page's
-// work in view (above the pane, or beside the small window), and to give
-// back the learner's window at the restore after help closed over a
-// maximised window. Otherwise help
-// changes the window only when it opens, when the screen changes and when
-// it closes. The small window, for screens too
+// work in view (above the pane, or beside the small window). Help changes
+// the window only when it opens, when the learner's window is asked for
+// anew (a screen change, a restore) and when it closes, each time for the
+// learner's window (WndMain::learners) as the work area holds it. The small window, for screens too
 // short for the pane, is a window of its own over the page
 // (help/SmallWindowPlace).
 
@@ -25,24 +24,24 @@ namespace HelpWindows {
 // learner's window while help is open.
 void Install();
 
-// The Help button: saves the learner's window (the window less the pane
-// where the pane is open), then opens help for it (HelpPlacement::PlanHelp):
-// the pane at the window's foot, the window made taller for it, or shorter
-// where the screen cannot hold both, and moved up where the screen needs it;
-// on a screen too short for a pane of 130 over a page that scrolls, the
-// small window over the page. A maximised window keeps its size, the pane
-// taking its foot (HelpPlacement::PaneWithin). Either shows the current
-// screen's page.
+// The Help button: opens help for the learner's window (WndMain::learners)
+// as the screen holds it (HelpPlacement::PlanHelp): the pane at the
+// window's foot, the window made taller for it, or shorter where the screen
+// cannot hold both, and moved up where the screen needs it; on a screen too
+// short for a pane of 130 over a page that scrolls, the small window over
+// the page. A maximised window keeps its size, the pane taking its foot
+// (HelpPlacement::PaneWithin). Either shows the current screen's page.
 void OpenHelp();
 
-// A change of the screen's size or its work area, or another screen in its
-// place: with help open, help placed again as the Help button places it for
-// the learner's window on the new screen (the small window where the pane no
-// longer fits, and back); true then. False with help closed.
-bool ScreenChanged();
+// The learner's window asked for anew (a change of the screen's size or
+// its work area, another screen in its place, the learner's restore
+// finished): with help open, help placed again as the Help button places
+// it (the small window where the pane no longer fits, and back); true
+// then. False with help closed.
+bool PlaceAgain();
 
-// Help closes: the main window given back the learner's window
-// (help/LearnersWindow), the pane's room to the page.
+// Help closes: the main window given back the learner's window as the
+// screen holds it, the pane's room to the page.
 void Closing();
 
 } // namespace HelpWindows

@@ -74,8 +74,7 @@ private slots:
         QCOMPARE(hints->geometry(), QRect(0, withHelp.height() - pane, withHelp.width(), pane));
         // The page above it, clear of it.
         QCOMPARE(w->Pages->geometry().bottom() + 1, withHelp.height() - pane);
-        QCOMPARE(w->OldHeight, window.height());
-        QCOMPARE(w->OldTop, window.top());
+        QCOMPARE(w->learners.Normal(), window);
         QVERIFY(w->HintsShowing);
         QVERIFY(HelpFixture::Shows(hints, Screen::VerbTestSetup));
         QCOMPARE(hints->edHints->verticalScrollBar()->value(), 0);
@@ -169,7 +168,7 @@ private slots:
         HelpFixture::Settle();
         QVERIFY(wndHints()->isVisible());
         QCOMPARE(wndHints()->geometry().bottom(), w->height() - 1);
-        QCOMPARE(HelpHooks::GeometryToKeep(w->geometry()), closed);
+        QCOMPARE(w->learners.Normal(), closed);
         HelpFixture::ClickButton(wndHints()->bnClose);
         QCOMPARE(w->geometry(), closed);
     }
@@ -202,6 +201,76 @@ private slots:
         QTRY_VERIFY(!w->isMaximized());
         HelpFixture::Settle();
         QCOMPARE(w->geometry(), QRect(120, 80, 900, 700));
+    }
+
+    // The learner's window is one record: help opened and closed, pressed
+    // again, maximises and restores, screens changed with the window
+    // maximised or in steps, and a window manager's late answers to what
+    // the program asked (help's window given back by the restore, the
+    // window fitted to a screen that has gone) all leave it, and the
+    // window comes back as the learner had it, in the settings too.
+    void theLearnersWindowSurvivesEverySequence_data()
+    {
+        QTest::addColumn<QStringList>("acts");
+        const auto row = [](const char* name, const char* acts) {
+            QTest::newRow(name) << QString::fromLatin1(acts).split(QLatin1Char(' '));
+        };
+        row("help, maximise, close, restore", "help maximise close restore");
+        row("help, maximise, close, restore, help's window late", "help maximise close restore late-help");
+        row("help, maximise, help again, close, restore", "help maximise help close restore");
+        row("help, maximise, screen changes, close, restore",
+            "help maximise area:1366x768 area:1920x1080 close restore");
+        row("help, maximise, restore with help open, close", "help maximise restore close");
+        row("screen shrunk in steps and grown back",
+            "area:1366x768 area:1024x600 area:800x578 area:800x400 area:800x578 area:1024x600 area:1366x768 "
+            "area:1920x1080");
+        row("screen shrunk and grown, the last fit late",
+            "area:1024x600 area:1920x1080 late-fit");
+        row("screen shrunk with help open, grown back, closed", "help area:800x400 area:1920x1080 close");
+    }
+
+    void theLearnersWindowSurvivesEverySequence()
+    {
+        QFETCH(QStringList, acts);
+        const QRect learners(100, 100, 1000, 678);
+        WndMain* w = f.start(QRect(0, 0, 1920, 1080), learners.left(), learners.top(), learners.width(),
+                             learners.height());
+        QVERIFY(w);
+        QRect helps, lastFit;
+        for (const QString& act : acts) {
+            if (act == QLatin1String("help")) {
+                f.pressHelp();
+                if (!w->isMaximized() && wndHints()->isVisible()) helps = w->geometry();
+            } else if (act == QLatin1String("close")) {
+                HintsWindow* shown = HelpFixture::Shown();
+                QVERIFY(shown->isVisible());
+                HelpFixture::ClickButton(shown->bnClose);
+            } else if (act == QLatin1String("maximise")) {
+                w->showMaximized();
+                QTRY_VERIFY(w->isMaximized());
+            } else if (act == QLatin1String("restore")) {
+                w->showNormal();
+                QTRY_VERIFY(!w->isMaximized());
+            } else if (act == QLatin1String("late-help")) {
+                // The window manager's restore lands after the program's
+                // ask: the window help made, as it stood before the maximise.
+                QVERIFY(!helps.isNull());
+                w->setGeometry(helps);
+            } else if (act == QLatin1String("late-fit")) {
+                QVERIFY(!lastFit.isNull());
+                w->setGeometry(lastFit);
+            } else if (act.startsWith(QLatin1String("area:"))) {
+                const QStringList wh = act.mid(5).split(QLatin1Char('x'));
+                if (!w->isMaximized()) lastFit = w->geometry();
+                f.changeArea(QRect(0, 0, wh[0].toInt(), wh[1].toInt()));
+            }
+            HelpFixture::Settle();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), learners, TestTime::Ms(20000));
+        QCOMPARE(w->learners.Normal(), learners);
+        QVERIFY(Preferences::WritePreferences());
+        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
+                 learners);
     }
 
     // A maximised window stays maximised: the pane takes its foot, the page
@@ -698,7 +767,7 @@ private slots:
         w->setGeometry(late);
         HelpFixture::Settle();
         QVERIFY(wndHints()->isVisible());
-        QCOMPARE(HelpHooks::GeometryToKeep(w->geometry()), learners);
+        QCOMPARE(w->learners.Normal(), learners);
         HelpFixture::ClickButton(wndHints()->bnClose);
         QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), learners, TestTime::Ms(20000));
     }

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPalette>
 
 namespace {
@@ -152,9 +153,22 @@ void WndMain::resizeEvent(QResizeEvent* e)
     resizedByWindowSystem_ = false;
 }
 
+void WndMain::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    // A move the learner makes is the learner's window's, once the window
+    // system has finished it; the program's own moves are asks.
+    if (!opened_ || asking_) return;
+    if (e->spontaneous()) keepOnScreen_.Request();
+    else FollowTheWindow(geometry());
+}
+
 void WndMain::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
+    // A maximise or a restore: judged once the window manager has finished
+    // it.
+    if (e->type() == QEvent::WindowStateChange && opened_) keepOnScreen_.Request();
     if (e->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     // A window manager may hand the keyboard to this window while a question

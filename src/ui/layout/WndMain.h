@@ -29,6 +29,7 @@
 #include "ui/layout/ControlArray.h"
 #include "ui/layout/Controls.h"
 #include "ui/layout/TextBoxNumbers.h"
+#include "ui/shell/LearnersWindow.h"
 #include "ui/shell/OnceSoon.h"
 #include "ui/shell/Screen.h"
 #include "ui/shell/WorkStage.h"
@@ -290,14 +291,9 @@ public:
     int MidY = 0;
     int FinalCol = 0;
     int FinalRow = 0;
-    // The learner's window help saved on opening (its size before a
-    // maximise), which closing gives back where the learner left the window
-    // as help made it (help/LearnersWindow); a width of 0 before help first
-    // opens.
-    int OldHeight = 0;
-    int OldTop = 0;
-    int OldWidth = 0;
-    int OldLeft = 0;
+    // The learner's own window: what opening and closing help, a screen
+    // change and a restore ask the window to be is derived from it.
+    LearnersWindow learners;
     // The window size preset last chosen on the options or overview page, -1 none.
     int ChosenPreset = -1;
     int ThisBtn = 0;
@@ -406,6 +402,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -446,12 +443,23 @@ private:
     bool opened_ = false;
     Pass pass_ = Pass::All;
     // The size being taken in came from the window system (a window
-    // manager's resize), not from the program: Event_Resized keeps it on the
-    // screen once the events that came with it are in (KeepOnScreenSoon).
+    // manager's resize), not from the program: Event_Resized judges it
+    // once the events that came with it are in (keepOnScreen_).
     bool resizedByWindowSystem_ = false;
-    // The window as it stands kept on the screen, unless maximised by then.
+    // The window is being given the geometry the program asks for: the
+    // sizes it passes through on the way are no one's.
+    bool asking_ = false;
+    // Where the window stands on the window system, judged once the events
+    // that came with a move, a resize or a change of state are in.
     void KeepOnScreenNow();
     OnceSoon keepOnScreen_{this, [this] { KeepOnScreenNow(); }};
+    // The window standing at `now`, not in the middle of a maximise or a
+    // restore: the learner's move or resize taken into the record and the
+    // window kept on the screen; a late answer to an earlier ask met by
+    // asking again; the learner's maximise and restore followed, a restore
+    // asking for the record's window once the window manager has finished
+    // it.
+    void FollowTheWindow(const QRect& now);
     // Where the window last stood maximised, until it stands elsewhere: a
     // window manager's restore may take the state away before it gives the
     // size back, and that size is no window of the learner's to keep on

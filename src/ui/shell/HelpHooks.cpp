@@ -18,9 +18,9 @@ std::function<void()>& Resized()
     static std::function<void()> f;
     return f;
 }
-std::function<QRect(const QRect&)>& Keep()
+std::function<bool()>& Shown()
 {
-    static std::function<QRect(const QRect&)> f;
+    static std::function<bool()> f;
     return f;
 }
 std::function<bool()>& Changed()
@@ -43,8 +43,8 @@ std::function<void(const QRect&)>& Placed()
 void SetOpenHelp(std::function<void()> open) { Open() = std::move(open); }
 void SetTurnPage(std::function<void(int)> turn) { Turn() = std::move(turn); }
 void SetMainResized(std::function<void()> resized) { Resized() = std::move(resized); }
-void SetGeometryToKeep(std::function<QRect(const QRect&)> keep) { Keep() = std::move(keep); }
-void SetScreenChanged(std::function<bool()> changed) { Changed() = std::move(changed); }
+void SetIsOpen(std::function<bool()> open) { Shown() = std::move(open); }
+void SetPlaceAgain(std::function<bool()> place) { Changed() = std::move(place); }
 void SetPaneHeight(std::function<int()> height) { Pane() = std::move(height); }
 void SetPanePlaced(std::function<void(const QRect&)> placed) { Placed() = std::move(placed); }
 
@@ -63,12 +63,12 @@ void MainResized()
     if (Resized()) Resized()();
 }
 
-QRect GeometryToKeep(const QRect& now)
+bool IsOpen()
 {
-    return Keep() ? Keep()(now) : now;
+    return Shown() && Shown()();
 }
 
-bool ScreenChanged()
+bool PlaceAgain()
 {
     return Changed() && Changed()();
 }

@@ -16,14 +16,14 @@ void SetTurnPage(std::function<void(int screen)> turn);
 // The main window's text size may have changed (a resize has fitted it to
 // the new size, or the learner chose another in Options): open help follows.
 void SetMainResized(std::function<void()> resized);
-// The main window's geometry to keep in the settings, given the one it has:
-// while open help has made it taller or shorter for its pane, or moved it
-// up, the one help gives back when it closes.
-void SetGeometryToKeep(std::function<QRect(const QRect& now)> keep);
-// The main window's screen changed its size or work area, or another
-// screen took its place (ScreenWatch): open help places itself and the
-// window again and says so (true); with help closed, false.
-void SetScreenChanged(std::function<bool()> changed);
+// Whether a help window is open (the pane or the small window).
+void SetIsOpen(std::function<bool()> open);
+// The learner's window asked for anew: the main window's screen changed
+// its size or work area, or another screen took its place (ScreenWatch),
+// or the learner's restore has finished. Open help places itself and the
+// window again for the learner's window and says so (true); with help
+// closed, false.
+void SetPlaceAgain(std::function<bool()> place);
 // The height the docked help pane takes along the main window's bottom
 // edge, below the page: 0 while it is closed.
 void SetPaneHeight(std::function<int()> height);
@@ -34,8 +34,8 @@ void SetPanePlaced(std::function<void(const QRect& place)> placed);
 void OpenHelp();
 void TurnPage(int screen);
 void MainResized();
-QRect GeometryToKeep(const QRect& now);
-bool ScreenChanged();
+bool IsOpen();
+bool PlaceAgain();
 int PaneHeight();
 void PanePlaced(const QRect& place);
 

@@ -61,20 +61,3 @@ void WatchScreens(QWidget* window, std::function<void()> changed)
 {
     new ScreenWatch(window, std::move(changed));
 }
-
-QSize ForcedSize::Wanted(const QSize& now)
-{
-    if (before_.isValid() && now == forced_) return before_;
-    before_ = forced_ = QSize();
-    return now;
-}
-
-void ForcedSize::Placed(const QSize& wanted, const QSize& got)
-{
-    if (got.width() < wanted.width() || got.height() < wanted.height()) {
-        before_ = wanted;
-        forced_ = got;
-    } else {
-        before_ = forced_ = QSize();
-    }
-}

@@ -2,16 +2,22 @@
 
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
-#include "ui/shell/HelpHooks.h"
 #include "ui/shell/TextSizes.h"
 #include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/WindowFrame.h"
+#include "ui/shell/WindowOnScreen.h"
 
 #include <algorithm>
 
 namespace LearnerSize {
 
-QRect Window(const WndMain& w) { return HelpHooks::GeometryToKeep(w.geometry()); }
+QRect Window(const WndMain& w)
+{
+    const QRect normal = w.learners.Normal();
+    if (Maximised(&w) || normal.isNull()) return w.geometry();
+    return WindowFit::ClampToScreen(normal, Preferences::ScreenArea(), WindowFrame(&w));
+}
 
 int FontMax(const WndMain& w)
 {

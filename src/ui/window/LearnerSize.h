@@ -1,8 +1,9 @@
 #pragma once
 // The window size and text size the learner chose, which the options page
 // and the overview show. While help has made the window another size for a
-// while they are not the window's own: the window is the size help gives back on
-// closing (HelpHooks::GeometryToKeep) and the text the size that window holds.
+// while they are not the window's own: the window is the learner's window
+// (WndMain::learners) as the screen holds it, which help gives back on
+// closing, and the text the size that window holds.
 
 #include <QRect>
 
@@ -10,7 +11,8 @@ class WndMain;
 
 namespace LearnerSize {
 
-// The window's geometry as the learner made it.
+// The window's geometry as the learner made it, kept on the screen; the
+// window as it stands while maximised.
 QRect Window(const WndMain& w);
 // The largest text size that window offers (WndMain::FontMax for it).
 int FontMax(const WndMain& w);

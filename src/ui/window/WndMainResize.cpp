@@ -15,32 +15,73 @@
 
 void WndMain::CheckResize()
 {
-    const WindowFit::Geometry saved{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth,
-                                    Preferences::FormHeight};
+    // The settings keep the learner's window.
+    const QRect kept = learners.Normal();
+    Preferences::FormLeft = kept.left();
+    Preferences::FormTop = kept.top();
+    Preferences::FormWidth = kept.width();
+    Preferences::FormHeight = kept.height();
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(this);
+    // The learner's window; with help open, the window as help left it for
+    // the learner's (the pane's room included), which help places.
+    const QRect wanted = HelpHooks::IsOpen() ? geometry() : learners.Normal();
+    const QRect r = WindowFit::ClampToScreen(wanted, area, frame);
     // A screen smaller than the smallest window lets the window be as small
     // as the screen, and no smaller, only for as long as it is so
-    // (Smallest): its page scrolls meanwhile.
+    // (Smallest): its page scrolls meanwhile. Lowered before the window is
+    // asked to shrink, raised after it has grown, so that no size on the
+    // way is asked of the window system.
     const QSize smallest = WindowFit::Smallest(area, frame);
+    learners.Asked(r);
+    asking_ = true;
+    if (const QSize lower = minimumSize().boundedTo(smallest); minimumSize() != lower) setMinimumSize(lower);
+    if (!LearnersWindow::Answers(r, geometry(), area, frame)) setGeometry(r);
     if (minimumSize() != smallest) setMinimumSize(smallest);
-    const WindowFit::Geometry g = WindowFit::ClampToScreen(saved, area, frame);
-    const QRect r(g.left, g.top, g.width, g.height);
-    if (geometry() != r) setGeometry(r);
+    asking_ = false;
 }
 
 void WndMain::KeepOnScreenNow()
 {
+    // Where the X server has it: a window manager's restore brings the
+    // window's new frame before its own size, and the size the toolkit
+    // still records may be the maximised one.
+    FollowTheWindow(StandsAt(this));
+}
+
+void WndMain::FollowTheWindow(const QRect& now)
+{
     // A maximise whose state has not reached the program yet is the window
-    // manager's too: clamping its size would become the window the restore
-    // gives back.
-    if (Maximised(this) || MaximisedOnTheServer(this) || AtItsMaximisedPlace(geometry())) return;
-    const QRect now = geometry();
-    Preferences::FormHeight = now.height();
-    Preferences::FormWidth = now.width();
-    Preferences::FormTop = now.top();
-    Preferences::FormLeft = now.left();
-    CheckResize();
+    // manager's too: its size is no window of the learner's.
+    if (Maximised(this) || MaximisedOnTheServer(this)) {
+        learners.Maximise();
+        return;
+    }
+    // A restore under way: the state gone, the maximised size still there.
+    if (AtItsMaximisedPlace(now) || AtItsMaximisedPlace(geometry())) return;
+    if (learners.Maximised()) {
+        // The learner's restore, finished: the window the record gives, as
+        // help or the screen has it, not the one the window manager kept.
+        learners.Restore();
+        if (!HelpHooks::PlaceAgain()) CheckResize();
+        return;
+    }
+    switch (learners.Stands(now, Preferences::ScreenArea(), WindowFrame(this), HelpHooks::PaneHeight(), minimumSize())) {
+    case LearnersWindow::Standing::Asked:
+        // Where help, with its own least size, asked for the window: the
+        // work area's smallest window is its least size again.
+        if (const QSize smallest = WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(this));
+            minimumSize() != smallest && size().expandedTo(smallest) == size()) {
+            asking_ = true;
+            setMinimumSize(smallest);
+            asking_ = false;
+        }
+        return;
+    case LearnersWindow::Standing::Late:
+        if (learners.AskAgain()) PutAt(this, learners.LastAsked(), PutAgain::EvenWhereItStands);
+        return;
+    case LearnersWindow::Standing::Learners: CheckResize(); return;
+    }
 }
 
 void WndMain::Event_Resized()
@@ -48,19 +89,14 @@ void WndMain::Event_Resized()
     if (Maximised(this)) maximisedAt_ = geometry();
     else if (!AtItsMaximisedPlace(geometry())) maximisedAt_ = QRect();
     ResizeTop();
-    const QRect now = geometry();
-    Preferences::FormHeight = now.height();
-    Preferences::FormWidth = now.width();
-    Preferences::FormTop = now.top();
-    Preferences::FormLeft = now.left();
     // A maximised or full-screen window is the window manager's to place:
     // clamping it would fight the manager with resize after resize. A size
-    // the window manager gave is kept on the screen only once the events
-    // that came with it are in: a maximise may give the size before the
-    // state, where the window stands (IceWM), and asking for a place then
-    // would be taken as the window's unmaximise.
+    // the window manager gave is judged only once the events that came
+    // with it are in: a maximise may give the size before the state, where
+    // the window stands (IceWM), and asking for a place then would be taken
+    // as the window's unmaximise.
     if (resizedByWindowSystem_) keepOnScreen_.Request();
-    else if (!Maximised(this)) CheckResize();
+    else if (!asking_) FollowTheWindow(geometry());
 
     // The size buttons show the learner's size, not one help made for a while.
     const QRect chosen = LearnerSize::Window(*this);

@@ -25,8 +25,6 @@
 #include <QPointer>
 #include <QScreen>
 
-#include <memory>
-
 namespace {
 // Page of the page panel for each screen up to the verb search, in the
 // screens' order; the overview has its own page.
@@ -63,8 +61,9 @@ void WndMain::Pages_Open()
         const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
         return screen ? screen->availableGeometry() : QRect();
     });
-    // Not the size and place open help has given the window for a while.
-    Preferences::SetWindowGeometrySource([this] { return HelpHooks::GeometryToKeep(geometry()); });
+    // The learner's window, not the size and place open help or a small
+    // screen has given the window for a while.
+    Preferences::SetWindowGeometrySource([this] { return learners.Normal().isNull() ? geometry() : learners.Normal(); });
     Preferences::SetMessageParent(this);
     connect(this, &QObject::destroyed, [] {
         Preferences::SetWindowGeometrySource({});
@@ -90,47 +89,39 @@ void WndMain::Pages_Open()
 void WndMain::Event_Open()
 {
     Pages->SetVisible(false);
-    const WindowFit::Geometry target = WindowFit::ClampToScreen(
-        WindowFit::Geometry{Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight},
-        Preferences::ScreenArea());
-    const bool sizeKept = size() == QSize(target.width, target.height);
+    const QRect saved(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight);
+    learners.Start(saved);
+    const QRect target = WindowFit::ClampToScreen(saved, Preferences::ScreenArea());
+    const bool sizeKept = size() == target.size();
     CheckResize();
-    // The window as it stands brought onto the work area, frame and all;
-    // a maximised one is the window manager's. One a smaller screen made
-    // smaller gets its size before back where the screen holds it.
-    const auto forced = std::make_shared<ForcedSize>();
-    const auto onTheScreen = [this, forced] {
-        if (Maximised(this) || MaximisedOnTheServer(this)) return;
-        // Where the X server has it: a window manager's restore brings the
-        // window's new frame before its own size, and the size the toolkit
-        // still records is the maximised one, which clamped would become
-        // the learner's window.
-        const QRect now = StandsAt(this);
-        if (AtItsMaximisedPlace(now) || AtItsMaximisedPlace(geometry())) return;
-        const QSize wanted = forced->Wanted(now.size());
-        Preferences::FormHeight = wanted.height();
-        Preferences::FormWidth = wanted.width();
-        Preferences::FormTop = now.top();
-        Preferences::FormLeft = now.left();
-        CheckResize();
-        forced->Placed(wanted, size());
-    };
     // A window manager frames the window only once it is on the screen:
-    // then it is placed again.
-    PlaceWhenFramed(this, onTheScreen);
+    // where it placed the window is taken, and the window kept on the work
+    // area, frame and all; a maximised one is the window manager's.
+    PlaceWhenFramed(this, [this] {
+        FollowTheWindow(StandsAt(this));
+        if (!Maximised(this) && !MaximisedOnTheServer(this) && !learners.Maximised()) CheckResize();
+    });
     // The window's screen changing its size or work area, or another
     // screen taking its place (a monitor joining, leaving or made the
     // primary one): open help places itself and the window again; else the
-    // window is brought onto the new work area as at start. An open dialog
-    // is brought onto it too.
-    WatchScreens(this, [this, onTheScreen] {
+    // learner's window is asked for on the new work area. Either way a
+    // window a smaller screen made smaller gets its size back once a screen
+    // holds it. An open dialog is brought onto the new area too.
+    WatchScreens(this, [this] {
         // A shorter work area's smallest size taken before help places the
         // window on it, which the old one's would keep too tall (lowering it
         // moves nothing; a larger one's comes with the window's next resize).
         if (const QSize least = minimumSize().boundedTo(WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(this)));
             minimumSize() != least)
             setMinimumSize(least);
-        if (!HelpHooks::ScreenChanged()) onTheScreen();
+        if (!Maximised(this) && !MaximisedOnTheServer(this)) {
+            // A window manager may fit the window as it stood to the new
+            // area on its own: that is no change of the learner's either.
+            learners.Asked(StandsAt(this));
+            if (!HelpHooks::PlaceAgain()) CheckResize();
+        } else {
+            HelpHooks::PlaceAgain();
+        }
         KeepDialogsOnScreen(Preferences::ScreenArea());
     });
     // The controls of the pages not shown at start, if the window left them

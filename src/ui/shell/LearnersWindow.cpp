@@ -1,0 +1,104 @@
+#include "ui/shell/LearnersWindow.h"
+
+#include "ui/shell/WindowFit.h"
+
+#include <algorithm>
+
+namespace {
+// Asks a window manager may still be answering: a screen change asks twice
+// (its size, then its work area), help and a restore once each.
+constexpr qsizetype kAsksKept = 8;
+constexpr int kAskedAgainAtMost = 2;
+} // namespace
+
+void LearnersWindow::Start(const QRect& normal)
+{
+    normal_ = normal;
+    maximised_ = false;
+    asked_.clear();
+    standing_ = QRect();
+    askedAgain_ = 0;
+}
+
+void LearnersWindow::Asked(const QRect& g)
+{
+    if (g.isNull()) return;
+    askedAgain_ = 0;
+    standing_ = g;
+    if (!asked_.isEmpty() && asked_.last() == g) return;
+    asked_.removeAll(g);
+    asked_.append(g);
+    if (asked_.size() > kAsksKept) asked_.removeFirst();
+}
+
+bool LearnersWindow::AskAgain()
+{
+    if (asked_.isEmpty() || askedAgain_ >= kAskedAgainAtMost) return false;
+    ++askedAgain_;
+    return true;
+}
+
+namespace {
+
+// Along one axis: the window asked to stand from `asked` to `askedEnd`
+// stands at `now`: where asked, or moved inwards by no more than a frame's
+// border from an edge of the area (`lo`..`hi`) where it was asked to stand
+// (a window manager keeping its frame on the area).
+bool NudgedInwards(int asked, int askedEnd, int now, int lo, int hi)
+{
+    constexpr int kBorder = 16;
+    const int d = now - asked;
+    if (d == 0) return true;
+    if (d > 0) return d <= kBorder && asked <= lo;
+    return -d <= kBorder && askedEnd >= hi;
+}
+
+} // namespace
+
+bool LearnersWindow::Answers(const QRect& g, const QRect& now, const QRect& area, const QMargins& frame)
+{
+    if (g == now || WindowFit::ClampToScreen(g, area, frame) == now) return true;
+    return g.size() == now.size() && NudgedInwards(g.left(), g.right(), now.left(), area.left(), area.right())
+        && NudgedInwards(g.top(), g.bottom(), now.top(), area.top(), area.bottom());
+}
+
+bool LearnersWindow::AnAsk(const QRect& now, const QRect& area, const QMargins& frame, qsizetype from,
+                           qsizetype to) const
+{
+    for (qsizetype i = from; i < to; ++i)
+        if (Answers(asked_.at(i), now, area, frame)) return true;
+    return false;
+}
+
+LearnersWindow::Standing LearnersWindow::Stands(const QRect& now, const QRect& area, const QMargins& frame, int pane,
+                                                const QSize& least)
+{
+    const qsizetype n = asked_.size();
+    if (n > 0 && AnAsk(now, area, frame, n - 1, n)) return Standing::Asked;
+    if (AnAsk(now, area, frame, 0, n - 1)) return Standing::Late;
+    if (!standing_.isNull() && now.size() == standing_.size()) {
+        normal_.moveTopLeft(now.topLeft());
+    } else {
+        // The window less help's pane at its foot: no shorter than the
+        // window can be.
+        normal_ = QRect(now.topLeft(), QSize(now.width(), std::max(now.height() - pane, least.height())));
+    }
+    // What the program asked before the learner's change is no window to
+    // ask for again.
+    asked_.clear();
+    standing_ = now;
+    askedAgain_ = 0;
+    return Standing::Learners;
+}
+
+void LearnersWindow::Maximise()
+{
+    if (maximised_) return;
+    maximised_ = true;
+    // The window manager's restore gives back the window as it stood: an
+    // answer of the program's, though not the window it asks for now.
+    if (!standing_.isNull() && !asked_.contains(standing_)) {
+        asked_.prepend(standing_);
+        if (asked_.size() > kAsksKept) asked_.removeAt(1);
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The learner's own main window, one record: where and how large the
+// learner left it, and whether the learner maximised it. Only the learner
+// changes it, by a move, a resize, a maximise or a restore. What the
+// program asks of the window (help's pane or small window, the fit to a
+// screen, the window given back after a restore) is derived from it and
+// the work area; a window manager's answer to such an ask, however late,
+// as asked or fitted to the work area, is no change of the learner's. The
+// settings file keeps it (Preferences' FormLeft, FormTop, FormWidth and
+// FormHeight are its place and size when saved).
+// A plain model: the window's handlers tell it what the program asked and
+// where the window stands once the window system has finished with it.
+
+#include <QList>
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+class LearnersWindow {
+public:
+    // What a window standing somewhere is.
+    enum class Standing {
+        // Where the program last asked it to stand, as asked or as the
+        // work area fits that ask.
+        Asked,
+        // A late answer to an earlier ask (or fitted to the work area), or
+        // the window manager's restore of the window as it stood before
+        // the learner's maximise: the program's, and not where it asked
+        // the window to stand now.
+        Late,
+        // The learner moved or resized the window: the record took it.
+        Learners,
+    };
+
+    // The learner's window when not maximised (the content, frame
+    // excluded).
+    QRect Normal() const { return normal_; }
+    // Whether the learner has the window maximised.
+    bool Maximised() const { return maximised_; }
+
+    // The window read from the settings at start, nothing asked yet.
+    void Start(const QRect& normal);
+
+    // The program asks the window to stand at `g`.
+    void Asked(const QRect& g);
+    // The window last asked for; null before any ask.
+    QRect LastAsked() const { return asked_.isEmpty() ? QRect() : asked_.last(); }
+    // Whether a late answer may be met by asking again for the last ask:
+    // twice per ask, so that a window manager that keeps answering an old
+    // ask is not fought for ever.
+    bool AskAgain();
+
+    // The window, not maximised, stands at `now` once the window system
+    // has finished with it, on the work area `area` with the window
+    // manager's `frame`. Where the learner moved it (a window of the size
+    // it last stood at, somewhere else) the record keeps its size at the
+    // new place; where the learner resized it the record takes it, less
+    // help's pane of `pane` at its foot, no smaller than `least`.
+    Standing Stands(const QRect& now, const QRect& area, const QMargins& frame, int pane, const QSize& least);
+
+    // Whether a window standing at `now` answers the ask `g` on the work
+    // area `area` with the window manager's `frame`: as asked, fitted to
+    // the area as the program fits a window, or kept on the area by a
+    // frame the program may not know (moved inwards from an edge of the
+    // area by no more than a frame's border).
+    static bool Answers(const QRect& g, const QRect& now, const QRect& area, const QMargins& frame);
+
+    // The learner maximised the window: the window manager's restore will
+    // give back the window as it stood before, which is no change of the
+    // learner's.
+    void Maximise();
+    // The learner's restore has finished: the window to ask for is the
+    // record's again.
+    void Restore() { maximised_ = false; }
+
+private:
+    bool AnAsk(const QRect& now, const QRect& area, const QMargins& frame, qsizetype from, qsizetype to) const;
+
+    QRect normal_;
+    bool maximised_ = false;
+    // What the program asked since the learner's last change, newest last.
+    QList<QRect> asked_;
+    // The window as it last stood by the program's ask or the learner's
+    // doing: a window of its size elsewhere has only been moved.
+    QRect standing_;
+    int askedAgain_ = 0;
+};

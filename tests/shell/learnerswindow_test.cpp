@@ -1,0 +1,226 @@
+// The record of the learner's window: only the learner's moves, resizes,
+// maximises and restores change it; what the program asks of the window
+// (help's pane, a screen's fit, the window given back after a restore) and
+// a window manager's answers to those asks, late, out of order or fitted to
+// the work area, never do. Each case is a sequence of what the program asks
+// and where the window then stands, as the window managers tried answer.
+
+#include "ui/shell/LearnersWindow.h"
+#include "ui/shell/WindowFit.h"
+
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+using Standing = LearnersWindow::Standing;
+
+struct Step {
+    enum Kind { Ask,
+                Stands,
+                Maximise,
+                Restore,
+                Area } kind;
+    QRect g;                             // the ask, the window standing, or the work area
+    int pane = 0;                        // help's pane at the window's foot as it stands
+    Standing expected = Standing::Asked; // for Stands
+};
+
+Step ask(const QRect& g) { return {Step::Ask, g}; }
+Step stands(const QRect& g, Standing s, int pane = 0) { return {Step::Stands, g, pane, s}; }
+Step maximise() { return {Step::Maximise, {}}; }
+Step restore() { return {Step::Restore, {}}; }
+Step area(const QRect& g) { return {Step::Area, g}; }
+
+struct Case {
+    const char* name;
+    QRect start;
+    std::vector<Step> steps;
+    QRect learners; // the record at the end
+};
+
+const QRect kLarge(0, 0, 1920, 1080);
+const QRect kWindow(100, 100, 1000, 678);
+const QRect kWithPane(100, 100, 1000, 878);
+const QSize kLeast(800, 578);
+
+QString Text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+}
+
+const char* Name(Standing s)
+{
+    switch (s) {
+    case Standing::Asked: return "asked";
+    case Standing::Late: return "late";
+    case Standing::Learners: return "the learner's";
+    }
+    return "?";
+}
+
+// The window asked for on a work area as the screen-change handling asks:
+// the learner's window fitted to it.
+QRect Fitted(const QRect& g, const QRect& a) { return WindowFit::ClampToScreen(g, a); }
+
+std::vector<Case> Cases()
+{
+    const QRect laptop(0, 0, 1366, 768);
+    const QRect netbook(0, 0, 1024, 600);
+    const QRect smallest(0, 0, 800, 578);
+    const QRect tiny(0, 0, 800, 400);
+    return {
+        // Help open, maximised, help closed, restored: the window manager
+        // gives back help's window after the program asked for the
+        // learner's (openbox), or before it (IceWM, fluxbox).
+        {"help, maximise, close, restore: help's window late",
+         kWindow,
+         {ask(kWithPane), stands(kWithPane, Standing::Asked, 200), maximise(), restore(), ask(kWindow),
+          stands(kWithPane, Standing::Late), stands(kWindow, Standing::Asked)},
+         kWindow},
+        {"help, maximise, close, restore: help's window first",
+         kWindow,
+         {ask(kWithPane), stands(kWithPane, Standing::Asked, 200), maximise(), restore(),
+          stands(kWithPane, Standing::Asked), ask(kWindow), stands(kWindow, Standing::Asked)},
+         kWindow},
+        // Help pressed again while maximised, or a screen change while
+        // maximised: nothing is asked of a maximised window, and the
+        // record keeps the learner's window.
+        {"help, maximise, screen changes, close, restore",
+         kWindow,
+         {ask(kWithPane), stands(kWithPane, Standing::Asked, 200), maximise(), area(laptop), area(kLarge), restore(),
+          ask(kWindow), stands(kWithPane, Standing::Late), stands(kWindow, Standing::Asked)},
+         kWindow},
+        // Help closed, the screen shrunk in steps and grown back; the
+        // window manager answers an ask after the next one was made, and
+        // fits the window as it stood to a new area on its own.
+        {"screen shrunk in steps and grown back, answers late",
+         kWindow,
+         {area(laptop), ask(Fitted(kWindow, laptop)), area(netbook), ask(Fitted(kWindow, netbook)), area(smallest),
+          ask(Fitted(kWindow, smallest)), stands(Fitted(kWindow, netbook), Standing::Late),
+          stands(Fitted(kWindow, smallest), Standing::Asked), area(tiny), ask(Fitted(kWindow, tiny)),
+          stands(Fitted(kWindow, tiny), Standing::Asked), area(smallest), ask(Fitted(kWindow, smallest)),
+          stands(Fitted(kWindow, tiny), Standing::Late), area(kLarge), ask(kWindow),
+          stands(Fitted(kWindow, smallest), Standing::Late), stands(kWindow, Standing::Asked)},
+         kWindow},
+        // The screen-change handling names the window as it stood an ask
+        // before it asks for the learner's: a window manager that keeps
+        // that window on the new area on its own is answering the program.
+        {"the window manager keeps the old window on a grown area on its own",
+         kWindow,
+         {area(netbook), ask(Fitted(kWindow, netbook)), stands(Fitted(kWindow, netbook), Standing::Asked),
+          area(laptop), ask(Fitted(kWindow, netbook)), ask(Fitted(kWindow, laptop)),
+          stands(Fitted(kWindow, netbook), Standing::Late), stands(Fitted(kWindow, laptop), Standing::Asked)},
+         kWindow},
+        // The learner's own changes with help's pane open: a move keeps
+        // the learner's size at the new place, a resize is the window less
+        // the pane, no shorter than the window can be.
+        {"moved with help open",
+         kWindow,
+         {ask(kWithPane), stands(kWithPane, Standing::Asked, 200),
+          stands(QRect(150, 60, 1000, 878), Standing::Learners, 200)},
+         QRect(150, 60, 1000, 678)},
+        {"resized with help open",
+         kWindow,
+         {ask(kWithPane), stands(QRect(100, 100, 1200, 900), Standing::Learners, 200)},
+         QRect(100, 100, 1200, 700)},
+        {"resized shorter than the window can be with help open",
+         kWindow,
+         {ask(kWithPane), stands(QRect(100, 100, 1000, 650), Standing::Learners, 200)},
+         QRect(100, 100, 1000, 578)},
+        {"resized, then moved, with help open",
+         kWindow,
+         {ask(kWithPane), stands(QRect(100, 100, 1200, 900), Standing::Learners, 200),
+          stands(QRect(10, 20, 1200, 900), Standing::Learners, 200)},
+         QRect(10, 20, 1200, 700)},
+        // On a screen that cut the window, a move is only a move: the
+        // learner's size comes back on a larger screen.
+        {"moved on a screen that cut the window",
+         kWindow,
+         {area(netbook), ask(Fitted(kWindow, netbook)), stands(Fitted(kWindow, netbook), Standing::Asked),
+          stands(QRect(0, 22, 1000, 578), Standing::Learners)},
+         QRect(0, 22, 1000, 678)},
+        // The learner's maximise and restore with help closed: the window
+        // manager gives back the window as it stood, which the program
+        // asks for again where it lands after its own ask.
+        {"maximised and restored by the learner",
+         kWindow,
+         {stands(QRect(200, 150, 900, 700), Standing::Learners), maximise(), restore(),
+          ask(QRect(200, 150, 900, 700)), stands(QRect(200, 150, 900, 700), Standing::Asked)},
+         QRect(200, 150, 900, 700)},
+        // A window asked to stand at the area's corner is kept on it by a
+        // frame the program may not know of: the window manager's, not
+        // the learner's; a move of a few pixels within the area is the
+        // learner's.
+        {"kept on the area by the window manager's frame",
+         kWindow,
+         {area(smallest), ask(QRect(0, 0, 800, 578)), stands(QRect(2, 2, 800, 578), Standing::Asked),
+          area(kLarge), ask(kWindow), stands(QRect(5, 0, 800, 578), Standing::Late),
+          stands(kWindow, Standing::Asked)},
+         kWindow},
+        {"nudged by the learner",
+         kWindow,
+         {ask(kWindow), stands(QRect(103, 98, 1000, 678), Standing::Learners)},
+         QRect(103, 98, 1000, 678)},
+        // What the learner does after a late answer is the learner's.
+        {"a resize after a late answer",
+         kWindow,
+         {ask(kWithPane), ask(QRect(100, 100, 1000, 858)), stands(kWithPane, Standing::Late, 180),
+          stands(QRect(100, 100, 1100, 880), Standing::Learners, 180)},
+         QRect(100, 100, 1100, 700)},
+    };
+}
+
+} // namespace
+
+class LearnersWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void onlyTheLearnerChangesTheRecord()
+    {
+        for (const Case& c : Cases()) {
+            LearnersWindow w;
+            w.Start(c.start);
+            QRect workArea = kLarge;
+            int n = 0;
+            for (const Step& s : c.steps) {
+                ++n;
+                switch (s.kind) {
+                case Step::Ask: w.Asked(s.g); break;
+                case Step::Area: workArea = s.g; break;
+                case Step::Maximise: w.Maximise(); break;
+                case Step::Restore: w.Restore(); break;
+                case Step::Stands: {
+                    const Standing got = w.Stands(s.g, workArea, {}, s.pane, kLeast);
+                    QVERIFY2(got == s.expected, qPrintable(QStringLiteral("%1, step %2 (%3): %4, not %5").arg(QLatin1String(c.name)).arg(n).arg(Text(s.g)).arg(QLatin1String(Name(got))).arg(QLatin1String(Name(s.expected)))));
+                    break;
+                }
+                }
+            }
+            QVERIFY2(w.Normal() == c.learners, qPrintable(QStringLiteral("%1: %2, not %3").arg(QLatin1String(c.name)).arg(Text(w.Normal())).arg(Text(c.learners))));
+            QVERIFY2(!w.Maximised(), c.name);
+        }
+    }
+
+    // A window manager that keeps answering an old ask is asked again twice
+    // for the window the program wants, not for ever; a new ask starts
+    // the count anew.
+    void aLateAnswerIsMetTwicePerAsk()
+    {
+        LearnersWindow w;
+        w.Start(kWindow);
+        w.Asked(kWithPane);
+        w.Asked(kWindow);
+        QVERIFY(w.Stands(kWithPane, kLarge, {}, 0, kLeast) == Standing::Late);
+        QVERIFY(w.AskAgain());
+        QVERIFY(w.AskAgain());
+        QVERIFY(!w.AskAgain());
+        QCOMPARE(w.LastAsked(), kWindow);
+        w.Asked(QRect(0, 0, 900, 700));
+        QVERIFY(w.AskAgain());
+    }
+};
+
+QTEST_GUILESS_MAIN(LearnersWindowTest)
+#include "learnerswindow_test.moc"
