@@ -889,20 +889,23 @@ private slots:
             act({Act::Close});
             QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
             // Maximised and restored, then resized and moved by the learner:
-            // closing gives that window back less the pane.
+            // closing gives that window back less the pane, where the
+            // learner moved it (the program kept the taller window on the
+            // screen for the pane: its ask, not the learner's place).
             const QSize asked(std::min(1100, area.width() - 100), std::min(740, area.height() - 40));
             run({{Act::Help}, {Act::Maximise}, {Act::Unmaximise}, {Act::Resize, asked.width(), asked.height()}, {Act::Move, area.left() + 40, area.top() + 30}},
                 QStringLiteral("maximised, restored, resized, moved"));
             if (QTest::currentTestFailed()) return;
             const QRect resized = StandsAt(w);
             const int pane = PaneIn().height();
+            const QMargins f = WindowFrame(w);
+            const QPoint moved(area.left() + 40 + f.left(), area.top() + 30 + f.top());
             act({Act::Close});
             QTRY_VERIFY_WITH_TIMEOUT(!Maximised(w), Limit());
             // As the learner left it, less the pane, kept on the screen.
-            const QMargins f = WindowFrame(w);
             const QSize size = QSize(resized.width(), resized.height() - pane).expandedTo(least);
             const WindowFit::Geometry kept = WindowFit::ClampToScreen(
-                WindowFit::Geometry{resized.left(), resized.top(), size.width(), size.height()}, area, f);
+                WindowFit::Geometry{moved.x(), moved.y(), size.width(), size.height()}, area, f);
             QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == QRect(kept.left, kept.top, kept.width, kept.height),
                                       qPrintable(QStringLiteral("resized to %1,%2 %3x%4 with a pane of %5; %6").arg(resized.left()).arg(resized.top()).arg(resized.width()).arg(resized.height()).arg(pane).arg(Look(w))),
                                       Limit());
@@ -1220,6 +1223,48 @@ private slots:
         // Restored then, on the screen.
         WindowManagerMaximises(w, false);
         QTRY_VERIFY2_WITH_TIMEOUT(!Maximised(w) && OffTheScreen(w).isEmpty(), qPrintable(Look(w)), Limit());
+    }
+
+    // Help opened, the window maximised, Help pressed again or not, help
+    // closed, the window restored: the window manager restores the window
+    // help made taller for the pane, reporting the maximised size for a
+    // while (openbox); the restore is judged once it has finished, and the
+    // learner's window comes back, in the settings too.
+    void aRestoreAfterHelpClosedGivesBackTheLearnersWindow()
+    {
+        if (!managed) QSKIP("a window manager maximises");
+        if (screen != QSize(1920, 1080)) QSKIP("the large screen shows it");
+        for (const bool again : {false, true}) {
+            const QString name = again ? QStringLiteral("Help pressed again") : QStringLiteral("Help once");
+            QVERIFY(start(100, 100, 1000, 678));
+            QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+            QVERIFY(StandStill());
+            const QRect learners = StandsAt(w);
+            QCOMPARE(learners.size(), QSize(1000, 678));
+            click(w->TopBtn(8));
+            QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
+            QVERIFY(StandStill());
+            WindowManagerMaximises(w, true);
+            QTRY_VERIFY_WITH_TIMEOUT(Maximised(w) && MaximisedOnTheServer(w), Limit());
+            QVERIFY(StandStill());
+            if (again) {
+                click(w->TopBtn(8));
+                QVERIFY(wndHints()->isVisible());
+            }
+            click(wndHints()->bnClose);
+            QVERIFY(!wndHints()->isVisible() && !SmallHintsShown());
+            QVERIFY(Maximised(w));
+            WindowManagerMaximises(w, false);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                !Maximised(w) && StandsAt(w) == learners,
+                qPrintable(name + QStringLiteral(": the learner's window was %1,%2 %3x%4; %5").arg(learners.left()).arg(learners.top()).arg(learners.width()).arg(learners.height()).arg(Look(w))),
+                Limit());
+            QVERIFY(StandStill());
+            QVERIFY2(StandsAt(w) == learners, qPrintable(name + QStringLiteral(": ") + Look(w)));
+            QVERIFY(Preferences::WritePreferences());
+            QCOMPARE(QSize(Preferences::FormWidth, Preferences::FormHeight), learners.size());
+            shot(QStringLiteral("restored-after-help-") + (again ? QStringLiteral("again") : QStringLiteral("once")));
+        }
     }
 
     // The screen changes size with help open, as when a laptop joins or

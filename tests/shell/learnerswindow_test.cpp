@@ -163,6 +163,14 @@ std::vector<Case> Cases()
          kWindow,
          {ask(kWindow), stands(QRect(103, 98, 1000, 678), Standing::Learners)},
          QRect(103, 98, 1000, 678)},
+        // A restore still under way after the program asked for the
+        // learner's window: the window manager puts back its frame, and the
+        // window passes through a place on the way (fluxbox).
+        {"a restore that passes through another place",
+         kWindow,
+         {ask(kWindow), maximise(), restore(), ask(kWindow), stands(QRect(100, 60, 1000, 678), Standing::Late),
+          stands(kWindow, Standing::Asked), stands(QRect(100, 60, 1000, 678), Standing::Learners)},
+         QRect(100, 60, 1000, 678)},
         // What the learner does after a late answer is the learner's.
         {"a resize after a late answer",
          kWindow,

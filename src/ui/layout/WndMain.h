@@ -460,6 +460,11 @@ private:
     // asking for the record's window once the window manager has finished
     // it.
     void FollowTheWindow(const QRect& now);
+    // The window standing at `now` kept on the work area, frame and all:
+    // the learner's window (with help open, the window as it stands, which
+    // help placed for the learner's) asked for as the area holds it.
+    // CheckResize does this for the window as the toolkit has it.
+    void KeepOnTheScreen(const QRect& now);
     // Where the window last stood maximised, until it stands elsewhere: a
     // window manager's restore may take the state away before it gives the
     // size back, and that size is no window of the learner's to keep on

@@ -47,7 +47,8 @@ public:
     QRect LastAsked() const { return asked_.isEmpty() ? QRect() : asked_.last(); }
     // Whether a late answer may be met by asking again for the last ask:
     // twice per ask, so that a window manager that keeps answering an old
-    // ask is not fought for ever.
+    // ask is not fought for ever (a restore that never lands as asked is
+    // given up then too).
     bool AskAgain();
 
     // The window, not maximised, stands at `now` once the window system
@@ -69,9 +70,16 @@ public:
     // give back the window as it stood before, which is no change of the
     // learner's.
     void Maximise();
-    // The learner's restore has finished: the window to ask for is the
-    // record's again.
-    void Restore() { maximised_ = false; }
+    // The learner's restore has finished on the window system's side: the
+    // window to ask for is the record's again. Until the window stands as
+    // the program then asks, what the window manager still sends of its
+    // restore (a frame put back, a place on the way) is its own, not the
+    // learner's.
+    void Restore()
+    {
+        maximised_ = false;
+        restoring_ = true;
+    }
 
 private:
     bool AnAsk(const QRect& now, const QRect& area, const QMargins& frame, qsizetype from, qsizetype to) const;
@@ -84,4 +92,5 @@ private:
     // doing: a window of its size elsewhere has only been moved.
     QRect standing_;
     int askedAgain_ = 0;
+    bool restoring_ = false;
 };

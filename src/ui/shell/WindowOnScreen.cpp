@@ -44,26 +44,59 @@ bool Maximised(const QWidget* window)
     return window->windowState() & kMaximisedStates;
 }
 
+#ifdef QUOREL_X11
+namespace {
+
+// The window manager's state property and the states in it that make a
+// window maximised, asked of the X server once per connection.
+struct StateAtoms {
+    xcb_connection_t* connection = nullptr;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t kinds[3] = {XCB_ATOM_NONE, XCB_ATOM_NONE, XCB_ATOM_NONE};
+};
+
+const StateAtoms& Atoms(xcb_connection_t* c)
+{
+    static StateAtoms atoms;
+    if (atoms.connection == c) return atoms;
+    const char* const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+                                 "_NET_WM_STATE_FULLSCREEN"};
+    // Asked together, one round trip for the four; made where no window
+    // manager has named them yet, so that the answer holds for good.
+    xcb_intern_atom_cookie_t cookies[4];
+    for (int i = 0; i < 4; ++i) cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i])), names[i]);
+    xcb_atom_t got[4];
+    for (int i = 0; i < 4; ++i) {
+        auto r = Reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
+        got[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    // Asked again next time where the server could not answer.
+    if (got[0] == XCB_ATOM_NONE) {
+        atoms = StateAtoms{};
+        return atoms;
+    }
+    atoms = StateAtoms{c, got[0], {got[1], got[2], got[3]}};
+    return atoms;
+}
+
+} // namespace
+#endif
+
 bool MaximisedOnTheServer(const QWidget* window)
 {
 #ifdef QUOREL_X11
     xcb_connection_t* c = Connection();
     const xcb_window_t id = Native(window);
     if (c && id) {
-        const auto atom = [c](const char* name) {
-            auto r = Reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr));
-            return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        };
-        const xcb_atom_t state = atom("_NET_WM_STATE");
-        if (state == XCB_ATOM_NONE) return Maximised(window);
-        const xcb_atom_t kinds[] = {atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
-                                    atom("_NET_WM_STATE_FULLSCREEN")};
-        auto r = Reply(xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 32), nullptr));
+        const StateAtoms& atoms = Atoms(c);
+        if (atoms.state == XCB_ATOM_NONE) return Maximised(window);
+        auto r = Reply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, id, atoms.state, XCB_ATOM_ATOM, 0, 32), nullptr));
         if (!r || r->format != 32) return Maximised(window);
         const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
         const int n = xcb_get_property_value_length(r.get()) / int(sizeof(xcb_atom_t));
         for (int i = 0; i < n; ++i)
-            for (const xcb_atom_t k : kinds)
+            for (const xcb_atom_t k : atoms.kinds)
                 if (k != XCB_ATOM_NONE && held[i] == k) return true;
         return false;
     }

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 
-void WndMain::CheckResize()
+void WndMain::CheckResize() { KeepOnTheScreen(geometry()); }
+
+void WndMain::KeepOnTheScreen(const QRect& now)
 {
     // The settings keep the learner's window.
     const QRect kept = learners.Normal();
@@ -23,9 +25,9 @@ void WndMain::CheckResize()
     Preferences::FormHeight = kept.height();
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(this);
-    // The learner's window; with help open, the window as help left it for
-    // the learner's (the pane's room included), which help places.
-    const QRect wanted = HelpHooks::IsOpen() ? geometry() : learners.Normal();
+    // The learner's window; with help open, the window as it stands (help
+    // left it so for the learner's, the pane's room included).
+    const QRect wanted = HelpHooks::IsOpen() ? now : learners.Normal();
     const QRect r = WindowFit::ClampToScreen(wanted, area, frame);
     // A screen smaller than the smallest window lets the window be as small
     // as the screen, and no smaller, only for as long as it is so
@@ -36,7 +38,9 @@ void WndMain::CheckResize()
     learners.Asked(r);
     asking_ = true;
     if (const QSize lower = minimumSize().boundedTo(smallest); minimumSize() != lower) setMinimumSize(lower);
-    if (!LearnersWindow::Answers(r, geometry(), area, frame)) setGeometry(r);
+    // Where the window system has it: the toolkit's record may not have
+    // caught up with it yet.
+    if (!LearnersWindow::Answers(r, now, area, frame)) PutAt(this, r);
     if (minimumSize() != smallest) setMinimumSize(smallest);
     asking_ = false;
 }
@@ -63,7 +67,10 @@ void WndMain::FollowTheWindow(const QRect& now)
         // The learner's restore, finished: the window the record gives, as
         // help or the screen has it, not the one the window manager kept.
         learners.Restore();
-        if (!HelpHooks::PlaceAgain()) CheckResize();
+        if (!HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
+        // Where the window already stands so, the restore is over.
+        learners.Stands(StandsAt(this), Preferences::ScreenArea(), WindowFrame(this), HelpHooks::PaneHeight(),
+                        minimumSize());
         return;
     }
     switch (learners.Stands(now, Preferences::ScreenArea(), WindowFrame(this), HelpHooks::PaneHeight(), minimumSize())) {
@@ -80,7 +87,7 @@ void WndMain::FollowTheWindow(const QRect& now)
     case LearnersWindow::Standing::Late:
         if (learners.AskAgain()) PutAt(this, learners.LastAsked(), PutAgain::EvenWhereItStands);
         return;
-    case LearnersWindow::Standing::Learners: CheckResize(); return;
+    case LearnersWindow::Standing::Learners: KeepOnTheScreen(now); return;
     }
 }
 

@@ -98,8 +98,12 @@ void WndMain::Event_Open()
     // where it placed the window is taken, and the window kept on the work
     // area, frame and all; a maximised one is the window manager's.
     PlaceWhenFramed(this, [this] {
-        FollowTheWindow(StandsAt(this));
-        if (!Maximised(this) && !MaximisedOnTheServer(this) && !learners.Maximised()) CheckResize();
+        const QRect now = StandsAt(this);
+        FollowTheWindow(now);
+        if (Maximised(this) || MaximisedOnTheServer(this) || learners.Maximised()) return;
+        // Open help places itself again for the frame it now knows (a
+        // window manager gives a restored window its borders back).
+        if (!HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
     });
     // The window's screen changing its size or work area, or another
     // screen taking its place (a monitor joining, leaving or made the
