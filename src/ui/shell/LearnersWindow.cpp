@@ -15,7 +15,7 @@ void LearnersWindow::Start(const QRect& normal)
 {
     normal_ = normal;
     maximised_ = false;
-    restoring_ = false;
+    busy_ = false;
     asked_.clear();
     standing_ = QRect();
     askedAgain_ = 0;
@@ -35,7 +35,7 @@ void LearnersWindow::Asked(const QRect& g)
 bool LearnersWindow::AskAgain()
 {
     if (asked_.isEmpty() || askedAgain_ >= kAskedAgainAtMost) {
-        restoring_ = false;
+        busy_ = false;
         return false;
     }
     ++askedAgain_;
@@ -79,10 +79,10 @@ LearnersWindow::Standing LearnersWindow::Stands(const QRect& now, const QRect& a
 {
     const qsizetype n = asked_.size();
     if (n > 0 && AnAsk(now, area, frame, n - 1, n)) {
-        restoring_ = false;
+        busy_ = false;
         return Standing::Asked;
     }
-    if (restoring_ || AnAsk(now, area, frame, 0, n - 1)) return Standing::Late;
+    if (busy_ || AnAsk(now, area, frame, 0, n - 1)) return Standing::Late;
     if (!standing_.isNull() && now.size() == standing_.size()) {
         normal_.moveTopLeft(now.topLeft());
     } else {

@@ -78,8 +78,12 @@ public:
     void Restore()
     {
         maximised_ = false;
-        restoring_ = true;
+        Busy();
     }
+    // The window manager has started on the window by itself (a new
+    // frame, its borders given back after a restore): until the window
+    // stands as the program asks next, where it puts it is its own.
+    void Busy() { busy_ = true; }
 
 private:
     bool AnAsk(const QRect& now, const QRect& area, const QMargins& frame, qsizetype from, qsizetype to) const;
@@ -92,5 +96,5 @@ private:
     // doing: a window of its size elsewhere has only been moved.
     QRect standing_;
     int askedAgain_ = 0;
-    bool restoring_ = false;
+    bool busy_ = false;
 };
