@@ -247,12 +247,15 @@ private slots:
                 const QStringList repeat = {QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(box),
                                             QStringLiteral("keydown"), QStringLiteral("Return")};
                 const bool pressed = KeysRepeat(true) && Xdo(repeat) && Xdo(repeat);
-                if (!check(KeysRepeat(false) && pressed, "xdotool failed")
-                    || !check(TestTime::WaitFor([&] { return presses.count > 1; }, kLimitMs),
-                              "the held key's repeats never reached the message"))
-                    return end();
-                if (!check(open && open->isVisible(), "a repeat of the key held since the message opened answered it"))
-                    return;
+                if (!check(KeysRepeat(false) && pressed, "xdotool failed")) return end();
+                // Both repeats reach the message, or one answers it: the
+                // fault is told as soon as it shows.
+                const bool answered = [&] {
+                    TestTime::WaitFor([&] { return presses.count > 1 || !open || !open->isVisible(); }, kLimitMs);
+                    return !open || !open->isVisible();
+                }();
+                if (!check(!answered, "a repeat of the key held since the message opened answered it")) return;
+                if (!check(presses.count > 1, "the held key's repeats never reached the message")) return end();
             }
             if (releasedIn == QLatin1String("message")) {
                 if (!check(Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(box), QStringLiteral("keyup"),
@@ -286,7 +289,12 @@ private slots:
         look->start();
         // O.K. alone: the press answers whichever button has the keyboard.
         Preferences::OKCancelModal(QStringLiteral("Your score is 17 out of 20"), QString(), false);
-        Xdo({QStringLiteral("keyup"), QStringLiteral("Return")}); // nothing stays down for the next row
+        // Nothing stays down for the next row: the key let go in the window
+        // the message leaves, as a learner's hand lets it go there (a
+        // release no window of the program receives leaves the key down for
+        // it while it keeps the keyboard).
+        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(&field), QStringLiteral("keyup"),
+             QStringLiteral("Return")});
         QVERIFY2(shown, "the message never showed");
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral("; "))));
     }
