@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace VerbTestData {
 
 namespace {
@@ -64,12 +62,6 @@ QString ScrambleWord(const QString& word)
 }
 
 } // namespace
-
-bool HasOtherOrder(const QString& answer)
-{
-    const QStringList words = answer.split(QLatin1Char('='));
-    return std::any_of(words.begin(), words.end(), WordHasOtherOrder);
-}
 
 QString Scramble(const QString& answer)
 {

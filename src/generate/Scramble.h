@@ -8,10 +8,6 @@
 
 namespace VerbTestData {
 
-// True when some "="-separated word of the answer holds two different
-// letters, so that its letters have an order other than the answer's.
-bool HasOtherOrder(const QString& answer);
-
 // The answer scrambled with draws from Preferences::RndNum, word by word.
 // A draw that gives a word its own order while its letters have another is
 // drawn again; should the draws keep giving it (a scripted source), the

@@ -8,7 +8,7 @@
 #include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/pages/verbtests/QuestionPage.h"
 #include "ui/pages/wordgames/CodeWords.h"
-#include "ui/pages/wordgames/WordGameRules.h"
+#include "ui/pages/wordgames/WordGameLayout.h"
 #include "ui/shell/Screen.h"
 #include "ui/shell/TopBarLayout.h"
 
@@ -160,39 +160,39 @@ std::vector<QRect> PuzzleWork(WndMain& w)
 // word of match words); none before the learner has taken one.
 std::vector<QRect> GameWork(WndMain& w)
 {
+    using namespace WordGameLayout;
     const GameBoards& b = Boards();
     // A board's cells from left to right and top to bottom, on the screen.
     const auto cells = [](const QWidget* canvas, int left, int right, float top, float bottom) {
         return std::vector<QRect>{OnScreen(canvas, QRect(QPoint(left, int(top)), QPoint(right, int(bottom))))};
     };
+    const auto r = std::size_t(b.FromRow), c = std::size_t(b.FromCol);
     if (w.ThisScreen == Screen::MatchWords) {
         const ClickEdges& e = w.wg2Edges;
-        const auto r = std::size_t(b.FromRow), c = std::size_t(b.FromCol);
-        if (b.FromRow < 0 || b.FromRow >= std::min(e.nRows, 30) || b.FromCol < 0 || b.FromCol > 2) return {};
+        if (!IsMatchCell(e, b.FromRow, b.FromCol)) return {};
         return cells(w.wg2Canvas, e.colStart[c], e.colEnd[c], e.rowStart[r], e.rowStart[r + 1]);
     }
     const ClickEdges& e = w.wg1Edges;
-    const int columns = std::min(e.nCols, int(e.colStart.size()) - 1);
+    const int columns = LetterColumns(e);
     if (w.ThisScreen == Screen::ScrambledWords) {
         const int k = b.WordWorked;
         if (k < 0 || k > 5 || columns <= 0) return {};
         return cells(w.wg1Canvas, e.colStart[0], e.colStart[std::size_t(columns)], e.rowStart[std::size_t(2 * k)],
                      e.rowEnd[std::size_t(2 * k + 1)]);
     }
-    const auto r = std::size_t(b.FromRow), c = std::size_t(b.FromCol);
     if (w.ThisScreen == Screen::SelectLetters) {
-        if (b.FromRow < 0 || b.FromRow > 11 || b.FromCol < 0 || b.FromCol >= columns) return {};
+        if (!IsSelectCell(e, b.FromRow, b.FromCol)) return {};
         return cells(w.wg1Canvas, e.colStart[c], e.colStart[c + 1], e.rowStart[r], e.rowEnd[r]);
     }
     if (w.ThisScreen == Screen::CodeWords) {
         const int nCodes = VerbTestData::nCodes;
         if (b.FromCol == CodeWords::LegendCol && b.FromRow >= 1 && b.FromRow <= nCodes) {
-            const int rows = WordGameRules::LegendRows(nCodes);
-            const auto pair = std::size_t((b.FromRow - 1) / rows), row = std::size_t((b.FromRow - 1) % rows);
-            return cells(w.wg1Canvas, e.colStart[10 + pair], e.colStart[11 + pair], e.rowStart[10 + row],
-                         e.rowStart[11 + row]);
+            const int rows = LegendRows(nCodes);
+            const auto pair = std::size_t(LegendEdge + (b.FromRow - 1) / rows);
+            const auto row = std::size_t(LegendEdge + (b.FromRow - 1) % rows);
+            return cells(w.wg1Canvas, e.colStart[pair], e.colStart[pair + 1], e.rowStart[row], e.rowStart[row + 1]);
         }
-        if (b.FromRow >= 0 && b.FromRow <= 4 && b.FromCol >= 0 && b.FromCol <= 6)
+        if (IsAlphabetCell(b.FromRow, b.FromCol))
             return cells(w.wg1Canvas, e.colStart[c], e.colStart[c + 1], e.rowStart[r], e.rowStart[r + 1]);
     }
     return {};
@@ -208,6 +208,7 @@ std::vector<QRect> GameWork(WndMain& w)
 // legend, which may go back). None while no move is under way.
 std::vector<QRect> Board(WndMain& w)
 {
+    using namespace WordGameLayout;
     const GameBoards& b = Boards();
     switch (w.ThisScreen) {
     case Screen::WordSearch: {
@@ -217,29 +218,23 @@ std::vector<QRect> Board(WndMain& w)
     }
     case Screen::SelectLetters: {
         const ClickEdges& e = w.wg1Edges;
-        const int columns = std::min(e.nCols, int(e.colStart.size()) - 1);
-        if (b.FromRow < 0 || b.FromRow > 11 || b.FromCol < 0 || b.FromCol >= columns) return {};
-        const int last = b.FromRow < 6 ? 11 : 5;
-        return {OnScreen(w.wg1Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[0])), QPoint(e.colStart[std::size_t(columns)], int(e.rowEnd[std::size_t(last)]))))};
+        if (!IsSelectCell(e, b.FromRow, b.FromCol)) return {};
+        const QRect answers = SelectAnswerGrid(e);
+        return {OnScreen(w.wg1Canvas, b.FromRow < SelectGridRows ? answers.united(SelectLetterGrid(e)) : answers)};
     }
     case Screen::MatchWords: {
         const ClickEdges& e = w.wg2Edges;
-        const int rows = std::min(e.nRows, 30);
-        if (b.FromRow < 0 || b.FromRow >= rows || b.FromCol < 0 || b.FromCol > 2) return {};
-        return {OnScreen(w.wg2Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[0])), QPoint(e.colEnd[2], int(e.rowStart[std::size_t(rows)]))))};
+        if (!IsMatchCell(e, b.FromRow, b.FromCol)) return {};
+        return {OnScreen(w.wg2Canvas, MatchBoard(e))};
     }
     case Screen::CodeWords: {
         const ClickEdges& e = w.wg1Edges;
         const int nCodes = VerbTestData::nCodes;
-        const int rows = WordGameRules::LegendRows(nCodes);
-        const int pairs = WordGameRules::LegendPairs(nCodes);
-        if (rows <= 0 || 10 + rows >= int(e.rowStart.size()) || 10 + pairs >= int(e.colStart.size())) return {};
-        const int foot = int(e.rowStart[std::size_t(10 + rows)]);
-        const bool letter = b.FromRow >= 0 && b.FromRow <= 4 && b.FromCol >= 0 && b.FromCol <= 6;
-        const bool code = b.FromCol == CodeWords::LegendCol && b.FromRow >= 1 && b.FromRow <= nCodes;
-        if (letter)
-            return {OnScreen(w.wg1Canvas, QRect(QPoint(e.colStart[10], int(e.rowStart[10])), QPoint(e.colStart[std::size_t(10 + pairs)], foot)))};
-        if (code) return {OnScreen(w.wg1Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[0])), QPoint(e.colStart[7], foot)))};
+        const QRect legend = CodeLegend(e, nCodes);
+        if (legend.isNull()) return {};
+        if (IsAlphabetCell(b.FromRow, b.FromCol)) return {OnScreen(w.wg1Canvas, legend)};
+        if (b.FromCol == CodeWords::LegendCol && b.FromRow >= 1 && b.FromRow <= nCodes)
+            return {OnScreen(w.wg1Canvas, CodeAlphabet(e).united(legend))};
         return {};
     }
     default:
@@ -255,11 +250,9 @@ std::vector<QRect> Board(WndMain& w)
 std::vector<QRect> Pieces(WndMain& w)
 {
     const ClickEdges& e = w.wg1Edges;
-    const int columns = std::min(e.nCols, int(e.colStart.size()) - 1);
-    if (w.ThisScreen == Screen::SelectLetters && columns > 0)
-        return {OnScreen(w.wg1Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[6])), QPoint(e.colStart[std::size_t(columns)], int(e.rowEnd[11]))))};
-    if (w.ThisScreen == Screen::CodeWords)
-        return {OnScreen(w.wg1Canvas, QRect(QPoint(e.colStart[0], int(e.rowStart[0])), QPoint(e.colStart[7], int(e.rowStart[5]))))};
+    if (w.ThisScreen == Screen::SelectLetters && WordGameLayout::LetterColumns(e) > 0)
+        return {OnScreen(w.wg1Canvas, WordGameLayout::SelectLetterGrid(e))};
+    if (w.ThisScreen == Screen::CodeWords) return {OnScreen(w.wg1Canvas, WordGameLayout::CodeAlphabet(e))};
     return {};
 }
 

@@ -31,8 +31,9 @@ void PlaceSmallWhenFramed(WndMain* m);
 void KeepMainButtonsVisibleSoon(WndMain* m);
 
 // The small window placed for the page just shown, as opening help on it
-// places it (its main buttons brought into view), once the page has been
-// laid out and scrolled as a page shown anew is.
+// places it (its main buttons brought into view where its work leaves them
+// room), once the page has been laid out and scrolled as a page shown anew
+// is.
 void PlaceSmallForTheNewPageSoon(WndMain* m);
 
 // Watches what the learner works on within the page, and the learner's

@@ -5,7 +5,9 @@
 // release went: to the message, to the window under it (which the message
 // blocks, so the toolkit drops the release and only the X server's events
 // tell it), or to another program that had the keyboard meanwhile; and
-// whether or not the key repeated before.
+// whether or not the key repeated before. And a press that answers a
+// message acts once: held on, its repeats reach nothing of the window the
+// keyboard goes back to until the key is let go.
 //
 // The test runs itself on the display it starts, as the message's program.
 // No window manager runs there: the cases give the keyboard to one window
@@ -23,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -57,8 +60,9 @@ QString Id(QWidget* w) { return QString::number(w->winId()); }
 // milliseconds of a plain build).
 constexpr int kLimitMs = 60000;
 
-// The presses of Return that reach a widget within `in`, seen before any
-// other filter of the program's (the guard among them) can keep them.
+// The presses of Return (or keypad Enter) that reach the window of `in`,
+// seen as the toolkit hands them to the window, before any other filter of
+// the program's (the guard among them) can keep them from its widgets.
 // Only presses made at the X server's time `since` or later are counted:
 // the repeats of an earlier step may still be on their way.
 class ReturnPresses : public QObject {
@@ -72,9 +76,8 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const auto* e = static_cast<const QKeyEvent*>(event);
-            auto* w = qobject_cast<QWidget*>(watched);
-            if (e->key() == Qt::Key_Return && e->timestamp() >= since_ && w && in_ && (w == in_ || in_->isAncestorOf(w)))
-                ++count;
+            const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+            if (enter && e->timestamp() >= since_ && in_ && watched == in_->window()->windowHandle()) ++count;
         }
         return false;
     }
@@ -247,12 +250,15 @@ private slots:
                 const QStringList repeat = {QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(box),
                                             QStringLiteral("keydown"), QStringLiteral("Return")};
                 const bool pressed = KeysRepeat(true) && Xdo(repeat) && Xdo(repeat);
-                if (!check(KeysRepeat(false) && pressed, "xdotool failed")
-                    || !check(TestTime::WaitFor([&] { return presses.count > 1; }, kLimitMs),
-                              "the held key's repeats never reached the message"))
-                    return end();
-                if (!check(open && open->isVisible(), "a repeat of the key held since the message opened answered it"))
-                    return;
+                if (!check(KeysRepeat(false) && pressed, "xdotool failed")) return end();
+                // Both repeats reach the message, or one answers it: the
+                // fault is told as soon as it shows.
+                const bool answered = [&] {
+                    TestTime::WaitFor([&] { return presses.count > 1 || !open || !open->isVisible(); }, kLimitMs);
+                    return !open || !open->isVisible();
+                }();
+                if (!check(!answered, "a repeat of the key held since the message opened answered it")) return;
+                if (!check(presses.count > 1, "the held key's repeats never reached the message")) return end();
             }
             if (releasedIn == QLatin1String("message")) {
                 if (!check(Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(box), QStringLiteral("keyup"),
@@ -286,9 +292,91 @@ private slots:
         look->start();
         // O.K. alone: the press answers whichever button has the keyboard.
         Preferences::OKCancelModal(QStringLiteral("Your score is 17 out of 20"), QString(), false);
-        Xdo({QStringLiteral("keyup"), QStringLiteral("Return")}); // nothing stays down for the next row
+        // Nothing stays down for the next row: the key let go in the window
+        // the message leaves, as a learner's hand lets it go there (a
+        // release no window of the program receives leaves the key down for
+        // it while it keeps the keyboard).
+        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(&field), QStringLiteral("keyup"),
+             QStringLiteral("Return")});
         QVERIFY2(shown, "the message never showed");
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral("; "))));
+    }
+
+    // A press that answers a message acts once: held on, the key's repeats
+    // reach no control once the message has closed, the button under it
+    // that opened it included (a repeat there would open it again), until
+    // the key is let go; its next press does.
+    void aPressThatAnswersAMessageActsOnce_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Return") << QStringLiteral("Return");
+        QTest::newRow("keypad Enter") << QStringLiteral("KP_Enter");
+    }
+    void aPressThatAnswersAMessageActsOnce()
+    {
+        QFETCH(QString, key);
+        QPushButton opener(QStringLiteral("Continue"));
+        opener.setWindowTitle(QStringLiteral("Opener"));
+        opener.setGeometry(100, 100, 300, 40);
+        opener.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opener, TestTime::Ms(kLimitMs)));
+        // What reaches the button, after every filter of the program's.
+        struct Reached : QObject {
+            int presses = 0, releases = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                presses += e->type() == QEvent::KeyPress;
+                releases += e->type() == QEvent::KeyRelease;
+                return false;
+            }
+        } reached;
+        opener.installEventFilter(&reached);
+        // The presses on their way to it, before any filter can keep them.
+        ReturnPresses presses(&opener);
+        const auto xdo = [&](const QWidget* in, const char* upOrDown) {
+            return Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(in->winId()),
+                        QString::fromLatin1(upOrDown), key});
+        };
+
+        bool answered = false;
+        QTimer* look = new QTimer;
+        look->setInterval(10);
+        QObject::connect(look, &QTimer::timeout, [&, look] {
+            QMessageBox* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+            if (!box) return;
+            look->stop();
+            look->deleteLater();
+            const QPointer<QMessageBox> open(box);
+            // A fresh press answers it at once.
+            answered = QTest::qWaitForWindowExposed(box, TestTime::Ms(kLimitMs)) && xdo(box, "keydown")
+                && TestTime::WaitFor([&] { return !open || !open->isVisible(); }, kLimitMs);
+            if (open && open->isVisible()) open->buttons().first()->click();
+        });
+        look->start();
+        Preferences::OKCancelModal(QStringLiteral("There are no verb tenses selected"), QString(), false);
+        QVERIFY2(answered, "a fresh press did not answer the message");
+
+        // Held on: the keyboard's repeats, where the keyboard goes back to
+        // once the message is gone.
+        presses.watch(&opener, ServerTime());
+        const bool repeated = KeysRepeat(true) && xdo(&opener, "keydown") && xdo(&opener, "keydown");
+        QVERIFY2(KeysRepeat(false) && repeated, "xdotool failed");
+        QVERIFY2(TestTime::WaitFor([&] { return presses.count > 1; }, kLimitMs), "the held key never repeated");
+        QVERIFY2(xdo(&opener, "keyup"), "xdotool failed");
+        QVERIFY2(reached.presses == 0 && reached.releases == 0,
+                 qPrintable(QStringLiteral("the repeats of the press that answered the message reached the button "
+                                           "under it: %1 presses, %2 releases")
+                                .arg(reached.presses)
+                                .arg(reached.releases)));
+        // Let go, and pressed afresh: the learner's.
+        QVERIFY2(xdo(&opener, "keydown") && xdo(&opener, "keyup"), "xdotool failed");
+        QVERIFY2(TestTime::WaitFor([&] { return reached.presses == 1 && reached.releases == 1; }, kLimitMs),
+                 qPrintable(QStringLiteral("a fresh press after the release: %1 presses, %2 releases reached the "
+                                           "button")
+                                .arg(reached.presses)
+                                .arg(reached.releases)));
     }
 };
 

@@ -57,7 +57,6 @@ TEST_F(ScrambleTest, DrawsThatKeepGivingTheAnswerEndInASwap)
     for (const Case& c : cases) {
         const QString answer = QString::fromUtf8(c.answer);
         EXPECT_EQ(Scramble(answer), QString::fromUtf8(c.scrambled)) << c.answer;
-        EXPECT_EQ(HasOtherOrder(answer), answer != QString::fromUtf8(c.scrambled)) << c.answer;
     }
 }
 

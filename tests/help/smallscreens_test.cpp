@@ -10,10 +10,13 @@
 #include "settings/Preferences.h"
 #include "ui/shell/Screen.h"
 
+#include <QAbstractItemView>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QStyleOptionSlider>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -102,6 +105,119 @@ class SmallScreensTest : public QObject {
         for (QScrollBar* b : {bar(Qt::Vertical), bar(Qt::Horizontal)})
             if (b && b->isVisible()) b->setValue(b->maximum());
         HelpFixture::Settle();
+    }
+
+    // The page `screen` reached as a learner reaches it: from its area's
+    // top-bar button, and where it is started or opened from there, with
+    // the choices that let it start.
+    bool reach(int screen)
+    {
+        const auto practice = [&](int button, int kind) {
+            f.openArea(button);
+            if (button == 1 && !w->vt0cbLV(0)->Value()) HelpFixture::Click(w->vt0cbLV(0));
+            if (button == 0 || button == 3)
+                for (int t : {0, 1, 2})
+                    if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
+            HelpFixture::Click(button == 3 ? w->vt0rbXWord(kind) : w->vt0rbTest(kind));
+            HelpFixture::ClickButton(w->vt0bnStart);
+        };
+        const std::map<int, std::function<void()>> routes = {
+            {Screen::VerbTestSetup, [&] { f.openArea(0); }},
+            {Screen::VerbTestOne, [&] { practice(0, 0); }},
+            {Screen::VerbTestGrid, [&] { practice(0, 1); }},
+            {Screen::LinkedSetup, [&] { f.openArea(1); }},
+            {Screen::LinkedOne, [&] { practice(1, 0); }},
+            {Screen::LinkedGrid, [&] { practice(1, 1); }},
+            {Screen::Conjugation, [&] { f.openArea(2); }},
+            {Screen::PrintSelection,
+             [&] {
+                 f.openArea(2);
+                 HelpFixture::ClickButton(w->cn0bnPrint);
+             }},
+            {Screen::CrosswordSetup, [&] { f.openArea(3); }},
+            {Screen::FreeCrossword, [&] { practice(3, 0); }},
+            {Screen::StandardCrossword, [&] { practice(3, 1); }},
+            {Screen::WordSearch, [&] { practice(3, 2); }},
+            {Screen::WordGameSetup, [&] { f.openArea(4); }},
+            {Screen::ScrambledWords, [&] { practice(4, 0); }},
+            {Screen::MatchWords, [&] { practice(4, 1); }},
+            {Screen::CodeWords, [&] { practice(4, 2); }},
+            {Screen::SelectLetters, [&] { practice(4, 3); }},
+            {Screen::CustomLists, [&] { f.openArea(5); }},
+            {Screen::ListEditor,
+             [&] {
+                 f.openArea(5);
+                 HelpFixture::ClickButton(w->cl0bnTop(0)); // "Add new list"
+             }},
+            {Screen::Options, [&] { f.openArea(6); }},
+            {Screen::VerbSearch,
+             [&] {
+                 f.openArea(6);
+                 HelpFixture::ClickButton(w->op0bnSearch);
+             }},
+        };
+        routes.at(screen)();
+        return w->ThisScreen == screen;
+    }
+
+    // The control lowest on the page shown, of those the learner acts on
+    // (the first of those whose foot is lowest): a button, a box to type in
+    // or a list, not the canvases painted behind them.
+    QWidget* lastControl() const
+    {
+        QWidget* page = w->Pages->currentWidget();
+        QWidget* last = nullptr;
+        int foot = -1;
+        for (QWidget* c : page->findChildren<QWidget*>()) {
+            const bool acted = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c)
+                || qobject_cast<QAbstractItemView*>(c);
+            if (!acted || !c->isVisibleTo(page) || c->width() <= 1 || c->height() <= 1) continue;
+            const int bottom = c->mapTo(page, QPoint(0, c->height())).y();
+            if (bottom > foot) last = c, foot = bottom;
+        }
+        return last;
+    }
+
+    // The page scrolled down as far as it goes by a learner's hand: clicks
+    // on the scroll bar's lower arrow, the bar's handle dragged past its
+    // foot, or notches of the wheel over the page; each act let through
+    // before the next. Gives up after many more acts than any page needs.
+    void scrollDownBy(const QString& way)
+    {
+        QScrollBar* b = bar(Qt::Vertical);
+        for (int act = 0; act < 100 && b->value() < b->maximum(); ++act) {
+            if (way == QLatin1String("arrow")) {
+                QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() / 2, b->height() - 7));
+            } else if (way == QLatin1String("handle")) {
+                QStyleOptionSlider o;
+                o.initFrom(b);
+                o.subControls = QStyle::SC_All;
+                o.orientation = Qt::Vertical;
+                o.minimum = b->minimum();
+                o.maximum = b->maximum();
+                o.sliderPosition = o.sliderValue = b->value();
+                o.singleStep = b->singleStep();
+                o.pageStep = b->pageStep();
+                const QPoint from = b->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, b).center();
+                const QPoint to(from.x(), b->height() + 40);
+                QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, from);
+                for (int step = 1; step <= 4; ++step) {
+                    const QPoint at = from + (to - from) * step / 4;
+                    QMouseEvent move(QEvent::MouseMove, at, b->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                     Qt::NoModifier);
+                    QApplication::sendEvent(b, &move);
+                    HelpFixture::Settle();
+                }
+                QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, to);
+            } else {
+                QWidget* pages = w->Pages.get();
+                const QPoint at = pages->mapFrom(w, QPoint(w->width() / 2, w->height() / 2));
+                QWheelEvent notch(at, pages->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(pages, &notch);
+            }
+            HelpFixture::Settle();
+        }
     }
 
 private slots:
@@ -262,6 +378,85 @@ private slots:
         f.saveWithPane(QStringLiteral("small-%1-overview-settings").arg(tag));
         scrollToTheEnd();
         QVERIFY(view().contains(OnScreen(w->ovbnContinue)));
+    }
+
+    // Every page on a screen shorter than the smallest window, scrolled to
+    // its foot by the learner with the scroll bar's arrow, its handle or the
+    // wheel, stays there and shows its last control, whatever control has
+    // the keyboard (the list editor's verb list, taller than the view, on a
+    // new list): the page brings that control into view when the keyboard
+    // moves to it or the learner types in it, never back as the learner
+    // scrolls away from it.
+    void everyPageScrolledToItsFootShowsItsLastControl_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<int>("screen");
+        const struct {
+            const char* name;
+            int screen;
+        } pages[] = {
+            {"verb test setup", Screen::VerbTestSetup},
+            {"verb test one at a time", Screen::VerbTestOne},
+            {"translation grid", Screen::VerbTestGrid},
+            {"linked verbs setup", Screen::LinkedSetup},
+            {"linked verbs one at a time", Screen::LinkedOne},
+            {"linked verbs grid", Screen::LinkedGrid},
+            {"conjugation", Screen::Conjugation},
+            {"print selection", Screen::PrintSelection},
+            {"crossword setup", Screen::CrosswordSetup},
+            {"free crossword", Screen::FreeCrossword},
+            {"standard crossword", Screen::StandardCrossword},
+            {"word search", Screen::WordSearch},
+            {"word game setup", Screen::WordGameSetup},
+            {"scrambled words", Screen::ScrambledWords},
+            {"match words", Screen::MatchWords},
+            {"code words", Screen::CodeWords},
+            {"select letters", Screen::SelectLetters},
+            {"custom lists", Screen::CustomLists},
+            {"list editor, a new list", Screen::ListEditor},
+            {"options", Screen::Options},
+            {"verb search", Screen::VerbSearch},
+        };
+        // 800 x 578 less a window manager's title bar: the offscreen
+        // platform frames no window, so the area is made that much shorter.
+        for (const QRect area : {QRect(100, 100, 800, 400), QRect(100, 100, 800, 578 - 26)})
+            for (const auto& p : pages)
+                QTest::addRow("%dx%d %s", area.width(), area.height(), p.name) << area << p.screen;
+    }
+
+    void everyPageScrolledToItsFootShowsItsLastControl()
+    {
+        QFETCH(QRect, area);
+        QFETCH(int, screen);
+        w = f.start(area, area.left(), area.top(), 800, 578, [] {
+            Preferences::NoShowVOS = false;
+            Preferences::MainFont = 14;
+        });
+        QVERIFY(w);
+        QVERIFY(reach(screen));
+        QScrollBar* b = bar(Qt::Vertical);
+        QVERIFY(b && b->isVisible());
+        QWidget* last = lastControl();
+        QVERIFY(last);
+        const QString keyboard = w->focusWidget() ? w->focusWidget()->objectName() : QStringLiteral("none");
+        for (const char* wayName : {"arrow", "handle", "wheel"}) {
+            const QString way = QString::fromLatin1(wayName);
+            b->setValue(0);
+            HelpFixture::Settle();
+            scrollDownBy(way);
+            const QString where = QStringLiteral("by the %1, the keyboard in %2: scrolled %3 of %4, %5 at %6")
+                                      .arg(way, keyboard)
+                                      .arg(b->value())
+                                      .arg(b->maximum())
+                                      .arg(last->objectName(), QStringLiteral("%1,%2 %3x%4").arg(OnScreen(last).x()).arg(OnScreen(last).y()).arg(last->width()).arg(last->height()));
+            QVERIFY2(b->value() == b->maximum(), qPrintable(where));
+            // Taller than the view, it shows down to its foot.
+            const QRect shown = OnScreen(last).intersected(view());
+            QVERIFY2(shown.bottom() == OnScreen(last).bottom()
+                         && (shown == OnScreen(last) || last->height() > view().height()),
+                     qPrintable(where));
+        }
+        f.saveWithPane(QStringLiteral("foot-%1-%2").arg(area.height()).arg(screen));
     }
 
     // Every page, scrolled to its far right and foot and placed anew (as a

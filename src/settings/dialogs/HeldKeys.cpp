@@ -50,6 +50,11 @@ void HeldKeys::Close(const Guard& before)
     // A key released while the closed box stood over this one is no longer
     // held: its next press is the learner's.
     std::erase_if(guard_.heldAtOpen, [this](qint64 id) { return down_.count(id) == 0; });
+    // The press that answered the message has done its work: its repeats,
+    // and those of any other key still down, go to no control.
+    keptAfterClose_.insert(down_.begin(), down_.end());
+    keptAfterClose_.insert(pressedInMessage_.begin(), pressedInMessage_.end());
+    pressedInMessage_.clear();
 }
 
 void HeldKeys::Pressed(qint64 id)
@@ -132,6 +137,8 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::ApplicationDeactivate) {
         down_.clear();
         guard_.heldAtOpen.clear();
+        pressedInMessage_.clear();
+        keptAfterClose_.clear();
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     const auto* e = static_cast<const QKeyEvent*>(event);
@@ -142,11 +149,21 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
     const bool counted = !(native_ && e->nativeScanCode() != 0);
     if (type == QEvent::KeyRelease) {
         if (counted && !e->isAutoRepeat()) Released(id, e->timestamp());
-        return false;
+        // A release of a key held across a message's closing (a repeat's
+        // or the last) ends no press a control saw.
+        return keptAfterClose_.count(id) > 0;
     }
-    const bool keep = IsRepeat(id, e) || guard_.heldAtOpen.count(id) > 0;
+    const bool repeat = IsRepeat(id, e);
+    // Of the toolkit's events, a press of a key already down is one too.
+    const bool held = repeat || (counted && down_.count(id) > 0);
+    const bool keep = repeat || guard_.heldAtOpen.count(id) > 0;
     if (counted) Pressed(id);
     else HandedOn(id, e->timestamp());
+    if (keptAfterClose_.count(id) > 0) {
+        if (held) return true;
+        keptAfterClose_.erase(id); // pressed afresh: the learner's
+    }
+    if (guard_.box) pressedInMessage_.insert(id);
     if (!guard_.box || !keep) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     // Swallowed: the message stays for the learner to answer.

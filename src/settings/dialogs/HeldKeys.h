@@ -4,6 +4,10 @@
 // (marked as a repeat, or given as a release and a press at one time), nor
 // any press of a key that was already down when the message opened (Return
 // held on the last answer of a test must leave its score to be read).
+// A key pressed while a message was open, or down as it closes, reaches no
+// control with its repeats, the window under the message included, until it
+// is pressed afresh: a held Return or Space answers the message once and
+// does not press the button that opened it again.
 //
 // On X the presses and releases are read as the X server sends them: a key
 // released while a message is opening goes to the window the message
@@ -58,5 +62,10 @@ private:
     static constexpr std::size_t MaxRepeatsAhead = 256;
     std::map<qint64, std::set<quint64>> repeats_;
     Guard guard_;
+    // The keys pressed while a message is open.
+    std::set<qint64> pressedInMessage_;
+    // The keys pressed in the last message or down as it closed: their
+    // repeats and releases are kept from every control until a fresh press.
+    std::set<qint64> keptAfterClose_;
     bool native_ = false; // the X server's key events are read
 };

@@ -152,9 +152,13 @@ protected:
             break;
         case QEvent::Move:
         case QEvent::Resize:
-            // Kept in view as the page moves it; one the learner has
-            // scrolled away from stays away, however the page lays it out.
-            if (watched == w_.focusWidget() && onPage(watched) && wasInView(static_cast<QWidget*>(watched), e))
+            // Kept in view as the page moves it (the next question's answer
+            // box on another row) where it stood wholly in view. One the
+            // learner has scrolled part or all of out of view stays so,
+            // however the page lays it out anew: a page placed again at
+            // each scroll may move it by a pixel, and bringing it back would
+            // undo the learner's scrolling.
+            if (watched == w_.focusWidget() && onPage(watched) && wasWhollyInView(static_cast<QWidget*>(watched), e))
                 revealSoon();
             break;
         case QEvent::Wheel:
@@ -175,14 +179,15 @@ private:
         return pages_ && o->isWidgetType() && pages_->isAncestorOf(static_cast<QWidget*>(o));
     }
 
-    // Whether a control stood in view before this move or resize.
-    bool wasInView(const QWidget* c, const QEvent* e) const
+    // Whether the whole of a control stood in view before this move or
+    // resize.
+    bool wasWhollyInView(const QWidget* c, const QEvent* e) const
     {
         QRect before = c->geometry();
         if (e->type() == QEvent::Move) before.moveTopLeft(static_cast<const QMoveEvent*>(e)->oldPos());
         else before.setSize(static_cast<const QResizeEvent*>(e)->oldSize());
         const QRect onPanel(c->parentWidget()->mapTo(pages_, before.topLeft()), before.size());
-        return onPanel.intersects(QRect(place_.scrollX, place_.scroll, place_.view.width(), place_.view.height()));
+        return QRect(place_.scrollX, place_.scroll, place_.view.width(), place_.view.height()).contains(onPanel);
     }
 
     bool wheel(const QWheelEvent& e)

@@ -7,11 +7,13 @@
 // edge and foot (a handle clearly darker than its groove), with the mouse
 // wheel over the page (where the control under the pointer leaves the
 // wheel alone) and with the keyboard: a control that the keyboard or the
-// program gives the focus, that moves while it has it and stands in view,
-// or that is typed into is scrolled into view. A page shown anew starts at
-// its top left, where the learner begins reading it: of what takes the
-// keyboard there only a box to type in is scrolled to. The pages keep
-// their own coordinates, so a click lands where it lands at any scroll.
+// program gives the focus, that the page moves while it has it and stands
+// wholly in view, or that is typed into is scrolled into view; the
+// learner's own scrolling away from it is never undone. A page shown anew
+// starts at its top left, where the learner begins reading it: of what
+// takes the keyboard there only a box to type in is scrolled to. The pages
+// keep their own coordinates, so a click lands where it lands at any
+// scroll.
 
 class WndMain;
 namespace WindowFit {

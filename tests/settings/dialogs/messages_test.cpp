@@ -252,6 +252,111 @@ private slots:
         QVERIFY(got);
     }
 
+    // A press that answered a message acts once: while its key stays down,
+    // neither its repeats nor their releases reach a control, the button
+    // under the message that opened it included (which a repeat would press
+    // again, opening the message anew); its first fresh press after the
+    // release does. Events: p a fresh press, r a repeat marked as one (a
+    // marked release and a marked press), u a release unmarked and q a
+    // press at its time (a repeat as the X server gives it), U the key's
+    // last release, P a fresh press and its release. Return and keypad Enter answer on their press,
+    // Space on the O.K. button's release (a repeat's, when its mark is
+    // missing).
+    void aPressThatAnsweredActsOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("withCancel");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<int>("answeredAt"); // index of the event that answers
+        const struct {
+            const char* name;
+            int key;
+        } keys[] = {{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}, {"keypad Enter", Qt::Key_Enter}};
+        for (const auto& k : keys)
+            for (const bool withCancel : {false, true}) {
+                const char* message = withCancel ? "O.K. beside Cancel" : "O.K. alone";
+                const bool space = k.key == Qt::Key_Space;
+                // Space held: the message closes on the release of the
+                // first repeat whose mark is missing, or on the last.
+                QTest::addRow("%s held, %s, marked repeats", k.name, message)
+                    << k.key << withCancel << QStringLiteral("prrrUP") << (space ? 4 : 0);
+                QTest::addRow("%s held, %s, unmarked repeats", k.name, message)
+                    << k.key << withCancel << QStringLiteral("puququqUP") << (space ? 1 : 0);
+            }
+    }
+    void aPressThatAnsweredActsOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, withCancel);
+        QFETCH(QString, events);
+        QFETCH(int, answeredAt);
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        quint64 time = 1000;
+        auto send = [&](QObject* to, QEvent::Type type, bool repeat) {
+            QKeyEvent e(type, key, Qt::NoModifier, text, repeat);
+            e.setTimestamp(time);
+            QApplication::sendEvent(to, &e);
+        };
+        // The button that opened the message, with the keyboard under it:
+        // what reaches it is counted after every filter of the program's.
+        QWidget window;
+        QPushButton opener(QStringLiteral("Continue"), &window);
+        window.show();
+        opener.setFocus();
+        struct Reached : QObject {
+            QStringList seen;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::KeyPress) seen << QStringLiteral("press");
+                if (e->type() == QEvent::KeyRelease) seen << QStringLiteral("release");
+                return false;
+            }
+        } reached;
+        opener.installEventFilter(&reached);
+        int clicks = 0;
+        QObject::connect(&opener, &QPushButton::clicked, [&] { ++clicks; });
+
+        // One event of the script, to the message's button with the
+        // keyboard while it shows, else to the opener.
+        auto play = [&](QChar ev, QWidget* to) {
+            if (ev != QLatin1Char('q')) time += 30;
+            if (ev == QLatin1Char('p') || ev == QLatin1Char('q')) send(to, QEvent::KeyPress, false);
+            if (ev == QLatin1Char('r')) {
+                send(to, QEvent::KeyRelease, true);
+                send(to, QEvent::KeyPress, true);
+            }
+            if (ev == QLatin1Char('u') || ev == QLatin1Char('U')) send(to, QEvent::KeyRelease, false);
+            if (ev == QLatin1Char('P')) {
+                send(to, QEvent::KeyPress, false);
+                time += 30;
+                send(to, QEvent::KeyRelease, false);
+            }
+        };
+        int answered = -1;
+        whenShown([&](QMessageBox* box) {
+            for (int i = 0; i < events.size() && box->isVisible(); ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                play(events.at(i), focus && box->isAncestorOf(focus) ? focus : box);
+                if (!box->isVisible()) answered = i;
+            }
+            if (box->isVisible()) box->buttons().first()->click();
+        });
+        OKCancelModal(QStringLiteral("There are no verb tenses selected"), QString(), withCancel);
+        QCOMPARE(answered, answeredAt);
+        // The rest as the X server gives it once the message is gone.
+        for (int i = answered + 1; i < events.size(); ++i) {
+            if (events.at(i) == QLatin1Char('P'))
+                QVERIFY2(reached.seen.isEmpty() && clicks == 0,
+                         qPrintable(QStringLiteral("before the release the opener saw %1, clicked %2 times")
+                                        .arg(reached.seen.join(QLatin1Char(' ')))
+                                        .arg(clicks)));
+            play(events.at(i), &opener);
+        }
+        // The next press is the learner's.
+        QCOMPARE(reached.seen, (QStringList{QStringLiteral("press"), QStringLiteral("release")}));
+        QCOMPARE(clicks, key == Qt::Key_Space ? 1 : 0);
+    }
+
     void textsArePlainWithLineBreaks()
     {
         QString text, informative;

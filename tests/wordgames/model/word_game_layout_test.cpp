@@ -1,5 +1,6 @@
 // Where the word-game pages put their cells, buttons and edges.
 
+#include "ui/pages/wordgames/CodeWords.h"
 #include "ui/pages/wordgames/WordGameLayout.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,67 @@ TEST(SixWordLayout, TheLegendFitsEveryCodeCount)
             EXPECT_EQ(s.edges.colStart[11], int(s.edges.colStart[1] + 4 + (s.edges.colStart[6] - s.edges.colStart[1]) / 2.0));
         }
     }
+}
+
+// The boards others read (help keeps them in view) hold every cell the
+// page's own click tests find, each on its own board: select letters' two
+// grids, code words' alphabet and legend for any count of codes, and the
+// rows of match words.
+TEST(Boards, HoldEveryCellThePagesClickTestsFind)
+{
+    using WordGameRules::HitColumn;
+    using WordGameRules::HitRow;
+    const auto middle = [](double a, double b) { return int((a + b) / 2); };
+
+    const L::Edges sl = L::LayOutSixWord(Input(L::Select, 900, 600, 7)).edges;
+    ASSERT_EQ(L::LetterColumns(sl), 7);
+    EXPECT_FALSE(L::SelectAnswerGrid(sl).intersects(L::SelectLetterGrid(sl)));
+    for (int r = -1; r <= 12; ++r)
+        for (int c = -1; c <= 7; ++c) {
+            const bool cell = r >= 0 && r < 12 && c >= 0 && c < 7;
+            ASSERT_EQ(L::IsSelectCell(sl, r, c), cell) << r << "," << c;
+            if (!cell) continue;
+            const QPoint p(middle(sl.colStart[c], sl.colStart[c + 1]), middle(sl.rowStart[r], sl.rowEnd[r]));
+            EXPECT_EQ(HitRow(sl.rowStart, sl.rowEnd, 0, 11, p.y()), r);
+            EXPECT_EQ(HitColumn(sl.colStart, sl.nCols, p.x()), c);
+            const QRect grid = r < L::SelectGridRows ? L::SelectAnswerGrid(sl) : L::SelectLetterGrid(sl);
+            EXPECT_TRUE(grid.contains(p)) << r << "," << c;
+        }
+
+    for (int codes : {9, 30, 31}) {
+        L::SixWordInput in = Input(L::Code, 1000, 700);
+        in.nCodes = codes;
+        const L::Edges cw = L::LayOutSixWord(in).edges;
+        const QRect alphabet = L::CodeAlphabet(cw), legend = L::CodeLegend(cw, codes);
+        ASSERT_FALSE(legend.isNull()) << codes;
+        EXPECT_FALSE(alphabet.intersects(legend)) << codes;
+        for (int y = int(alphabet.top()) - 5; y <= legend.bottom() + 5; y += 3)
+            for (int x = alphabet.left() - 5; x <= alphabet.right() + 5; x += 3) {
+                const CodeWords::Target t = CodeWords::HitTest(cw.colStart, cw.rowStart, codes, x, y);
+                if (t.kind == CodeWords::Target::Alphabet) {
+                    EXPECT_TRUE(L::IsAlphabetCell(t.row, t.col)) << t.row << "," << t.col;
+                    EXPECT_TRUE(alphabet.contains(x, y)) << codes << " codes, " << x << "," << y;
+                }
+                if (t.kind == CodeWords::Target::Code) {
+                    EXPECT_TRUE(legend.contains(x, y)) << codes << " codes";
+                }
+            }
+    }
+    EXPECT_TRUE(L::CodeLegend(L::LayOutSixWord(Input(L::Code, 1000, 700)).edges, 0).isNull()) << "no codes";
+
+    L::MatchInput in;
+    in.pageW = 900, in.pageH = 600, in.englishW = 200, in.wordW = 150, in.rows = 16;
+    const L::Edges mw = L::LayOutMatch(in).edges;
+    ASSERT_EQ(L::MatchRows(mw), 16);
+    for (int r = -1; r <= 16; ++r)
+        for (int c = -1; c <= 3; ++c) {
+            const bool cell = r >= 0 && r < 16 && c >= 0 && c <= 2;
+            ASSERT_EQ(L::IsMatchCell(mw, r, c), cell) << r << "," << c;
+            if (cell) {
+                EXPECT_TRUE(L::MatchBoard(mw).contains(middle(mw.colStart[c], mw.colEnd[c]),
+                                                       middle(mw.rowStart[r], mw.rowStart[r + 1])));
+            }
+        }
 }
 
 TEST(SixWordLayout, ButtonsAndTheInstructionsAreCentredTogether)

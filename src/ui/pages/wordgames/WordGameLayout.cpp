@@ -93,16 +93,18 @@ void LayOutLegend(const SixWordInput& in, SixWord& s)
     e.colStart[0] = s.sideLeft;
     for (int c = 1; c <= 7; ++c) e.colStart[c] = Px(e.colStart[c - 1] + col);
     e.rowStart[0] = float(g.alphaTop);
-    for (int r = 1; r <= 5; ++r) e.rowStart[r] = float(e.rowStart[r - 1] + g.alphaH / 5.0);
+    for (int r = 1; r <= AlphabetRows; ++r)
+        e.rowStart[r] = float(e.rowStart[r - 1] + double(g.alphaH) / AlphabetRows);
 
     // A pair's left edge lies 4 pixels right of its divider.
-    e.colStart[10] = e.colStart[1];
+    constexpr int L = LegendEdge;
+    e.colStart[L] = e.colStart[1];
     for (int p = 1; p < g.pairs; ++p)
-        e.colStart[10 + p] = Px(e.colStart[1] + 4 + p * (e.colStart[6] - e.colStart[1]) / double(g.pairs));
-    e.colStart[10 + g.pairs] = e.colStart[6];
-    e.rowStart[10] = float(g.legendTop);
+        e.colStart[L + p] = Px(e.colStart[1] + 4 + p * (e.colStart[6] - e.colStart[1]) / double(g.pairs));
+    e.colStart[L + g.pairs] = e.colStart[6];
+    e.rowStart[L] = float(g.legendTop);
     for (int i = 1; i <= g.rows; ++i)
-        e.rowStart[10 + i] = float(e.rowStart[10 + i - 1] + double(g.legendH) / g.rows);
+        e.rowStart[L + i] = float(e.rowStart[L + i - 1] + double(g.legendH) / g.rows);
 
     g.legendLeft = Px(s.sideLeft + col);
     g.legendW = Px(s.sideW - 2 * col);
@@ -224,12 +226,12 @@ SixWord LayOutSixWord(const SixWordInput& in)
     // Click rows and columns.
     Edges& e = s.edges;
     e.Reset();
-    e.nRows = 12;
+    e.nRows = 2 * SelectGridRows;
     if (in.game == Select) {
-        const int pitch = s.boardH / 12;
+        const int pitch = s.boardH / (2 * SelectGridRows);
         s.pitch = pitch;
-        for (int r = 0; r < 12; ++r) {
-            e.rowStart[r] = float(s.boardTop + r * pitch + (r >= 6 ? 6 : 0));
+        for (int r = 0; r < 2 * SelectGridRows; ++r) {
+            e.rowStart[r] = float(s.boardTop + r * pitch + (r >= SelectGridRows ? 6 : 0));
             e.rowEnd[r] = e.rowStart[r] + float(pitch);
         }
     } else {
@@ -255,6 +257,45 @@ SixWord LayOutSixWord(const SixWordInput& in)
     if (in.game == Code) LayOutLegend(in, s);
     s.band = ButtonBand(in.pageW, s.bandTop, in.instrW, in.bn0W, in.bn0H, in.bn2W, in.game != Scrambled, in.textH);
     return s;
+}
+
+int LetterColumns(const Edges& e) { return std::min(e.nCols, int(e.colStart.size()) - 1); }
+
+bool IsSelectCell(const Edges& e, int row, int col)
+{
+    return row >= 0 && row < 2 * SelectGridRows && col >= 0 && col < LetterColumns(e);
+}
+
+namespace {
+
+// Select letters' click rows first..last across the letter columns.
+QRect SelectRows(const Edges& e, int first, int last)
+{
+    const auto right = std::size_t(std::max(LetterColumns(e), 0));
+    return QRect(QPoint(e.colStart[0], int(e.rowStart[std::size_t(first)])),
+                 QPoint(e.colStart[right], int(e.rowEnd[std::size_t(last)])));
+}
+
+} // namespace
+
+QRect SelectAnswerGrid(const Edges& e) { return SelectRows(e, 0, SelectGridRows - 1); }
+QRect SelectLetterGrid(const Edges& e) { return SelectRows(e, SelectGridRows, 2 * SelectGridRows - 1); }
+
+bool IsAlphabetCell(int row, int col) { return row >= 0 && row < AlphabetRows && col >= 0 && col < AlphabetCols; }
+
+QRect CodeAlphabet(const Edges& e)
+{
+    return QRect(QPoint(e.colStart[0], int(e.rowStart[0])),
+                 QPoint(e.colStart[AlphabetCols], int(e.rowStart[AlphabetRows])));
+}
+
+QRect CodeLegend(const Edges& e, int nCodes)
+{
+    const int rows = LegendRows(nCodes), pairs = LegendPairs(nCodes);
+    if (rows <= 0 || LegendEdge + rows >= int(e.rowStart.size()) || LegendEdge + pairs >= int(e.colStart.size()))
+        return {};
+    return QRect(QPoint(e.colStart[LegendEdge], int(e.rowStart[LegendEdge])),
+                 QPoint(e.colStart[std::size_t(LegendEdge + pairs)], int(e.rowStart[std::size_t(LegendEdge + rows)])));
 }
 
 QString MatchInstructionLine1() { return QStringLiteral("Match the words by clicking a word and then clicking the"); }
@@ -313,6 +354,19 @@ MatchPage LayOutMatch(const MatchInput& in)
 
     m.band = ButtonBand(W, m.bandTop, in.instrW, in.bn0W, in.bn0H, in.bn2W, true, in.textH);
     return m;
+}
+
+int MatchRows(const Edges& e) { return std::clamp(e.nRows, 0, int(e.rowStart.size()) - 1); }
+
+bool IsMatchCell(const Edges& e, int row, int col)
+{
+    return row >= 0 && row < MatchRows(e) && col >= 0 && col <= 2;
+}
+
+QRect MatchBoard(const Edges& e)
+{
+    return QRect(QPoint(e.colStart[0], int(e.rowStart[0])),
+                 QPoint(e.colEnd[2], int(e.rowStart[std::size_t(MatchRows(e))])));
 }
 
 } // namespace WordGameLayout

@@ -105,6 +105,32 @@ struct SixWord {
 
 SixWord LayOutSixWord(const SixWordInput& in);
 
+// ---- The six-word page's boards, as its click edges mark them ----
+
+// Select letters: click rows 0..5 are the answer grid, one row a word, and
+// rows 6..11 the grid of letters to place, across the letter columns.
+constexpr int SelectGridRows = 6;
+// Code words: the alphabet grid's rows and columns are click rows 0..4 and
+// columns 0..6; the legend's rows and its pairs' columns are counted from
+// edge LegendEdge (rowStart and colStart).
+constexpr int AlphabetRows = 5;
+constexpr int AlphabetCols = 7;
+constexpr int LegendEdge = 10;
+
+// The letter columns the edges hold.
+int LetterColumns(const Edges& e);
+// Whether (row, col) is a cell of select letters' two grids.
+bool IsSelectCell(const Edges& e, int row, int col);
+// Select letters' answer grid, and the grid of letters to place.
+QRect SelectAnswerGrid(const Edges& e);
+QRect SelectLetterGrid(const Edges& e);
+// Whether (row, col) is a cell of code words' alphabet grid.
+bool IsAlphabetCell(int row, int col);
+// Code words' alphabet grid; its legend of nCodes codes (a null rectangle
+// where the edges hold no such legend).
+QRect CodeAlphabet(const Edges& e);
+QRect CodeLegend(const Edges& e, int nCodes);
+
 // The first instruction line and the second of each game.
 QString InstructionLine1(int game);
 QString InstructionLine2(int game);
@@ -133,6 +159,12 @@ struct MatchPage {
 };
 
 MatchPage LayOutMatch(const MatchInput& in);
+
+// The rows of the match-words board its edges hold, whether (row, col) is
+// one of its cells (columns 0..2: English, answer, Spanish), and the board.
+int MatchRows(const Edges& e);
+bool IsMatchCell(const Edges& e, int row, int col);
+QRect MatchBoard(const Edges& e);
 
 QString MatchInstructionLine1();
 QString MatchInstructionLine2();
