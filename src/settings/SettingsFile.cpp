@@ -280,6 +280,27 @@ void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSetting
     if (!runChoseOne) run.CustomListNo = slotOf(run, chosen);
 }
 
+// A run that read no settings file, joining a ".new": that run's base (what
+// it read or set) is the file's as far as this run can know, for every
+// setting no ".new" joined before changed: this run starts from it, and
+// counts none of it as its own change (it would set those values over the
+// file's once the file can be read).
+void takeBaseSettings(const SavedSettings& base, SavedSettings& since, SavedSettings& run)
+{
+    auto runFrom = std::make_unique<SavedSettings>(base);
+    TakeChangedSettings(since, run, *runFrom);
+    auto sinceFrom = std::make_unique<SavedSettings>(base);
+    TakeChangedSettings(run, since, *sinceFrom);
+    for (SavedSettings* to : {runFrom.get(), sinceFrom.get()}) {
+        const SavedSettings& from = to == runFrom.get() ? run : since;
+        to->CustomListNames = from.CustomListNames;
+        to->CustomLists = from.CustomLists;
+        to->CustomListNo = from.CustomListNo;
+    }
+    run = *runFrom;
+    since = *sinceFrom;
+}
+
 // The lists of `after` that `before` does not hold as they are, by name.
 QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& after)
 {
@@ -355,7 +376,10 @@ void joinNewFiles()
         // lists that run read.
         auto since = std::make_unique<SavedSettings>(*st.since);
         auto withBase = std::make_unique<SavedSettings>(*run);
-        if (!st.known) takeBaseLists(*base, *since, *withBase);
+        if (!st.known) {
+            takeBaseSettings(*base, *since, *withBase);
+            takeBaseLists(*base, *since, *withBase);
+        }
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
         if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report)) {
@@ -417,6 +441,11 @@ void joinNewFiles()
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);
     if (!st.newFiles.isEmpty()) st.joined = captured();
+    // A run that read no file but joined a ".new" starts from what that
+    // holds: it is no first run, and the overview asks for nothing while
+    // there is a tense group to practise.
+    if (!st.known && !st.newFiles.isEmpty() && std::ranges::any_of(TenseGroups, [](bool on) { return on; }))
+        EnterOptions = false;
 
     // Told with a start-up message of the file's own, if there is one.
     QList<Notice> told;
@@ -687,9 +716,12 @@ void ForcedOverviewDone()
     if (!st.readableAgain || !st.asStarted)
         return;
     // Each setting the overview set counts as the file's from now on; what
-    // ".new" files brought back stays this run's change.
+    // ".new" files brought back (where the run started apart from what it
+    // counts as the file's) stays this run's change.
     const auto now = currentSettings();
+    const auto before = std::make_unique<SavedSettings>(*st.since);
     TakeChangedSettings(*st.asStarted, *now, *st.since);
+    TakeChangedSettings(*st.asStarted, *before, *st.since);
     if (st.joined) TakeChangedSettings(*st.asStarted, *now, *st.joined);
     st.asStarted.reset();
 }
