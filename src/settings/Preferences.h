@@ -184,14 +184,18 @@ enum class Refusal {
 Refusal WriteRefusal();
 bool WriteRefused(); // WriteRefusal() != None
 // The custom lists (names, slot order) that this run made or changed and
-// that are not in the file yet: every list unlike the lists the file held
-// when it was last read or written.
+// that are kept nowhere yet: every list unlike the lists the file held
+// when it was last read or written, and unlike those of the ".new" this
+// start joined, while that stands as read (the next start brings them
+// back).
 QStringList ListsOfThisRun();
 // Where KeepInNewFile would write: the ".new" this start joined (it is
 // replaced, as the run holds all of it) while it holds what this start
 // read, else "<file>.new", or "-2", "-3"... beside ones that could not be
-// joined or that another copy replaced since.
-QString NewFilePath();
+// joined or that another copy replaced since. `folderBusy`: where another
+// holds the folder's lock (a save failed so), the free name, as the
+// joined one is replaced only under the lock.
+QString NewFilePath(bool folderBusy = false);
 // Whether a new file can be made beside the settings file: its folder is
 // there and this run may make files in it, whether or not the file itself
 // can be written (a new file is offered only where it can be).
@@ -218,7 +222,11 @@ bool NewFileHoldsTheRun();
 // nothing more, and its owner may always read and write it (the settings
 // file's mode for group and others, read and write for the owner); where
 // there is no settings file, it gets what a new file gets.
-QString KeepInNewFile(Failure* failure = nullptr);
+// `folderBusy`: another holds the folder's lock (a save failed so): as at
+// the session's end, the run goes to a free name, named without the lock,
+// and the ".new" this start joined stays beside it (the next start brings
+// back both).
+QString KeepInNewFile(Failure* failure = nullptr, bool folderBusy = false);
 // When the program must end with no question answered (a termination
 // signal, the desktop session's end): writes as closing does, and where
 // the write fails (refused so that nothing in the file is lost, failed by

@@ -360,12 +360,48 @@ void joinNewFiles()
     QStringList joined;
     bool settingsBack = false;
     QList<Notices::NewFileLeft> left;
+    // What each holds, and why it could not be read.
+    QHash<QString, QByteArray> held;
+    QHash<QString, Failure> unread;
     for (const Found& found : std::as_const(files)) {
         QByteArray bytes;
+        if (const Failure failed = FileOps::Read(found.file, bytes); !failed.isEmpty()) unread.insert(found.file, failed);
+        else held.insert(found.file, bytes);
+    }
+    // A ".new" kept beside one that stood (the folder's lock held by
+    // another) says so: what it was measured against is that one's run as
+    // it closed. The two come back as one, from the earlier one's base to
+    // the later one's run: each change comes back once, whatever names a
+    // merge gave the lists in between.
+    const QHash<QString, QByteArray> asRead = held;
+    QHash<QString, QByteArray> carried; // a ".new" taken in by the one that carried it on
+    for (bool folded = true; folded;) {
+        folded = false;
+        for (auto later = held.begin(); later != held.end() && !folded; ++later) {
+            const qsizetype size = RecordSize(later.value());
+            if (size < 0 || size == later.value().size()) continue;
+            const QByteArray laterBase = later.value().mid(size);
+            for (auto earlier = held.begin(); earlier != held.end(); ++earlier) {
+                const qsizetype earlierSize = RecordSize(earlier.value());
+                // (One that brings nothing carries nothing on.)
+                if (earlier.key() == later.key() || earlierSize < 0 || earlier.value().left(earlierSize) != laterBase
+                    || earlier.value().mid(earlierSize) == laterBase)
+                    continue;
+                later.value() = later.value().left(size) + earlier.value().mid(earlierSize);
+                carried.insert(earlier.key(), asRead.value(earlier.key()));
+                held.erase(earlier);
+                folded = true;
+                break;
+            }
+        }
+    }
+    for (const Found& found : std::as_const(files)) {
+        if (carried.contains(found.file)) continue;
+        QByteArray bytes = held.value(found.file);
         auto kept = std::make_unique<SavedSettings>();
         auto base = std::make_unique<SavedSettings>();
-        if (const Failure failed = FileOps::Read(found.file, bytes); !failed.isEmpty()) {
-            left.append({found.file, Notices::NewFileLeft::Unreadable, failed.reason});
+        if (unread.contains(found.file)) {
+            left.append({found.file, Notices::NewFileLeft::Unreadable, unread.value(found.file).reason});
             continue;
         }
         if (!decodeNewFile(bytes, *firstRun, *kept, *base)) {
@@ -409,12 +445,12 @@ void joinNewFiles()
                 FileOps::RemoveIfHolds(found.file, bytes);
             } else {
                 st.newFiles << found.file;
-                st.newFilesRead.insert(found.file, bytes);
+                st.newFilesRead.insert(found.file, asRead.value(found.file));
             }
             continue;
         }
         st.newFiles << found.file;
-        st.newFilesRead.insert(found.file, bytes);
+        st.newFilesRead.insert(found.file, asRead.value(found.file));
         joined << found.file;
         // Told only against a file that was read: first-run values are no
         // value of the learner's that gave way. One line a setting: the
@@ -437,6 +473,11 @@ void joinNewFiles()
         settingsOnly->CustomListNo = run->CustomListNo;
         settingsBack = settingsBack || !SameChoices(*run, *settingsOnly);
         run = std::move(out);
+    }
+    // Those carried on go as the one that carried them does.
+    for (auto it = carried.cbegin(); it != carried.cend(); ++it) {
+        st.newFiles << it.key();
+        st.newFilesRead.insert(it.key(), it.value());
     }
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);
@@ -830,21 +871,6 @@ bool WriteRefused()
     return WriteRefusal() != Refusal::None;
 }
 
-QStringList ListsOfThisRun()
-{
-    const FileState& st = fileState();
-    QStringList lists;
-    for (std::size_t k = 0; k < CustomListSlots; ++k) {
-        if (CustomListNames[k].trimmed().isEmpty()) continue;
-        bool inFile = false;
-        for (std::size_t f = 0; f < CustomListSlots && !inFile; ++f)
-            inFile = st.since->CustomListNames[f].trimmed() == CustomListNames[k].trimmed()
-                && st.since->CustomLists[f] == CustomLists[k];
-        if (!inFile) lists << CustomListNames[k];
-    }
-    return lists;
-}
-
 namespace {
 // Whether the ".new" this start joined is still as this run read or wrote
 // it: not replaced by another copy that joined it too, nor removed.
@@ -857,11 +883,32 @@ bool joinedNewFileAsRead()
 }
 } // namespace
 
-QString NewFilePath()
+QStringList ListsOfThisRun()
+{
+    const FileState& st = fileState();
+    // A list as the ".new" this start joined holds it is kept there while
+    // that stands as read: the next start brings it back.
+    const SavedSettings* standing = st.joined && joinedNewFileAsRead() ? st.joined.get() : nullptr;
+    const auto holds = [](const SavedSettings& s, std::size_t k) {
+        for (std::size_t f = 0; f < CustomListSlots; ++f)
+            if (s.CustomListNames[f].trimmed() == CustomListNames[k].trimmed() && s.CustomLists[f] == CustomLists[k])
+                return true;
+        return false;
+    };
+    QStringList lists;
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        if (CustomListNames[k].trimmed().isEmpty()) continue;
+        if (!holds(*st.since, k) && !(standing && holds(*standing, k))) lists << CustomListNames[k];
+    }
+    return lists;
+}
+
+QString NewFilePath(bool folderBusy)
 {
     // One ".new" at a time: the one this start joined, which this run
-    // holds all of, is replaced, unless another copy replaced it since.
-    if (joinedNewFileAsRead()) return fileState().newFiles.front();
+    // holds all of, is replaced, unless another copy replaced it since, or
+    // another holds the lock it is replaced under.
+    if (!folderBusy && joinedNewFileAsRead()) return fileState().newFiles.front();
     return FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
 }
 
@@ -909,8 +956,9 @@ QHash<QString, QByteArray> othersJoined(const QString& path)
 
 // KeepInNewFile; `whileBusy`: what a free name does where another holds the
 // folder's lock (the ".new" this start joined is replaced only under it);
-// `tried`: the path last written, whether or not it worked.
-QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, QString* tried = nullptr)
+// `beside`: a free name only, the joined one left as it is; `tried`: the
+// path last written, whether or not it worked.
+QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool beside = false, QString* tried = nullptr)
 {
     FileState& st = fileState();
     // As private as the settings file (through a link, the file it leads
@@ -928,9 +976,9 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, QString* t
     // read it; where another copy that joined it too replaced it (or
     // removed it) since, this run is kept under a free name beside it, and
     // that one stays.
-    const QByteArray bytes = newFileBytes();
     const bool joined = !st.newFiles.isEmpty();
-    const bool replacing = joinedNewFileAsRead();
+    const bool replacing = !beside && joinedNewFileAsRead();
+    QByteArray bytes = newFileBytes();
     QString path;
     bool changed = false;
     Failure failed;
@@ -947,16 +995,39 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, QString* t
     // Where the lock another holds keeps the joined one from being
     // replaced, a name beside it may still be free to take.
     const bool busy = failed.error == EWOULDBLOCK && whileBusy == FileOps::WhileBusy::NameAnyway;
+    // Under a free name beside the ".new" files this start joined, the
+    // changes those brought are carried elsewhere while the joined file
+    // stands, or the one another copy that joined it too put in its place
+    // (which holds them too). This one says so: what it was measured against is the run as
+    // they left it, so that it brings back this run's own changes alone
+    // and never sets theirs again over a later change; and they stay.
+    const bool carriedElsewhere
+        = joined && st.joined && (!replacing || changed || busy) && QFileInfo::exists(st.newFiles.front());
+    if (carriedElsewhere) {
+        // A run that read no file and joined one ".new" holds all that one
+        // held: it is measured against that one's own run, which tells the
+        // next start that the two come back as one.
+        const QByteArray front = st.newFilesRead.value(st.newFiles.front());
+        const qsizetype size = RecordSize(front);
+        const bool asThatOnesRun = !st.known && st.newFiles.size() == 1 && size > 0 && joinedNewFileAsRead();
+        bytes = Encode(*currentSettings()) + (asThatOnesRun ? front.left(size) : Encode(*st.joined));
+    }
     if (!replacing || changed || busy) {
         // A free name another copy took meanwhile is no failure: the next.
         for (int tries = 0; tries < 5; ++tries) {
             path = FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
-            failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Never, {}, nullptr, othersJoined(path),
-                                       whileBusy);
+            failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Never, {}, nullptr,
+                                       carriedElsewhere ? QHash<QString, QByteArray>{} : othersJoined(path), whileBusy);
             if (failed.error != EEXIST) break;
         }
     }
-    if (failed.isEmpty() && joined) {
+    if (failed.isEmpty() && carriedElsewhere) {
+        // This one first: a later ".new" of this run replaces it, holding
+        // all of the run again, and the others go with it.
+        st.newFiles.prepend(path);
+        st.newFilesRead.insert(path, bytes);
+        st.joined = currentSettings();
+    } else if (failed.isEmpty() && joined) {
         // The others this start joined are held in it too.
         for (const QString& other : std::as_const(st.newFiles))
             if (other != path) FileOps::RemoveIfHolds(other, st.newFilesRead.value(other));
@@ -975,8 +1046,9 @@ bool NewFileFits()
     return newFileRoom().isEmpty();
 }
 
-QString KeepInNewFile(Failure* failure)
+QString KeepInNewFile(Failure* failure, bool folderBusy)
 {
+    if (folderBusy) return keepInNewFile(failure, FileOps::WhileBusy::NameAnyway, true);
     return keepInNewFile(failure, FileOps::WhileBusy::Fail);
 }
 
@@ -1002,7 +1074,7 @@ void WriteWithoutQuestion()
     QString newFile; // the one tried, "" where none could be made
     Failure newFailure = newFileRoom();
     if (newFailure.isEmpty()) newFailure = newFileFolder();
-    if (newFailure.isEmpty() && !keepInNewFile(&newFailure, FileOps::WhileBusy::NameAnyway, &newFile).isEmpty())
+    if (newFailure.isEmpty() && !keepInNewFile(&newFailure, FileOps::WhileBusy::NameAnyway, false, &newFile).isEmpty())
         return;
     // Nothing keeps it: said where it can still be seen, on the program's
     // error output.

@@ -52,16 +52,19 @@ bool WriteAtClose(const ShowTaken& showTaken)
     // run made can still go to a new file beside it, where the folder takes
     // one (whatever kept the file from being written).
     // A new file that would not fit (under the size limit, in the room left
-    // on the disk), that the folder would not take, or that the folder's
-    // lock held by another keeps from its name, is no way out.
-    if (!NewFileFits() || failure.error == EWOULDBLOCK || !NewFileCanBeWritten())
+    // on the disk), or that the folder would not take, is no way out.
+    if (!NewFileFits() || !NewFileCanBeWritten())
         return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
-    const QString newFile = NewFilePath();
+    // Where another holds the folder's lock (and may never let go), the
+    // run goes where the session's end would keep it: a free name, which
+    // needs no lock.
+    const bool busy = failure.error == EWOULDBLOCK;
+    const QString newFile = NewFilePath(busy);
     const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
     MsgResult = OKCancelMessage(n.message, n.explanation, true);
     if (!MsgResult) return false;
     Failure failed;
-    if (!KeepInNewFile(&failed).isEmpty()) return true;
+    if (!KeepInNewFile(&failed, busy).isEmpty()) return true;
     return closeUnsaved(Notices::NewFileFailed(newFile, failed, ListsOfThisRun()));
 }
 
