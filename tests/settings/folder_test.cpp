@@ -303,6 +303,65 @@ TEST(SettingsFolder, ARunKeptBesideAJoinedNewFileNeverSetsItsChangesAgain)
     }
 }
 
+// The ".new" files a save holds go in the step that replaces the settings
+// file, under the lock it holds on their folder, wherever the file is a
+// link whose target names that folder by another path (the home folder
+// reached through a link, or a link to it): the folder is told by what it
+// is, and no second lock is asked on it.
+TEST(SettingsFolder, NewFilesGoInTheSaveWhateverPathNamesTheirFolder)
+{
+    struct Case {
+        const char* what;
+        bool homeThroughLink; // the home folder given is a link to the real one
+        bool targetByLink;    // the file's link names the folder through the link
+    };
+    const Case cases[] = {
+        {"home through a link, the target by the real path", true, false},
+        {"real home, the target through a link to it", false, true},
+        {"real home, the target by the real path", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir top;
+        ASSERT_TRUE(top.isValid());
+        const QString real = top.path() + QStringLiteral("/real");
+        const QString viaLink = top.path() + QStringLiteral("/via");
+        ASSERT_TRUE(QDir().mkpath(real));
+        ASSERT_TRUE(QFile::link(real, viaLink));
+        const QString home = c.homeThroughLink ? viaLink : real;
+        StartOnHome(home);
+        ReadPreferences();
+        ProgramOK = true;
+        ASSERT_TRUE(WritePreferences());
+        const QString path = PreferencesFilePath();
+        // The file becomes a link to a file beside it, named by the other path.
+        const QString otherHome = c.homeThroughLink || !c.targetByLink ? real : viaLink;
+        const QString target = otherHome + QStringLiteral("/library/preferences/settings.kept");
+        ASSERT_TRUE(QFile::rename(path, target));
+        ASSERT_TRUE(QFile::link(target, path));
+        nSearchWords = 21;
+        const QString newFile = KeepInNewFile();
+        ASSERT_FALSE(newFile.isEmpty());
+
+        StartOnHome(home);
+        ReadPreferences();
+        ProgramOK = true;
+        ASSERT_EQ(nSearchWords, 21);
+        int lockFoundHeld = 0;
+        SetFileFailureHook([&lockFoundHeld](FileStep step) {
+            if (step == FileStep::LockHeld) ++lockFoundHeld;
+            return Failure();
+        });
+        nFreeWords = 11;
+        EXPECT_TRUE(WritePreferences());
+        SetFileFailureHook({});
+        EXPECT_EQ(lockFoundHeld, 0) << "a second lock asked on the folder the save holds";
+        EXPECT_FALSE(QFileInfo::exists(newFile));
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << "written through the link";
+        ResetToStartValues();
+    }
+}
+
 // At the session's end (a termination signal, the desktop's logout) there
 // is no window to keep answering and no later save. A lock that another
 // copy holds for the moment of its own save is waited for, the file
