@@ -214,10 +214,13 @@ bool NewFileHoldsTheRun();
 // settings file, so that a later start knows what this run changed: its
 // path, or "" with failure set (nothing is left where the write fails). It
 // is never written over a file, except the ".new" this start joined, which
-// it replaces (and the others this start joined go), so that there is one
-// ".new" at a time; but where another copy that joined that ".new" too
-// replaced or removed it since (checked under the folder's lock), this run
-// goes to a free name beside it, and the other copy's stays. The new file
+// it replaces (and the others this start joined go), so that one stands
+// where one stood; but where another copy that joined that ".new" too
+// replaced or removed it since (checked under the folder's lock), or
+// another holds that lock (`folderBusy`, below), this run goes to a free
+// name beside it, and that one stays. Such a ".new" beside one that stands
+// is measured against the run as the joined ones left it, so that it
+// brings back this run's own changes and never theirs again. The new file
 // lets the group and others do what the settings file lets them do and
 // nothing more, and its owner may always read and write it (the settings
 // file's mode for group and others, read and write for the owner); where
@@ -236,7 +239,8 @@ QString KeepInNewFile(Failure* failure = nullptr, bool folderBusy = false);
 // them). Another copy's save holds the folder's lock only for a moment:
 // with no window left to keep responsive, the write waits for it, up to
 // SessionEndLockWaitMs after the call against the system's steady clock
-// (the file written once, before the wait), before it counts as failed;
+// (where the system has unnamed files, the file written once, before the
+// wait), before it counts as failed;
 // where another holds it still, the new file takes a free name without
 // it (a name that replaces no file needs no lock). Where no new file can
 // be written either (it would not fit, the folder takes none, or its

@@ -1063,8 +1063,8 @@ void WriteWithoutQuestion()
         return;
     // Another copy names its file under the folder's lock for a moment
     // only: the window is going away and no later save comes, so the save
-    // waits for it here, up to SessionEndLockWaitMs from now (the file is
-    // written once, before the wait).
+    // waits for it here, up to SessionEndLockWaitMs from now (where the
+    // system has unnamed files, the file is written once, before the wait).
     Failure failure;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(SessionEndLockWaitMs);
     if (writePreferences(&failure, until) || NewFileHoldsTheRun())

@@ -565,7 +565,7 @@ TEST_F(NewFile, OneNewFileAtATimeHoldsEveryChange)
     EXPECT_EQ(readAll(path), fileBytes);
     start();
     EXPECT_TRUE(told.endsWith(QStringLiteral("was kept in a new file when your settings could not be saved as the "
-                                             "program closed, and is back:\r")
+                                             "program closed or was ended, and is back:\r")
                               + path + QStringLiteral(".new")))
         << told.toStdString();
     EXPECT_EQ(nSearchWords, 21);
