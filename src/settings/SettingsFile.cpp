@@ -254,12 +254,8 @@ void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSetting
             if (s.CustomListNames[k].trimmed() == name) return int(k);
         return -1;
     };
-    const auto chosenIn = [](const SavedSettings& s) {
-        const int no = s.CustomListNo;
-        return no >= 0 && no < CustomListSlots ? s.CustomListNames[std::size_t(no)].trimmed() : QString();
-    };
-    const bool sinceChoseOne = !chosenIn(since).isEmpty();
-    const bool runChoseOne = !chosenIn(run).isEmpty();
+    const bool sinceChoseOne = !ChosenListName(since).isEmpty();
+    const bool runChoseOne = !ChosenListName(run).isEmpty();
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
         const QString name = base.CustomListNames[k].trimmed();
         if (name.isEmpty() || slotOf(since, name) >= 0) continue;
@@ -274,7 +270,7 @@ void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSetting
         run.CustomLists[std::size_t(runSlot)] = base.CustomLists[k];
     }
     // The base's chosen list, where this run knew of none chosen.
-    const QString chosen = chosenIn(base);
+    const QString chosen = ChosenListName(base);
     if (sinceChoseOne || chosen.isEmpty()) return;
     since.CustomListNo = slotOf(since, chosen);
     if (!runChoseOne) run.CustomListNo = slotOf(run, chosen);
@@ -643,18 +639,9 @@ std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now)
     // The same for the list chosen: where the run chose the list that the
     // file had chosen (or showed first) while the joined files had it show
     // another, the file's counts as that other, or as any but this one.
-    const auto shownChosen = [](const SavedSettings& s) {
-        const int no = s.CustomListNo;
-        if (no >= 0 && no < CustomListSlots && !s.CustomListNames[std::size_t(no)].trimmed().isEmpty())
-            return s.CustomListNames[std::size_t(no)].trimmed();
-        for (const QString& name : s.CustomListNames)
-            if (!name.trimmed().isEmpty()) return name.trimmed();
-        return QString();
-    };
-    const int no = now.CustomListNo;
-    const QString chosen = no >= 0 && no < CustomListSlots ? now.CustomListNames[std::size_t(no)].trimmed() : QString();
-    const QString shown = shownChosen(*st.joined);
-    if (chosen.isEmpty() || chosen == shown || chosen != shownChosen(*since)) return since;
+    const QString chosen = ChosenListName(now);
+    const QString shown = ShownListName(*st.joined);
+    if (chosen.isEmpty() || chosen == shown || chosen != ShownListName(*since)) return since;
     int other = -1;
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
         const QString name = since->CustomListNames[k].trimmed();
