@@ -909,6 +909,11 @@ QByteArray newFileBytes()
 }
 } // namespace
 
+bool JoinedNewFiles()
+{
+    return !fileState().newFiles.isEmpty();
+}
+
 bool NewFileHoldsTheRun()
 {
     const FileState& st = fileState();

@@ -125,10 +125,11 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
 }
 
 // A close while another holds the folder's lock (and may never let go)
-// offers what the session's end would do: the run kept under a free name
-// beside the ".new" this start joined, which stays. What the question says
-// is lost without it is what is kept nowhere: a list that the joined
-// ".new" holds comes back from it at the next start whatever the answer.
+// offers what the session's end would do: the run kept in a ".new" under a
+// free name. Beside a ".new" this start joined it offers none (going back
+// to close again in a moment is the way out), and what the question says
+// is lost is what is kept nowhere: a list that the joined ".new" holds
+// comes back from it at the next start whatever the answer.
 TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
 {
     struct Case {
@@ -136,13 +137,12 @@ TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
         bool joined;       // this start joined a ".new" holding the list "kf"
         bool makesList;    // this run makes the list "hecha"
         const char* lost;  // the question's line of what is lost
-        const char* named; // the new file offered
+        const char* named; // the new file offered, "" none
     };
     const Case cases[] = {
         {"a run that makes a list", false, true, "your settings and the custom list \"hecha\".", ".new"},
-        {"a joined .new's list, settings changed", true, false, "your settings.", ".new-2"},
-        {"a joined .new's list and a list made", true, true, "your settings and the custom list \"hecha\".",
-         ".new-2"},
+        {"a joined .new's list, settings changed", true, false, "your settings.", ""},
+        {"a joined .new's list and a list made", true, true, "your settings and the custom list \"hecha\".", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,28 +177,31 @@ TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
             ASSERT_EQ(asked.size(), 1);
             EXPECT_TRUE(asked[0].contains(QStringLiteral("what was made in this run is lost: ") + QString::fromUtf8(c.lost)))
                 << asked[0].toStdString();
-            EXPECT_TRUE(asked[0].contains(QStringLiteral("close the program:\r") + run.path + QString::fromUtf8(c.named)
-                                          + QStringLiteral("\r")))
+            const bool offered = *c.named != '\0';
+            EXPECT_EQ(asked[0].contains(QStringLiteral("close the program:\r") + run.path + QString::fromUtf8(c.named)
+                                        + QStringLiteral("\r")),
+                      offered)
                 << asked[0].toStdString();
-            // O.K.: kept there, with the lock still held.
+            EXPECT_EQ(asked[0].contains(QStringLiteral("new file")), offered) << asked[0].toStdString();
+            // O.K.: kept there, with the lock still held (or closed unsaved).
             asked.clear();
             answer = true;
             EXPECT_TRUE(WriteAtClose());
             EXPECT_EQ(asked.size(), 1) << asked.join(QStringLiteral("\n----\n")).toStdString();
             SetMessageHook({});
-            EXPECT_TRUE(QFileInfo::exists(run.path + QString::fromUtf8(c.named)));
-            EXPECT_EQ(QFileInfo::exists(run.path + QStringLiteral(".new-2")), c.joined) << "the joined one stays";
+            EXPECT_TRUE(!offered || QFileInfo::exists(run.path + QString::fromUtf8(c.named)));
+            EXPECT_EQ(QFileInfo::exists(run.path + QStringLiteral(".new")), offered || c.joined) << "the joined one stays";
         }
-        // The next start brings all of it back.
+        // The next start brings back what was kept.
         StartOnHome(run.home.path());
         ReadPreferences();
-        EXPECT_EQ(nSearchWords, 23);
+        EXPECT_EQ(nSearchWords, *c.named != '\0' ? 23 : 15);
         QStringList names;
         for (const QString& name : CustomListNames)
             if (!name.isEmpty()) names << name;
         names.sort();
         QStringList expected;
-        if (c.makesList) expected << QStringLiteral("hecha");
+        if (c.makesList && *c.named != '\0') expected << QStringLiteral("hecha");
         if (c.joined) expected << QStringLiteral("kf");
         EXPECT_EQ(names, expected);
         ResetToStartValues();
@@ -212,18 +215,13 @@ TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
 // one kept beside says its base is the run as the joined one left it.
 TEST(SettingsFolder, ARunKeptBesideAJoinedNewFileNeverSetsItsChangesAgain)
 {
-    enum class End { SessionEnd,
-                     Close };
     struct Case {
         const char* what;
-        End end;
         bool list; // the ".new" made the list "vieja", else ticked tense 5
     };
     const Case cases[] = {
-        {"a tense ticked, the session's end", End::SessionEnd, false},
-        {"a tense ticked, a close", End::Close, false},
-        {"a list made, the session's end", End::SessionEnd, true},
-        {"a list made, a close", End::Close, true},
+        {"a tense ticked", false},
+        {"a list made", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,20 +253,14 @@ TEST(SettingsFolder, ARunKeptBesideAJoinedNewFileNeverSetsItsChangesAgain)
         {
             const HeldLock other(run.folder);
             ASSERT_TRUE(other.Held());
-            if (c.end == End::SessionEnd) {
-                // The settings file's wait for the lock ends at once.
-                bool waitEnded = false;
-                SetFileFailureHook([&waitEnded](FileStep step) {
-                    return step == FileStep::LockHeld && !std::exchange(waitEnded, true) ? FileOps::FolderBusy()
-                                                                                         : Failure();
-                });
-                WriteWithoutQuestion();
-                SetFileFailureHook({});
-            } else {
-                SetMessageHook([](const QString&, const QString&, bool) { return true; });
-                EXPECT_TRUE(WriteAtClose());
-                SetMessageHook({});
-            }
+            // The session's end: the settings file's wait for the lock
+            // ends at once.
+            bool waitEnded = false;
+            SetFileFailureHook([&waitEnded](FileStep step) {
+                return step == FileStep::LockHeld && !std::exchange(waitEnded, true) ? FileOps::FolderBusy() : Failure();
+            });
+            WriteWithoutQuestion();
+            SetFileFailureHook({});
         }
         ASSERT_TRUE(QFileInfo::exists(beside));
         ASSERT_TRUE(QFileInfo::exists(newFile));
