@@ -435,10 +435,20 @@ private:
 // its caller to remove later), each only while it holds what was read.
 bool stillAsExpected(const QString& path, const Expected& expected);
 
+// Whether two paths name one folder: told by what it is (its device and
+// inode), not by its name, as a link or a mount may give it two.
+bool sameFolder(const QByteArray& a, const QByteArray& b)
+{
+    struct stat one { };
+    struct stat other { };
+    if (::stat(a.constData(), &one) != 0 || ::stat(b.constData(), &other) != 0) return a == b;
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 void removeHeld(const QHash<QString, QByteArray>& files, const QByteArray& folder)
 {
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        if (QFileInfo(it.key()).absolutePath() != QFile::decodeName(folder)) {
+        if (!sameFolder(QFile::encodeName(QFileInfo(it.key()).absolutePath()), folder)) {
             RemoveIfHolds(it.key(), it.value());
             continue;
         }

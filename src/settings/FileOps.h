@@ -119,7 +119,10 @@ enum class OverNewFile { Never,
 // (OverNewFile::Never), names the file all the same. Such a name is given
 // by a link, which never replaces a file that is there: no other copy's
 // file can be lost by it, so it needs no lock to keep names from crossing
-// (what stopped saves left is cleared only under the lock, by a later save).
+// (what a stopped save left under the settings file's temporary name is
+// cleared under the lock by a later save; where the system has no unnamed
+// files, a ".new" named so is made and filled under its temporary name
+// without the lock, and what a stopped one left there stays).
 enum class WhileBusy { Fail,
                        NameAnyway };
 // Writes a file that is not there yet, never over one that is (but the

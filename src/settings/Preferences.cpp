@@ -1,4 +1,5 @@
 #include "settings/Preferences.h"
+#include "settings/SettingsCodec.h"
 
 #include <algorithm>
 
@@ -105,8 +106,7 @@ void FitMainFont(int fontMax)
 bool CustomListUnsaved(const QString& typedName)
 {
     if (CustomChanges) return true;
-    const bool edited = CustomListMode == 1 && CustomListNo >= 0 && CustomListNo < CustomListSlots;
-    const QString opened = edited ? CustomListNames[std::size_t(CustomListNo)].trimmed() : QString();
+    const QString opened = CustomListMode == 1 ? ChosenListName(CustomListNames, CustomListNo) : QString();
     return typedName.trimmed() != opened;
 }
 

@@ -184,14 +184,18 @@ enum class Refusal {
 Refusal WriteRefusal();
 bool WriteRefused(); // WriteRefusal() != None
 // The custom lists (names, slot order) that this run made or changed and
-// that are not in the file yet: every list unlike the lists the file held
-// when it was last read or written.
+// that are kept nowhere yet: every list unlike the lists the file held
+// when it was last read or written, and unlike those of the ".new" this
+// start joined, while that stands as read (the next start brings them
+// back).
 QStringList ListsOfThisRun();
 // Where KeepInNewFile would write: the ".new" this start joined (it is
 // replaced, as the run holds all of it) while it holds what this start
 // read, else "<file>.new", or "-2", "-3"... beside ones that could not be
-// joined or that another copy replaced since.
-QString NewFilePath();
+// joined or that another copy replaced since. `folderBusy`: where another
+// holds the folder's lock (a save failed so), the free name, as the
+// joined one is replaced only under the lock.
+QString NewFilePath(bool folderBusy = false);
 // Whether a new file can be made beside the settings file: its folder is
 // there and this run may make files in it, whether or not the file itself
 // can be written (a new file is offered only where it can be).
@@ -201,6 +205,8 @@ bool NewFileCanBeWritten();
 // disk that holds the settings folder. Where it would not, it is not
 // offered, as its write would fail as the settings file's did.
 bool NewFileFits();
+// Whether this run joined ".new" files that no save took in yet.
+bool JoinedNewFiles();
 // Whether the ".new" this start joined holds every change of this run
 // that is not saved (the learner changed nothing since): a close then
 // keeps no new one, and that one stays.
@@ -210,15 +216,22 @@ bool NewFileHoldsTheRun();
 // settings file, so that a later start knows what this run changed: its
 // path, or "" with failure set (nothing is left where the write fails). It
 // is never written over a file, except the ".new" this start joined, which
-// it replaces (and the others this start joined go), so that there is one
-// ".new" at a time; but where another copy that joined that ".new" too
-// replaced or removed it since (checked under the folder's lock), this run
-// goes to a free name beside it, and the other copy's stays. The new file
+// it replaces (and the others this start joined go), so that one stands
+// where one stood; but where another copy that joined that ".new" too
+// replaced or removed it since (checked under the folder's lock), or
+// another holds that lock (`folderBusy`, below), this run goes to a free
+// name beside it, and that one stays. Such a ".new" beside one that stands
+// is measured against the run as the joined ones left it, so that it
+// brings back this run's own changes and never theirs again. The new file
 // lets the group and others do what the settings file lets them do and
 // nothing more, and its owner may always read and write it (the settings
 // file's mode for group and others, read and write for the owner); where
 // there is no settings file, it gets what a new file gets.
-QString KeepInNewFile(Failure* failure = nullptr);
+// `folderBusy`: another holds the folder's lock (a save failed so): as at
+// the session's end, the run goes to a free name, named without the lock,
+// and the ".new" this start joined stays beside it (the next start brings
+// back both).
+QString KeepInNewFile(Failure* failure = nullptr, bool folderBusy = false);
 // When the program must end with no question answered (a termination
 // signal, the desktop session's end): writes as closing does, and where
 // the write fails (refused so that nothing in the file is lost, failed by
@@ -228,7 +241,8 @@ QString KeepInNewFile(Failure* failure = nullptr);
 // them). Another copy's save holds the folder's lock only for a moment:
 // with no window left to keep responsive, the write waits for it, up to
 // SessionEndLockWaitMs after the call against the system's steady clock
-// (the file written once, before the wait), before it counts as failed;
+// (where the system has unnamed files, the file written once, before the
+// wait), before it counts as failed;
 // where another holds it still, the new file takes a free name without
 // it (a name that replaces no file needs no lock). Where no new file can
 // be written either (it would not fit, the folder takes none, or its

@@ -73,6 +73,24 @@ int CountNamedLists(const std::array<QString, CustomListSlots>& names)
     return n;
 }
 
+QString ChosenListName(const std::array<QString, CustomListSlots>& names, int no)
+{
+    return no >= 0 && no < CustomListSlots ? names[std::size_t(no)].trimmed() : QString();
+}
+
+QString ChosenListName(const SavedSettings& s)
+{
+    return ChosenListName(s.CustomListNames, s.CustomListNo);
+}
+
+QString ShownListName(const SavedSettings& s)
+{
+    if (const QString chosen = ChosenListName(s); !chosen.isEmpty()) return chosen;
+    for (const QString& name : s.CustomListNames)
+        if (!name.trimmed().isEmpty()) return name.trimmed();
+    return QString();
+}
+
 bool IsListName(const QByteArray& bytes, QString& name)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);

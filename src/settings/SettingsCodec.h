@@ -71,6 +71,14 @@ void Apply(const SavedSettings& in);
 // Number of list names that are not empty once spaces are trimmed.
 int CountNamedLists(const std::array<QString, CustomListSlots>& names);
 
+// The chosen list's name, trimmed: the one in slot `no` of `names`, ""
+// where no slot is chosen or the chosen one holds no list.
+QString ChosenListName(const std::array<QString, CustomListSlots>& names, int no);
+QString ChosenListName(const SavedSettings& s);
+// The list the pages show chosen: the chosen one, else the first list
+// (a list no learner chose); "" where there is none.
+QString ShownListName(const SavedSettings& s);
+
 // Settings to bytes. Int32 values outside the Int16 range are clamped to
 // it; a name longer than 255 UTF-8 bytes is cut at a character boundary.
 QByteArray Encode(const SavedSettings& in);

@@ -254,12 +254,8 @@ void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSetting
             if (s.CustomListNames[k].trimmed() == name) return int(k);
         return -1;
     };
-    const auto chosenIn = [](const SavedSettings& s) {
-        const int no = s.CustomListNo;
-        return no >= 0 && no < CustomListSlots ? s.CustomListNames[std::size_t(no)].trimmed() : QString();
-    };
-    const bool sinceChoseOne = !chosenIn(since).isEmpty();
-    const bool runChoseOne = !chosenIn(run).isEmpty();
+    const bool sinceChoseOne = !ChosenListName(since).isEmpty();
+    const bool runChoseOne = !ChosenListName(run).isEmpty();
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
         const QString name = base.CustomListNames[k].trimmed();
         if (name.isEmpty() || slotOf(since, name) >= 0) continue;
@@ -274,10 +270,31 @@ void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSetting
         run.CustomLists[std::size_t(runSlot)] = base.CustomLists[k];
     }
     // The base's chosen list, where this run knew of none chosen.
-    const QString chosen = chosenIn(base);
+    const QString chosen = ChosenListName(base);
     if (sinceChoseOne || chosen.isEmpty()) return;
     since.CustomListNo = slotOf(since, chosen);
     if (!runChoseOne) run.CustomListNo = slotOf(run, chosen);
+}
+
+// A run that read no settings file, joining a ".new": that run's base (what
+// it read or set) is the file's as far as this run can know, for every
+// setting no ".new" joined before changed: this run starts from it, and
+// counts none of it as its own change (it would set those values over the
+// file's once the file can be read).
+void takeBaseSettings(const SavedSettings& base, SavedSettings& since, SavedSettings& run)
+{
+    auto runFrom = std::make_unique<SavedSettings>(base);
+    TakeChangedSettings(since, run, *runFrom);
+    auto sinceFrom = std::make_unique<SavedSettings>(base);
+    TakeChangedSettings(run, since, *sinceFrom);
+    for (SavedSettings* to : {runFrom.get(), sinceFrom.get()}) {
+        const SavedSettings& from = to == runFrom.get() ? run : since;
+        to->CustomListNames = from.CustomListNames;
+        to->CustomLists = from.CustomLists;
+        to->CustomListNo = from.CustomListNo;
+    }
+    run = *runFrom;
+    since = *sinceFrom;
 }
 
 // The lists of `after` that `before` does not hold as they are, by name.
@@ -339,12 +356,48 @@ void joinNewFiles()
     QStringList joined;
     bool settingsBack = false;
     QList<Notices::NewFileLeft> left;
+    // What each holds, and why it could not be read.
+    QHash<QString, QByteArray> held;
+    QHash<QString, Failure> unread;
     for (const Found& found : std::as_const(files)) {
         QByteArray bytes;
+        if (const Failure failed = FileOps::Read(found.file, bytes); !failed.isEmpty()) unread.insert(found.file, failed);
+        else held.insert(found.file, bytes);
+    }
+    // A ".new" kept beside one that stood (the folder's lock held by
+    // another) says so: what it was measured against is that one's run as
+    // it closed. The two come back as one, from the earlier one's base to
+    // the later one's run: each change comes back once, whatever names a
+    // merge gave the lists in between.
+    const QHash<QString, QByteArray> asRead = held;
+    QHash<QString, QByteArray> carried; // a ".new" taken in by the one that carried it on
+    for (bool folded = true; folded;) {
+        folded = false;
+        for (auto later = held.begin(); later != held.end() && !folded; ++later) {
+            const qsizetype size = RecordSize(later.value());
+            if (size < 0 || size == later.value().size()) continue;
+            const QByteArray laterBase = later.value().mid(size);
+            for (auto earlier = held.begin(); earlier != held.end(); ++earlier) {
+                const qsizetype earlierSize = RecordSize(earlier.value());
+                // (One that brings nothing carries nothing on.)
+                if (earlier.key() == later.key() || earlierSize < 0 || earlier.value().left(earlierSize) != laterBase
+                    || earlier.value().mid(earlierSize) == laterBase)
+                    continue;
+                later.value() = later.value().left(size) + earlier.value().mid(earlierSize);
+                carried.insert(earlier.key(), asRead.value(earlier.key()));
+                held.erase(earlier);
+                folded = true;
+                break;
+            }
+        }
+    }
+    for (const Found& found : std::as_const(files)) {
+        if (carried.contains(found.file)) continue;
+        QByteArray bytes = held.value(found.file);
         auto kept = std::make_unique<SavedSettings>();
         auto base = std::make_unique<SavedSettings>();
-        if (const Failure failed = FileOps::Read(found.file, bytes); !failed.isEmpty()) {
-            left.append({found.file, Notices::NewFileLeft::Unreadable, failed.reason});
+        if (unread.contains(found.file)) {
+            left.append({found.file, Notices::NewFileLeft::Unreadable, unread.value(found.file).reason});
             continue;
         }
         if (!decodeNewFile(bytes, *firstRun, *kept, *base)) {
@@ -355,7 +408,10 @@ void joinNewFiles()
         // lists that run read.
         auto since = std::make_unique<SavedSettings>(*st.since);
         auto withBase = std::make_unique<SavedSettings>(*run);
-        if (!st.known) takeBaseLists(*base, *since, *withBase);
+        if (!st.known) {
+            takeBaseSettings(*base, *since, *withBase);
+            takeBaseLists(*base, *since, *withBase);
+        }
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
         if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report)) {
@@ -385,12 +441,12 @@ void joinNewFiles()
                 FileOps::RemoveIfHolds(found.file, bytes);
             } else {
                 st.newFiles << found.file;
-                st.newFilesRead.insert(found.file, bytes);
+                st.newFilesRead.insert(found.file, asRead.value(found.file));
             }
             continue;
         }
         st.newFiles << found.file;
-        st.newFilesRead.insert(found.file, bytes);
+        st.newFilesRead.insert(found.file, asRead.value(found.file));
         joined << found.file;
         // Told only against a file that was read: first-run values are no
         // value of the learner's that gave way. One line a setting: the
@@ -414,9 +470,19 @@ void joinNewFiles()
         settingsBack = settingsBack || !SameChoices(*run, *settingsOnly);
         run = std::move(out);
     }
+    // Those carried on go as the one that carried them does.
+    for (auto it = carried.cbegin(); it != carried.cend(); ++it) {
+        st.newFiles << it.key();
+        st.newFilesRead.insert(it.key(), it.value());
+    }
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);
     if (!st.newFiles.isEmpty()) st.joined = captured();
+    // A run that read no file but joined a ".new" starts from what that
+    // holds: it is no first run, and the overview asks for nothing while
+    // there is a tense group to practise.
+    if (!st.known && !st.newFiles.isEmpty() && std::ranges::any_of(TenseGroups, [](bool on) { return on; }))
+        EnterOptions = false;
 
     // Told with a start-up message of the file's own, if there is one.
     QList<Notice> told;
@@ -573,18 +639,9 @@ std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now)
     // The same for the list chosen: where the run chose the list that the
     // file had chosen (or showed first) while the joined files had it show
     // another, the file's counts as that other, or as any but this one.
-    const auto shownChosen = [](const SavedSettings& s) {
-        const int no = s.CustomListNo;
-        if (no >= 0 && no < CustomListSlots && !s.CustomListNames[std::size_t(no)].trimmed().isEmpty())
-            return s.CustomListNames[std::size_t(no)].trimmed();
-        for (const QString& name : s.CustomListNames)
-            if (!name.trimmed().isEmpty()) return name.trimmed();
-        return QString();
-    };
-    const int no = now.CustomListNo;
-    const QString chosen = no >= 0 && no < CustomListSlots ? now.CustomListNames[std::size_t(no)].trimmed() : QString();
-    const QString shown = shownChosen(*st.joined);
-    if (chosen.isEmpty() || chosen == shown || chosen != shownChosen(*since)) return since;
+    const QString chosen = ChosenListName(now);
+    const QString shown = ShownListName(*st.joined);
+    if (chosen.isEmpty() || chosen == shown || chosen != ShownListName(*since)) return since;
     int other = -1;
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
         const QString name = since->CustomListNames[k].trimmed();
@@ -687,9 +744,12 @@ void ForcedOverviewDone()
     if (!st.readableAgain || !st.asStarted)
         return;
     // Each setting the overview set counts as the file's from now on; what
-    // ".new" files brought back stays this run's change.
+    // ".new" files brought back (where the run started apart from what it
+    // counts as the file's) stays this run's change.
     const auto now = currentSettings();
+    const auto before = std::make_unique<SavedSettings>(*st.since);
     TakeChangedSettings(*st.asStarted, *now, *st.since);
+    TakeChangedSettings(*st.asStarted, *before, *st.since);
     if (st.joined) TakeChangedSettings(*st.asStarted, *now, *st.joined);
     st.asStarted.reset();
 }
@@ -798,21 +858,6 @@ bool WriteRefused()
     return WriteRefusal() != Refusal::None;
 }
 
-QStringList ListsOfThisRun()
-{
-    const FileState& st = fileState();
-    QStringList lists;
-    for (std::size_t k = 0; k < CustomListSlots; ++k) {
-        if (CustomListNames[k].trimmed().isEmpty()) continue;
-        bool inFile = false;
-        for (std::size_t f = 0; f < CustomListSlots && !inFile; ++f)
-            inFile = st.since->CustomListNames[f].trimmed() == CustomListNames[k].trimmed()
-                && st.since->CustomLists[f] == CustomLists[k];
-        if (!inFile) lists << CustomListNames[k];
-    }
-    return lists;
-}
-
 namespace {
 // Whether the ".new" this start joined is still as this run read or wrote
 // it: not replaced by another copy that joined it too, nor removed.
@@ -825,11 +870,32 @@ bool joinedNewFileAsRead()
 }
 } // namespace
 
-QString NewFilePath()
+QStringList ListsOfThisRun()
+{
+    const FileState& st = fileState();
+    // A list as the ".new" this start joined holds it is kept there while
+    // that stands as read: the next start brings it back.
+    const SavedSettings* standing = st.joined && joinedNewFileAsRead() ? st.joined.get() : nullptr;
+    const auto holds = [](const SavedSettings& s, std::size_t k) {
+        for (std::size_t f = 0; f < CustomListSlots; ++f)
+            if (s.CustomListNames[f].trimmed() == CustomListNames[k].trimmed() && s.CustomLists[f] == CustomLists[k])
+                return true;
+        return false;
+    };
+    QStringList lists;
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        if (CustomListNames[k].trimmed().isEmpty()) continue;
+        if (!holds(*st.since, k) && !(standing && holds(*standing, k))) lists << CustomListNames[k];
+    }
+    return lists;
+}
+
+QString NewFilePath(bool folderBusy)
 {
     // One ".new" at a time: the one this start joined, which this run
-    // holds all of, is replaced, unless another copy replaced it since.
-    if (joinedNewFileAsRead()) return fileState().newFiles.front();
+    // holds all of, is replaced, unless another copy replaced it since, or
+    // another holds the lock it is replaced under.
+    if (!folderBusy && joinedNewFileAsRead()) return fileState().newFiles.front();
     return FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
 }
 
@@ -842,6 +908,11 @@ QByteArray newFileBytes()
     return Encode(*now) + Encode(*sinceForMerge(*now));
 }
 } // namespace
+
+bool JoinedNewFiles()
+{
+    return !fileState().newFiles.isEmpty();
+}
 
 bool NewFileHoldsTheRun()
 {
@@ -877,8 +948,9 @@ QHash<QString, QByteArray> othersJoined(const QString& path)
 
 // KeepInNewFile; `whileBusy`: what a free name does where another holds the
 // folder's lock (the ".new" this start joined is replaced only under it);
-// `tried`: the path last written, whether or not it worked.
-QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, QString* tried = nullptr)
+// `beside`: a free name only, the joined one left as it is; `tried`: the
+// path last written, whether or not it worked.
+QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool beside = false, QString* tried = nullptr)
 {
     FileState& st = fileState();
     // As private as the settings file (through a link, the file it leads
@@ -896,9 +968,9 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, QString* t
     // read it; where another copy that joined it too replaced it (or
     // removed it) since, this run is kept under a free name beside it, and
     // that one stays.
-    const QByteArray bytes = newFileBytes();
     const bool joined = !st.newFiles.isEmpty();
-    const bool replacing = joinedNewFileAsRead();
+    const bool replacing = !beside && joinedNewFileAsRead();
+    QByteArray bytes = newFileBytes();
     QString path;
     bool changed = false;
     Failure failed;
@@ -915,16 +987,39 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, QString* t
     // Where the lock another holds keeps the joined one from being
     // replaced, a name beside it may still be free to take.
     const bool busy = failed.error == EWOULDBLOCK && whileBusy == FileOps::WhileBusy::NameAnyway;
+    // Under a free name beside the ".new" files this start joined, the
+    // changes those brought are carried elsewhere while the joined file
+    // stands, or the one another copy that joined it too put in its place
+    // (which holds them too). This one says so: what it was measured against is the run as
+    // they left it, so that it brings back this run's own changes alone
+    // and never sets theirs again over a later change; and they stay.
+    const bool carriedElsewhere
+        = joined && st.joined && (!replacing || changed || busy) && QFileInfo::exists(st.newFiles.front());
+    if (carriedElsewhere) {
+        // A run that read no file and joined one ".new" holds all that one
+        // held: it is measured against that one's own run, which tells the
+        // next start that the two come back as one.
+        const QByteArray front = st.newFilesRead.value(st.newFiles.front());
+        const qsizetype size = RecordSize(front);
+        const bool asThatOnesRun = !st.known && st.newFiles.size() == 1 && size > 0 && joinedNewFileAsRead();
+        bytes = Encode(*currentSettings()) + (asThatOnesRun ? front.left(size) : Encode(*st.joined));
+    }
     if (!replacing || changed || busy) {
         // A free name another copy took meanwhile is no failure: the next.
         for (int tries = 0; tries < 5; ++tries) {
             path = FileOps::FreeName(PreferencesFilePath(), NewFileSuffix);
-            failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Never, {}, nullptr, othersJoined(path),
-                                       whileBusy);
+            failed = FileOps::WriteNew(path, bytes, mode, FileOps::OverNewFile::Never, {}, nullptr,
+                                       carriedElsewhere ? QHash<QString, QByteArray>{} : othersJoined(path), whileBusy);
             if (failed.error != EEXIST) break;
         }
     }
-    if (failed.isEmpty() && joined) {
+    if (failed.isEmpty() && carriedElsewhere) {
+        // This one first: a later ".new" of this run replaces it, holding
+        // all of the run again, and the others go with it.
+        st.newFiles.prepend(path);
+        st.newFilesRead.insert(path, bytes);
+        st.joined = currentSettings();
+    } else if (failed.isEmpty() && joined) {
         // The others this start joined are held in it too.
         for (const QString& other : std::as_const(st.newFiles))
             if (other != path) FileOps::RemoveIfHolds(other, st.newFilesRead.value(other));
@@ -943,8 +1038,9 @@ bool NewFileFits()
     return newFileRoom().isEmpty();
 }
 
-QString KeepInNewFile(Failure* failure)
+QString KeepInNewFile(Failure* failure, bool folderBusy)
 {
+    if (folderBusy) return keepInNewFile(failure, FileOps::WhileBusy::NameAnyway, true);
     return keepInNewFile(failure, FileOps::WhileBusy::Fail);
 }
 
@@ -959,8 +1055,8 @@ void WriteWithoutQuestion()
         return;
     // Another copy names its file under the folder's lock for a moment
     // only: the window is going away and no later save comes, so the save
-    // waits for it here, up to SessionEndLockWaitMs from now (the file is
-    // written once, before the wait).
+    // waits for it here, up to SessionEndLockWaitMs from now (where the
+    // system has unnamed files, the file is written once, before the wait).
     Failure failure;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(SessionEndLockWaitMs);
     if (writePreferences(&failure, until) || NewFileHoldsTheRun())
@@ -970,7 +1066,7 @@ void WriteWithoutQuestion()
     QString newFile; // the one tried, "" where none could be made
     Failure newFailure = newFileRoom();
     if (newFailure.isEmpty()) newFailure = newFileFolder();
-    if (newFailure.isEmpty() && !keepInNewFile(&newFailure, FileOps::WhileBusy::NameAnyway, &newFile).isEmpty())
+    if (newFailure.isEmpty() && !keepInNewFile(&newFailure, FileOps::WhileBusy::NameAnyway, false, &newFile).isEmpty())
         return;
     // Nothing keeps it: said where it can still be seen, on the program's
     // error output.

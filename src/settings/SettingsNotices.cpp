@@ -185,7 +185,7 @@ Notice Merged(const MergeReport& report, bool readableAgain)
     // The window shows the file's settings now: said, so that none of them
     // changes unseen.
     if (report.settingsFromFile)
-        parts << QStringLiteral("the settings you did not change here as it has them (the window shows them so)");
+        parts << QStringLiteral("the other settings as it has them (the window shows them so)");
     if (!report.fromFile.isEmpty())
         parts << lists(report.fromFile, "its custom list %1 kept", "its custom lists %1 kept");
     if (!report.removed.isEmpty())
@@ -197,7 +197,8 @@ Notice Merged(const MergeReport& report, bool readableAgain)
         ? QStringLiteral("The settings file can be read again, so what you changed in this run was added to what it "
                          "holds")
         : QStringLiteral("The settings file was changed outside this window (by another copy of the program, or a "
-                         "file put back), so what you changed here was added to what it holds");
+                         "file put back), so what you changed here since your settings were last saved was added to "
+                         "what it holds");
     if (!parts.isEmpty()) {
         const QString last = parts.takeLast();
         sentence += QStringLiteral(", with ") + (parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
@@ -250,9 +251,9 @@ Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool s
 {
     const bool several = files.size() > 1;
     const QString when = several ? QStringLiteral("in new files when your settings could not be saved as the program "
-                                                  "closed")
+                                                  "closed or was ended")
                                  : QStringLiteral("in a new file when your settings could not be saved as the program "
-                                                  "closed");
+                                                  "closed or was ended");
     QString what;
     if (lists.isEmpty())
         what = QStringLiteral("What you changed in your settings then was kept %1, and is back:").arg(when);
@@ -300,10 +301,10 @@ Notice NewFilesLeft(const QList<NewFileLeft>& files)
     }
     return {QStringLiteral("Settings kept in a new file could not be added"),
             (files.size() == 1 ? QStringLiteral("A new file was kept when your settings could not be saved as the "
-                                                "program closed. It stays as it is, and is told at each start until "
+                                                "program closed or was ended. It stays as it is, and is told at each start until "
                                                 "it can be added:")
                                : QStringLiteral("New files were kept when your settings could not be saved as the "
-                                                "program closed. They stay as they are, and are told at each start "
+                                                "program closed or was ended. They stay as they are, and are told at each start "
                                                 "until they can be added:"))
                 + CR + parts.join(QString(CR) + CR)};
 }

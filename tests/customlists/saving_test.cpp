@@ -6,6 +6,7 @@
 #include "../support/WindowTestEnv.h"
 
 #include "settings/SettingsCodec.h"
+#include "ui/window/SessionEnd.h"
 #include "ui/window/SettingsSaving.h"
 
 #include <QSaveFile>
@@ -122,6 +123,54 @@ private slots:
         Env::Click(w->cl0bnTop(3)); // Delete beta
         QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "gamma"}));
         QCOMPARE(env.messages.size(), 1); // the delete question only
+    }
+
+    // The program told to end with no question answered (a termination
+    // signal, the session's end) while a list is being built in the editor:
+    // the list is kept beside the saved ones, under a name that says it was
+    // not saved, and the list it was opened from stays as saved.
+    void aListBeingEditedSurvivesTheSessionsEnd_data()
+    {
+        QTest::addColumn<QStringList>("lists");
+        QTest::addColumn<int>("edit"); // the list opened in the editor, -1 for Add
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("keptAs");
+        QTest::newRow("a new list, named") << QStringList{"alpha"} << -1 << "nueva"
+                                           << "nueva (not saved)";
+        QTest::newRow("a new list, no name yet") << QStringList{"alpha"} << -1 << ""
+                                                 << "New list (not saved)";
+        QTest::newRow("an edit") << QStringList{"alpha"} << 0 << ""
+                                 << "alpha (not saved)";
+        QTest::newRow("an edit, that name taken") << QStringList{"alpha", "alpha (not saved)"} << 0 << ""
+                                                  << "alpha (not saved 2)";
+    }
+    void aListBeingEditedSurvivesTheSessionsEnd()
+    {
+        QFETCH(QStringList, lists);
+        QFETCH(int, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, keptAs);
+        WndMain* w = env.Open(lists);
+        QVERIFY(w);
+        const QMap<QString, QList<int>> before = Env::OnDisk();
+        if (edit < 0) {
+            Env::Click(w->cl0bnTop(0)); // Add
+        } else {
+            w->cl0lbLists->SetListIndex(edit);
+            Env::Click(w->cl0bnTop(1)); // Edit
+        }
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
+        Env::MoveFirstVerb(w);
+        Env::MoveFirstVerb(w);
+        if (!typed.isEmpty()) Env::Type(w->vtEdit(23), typed);
+        const int inList = w->cl1lbVerbs(1)->ListCount();
+
+        SessionEnd::SaveWithoutQuestion();
+        const QMap<QString, QList<int>> after = Env::OnDisk();
+        QVERIFY2(after.contains(keptAs), qPrintable(QStringList(after.keys()).join(QStringLiteral(", "))));
+        QCOMPARE(after.value(keptAs).size(), inList);
+        for (const QString& name : lists) QCOMPARE(after.value(name), before.value(name));
+        QCOMPARE(after.size(), before.size() + 1);
     }
 
     // A save that fails is told with the file and the reason; the list is

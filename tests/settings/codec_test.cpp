@@ -614,3 +614,35 @@ TEST_F(SettingsCodec, DecomposedNameIsReadAsNfc)
     auto back = decoded(Encode(*s), DecodeStatus::Ok);
     EXPECT_EQ(back->CustomListNames[0], QString::fromUtf8("acción"));
 }
+
+// The chosen list, by name, as every part of the settings code tells it:
+// the chosen slot's list, trimmed; where that slot holds none (or none is
+// chosen, or the number is out of range), no list is chosen, though the
+// pages show the first list.
+TEST_F(SettingsCodec, TheChosenListIsToldOneWay)
+{
+    struct Case {
+        const char* what;
+        int no;
+        const char* chosen;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the chosen slot's list, trimmed", 2, "beta", "beta"},
+        {"none chosen", -1, "", "alpha"},
+        {"a free slot chosen", 1, "", "alpha"},
+        {"a slot past the last", CustomListSlots, "", "alpha"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = std::make_unique<SavedSettings>();
+        s->CustomListNames[0] = QStringLiteral(" alpha ");
+        s->CustomListNames[2] = QStringLiteral("beta  ");
+        s->CustomListNo = c.no;
+        EXPECT_EQ(ChosenListName(*s), QString::fromUtf8(c.chosen));
+        EXPECT_EQ(ChosenListName(s->CustomListNames, c.no), QString::fromUtf8(c.chosen));
+        EXPECT_EQ(ShownListName(*s), QString::fromUtf8(c.shown));
+    }
+    auto none = std::make_unique<SavedSettings>();
+    EXPECT_TRUE(ShownListName(*none).isEmpty()) << "no list at all";
+}

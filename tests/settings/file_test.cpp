@@ -686,7 +686,7 @@ TEST_F(SettingsFile, UnreadableFileJoinsThisRunOnceItCanBeRead)
     ASSERT_TRUE(TakeReadNotice(message, explanation)) << "what was joined is told";
     EXPECT_EQ(explanation,
               QStringLiteral("The settings file can be read again, so what you changed in this run was added to what "
-                             "it holds, with the settings you did not change here as it has them (the window shows "
+                             "it holds, with the other settings as it has them (the window shows "
                              "them so), its custom list \"alpha\" kept and the custom list \"beta\", changed both "
                              "here and there, kept twice, the file's as \"beta (2)\"."));
     EXPECT_FALSE(TakeReadNotice(message, explanation)) << "told once";
@@ -735,11 +735,11 @@ TEST_F(SettingsFile, AFileChangedOnDiskIsJoinedBeforeTheNextWrite)
         const char* told;            // the sentence's end, "" when nothing is told
     };
     const Case cases[] = {
-        {"a backup put back", [&] { named(2, "restaurada", 9); GridSizeIdx = 3; }, [] { AutoCheck = true; }, {"alpha", "beta", "restaurada"}, 3, true, ", with the settings you did not change here as it has them (the window shows them so) and its custom list \"restaurada\" kept."},
+        {"a backup put back", [&] { named(2, "restaurada", 9); GridSizeIdx = 3; }, [] { AutoCheck = true; }, {"alpha", "beta", "restaurada"}, 3, true, ", with the other settings as it has them (the window shows them so) and its custom list \"restaurada\" kept."},
         {"another copy deleted a list", [] { CustomListNames[1].clear(); }, [] { AutoCheck = true; }, {"alpha"}, 4, true, ", with the custom list \"beta\", deleted there, gone."},
         {"a list changed on both sides", [&] { named(0, "alpha", 7); }, [&] { named(0, "alpha", 8); }, {"alpha", "beta", "alpha (2)"}, 4, false, ", with the custom list \"alpha\", changed both here and there, kept twice, the file's as \"alpha (2)\"."},
         {"a list this run deleted, changed there", [&] { named(1, "beta", 6); }, [] { CustomListNames[1].clear(); }, {"alpha", "beta"}, 4, false, ", with its custom list \"beta\" kept."},
-        {"a setting changed on both sides", [] { GridSizeIdx = 2; AutoCheck = true; }, [] { GridSizeIdx = 5; }, {"alpha", "beta"}, 5, true, ", with the settings you did not change here as it has them (the window shows them so)."},
+        {"a setting changed on both sides", [] { GridSizeIdx = 2; AutoCheck = true; }, [] { GridSizeIdx = 5; }, {"alpha", "beta"}, 5, true, ", with the other settings as it has them (the window shows them so)."},
         {"nothing changed there", [] {}, [] { AutoCheck = true; }, {"alpha", "beta"}, 4, true, ""},
         {"another copy moved its window", [] { FormLeft += 40; FormTop += 20; }, [] { AutoCheck = true; }, {"alpha", "beta"}, 4, true, ""},
     };
@@ -773,7 +773,12 @@ TEST_F(SettingsFile, AFileChangedOnDiskIsJoinedBeforeTheNextWrite)
         EXPECT_EQ(told, *c.told != '\0');
         if (told) {
             EXPECT_EQ(message, QStringLiteral("Your settings were joined with the settings file"));
-            EXPECT_TRUE(explanation.startsWith(QStringLiteral("The settings file was changed outside this window")));
+            // Only what changed since the last save was added: a change
+            // saved before a backup was put back is the backup's now.
+            EXPECT_TRUE(explanation.startsWith(QStringLiteral(
+                "The settings file was changed outside this window (by another copy of the program, or a file put "
+                "back), so what you changed here since your settings were last saved was added to what it holds")))
+                << explanation.toStdString();
             EXPECT_TRUE(explanation.endsWith(QString::fromUtf8(c.told))) << explanation.toStdString();
             EXPECT_EQ(explanation.count(QLatin1Char('.')), 1) << "one sentence";
         }
@@ -1178,7 +1183,7 @@ TEST_F(SettingsFile, NewFilesJoinTheNextStart)
     EXPECT_EQ(message, QStringLiteral("Custom lists kept in new files were added"));
     EXPECT_EQ(explanation, QStringLiteral("What you changed in your settings then and the custom lists \"beta (2)\", "
                                           "\"nueva\", \"otra\" were kept in new files when your settings could not "
-                                          "be saved as the program closed, and are back:\r")
+                                          "be saved as the program closed or was ended, and are back:\r")
                   + path + QStringLiteral(".new\r") + path + QStringLiteral(".new-2\r\rWhere the settings file held other values, what you changed then "
                                                                             "was kept:\rKept: grid size 19 x 19. Not kept: grid size 17 x 17, which the "
                                                                             "settings file held.\rKept: the custom list \"otra\" chosen. Not kept: the custom "

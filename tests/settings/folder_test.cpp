@@ -77,8 +77,8 @@ void SaveFirstRun(SavedFirstRun& run)
 // While another holds the folder's lock, a save names nothing there: the
 // file stays as it was, nothing is left beside it, the change still counts
 // as unsaved, and the failure says the folder is busy (the caller tries
-// again). Once the lock is free, the same save goes through. A ".new" is
-// named under the same lock, so none is offered at close.
+// again). Once the lock is free, the same save goes through. At close a
+// ".new" under a free name is offered, as the session's end keeps one.
 TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
 {
     SavedFirstRun run;
@@ -102,8 +102,8 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
                   QStringList{QStringLiteral("com.spanish.quorel.preferences")})
             << "nothing named beside the file";
 
-        // At close: no new file offered (it would wait on the same lock);
-        // going back and closing again in a moment is.
+        // At close: a new file offered (a free name needs no lock), and
+        // going back to close again in a moment.
         QStringList asked;
         SetMessageHook([&asked](const QString&, const QString& explanation, bool) {
             asked << explanation;
@@ -112,7 +112,7 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
         EXPECT_FALSE(WriteAtClose());
         SetMessageHook({});
         ASSERT_EQ(asked.size(), 1);
-        EXPECT_FALSE(asked[0].contains(QStringLiteral("new file"))) << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("keep it in a new file"))) << asked[0].toStdString();
         EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Press 'Cancel' to go back to the program, for example to close "
                                                      "it again in a moment.")))
             << asked[0].toStdString();
@@ -122,6 +122,236 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
     ASSERT_EQ(Decode(readAll(run.path), *onDisk), DecodeStatus::Ok);
     EXPECT_EQ(onDisk->nSearchWords, 22);
     ResetToStartValues();
+}
+
+// A close while another holds the folder's lock (and may never let go)
+// offers what the session's end would do: the run kept in a ".new" under a
+// free name. Beside a ".new" this start joined it offers none (going back
+// to close again in a moment is the way out), and what the question says
+// is lost is what is kept nowhere: a list that the joined ".new" holds
+// comes back from it at the next start whatever the answer.
+TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
+{
+    struct Case {
+        const char* what;
+        bool joined;       // this start joined a ".new" holding the list "kf"
+        bool makesList;    // this run makes the list "hecha"
+        const char* lost;  // the question's line of what is lost
+        const char* named; // the new file offered, "" none
+    };
+    const Case cases[] = {
+        {"a run that makes a list", false, true, "your settings and the custom list \"hecha\".", ".new"},
+        {"a joined .new's list, settings changed", true, false, "your settings.", ""},
+        {"a joined .new's list and a list made", true, true, "your settings and the custom list \"hecha\".", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFirstRun run;
+        ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
+        if (c.joined) {
+            CustomListNames[4] = QStringLiteral("kf");
+            CustomLists[4][7] = true;
+            ASSERT_FALSE(KeepInNewFile().isEmpty());
+            StartOnHome(run.home.path());
+            ReadPreferences();
+            QString message, explanation;
+            TakeReadNotice(message, explanation); // told at start
+            ProgramOK = true;
+            ASSERT_EQ(CustomListNames[4], QStringLiteral("kf"));
+        }
+        nSearchWords = 23;
+        if (c.makesList) {
+            CustomListNames[2] = QStringLiteral("hecha");
+            CustomLists[2][9] = true;
+        }
+        {
+            const HeldLock other(run.folder);
+            ASSERT_TRUE(other.Held());
+            QStringList asked;
+            bool answer = false;
+            SetMessageHook([&](const QString&, const QString& explanation, bool) {
+                asked << explanation;
+                return answer;
+            });
+            EXPECT_FALSE(WriteAtClose()) << "Cancel: back to the program";
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_TRUE(asked[0].contains(QStringLiteral("what was made in this run is lost: ") + QString::fromUtf8(c.lost)))
+                << asked[0].toStdString();
+            const bool offered = *c.named != '\0';
+            EXPECT_EQ(asked[0].contains(QStringLiteral("close the program:\r") + run.path + QString::fromUtf8(c.named)
+                                        + QStringLiteral("\r")),
+                      offered)
+                << asked[0].toStdString();
+            EXPECT_EQ(asked[0].contains(QStringLiteral("new file")), offered) << asked[0].toStdString();
+            // O.K.: kept there, with the lock still held (or closed unsaved).
+            asked.clear();
+            answer = true;
+            EXPECT_TRUE(WriteAtClose());
+            EXPECT_EQ(asked.size(), 1) << asked.join(QStringLiteral("\n----\n")).toStdString();
+            SetMessageHook({});
+            EXPECT_TRUE(!offered || QFileInfo::exists(run.path + QString::fromUtf8(c.named)));
+            EXPECT_EQ(QFileInfo::exists(run.path + QStringLiteral(".new")), offered || c.joined) << "the joined one stays";
+        }
+        // The next start brings back what was kept.
+        StartOnHome(run.home.path());
+        ReadPreferences();
+        EXPECT_EQ(nSearchWords, *c.named != '\0' ? 23 : 15);
+        QStringList names;
+        for (const QString& name : CustomListNames)
+            if (!name.isEmpty()) names << name;
+        names.sort();
+        QStringList expected;
+        if (c.makesList && *c.named != '\0') expected << QStringLiteral("hecha");
+        if (c.joined) expected << QStringLiteral("kf");
+        EXPECT_EQ(names, expected);
+        ResetToStartValues();
+    }
+}
+
+// Two copies joined one ".new"; one ends while another holds the folder's
+// lock and keeps its run beside it, the other saves (the ".new" goes into
+// the file) and the learner undoes what the ".new" brought. The next start
+// brings back the first copy's own change, never the ".new"'s again: the
+// one kept beside says its base is the run as the joined one left it.
+TEST(SettingsFolder, ARunKeptBesideAJoinedNewFileNeverSetsItsChangesAgain)
+{
+    struct Case {
+        const char* what;
+        bool list; // the ".new" made the list "vieja", else ticked tense 5
+    };
+    const Case cases[] = {
+        {"a tense ticked", false},
+        {"a list made", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFirstRun run;
+        ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
+        const QString home = run.home.path();
+        QString message, explanation;
+        const auto start = [&] {
+            StartOnHome(home);
+            ReadPreferences();
+            TakeReadNotice(message, explanation);
+            ProgramOK = true;
+        };
+        // An earlier run kept its change in a ".new".
+        if (c.list) {
+            CustomListNames[4] = QStringLiteral("vieja");
+            CustomLists[4][7] = true;
+        } else {
+            Tenses[5] = true;
+        }
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
+        const QString newFile = run.path + QStringLiteral(".new");
+        const QString beside = run.path + QStringLiteral(".new-2");
+
+        // This copy joins it, changes the word-search words and ends while
+        // another holds the lock: kept beside the joined one.
+        start();
+        nSearchWords = 24;
+        {
+            const HeldLock other(run.folder);
+            ASSERT_TRUE(other.Held());
+            // The session's end: the settings file's wait for the lock
+            // ends at once.
+            bool waitEnded = false;
+            SetFileFailureHook([&waitEnded](FileStep step) {
+                return step == FileStep::LockHeld && !std::exchange(waitEnded, true) ? FileOps::FolderBusy() : Failure();
+            });
+            WriteWithoutQuestion();
+            SetFileFailureHook({});
+        }
+        ASSERT_TRUE(QFileInfo::exists(beside));
+        ASSERT_TRUE(QFileInfo::exists(newFile));
+
+        // The other copy (started before this one ended: the one beside is
+        // not there for it) saves the ".new" into the file; the learner
+        // undoes its change there, saved.
+        const QString aside = home + QStringLiteral("/aside");
+        ASSERT_TRUE(QFile::rename(beside, aside));
+        start();
+        ASSERT_TRUE(WritePreferences());
+        ASSERT_FALSE(QFileInfo::exists(newFile));
+        if (c.list) {
+            ASSERT_EQ(CustomListNames[4], QStringLiteral("vieja"));
+            CustomListNames[4].clear();
+            CustomLists[4].fill(false);
+        } else {
+            ASSERT_TRUE(Tenses[5]);
+            Tenses[5] = false;
+        }
+        ASSERT_TRUE(WritePreferences());
+        ASSERT_TRUE(QFile::rename(aside, beside));
+
+        // The next start: this copy's change, and the undo stands.
+        start();
+        EXPECT_EQ(nSearchWords, 24);
+        EXPECT_FALSE(Tenses[5]) << "ticked again";
+        EXPECT_FALSE(CustomListNames[4] == QStringLiteral("vieja")) << "made again";
+        for (const QString& name : CustomListNames) EXPECT_TRUE(name.isEmpty()) << name.toStdString();
+        ASSERT_TRUE(WritePreferences());
+        ResetToStartValues();
+    }
+}
+
+// The ".new" files a save holds go in the step that replaces the settings
+// file, under the lock it holds on their folder, wherever the file is a
+// link whose target names that folder by another path (the home folder
+// reached through a link, or a link to it): the folder is told by what it
+// is, and no second lock is asked on it.
+TEST(SettingsFolder, NewFilesGoInTheSaveWhateverPathNamesTheirFolder)
+{
+    struct Case {
+        const char* what;
+        bool homeThroughLink; // the home folder given is a link to the real one
+        bool targetByLink;    // the file's link names the folder through the link
+    };
+    const Case cases[] = {
+        {"home through a link, the target by the real path", true, false},
+        {"real home, the target through a link to it", false, true},
+        {"real home, the target by the real path", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir top;
+        ASSERT_TRUE(top.isValid());
+        const QString real = top.path() + QStringLiteral("/real");
+        const QString viaLink = top.path() + QStringLiteral("/via");
+        ASSERT_TRUE(QDir().mkpath(real));
+        ASSERT_TRUE(QFile::link(real, viaLink));
+        const QString home = c.homeThroughLink ? viaLink : real;
+        StartOnHome(home);
+        ReadPreferences();
+        ProgramOK = true;
+        ASSERT_TRUE(WritePreferences());
+        const QString path = PreferencesFilePath();
+        // The file becomes a link to a file beside it, named by the other path.
+        const QString otherHome = c.homeThroughLink || !c.targetByLink ? real : viaLink;
+        const QString target = otherHome + QStringLiteral("/library/preferences/settings.kept");
+        ASSERT_TRUE(QFile::rename(path, target));
+        ASSERT_TRUE(QFile::link(target, path));
+        nSearchWords = 21;
+        const QString newFile = KeepInNewFile();
+        ASSERT_FALSE(newFile.isEmpty());
+
+        StartOnHome(home);
+        ReadPreferences();
+        ProgramOK = true;
+        ASSERT_EQ(nSearchWords, 21);
+        int lockFoundHeld = 0;
+        SetFileFailureHook([&lockFoundHeld](FileStep step) {
+            if (step == FileStep::LockHeld) ++lockFoundHeld;
+            return Failure();
+        });
+        nFreeWords = 11;
+        EXPECT_TRUE(WritePreferences());
+        SetFileFailureHook({});
+        EXPECT_EQ(lockFoundHeld, 0) << "a second lock asked on the folder the save holds";
+        EXPECT_FALSE(QFileInfo::exists(newFile));
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << "written through the link";
+        ResetToStartValues();
+    }
 }
 
 // At the session's end (a termination signal, the desktop's logout) there

@@ -366,6 +366,96 @@ TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
     }
 }
 
+// A run that cannot read the settings file but joins the ".new" of an
+// earlier such run starts from what that holds: the tense groups, tenses
+// and text size that run's overview set, with the tense unticked after
+// it. It is no first run (the overview asks for nothing), and nothing it
+// did not change counts as its change: once the file can be read, the
+// untick comes in and every other setting keeps the file's value.
+TEST_F(NewFile, ARunThatJoinedANewFileIsNoFirstRun)
+{
+    struct Case {
+        const char* what;
+        bool secondRunChanges; // the second run changes a setting of its own
+        bool readableInSecond; // the file can be read again at a save of the second run
+    };
+    const Case cases[] = {
+        {"the second run changes nothing, the third reads the file", false, false},
+        {"the second run changes the word-search words", true, false},
+        {"the file can be read again in the second run", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        firstRun(caseHome.path());
+        // The file: the major tenses, another text size, no overview.
+        TenseGroups = {true, false, false, false};
+        Tenses.fill(false);
+        for (int t = 0; t <= 2; ++t) Tenses[std::size_t(t)] = true;
+        ShowOverview = false;
+        nFreeWords = 12;
+        ChooseMainFont(17);
+        ASSERT_TRUE(WritePreferences());
+
+        // It cannot be read: a link to a disk not mounted.
+        const QString kept = caseHome.path() + QStringLiteral("/elsewhere");
+        const QString mounted = caseHome.path() + QStringLiteral("/unmounted");
+        ASSERT_TRUE(QFile::rename(PreferencesFilePath(), kept));
+        ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), PreferencesFilePath()));
+        const auto readable = [&] {
+            ASSERT_TRUE(QDir().mkpath(mounted));
+            ASSERT_TRUE(QFile::rename(kept, mounted + QStringLiteral("/settings")));
+        };
+        QString message, explanation;
+        const auto start = [&] {
+            StartOnHome(caseHome.path());
+            ReadPreferences();
+            TakeReadNotice(message, explanation);
+        };
+        // The first run cannot read it: the overview (the major tenses,
+        // Continue), then the preterite unticked; kept in a ".new".
+        start();
+        ASSERT_TRUE(EnterOptions);
+        TenseGroups[0] = true;
+        for (int t = 0; t <= 2; ++t) Tenses[std::size_t(t)] = true;
+        ForcedOverviewDone();
+        ProgramOK = true;
+        Tenses[1] = false;
+        EXPECT_FALSE(WritePreferences());
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+        // The second cannot read it either: it joins the ".new".
+        start();
+        ProgramOK = true;
+        EXPECT_FALSE(EnterOptions) << "the \".new\" holds the tense groups";
+        EXPECT_EQ(TenseGroups, (std::array<bool, 4>{true, false, false, false}));
+        EXPECT_TRUE(Tenses[0] && !Tenses[1] && Tenses[2]) << "the preterite unticked, as the first run left it";
+        if (c.secondRunChanges) nSearchWords = 20;
+        if (c.readableInSecond) {
+            readable();
+            ASSERT_TRUE(WritePreferences());
+        } else {
+            EXPECT_FALSE(WritePreferences());
+            if (c.secondRunChanges) {
+                ASSERT_FALSE(KeepInNewFile().isEmpty());
+            }
+            readable();
+        }
+
+        // The file can be read: the learner's changes, the file's values.
+        start();
+        EXPECT_FALSE(EnterOptions);
+        EXPECT_EQ(TenseGroups, (std::array<bool, 4>{true, false, false, false}));
+        EXPECT_TRUE(Tenses[0]);
+        EXPECT_FALSE(Tenses[1]) << "the untick of the first run";
+        EXPECT_TRUE(Tenses[2]);
+        EXPECT_FALSE(ShowOverview) << "the file's";
+        EXPECT_EQ(nFreeWords, 12) << "the file's";
+        EXPECT_EQ(LearnerFont(), 17) << "the file's";
+        EXPECT_EQ(nSearchWords, c.secondRunChanges ? 20 : 15);
+    }
+}
+
 // A ".new" is as private as the settings file: its group and others may do
 // with it what they may with the file (through a link, the file it leads
 // to), and nothing more, and its owner can read it back; where there is no
@@ -475,7 +565,7 @@ TEST_F(NewFile, OneNewFileAtATimeHoldsEveryChange)
     EXPECT_EQ(readAll(path), fileBytes);
     start();
     EXPECT_TRUE(told.endsWith(QStringLiteral("was kept in a new file when your settings could not be saved as the "
-                                             "program closed, and is back:\r")
+                                             "program closed or was ended, and is back:\r")
                               + path + QStringLiteral(".new")))
         << told.toStdString();
     EXPECT_EQ(nSearchWords, 21);

@@ -601,6 +601,9 @@ private:
             landed(joined, own);
         } else if (keptANewFile(before, after)) {
             note(QStringLiteral("  -> kept in a .new"));
+            // A close while another holds the lock keeps the run beside
+            // the ".new" it joined (that one is replaced only under it).
+            if (!before.newFiles.isEmpty() && after.newFiles.size() > before.newFiles.size()) ++newFilesKept_;
             for (int id : joined)
                 if (!pending_.contains(id)) pending_ << id;
             pending_ << own.id;
@@ -623,6 +626,20 @@ private:
         Decode(readAll(file_), *onDisk);
         note(QStringLiteral("  file: ") + RunsModel::ListsText(RunsModel::ModelOf(*onDisk)) + QStringLiteral(" | oracle: ")
              + RunsModel::ListsText(model_));
+        // QUOREL_MODEL_DEBUG=1: what each ".new" holds, to follow a sequence.
+        if (qEnvironmentVariableIsSet("QUOREL_MODEL_DEBUG")) {
+            const Disk d = disk();
+            for (auto it = d.newFiles.begin(); it != d.newFiles.end(); ++it) {
+                const qsizetype size = RecordSize(it.value());
+                auto kept = std::make_unique<SavedSettings>();
+                auto base = std::make_unique<SavedSettings>();
+                Decode(it.value().left(size), *kept);
+                Decode(it.value().mid(size), *base);
+                note(QStringLiteral("  %1 holds %2, measured against %3")
+                         .arg(it.key(), RunsModel::ListsText(RunsModel::ModelOf(*kept)),
+                              RunsModel::ListsText(RunsModel::ModelOf(*base))));
+            }
+        }
         // At most one ".new" stands, but where two copies closed unable to save.
         if (disk().newFiles.size() > 1 + newFilesKept_)
             fail(QStringLiteral("%1 .new files stand: %2").arg(disk().newFiles.size()).arg(QStringList(disk().newFiles.keys()).join(QLatin1Char(' '))));

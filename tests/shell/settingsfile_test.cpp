@@ -326,7 +326,7 @@ private slots:
         QVERIFY2(!w->vt0cbVerbTypes(4)->Value(), "the window shows what the file holds");
         QVERIFY(!w->vt0cbPronoun(1)->Value());
         QVERIFY(w->vt0cbPronoun(2)->Value());
-        QVERIFY2(f.messages.last().contains(QStringLiteral("the settings you did not change here as it has them (the "
+        QVERIFY2(f.messages.last().contains(QStringLiteral("the other settings as it has them (the "
                                                            "window shows them so)")),
                  qPrintable(f.messages.last()));
         if (const QString dir = qEnvironmentVariable("SCREENSHOT_DIR"); !dir.isEmpty())

@@ -51,17 +51,23 @@ bool WriteAtClose(const ShowTaken& showTaken)
     // failed by the disk (a file another user owns, a full disk): what this
     // run made can still go to a new file beside it, where the folder takes
     // one (whatever kept the file from being written).
+    // Where another holds the folder's lock (and may never let go), the
+    // run goes where the session's end would keep it: a free name, which
+    // needs no lock. Not beside a ".new" this run joined: two copies'
+    // files, each measured against another, can set a change again when a
+    // later start joins them, so going back to close again in a moment is
+    // the way out there.
+    const bool busy = failure.error == EWOULDBLOCK;
     // A new file that would not fit (under the size limit, in the room left
-    // on the disk), that the folder would not take, or that the folder's
-    // lock held by another keeps from its name, is no way out.
-    if (!NewFileFits() || failure.error == EWOULDBLOCK || !NewFileCanBeWritten())
+    // on the disk), or that the folder would not take, is no way out.
+    if (!NewFileFits() || !NewFileCanBeWritten() || (busy && JoinedNewFiles()))
         return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
-    const QString newFile = NewFilePath();
+    const QString newFile = NewFilePath(busy);
     const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
     MsgResult = OKCancelMessage(n.message, n.explanation, true);
     if (!MsgResult) return false;
     Failure failed;
-    if (!KeepInNewFile(&failed).isEmpty()) return true;
+    if (!KeepInNewFile(&failed, busy).isEmpty()) return true;
     return closeUnsaved(Notices::NewFileFailed(newFile, failed, ListsOfThisRun()));
 }
 

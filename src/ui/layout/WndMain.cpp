@@ -23,6 +23,11 @@ WndMain* wndMain()
     return theWindow;
 }
 
+WndMain* ExistingMainWindow()
+{
+    return theWindow;
+}
+
 void DestroyMainWindow()
 {
     delete theWindow;

@@ -165,6 +165,11 @@ public:
     virtual void cl1bnMove_Action(int index);
     virtual void cl1bnSave_Action();
     virtual void cl1bnCancel_Action();
+    // As the program must end with no question answered: the list being
+    // edited and not saved joins the lists (see CustomListStore::KeepUnsaved)
+    // for the settings to keep. "" where there was none, or it was kept;
+    // else what the learner loses, for the error output.
+    QString KeepListBeingEdited();
     virtual void vt0pmCustomLists_Change();
     virtual void cn0pmCustomLists_Change();
     virtual void cn0rbList_Action(int index);
@@ -478,3 +483,5 @@ WndMain* wndMain();
 
 // Destroys the main window (tests); the next wndMain() creates a new one.
 void DestroyMainWindow();
+// The window where there is one, else nullptr (none is made).
+WndMain* ExistingMainWindow();

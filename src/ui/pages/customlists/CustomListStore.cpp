@@ -127,6 +127,23 @@ int Store(const QString& typedName, const bool* chosen, int nVerbs, int ownSlot)
     return Sort(slot);
 }
 
+int KeepUnsaved(const QString& typedName, const bool* chosen, int nVerbs, QString& keptAs)
+{
+    keptAs.clear();
+    if (!HasRoom()) return -1;
+    QString name = typedName.trimmed();
+    if (name.isEmpty()) name = opened().name;
+    if (name.isEmpty()) name = QStringLiteral("New list");
+    const auto taken = [](const QString& candidate) {
+        return std::any_of(CustomListNames.begin(), CustomListNames.end(),
+                           [&](const QString& n) { return !IsFree(n) && CompareNames(n, candidate) == 0; });
+    };
+    QString candidate = name + QStringLiteral(" (not saved)");
+    for (int n = 2; taken(candidate); ++n) candidate = name + QStringLiteral(" (not saved %1)").arg(n);
+    keptAs = candidate;
+    return Store(candidate, chosen, nVerbs, -1);
+}
+
 void Open(int slot)
 {
     Opened& o = opened();

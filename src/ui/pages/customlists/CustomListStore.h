@@ -77,6 +77,17 @@ int OpenedSlot();
 // when there is no room for the second list.
 int StoreEdited(const QString& typedName, const bool* chosen, int nVerbs, int ownSlot, QString& second);
 
+// The list being edited, not saved, as the program must end with no
+// question answered (a termination signal, the desktop session's end):
+// kept as a list of its own beside the saved ones, under its name as typed
+// (else the name of the list the editor opened, else "New list") followed
+// by " (not saved)", or " (not saved 2)", " (not saved 3)"... where that
+// is taken, so that the next start shows it and says what it is; the
+// saved list it was opened from stays as it is. Verbs as Store writes
+// them. The slot it stands in after the sort, its name in `keptAs`; -1
+// where no slot is free.
+int KeepUnsaved(const QString& typedName, const bool* chosen, int nVerbs, QString& keptAs);
+
 // What the learner is told when an edited list was kept beside the other
 // version of it (`second`).
 Message KeptTwice(const QString& saved, const QString& second);

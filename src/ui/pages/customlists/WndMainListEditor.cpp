@@ -233,6 +233,25 @@ void WndMain::cl1bnSave_Action()
     GoToManager(*this);
 }
 
+QString WndMain::KeepListBeingEdited()
+{
+    using namespace Preferences;
+    if (ThisScreen != Screen::ListEditor) return QString();
+    const QString name = vtEdit(TextBox::ListName)->Text();
+    // A list with no verbs cannot be saved, nor is there a list to keep.
+    if (!CustomListUnsaved(name) || cl1lbVerbs(1)->ListCount() == 0) return QString();
+    QString keptAs;
+    if (CustomListStore::KeepUnsaved(name, VerbList::InThis2.data(), VerbList::nVerbs, keptAs) >= 0) {
+        CustomChanges = false;
+        return QString();
+    }
+    const QString shown = name.trimmed().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name.trimmed());
+    return QStringLiteral("The custom list%1 being edited was not saved and is lost: the settings file holds no "
+                          "more than %2 custom lists.\n")
+        .arg(shown)
+        .arg(CustomListSlots);
+}
+
 void WndMain::cl1bnCancel_Action()
 {
     using namespace Preferences;
