@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 // The small window's frame once it has been shown; until then none, and
 // the placement takes the main window's for it.
@@ -51,6 +52,66 @@ void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan)
 void PlaceSmallFor(WndMain* m, const HelpPlacement::PageView& view)
 {
     PlaceSmall(m, HelpPlacement::PlanSmall(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view));
+}
+
+namespace {
+
+// The dialog or message box open that the learner must answer first (it
+// blocks the main window); null where none.
+QWidget* OpenDialog()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    return dialog && dialog->isVisible() && dialog != HelpInstance<WndHintsSmall>() ? dialog : nullptr;
+}
+
+// The small window held back for a dialog shown once the dialog has
+// closed and its answer has been acted on (the events at hand done with):
+// placed for the page as it then stands, or held back again for another
+// dialog still open.
+void AfterTheDialog(QWidget* dialog, WndMain* m)
+{
+    const QString name = QStringLiteral("SmallHelpAfterTheDialog");
+    if (dialog->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+    auto* watch = new QObject(dialog);
+    watch->setObjectName(name);
+    const QPointer<WndMain> main(m);
+    const auto closed = [main] {
+        QTimer::singleShot(0, qApp, [main] {
+            WndHintsSmall* small = HelpInstance<WndHintsSmall>();
+            if (!main || !small || !small->waiting) return;
+            if (!OpenDialog()) PlaceSmallFor(main, HelpPageView::Of(*main));
+            ShowSmall(main);
+        });
+    };
+    struct HideWatch : QObject {
+        std::function<void()> closed;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide) closed();
+            return false;
+        }
+    };
+    auto* hides = new HideWatch;
+    hides->setParent(watch);
+    hides->closed = closed;
+    dialog->installEventFilter(hides);
+    // Its end too, where it goes without being hidden first.
+    QObject::connect(watch, &QObject::destroyed, qApp, closed);
+}
+
+} // namespace
+
+void ShowSmall(WndMain* m)
+{
+    WndHintsSmall* small = wndHintsSmall();
+    if (QWidget* dialog = OpenDialog()) {
+        if (small->isVisible()) return;
+        small->waiting = true;
+        AfterTheDialog(dialog, m);
+        return;
+    }
+    small->show();
+    small->raise();
 }
 
 // The small window placed anew for the frame the window manager gives it:
