@@ -20,6 +20,7 @@
 #include "ui/window/SettingsSaving.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
@@ -50,6 +51,29 @@ void ShowTopButtons(WndMain& w, bool shown)
     for (int i = 0; i < TopBar::ButtonCount; ++i)
         if (TopBar::ButtonFor(i)) w.TopBtn(i)->SetVisible(shown);
 }
+
+// A window manager that fits the window to a changed screen itself, after
+// the program has placed it there, may keep its frame on the screen and
+// push its page a border's width past the far edge: each move of the
+// window is looked at, and such a window put back
+// (WindowFit::BackAcrossTheArea).
+class PageBackAcross : public QObject {
+public:
+    explicit PageBackAcross(WndMain* w) : QObject(w), window_(w) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != window_ || e->type() != QEvent::Move) return false;
+        const QRect now = StandsAt(window_);
+        const QRect back = WindowFit::BackAcrossTheArea(now, Preferences::ScreenArea(), WindowFrame(window_));
+        if (back != now && !Maximised(window_) && !MaximisedOnTheServer(window_)) PutAt(window_, back);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
 
 } // namespace
 
@@ -118,6 +142,7 @@ void WndMain::Event_Open()
     // A window manager frames the window only once it is on the screen:
     // then it is placed again.
     PlaceWhenFramed(this, onTheScreen);
+    new PageBackAcross(this);
     // The window's screen changing its size or work area, or another
     // screen taking its place (a monitor joining, leaving or made the
     // primary one): open help places itself and the window again; else the
