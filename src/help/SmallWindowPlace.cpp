@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 // The small window's frame once it has been shown; until then none, and
 // the placement takes the main window's for it.
@@ -64,40 +63,43 @@ QWidget* OpenDialog()
     return dialog && dialog->isVisible() && dialog != HelpInstance<WndHintsSmall>() ? dialog : nullptr;
 }
 
-// The small window held back for a dialog shown once the dialog has
-// closed and its answer has been acted on (the events at hand done with):
-// placed for the page as it then stands, or held back again for another
-// dialog still open.
-void AfterTheDialog(QWidget* dialog, WndMain* m)
-{
-    const QString name = QStringLiteral("SmallHelpAfterTheDialog");
-    if (dialog->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
-    auto* watch = new QObject(dialog);
-    watch->setObjectName(name);
-    const QPointer<WndMain> main(m);
-    const auto closed = [main] {
+// Watches a dialog the small window is held back for: once the dialog
+// has closed (hidden, or gone without that) and its answer has been acted
+// on (the events at hand done with), the small window is placed for the
+// page as it then stands and shown, or held back again for another dialog
+// still open.
+class AfterTheDialog : public QObject {
+public:
+    AfterTheDialog(QWidget* dialog, WndMain* m) : QObject(dialog), main_(m)
+    {
+        setObjectName(Name());
+        dialog->installEventFilter(this);
+    }
+    ~AfterTheDialog() override { Soon(main_); }
+
+    static QString Name() { return QStringLiteral("SmallHelpAfterTheDialog"); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide) Soon(main_);
+        return false;
+    }
+
+private:
+    static void Soon(const QPointer<WndMain>& main)
+    {
+        if (!qApp || !main) return;
         QTimer::singleShot(0, qApp, [main] {
             WndHintsSmall* small = HelpInstance<WndHintsSmall>();
             if (!main || !small || !small->waiting) return;
             if (!OpenDialog()) PlaceSmallFor(main, HelpPageView::Of(*main));
             ShowSmall(main);
         });
-    };
-    struct HideWatch : QObject {
-        std::function<void()> closed;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Hide) closed();
-            return false;
-        }
-    };
-    auto* hides = new HideWatch;
-    hides->setParent(watch);
-    hides->closed = closed;
-    dialog->installEventFilter(hides);
-    // Its end too, where it goes without being hidden first.
-    QObject::connect(watch, &QObject::destroyed, qApp, closed);
-}
+    }
+
+    QPointer<WndMain> main_;
+};
 
 } // namespace
 
@@ -107,7 +109,8 @@ void ShowSmall(WndMain* m)
     if (QWidget* dialog = OpenDialog()) {
         if (small->isVisible()) return;
         small->waiting = true;
-        AfterTheDialog(dialog, m);
+        if (!dialog->findChild<AfterTheDialog*>(AfterTheDialog::Name(), Qt::FindDirectChildrenOnly))
+            new AfterTheDialog(dialog, m);
         return;
     }
     small->show();
