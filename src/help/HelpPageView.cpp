@@ -4,6 +4,7 @@
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
 #include "ui/layout/WndMain.h"
+#include "ui/pages/conjugation/ConjPage.h"
 #include "ui/pages/crossword/CrosswordPlay.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/pages/verbtests/QuestionPage.h"
@@ -285,7 +286,9 @@ std::vector<QRect> ListWork(WndMain& w)
 {
     switch (w.ThisScreen) {
     case Screen::Conjugation:
-        return {OnScreen(w.vtEdit(TextBox::GoTo)).united(OnScreen(w.cn0lbVerbs))};
+        // Apart: a list the learner scrolled partly out of view may be
+        // covered where need be, the box being typed in never.
+        return {OnScreen(w.vtEdit(TextBox::GoTo)), OnScreen(w.cn0lbVerbs)};
     case Screen::VerbSearch:
         return {OnScreen(w.vtEdit(TextBox::Search)).united(ListTop(w.op1List, w.op1CanvasHeader))};
     case Screen::PrintSelection:
@@ -340,6 +343,21 @@ QRect View(WndMain& w)
     return shown.intersected(below);
 }
 
+// The conjugation page's table, every band and row of it, once the page
+// shows it whole (the learner has scrolled to it, or the page is tall
+// enough): what the go-to box and the list bring up is read there, so it
+// is kept in view as a board is, the small window made as short as it is
+// ever made beside it. None while part of it lies out of view: help does
+// not scroll the page for it.
+std::vector<QRect> ConjugationTable(WndMain& w, const QRect& view)
+{
+    const ConjLayout l = ConjPage::Compute(w);
+    const int foot = l.bandLayout == 1 ? l.rowEnd[1] : l.rowEnd[5];
+    const QRect table = OnScreen(w.cn0Canvas, QRect(QPoint(l.tableLeft, l.bandTop[1]), QPoint(l.tableLeft + l.tableWidth - 1, foot - 1)));
+    if (view.isNull() || view.top() > table.top() || view.bottom() < table.bottom()) return {};
+    return {table};
+}
+
 } // namespace
 
 HelpPlacement::PageView Of(WndMain& w)
@@ -349,11 +367,11 @@ HelpPlacement::PageView Of(WndMain& w)
     for (QWidget* c : MainButtons(w))
         if (c && c->isVisible()) v.keep.push_back(OnScreen(c));
     v.work = Work(w);
-    v.board = Board(w);
+    v.view = View(w);
+    v.board = w.ThisScreen == Screen::Conjugation ? ConjugationTable(w, v.view) : Board(w);
     if (v.board.empty()) v.context = Pieces(w);
     if (w.ThisScreen == Screen::VerbTestOne || w.ThisScreen == Screen::LinkedOne) v.context = Question(w);
     if (w.ThisScreen == Screen::FreeCrossword || w.ThisScreen == Screen::StandardCrossword) v.context = CrosswordWord(w);
-    v.view = View(w);
     // The small window lies across the whole page, so only how far up and
     // down the work reaches counts: a page a few pixels wider than the
     // window, scrolled sideways, leaves it that much past the view's side.

@@ -191,8 +191,8 @@ void OpenSmall(WndMain* m, const HelpPlacement::Plan& plan)
     PlaceSmallWhenFramed(m);
     WatchTheWork(m);
     WatchTheMainWindow(m);
-    small->show();
-    small->raise();
+    // Under a dialog or message box open meanwhile, or once it closes.
+    ShowSmall(m);
     // Shown or shown again, help opens on the current screen's page.
     small->GetHints(m->ThisScreen);
 }

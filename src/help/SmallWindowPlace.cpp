@@ -53,6 +53,70 @@ void PlaceSmallFor(WndMain* m, const HelpPlacement::PageView& view)
     PlaceSmall(m, HelpPlacement::PlanSmall(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view));
 }
 
+namespace {
+
+// The dialog or message box open that the learner must answer first (it
+// blocks the main window); null where none.
+QWidget* OpenDialog()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    return dialog && dialog->isVisible() && dialog != HelpInstance<WndHintsSmall>() ? dialog : nullptr;
+}
+
+// Watches a dialog the small window is held back for: once the dialog
+// has closed (hidden, or gone without that) and its answer has been acted
+// on (the events at hand done with), the small window is placed for the
+// page as it then stands and shown, or held back again for another dialog
+// still open.
+class AfterTheDialog : public QObject {
+public:
+    AfterTheDialog(QWidget* dialog, WndMain* m) : QObject(dialog), main_(m)
+    {
+        setObjectName(Name());
+        dialog->installEventFilter(this);
+    }
+    ~AfterTheDialog() override { Soon(main_); }
+
+    static QString Name() { return QStringLiteral("SmallHelpAfterTheDialog"); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide) Soon(main_);
+        return false;
+    }
+
+private:
+    static void Soon(const QPointer<WndMain>& main)
+    {
+        if (!qApp || !main) return;
+        QTimer::singleShot(0, qApp, [main] {
+            WndHintsSmall* small = HelpInstance<WndHintsSmall>();
+            if (!main || !small || !small->waiting) return;
+            if (!OpenDialog()) PlaceSmallFor(main, HelpPageView::Of(*main));
+            ShowSmall(main);
+        });
+    }
+
+    QPointer<WndMain> main_;
+};
+
+} // namespace
+
+void ShowSmall(WndMain* m)
+{
+    WndHintsSmall* small = wndHintsSmall();
+    if (QWidget* dialog = OpenDialog()) {
+        if (small->isVisible()) return;
+        small->waiting = true;
+        if (!dialog->findChild<AfterTheDialog*>(AfterTheDialog::Name(), Qt::FindDirectChildrenOnly))
+            new AfterTheDialog(dialog, m);
+        return;
+    }
+    small->show();
+    small->raise();
+}
+
 // The small window placed anew for the frame the window manager gives it:
 // it was placed with the main window's frame before it first showed.
 void PlaceSmallWhenFramed(WndMain* m)

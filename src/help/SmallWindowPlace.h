@@ -23,6 +23,13 @@ void PlaceSmall(WndMain* m, const HelpPlacement::Plan& plan);
 // The small window placed where help's plan for the page `view` puts it.
 void PlaceSmallFor(WndMain* m, const HelpPlacement::PageView& view);
 
+// The small window shown and raised over the main window. Where a dialog
+// or message box the learner must answer is open, no window of the
+// program stands over it: the small window waits, hidden, until the last
+// such closes, and is then placed for the page as it stands and shown; one
+// shown before the dialog opened stays under it, not raised.
+void ShowSmall(WndMain* m);
+
 // The small window placed anew for the frame the window manager gives it.
 void PlaceSmallWhenFramed(WndMain* m);
 

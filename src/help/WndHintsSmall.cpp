@@ -54,6 +54,12 @@ void WndHintsSmall::Event_Close()
     HintsWindow::Event_Close();
 }
 
+void WndHintsSmall::setVisible(bool visible)
+{
+    waiting = false;
+    HintsWindow::setVisible(visible);
+}
+
 void WndHintsSmall::bnPrevNext_Action(int index)
 {
     const int page = wndHints()->model.ThisHintsIdx;
@@ -76,5 +82,5 @@ WndHintsSmall* wndHintsSmall()
 bool SmallHintsShown()
 {
     const QPointer<WndHintsSmall>& instance = HelpInstance<WndHintsSmall>();
-    return instance && instance->isVisible();
+    return instance && (instance->isVisible() || instance->waiting);
 }

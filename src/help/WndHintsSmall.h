@@ -21,6 +21,12 @@ public:
     void bnPrevNext_Action(int index) override;
     void bnAccent_Action() override;
 
+    // Help open as this window, held back while a dialog or message box
+    // the learner must answer is open (ShowSmall); showing or hiding the
+    // window ends the wait.
+    bool waiting = false;
+    void setVisible(bool visible) override;
+
 protected:
     // Always the toolkit's default size, whatever the main text size.
     QFont MeasureFont() const override;
@@ -28,5 +34,6 @@ protected:
 
 // The one small help window, created on first use.
 WndHintsSmall* wndHintsSmall();
-// True when the instance exists and is shown.
+// True when the instance exists and is shown, or waits to be shown: help
+// is open as the small window.
 bool SmallHintsShown();

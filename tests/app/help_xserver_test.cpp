@@ -34,6 +34,7 @@
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,6 +59,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <ostream>
 #include <vector>
 
@@ -614,6 +617,32 @@ private:
         }
     }
 
+    // Where the X server stacks a shown window among the screen's
+    // top-level windows (its window manager's frame where it has one),
+    // counted from the bottom; -1 where the window is not on the screen.
+    static int Stacked(const QWidget* window)
+    {
+        if (!window || !window->isVisible() || !window->windowHandle()) return -1;
+        xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const auto reply = [](auto* r) { return std::unique_ptr<std::remove_pointer_t<decltype(r)>, decltype(&std::free)>(r, &std::free); };
+        xcb_window_t id = xcb_window_t(window->windowHandle()->winId());
+        auto attrs = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+        if (!attrs || attrs->map_state != XCB_MAP_STATE_VIEWABLE) return -1;
+        // Up to the root's child that holds it.
+        for (;;) {
+            auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
+            if (!tree) return -1;
+            if (tree->parent == tree->root) {
+                auto top = reply(xcb_query_tree_reply(c, xcb_query_tree(c, tree->root), nullptr));
+                const xcb_window_t* children = xcb_query_tree_children(top.get());
+                for (int i = 0; i < xcb_query_tree_children_length(top.get()); ++i)
+                    if (children[i] == id) return i;
+                return -1;
+            }
+            id = tree->parent;
+        }
+    }
+
     // The one-at-a-time test's buttons and its answer box that lie outside
     // the view above the pane, or off the screen, judged by where the X
     // server has the window. Empty when none.
@@ -646,7 +675,7 @@ private slots:
         // The resizable screen shows only its changes, which need it.
         const bool changing = test == "helpFollowsAChangingScreen" || test == "helpFollowsAReplacedMonitor"
             || test == "closingAfterAScreenChangeGivesBackTheLearnersWindow"
-            || test == "aMessageBoxStaysOnAChangingScreen";
+            || test == "aMessageBoxStaysOnAChangingScreen" || test == "theSmallWindowStandsUnderAnOpenMessageBox";
         if (!host.isEmpty() && !changing) QSKIP("the screens of fixed size show it");
         if (host.isEmpty() && changing) QSKIP("a resizable screen shows it");
         // Each check on the changing screen starts at 1920 x 1080, where the
@@ -1479,6 +1508,78 @@ private slots:
                 shot(QStringLiteral("test-page-scrolled-to-its-end"));
             }
         }
+        click(wndHintsSmall()->bnClose);
+    }
+
+    // The question whether to start without finishing the verb test, open
+    // with help's pane as the screen changes to 1366 x 768 and 800 x 400,
+    // too short for the pane: no window of the program stands over the
+    // box, which blocks the program (the small window waits, or stays
+    // under it); answered, the small window shows, placed on the page.
+    void theSmallWindowStandsUnderAnOpenMessageBox()
+    {
+        QVERIFY(startAsAFirstRun());
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        click(w->TopBtn(8));
+        QVERIFY(HintsExist() && wndHints()->isVisible());
+        Preferences::SetMessageHook({}); // the real box
+        QStringList broken;
+        bool shown = false, shortened = false;
+        QTimer::singleShot(0, w, [&] {
+            QWidget* box = nullptr;
+            TestTime::WaitFor([&] {
+                box = QApplication::activeModalWidget();
+                return box && box->isVisible() && !WindowFrame(box).isNull() == managed;
+            },
+                              Limit());
+            if (!box || !box->isVisible()) {
+                if (box) box->close();
+                return;
+            }
+            shown = true;
+            StandStill();
+            for (const QSize& size : {QSize(1366, 768), QSize(800, 400)}) {
+                if (!changeScreen(size)) {
+                    shortened = true;
+                    break;
+                }
+                if (!TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; }, Limit())) {
+                    broken << QStringLiteral("%1x%2: the program never saw the new size").arg(size.width()).arg(size.height());
+                    break;
+                }
+                StandStill();
+                const int small = HelpInstance<WndHintsSmall>() ? Stacked(wndHintsSmall()) : -1;
+                if (small > Stacked(box))
+                    broken << QStringLiteral("%1x%2: the small window over the box (%3 over %4; %5)")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(small)
+                                  .arg(Stacked(box))
+                                  .arg(Look(w));
+                shot(QStringLiteral("small-under-the-box-%1x%2").arg(size.width()).arg(size.height()));
+            }
+            if (!shortened && broken.isEmpty() && !SmallHintsShown()) broken << QStringLiteral("help closed by the changes");
+            qobject_cast<QDialog*>(box)->reject();
+        });
+        const KeptWork::Question question = KeptWork::QuestionFor(Screen::VerbTestOne, QStringLiteral("Verb tests"));
+        Preferences::OKCancelMessage(question.message, question.explanation, true);
+        QVERIFY2(shown, "the message box never showed");
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+        if (shortened) {
+            stoppedShort = true;
+            QSKIP("the nested X server kept its old size");
+        }
+        // Answered: the small window on the screen, placed on the page.
+        QTRY_VERIFY_WITH_TIMEOUT(Stacked(wndHintsSmall()) >= 0, Limit());
+        QString rule;
+        TestTime::WaitFor([&] {
+            rule = ruleBroken();
+            return rule.isEmpty();
+        },
+                          Limit());
+        QVERIFY2(rule.isEmpty(), qPrintable(rule));
+        shot(QStringLiteral("small-after-the-box"));
         click(wndHintsSmall()->bnClose);
     }
 

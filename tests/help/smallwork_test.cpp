@@ -11,6 +11,7 @@
 #include "generate/VerbTestData.h"
 #include "help/HelpPageView.h"
 #include "help/SmallWindowPlace.h"
+#include "ui/pages/conjugation/ConjPage.h"
 #include "ui/pages/crossword/PuzzlePage.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
 #include "ui/pages/wordgames/WordGameRules.h"
@@ -665,6 +666,54 @@ private slots:
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
         QVERIFY2(view().contains(workNow(work, scrolled)), "the work lies out of view");
         f.saveWithPane(QStringLiteral("smallwork-%1-opened-at-the-end").arg(name));
+        HelpFixture::ClickButton(wndHintsSmall()->bnClose);
+    }
+
+    void theConjugationTableShowsWholeAtThePagesEnd_data()
+    {
+        QTest::addColumn<bool>("vosotros"); // the table's vosotros row shown
+        QTest::addColumn<bool>("stepwise"); // scrolled down a step at a time, else at once
+        QTest::newRow("scrolled to the end at once") << false << false;
+        QTest::newRow("scrolled to the end at once, vosotros shown") << true << false;
+        QTest::newRow("scrolled to the end a step at a time") << false << true;
+        QTest::newRow("scrolled to the end a step at a time, vosotros shown") << true << true;
+    }
+
+    // The conjugation page at 800 x 400, help open, scrolled by the learner
+    // as far as it goes: its table, which the go-to box and the list drive,
+    // shows whole, every person's row of it, the small window made as short
+    // as it is ever made where that leaves room beside the go-to box, which
+    // stays clear of it too.
+    void theConjugationTableShowsWholeAtThePagesEnd()
+    {
+        QFETCH(bool, vosotros);
+        QFETCH(bool, stepwise);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','));
+        w = f.start(QRect(100, 100, 800, 400), 100, 100, 800, 578, [vosotros] { Preferences::NoShowVOS = !vosotros; });
+        QVERIFY(w);
+        f.openArea(2);
+        QCOMPARE(w->ThisScreen, Screen::Conjugation);
+        QVERIFY(bar() && bar()->isVisible());
+        f.pressHelp();
+        QVERIFY(SmallHintsShown());
+        const int step = stepwise ? std::max(1, bar()->singleStep()) : bar()->maximum();
+        for (int v = bar()->value() + step; v < bar()->maximum() + step; v += step) {
+            bar()->setValue(std::min(v, bar()->maximum()));
+            HelpFixture::Settle();
+        }
+        QCOMPARE(bar()->value(), bar()->maximum());
+        f.saveWithPane(QStringLiteral("conjugation-table-%1").arg(name));
+        // The table's rows, from its first band's top to its last row's foot.
+        const ConjLayout l = ConjPage::Compute(*w);
+        const int foot = l.bandLayout == 1 ? l.rowEnd[1] : l.rowEnd[5];
+        const QRect table(w->cn0Canvas->mapToGlobal(QPoint(l.tableLeft, l.bandTop[1])),
+                          w->cn0Canvas->mapToGlobal(QPoint(l.tableLeft + l.tableWidth - 1, foot - 1)));
+        const QRect small = wndHintsSmall()->geometry();
+        const QString where = QStringLiteral("table %1, small window %2, view %3").arg(Where(table), Where(small), Where(view()));
+        QVERIFY2(view().contains(table), qPrintable(where));
+        QVERIFY2(!small.intersects(table), qPrintable(where));
+        const QRect box = OnScreen(w->vtEdit(TextBox::GoTo));
+        QVERIFY2(view().contains(box) && !small.intersects(box), qPrintable(QStringLiteral("%1, the go-to box %2").arg(where, Where(box))));
         HelpFixture::ClickButton(wndHintsSmall()->bnClose);
     }
 };

@@ -37,6 +37,15 @@ QRect ClampToScreen(const QRect& saved, const QRect& available, const QMargins& 
     return {g.left, g.top, g.width, g.height};
 }
 
+QRect BackAcrossTheArea(const QRect& window, const QRect& available, const QMargins& frame)
+{
+    const int sides = frame.left() + frame.right();
+    const bool wider = window.width() > available.width() - sides && window.width() <= available.width();
+    const bool flush = window.left() - frame.left() == available.left() || window.right() + frame.right() == available.right();
+    if (!wider || !flush || sides == 0) return window;
+    return window.translated(available.left() + (available.width() - window.width()) / 2 - window.left(), 0);
+}
+
 QSize Smallest(const QRect& available, const QMargins& frame)
 {
     return {std::min(MinWidth, available.width()),

@@ -73,7 +73,20 @@ void WndMain::FollowTheWindow(const QRect& now)
                         minimumSize());
         return;
     }
-    switch (learners.Stands(now, Preferences::ScreenArea(), WindowFrame(this), HelpHooks::PaneHeight(), minimumSize())) {
+    const QRect area = Preferences::ScreenArea();
+    const QMargins frame = WindowFrame(this);
+    // A window manager that fits the window to a changed screen itself may
+    // keep its frame flush with one edge of an area narrower than the
+    // window and its borders, pushing the page a border's width past the
+    // other: the window is put back across the area, as the program fits
+    // it (asked again twice at most where the window manager insists).
+    if (const QRect back = WindowFit::BackAcrossTheArea(now, area, frame); back != now) {
+        if (back != learners.LastAsked()) learners.Asked(back);
+        else if (!learners.AskAgain()) return;
+        PutAt(this, back, PutAgain::EvenWhereItStands);
+        return;
+    }
+    switch (learners.Stands(now, area, frame, HelpHooks::PaneHeight(), minimumSize())) {
     case LearnersWindow::Standing::Asked:
         // Where help, with its own least size, asked for the window: the
         // work area's smallest window is its least size again.

@@ -20,6 +20,7 @@
 #include "ui/window/SettingsSaving.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
