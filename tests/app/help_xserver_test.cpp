@@ -255,6 +255,23 @@ private:
                      size.height(), more);
     }
 
+    // The message box that opened, once it shows (framed where a window
+    // manager runs); one never shown whole is closed, so that the question
+    // returns, and null.
+    QWidget* TheBoxShown() const
+    {
+        QWidget* box = nullptr;
+        TestTime::WaitFor(
+            [&] {
+                box = QApplication::activeModalWidget();
+                return box && box->isVisible() && !WindowFrame(box).isNull() == managed;
+            },
+            Limit());
+        if (box && box->isVisible()) return box;
+        if (box) box->close();
+        return nullptr;
+    }
+
     void click(QWidget* c)
     {
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(c->width() / 2, c->height() / 2));
@@ -1527,16 +1544,8 @@ private slots:
         QStringList broken;
         bool shown = false, shortened = false;
         QTimer::singleShot(0, w, [&] {
-            QWidget* box = nullptr;
-            TestTime::WaitFor([&] {
-                box = QApplication::activeModalWidget();
-                return box && box->isVisible() && !WindowFrame(box).isNull() == managed;
-            },
-                              Limit());
-            if (!box || !box->isVisible()) {
-                if (box) box->close();
-                return;
-            }
+            QWidget* box = TheBoxShown();
+            if (!box) return;
             shown = true;
             StandStill();
             for (const QSize& size : {QSize(1366, 768), QSize(800, 400)}) {
@@ -1598,17 +1607,8 @@ private slots:
         QStringList broken;
         bool shown = false, shortened = false;
         QTimer::singleShot(0, w, [&] {
-            QWidget* box = nullptr;
-            TestTime::WaitFor([&] {
-                box = QApplication::activeModalWidget();
-                return box && box->isVisible() && !WindowFrame(box).isNull() == managed;
-            },
-                              Limit());
-            if (!box || !box->isVisible()) {
-                // Never shown whole: closed, so that the question returns.
-                if (box) box->close();
-                return;
-            }
+            QWidget* box = TheBoxShown();
+            if (!box) return;
             shown = true;
             StandStill();
             // Back at 1920 x 1080 at the end, as the next check starts.
