@@ -15,7 +15,7 @@ void LearnersWindow::Start(const QRect& normal)
 {
     normal_ = normal;
     maximised_ = false;
-    busy_ = false;
+    restoring_ = false;
     asked_.clear();
     standing_ = QRect();
     askedAgain_ = 0;
@@ -24,9 +24,10 @@ void LearnersWindow::Start(const QRect& normal)
 void LearnersWindow::Asked(const QRect& g)
 {
     if (g.isNull()) return;
-    askedAgain_ = 0;
     standing_ = g;
+    // The same ask again counts as asking again.
     if (!asked_.isEmpty() && asked_.last() == g) return;
+    askedAgain_ = 0;
     asked_.removeAll(g);
     asked_.append(g);
     if (asked_.size() > kAsksKept) asked_.removeFirst();
@@ -35,7 +36,7 @@ void LearnersWindow::Asked(const QRect& g)
 bool LearnersWindow::AskAgain()
 {
     if (asked_.isEmpty() || askedAgain_ >= kAskedAgainAtMost) {
-        busy_ = false;
+        restoring_ = false;
         return false;
     }
     ++askedAgain_;
@@ -79,10 +80,10 @@ LearnersWindow::Standing LearnersWindow::Stands(const QRect& now, const QRect& a
 {
     const qsizetype n = asked_.size();
     if (n > 0 && AnAsk(now, area, frame, n - 1, n)) {
-        busy_ = false;
+        restoring_ = false;
         return Standing::Asked;
     }
-    if (busy_ || AnAsk(now, area, frame, 0, n - 1)) return Standing::Late;
+    if (restoring_ || AnAsk(now, area, frame, 0, n - 1)) return Standing::Late;
     if (!standing_.isNull() && now.size() == standing_.size()) {
         normal_.moveTopLeft(now.topLeft());
     } else {

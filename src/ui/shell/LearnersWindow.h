@@ -48,7 +48,7 @@ public:
     // Whether a late answer may be met by asking again for the last ask:
     // twice per ask, so that a window manager that keeps answering an old
     // ask is not fought for ever (a restore that never lands as asked is
-    // given up then too).
+    // given up then too). Asking for the last ask once more counts too.
     bool AskAgain();
 
     // The window, not maximised, stands at `now` once the window system
@@ -78,12 +78,8 @@ public:
     void Restore()
     {
         maximised_ = false;
-        Busy();
+        restoring_ = true;
     }
-    // The window manager has started on the window by itself (a new
-    // frame, its borders given back after a restore): until the window
-    // stands as the program asks next, where it puts it is its own.
-    void Busy() { busy_ = true; }
 
 private:
     bool AnAsk(const QRect& now, const QRect& area, const QMargins& frame, qsizetype from, qsizetype to) const;
@@ -96,5 +92,5 @@ private:
     // doing: a window of its size elsewhere has only been moved.
     QRect standing_;
     int askedAgain_ = 0;
-    bool busy_ = false;
+    bool restoring_ = false;
 };

@@ -88,9 +88,16 @@ void WndMain::FollowTheWindow(const QRect& now)
     }
     switch (learners.Stands(now, area, frame, HelpHooks::PaneHeight(), minimumSize())) {
     case LearnersWindow::Standing::Asked:
+        // Asked for with a frame the window manager has changed since (a
+        // restored window given its borders back): placed again for the
+        // frame it has now, twice at most.
+        if (!LearnersWindow::Answers(WindowFit::ClampToScreen(now, area, frame), now, area, frame)) {
+            if (learners.AskAgain() && !HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
+            return;
+        }
         // Where help, with its own least size, asked for the window: the
         // work area's smallest window is its least size again.
-        if (const QSize smallest = WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(this));
+        if (const QSize smallest = WindowFit::Smallest(area, frame);
             minimumSize() != smallest && size().expandedTo(smallest) == size()) {
             asking_ = true;
             setMinimumSize(smallest);

@@ -95,24 +95,17 @@ void WndMain::Event_Open()
     const QRect target = WindowFit::ClampToScreen(saved, Preferences::ScreenArea());
     const bool sizeKept = size() == target.size();
     CheckResize();
-    // A window manager frames the window only once it is on the screen:
-    // where it placed the window is taken, and the window kept on the work
+    // A window manager frames the window only once it is on the screen,
+    // and may frame it anew (a restored window given its borders back):
+    // where it placed the window is judged, and the window kept on the work
     // area, frame and all; a maximised one is the window manager's.
-    PlaceWhenFramed(this, [this, framed = false]() mutable {
+    PlaceWhenFramed(this, [this] {
         const QRect now = StandsAt(this);
-        // The first frame: where the window manager placed the window is
-        // taken as at start. A later one is the window manager's own doing
-        // (a restored window given its borders back), and so is where it
-        // puts the window with it.
-        if (framed) learners.Busy();
-        else FollowTheWindow(now);
-        framed = true;
+        FollowTheWindow(now);
         if (Maximised(this) || MaximisedOnTheServer(this) || learners.Maximised()) return;
-        // Open help places itself again for the frame it now knows.
+        // Open help places itself again for the frame it now knows (a
+        // window manager gives a restored window its borders back).
         if (!HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
-        // Where the window already stands so, the window manager is done.
-        learners.Stands(StandsAt(this), Preferences::ScreenArea(), WindowFrame(this), HelpHooks::PaneHeight(),
-                        minimumSize());
     });
     // The window's screen changing its size or work area, or another
     // screen taking its place (a monitor joining, leaving or made the
