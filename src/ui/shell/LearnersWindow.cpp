@@ -3,6 +3,7 @@
 #include "ui/shell/WindowFit.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 // Asks a window manager may still be answering: a screen change asks twice
@@ -63,6 +64,12 @@ bool NudgedInwards(int asked, int askedEnd, int now, int lo, int hi)
 bool LearnersWindow::Answers(const QRect& g, const QRect& now, const QRect& area, const QMargins& frame)
 {
     if (g == now || WindowFit::ClampToScreen(g, area, frame) == now) return true;
+    // A pixel or two off, a border's width, wherever it stands: the window
+    // manager's reckoning of its frame (fluxbox maps a window a pixel above
+    // where it was asked, and puts it right later).
+    constexpr int kSlack = 2;
+    if (g.size() == now.size() && std::abs(now.left() - g.left()) <= kSlack && std::abs(now.top() - g.top()) <= kSlack)
+        return true;
     return g.size() == now.size() && NudgedInwards(g.left(), g.right(), now.left(), area.left(), area.right())
         && NudgedInwards(g.top(), g.bottom(), now.top(), area.top(), area.bottom());
 }

@@ -61,7 +61,8 @@ public:
 
     // Whether a window standing at `now` answers the ask `g` on the work
     // area `area` with the window manager's `frame`: as asked, fitted to
-    // the area as the program fits a window, or kept on the area by a
+    // the area as the program fits a window, a pixel or two off (a
+    // window manager's reckoning of its border), or kept on the area by a
     // frame the program may not know (moved inwards from an edge of the
     // area by no more than a frame's border).
     static bool Answers(const QRect& g, const QRect& now, const QRect& area, const QMargins& frame);
