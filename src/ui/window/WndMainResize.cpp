@@ -91,8 +91,12 @@ void WndMain::FollowTheWindow(const QRect& now)
         // Asked for with a frame the window manager has changed since (a
         // restored window given its borders back): placed again for the
         // frame it has now, twice at most.
-        if (!LearnersWindow::Answers(WindowFit::ClampToScreen(now, area, frame), now, area, frame)) {
-            if (learners.AskAgain() && !HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
+        if (const QRect fits = WindowFit::ClampToScreen(now, area, frame);
+            !LearnersWindow::Answers(fits, now, area, frame)) {
+            // The same window asked again counts against the bound; one
+            // the new frame makes otherwise is a new ask.
+            if ((fits != learners.LastAsked() || learners.AskAgain()) && !HelpHooks::PlaceAgain())
+                KeepOnTheScreen(now);
             return;
         }
         // Where help, with its own least size, asked for the window: the
