@@ -255,6 +255,23 @@ private:
                      size.height(), more);
     }
 
+    // The changing screen given `size`, the program told of it and the
+    // windows standing still; false where the nested X server kept its old
+    // size (`shortened`) or the program never saw the new one (`broken`).
+    bool screenChangedTo(const QSize& size, bool& shortened, QStringList& broken)
+    {
+        if (!changeScreen(size)) {
+            shortened = true;
+            return false;
+        }
+        if (!TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; }, Limit())) {
+            broken << QStringLiteral("%1x%2: the program never saw the new size").arg(size.width()).arg(size.height());
+            return false;
+        }
+        StandStill();
+        return true;
+    }
+
     // The message box that opened, once it shows (framed where a window
     // manager runs); one never shown whole is closed, so that the question
     // returns, and null.
@@ -1549,15 +1566,7 @@ private slots:
             shown = true;
             StandStill();
             for (const QSize& size : {QSize(1366, 768), QSize(800, 400)}) {
-                if (!changeScreen(size)) {
-                    shortened = true;
-                    break;
-                }
-                if (!TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; }, Limit())) {
-                    broken << QStringLiteral("%1x%2: the program never saw the new size").arg(size.width()).arg(size.height());
-                    break;
-                }
-                StandStill();
+                if (!screenChangedTo(size, shortened, broken)) break;
                 const int small = HelpInstance<WndHintsSmall>() ? Stacked(wndHintsSmall()) : -1;
                 if (small > Stacked(box))
                     broken << QStringLiteral("%1x%2: the small window over the box (%3 over %4; %5)")
@@ -1613,15 +1622,7 @@ private slots:
             StandStill();
             // Back at 1920 x 1080 at the end, as the next check starts.
             for (const QSize& size : {QSize(800, 400), QSize(1366, 768), QSize(800, 400), QSize(1920, 1080)}) {
-                if (!changeScreen(size)) {
-                    shortened = true;
-                    break;
-                }
-                if (!TestTime::WaitFor([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; }, Limit())) {
-                    broken << QStringLiteral("%1x%2: the program never saw the new size").arg(size.width()).arg(size.height());
-                    break;
-                }
-                StandStill();
+                if (!screenChangedTo(size, shortened, broken)) break;
                 // The window manager's own answer may come after the change.
                 if (!TestTime::WaitFor([&] { return OffTheScreen(box).isEmpty(); }, Limit()))
                     broken << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(OffTheScreen(box));
