@@ -20,6 +20,7 @@ struct Step {
     enum Kind { Ask,
                 Stands,
                 Maximise,
+                MaximiseRightAfterAMove,
                 Restore,
                 Area } kind;
     QRect g;                             // the ask, the window standing, or the work area
@@ -30,6 +31,7 @@ struct Step {
 Step ask(const QRect& g) { return {Step::Ask, g}; }
 Step stands(const QRect& g, Standing s, int pane = 0) { return {Step::Stands, g, pane, s}; }
 Step maximise() { return {Step::Maximise, {}}; }
+Step maximiseRightAfterAMove() { return {Step::MaximiseRightAfterAMove, {}}; }
 Step restore() { return {Step::Restore, {}}; }
 Step area(const QRect& g) { return {Step::Area, g}; }
 
@@ -175,6 +177,26 @@ std::vector<Case> Cases()
          {ask(kWindow), maximise(), restore(), ask(kWindow), stands(QRect(100, 60, 1000, 678), Standing::Late),
           stands(kWindow, Standing::Asked), stands(QRect(100, 60, 1000, 678), Standing::Learners)},
          QRect(100, 60, 1000, 678)},
+        // A window manager that maximises in steps moves the frame to the
+        // area's top before it names the state (fluxbox): that move was the
+        // maximise's. One the learner made long before, or away from the
+        // area's edges, stays the learner's.
+        {"a maximise that first moves the frame to the area's top",
+         kWindow,
+         {ask(kWindow), stands(kWindow, Standing::Asked), stands(QRect(100, 0, 1000, 678), Standing::Learners),
+          maximiseRightAfterAMove(), restore(), ask(kWindow), stands(kWindow, Standing::Asked)},
+         kWindow},
+        {"moved to the area's top by the learner, maximised later",
+         kWindow,
+         {ask(kWindow), stands(kWindow, Standing::Asked), stands(QRect(100, 0, 1000, 678), Standing::Learners),
+          maximise(), restore(), ask(QRect(100, 0, 1000, 678)), stands(QRect(100, 0, 1000, 678), Standing::Asked)},
+         QRect(100, 0, 1000, 678)},
+        {"moved within the area right before a maximise",
+         kWindow,
+         {ask(kWindow), stands(kWindow, Standing::Asked), stands(QRect(300, 200, 1000, 678), Standing::Learners),
+          maximiseRightAfterAMove(), restore(), ask(QRect(300, 200, 1000, 678)),
+          stands(QRect(300, 200, 1000, 678), Standing::Asked)},
+         QRect(300, 200, 1000, 678)},
         // What the learner does after a late answer is the learner's.
         {"a resize after a late answer",
          kWindow,
@@ -202,6 +224,7 @@ private slots:
                 case Step::Ask: w.Asked(s.g); break;
                 case Step::Area: workArea = s.g; break;
                 case Step::Maximise: w.Maximise(); break;
+                case Step::MaximiseRightAfterAMove: w.Maximise(true); break;
                 case Step::Restore: w.Restore(); break;
                 case Step::Stands: {
                     const Standing got = w.Stands(s.g, workArea, {}, s.pane, kLeast);

@@ -108,6 +108,8 @@ void WindowFitTest::backAcrossTheArea_data()
     QTest::newRow("flush left, the page past the right edge") << screen << frame << QRect(5, 29, 800, 366) << QRect(0, 29, 800, 366);
     QTest::newRow("flush right, the page past the left edge") << screen << frame << QRect(-5, 29, 800, 366) << QRect(0, 29, 800, 366);
     QTest::newRow("a screen narrower than the window's least width") << QRect(0, 0, 640, 480) << frame << QRect(5, 29, 640, 446) << QRect(0, 29, 640, 446);
+    // Framed only once shown, at the area's full height: too tall too.
+    QTest::newRow("framed after it filled the area") << QRect(0, 0, 800, 578) << QMargins(1, 20, 1, 5) << QRect(1, 20, 800, 578) << QRect(0, 20, 800, 553);
     QTest::newRow("an area right of a panel") << QRect(60, 0, 800, 400) << frame << QRect(65, 29, 800, 366) << QRect(60, 29, 800, 366);
     // Placed by the rule already, or where the learner put it: left.
     QTest::newRow("within, its borders past both edges") << screen << frame << QRect(0, 29, 800, 366) << QRect(0, 29, 800, 366);
@@ -128,7 +130,7 @@ void WindowFitTest::backAcrossTheArea()
     QFETCH(QRect, back);
     QCOMPARE(WindowFit::BackAcrossTheArea(window, available, frame), back);
     QCOMPARE(WindowFit::BackAcrossTheArea(back, available, frame), back);
-    if (back != window) QCOMPARE(WindowFit::ClampToScreen(window, available, frame).left(), back.left());
+    if (back != window) QCOMPARE(WindowFit::ClampToScreen(window, available, frame), back);
 }
 
 void WindowFitTest::presets()

@@ -37,6 +37,7 @@
 #include "generate/GameBoards.h"
 #include "generate/xwords/XWords.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -470,11 +471,21 @@ private:
     // help placed for the learner's) asked for as the area holds it.
     // CheckResize does this for the window as the toolkit has it.
     void KeepOnTheScreen(const QRect& now);
+    // The window's least size lowered to the smallest the work area holds
+    // with the frame the window has now, before help or the program asks
+    // for a window on it: a shorter area's, or a frame grown taller (a
+    // restored window given its borders back), would keep the window too
+    // tall. Lowering it moves nothing; it is raised again once the window
+    // stands as asked.
+    void LowerTheLeastSize();
     // Where the window last stood maximised, until it stands elsewhere: a
     // window manager's restore may take the state away before it gives the
     // size back, and that size is no window of the learner's to keep on
     // the screen.
     QRect maximisedAt_;
+    // Since the record last took the learner's move or resize: a maximise
+    // right after may have made that move itself.
+    QElapsedTimer learnersMoved_;
     bool AtItsMaximisedPlace(const QRect& g) const { return !maximisedAt_.isNull() && g == maximisedAt_; }
 };
 

@@ -20,6 +20,7 @@ void LearnersWindow::Start(const QRect& normal)
     asked_.clear();
     standing_ = QRect();
     askedAgain_ = 0;
+    beforeFlushMove_.reset();
 }
 
 void LearnersWindow::Asked(const QRect& g)
@@ -91,7 +92,10 @@ LearnersWindow::Standing LearnersWindow::Stands(const QRect& now, const QRect& a
         return Standing::Asked;
     }
     if (restoring_ || AnAsk(now, area, frame, 0, n - 1)) return Standing::Late;
+    beforeFlushMove_.reset();
     if (!standing_.isNull() && now.size() == standing_.size()) {
+        if (now.top() - frame.top() == area.top() || now.left() - frame.left() == area.left())
+            beforeFlushMove_ = Before{normal_, standing_};
         normal_.moveTopLeft(now.topLeft());
     } else {
         // The window less help's pane at its foot: no shorter than the
@@ -106,10 +110,15 @@ LearnersWindow::Standing LearnersWindow::Stands(const QRect& now, const QRect& a
     return Standing::Learners;
 }
 
-void LearnersWindow::Maximise()
+void LearnersWindow::Maximise(bool rightAfterAMove)
 {
     if (maximised_) return;
     maximised_ = true;
+    if (rightAfterAMove && beforeFlushMove_) {
+        normal_ = beforeFlushMove_->normal;
+        standing_ = beforeFlushMove_->standing;
+    }
+    beforeFlushMove_.reset();
     // The window manager's restore gives back the window as it stood: an
     // answer of the program's, though not the window it asks for now.
     if (!standing_.isNull() && !asked_.contains(standing_)) {

@@ -16,6 +16,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class LearnersWindow {
 public:
     // What a window standing somewhere is.
@@ -69,8 +71,12 @@ public:
 
     // The learner maximised the window: the window manager's restore will
     // give back the window as it stood before, which is no change of the
-    // learner's.
-    void Maximise();
+    // learner's. Some window managers maximise in steps, first moving the
+    // window's frame to the area's top or left edge, and name the new state
+    // only after: where the maximise comes `rightAfterAMove` (the caller
+    // knows how soon) and that move put the frame flush with such an edge,
+    // the move was the maximise's own and is undone.
+    void Maximise(bool rightAfterAMove = false);
     // The learner's restore has finished on the window system's side: the
     // window to ask for is the record's again. Until the window stands as
     // the program then asks, what the window manager still sends of its
@@ -94,4 +100,12 @@ private:
     QRect standing_;
     int askedAgain_ = 0;
     bool restoring_ = false;
+    // The record and the standing before the learner's last change, where
+    // that was a move that put the frame flush with the area's top or left
+    // edge; empty otherwise.
+    struct Before {
+        QRect normal;
+        QRect standing;
+    };
+    std::optional<Before> beforeFlushMove_;
 };

@@ -43,7 +43,9 @@ QRect BackAcrossTheArea(const QRect& window, const QRect& available, const QMarg
     const bool wider = window.width() > available.width() - sides && window.width() <= available.width();
     const bool flush = window.left() - frame.left() == available.left() || window.right() + frame.right() == available.right();
     if (!wider || !flush || sides == 0) return window;
-    return window.translated(available.left() + (available.width() - window.width()) / 2 - window.left(), 0);
+    // Its height fitted too: a window framed after it was placed may be
+    // too tall for the frame's title bar and foot as well.
+    return ClampToScreen(window, available, frame);
 }
 
 QSize Smallest(const QRect& available, const QMargins& frame)

@@ -48,7 +48,8 @@ QRect ClampToScreen(const QRect& saved, const QRect& available, const QMargins& 
 // windows on a screen that has just changed its size): its page then runs
 // past the other edge by a border's width. It is put back where
 // ClampToScreen puts it, its page within the area and its borders past
-// both edges. Anywhere else the window stands where it is.
+// both edges, no taller than the area holds with the frame. Anywhere else
+// the window stands where it is.
 QRect BackAcrossTheArea(const QRect& window, const QRect& available, const QMargins& frame);
 
 // The smallest window the area holds: 800 x 578, or less where the

@@ -1,5 +1,9 @@
 #include "ui/shell/WindowFrame.h"
 
+#include "ui/shell/WindowOnScreen.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -30,14 +34,34 @@ namespace {
 // window already on the screen wraps it where it stands: the window is
 // unmapped and mapped again inside the frame, which only exposes the
 // platform's window (its content is shown again from what was drawn, so the
-// widget is neither moved nor painted), and no other event says so.
-class FrameWatch : public QObject {
+// widget is neither moved nor painted), and no other event says so. One
+// that gives a restored window its borders back may do so after the
+// window has its place and size: only the frame's property on the window
+// system says so.
+class FrameWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     FrameWatch(QWidget* window, std::function<void()> place)
         : QObject(window), window_(window), place_(std::move(place))
     {
         window->installEventFilter(this);
         WatchHandle();
+        if (QCoreApplication* app = QCoreApplication::instance()) app->installNativeEventFilter(this);
+    }
+    ~FrameWatch() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+    }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        // Judged once the toolkit has handled the event and reads the new
+        // frame.
+        if (FrameChanged(window_, eventType, message))
+            QMetaObject::invokeMethod(
+                this, [this] { Judge(); }, Qt::QueuedConnection);
+        return false;
     }
 
 protected:
@@ -54,15 +78,21 @@ protected:
         } else if (watched != handle_ || t != QEvent::Expose) {
             return false;
         }
-        const QMargins frame = WindowFrame(window_);
-        if (frame == seen_) return false;
-        seen_ = frame;
         // A resize places the window by itself, with the frame it has.
-        if (t != QEvent::Resize) place_();
+        if (t == QEvent::Resize) seen_ = WindowFrame(window_);
+        else Judge();
         return false;
     }
 
 private:
+    void Judge()
+    {
+        const QMargins frame = WindowFrame(window_);
+        if (frame == seen_) return;
+        seen_ = frame;
+        place_();
+    }
+
     void WatchHandle()
     {
         QWindow* handle = window_->windowHandle();

@@ -1,5 +1,6 @@
 #include "ui/shell/WindowOnScreen.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #endif
 
@@ -48,34 +50,37 @@ bool Maximised(const QWidget* window)
 namespace {
 
 // The window manager's state property and the states in it that make a
-// window maximised, asked of the X server once per connection.
-struct StateAtoms {
+// window maximised, and the property that holds its frame, asked of the X
+// server once per connection.
+struct WindowAtoms {
     xcb_connection_t* connection = nullptr;
     xcb_atom_t state = XCB_ATOM_NONE;
     xcb_atom_t kinds[3] = {XCB_ATOM_NONE, XCB_ATOM_NONE, XCB_ATOM_NONE};
+    xcb_atom_t frame = XCB_ATOM_NONE;
 };
 
-const StateAtoms& Atoms(xcb_connection_t* c)
+const WindowAtoms& Atoms(xcb_connection_t* c)
 {
-    static StateAtoms atoms;
+    static WindowAtoms atoms;
     if (atoms.connection == c) return atoms;
     const char* const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
-                                 "_NET_WM_STATE_FULLSCREEN"};
-    // Asked together, one round trip for the four; made where no window
-    // manager has named them yet, so that the answer holds for good.
-    xcb_intern_atom_cookie_t cookies[4];
-    for (int i = 0; i < 4; ++i) cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i])), names[i]);
-    xcb_atom_t got[4];
-    for (int i = 0; i < 4; ++i) {
+                                 "_NET_WM_STATE_FULLSCREEN", "_NET_FRAME_EXTENTS"};
+    constexpr int count = int(std::size(names));
+    // Asked together, one round trip for all; made where no window manager
+    // has named them yet, so that the answer holds for good.
+    xcb_intern_atom_cookie_t cookies[count];
+    for (int i = 0; i < count; ++i) cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i])), names[i]);
+    xcb_atom_t got[count];
+    for (int i = 0; i < count; ++i) {
         auto r = Reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
         got[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
     // Asked again next time where the server could not answer.
     if (got[0] == XCB_ATOM_NONE) {
-        atoms = StateAtoms{};
+        atoms = WindowAtoms{};
         return atoms;
     }
-    atoms = StateAtoms{c, got[0], {got[1], got[2], got[3]}};
+    atoms = WindowAtoms{c, got[0], {got[1], got[2], got[3]}, got[4]};
     return atoms;
 }
 
@@ -88,7 +93,7 @@ bool MaximisedOnTheServer(const QWidget* window)
     xcb_connection_t* c = Connection();
     const xcb_window_t id = Native(window);
     if (c && id) {
-        const StateAtoms& atoms = Atoms(c);
+        const WindowAtoms& atoms = Atoms(c);
         if (atoms.state == XCB_ATOM_NONE) return Maximised(window);
         auto r = Reply(
             xcb_get_property_reply(c, xcb_get_property(c, 0, id, atoms.state, XCB_ATOM_ATOM, 0, 32), nullptr));
@@ -147,5 +152,23 @@ void PutAt(QWidget* window, const QRect& g, PutAgain again)
                              | XCB_CONFIG_WINDOW_HEIGHT,
                          values);
     xcb_flush(c);
+#endif
+}
+
+bool FrameChanged(const QWidget* window, const QByteArray& eventType, const void* message)
+{
+#ifdef QUOREL_X11
+    if (eventType != "xcb_generic_event_t" || !message) return false;
+    const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+    if ((ev->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+    xcb_connection_t* c = Connection();
+    const xcb_window_t id = Native(window);
+    return c && id && p->window == id && p->atom != XCB_ATOM_NONE && p->atom == Atoms(c).frame;
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+    return false;
 #endif
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <Qt>
 
+class QByteArray;
 class QWidget;
 
 // The states in which the window manager, not the program, sizes and
@@ -34,3 +35,8 @@ enum class PutAgain { WhereItStandsElsewhere,
 // every case: the toolkit also drops a request for the place its platform
 // window was last reported at, which the widget may not have heard of yet.
 void PutAt(QWidget* window, const QRect& g, PutAgain again = PutAgain::WhereItStandsElsewhere);
+// Whether a native event is the window manager setting the frame it draws
+// around the shown window (its borders given back after a restore, say),
+// which may come with no move nor resize of the window itself. The
+// toolkit reads the new frame once it has handled the event.
+bool FrameChanged(const QWidget* window, const QByteArray& eventType, const void* message);

@@ -13,6 +13,13 @@
 
 #include <algorithm>
 
+namespace {
+// How soon after a move a maximise takes the move for its own first step,
+// in milliseconds: the window manager's steps come together, and no learner
+// drags a window and reaches its maximise button as fast.
+constexpr qint64 kMaximiseInSteps = 1000;
+} // namespace
+
 void WndMain::CheckResize() { KeepOnTheScreen(geometry()); }
 
 void WndMain::KeepOnTheScreen(const QRect& now)
@@ -45,6 +52,15 @@ void WndMain::KeepOnTheScreen(const QRect& now)
     asking_ = false;
 }
 
+void WndMain::LowerTheLeastSize()
+{
+    const QSize least = minimumSize().boundedTo(WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(this)));
+    if (minimumSize() == least) return;
+    asking_ = true;
+    setMinimumSize(least);
+    asking_ = false;
+}
+
 void WndMain::KeepOnScreenNow()
 {
     // Where the X server has it: a window manager's restore brings the
@@ -58,7 +74,7 @@ void WndMain::FollowTheWindow(const QRect& now)
     // A maximise whose state has not reached the program yet is the window
     // manager's too: its size is no window of the learner's.
     if (Maximised(this) || MaximisedOnTheServer(this)) {
-        learners.Maximise();
+        learners.Maximise(learnersMoved_.isValid() && learnersMoved_.elapsed() < kMaximiseInSteps);
         return;
     }
     // A restore under way: the state gone, the maximised size still there.
@@ -90,9 +106,10 @@ void WndMain::FollowTheWindow(const QRect& now)
     case LearnersWindow::Standing::Asked:
         // Asked for with a frame the window manager has changed since (a
         // restored window given its borders back): placed again for the
-        // frame it has now, twice at most.
-        if (const QRect fits = WindowFit::ClampToScreen(now, area, frame);
-            !LearnersWindow::Answers(fits, now, area, frame)) {
+        // frame it has now, twice at most. Judged to the pixel: a frame a
+        // pixel taller pushes a window asked at the area's top a pixel past
+        // it, within what an answer may be off.
+        if (const QRect fits = WindowFit::ClampToScreen(now, area, frame); fits != now) {
             // The same window asked again counts against the bound; one
             // the new frame makes otherwise is a new ask.
             if ((fits != learners.LastAsked() || learners.AskAgain()) && !HelpHooks::PlaceAgain())
@@ -111,7 +128,10 @@ void WndMain::FollowTheWindow(const QRect& now)
     case LearnersWindow::Standing::Late:
         if (learners.AskAgain()) PutAt(this, learners.LastAsked(), PutAgain::EvenWhereItStands);
         return;
-    case LearnersWindow::Standing::Learners: KeepOnTheScreen(now); return;
+    case LearnersWindow::Standing::Learners:
+        learnersMoved_.start();
+        KeepOnTheScreen(now);
+        return;
     }
 }
 

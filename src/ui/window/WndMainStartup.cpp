@@ -100,6 +100,7 @@ void WndMain::Event_Open()
     // where it placed the window is judged, and the window kept on the work
     // area, frame and all; a maximised one is the window manager's.
     PlaceWhenFramed(this, [this] {
+        LowerTheLeastSize();
         const QRect now = StandsAt(this);
         FollowTheWindow(now);
         if (Maximised(this) || MaximisedOnTheServer(this) || learners.Maximised()) return;
@@ -114,12 +115,7 @@ void WndMain::Event_Open()
     // window a smaller screen made smaller gets its size back once a screen
     // holds it. An open dialog is brought onto the new area too.
     WatchScreens(this, [this] {
-        // A shorter work area's smallest size taken before help places the
-        // window on it, which the old one's would keep too tall (lowering it
-        // moves nothing; a larger one's comes with the window's next resize).
-        if (const QSize least = minimumSize().boundedTo(WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(this)));
-            minimumSize() != least)
-            setMinimumSize(least);
+        LowerTheLeastSize();
         if (!Maximised(this) && !MaximisedOnTheServer(this)) {
             // A window manager may fit the window as it stood to the new
             // area on its own: that is no change of the learner's either.
