@@ -141,6 +141,24 @@ xcb_window_t KeyboardFocus()
     return focus;
 }
 
+// Runs `act` on the message box once one shows, looked for while the event
+// loop runs (the box opens in a call that returns only once it is answered).
+void OnTheMessageBox(std::function<void(QMessageBox*)> act)
+{
+    auto* look = new QTimer;
+    look->setInterval(10);
+    QObject::connect(look, &QTimer::timeout, [look, act = std::move(act)] {
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+        if (!box) return;
+        look->stop();
+        look->deleteLater();
+        act(box);
+    });
+    look->start();
+}
+
 // A window of another program, on a connection of its own, to take the
 // keyboard from this one.
 class OtherProgram {
@@ -214,15 +232,7 @@ private slots:
                 failed << QStringLiteral("%1 (the keyboard's window %2)").arg(QLatin1String(what)).arg(KeyboardFocus());
             return ok;
         };
-        QTimer* look = new QTimer;
-        look->setInterval(10);
-        QObject::connect(look, &QTimer::timeout, [&, look] {
-            QMessageBox* box = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
-            if (!box) return;
-            look->stop();
-            look->deleteLater();
+        OnTheMessageBox([&](QMessageBox* box) {
             shown = true;
             const QPointer<QMessageBox> open(box);
             auto end = [&] {
@@ -289,7 +299,6 @@ private slots:
             check(!open || !open->isVisible(), "a fresh press of the released key did not answer the message");
             end();
         });
-        look->start();
         // O.K. alone: the press answers whichever button has the keyboard.
         Preferences::OKCancelModal(QStringLiteral("Your score is 17 out of 20"), QString(), false);
         // Nothing stays down for the next row: the key let go in the window
@@ -339,22 +348,13 @@ private slots:
         };
 
         bool answered = false;
-        QTimer* look = new QTimer;
-        look->setInterval(10);
-        QObject::connect(look, &QTimer::timeout, [&, look] {
-            QMessageBox* box = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
-            if (!box) return;
-            look->stop();
-            look->deleteLater();
+        OnTheMessageBox([&](QMessageBox* box) {
             const QPointer<QMessageBox> open(box);
             // A fresh press answers it at once.
             answered = QTest::qWaitForWindowExposed(box, TestTime::Ms(kLimitMs)) && xdo(box, "keydown")
                 && TestTime::WaitFor([&] { return !open || !open->isVisible(); }, kLimitMs);
             if (open && open->isVisible()) open->buttons().first()->click();
         });
-        look->start();
         Preferences::OKCancelModal(QStringLiteral("There are no verb tenses selected"), QString(), false);
         QVERIFY2(answered, "a fresh press did not answer the message");
 

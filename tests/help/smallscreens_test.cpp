@@ -469,44 +469,14 @@ private slots:
         const QRect area(100, 100, 640, 480);
         w = f.start(area, 100, 100, 800, 578, [] { Preferences::NoShowVOS = false; });
         QVERIFY(w);
-        const auto practice = [&](int button, int kind) {
-            f.openArea(button);
-            if (button == 1 && !w->vt0cbLV(0)->Value()) HelpFixture::Click(w->vt0cbLV(0));
-            if (button == 0)
-                for (int t : {0, 1, 2})
-                    if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
-            HelpFixture::Click(button == 3 ? w->vt0rbXWord(kind) : w->vt0rbTest(kind));
-            HelpFixture::ClickButton(w->vt0bnStart);
-        };
-        struct Step {
-            int screen;
-            std::function<void()> go;
-        };
-        const Step steps[] = {
-            {Screen::VerbTestSetup, [&] { f.openArea(0); }},
-            {Screen::VerbTestOne, [&] { practice(0, 0); }},
-            {Screen::VerbTestGrid, [&] { practice(0, 1); }},
-            {Screen::LinkedOne, [&] { practice(1, 0); }},
-            {Screen::LinkedGrid, [&] { practice(1, 1); }},
-            {Screen::Conjugation, [&] { f.openArea(2); }},
-            {Screen::PrintSelection, [&] { HelpFixture::ClickButton(w->cn0bnPrint); }},
-            {Screen::CrosswordSetup, [&] { f.openArea(3); }},
-            {Screen::FreeCrossword, [&] { practice(3, 0); }},
-            {Screen::StandardCrossword, [&] { practice(3, 1); }},
-            {Screen::WordSearch, [&] { practice(3, 2); }},
-            {Screen::WordGameSetup, [&] { f.openArea(4); }},
-            {Screen::ScrambledWords, [&] { practice(4, 0); }},
-            {Screen::MatchWords, [&] { practice(4, 1); }},
-            {Screen::CodeWords, [&] { practice(4, 2); }},
-            {Screen::SelectLetters, [&] { practice(4, 3); }},
-            {Screen::CustomLists, [&] { f.openArea(5); }},
-            {Screen::ListEditor, [&] { HelpFixture::ClickButton(w->cl0bnTop(0)); }},
-            {Screen::Options, [&] { f.openArea(6); }},
-            {Screen::VerbSearch, [&] { HelpFixture::ClickButton(w->op0bnSearch); }},
-        };
-        for (const Step& s : steps) {
-            s.go();
-            QVERIFY2(w->ThisScreen == s.screen, qPrintable(QStringLiteral("screen %1 for %2").arg(w->ThisScreen).arg(s.screen)));
+        const int screens[] = {Screen::VerbTestSetup, Screen::VerbTestOne, Screen::VerbTestGrid, Screen::LinkedOne,
+                               Screen::LinkedGrid, Screen::Conjugation, Screen::PrintSelection, Screen::CrosswordSetup,
+                               Screen::FreeCrossword, Screen::StandardCrossword, Screen::WordSearch,
+                               Screen::WordGameSetup, Screen::ScrambledWords, Screen::MatchWords, Screen::CodeWords,
+                               Screen::SelectLetters, Screen::CustomLists, Screen::ListEditor, Screen::Options,
+                               Screen::VerbSearch};
+        for (const int screen : screens) {
+            QVERIFY2(reach(screen), qPrintable(QStringLiteral("screen %1 for %2").arg(w->ThisScreen).arg(screen)));
             const auto placed = [&] {
                 w->UpdatePages();
                 if (Screen::IsPuzzle(w->ThisScreen)) w->CreateCWBack();
@@ -526,10 +496,10 @@ private slots:
             for (const auto& [name, at] : placed()) {
                 const QPoint moved = at - unscrolled.at(name);
                 QVERIFY2(std::abs(moved.x()) <= 1 && std::abs(moved.y()) <= 1,
-                         qPrintable(QStringLiteral("screen %1: %2 moved by %3,%4").arg(s.screen).arg(name).arg(moved.x()).arg(moved.y())));
+                         qPrintable(QStringLiteral("screen %1: %2 moved by %3,%4").arg(screen).arg(name).arg(moved.x()).arg(moved.y())));
             }
-            QVERIFY2(offThePanel().isEmpty(), qPrintable(QStringLiteral("screen %1: %2").arg(s.screen).arg(offThePanel().join(QLatin1Char(' ')))));
-            f.saveWithPane(QStringLiteral("small-640-screen%1-end").arg(s.screen, 2, 10, QLatin1Char('0')));
+            QVERIFY2(offThePanel().isEmpty(), qPrintable(QStringLiteral("screen %1: %2").arg(screen).arg(offThePanel().join(QLatin1Char(' ')))));
+            f.saveWithPane(QStringLiteral("small-640-screen%1-end").arg(screen, 2, 10, QLatin1Char('0')));
         }
     }
 };
