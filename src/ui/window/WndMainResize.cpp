@@ -11,6 +11,8 @@
 #include "ui/window/LearnerSize.h"
 #include "ui/window/MainTextSize.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace {
@@ -43,22 +45,20 @@ void WndMain::KeepOnTheScreen(const QRect& now)
     // way is asked of the window system.
     const QSize smallest = WindowFit::Smallest(area, frame);
     learners.Asked(r);
-    asking_ = true;
+    const QScopedValueRollback<bool> asking(asking_, true);
     if (const QSize lower = minimumSize().boundedTo(smallest); minimumSize() != lower) setMinimumSize(lower);
     // Where the window system has it: the toolkit's record may not have
     // caught up with it yet.
     if (!LearnersWindow::Answers(r, now, area, frame)) PutAt(this, r);
     if (minimumSize() != smallest) setMinimumSize(smallest);
-    asking_ = false;
 }
 
 void WndMain::LowerTheLeastSize()
 {
     const QSize least = minimumSize().boundedTo(WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(this)));
     if (minimumSize() == least) return;
-    asking_ = true;
+    const QScopedValueRollback<bool> asking(asking_, true);
     setMinimumSize(least);
-    asking_ = false;
 }
 
 void WndMain::KeepOnScreenNow()
@@ -83,7 +83,13 @@ void WndMain::FollowTheWindow(const QRect& now)
         // The learner's restore, finished: the window the record gives, as
         // help or the screen has it, not the one the window manager kept.
         learners.Restore();
-        if (!HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
+        {
+            // Judged below from where the X server has the window: the
+            // toolkit takes what is asked here for done at once, and
+            // judging that as the window would end the restore early.
+            const QScopedValueRollback<bool> asking(asking_, true);
+            if (!HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
+        }
         // Where the window already stands so, the restore is over.
         learners.Stands(StandsAt(this), Preferences::ScreenArea(), WindowFrame(this), HelpHooks::PaneHeight(),
                         minimumSize());
@@ -120,9 +126,8 @@ void WndMain::FollowTheWindow(const QRect& now)
         // work area's smallest window is its least size again.
         if (const QSize smallest = WindowFit::Smallest(area, frame);
             minimumSize() != smallest && size().expandedTo(smallest) == size()) {
-            asking_ = true;
+            const QScopedValueRollback<bool> asking(asking_, true);
             setMinimumSize(smallest);
-            asking_ = false;
         }
         return;
     case LearnersWindow::Standing::Late:
