@@ -328,15 +328,23 @@ private:
     // reached the file.
     void landed(const QList<int>& joined, const Change& own)
     {
-        for (int id : joined) {
-            if (applied_.contains(id)) continue;
+        RunsModel::ApplyChain(model_, chain(joined, own));
+        for (int id : joined)
             applied_.insert(id);
-            RunsModel::Apply(model_, *changes_[id].shown, *changes_[id].left, changes_[id].readNoFile);
-        }
         applied_.insert(own.id);
-        RunsModel::Apply(model_, *own.shown, *own.left, own.readNoFile);
         pending_.removeIf([this](int id) { return applied_.contains(id); });
         if (pending_.isEmpty()) newFilesKept_ = 0;
+    }
+
+    // The changes of `joined` not applied yet, then `own` (where given):
+    // they reach the file in one step.
+    QList<RunsModel::Step> chain(const QList<int>& joined, const Change& own = {}) const
+    {
+        QList<RunsModel::Step> steps;
+        for (int id : joined)
+            if (!applied_.contains(id)) steps.append({changes_[id].shown.get(), changes_[id].left.get(), changes_[id].readNoFile});
+        if (own.shown) steps.append({own.shown.get(), own.left.get(), own.readNoFile});
+        return steps;
     }
 
     Change recordChange(const std::shared_ptr<SavedSettings>& shown)
@@ -350,9 +358,7 @@ private:
     bool changesNothing(const QList<int>& joined, const Change& own) const
     {
         FileModel m = model_;
-        for (int id : joined)
-            if (!applied_.contains(id)) RunsModel::Apply(m, *changes_[id].shown, *changes_[id].left, changes_[id].readNoFile);
-        RunsModel::Apply(m, *own.shown, *own.left, own.readNoFile);
+        RunsModel::ApplyChain(m, chain(joined, own));
         return *m.settings == *model_.settings && sameLists(m, model_);
     }
     static bool sameLists(const FileModel& a, const FileModel& b)
@@ -659,11 +665,9 @@ private:
         // joined ".new" goes.
         WritePreferences();
         ResetToStartValues();
-        for (int id : std::as_const(pending_)) {
-            if (applied_.contains(id)) continue;
+        RunsModel::ApplyChain(model_, chain(pending_));
+        for (int id : std::as_const(pending_))
             applied_.insert(id);
-            RunsModel::Apply(model_, *changes_[id].shown, *changes_[id].left, changes_[id].readNoFile);
-        }
         auto onDisk = std::make_unique<SavedSettings>();
         if (Decode(readAll(file_), *onDisk) != DecodeStatus::Ok) {
             fail(QStringLiteral("the file cannot be read whole at the end"));
