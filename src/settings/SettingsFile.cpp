@@ -909,11 +909,6 @@ QByteArray newFileBytes()
 }
 } // namespace
 
-bool JoinedNewFiles()
-{
-    return !fileState().newFiles.isEmpty();
-}
-
 bool NewFileHoldsTheRun()
 {
     const FileState& st = fileState();
