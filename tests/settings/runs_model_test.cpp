@@ -4,9 +4,10 @@
 // it runs; a copy of the file put back or the file touched while it runs),
 // changes random boxes, settings and lists, saves now and then, and ends:
 // a close that saves, keeps a ".new" or is refused one, the session's end,
-// a kill at a random step of a save, or a close while another process
-// holds the folder's lock; now and then a second copy runs meanwhile. The
-// oracle applies each run's own changes, in order, once. After each
+// a kill at a random step of a save, or a close or the session's end while
+// another process holds the folder's lock; now and then a second copy runs
+// meanwhile. The oracle applies each run's own changes, in order, once
+// (runs that reach the file in one step as one chain). After each
 // sequence the file, with any ".new" brought back, holds what the oracle
 // holds; at most one ".new" stands but where two copies closed unable to
 // save; and a close that kept nothing said what it lost.
@@ -18,6 +19,7 @@
 #include "StartOnHome.h"
 #include "StartValues.h"
 
+#include "settings/FileOps.h"
 #include "settings/dialogs/Messages.h"
 
 #include <gtest/gtest.h>
@@ -193,7 +195,8 @@ enum class End { Close,
                  CloseRefusingNew,
                  SessionEnd,
                  Kill,
-                 LockHeld };
+                 LockHeld,
+                 SessionEndLockHeld };
 
 const char* startName(Start s)
 {
@@ -213,6 +216,7 @@ const char* endName(End e)
     case End::SessionEnd: return "session end";
     case End::Kill: return "killed in a save";
     case End::LockHeld: return "close, lock held";
+    case End::SessionEndLockHeld: return "session end, lock held";
     }
     return "";
 }
@@ -511,7 +515,7 @@ private:
         case 1: end = End::SessionEnd; break;
         case 2:
         case 3: end = End::Kill; break;
-        case 4: end = End::LockHeld; break;
+        case 4: end = d_.Chance(50) ? End::LockHeld : End::SessionEndLockHeld; break;
         default: break;
         }
         note(QStringLiteral("  ends: %1").arg(QLatin1String(endName(end))));
@@ -557,7 +561,8 @@ private:
             WriteWithoutQuestion();
             break;
         }
-        case End::LockHeld: {
+        case End::LockHeld:
+        case End::SessionEndLockHeld: {
             // The folder of the file (through a link, the one it leads to),
             // and the settings folder, where a ".new" is named.
             QStringList folders{QFileInfo(file_).absolutePath()};
@@ -569,7 +574,18 @@ private:
                 ::flock(held.back(), LOCK_EX);
             }
             SetMessageHook(okToAll);
-            WriteAtClose();
+            if (end == End::LockHeld) {
+                WriteAtClose();
+            } else {
+                // The holder never lets go: the session's end's wait for
+                // the lock ends at once, as it would once its time is up.
+                SetFileFailureHook([&unreadable, settingsFile](FileStep step) {
+                    if (unreadable && step == FileStep::OpenForReading && FileStepPath() == settingsFile)
+                        return Failure::OfError(EACCES);
+                    return step == FileStep::LockWait ? FileOps::FolderBusy() : Failure();
+                });
+                WriteWithoutQuestion();
+            }
             for (int fd : std::as_const(held)) ::close(fd);
             break;
         }
