@@ -297,26 +297,20 @@ TEST(SettingsFolder, ARunKeptBesideAJoinedNewFileNeverSetsItsChangesAgain)
 // Two runs that could not read the file, one after another: the first
 // keeps its change in a ".new" (against the first-run values it showed),
 // the second joins it, changes the same setting back to that value and
-// ends while another holds the folder's lock (by the session's end, or a
-// close that offers the free name once the joined ".new" cannot be
-// replaced), kept beside it. Once the file is readable, the second run's
-// change stands: the learner's last act, not the file's value.
+// ends at the session's end while another holds the folder's lock, kept
+// beside it. Once the file is readable, the second run's change stands:
+// the learner's last act, not the file's value.
 TEST(SettingsFolder, TwoRunsThatReadNoFileKeepTheLastChange)
 {
     enum class Setting { NeverVosotros,
                          LastTense };
-    enum class End { SessionsEnd,
-                     Close };
     struct Case {
         const char* what;
         Setting setting;
-        End end;
     };
     const Case cases[] = {
-        {"a setting, the session's end", Setting::NeverVosotros, End::SessionsEnd},
-        {"a box, the session's end", Setting::LastTense, End::SessionsEnd},
-        {"a setting, a close", Setting::NeverVosotros, End::Close},
-        {"a box, a close", Setting::LastTense, End::Close},
+        {"a setting", Setting::NeverVosotros},
+        {"a box", Setting::LastTense},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,7 +324,6 @@ TEST(SettingsFolder, TwoRunsThatReadNoFileKeepTheLastChange)
         ASSERT_TRUE(WritePreferences());
         const QString file = run.path;
         bool lockWaitEnds = false;
-        QStringList asked;
         QString message, explanation;
         // The file unreadable; each message answered O.K.
         const auto start = [&] {
@@ -339,10 +332,7 @@ TEST(SettingsFolder, TwoRunsThatReadNoFileKeepTheLastChange)
                 if (step == FileStep::OpenForReading && FileStepPath() == file) return Failure::OfError(EACCES);
                 return lockWaitEnds && step == FileStep::LockWait ? FileOps::FolderBusy() : Failure();
             });
-            SetMessageHook([&asked](const QString&, const QString& explanation, bool) {
-                asked << explanation;
-                return true;
-            });
+            SetMessageHook([](const QString&, const QString&, bool) { return true; });
             ReadPreferences();
             TakeReadNotice(message, explanation);
             ProgramOK = true;
@@ -357,20 +347,11 @@ TEST(SettingsFolder, TwoRunsThatReadNoFileKeepTheLastChange)
         start();
         ASSERT_EQ(value(), !firstRunValue);
         value() = firstRunValue;
-        asked.clear();
         {
             const HeldLock other(run.folder);
             ASSERT_TRUE(other.Held());
-            if (c.end == End::SessionsEnd) {
-                lockWaitEnds = true;
-                WriteWithoutQuestion();
-            } else {
-                EXPECT_TRUE(WriteAtClose());
-                // Asked for the joined one, then for the free name.
-                ASSERT_EQ(asked.size(), 2) << asked.join(QStringLiteral("\n----\n")).toStdString();
-                EXPECT_TRUE(asked[0].contains(file + QStringLiteral(".new\r"))) << asked[0].toStdString();
-                EXPECT_TRUE(asked[1].contains(file + QStringLiteral(".new-2\r"))) << asked[1].toStdString();
-            }
+            lockWaitEnds = true;
+            WriteWithoutQuestion();
         }
         EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral(".new-2")));
         // Readable again: both come back, the last change standing.

@@ -55,27 +55,17 @@ bool WriteAtClose(const ShowTaken& showTaken)
     // run goes where the session's end would keep it: a free name, which
     // needs no lock, beside any ".new" this run joined (that one stays, and
     // the next start brings both back as one).
-    bool busy = failure.error == EWOULDBLOCK;
+    const bool busy = failure.error == EWOULDBLOCK;
     // A new file that would not fit (under the size limit, in the room left
     // on the disk), or that the folder would not take, is no way out.
     if (!NewFileFits() || !NewFileCanBeWritten())
         return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
-    QString newFile = NewFilePath(busy);
+    const QString newFile = NewFilePath(busy);
+    const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
+    MsgResult = OKCancelMessage(n.message, n.explanation, true);
+    if (!MsgResult) return false;
     Failure failed;
-    for (;;) {
-        const Notices::Notice n
-            = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
-        MsgResult = OKCancelMessage(n.message, n.explanation, true);
-        if (!MsgResult) return false;
-        if (!KeepInNewFile(&failed, busy).isEmpty()) return true;
-        // The ".new" this run joined is replaced only under the folder's
-        // lock, which another holds now (the file failed for another
-        // reason): the run goes beside it, as the session's end would
-        // keep it, once the learner has seen that name.
-        if (busy || failed.error != EWOULDBLOCK) break;
-        busy = true;
-        newFile = NewFilePath(busy);
-    }
+    if (!KeepInNewFile(&failed, busy).isEmpty()) return true;
     return closeUnsaved(Notices::NewFileFailed(newFile, failed, ListsOfThisRun()));
 }
 
