@@ -935,6 +935,11 @@ QByteArray newFileBytes()
 }
 } // namespace
 
+bool JoinedNewFiles()
+{
+    return !fileState().newFiles.isEmpty();
+}
+
 bool NewFileHoldsTheRun()
 {
     const FileState& st = fileState();
