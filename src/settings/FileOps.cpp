@@ -395,6 +395,11 @@ public:
             const auto left = until - std::chrono::steady_clock::now();
             if (tries >= LockTries && left <= left.zero())
                 break;
+            if (tries >= LockTries) {
+                failure_ = InjectedFailure(FileStep::LockWait);
+                if (!failure_.isEmpty())
+                    break;
+            }
             const auto pause = tries < LockTries
                 ? std::chrono::microseconds(LockPauseUs)
                 : std::min(std::chrono::microseconds(WaitPauseUs),

@@ -290,6 +290,8 @@ enum class FileStep {
                 // folder is tried for one before a new file is offered
     MakeFolder, // a folder missing on the way to the settings file is made
     LockHeld,   // the folder's lock was found held by another, before it is asked for again
+    LockWait,   // the lock still held after the few quick asks, before each pause of a longer wait
+                // (a session's end waiting for another copy): a failure given here ends the wait
 };
 using FileFailureHook = std::function<Failure(FileStep)>;
 void SetFileFailureHook(FileFailureHook hook);

@@ -312,6 +312,24 @@ QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& aft
     return names;
 }
 
+// Two ".new" files come back as one (`later` kept beside `earlier`,
+// measured against the run as that one left it): what the two are measured
+// against is `earlier`'s base, but for each setting and box the later run
+// changed, there the value it changed from, so that a change of its own
+// back to a value of that base still counts as the change the learner made.
+QByteArray foldedBase(const QByteArray& earlier, const QByteArray& later, const SavedSettings& firstRun)
+{
+    auto earlierKept = std::make_unique<SavedSettings>();
+    auto base = std::make_unique<SavedSettings>();
+    auto laterKept = std::make_unique<SavedSettings>();
+    auto laterBase = std::make_unique<SavedSettings>();
+    const qsizetype earlierSize = RecordSize(earlier);
+    if (!decodeNewFile(earlier, firstRun, *earlierKept, *base) || !decodeNewFile(later, firstRun, *laterKept, *laterBase))
+        return earlier.mid(earlierSize);
+    TakeChangedSettings(*laterKept, *laterBase, *base);
+    return Encode(*base);
+}
+
 // The ".new" files beside the settings file (a close that could not save
 // kept the run there) come back as this run's own changes, to be written
 // with them: each is merged into the run by the rule of every save, oldest
@@ -371,6 +389,9 @@ void joinNewFiles()
     // merge gave the lists in between.
     const QHash<QString, QByteArray> asRead = held;
     QHash<QString, QByteArray> carried; // a ".new" taken in by the one that carried it on
+    QHash<QString, int> age;            // each file's place, oldest first
+    for (int i = 0; i < files.size(); ++i)
+        age.insert(files[i].file, i);
     for (bool folded = true; folded;) {
         folded = false;
         for (auto later = held.begin(); later != held.end() && !folded; ++later) {
@@ -379,11 +400,16 @@ void joinNewFiles()
             const QByteArray laterBase = later.value().mid(size);
             for (auto earlier = held.begin(); earlier != held.end(); ++earlier) {
                 const qsizetype earlierSize = RecordSize(earlier.value());
-                // (One that brings nothing carries nothing on.)
+                // (One that brings nothing carries nothing on. Where each
+                // is measured against the other's run, the later run went
+                // back to where the earlier one started: the older file is
+                // the earlier.)
                 if (earlier.key() == later.key() || earlierSize < 0 || earlier.value().left(earlierSize) != laterBase
-                    || earlier.value().mid(earlierSize) == laterBase)
+                    || earlier.value().mid(earlierSize) == laterBase
+                    || (earlier.value().mid(earlierSize) == later.value().left(size)
+                        && age.value(later.key()) < age.value(earlier.key())))
                     continue;
-                later.value() = later.value().left(size) + earlier.value().mid(earlierSize);
+                later.value() = later.value().left(size) + foldedBase(earlier.value(), later.value(), *firstRun);
                 carried.insert(earlier.key(), asRead.value(earlier.key()));
                 held.erase(earlier);
                 folded = true;

@@ -11,6 +11,8 @@ using namespace Preferences;
 
 namespace {
 
+void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile);
+
 // Each saved setting but the window's place, by the same rule: the run's
 // value where it changed it.
 template <typename F>
@@ -109,19 +111,37 @@ FileModel ModelOf(const SavedSettings& s)
 
 void Apply(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile)
 {
+    ApplyChain(file, {Step{&shown, &left, readNoFile}});
+}
+
+void ApplyChain(FileModel& file, const QList<Step>& steps)
+{
+    if (steps.isEmpty()) return;
+    const auto before = std::make_unique<SavedSettings>(*file.settings);
+    for (const Step& step : steps)
+        applyOne(file, *step.shown, *step.left, step.readNoFile);
+    // A selection with nothing to practise that the learner did not leave
+    // so (the file had a box ticked, and so did the last run): the last
+    // run's whole, as it left it.
+    const SavedSettings& last = *steps.back().left;
+    SavedSettings& f = *file.settings;
+    auto was = std::make_unique<SavedSettings>(*before);
+    eachSelection(f, *was, last, [](const char*, auto& boxes, const auto& fileBefore, const auto& after) {
+        const auto any = [](const auto& a) { return std::find(a.begin(), a.end(), true) != a.end(); };
+        if (!any(boxes) && any(after) && any(fileBefore)) boxes = after;
+    });
+}
+
+namespace {
+void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile)
+{
     SavedSettings& f = *file.settings;
     eachSetting(f, shown, left, [](const char*, auto& value, const auto& before, const auto& after) {
         if (after != before) value = after;
     });
     eachSelection(f, shown, left, [](const char*, auto& boxes, const auto& before, const auto& after) {
-        auto merged = boxes;
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (after[i] != before[i]) merged[i] = after[i];
-        // A selection with nothing to practise that neither side chose: the
-        // run's whole.
-        const auto any = [](const auto& a) { return std::find(a.begin(), a.end(), true) != a.end(); };
-        if (!any(merged) && any(after) && any(boxes)) merged = after;
-        boxes = merged;
+            if (after[i] != before[i]) boxes[i] = after[i];
     });
 
     const QMap<QString, Flags> before = listsByName(shown);
@@ -167,6 +187,7 @@ void Apply(FileModel& file, const SavedSettings& shown, const SavedSettings& lef
         file.chosenUnsure = false;
     }
 }
+} // namespace
 
 QStringList Differences(const FileModel& expected, const SavedSettings& onDisk)
 {

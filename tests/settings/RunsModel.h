@@ -65,11 +65,26 @@ QString BaseName(const QString& name);
 // The model of what the settings hold.
 FileModel ModelOf(const SavedSettings& s);
 
-// Applies one run's changes: what differs between `shown` (what the run
+// Applies one run's changes (a chain of one): what differs between `shown` (what the run
 // showed at start, or after its last save) and `left` (what it held at
 // its end).
 // `readNoFile`: the run could not read the settings file.
 void Apply(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile = false);
+
+// One run's changes, for a chain.
+struct Step {
+    const SavedSettings* shown;
+    const SavedSettings* left;
+    bool readNoFile = false;
+};
+
+// The changes of runs that reached the file in one step, in order: runs
+// kept in ".new" files that a later run joined, and that run. They are the
+// learner's acts one after another: a box ticked in one and unticked in a
+// later one is no change, whatever the boxes in between held. A selection
+// left with nothing to practise is judged once, against the file as it was
+// before them and the last run's selection.
+void ApplyChain(FileModel& file, const QList<Step>& steps);
 
 // What differs between the oracle's file and what the settings file holds
 // (one line each); empty where they agree.

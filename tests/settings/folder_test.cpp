@@ -295,6 +295,77 @@ TEST(SettingsFolder, ARunKeptBesideAJoinedNewFileNeverSetsItsChangesAgain)
     }
 }
 
+// Two runs that could not read the file, one after another: the first
+// keeps its change in a ".new" (against the first-run values it showed),
+// the second joins it, changes the same setting back to that value and
+// ends at the session's end while another holds the folder's lock, kept
+// beside it. Once the file is readable, the second run's change stands:
+// the learner's last act, not the file's value.
+TEST(SettingsFolder, TwoRunsThatReadNoFileKeepTheLastChange)
+{
+    enum class Setting { NeverVosotros,
+                         LastTense };
+    struct Case {
+        const char* what;
+        Setting setting;
+    };
+    const Case cases[] = {
+        {"a setting", Setting::NeverVosotros},
+        {"a box", Setting::LastTense},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFirstRun run;
+        ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
+        const auto value = [&c]() -> bool& { return c.setting == Setting::NeverVosotros ? NoShowVOS : Tenses[16]; };
+        const bool firstRunValue = value();
+        // The file holds the other value (and a tense to practise).
+        value() = !firstRunValue;
+        Tenses[3] = true;
+        ASSERT_TRUE(WritePreferences());
+        const QString file = run.path;
+        bool lockWaitEnds = false;
+        QString message, explanation;
+        // The file unreadable; each message answered O.K.
+        const auto start = [&] {
+            StartOnHome(run.home.path());
+            SetFileFailureHook([file, &lockWaitEnds](FileStep step) {
+                if (step == FileStep::OpenForReading && FileStepPath() == file) return Failure::OfError(EACCES);
+                return lockWaitEnds && step == FileStep::LockWait ? FileOps::FolderBusy() : Failure();
+            });
+            SetMessageHook([](const QString&, const QString&, bool) { return true; });
+            ReadPreferences();
+            TakeReadNotice(message, explanation);
+            ProgramOK = true;
+        };
+        // The first: the first-run value shown, set to the file's.
+        start();
+        ASSERT_EQ(value(), firstRunValue);
+        value() = !firstRunValue;
+        EXPECT_TRUE(WriteAtClose());
+        ASSERT_TRUE(QFileInfo::exists(file + QStringLiteral(".new")));
+        // The second: joins it, and sets the first-run value again.
+        start();
+        ASSERT_EQ(value(), !firstRunValue);
+        value() = firstRunValue;
+        {
+            const HeldLock other(run.folder);
+            ASSERT_TRUE(other.Held());
+            lockWaitEnds = true;
+            WriteWithoutQuestion();
+        }
+        EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral(".new-2")));
+        // Readable again: both come back, the last change standing.
+        StartOnHome(run.home.path());
+        ReadPreferences();
+        ProgramOK = true;
+        EXPECT_EQ(value(), firstRunValue);
+        EXPECT_TRUE(Tenses[3]);
+        ASSERT_TRUE(WritePreferences());
+        ResetToStartValues();
+    }
+}
+
 // The ".new" files a save holds go in the step that replaces the settings
 // file, under the lock it holds on their folder, wherever the file is a
 // link whose target names that folder by another path (the home folder

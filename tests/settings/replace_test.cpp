@@ -74,6 +74,7 @@ QString stepName(FileStep step)
     case FileStep::MakeFile: return QStringLiteral("MakeFile");
     case FileStep::MakeFolder: return QStringLiteral("MakeFolder");
     case FileStep::LockHeld: return QStringLiteral("LockHeld");
+    case FileStep::LockWait: return QStringLiteral("LockWait");
     }
     return QString();
 }
