@@ -113,6 +113,16 @@ private:
     // How long a check waits for the windows to come where they should.
     static int Limit() { return TestTime::Ms(20000); }
 
+    // Whether the main window stands as `was`, read from the X server
+    // earlier, or a pixel or two off it: fluxbox maps a window a pixel
+    // above where it was asked and puts it right later, and either may have
+    // been read.
+    bool StandsAsItStood(const QRect& was) const { return LearnersWindow::APixelOrTwoOff(was, StandsAt(w)); }
+    static QString Was(const QString& what, const QRect& r)
+    {
+        return QStringLiteral("%1 %2,%3 %4x%5").arg(what).arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+    }
+
     // What the learner sees of the windows: the main window's place, frame
     // and state, and where each help window stands.
     static QString Look(const QWidget* m)
@@ -771,8 +781,7 @@ private slots:
         // Where it stood, or a pixel or two off: fluxbox maps a window a
         // pixel above where it was asked and puts it right later, and the
         // window may have been read before that.
-        QTRY_VERIFY2_WITH_TIMEOUT(LearnersWindow::Answers(before, StandsAt(w), Area(), WindowFrame(w)),
-                                  qPrintable(QStringLiteral("%1 for %2,%3").arg(Look(w)).arg(before.left()).arg(before.top())),
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAsItStood(before), qPrintable(Was(QStringLiteral("before"), before) + QStringLiteral("; ") + Look(w)),
                                   Limit());
     }
 
@@ -843,7 +852,8 @@ private slots:
         QVERIFY2(ViewAbove().contains(FromScreen(box)), qPrintable(Look(w)));
         shot(QStringLiteral("question"));
         click(pane->bnClose);
-        QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w), before, Limit());
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAsItStood(before), qPrintable(Was(QStringLiteral("before"), before) + QStringLiteral("; ") + Look(w)),
+                                  Limit());
         // Still scrolled where the screen is smaller than the smallest window.
         QCOMPARE(bar->isVisible(), w->height() < 578);
     }
@@ -884,7 +894,7 @@ private slots:
         shot(QStringLiteral("taken-over"));
         QVERIFY2(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)));
         if (room) {
-            QCOMPARE(StandsAt(w), before);
+            QVERIFY2(StandsAsItStood(before), qPrintable(Was(QStringLiteral("before"), before) + QStringLiteral("; ") + Look(w)));
             return;
         }
         QVERIFY2(w->height() < 578, qPrintable(Look(w)));
@@ -938,10 +948,12 @@ private slots:
                 run({{Act::Unmaximise}}, QStringLiteral("restored, round %1").arg(round));
                 if (QTest::currentTestFailed()) return;
                 QTRY_VERIFY_WITH_TIMEOUT(HintsExist() && wndHints()->isVisible(), Limit());
-                QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w), helps, Limit());
+                QTRY_VERIFY2_WITH_TIMEOUT(StandsAsItStood(helps), qPrintable(Was(QStringLiteral("help made it"), helps) + QStringLiteral("; ") + Look(w)),
+                                          Limit());
             }
             act({Act::Close});
-            QTRY_COMPARE_WITH_TIMEOUT(StandsAt(w), before, Limit());
+            QTRY_VERIFY2_WITH_TIMEOUT(StandsAsItStood(before), qPrintable(Was(QStringLiteral("before"), before) + QStringLiteral("; ") + Look(w)),
+                                      Limit());
             QTRY_COMPARE_WITH_TIMEOUT(w->minimumSize(), least, Limit());
             // Maximised with help open, then help closed: still maximised;
             // restored, the window manager gives back the window from before
@@ -1257,8 +1269,8 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(testControlsOutOfView().isEmpty(), qPrintable(testControlsOutOfView()), Limit());
         shot(QStringLiteral("maximised"));
         WindowManagerMaximises(w, false);
-        QTRY_VERIFY2_WITH_TIMEOUT(!Maximised(w) && StandsAt(w) == helps,
-                                  qPrintable(QStringLiteral("help made it %1,%2 %3x%4; %5").arg(helps.left()).arg(helps.top()).arg(helps.width()).arg(helps.height()).arg(Look(w))),
+        QTRY_VERIFY2_WITH_TIMEOUT(!Maximised(w) && StandsAsItStood(helps),
+                                  qPrintable(Was(QStringLiteral("help made it"), helps) + QStringLiteral("; ") + Look(w)),
                                   Limit());
         QVERIFY(StandStill());
         QVERIFY(wndHints()->isVisible());
@@ -1267,8 +1279,8 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(testControlsOutOfView().isEmpty(), qPrintable(testControlsOutOfView()), Limit());
         shot(QStringLiteral("restored"));
         click(wndHints()->bnClose);
-        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == learners,
-                                  qPrintable(QStringLiteral("the learner's window was %1,%2 %3x%4; %5").arg(learners.left()).arg(learners.top()).arg(learners.width()).arg(learners.height()).arg(Look(w))),
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAsItStood(learners),
+                                  qPrintable(Was(QStringLiteral("the learner's window was"), learners) + QStringLiteral("; ") + Look(w)),
                                   Limit());
         // Opened on a maximised window.
         WindowManagerMaximises(w, true);
@@ -1325,11 +1337,11 @@ private slots:
             QVERIFY(Maximised(w));
             WindowManagerMaximises(w, false);
             QTRY_VERIFY2_WITH_TIMEOUT(
-                !Maximised(w) && StandsAt(w) == learners,
-                qPrintable(name + QStringLiteral(": the learner's window was %1,%2 %3x%4; %5").arg(learners.left()).arg(learners.top()).arg(learners.width()).arg(learners.height()).arg(Look(w))),
+                !Maximised(w) && StandsAsItStood(learners),
+                qPrintable(name + QStringLiteral(": ") + Was(QStringLiteral("the learner's window was"), learners) + QStringLiteral("; ") + Look(w)),
                 Limit());
             QVERIFY(StandStill());
-            QVERIFY2(StandsAt(w) == learners, qPrintable(name + QStringLiteral(": ") + Look(w)));
+            QVERIFY2(StandsAsItStood(learners), qPrintable(name + QStringLiteral(": ") + Look(w)));
             QVERIFY(Preferences::WritePreferences());
             QCOMPARE(QSize(Preferences::FormWidth, Preferences::FormHeight), learners.size());
             shot(QStringLiteral("restored-after-help-") + (again ? QStringLiteral("again") : QStringLiteral("once")));
@@ -1484,8 +1496,8 @@ private slots:
             click(wndHints()->bnClose);
             QVERIFY(!Shown());
             QVERIFY(StandStill());
-            QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w) == learners,
-                                      qPrintable(name + QStringLiteral(": the learner's window was %1,%2 %3x%4; %5").arg(learners.left()).arg(learners.top()).arg(learners.width()).arg(learners.height()).arg(Look(w))),
+            QTRY_VERIFY2_WITH_TIMEOUT(StandsAsItStood(learners),
+                                      qPrintable(name + QStringLiteral(": ") + Was(QStringLiteral("the learner's window was"), learners) + QStringLiteral("; ") + Look(w)),
                                       Limit());
             shot(QStringLiteral("given-back-") + name.mid(10));
         }

@@ -64,15 +64,16 @@ bool NudgedInwards(int asked, int askedEnd, int now, int lo, int hi)
 
 bool LearnersWindow::Answers(const QRect& g, const QRect& now, const QRect& area, const QMargins& frame)
 {
-    if (g == now || WindowFit::ClampToScreen(g, area, frame) == now) return true;
-    // A pixel or two off, a border's width, wherever it stands: the window
-    // manager's reckoning of its frame (fluxbox maps a window a pixel above
-    // where it was asked, and puts it right later).
-    constexpr int kSlack = 2;
-    if (g.size() == now.size() && std::abs(now.left() - g.left()) <= kSlack && std::abs(now.top() - g.top()) <= kSlack)
-        return true;
+    if (g == now || WindowFit::ClampToScreen(g, area, frame) == now || APixelOrTwoOff(g, now)) return true;
     return g.size() == now.size() && NudgedInwards(g.left(), g.right(), now.left(), area.left(), area.right())
         && NudgedInwards(g.top(), g.bottom(), now.top(), area.top(), area.bottom());
+}
+
+bool LearnersWindow::APixelOrTwoOff(const QRect& g, const QRect& now)
+{
+    constexpr int kSlack = 2;
+    return g.size() == now.size() && std::abs(now.left() - g.left()) <= kSlack
+        && std::abs(now.top() - g.top()) <= kSlack;
 }
 
 bool LearnersWindow::AnAsk(const QRect& now, const QRect& area, const QMargins& frame, qsizetype from,

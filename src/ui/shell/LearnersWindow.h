@@ -68,6 +68,10 @@ public:
     // frame the program may not know (moved inwards from an edge of the
     // area by no more than a frame's border).
     static bool Answers(const QRect& g, const QRect& now, const QRect& area, const QMargins& frame);
+    // Whether `now` is `g` or a pixel or two off it, of the same size: a
+    // window manager's reckoning of its frame (fluxbox maps a window a
+    // pixel above where it was asked, and puts it right later).
+    static bool APixelOrTwoOff(const QRect& g, const QRect& now);
 
     // The learner maximised the window: the window manager's restore will
     // give back the window as it stood before, which is no change of the
