@@ -935,11 +935,6 @@ QByteArray newFileBytes()
 }
 } // namespace
 
-bool JoinedNewFiles()
-{
-    return !fileState().newFiles.isEmpty();
-}
-
 bool NewFileHoldsTheRun()
 {
     const FileState& st = fileState();

@@ -126,10 +126,9 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
 
 // A close while another holds the folder's lock (and may never let go)
 // offers what the session's end would do: the run kept in a ".new" under a
-// free name. Beside a ".new" this start joined it offers none (going back
-// to close again in a moment is the way out), and what the question says
-// is lost is what is kept nowhere: a list that the joined ".new" holds
-// comes back from it at the next start whatever the answer.
+// free name, beside any ".new" this start joined (which stays). What the
+// question says is lost is what is kept nowhere: a list that the joined
+// ".new" holds comes back from it at the next start whatever the answer.
 TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
 {
     struct Case {
@@ -141,8 +140,8 @@ TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
     };
     const Case cases[] = {
         {"a run that makes a list", false, true, "your settings and the custom list \"hecha\".", ".new"},
-        {"a joined .new's list, settings changed", true, false, "your settings.", ""},
-        {"a joined .new's list and a list made", true, true, "your settings and the custom list \"hecha\".", ""},
+        {"a joined .new's list, settings changed", true, false, "your settings.", ".new-2"},
+        {"a joined .new's list and a list made", true, true, "your settings and the custom list \"hecha\".", ".new-2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

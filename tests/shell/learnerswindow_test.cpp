@@ -197,6 +197,27 @@ std::vector<Case> Cases()
           maximiseRightAfterAMove(), restore(), ask(QRect(300, 200, 1000, 678)),
           stands(QRect(300, 200, 1000, 678), Standing::Asked)},
          QRect(300, 200, 1000, 678)},
+        // Moved with help open past the area's foot (a taskbar below): the
+        // program asks to keep the window on the area, and the window
+        // manager's own fit of the learner's move comes after that ask,
+        // a border's width off it (IceWM). The move stays the learner's
+        // where it put the window; once the ask is answered, a move is the
+        // learner's again.
+        {"moved past the area's foot, fitted by the window manager late",
+         QRect(45, 24, 1100, 578),
+         {area(QRect(0, 0, 1366, 742)), ask(QRect(45, 24, 1100, 702)),
+          stands(QRect(45, 24, 1100, 702), Standing::Asked, 124),
+          stands(QRect(45, 54, 1100, 702), Standing::Learners, 124), ask(QRect(45, 40, 1100, 702)),
+          stands(QRect(45, 45, 1100, 702), Standing::Late, 124)},
+         QRect(45, 54, 1100, 578)},
+        {"moved past the area's foot, kept on it, moved again",
+         QRect(45, 24, 1100, 578),
+         {area(QRect(0, 0, 1366, 742)), ask(QRect(45, 24, 1100, 702)),
+          stands(QRect(45, 24, 1100, 702), Standing::Asked, 124),
+          stands(QRect(45, 54, 1100, 702), Standing::Learners, 124), ask(QRect(45, 40, 1100, 702)),
+          stands(QRect(45, 40, 1100, 702), Standing::Asked, 124),
+          stands(QRect(45, 45, 1100, 702), Standing::Learners, 124)},
+         QRect(45, 45, 1100, 578)},
         // What the learner does after a late answer is the learner's.
         {"a resize after a late answer",
          kWindow,

@@ -19,6 +19,7 @@ void LearnersWindow::Start(const QRect& normal)
     restoring_ = false;
     asked_.clear();
     standing_ = QRect();
+    learnersPastTheArea_ = QRect();
     askedAgain_ = 0;
     beforeFlushMove_.reset();
 }
@@ -90,9 +91,14 @@ LearnersWindow::Standing LearnersWindow::Stands(const QRect& now, const QRect& a
     const qsizetype n = asked_.size();
     if (n > 0 && AnAsk(now, area, frame, n - 1, n)) {
         restoring_ = false;
+        learnersPastTheArea_ = QRect();
         return Standing::Asked;
     }
     if (restoring_ || AnAsk(now, area, frame, 0, n - 1)) return Standing::Late;
+    // The window manager's own fit of the learner's window past the area,
+    // come after the program asked to keep it on the area (IceWM): the
+    // learner's change, as the window manager finished it.
+    if (!learnersPastTheArea_.isNull() && Answers(learnersPastTheArea_, now, area, frame)) return Standing::Late;
     beforeFlushMove_.reset();
     if (!standing_.isNull() && now.size() == standing_.size()) {
         if (now.top() - frame.top() == area.top() || now.left() - frame.left() == area.left())
@@ -107,6 +113,7 @@ LearnersWindow::Standing LearnersWindow::Stands(const QRect& now, const QRect& a
     // ask for again.
     asked_.clear();
     standing_ = now;
+    learnersPastTheArea_ = WindowFit::ClampToScreen(now, area, frame) != now ? now : QRect();
     askedAgain_ = 0;
     return Standing::Learners;
 }
@@ -120,6 +127,7 @@ void LearnersWindow::Maximise(bool rightAfterAMove)
         standing_ = beforeFlushMove_->standing;
     }
     beforeFlushMove_.reset();
+    learnersPastTheArea_ = QRect();
     // The window manager's restore gives back the window as it stood: an
     // answer of the program's, though not the window it asks for now.
     if (!standing_.isNull() && !asked_.contains(standing_)) {

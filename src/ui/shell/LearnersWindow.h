@@ -25,10 +25,11 @@ public:
         // Where the program last asked it to stand, as asked or as the
         // work area fits that ask.
         Asked,
-        // A late answer to an earlier ask (or fitted to the work area), or
-        // the window manager's restore of the window as it stood before
-        // the learner's maximise: the program's, and not where it asked
-        // the window to stand now.
+        // A late answer to an earlier ask (or fitted to the work area), the
+        // window manager's restore of the window as it stood before the
+        // learner's maximise, or its own fit to the work area of a window
+        // the learner left past it: not where the program asked the window
+        // to stand now, and no new change of the learner's.
         Late,
         // The learner moved or resized the window: the record took it.
         Learners,
@@ -102,6 +103,10 @@ private:
     // The window as it last stood by the program's ask or the learner's
     // doing: a window of its size elsewhere has only been moved.
     QRect standing_;
+    // The window as the learner's last change left it, where that was past
+    // the work area, until the program's ask to keep it on the area is
+    // answered: a window manager may fit it to the area itself, late.
+    QRect learnersPastTheArea_;
     int askedAgain_ = 0;
     bool restoring_ = false;
     // The record and the standing before the learner's last change, where

@@ -45,8 +45,8 @@ void WndMain::KeepOnTheScreen(const QRect& now)
     // way is asked of the window system.
     const QSize smallest = WindowFit::Smallest(area, frame);
     learners.Asked(r);
+    LowerTheLeastSize();
     const QScopedValueRollback<bool> asking(asking_, true);
-    if (const QSize lower = minimumSize().boundedTo(smallest); minimumSize() != lower) setMinimumSize(lower);
     // Where the window system has it: the toolkit's record may not have
     // caught up with it yet.
     if (!LearnersWindow::Answers(r, now, area, frame)) PutAt(this, r);
