@@ -92,6 +92,9 @@ public:
         maximised_ = false;
         restoring_ = true;
     }
+    // Whether a restore is under way: the window not yet standing as the
+    // program asked after it.
+    bool Restoring() const { return restoring_; }
 
 private:
     bool AnAsk(const QRect& now, const QRect& area, const QMargins& frame, qsizetype from, qsizetype to) const;

@@ -131,7 +131,20 @@ void WndMain::FollowTheWindow(const QRect& now)
         }
         return;
     case LearnersWindow::Standing::Late:
-        if (learners.AskAgain()) PutAt(this, learners.LastAsked(), PutAgain::EvenWhereItStands);
+        if (!learners.AskAgain()) return;
+        if (!learners.Restoring()) {
+            PutAt(this, learners.LastAsked(), PutAgain::EvenWhereItStands);
+            return;
+        }
+        {
+            // A restore is judged from where the X server has the window:
+            // the toolkit takes the ask for done at once, and judging that
+            // would end the restore before the window manager's last steps.
+            const QScopedValueRollback<bool> asking(asking_, true);
+            PutAt(this, learners.LastAsked(), PutAgain::EvenWhereItStands);
+        }
+        // Where the X server has it so already, the restore is over.
+        learners.Stands(StandsAt(this), area, frame, HelpHooks::PaneHeight(), minimumSize());
         return;
     case LearnersWindow::Standing::Learners:
         learnersMoved_.start();
