@@ -12,6 +12,7 @@ namespace {
 // The trailers open with their tags; counts are Int16, big-endian.
 const QByteArray CarriedTag = QByteArrayLiteral("QUORELCARRIED1");
 const QByteArray TakenInTag = QByteArrayLiteral("QUORELTAKENIN1");
+const QByteArray BesideTag = QByteArrayLiteral("QUORELBESIDE1");
 constexpr int IdSize = 32;
 
 int int16At(const QByteArray& bytes, qsizetype at)
@@ -75,6 +76,16 @@ NewFile Split(const QByteArray& bytes)
     // The steps: their count (Int16), then each one's ids and record. Any
     // other tail is no trailer of this program's: none is read.
     QByteArray tail = rest.mid(baseSize);
+    if (tail.startsWith(BesideTag)) {
+        QList<QByteArray> ids;
+        qsizetype end = 0;
+        if (!readIds(tail.mid(BesideTag.size()), ids, end) || ids.isEmpty()) return parts;
+        const QByteArray base = tail.mid(BesideTag.size() + end);
+        if (RecordSize(base) != base.size()) return parts;
+        parts.besideIds = ids;
+        parts.besideBase = base;
+        return parts;
+    }
     if (!tail.startsWith(CarriedTag) || tail.size() < CarriedTag.size() + 2) return parts;
     const int steps = int16At(tail, CarriedTag.size());
     tail = tail.mid(CarriedTag.size() + 2);
@@ -109,6 +120,21 @@ QByteArray NewFileBytes(const QByteArray& kept, const QByteArray& base, const QL
     for (const Step& step : steps)
         out += idsBytes(step.ids) + step.after;
     return out;
+}
+
+QByteArray BesideBytes(const QByteArray& kept, const QByteArray& joined, const QList<QByteArray>& ids,
+                       const QByteArray& base)
+{
+    return kept + joined + BesideTag + idsBytes(ids) + base;
+}
+
+NewFile InTheirPlace(const NewFile& beside)
+{
+    NewFile parts;
+    parts.kept = beside.kept;
+    parts.base = beside.besideBase;
+    parts.carried = {Step{beside.besideIds, beside.base}};
+    return parts;
 }
 
 qsizetype LastTakenIn(const NewFile& parts, const QList<QByteArray>& takenIn)

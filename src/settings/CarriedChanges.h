@@ -40,14 +40,28 @@ struct NewFile {
     QByteArray kept;
     QByteArray base;
     QList<Step> carried;
+    // A ".new" kept beside the ones its run joined (they stood, and could
+    // not be replaced) is measured against the run as they left it: it
+    // holds its run's own changes alone. It ends with their ids as its run
+    // read them and what the run had of the settings file, so that a start
+    // that finds them still as read takes it in their place, measured
+    // against that, with their changes as its first step.
+    QList<QByteArray> besideIds;
+    QByteArray besideBase;
 };
 NewFile Split(const QByteArray& bytes);
 // kept and base as the two records a reader before the trailer reads.
 QByteArray Records(const NewFile& parts);
 // A ".new" of `kept` measured against `base` that carried `carried` on
-// (the latest MaxSteps steps).
+// (the latest MaxSteps steps), or that stands beside the ".new" files of
+// `besideIds` (see NewFile).
 constexpr int MaxSteps = 8;
 QByteArray NewFileBytes(const QByteArray& kept, const QByteArray& base, const QList<Step>& carried);
+QByteArray BesideBytes(const QByteArray& kept, const QByteArray& joined, const QList<QByteArray>& ids,
+                       const QByteArray& base);
+// A ".new" kept beside the ".new" files of its ids, all of which stand as
+// its run read them: as the ".new" that took their place would be.
+NewFile InTheirPlace(const NewFile& beside);
 // The last step of a ".new" whose every file a save took in (`takenIn`:
 // the ids of the files saves took in), -1 where there is none: the
 // changes it carried up to there are in the settings file.

@@ -205,8 +205,6 @@ bool NewFileCanBeWritten();
 // disk that holds the settings folder. Where it would not, it is not
 // offered, as its write would fail as the settings file's did.
 bool NewFileFits();
-// Whether this run joined ".new" files that no save took in yet.
-bool JoinedNewFiles();
 // Whether the ".new" this start joined holds every change of this run
 // that is not saved (the learner changed nothing since): a close then
 // keeps no new one, and that one stays.

@@ -434,15 +434,34 @@ void joinNewFiles()
     // which a save has taken in since (the settings file says so), brings
     // back the changes made after them alone: it is measured against the
     // run as those left it. Else it is its two records.
+    // A ".new" kept beside the ones its run joined, which all stand as that
+    // run read them, takes their place: it holds them, measured against
+    // what that run had of the settings file (whatever names a merge gave
+    // their lists there), and they go as it does.
     const QList<QByteArray> takenIn = st.known ? Carried::TakenIn(st.bytes) : QList<QByteArray>{};
-    QHash<QString, qsizetype> stepCounted;
-    for (auto it = held.begin(); it != held.end(); ++it) {
-        const Carried::NewFile parts = Carried::Split(it.value());
-        stepCounted.insert(it.key(), Carried::LastTakenIn(parts, takenIn));
-        it.value() = measuredAfterTakenIn(parts, takenIn);
-    }
     QHash<QString, QByteArray> carried; // a ".new" taken in by the one that carried it on
-    QHash<QString, int> age;            // each file's place, oldest first
+    QHash<QString, qsizetype> stepCounted;
+    for (const Found& found : std::as_const(files)) {
+        if (!held.contains(found.file) || carried.contains(found.file)) continue;
+        Carried::NewFile parts = Carried::Split(held.value(found.file));
+        QStringList standing;
+        for (const QByteArray& id : std::as_const(parts.besideIds)) {
+            for (auto other = held.cbegin(); other != held.cend(); ++other)
+                if (other.key() != found.file && !carried.contains(other.key()) && Carried::IdOf(asRead.value(other.key())) == id)
+                    standing << other.key();
+        }
+        if (!parts.besideIds.isEmpty() && standing.size() == parts.besideIds.size()) {
+            parts = Carried::InTheirPlace(parts);
+            for (const QString& file : std::as_const(standing)) {
+                carried.insert(file, asRead.value(file));
+                held.remove(file);
+                stepCounted.insert(file, -1);
+            }
+        }
+        stepCounted.insert(found.file, Carried::LastTakenIn(parts, takenIn));
+        held.insert(found.file, measuredAfterTakenIn(parts, takenIn));
+    }
+    QHash<QString, int> age; // each file's place, oldest first
     for (int i = 0; i < files.size(); ++i)
         age.insert(files[i].file, i);
     // Two runs that joined one ".new" and kept a ".new" each, one carrying
@@ -1085,11 +1104,6 @@ QByteArray newFileBytes()
 }
 } // namespace
 
-bool JoinedNewFiles()
-{
-    return !fileState().newFiles.isEmpty();
-}
-
 bool NewFileHoldsTheRun()
 {
     const FileState& st = fileState();
@@ -1178,7 +1192,14 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool besid
         const QByteArray front = st.newFilesRead.value(st.newFiles.front());
         const qsizetype size = RecordSize(front);
         const bool asThatOnesRun = !st.known && st.newFiles.size() == 1 && size > 0 && joinedNewFileAsRead();
-        bytes = Encode(*currentSettings()) + (asThatOnesRun ? front.left(size) : Encode(*st.joined));
+        // Beside them, it says so: a start that finds them as this start
+        // read them takes it in their place (see Carried::NewFile).
+        QList<QByteArray> ids;
+        for (const QString& file : std::as_const(st.newFiles))
+            ids << Carried::IdOf(st.newFilesRead.value(file));
+        const auto now = currentSettings();
+        bytes = Carried::BesideBytes(Encode(*now), asThatOnesRun ? front.left(size) : Encode(*st.joined), ids,
+                                     Encode(*sinceForMerge(*now)));
     }
     if (!replacing || changed || busy) {
         // A free name another copy took meanwhile is no failure: the next.

@@ -53,14 +53,12 @@ bool WriteAtClose(const ShowTaken& showTaken)
     // one (whatever kept the file from being written).
     // Where another holds the folder's lock (and may never let go), the
     // run goes where the session's end would keep it: a free name, which
-    // needs no lock. Not beside a ".new" this run joined: two copies'
-    // files, each measured against another, can set a change again when a
-    // later start joins them, so going back to close again in a moment is
-    // the way out there.
+    // needs no lock, beside any ".new" this run joined (that one stays, and
+    // the next start brings both back as one).
     const bool busy = failure.error == EWOULDBLOCK;
     // A new file that would not fit (under the size limit, in the room left
     // on the disk), or that the folder would not take, is no way out.
-    if (!NewFileFits() || !NewFileCanBeWritten() || (busy && JoinedNewFiles()))
+    if (!NewFileFits() || !NewFileCanBeWritten())
         return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
     const QString newFile = NewFilePath(busy);
     const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
