@@ -93,6 +93,10 @@ struct FileState {
     // The last step of what each of them carried on (see Carried) that
     // this run counts as the file's: a save took its ".new" files in.
     QHash<QString, qsizetype> stepCounted;
+    // Lists that ".new" files another copy saved brought into what the run
+    // has of the file, by name, with their verbs: that copy's merge may
+    // have given one another name in the file (see nameListsAsTheFileDoes).
+    QHash<QString, std::array<bool, CustomListWidth>> listsSavedElsewhere;
     // The run's settings as those files left them (and the overview that
     // the start asked for): while the run is still so, they hold all of it
     // that is not saved, and a close keeps no other ".new".
@@ -313,6 +317,47 @@ QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& aft
         if (!held) names << name;
     }
     return names;
+}
+
+// The name under which `file` holds the list `flags`, kept beside another
+// list of `name` by a merge ("alfa (2)" beside "alfa"), "" where it holds
+// none such, or where `side` has a list of that name already.
+QString nameBeside(const SavedSettings& file, const QString& name, const std::array<bool, CustomListWidth>& flags,
+                   const SavedSettings& side)
+{
+    const QString prefix = name + QStringLiteral(" (");
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString candidate = file.CustomListNames[k].trimmed();
+        if (!candidate.startsWith(prefix) || !candidate.endsWith(QLatin1Char(')')) || file.CustomLists[k] != flags)
+            continue;
+        if (std::ranges::none_of(side.CustomListNames, [&candidate](const QString& n) { return n.trimmed() == candidate; }))
+            return candidate;
+    }
+    return QString();
+}
+
+// A ".new" that holds a list as its run read it (`base`) under a name the
+// settings file (`file`) now gives another list, while the file keeps that
+// list beside it under a second name (another copy's merge named it so):
+// the ".new" names it as the file does, so that what its run did to it is
+// done to that list.
+void nameAsTheFile(SavedSettings& base, SavedSettings& kept, const SavedSettings& file)
+{
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString name = base.CustomListNames[k].trimmed();
+        if (name.isEmpty()) continue;
+        const auto there = std::ranges::find_if(file.CustomListNames, [&name](const QString& n) { return n.trimmed() == name; });
+        if (there == file.CustomListNames.end()
+            || file.CustomLists[std::size_t(there - file.CustomListNames.begin())] == base.CustomLists[k])
+            continue;
+        const QString other = nameBeside(file, name, base.CustomLists[k], base);
+        if (other.isEmpty()) continue;
+        if (std::ranges::any_of(kept.CustomListNames, [&other](const QString& n) { return n.trimmed() == other; }))
+            continue;
+        base.CustomListNames[k] = other;
+        for (QString& keptName : kept.CustomListNames)
+            if (keptName.trimmed() == name) keptName = other;
+    }
 }
 
 // A ".new" merged into what the run has of the settings file: a list
@@ -536,6 +581,8 @@ void joinNewFiles()
         if (!st.known) {
             takeBaseSettings(*base, *since, *withBase);
             takeBaseLists(*base, *since, *withBase);
+        } else {
+            nameAsTheFile(*base, *kept, *withBase);
         }
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
@@ -636,6 +683,19 @@ void startUnread(const Notice& notice)
 
 std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now);
 
+// The lists of `after` that `before` has no list of that name for: what
+// ".new" files saved elsewhere brought into what the run has of the file.
+void noteListsSavedElsewhere(const SavedSettings& before, const SavedSettings& after)
+{
+    FileState& st = fileState();
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString name = after.CustomListNames[k].trimmed();
+        if (name.isEmpty()) continue;
+        const bool known = std::ranges::any_of(before.CustomListNames, [&name](const QString& n) { return n.trimmed() == name; });
+        if (!known) st.listsSavedElsewhere.insert(name, after.CustomLists[k]);
+    }
+}
+
 // Where a save has taken in ".new" files that a ".new" this run joined
 // carried on (its start could not read the settings file that says so, or
 // the save came later), their changes are the file's, no changes of this
@@ -661,6 +721,7 @@ void countTakenInAsTheFiles(const QList<QByteArray>& takenIn)
         MergeReport report;
         if (MergeWithFile(*from, *to, *st.since, FileIs::Whole, *since, report)) {
             keepFilesNames(report, *since);
+            noteListsSavedElsewhere(*st.since, *since);
             st.since = std::move(since);
         }
         st.stepCounted.insert(file, last);
@@ -759,6 +820,7 @@ bool takeWritten(const SavedSettings& written)
     st.newFiles.clear();
     st.newFilesRead.clear();
     st.stepCounted.clear();
+    st.listsSavedElsewhere.clear();
     st.joined.reset();
     return settingsChanged;
 }
@@ -943,6 +1005,7 @@ void forgetNewFilesSavedElsewhere()
             MergeReport report;
             if (MergeWithFile(*base, *kept, *st.since, FileIs::Whole, *since, report)) {
                 keepFilesNames(report, *since);
+                noteListsSavedElsewhere(*st.since, *since);
                 st.since = std::move(since);
             }
         }
@@ -950,6 +1013,44 @@ void forgetNewFilesSavedElsewhere()
         st.newFilesRead.remove(file);
         st.stepCounted.remove(file);
     }
+}
+
+// A list a ".new" saved elsewhere brought in, which the file holds under
+// another name: the copy that saved it kept it beside a list of the file
+// of that name ("alfa (2)" beside "alfa"), and the file's "alfa" is
+// another list. What the run has of the file, and the run, take the name
+// the file gives it, so that what the run did to it since (changed,
+// renamed, deleted) is done to that list, not to the file's "alfa".
+void nameListsAsTheFileDoes()
+{
+    FileState& st = fileState();
+    if (st.listsSavedElsewhere.isEmpty()) return;
+    QByteArray bytes;
+    auto file = std::make_unique<SavedSettings>();
+    if (!FileOps::Read(st.path, bytes).isEmpty() || Decode(bytes, *file) == DecodeStatus::Damaged) return;
+    const auto slotOf = [](const std::array<QString, CustomListSlots>& names, const QString& name) {
+        for (std::size_t k = 0; k < CustomListSlots; ++k)
+            if (names[k].trimmed() == name) return int(k);
+        return -1;
+    };
+    bool renamed = false;
+    for (auto it = st.listsSavedElsewhere.cbegin(); it != st.listsSavedElsewhere.cend(); ++it) {
+        const QString& name = it.key();
+        const int there = slotOf(file->CustomListNames, name);
+        const int inSince = slotOf(st.since->CustomListNames, name);
+        if (inSince < 0 || (there >= 0 && file->CustomLists[std::size_t(there)] == it.value())) continue;
+        QString other = nameBeside(*file, name, it.value(), *st.since);
+        if (std::ranges::any_of(CustomListNames, [&other](const QString& n) { return n.trimmed() == other; }))
+            other.clear();
+        if (other.isEmpty()) continue;
+        st.since->CustomListNames[std::size_t(inSince)] = other;
+        if (const int inRun = slotOf(CustomListNames, name); inRun >= 0) {
+            CustomListNames[std::size_t(inRun)] = other;
+            renamed = true;
+        }
+    }
+    st.listsSavedElsewhere.clear();
+    if (renamed) settingsTaken() = true;
 }
 
 // WritePreferences, waiting for the folder's lock up to `lockUntil`.
@@ -960,6 +1061,7 @@ bool writePreferences(Failure* failure, FileOps::Deadline lockUntil)
         return true;
 
     forgetNewFilesSavedElsewhere();
+    nameListsAsTheFileDoes();
     FileState& st = fileState();
     st.refused = Refusal::None;
     auto now = currentSettings();

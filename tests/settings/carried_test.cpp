@@ -242,3 +242,78 @@ TEST(CarriedChanges, TheLayoutReadsForAReaderThatKnowsNothingOfIt)
     EXPECT_EQ(nSearchWords, 20);
     ResetToStartValues();
 }
+
+// A run that could not read the file joined a ".new" holding a list "casa";
+// another copy that read the file joined it too and saved it beside the
+// file's own "casa", as "casa (2)". What this run then does to its "casa"
+// (changed, renamed, deleted) is done to "casa (2)", never to the file's
+// "casa", whether this run saves once the file can be read or keeps its run
+// in a ".new" for a later start.
+TEST(CarriedChanges, AListAnotherCopySavedUnderASecondNameIsThatList)
+{
+    enum class Does { Changes,
+                      Renames,
+                      Deletes };
+    struct Case {
+        const char* what;
+        Does does;
+        bool keepsANewFile; // the file still unreadable at its close
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"changed, saved", Does::Changes, false, {"casa (2){2,3}", "casa{1}"}},
+        {"renamed, saved", Does::Renames, false, {"casa{1}", "eco{2}"}},
+        {"deleted, saved", Does::Deletes, false, {"casa{1}"}},
+        {"changed, kept in a .new", Does::Changes, true, {"casa (2){2,3}", "casa{1}"}},
+        {"deleted, kept in a .new", Does::Deletes, true, {"casa{1}"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        StartOnHome(home.path());
+        Init();
+        ProgramOK = true;
+        CustomListNames[0] = QStringLiteral("casa");
+        CustomLists[0][1] = true;
+        ASSERT_TRUE(WritePreferences());
+
+        start(home.path(), true);
+        CustomListNames[5] = QStringLiteral("casa");
+        CustomLists[5][2] = true;
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+        start(home.path(), true);
+        ASSERT_EQ(listsNamed(QStringLiteral("casa")), QStringList{QStringLiteral("casa{2}")});
+        ASSERT_TRUE(otherCopy([&] {
+            start(home.path());
+            return listsNamed(QStringLiteral("casa")) == QStringList({QStringLiteral("casa{1}"), QStringLiteral("casa (2){2}")})
+                && WritePreferences() && newFiles(home.path()).isEmpty();
+        })) << "the other copy saved it as \"casa (2)\"";
+        const std::size_t k = std::size_t(slotOf(QStringLiteral("casa")));
+        switch (c.does) {
+        case Does::Changes: CustomLists[k][3] = true; break;
+        case Does::Renames: CustomListNames[k] = QStringLiteral("eco"); break;
+        case Does::Deletes:
+            CustomListNames[k].clear();
+            CustomLists[k].fill(false);
+            break;
+        }
+        if (c.keepsANewFile) {
+            SetFileFailureHook([file = PreferencesFilePath()](FileStep step) {
+                return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
+            });
+            ASSERT_FALSE(KeepInNewFile().isEmpty());
+        } else {
+            SetFileFailureHook({});
+            ASSERT_TRUE(WritePreferences());
+        }
+
+        start(home.path());
+        ASSERT_TRUE(WritePreferences());
+        QStringList lists = listsNamed(QStringLiteral("casa")) + listsNamed(QStringLiteral("eco"));
+        lists.sort();
+        EXPECT_EQ(lists, c.expected);
+        ResetToStartValues();
+    }
+}

@@ -702,10 +702,9 @@ private:
     // it.
     const bool allOrders_ = qEnvironmentVariableIntValue("QUOREL_MODEL_ALL_ORDERS") != 0;
     // The session's end while another holds the folder's lock, drawn in
-    // half of the closes under a held lock: it keeps a ".new" beside those
-    // the run joined, and chains of three or more such files from runs that
-    // read no file still lose or double a list now and then (see
-    // bench/settings-soak.md).
+    // half of the closes under a held lock: like such a close, it keeps a
+    // ".new" beside those the run joined (see bench/settings-soak.md for
+    // the rounds run with it).
     const bool heldSessionEnd_ = qEnvironmentVariableIntValue("QUOREL_MODEL_HELD_SESSION_END") != 0;
     QString home_;
     QString file_;
