@@ -211,7 +211,10 @@ bool NewFileFits();
 bool NewFileHoldsTheRun();
 // Writes this run's settings and lists to NewFilePath(), beside the
 // settings file, followed by what the run last read or wrote of the
-// settings file, so that a later start knows what this run changed: its
+// settings file, so that a later start knows what this run changed, and
+// by what it carried on from the ".new" files it joined, so that a start
+// that finds them saved by another copy brings back this run's changes
+// alone (see settings/CarriedChanges.h): its
 // path, or "" with failure set (nothing is left where the write fails). It
 // is never written over a file, except the ".new" this start joined, which
 // it replaces (and the others this start joined go), so that one stands

@@ -1,6 +1,7 @@
 // Reading and writing the settings file under the home folder; the byte
 // layout itself lives in SettingsCodec, the disk operations in FileOps, the
 // learner's messages about the file in SettingsNotices.
+#include "settings/CarriedChanges.h"
 #include "settings/FileOps.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsCodec.h"
@@ -89,6 +90,13 @@ struct FileState {
     // changes of its own, so it is replaced or removed only while it holds
     // that.
     QHash<QString, QByteArray> newFilesRead;
+    // The last step of what each of them carried on (see Carried) that
+    // this run counts as the file's: a save took its ".new" files in.
+    QHash<QString, qsizetype> stepCounted;
+    // Lists that ".new" files another copy saved brought into what the run
+    // has of the file, by name, with their verbs: that copy's merge may
+    // have given one another name in the file (see nameListsAsTheFileDoes).
+    QHash<QString, std::array<bool, CustomListWidth>> listsSavedElsewhere;
     // The run's settings as those files left them (and the overview that
     // the start asked for): while the run is still so, they hold all of it
     // that is not saved, and a close keeps no other ".new".
@@ -224,18 +232,17 @@ std::unique_ptr<SavedSettings> firstRunSettings()
 // values it started from where it could read none (`base`): what it
 // changed is where the two differ. A ".new" of one record (kept by an
 // earlier version) has the first-run values as its base, so that only
-// what that run set apart from them comes back. False where the file is
-// damaged.
+// what that run set apart from them comes back. What it says it carried
+// on (see Carried) is not read here. False where the file is damaged.
 bool decodeNewFile(const QByteArray& bytes, const SavedSettings& firstRun, SavedSettings& kept, SavedSettings& base)
 {
-    const qsizetype size = RecordSize(bytes);
-    const QByteArray first = size < 0 ? bytes : bytes.left(size);
-    if (Decode(first, kept) == DecodeStatus::Damaged)
+    const Carried::NewFile parts = Carried::Split(bytes);
+    if (Decode(parts.kept, kept) == DecodeStatus::Damaged)
         return false;
     base = firstRun;
-    if (size < 0 || size == bytes.size())
+    if (parts.base.isEmpty())
         return true;
-    return Decode(bytes.mid(size), base) != DecodeStatus::Damaged;
+    return Decode(parts.base, base) != DecodeStatus::Damaged;
 }
 
 // A run that read no settings file, joining a ".new" of a run that read
@@ -312,6 +319,87 @@ QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& aft
     return names;
 }
 
+// The name under which `file` holds the list `flags`, kept beside another
+// list of `name` by a merge ("alfa (2)" beside "alfa"), "" where it holds
+// none such, or where `side` has a list of that name already.
+QString nameBeside(const SavedSettings& file, const QString& name, const std::array<bool, CustomListWidth>& flags,
+                   const SavedSettings& side)
+{
+    const QString prefix = name + QStringLiteral(" (");
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString candidate = file.CustomListNames[k].trimmed();
+        if (!candidate.startsWith(prefix) || !candidate.endsWith(QLatin1Char(')')) || file.CustomLists[k] != flags)
+            continue;
+        if (std::ranges::none_of(side.CustomListNames, [&candidate](const QString& n) { return n.trimmed() == candidate; }))
+            return candidate;
+    }
+    return QString();
+}
+
+// A ".new" that holds a list as its run read it (`base`) under a name the
+// settings file (`file`) now gives another list, while the file keeps that
+// list beside it under a second name (another copy's merge named it so):
+// the ".new" names it as the file does, so that what its run did to it is
+// done to that list.
+void nameAsTheFile(SavedSettings& base, SavedSettings& kept, const SavedSettings& file)
+{
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString name = base.CustomListNames[k].trimmed();
+        if (name.isEmpty()) continue;
+        const auto there = std::ranges::find_if(file.CustomListNames, [&name](const QString& n) { return n.trimmed() == name; });
+        if (there == file.CustomListNames.end()
+            || file.CustomLists[std::size_t(there - file.CustomListNames.begin())] == base.CustomLists[k])
+            continue;
+        const QString other = nameBeside(file, name, base.CustomLists[k], base);
+        if (other.isEmpty()) continue;
+        if (std::ranges::any_of(kept.CustomListNames, [&other](const QString& n) { return n.trimmed() == other; }))
+            continue;
+        base.CustomListNames[k] = other;
+        for (QString& keptName : kept.CustomListNames)
+            if (keptName.trimmed() == name) keptName = other;
+    }
+}
+
+// A ".new" merged into what the run has of the settings file: a list
+// changed on both sides keeps its name as the file has it; the ".new"'s
+// comes in beside it.
+void keepFilesNames(const MergeReport& report, SavedSettings& out)
+{
+    for (int i = 0; i < report.keptTwice.size(); ++i) {
+        QString* kept = nullptr;
+        QString* second = nullptr;
+        for (QString& name : out.CustomListNames) {
+            if (name.trimmed() == report.keptTwice[i] && !kept) kept = &name;
+            else if (name.trimmed() == report.secondNames[i] && !second) second = &name;
+        }
+        if (kept && second) std::swap(*kept, *second);
+    }
+}
+
+// A ".new" as a start joins it: its run's settings, measured against its
+// base; but where a save took in the ".new" files it carried on (up to a
+// step: see Carried), against the run as they left it, so that it brings
+// back the changes made after them alone, and never theirs again over a
+// later change. Each setting and box changed after that step is measured
+// against the value its last change changed it from, so that a change
+// back to that step's value still counts.
+QByteArray measuredAfterTakenIn(const Carried::NewFile& parts, const QList<QByteArray>& takenIn)
+{
+    const qsizetype last = Carried::LastTakenIn(parts, takenIn);
+    if (last < 0) return Carried::Records(parts);
+    auto measured = std::make_unique<SavedSettings>();
+    if (Decode(parts.carried[last].after, *measured) == DecodeStatus::Damaged) return Carried::Records(parts);
+    auto before = std::make_unique<SavedSettings>(*measured);
+    for (qsizetype i = last + 1; i <= parts.carried.size(); ++i) {
+        auto next = std::make_unique<SavedSettings>(*before);
+        if (Decode(i < parts.carried.size() ? parts.carried[i].after : parts.kept, *next) == DecodeStatus::Damaged)
+            return Carried::Records(parts);
+        TakeChangedSettings(*next, *before, *measured);
+        before = std::move(next);
+    }
+    return parts.kept + Encode(*measured);
+}
+
 // Two ".new" files come back as one (`later` kept beside `earlier`,
 // measured against the run as that one left it): what the two are measured
 // against is `earlier`'s base, but for each setting and box the later run
@@ -323,9 +411,8 @@ QByteArray foldedBase(const QByteArray& earlier, const QByteArray& later, const 
     auto base = std::make_unique<SavedSettings>();
     auto laterKept = std::make_unique<SavedSettings>();
     auto laterBase = std::make_unique<SavedSettings>();
-    const qsizetype earlierSize = RecordSize(earlier);
     if (!decodeNewFile(earlier, firstRun, *earlierKept, *base) || !decodeNewFile(later, firstRun, *laterKept, *laterBase))
-        return earlier.mid(earlierSize);
+        return Carried::Split(earlier).base;
     TakeChangedSettings(*laterKept, *laterBase, *base);
     return Encode(*base);
 }
@@ -388,10 +475,67 @@ void joinNewFiles()
     // the later one's run: each change comes back once, whatever names a
     // merge gave the lists in between.
     const QHash<QString, QByteArray> asRead = held;
+    // A ".new" that carried on the changes of ".new" files its run joined,
+    // which a save has taken in since (the settings file says so), brings
+    // back the changes made after them alone: it is measured against the
+    // run as those left it. Else it is its two records.
+    // A ".new" kept beside the ones its run joined, which all stand as that
+    // run read them, takes their place: it holds them, measured against
+    // what that run had of the settings file (whatever names a merge gave
+    // their lists there), and they go as it does.
+    const QList<QByteArray> takenIn = st.known ? Carried::TakenIn(st.bytes) : QList<QByteArray>{};
     QHash<QString, QByteArray> carried; // a ".new" taken in by the one that carried it on
-    QHash<QString, int> age;            // each file's place, oldest first
+    QHash<QString, qsizetype> stepCounted;
+    for (const Found& found : std::as_const(files)) {
+        if (!held.contains(found.file) || carried.contains(found.file)) continue;
+        Carried::NewFile parts = Carried::Split(held.value(found.file));
+        QStringList standing;
+        for (const QByteArray& id : std::as_const(parts.besideIds)) {
+            for (auto other = held.cbegin(); other != held.cend(); ++other)
+                if (other.key() != found.file && !carried.contains(other.key()) && Carried::IdOf(asRead.value(other.key())) == id)
+                    standing << other.key();
+        }
+        if (!parts.besideIds.isEmpty() && standing.size() == parts.besideIds.size()) {
+            parts = Carried::InTheirPlace(parts);
+            for (const QString& file : std::as_const(standing)) {
+                carried.insert(file, asRead.value(file));
+                held.remove(file);
+                stepCounted.insert(file, -1);
+            }
+        }
+        stepCounted.insert(found.file, Carried::LastTakenIn(parts, takenIn));
+        held.insert(found.file, measuredAfterTakenIn(parts, takenIn));
+    }
+    QHash<QString, int> age; // each file's place, oldest first
     for (int i = 0; i < files.size(); ++i)
         age.insert(files[i].file, i);
+    // Two runs that joined one ".new" and kept a ".new" each, one carrying
+    // that one on, the other measured against the run as it left it: the
+    // other's changes go onto the first one's run, so that it is measured
+    // against that, and the two come back as one below.
+    for (auto later = held.begin(); later != held.end(); ++later) {
+        const Carried::NewFile parts = Carried::Split(later.value());
+        if (parts.base.isEmpty()) continue;
+        for (auto earlier = held.begin(); earlier != held.end(); ++earlier) {
+            if (earlier.key() == later.key()) continue;
+            const Carried::NewFile carrier = Carried::Split(asRead.value(earlier.key()));
+            const QByteArray earlierKept = Carried::Split(earlier.value()).kept;
+            if (parts.base == earlierKept
+                || std::ranges::none_of(carrier.carried, [&](const Carried::Step& step) { return step.after == parts.base; }))
+                continue;
+            auto step = std::make_unique<SavedSettings>(*firstRun);
+            auto kept = std::make_unique<SavedSettings>(*firstRun);
+            auto carried = std::make_unique<SavedSettings>(*firstRun);
+            auto out = std::make_unique<SavedSettings>();
+            MergeReport report;
+            if (Decode(parts.base, *step) == DecodeStatus::Damaged || Decode(parts.kept, *kept) == DecodeStatus::Damaged
+                || Decode(earlierKept, *carried) == DecodeStatus::Damaged
+                || !MergeWithFile(*step, *kept, *carried, FileIs::Whole, *out, report))
+                continue;
+            later.value() = Encode(*out) + earlierKept;
+            break;
+        }
+    }
     for (bool folded = true; folded;) {
         folded = false;
         for (auto later = held.begin(); later != held.end() && !folded; ++later) {
@@ -437,6 +581,8 @@ void joinNewFiles()
         if (!st.known) {
             takeBaseSettings(*base, *since, *withBase);
             takeBaseLists(*base, *since, *withBase);
+        } else {
+            nameAsTheFile(*base, *kept, *withBase);
         }
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
@@ -450,29 +596,21 @@ void joinNewFiles()
         // value of each setting that run changed, so that its change stays
         // a change where it is the first-run value this run started from.
         if (!st.known) TakeChangedSettings(*kept, *base, *st.since);
-        // A list changed on both sides keeps its name here, as the run has
-        // it from the settings file; the ".new"'s comes in beside it.
-        for (int i = 0; i < report.keptTwice.size(); ++i) {
-            QString* kept = nullptr;
-            QString* second = nullptr;
-            for (QString& name : out->CustomListNames) {
-                if (name.trimmed() == report.keptTwice[i] && !kept) kept = &name;
-                else if (name.trimmed() == report.secondNames[i] && !second) second = &name;
-            }
-            if (kept && second) std::swap(*kept, *second);
-        }
+        keepFilesNames(report, *out);
         if (SameChoices(*run, *out)) {
             // It brings nothing the run does not hold already.
             if (runIsFile) {
-                FileOps::RemoveIfHolds(found.file, bytes);
+                FileOps::RemoveIfHolds(found.file, asRead.value(found.file));
             } else {
                 st.newFiles << found.file;
                 st.newFilesRead.insert(found.file, asRead.value(found.file));
+                st.stepCounted.insert(found.file, stepCounted.value(found.file));
             }
             continue;
         }
         st.newFiles << found.file;
         st.newFilesRead.insert(found.file, asRead.value(found.file));
+        st.stepCounted.insert(found.file, stepCounted.value(found.file));
         joined << found.file;
         // Told only against a file that was read: first-run values are no
         // value of the learner's that gave way. One line a setting: the
@@ -500,6 +638,7 @@ void joinNewFiles()
     for (auto it = carried.cbegin(); it != carried.cend(); ++it) {
         st.newFiles << it.key();
         st.newFilesRead.insert(it.key(), it.value());
+        st.stepCounted.insert(it.key(), stepCounted.value(it.key()));
     }
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);
@@ -544,6 +683,51 @@ void startUnread(const Notice& notice)
 
 std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now);
 
+// The lists of `after` that `before` has no list of that name for: what
+// ".new" files saved elsewhere brought into what the run has of the file.
+void noteListsSavedElsewhere(const SavedSettings& before, const SavedSettings& after)
+{
+    FileState& st = fileState();
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString name = after.CustomListNames[k].trimmed();
+        if (name.isEmpty()) continue;
+        const bool known = std::ranges::any_of(before.CustomListNames, [&name](const QString& n) { return n.trimmed() == name; });
+        if (!known) st.listsSavedElsewhere.insert(name, after.CustomLists[k]);
+    }
+}
+
+// Where a save has taken in ".new" files that a ".new" this run joined
+// carried on (its start could not read the settings file that says so, or
+// the save came later), their changes are the file's, no changes of this
+// run's any more: what the run had of the file takes them in, so that the
+// run never sets them again over a later save.
+void countTakenInAsTheFiles(const QList<QByteArray>& takenIn)
+{
+    FileState& st = fileState();
+    if (takenIn.isEmpty()) return;
+    std::unique_ptr<SavedSettings> firstRun;
+    for (const QString& file : std::as_const(st.newFiles)) {
+        const Carried::NewFile parts = Carried::Split(st.newFilesRead.value(file));
+        const qsizetype last = Carried::LastTakenIn(parts, takenIn);
+        const qsizetype counted = st.stepCounted.value(file, -1);
+        if (last <= counted) continue;
+        if (!firstRun) firstRun = firstRunSettings();
+        auto from = std::make_unique<SavedSettings>(*firstRun);
+        auto to = std::make_unique<SavedSettings>(*firstRun);
+        if (Decode(counted >= 0 ? parts.carried[counted].after : parts.base, *from) == DecodeStatus::Damaged
+            || Decode(parts.carried[last].after, *to) == DecodeStatus::Damaged)
+            continue;
+        auto since = std::make_unique<SavedSettings>();
+        MergeReport report;
+        if (MergeWithFile(*from, *to, *st.since, FileIs::Whole, *since, report)) {
+            keepFilesNames(report, *since);
+            noteListsSavedElsewhere(*st.since, *since);
+            st.since = std::move(since);
+        }
+        st.stepCounted.insert(file, last);
+    }
+}
+
 // What a write found on disk.
 struct OnDisk {
     bool read = false;    // a file was read (not missing, no folder)
@@ -574,6 +758,7 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
     }
     disk.read = true;
     disk.changed = !st.known || disk.bytes != st.bytes;
+    countTakenInAsTheFiles(Carried::TakenIn(disk.bytes));
 
     // Settings a damaged file does not give whole are taken as this run's.
     auto file = std::make_unique<SavedSettings>(now);
@@ -634,6 +819,8 @@ bool takeWritten(const SavedSettings& written)
         FileOps::RemoveIfHolds(file, st.newFilesRead.value(file));
     st.newFiles.clear();
     st.newFilesRead.clear();
+    st.stepCounted.clear();
+    st.listsSavedElsewhere.clear();
     st.joined.reset();
     return settingsChanged;
 }
@@ -785,25 +972,85 @@ namespace {
 // since: the settings file holds its changes now, and saves after that one
 // may have changed them again. This run no longer counts them as its own
 // (it would set them again over those saves): what it had of the file
-// takes them in.
+// takes them in. But one that another copy's ".new" carried on (that copy
+// could not save, and kept it there in its place), and that no save took
+// in, is still this run's to save.
 void forgetNewFilesSavedElsewhere()
 {
     FileState& st = fileState();
     std::unique_ptr<SavedSettings> firstRun;
+    bool looked = false;
+    QList<Carried::NewFile> standing;
+    QList<QByteArray> takenIn;
     for (const QString& file : QStringList(st.newFiles)) {
         const QFileInfo there(file);
         if (there.exists() || there.isSymLink()) continue;
+        if (!looked) {
+            looked = true;
+            for (const QString& other : FileOps::Numbered(st.path, NewFileSuffix)) {
+                QByteArray bytes;
+                if (FileOps::Read(other, bytes).isEmpty()) standing << Carried::Split(bytes);
+            }
+            QByteArray bytes;
+            if (!standing.isEmpty() && FileOps::Read(st.path, bytes).isEmpty()) takenIn = Carried::TakenIn(bytes);
+        }
+        const QByteArray id = Carried::IdOf(st.newFilesRead.value(file));
+        const auto carries = [&id](const Carried::NewFile& other) { return Carried::CarriesOn(other, id); };
+        if (std::ranges::any_of(standing, carries) && !takenIn.contains(id)) continue;
         if (!firstRun) firstRun = firstRunSettings();
         auto kept = std::make_unique<SavedSettings>();
         auto base = std::make_unique<SavedSettings>();
         if (decodeNewFile(st.newFilesRead.value(file), *firstRun, *kept, *base)) {
             auto since = std::make_unique<SavedSettings>();
             MergeReport report;
-            if (MergeWithFile(*base, *kept, *st.since, FileIs::Whole, *since, report)) st.since = std::move(since);
+            if (MergeWithFile(*base, *kept, *st.since, FileIs::Whole, *since, report)) {
+                keepFilesNames(report, *since);
+                noteListsSavedElsewhere(*st.since, *since);
+                st.since = std::move(since);
+            }
         }
         st.newFiles.removeAll(file);
         st.newFilesRead.remove(file);
+        st.stepCounted.remove(file);
     }
+}
+
+// A list a ".new" saved elsewhere brought in, which the file holds under
+// another name: the copy that saved it kept it beside a list of the file
+// of that name ("alfa (2)" beside "alfa"), and the file's "alfa" is
+// another list. What the run has of the file, and the run, take the name
+// the file gives it, so that what the run did to it since (changed,
+// renamed, deleted) is done to that list, not to the file's "alfa".
+void nameListsAsTheFileDoes()
+{
+    FileState& st = fileState();
+    if (st.listsSavedElsewhere.isEmpty()) return;
+    QByteArray bytes;
+    auto file = std::make_unique<SavedSettings>();
+    if (!FileOps::Read(st.path, bytes).isEmpty() || Decode(bytes, *file) == DecodeStatus::Damaged) return;
+    const auto slotOf = [](const std::array<QString, CustomListSlots>& names, const QString& name) {
+        for (std::size_t k = 0; k < CustomListSlots; ++k)
+            if (names[k].trimmed() == name) return int(k);
+        return -1;
+    };
+    bool renamed = false;
+    for (auto it = st.listsSavedElsewhere.cbegin(); it != st.listsSavedElsewhere.cend(); ++it) {
+        const QString& name = it.key();
+        const int there = slotOf(file->CustomListNames, name);
+        const int inSince = slotOf(st.since->CustomListNames, name);
+        if (inSince < 0 || (there >= 0 && file->CustomLists[std::size_t(there)] == it.value())) continue;
+        QString other = nameBeside(*file, name, it.value(), *st.since);
+        if (std::ranges::any_of(CustomListNames, [&other](const QString& n) { return n.trimmed() == other; }))
+            other.clear();
+        if (other.isEmpty()) continue;
+        st.since->CustomListNames[std::size_t(inSince)] = other;
+        if (const int inRun = slotOf(CustomListNames, name); inRun >= 0) {
+            CustomListNames[std::size_t(inRun)] = other;
+            renamed = true;
+        }
+    }
+    st.listsSavedElsewhere.clear();
+    if (renamed) settingsTaken() = true;
 }
 
 // WritePreferences, waiting for the folder's lock up to `lockUntil`.
@@ -814,6 +1061,7 @@ bool writePreferences(Failure* failure, FileOps::Deadline lockUntil)
         return true;
 
     forgetNewFilesSavedElsewhere();
+    nameListsAsTheFileDoes();
     FileState& st = fileState();
     st.refused = Refusal::None;
     auto now = currentSettings();
@@ -836,7 +1084,12 @@ bool writePreferences(Failure* failure, FileOps::Deadline lockUntil)
         OnDisk disk;
         failed = mergeWithDisk(*now, *out, report, disk);
         if (!failed.isEmpty()) break;
-        const QByteArray bytes = Encode(*out);
+        // The file says which ".new" files it took in: a ".new" that carried
+        // them on brings back its own changes alone.
+        QList<QByteArray> takenIn = disk.read ? Carried::TakenIn(disk.bytes) : QList<QByteArray>{};
+        for (const QString& file : std::as_const(st.newFiles))
+            if (const QByteArray id = Carried::IdOf(st.newFilesRead.value(file)); !takenIn.contains(id)) takenIn << id;
+        const QByteArray bytes = Carried::FileBytes(Encode(*out), takenIn);
         // A merge that gives what the file holds already writes nothing.
         if (!disk.read || disk.bytes != bytes) {
             FileOps::Expected expected;
@@ -927,11 +1180,29 @@ QString NewFilePath(bool folderBusy)
 
 namespace {
 // What KeepInNewFile writes: this run's settings, then what it had of the
-// settings file, so that a later start knows what it changed.
+// settings file, so that a later start knows what it changed; where the
+// run joined ".new" files, their ids and the run as they left it, so that
+// a start that finds them taken in by a save brings back this run's own
+// changes alone.
 QByteArray newFileBytes()
 {
+    const FileState& st = fileState();
     const auto now = currentSettings();
-    return Encode(*now) + Encode(*sinceForMerge(*now));
+    QList<Carried::Step> carried;
+    if (!st.newFiles.isEmpty() && st.joined) {
+        Carried::Step step;
+        for (const QString& file : st.newFiles)
+            step.ids << Carried::IdOf(st.newFilesRead.value(file));
+        // As a ".new" kept beside the one it joined is measured (see
+        // keepInNewFile): a run that read no file and joined one ".new"
+        // against that one's own run, after what that one carried on.
+        const Carried::NewFile front = Carried::Split(st.newFilesRead.value(st.newFiles.front()));
+        const bool asThatOnesRun = !st.known && st.newFiles.size() == 1 && RecordSize(front.kept) > 0;
+        step.after = asThatOnesRun ? front.kept : Encode(*st.joined);
+        if (asThatOnesRun) carried = front.carried;
+        carried << step;
+    }
+    return Carried::NewFileBytes(Encode(*now), Encode(*sinceForMerge(*now)), carried);
 }
 } // namespace
 
@@ -1023,7 +1294,14 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool besid
         const QByteArray front = st.newFilesRead.value(st.newFiles.front());
         const qsizetype size = RecordSize(front);
         const bool asThatOnesRun = !st.known && st.newFiles.size() == 1 && size > 0 && joinedNewFileAsRead();
-        bytes = Encode(*currentSettings()) + (asThatOnesRun ? front.left(size) : Encode(*st.joined));
+        // Beside them, it says so: a start that finds them as this start
+        // read them takes it in their place (see Carried::NewFile).
+        QList<QByteArray> ids;
+        for (const QString& file : std::as_const(st.newFiles))
+            ids << Carried::IdOf(st.newFilesRead.value(file));
+        const auto now = currentSettings();
+        bytes = Carried::BesideBytes(Encode(*now), asThatOnesRun ? front.left(size) : Encode(*st.joined), ids,
+                                     Encode(*sinceForMerge(*now)));
     }
     if (!replacing || changed || busy) {
         // A free name another copy took meanwhile is no failure: the next.
@@ -1039,13 +1317,18 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool besid
         // all of the run again, and the others go with it.
         st.newFiles.prepend(path);
         st.newFilesRead.insert(path, bytes);
+        st.stepCounted.insert(path, -1);
         st.joined = currentSettings();
     } else if (failed.isEmpty() && joined) {
         // The others this start joined are held in it too.
         for (const QString& other : std::as_const(st.newFiles))
             if (other != path) FileOps::RemoveIfHolds(other, st.newFilesRead.value(other));
+        // What it carried on from the one it joined, as far as this run
+        // counts it as the file's.
+        const qsizetype counted = Carried::Split(bytes).carried.size() > 1 ? st.stepCounted.value(st.newFiles.front(), -1) : -1;
         st.newFiles = QStringList{path};
         st.newFilesRead = {{path, bytes}};
+        st.stepCounted = {{path, counted}};
         st.joined = currentSettings();
     }
     if (failure) *failure = failed;

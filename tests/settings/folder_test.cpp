@@ -207,6 +207,87 @@ TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
     }
 }
 
+// A run that read the file joined a ".new" of a run that could not read
+// it, which made a list of a name the file holds: both are kept, the
+// ".new"'s as "beto (2)". It ends while another holds the folder's lock
+// and keeps its run beside the ".new" it joined. A later run that cannot
+// read the file joins both, and saves once it can: the file's list and the
+// ".new"'s are both kept, whatever names the merge gave them in between.
+TEST(SettingsFolder, ARunKeptBesideTheNewFileItJoinedLosesNoList)
+{
+    enum class End { Close,
+                     SessionEnd };
+    const std::pair<const char*, End> cases[] = {
+        {"a close", End::Close},
+        {"the session's end", End::SessionEnd},
+    };
+    for (const auto& [what, end] : cases) {
+        SCOPED_TRACE(what);
+        SavedFirstRun run;
+        ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
+        const auto start = [&run](bool readsTheFile) {
+            StartOnHome(run.home.path());
+            const QString file = run.path;
+            SetFileFailureHook([readsTheFile, file](FileStep step) {
+                return !readsTheFile && step == FileStep::OpenForReading && FileStepPath() == file
+                    ? Failure::OfError(EACCES)
+                    : Failure();
+            });
+            ReadPreferences();
+            QString message, explanation;
+            TakeReadNotice(message, explanation);
+            ProgramOK = true;
+        };
+        const auto lists = [] {
+            QStringList found;
+            for (std::size_t k = 0; k < CustomListSlots; ++k) {
+                if (CustomListNames[k].isEmpty()) continue;
+                QStringList verbs;
+                for (std::size_t v = 0; v < CustomLists[k].size(); ++v)
+                    if (CustomLists[k][v]) verbs << QString::number(v);
+                found << CustomListNames[k] + QLatin1Char('{') + verbs.join(QLatin1Char(',')) + QLatin1Char('}');
+            }
+            found.sort();
+            return found;
+        };
+        CustomListNames[0] = QStringLiteral("beto");
+        CustomLists[0][1] = true;
+        ASSERT_TRUE(WritePreferences());
+
+        start(false);
+        CustomListNames[3] = QStringLiteral("beto");
+        CustomLists[3][2] = true;
+        ASSERT_EQ(KeepInNewFile(), run.path + QStringLiteral(".new"));
+
+        start(true);
+        ASSERT_EQ(lists(), (QStringList{QStringLiteral("beto (2){2}"), QStringLiteral("beto{1}")}));
+        nFreeWords = 13;
+        {
+            const HeldLock other(run.folder);
+            ASSERT_TRUE(other.Held());
+            SetMessageHook([](const QString&, const QString&, bool) { return true; });
+            if (end == End::Close) {
+                EXPECT_TRUE(WriteAtClose());
+            } else {
+                SetFileFailureHook([](FileStep step) { return step == FileStep::LockWait ? FileOps::FolderBusy() : Failure(); });
+                WriteWithoutQuestion();
+            }
+            SetMessageHook({});
+            SetFileFailureHook({});
+        }
+        ASSERT_TRUE(QFileInfo::exists(run.path + QStringLiteral(".new-2"))) << "kept beside the one it joined";
+
+        start(false);
+        SetFileFailureHook({});
+        ASSERT_TRUE(WritePreferences()) << "the file readable again";
+        start(true);
+        EXPECT_EQ(lists(), (QStringList{QStringLiteral("beto (2){2}"), QStringLiteral("beto{1}")}));
+        EXPECT_EQ(nFreeWords, 13);
+        EXPECT_TRUE(QDir(run.folder).entryList({QStringLiteral("*.new*")}, QDir::Files).isEmpty());
+        ResetToStartValues();
+    }
+}
+
 // Two copies joined one ".new"; one ends while another holds the folder's
 // lock and keeps its run beside it, the other saves (the ".new" goes into
 // the file) and the learner undoes what the ".new" brought. The next start

@@ -698,14 +698,13 @@ private:
     }
 
     // Copies interleaved also while a ".new" stands: both copies join it,
-    // and a change it holds can be applied twice (see the closing note of
-    // the runs' test in scripts/settings-soak).
+    // and one may keep it on in a ".new" of its own while the other saves
+    // it.
     const bool allOrders_ = qEnvironmentVariableIntValue("QUOREL_MODEL_ALL_ORDERS") != 0;
     // The session's end while another holds the folder's lock, drawn in
-    // half of the closes under a held lock: it keeps a ".new" beside those
-    // the run joined, and chains of three or more such files from runs that
-    // read no file still lose or double a list now and then (see
-    // bench/settings-soak.md).
+    // half of the closes under a held lock: like such a close, it keeps a
+    // ".new" beside those the run joined (see bench/settings-soak.md for
+    // the rounds run with it).
     const bool heldSessionEnd_ = qEnvironmentVariableIntValue("QUOREL_MODEL_HELD_SESSION_END") != 0;
     QString home_;
     QString file_;

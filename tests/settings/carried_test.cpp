@@ -1,0 +1,319 @@
+// Two copies of the program that joined one ".new": one cannot save and
+// keeps the run in a ".new" of its own, which carries the joined one's
+// changes on; the other saves them with what its learner changed since.
+// That change is never set back by the carried changes at a later start, whether
+// the copy that kept the ".new" read the settings file or not, and however
+// many runs keep that ".new" again before the file is read. The layout
+// that says so is read by a reader that knows nothing of it.
+#include "FileBytes.h"
+#include "StartOnHome.h"
+#include "StartValues.h"
+
+#include "settings/CarriedChanges.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <functional>
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Preferences;
+
+namespace {
+
+// A start on `home`; `readsNoFile`: the settings file cannot be read.
+void start(const QString& home, bool readsNoFile = false)
+{
+    StartOnHome(home);
+    const QString file = home + QStringLiteral("/library/preferences/com.spanish.quorel.preferences");
+    SetFileFailureHook([readsNoFile, file](FileStep step) {
+        return readsNoFile && step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES)
+                                                                                         : Failure();
+    });
+    ReadPreferences();
+    QString message, explanation;
+    TakeReadNotice(message, explanation);
+    ProgramOK = true;
+}
+
+// Another copy of the program runs `run` in a process of its own; true
+// where it ended as `run` said it should.
+bool otherCopy(const std::function<bool()>& run)
+{
+    const pid_t copy = ::fork();
+    if (copy == 0) ::_exit(run() ? 0 : 1);
+    int status = 0;
+    return ::waitpid(copy, &status, 0) == copy && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int slotOf(const QString& name)
+{
+    for (std::size_t k = 0; k < CustomListSlots; ++k)
+        if (CustomListNames[k].trimmed() == name) return int(k);
+    return -1;
+}
+
+QStringList listsNamed(const QString& name)
+{
+    QStringList found;
+    for (std::size_t k = 0; k < CustomListNames.size(); ++k) {
+        if (!CustomListNames[k].trimmed().startsWith(name)) continue;
+        QStringList verbs;
+        for (std::size_t v = 0; v < CustomLists[k].size(); ++v)
+            if (CustomLists[k][v]) verbs << QString::number(v);
+        found << CustomListNames[k].trimmed() + QLatin1Char('{') + verbs.join(QLatin1Char(',')) + QLatin1Char('}');
+    }
+    return found;
+}
+
+QStringList newFiles(const QString& home)
+{
+    return QDir(home + QStringLiteral("/library/preferences")).entryList({QStringLiteral("*.new*")}, QDir::Files);
+}
+
+} // namespace
+
+TEST(CarriedChanges, AChangeASaveTookInNeverComesBackOverALaterOne)
+{
+    // What the earlier run kept in the ".new", and what the learner does
+    // to it after the save took it in.
+    enum class Later { SettingSetAgain,
+                       ListDeleted,
+                       ListChanged };
+    struct Case {
+        const char* what;
+        Later later;
+        bool otherReadsNoFile;             // the copy that keeps the ".new" could not read the settings file
+        int keptAgainByRunsThatReadNoFile; // runs that join that ".new" and keep it again before the file is read
+        bool otherRemovesASecondNewFile;   // both copies joined two ".new" files; the other's close takes both in its own
+    };
+    const Case cases[] = {
+        {"a setting set again", Later::SettingSetAgain, false, 0, false},
+        {"a setting set again, the other read no file", Later::SettingSetAgain, true, 0, false},
+        {"a list deleted, the other read no file", Later::ListDeleted, true, 0, false},
+        {"a list changed, the other read no file", Later::ListChanged, true, 0, false},
+        {"a list changed", Later::ListChanged, false, 0, false},
+        {"a setting set again, kept again by a run that read no file", Later::SettingSetAgain, true, 1, false},
+        {"a list deleted, kept again twice by runs that read no file", Later::ListDeleted, true, 2, false},
+        {"a setting set again, the other took a second .new in its own", Later::SettingSetAgain, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        // The learner's file: 15 word-search words, 12 free words.
+        StartOnHome(home.path());
+        Init();
+        ProgramOK = true;
+        nSearchWords = 15;
+        nFreeWords = 12;
+        const bool filesPronoun = Pronouns[2];
+        ASSERT_TRUE(WritePreferences());
+
+        // An earlier run that could not save keeps 20 words and a list
+        // "uno" in the ".new" (and, where asked, another run 11 free words
+        // in a second one).
+        start(home.path());
+        nSearchWords = 20;
+        const std::size_t k = std::size_t(slotOf(QString()));
+        CustomListNames[k] = QStringLiteral("uno");
+        CustomLists[k][4] = true;
+        const QString newFile = KeepInNewFile();
+        ASSERT_FALSE(newFile.isEmpty());
+        if (c.otherRemovesASecondNewFile) {
+            // Kept by a run that did not join the first.
+            const QString aside = newFile + QStringLiteral(".aside");
+            ASSERT_TRUE(QFile::rename(newFile, aside));
+            start(home.path());
+            ASSERT_EQ(nSearchWords, 15);
+            nFreeWords = 11;
+            ASSERT_EQ(KeepInNewFile(), newFile);
+            ASSERT_TRUE(QFile::rename(newFile, newFile + QStringLiteral("-2")));
+            ASSERT_TRUE(QFile::rename(aside, newFile));
+        }
+
+        // This copy joins it; so does the other, which ticks a box and
+        // cannot save: its ".new" replaces the one both joined.
+        start(home.path());
+        ASSERT_EQ(nSearchWords, 20);
+        ASSERT_TRUE(otherCopy([&] {
+            start(home.path(), c.otherReadsNoFile);
+            Pronouns[2] = !Pronouns[2];
+            return KeepInNewFile() == newFile;
+        })) << "the other copy kept its run in the .new";
+        ASSERT_EQ(newFiles(home.path()), QStringList{QFileInfo(newFile).fileName()});
+
+        // The learner changes in this copy what it joined, and saves.
+        switch (c.later) {
+        case Later::SettingSetAgain: nSearchWords = 22; break;
+        case Later::ListDeleted: CustomListNames[std::size_t(slotOf(QStringLiteral("uno")))].clear(); break;
+        case Later::ListChanged: CustomLists[std::size_t(slotOf(QStringLiteral("uno")))][5] = true; break;
+        }
+        ASSERT_TRUE(WritePreferences());
+
+        // Runs that cannot read the file join the other's ".new" and keep
+        // it again.
+        for (int r = 0; r < c.keptAgainByRunsThatReadNoFile; ++r) {
+            start(home.path(), true);
+            AutoCheck = !AutoCheck;
+            ASSERT_FALSE(KeepInNewFile().isEmpty());
+        }
+
+        // The next start: the learner's later change stands, and the other
+        // copy's own change comes back.
+        start(home.path());
+        EXPECT_EQ(Pronouns[2], !filesPronoun) << "the other copy's box";
+        EXPECT_EQ(nFreeWords, c.otherRemovesASecondNewFile ? 11 : 12);
+        switch (c.later) {
+        case Later::SettingSetAgain: EXPECT_EQ(nSearchWords, 22); break;
+        case Later::ListDeleted: EXPECT_EQ(listsNamed(QStringLiteral("uno")), QStringList{}); break;
+        case Later::ListChanged: EXPECT_EQ(listsNamed(QStringLiteral("uno")), QStringList{QStringLiteral("uno{4,5}")}); break;
+        }
+        ASSERT_TRUE(WritePreferences());
+        EXPECT_TRUE(newFiles(home.path()).isEmpty());
+        ResetToStartValues();
+    }
+}
+
+// What a ".new" says it carried on, and which ".new" files a save took in,
+// follow the records a reader before them reads: such a reader reads the
+// ".new"'s two records, and the settings file's one, as they are. A ".new"
+// of two records alone (as such a reader wrote it) reads as it always did.
+TEST(CarriedChanges, TheLayoutReadsForAReaderThatKnowsNothingOfIt)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    StartOnHome(home.path());
+    Init();
+    ProgramOK = true;
+    nSearchWords = 15;
+    ASSERT_TRUE(WritePreferences());
+    const QString file = PreferencesFilePath();
+    start(home.path());
+    nSearchWords = 20;
+    const QString newFile = KeepInNewFile();
+    const QByteArray older = readAll(newFile); // no trailer: it joined none
+    start(home.path());
+    nFreeWords = 11;
+    ASSERT_EQ(KeepInNewFile(), newFile);
+    const QByteArray carrier = readAll(newFile);
+    ASSERT_EQ(Carried::Split(carrier).carried.size(), 1) << "it carried the one it joined on";
+    EXPECT_EQ(Carried::Split(carrier).carried[0].ids, QList<QByteArray>{Carried::IdOf(older)});
+    EXPECT_TRUE(Carried::Split(older).carried.isEmpty());
+
+    // The ".new" as a reader before the trailer reads it: the first record,
+    // then what follows it as the second.
+    const qsizetype size = RecordSize(carrier);
+    auto kept = std::make_unique<SavedSettings>();
+    auto base = std::make_unique<SavedSettings>();
+    EXPECT_EQ(Decode(carrier.left(size), *kept), DecodeStatus::Ok);
+    EXPECT_EQ(Decode(carrier.mid(size), *base), DecodeStatus::Ok);
+    EXPECT_EQ(kept->nSearchWords, 20);
+    EXPECT_EQ(kept->nFreeWords, 11);
+    EXPECT_EQ(base->nSearchWords, 15) << "measured against the file, as before";
+    EXPECT_EQ(Encode(*base), Carried::Split(carrier).base);
+
+    // A save takes it in; the settings file says so, after its record.
+    start(home.path());
+    ASSERT_TRUE(WritePreferences());
+    const QByteArray saved = readAll(file);
+    EXPECT_EQ(Carried::TakenIn(saved), QList<QByteArray>{Carried::IdOf(carrier)});
+    auto read = std::make_unique<SavedSettings>();
+    EXPECT_EQ(Decode(saved, *read), DecodeStatus::Ok);
+    EXPECT_EQ(read->nSearchWords, 20);
+    EXPECT_EQ(Encode(*read), saved.left(RecordSize(saved)));
+
+    // A ".new" of two records, as a reader before the trailer wrote it,
+    // comes back as it always did.
+    QFile f(newFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    auto run = std::make_unique<SavedSettings>(*read);
+    run->nFreeWords = 17;
+    ASSERT_TRUE(f.write(Encode(*run) + Encode(*read)) > 0);
+    f.close();
+    start(home.path());
+    EXPECT_EQ(nFreeWords, 17);
+    EXPECT_EQ(nSearchWords, 20);
+    ResetToStartValues();
+}
+
+// A run that could not read the file joined a ".new" holding a list "casa";
+// another copy that read the file joined it too and saved it beside the
+// file's own "casa", as "casa (2)". What this run then does to its "casa"
+// (changed, renamed, deleted) is done to "casa (2)", never to the file's
+// "casa", whether this run saves once the file can be read or keeps its run
+// in a ".new" for a later start.
+TEST(CarriedChanges, AListAnotherCopySavedUnderASecondNameIsThatList)
+{
+    enum class Does { Changes,
+                      Renames,
+                      Deletes };
+    struct Case {
+        const char* what;
+        Does does;
+        bool keepsANewFile; // the file still unreadable at its close
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"changed, saved", Does::Changes, false, {"casa (2){2,3}", "casa{1}"}},
+        {"renamed, saved", Does::Renames, false, {"casa{1}", "eco{2}"}},
+        {"deleted, saved", Does::Deletes, false, {"casa{1}"}},
+        {"changed, kept in a .new", Does::Changes, true, {"casa (2){2,3}", "casa{1}"}},
+        {"deleted, kept in a .new", Does::Deletes, true, {"casa{1}"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        StartOnHome(home.path());
+        Init();
+        ProgramOK = true;
+        CustomListNames[0] = QStringLiteral("casa");
+        CustomLists[0][1] = true;
+        ASSERT_TRUE(WritePreferences());
+
+        start(home.path(), true);
+        CustomListNames[5] = QStringLiteral("casa");
+        CustomLists[5][2] = true;
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+        start(home.path(), true);
+        ASSERT_EQ(listsNamed(QStringLiteral("casa")), QStringList{QStringLiteral("casa{2}")});
+        ASSERT_TRUE(otherCopy([&] {
+            start(home.path());
+            return listsNamed(QStringLiteral("casa")) == QStringList({QStringLiteral("casa{1}"), QStringLiteral("casa (2){2}")})
+                && WritePreferences() && newFiles(home.path()).isEmpty();
+        })) << "the other copy saved it as \"casa (2)\"";
+        const std::size_t k = std::size_t(slotOf(QStringLiteral("casa")));
+        switch (c.does) {
+        case Does::Changes: CustomLists[k][3] = true; break;
+        case Does::Renames: CustomListNames[k] = QStringLiteral("eco"); break;
+        case Does::Deletes:
+            CustomListNames[k].clear();
+            CustomLists[k].fill(false);
+            break;
+        }
+        if (c.keepsANewFile) {
+            SetFileFailureHook([file = PreferencesFilePath()](FileStep step) {
+                return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
+            });
+            ASSERT_FALSE(KeepInNewFile().isEmpty());
+        } else {
+            SetFileFailureHook({});
+            ASSERT_TRUE(WritePreferences());
+        }
+
+        start(home.path());
+        ASSERT_TRUE(WritePreferences());
+        QStringList lists = listsNamed(QStringLiteral("casa")) + listsNamed(QStringLiteral("eco"));
+        lists.sort();
+        EXPECT_EQ(lists, c.expected);
+        ResetToStartValues();
+    }
+}
