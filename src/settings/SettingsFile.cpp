@@ -696,6 +696,21 @@ void noteListsSavedElsewhere(const SavedSettings& before, const SavedSettings& a
     }
 }
 
+// The changes from `from` to `to`, which a save elsewhere took into the
+// settings file, taken into what the run had of the file, merged as that
+// save merged them (the file's names for its lists kept): they are the
+// file's now, no changes of this run's.
+void takeIntoWhatTheRunHad(const SavedSettings& from, const SavedSettings& to)
+{
+    FileState& st = fileState();
+    auto since = std::make_unique<SavedSettings>();
+    MergeReport report;
+    if (!MergeWithFile(from, to, *st.since, FileIs::Whole, *since, report)) return;
+    keepFilesNames(report, *since);
+    noteListsSavedElsewhere(*st.since, *since);
+    st.since = std::move(since);
+}
+
 // Where a save has taken in ".new" files that a ".new" this run joined
 // carried on (its start could not read the settings file that says so, or
 // the save came later), their changes are the file's, no changes of this
@@ -717,13 +732,7 @@ void countTakenInAsTheFiles(const QList<QByteArray>& takenIn)
         if (Decode(counted >= 0 ? parts.carried[counted].after : parts.base, *from) == DecodeStatus::Damaged
             || Decode(parts.carried[last].after, *to) == DecodeStatus::Damaged)
             continue;
-        auto since = std::make_unique<SavedSettings>();
-        MergeReport report;
-        if (MergeWithFile(*from, *to, *st.since, FileIs::Whole, *since, report)) {
-            keepFilesNames(report, *since);
-            noteListsSavedElsewhere(*st.since, *since);
-            st.since = std::move(since);
-        }
+        takeIntoWhatTheRunHad(*from, *to);
         st.stepCounted.insert(file, last);
     }
 }
@@ -1000,15 +1009,8 @@ void forgetNewFilesSavedElsewhere()
         if (!firstRun) firstRun = firstRunSettings();
         auto kept = std::make_unique<SavedSettings>();
         auto base = std::make_unique<SavedSettings>();
-        if (decodeNewFile(st.newFilesRead.value(file), *firstRun, *kept, *base)) {
-            auto since = std::make_unique<SavedSettings>();
-            MergeReport report;
-            if (MergeWithFile(*base, *kept, *st.since, FileIs::Whole, *since, report)) {
-                keepFilesNames(report, *since);
-                noteListsSavedElsewhere(*st.since, *since);
-                st.since = std::move(since);
-            }
-        }
+        if (decodeNewFile(st.newFilesRead.value(file), *firstRun, *kept, *base))
+            takeIntoWhatTheRunHad(*base, *kept);
         st.newFiles.removeAll(file);
         st.newFilesRead.remove(file);
         st.stepCounted.remove(file);
