@@ -972,7 +972,13 @@ void ForcedOverviewDone()
     const auto before = std::make_unique<SavedSettings>(*st.since);
     TakeChangedSettings(*st.asStarted, *now, *st.since);
     TakeChangedSettings(*st.asStarted, *before, *st.since);
-    if (st.joined) TakeChangedSettings(*st.asStarted, *now, *st.joined);
+    if (st.joined) {
+        // Where they did, the joined files stay as they left it: the
+        // overview's value is the learner's change of theirs.
+        const auto asked = std::make_unique<SavedSettings>(*now);
+        TakeChangedSettings(*before, *st.joined, *asked);
+        TakeChangedSettings(*st.asStarted, *asked, *st.joined);
+    }
     st.asStarted.reset();
 }
 

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace RunsModel {
 
@@ -178,6 +180,14 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
         file.chosenUnsure = readNoFile;
     }
     if (readNoFile && !chosen.isEmpty()) file.chosenUnsure = true;
+    // The chosen list deleted (its slot emptied, the choice left on it):
+    // chosen no more, whatever list takes its name later in the run (a
+    // rename, a list made).
+    if (const QString was = chosenSlot(shown);
+        !was.isEmpty() && chosen.isEmpty() && left.CustomListNo == shown.CustomListNo && BaseName(was) == file.chosen) {
+        file.chosen.clear();
+        file.chosenUnsure = false;
+    }
     // Two lists of the chosen name: the choice is of one by its full name.
     if (std::count_if(file.lists.begin(), file.lists.end(), [&file](const List& l) { return l.base == file.chosen; }) > 1)
         file.chosenUnsure = true;
@@ -188,6 +198,33 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
     }
 }
 } // namespace
+
+std::unique_ptr<SavedSettings> OverviewShown(const SavedSettings& before, const SavedSettings& after, const QList<Step>& joined)
+{
+    auto shown = std::make_unique<SavedSettings>(after);
+    auto from = std::make_unique<SavedSettings>(before);
+    // The value of the setting named `name` in `before`.
+    const auto takeBefores = [&from](const char* name, auto& value) {
+        eachSetting(*from, *from, *from, [name, &value](const char* other, auto& beforeValue, const auto&, const auto&) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::decay_t<decltype(beforeValue)>>)
+                if (std::strcmp(name, other) == 0) value = beforeValue;
+        });
+    };
+    for (const Step& step : joined) {
+        eachSetting(*shown, *step.shown, *step.left, [&takeBefores](const char* name, auto& value, const auto& was, const auto& is) {
+            if (was != is) takeBefores(name, value);
+        });
+        eachSelection(*shown, *step.shown, *step.left, [&from](const char* name, auto& boxes, const auto& was, const auto& is) {
+            eachSelection(*from, *from, *from, [name, &boxes, &was, &is](const char* other, auto& beforeBoxes, const auto&, const auto&) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(boxes)>, std::decay_t<decltype(beforeBoxes)>>)
+                    if (std::strcmp(name, other) == 0)
+                        for (std::size_t i = 0; i < boxes.size(); ++i)
+                            if (was[i] != is[i]) boxes[i] = beforeBoxes[i];
+            });
+        });
+    }
+    return shown;
+}
 
 QStringList Differences(const FileModel& expected, const SavedSettings& onDisk)
 {

@@ -86,6 +86,15 @@ struct Step {
 // before them and the last run's selection.
 void ApplyChain(FileModel& file, const QList<Step>& steps);
 
+// What a run that could not read the file showed once the overview its
+// start asked for was over (`before` and `after` it): what the overview set
+// is no change of the learner's (the program asked for what it could not
+// read), but where the ".new" files the run joined (`joined`) had changed a
+// setting or box, the run showed their value, and the overview's is the
+// learner's change of it.
+std::unique_ptr<SavedSettings> OverviewShown(const SavedSettings& before, const SavedSettings& after,
+                                             const QList<Step>& joined);
+
 // What differs between the oracle's file and what the settings file holds
 // (one line each); empty where they agree.
 QStringList Differences(const FileModel& expected, const SavedSettings& onDisk);

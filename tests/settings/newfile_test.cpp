@@ -456,6 +456,81 @@ TEST_F(NewFile, ARunThatJoinedANewFileIsNoFirstRun)
     }
 }
 
+// A run that could not read the file and joined a ".new" that holds no
+// tense group goes through the overview again. What the learner sets there
+// over what that ".new" brought back is the learner's change of it: the
+// group the first run unticked and the second ticked to go on stays
+// ticked. What the overview set of the rest stays the file's.
+TEST_F(NewFile, TheOverviewChangesWhatANewFileBroughtBack)
+{
+    const bool readableInSecond[] = {false, true};
+    for (const bool readableAgain : readableInSecond) {
+        SCOPED_TRACE(readableAgain ? "the file can be read again in the second run" : "the second run keeps a .new");
+        QTemporaryDir caseHome;
+        firstRun(caseHome.path());
+        // The file: the major tenses.
+        TenseGroups = {true, false, false, false};
+        Tenses.fill(false);
+        for (int t = 0; t <= 2; ++t) Tenses[std::size_t(t)] = true;
+        nFreeWords = 12;
+        ASSERT_TRUE(WritePreferences());
+
+        // It cannot be read: a link to a disk not mounted.
+        const QString kept = caseHome.path() + QStringLiteral("/elsewhere");
+        const QString mounted = caseHome.path() + QStringLiteral("/unmounted");
+        ASSERT_TRUE(QFile::rename(PreferencesFilePath(), kept));
+        ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), PreferencesFilePath()));
+        const auto readable = [&] {
+            ASSERT_TRUE(QDir().mkpath(mounted));
+            ASSERT_TRUE(QFile::rename(kept, mounted + QStringLiteral("/settings")));
+        };
+        QString message, explanation;
+        const auto start = [&] {
+            StartOnHome(caseHome.path());
+            ReadPreferences();
+            TakeReadNotice(message, explanation);
+        };
+        const auto overviewTicks = [](int group) {
+            TenseGroups[std::size_t(group)] = true;
+            for (int t = 3; t <= 7; ++t) Tenses[std::size_t(t)] = true;
+        };
+        // The first run: the overview (the minor tenses alone, Continue),
+        // then the minor tenses unticked; kept in a ".new".
+        start();
+        ASSERT_TRUE(EnterOptions);
+        TenseGroups.fill(false);
+        overviewTicks(1);
+        nFreeWords = 18;
+        ForcedOverviewDone();
+        ProgramOK = true;
+        TenseGroups[1] = false;
+        EXPECT_FALSE(WritePreferences());
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+        // The second joins it: no group to practise, so the overview asks
+        // again, and the learner ticks the minor tenses to go on.
+        start();
+        ASSERT_TRUE(EnterOptions) << "the \".new\" holds no tense group";
+        overviewTicks(1);
+        ForcedOverviewDone();
+        ProgramOK = true;
+        if (readableAgain) {
+            readable();
+            ASSERT_TRUE(WritePreferences());
+        } else {
+            EXPECT_FALSE(WritePreferences());
+            ASSERT_FALSE(KeepInNewFile().isEmpty());
+            readable();
+        }
+
+        start();
+        EXPECT_FALSE(EnterOptions);
+        EXPECT_TRUE(TenseGroups[1]) << "ticked by the learner over the first run's untick";
+        EXPECT_TRUE(TenseGroups[0]) << "the file's: no overview unticked it";
+        EXPECT_EQ(nFreeWords, 12) << "the file's: the overview set no free words, the first run asked for them";
+    }
+}
+
 // A ".new" is as private as the settings file: its group and others may do
 // with it what they may with the file (through a link, the file it leads
 // to), and nothing more, and its owner can read it back; where there is no

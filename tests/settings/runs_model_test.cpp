@@ -1,22 +1,30 @@
 // A model of runs: sequences of starts of the program on one settings file,
 // through the real settings code without a window. Each run reads the file
 // or cannot (unreadable, a link that leads nowhere; put right or not while
-// it runs; a copy of the file put back or the file touched while it runs),
-// changes random boxes, settings and lists, saves now and then, and ends:
-// a close that saves, keeps a ".new" or is refused one, the session's end,
-// a kill at a random step of a save, or a close or the session's end while
-// another process holds the folder's lock; now and then a second copy runs
-// meanwhile. The oracle applies each run's own changes, in order, once
-// (runs that reach the file in one step as one chain). After each
-// sequence the file, with any ".new" brought back, holds what the oracle
-// holds; at most one ".new" stands but where two copies closed unable to
-// save; and a close that kept nothing said what it lost.
+// it runs; a copy of the file put back by cp or mv, or the file touched,
+// while it runs). A start that asks for the first-run overview goes through
+// it as the learner does (its group boxes, vosotros, text size). The run
+// changes random boxes, settings and lists, edits lists in the list editor
+// (a new list, a list or a copy of one; saved, left, or being edited at the
+// end), saves now and then, and ends: a close that saves, keeps a ".new" or
+// is refused one, a close where nothing can be written (a full disk, a
+// limit on file sizes, a read-only folder), the session's end (which keeps
+// the list being edited), a kill at a random step of a save, or a close or
+// the session's end while another process holds the folder's lock. Now and
+// then a second copy of the program, a process of its own, starts, acts,
+// saves and ends one step at a time between this run's steps. The oracle
+// applies each run's own changes, in order, once (runs that reach the file
+// in one step as one chain). After every save and every run the file holds
+// what the oracle holds, chosen list and all; at the end, with any ".new"
+// brought back, too; at most one ".new" stands but where two copies closed
+// unable to save; and a close that kept nothing said what it lost.
 //
-// The session's end under a held lock is drawn only with
-// QUOREL_MODEL_HELD_SESSION_END=1. The seed is printed; QUOREL_TEST_SEED
-// replays it. QUOREL_MODEL_SEQUENCES sets how many sequences run
-// (scripts/settings-soak runs many).
+// QUOREL_MODEL_ALL_ORDERS=1 lets the other copy start while a ".new"
+// stands, so that both join it. The seed is printed; QUOREL_TEST_SEED
+// replays it. QUOREL_MODEL_SEQUENCES
+// sets how many sequences run (scripts/settings-soak runs many).
 #include "FileBytes.h"
+#include "LearnerScreens.h"
 #include "RunsModel.h"
 #include "StartOnHome.h"
 #include "StartValues.h"
@@ -34,9 +42,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -198,7 +208,8 @@ enum class End { Close,
                  SessionEnd,
                  Kill,
                  LockHeld,
-                 SessionEndLockHeld };
+                 SessionEndLockHeld,
+                 NothingWritable };
 
 const char* startName(Start s)
 {
@@ -219,6 +230,7 @@ const char* endName(End e)
     case End::Kill: return "killed in a save";
     case End::LockHeld: return "close, lock held";
     case End::SessionEndLockHeld: return "session end, lock held";
+    case End::NothingWritable: return "close, nothing can be written";
     }
     return "";
 }
@@ -317,11 +329,15 @@ private:
         } else if (start == Start::Readable && !joinedANewFile && !showsASecondName() && !backups_.isEmpty()
                    && d_.Chance(30)) {
             const int b = d_.In(0, int(backups_.size()) - 1);
-            QFile f(QFileInfo(file_).canonicalFilePath());
+            // Copied over the file (cp), or put in its place (mv).
+            const bool moved = d_.Chance(50);
+            const QString real = QFileInfo(file_).canonicalFilePath();
+            QFile f(moved ? real + QStringLiteral(".backup") : real);
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(backups_[b].first);
             f.close();
+            if (moved) ::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(real).constData());
             model_ = backups_[b].second;
-            note(QStringLiteral("  backup %1 copied back; oracle: %2").arg(b).arg(RunsModel::ListsText(model_)));
+            note(QStringLiteral("  backup %1 %2 back; oracle: %3").arg(b).arg(moved ? "moved" : "copied").arg(RunsModel::ListsText(model_)));
         } else if (start == Start::Readable && d_.Chance(30)) {
             QFile f(QFileInfo(file_).canonicalFilePath());
             if (f.open(QIODevice::ReadWrite))
@@ -386,70 +402,205 @@ private:
         return false;
     }
 
-    // A second copy of the program runs a whole readable run meanwhile.
-    void otherCopy()
-    {
-        const Disk before = disk();
-        const QList<int> joined = pending_;
-        const quint64 seed = d_.Seed();
-        int fromChild[2];
-        if (::pipe(fromChild) != 0) return;
-        const pid_t copy = ::fork();
-        if (copy == 0) {
-            ::close(fromChild[0]);
-            Draw d(seed);
-            StartOnHome(home_);
-            ReadPreferences();
-            QString message, explanation;
-            TakeReadNotice(message, explanation);
-            ProgramOK = true;
-            const QByteArray shown = Encode(*capturedNow());
-            for (int n = d.In(1, 5); n > 0; --n) act(d);
-            SetMessageHook([](const QString&, const QString&, bool) { return true; });
-            const QByteArray left = Encode(*capturedNow());
-            WriteAtClose();
-            const QByteArray both = shown + left;
-            qint64 done = 0;
-            while (done < both.size()) {
-                const ssize_t n = ::write(fromChild[1], both.constData() + done, std::size_t(both.size() - done));
-                if (n <= 0) ::_exit(3);
+    // A second copy of the program, in a process of its own, one step at a
+    // time between the steps of this run: its start, its acts, its saves
+    // and its end.
+    class OtherCopy {
+    public:
+        // Forks the copy: `step` runs in it for each step asked ('s' start,
+        // 'a' act, 'w' save, 'e' end) and gives what the step answers.
+        bool Fork(const std::function<QByteArray(char)>& step)
+        {
+            int toChild[2], fromChild[2];
+            if (::pipe(toChild) != 0) return false;
+            if (::pipe(fromChild) != 0) {
+                ::close(toChild[0]);
+                ::close(toChild[1]);
+                return false;
+            }
+            pid_ = ::fork();
+            if (pid_ == 0) {
+                ::close(toChild[1]);
+                ::close(fromChild[0]);
+                for (;;) {
+                    char what = 0;
+                    if (::read(toChild[0], &what, 1) != 1) ::_exit(2);
+                    const QByteArray answer = step(what);
+                    const qint64 size = answer.size();
+                    if (!writeAll(fromChild[1], reinterpret_cast<const char*>(&size), sizeof size)
+                        || !writeAll(fromChild[1], answer.constData(), answer.size()))
+                        ::_exit(3);
+                    if (what == 'e') ::_exit(0);
+                }
+            }
+            ::close(toChild[0]);
+            ::close(fromChild[1]);
+            to_ = toChild[1];
+            from_ = fromChild[0];
+            return pid_ > 0;
+        }
+        bool Running() const { return pid_ > 0; }
+        // Asks for a step and waits for its answer; false where the copy
+        // died.
+        bool Step(char what, QByteArray& answer)
+        {
+            answer.clear();
+            qint64 size = 0;
+            if (::write(to_, &what, 1) != 1 || !readAll(from_, reinterpret_cast<char*>(&size), sizeof size) || size < 0) {
+                Wait();
+                return false;
+            }
+            answer.resize(size);
+            const bool whole = readAll(from_, answer.data(), size);
+            if (!whole || what == 'e') return Wait() && whole;
+            return true;
+        }
+        // The copy's end: true where it ended as it should.
+        bool Wait()
+        {
+            if (pid_ <= 0) return false;
+            ::close(to_);
+            ::close(from_);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            pid_ = 0;
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        ~OtherCopy()
+        {
+            if (pid_ > 0) {
+                ::kill(pid_, SIGKILL);
+                Wait();
+            }
+        }
+
+    private:
+        static bool writeAll(int fd, const char* data, qint64 size)
+        {
+            for (qint64 done = 0; done < size;) {
+                const ssize_t n = ::write(fd, data + done, std::size_t(size - done));
+                if (n <= 0) return false;
                 done += n;
             }
-            ::_exit(0);
+            return true;
         }
-        ::close(fromChild[1]);
-        QByteArray bytes;
-        char block[65536];
-        for (;;) {
-            const ssize_t n = ::read(fromChild[0], block, sizeof block);
-            if (n <= 0) break;
-            bytes.append(block, n);
+        static bool readAll(int fd, char* data, qint64 size)
+        {
+            for (qint64 done = 0; done < size;) {
+                const ssize_t n = ::read(fd, data + done, std::size_t(size - done));
+                if (n <= 0) return false;
+                done += n;
+            }
+            return true;
         }
-        ::close(fromChild[0]);
-        int status = 0;
-        ::waitpid(copy, &status, 0);
-        const qsizetype size = RecordSize(bytes);
-        auto shown = std::make_shared<SavedSettings>();
-        auto left = std::make_shared<SavedSettings>();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || size <= 0 || Decode(bytes.left(size), *shown) == DecodeStatus::Damaged
-            || Decode(bytes.mid(size), *left) == DecodeStatus::Damaged) {
-            fail(QStringLiteral("the other copy did not finish"));
+        pid_t pid_ = 0;
+        int to_ = -1;
+        int from_ = -1;
+    };
+
+    // What the copy held (its start, or a save's or its end's), as it
+    // answers: the settings encoded.
+    static std::shared_ptr<SavedSettings> decoded(const QByteArray& bytes)
+    {
+        auto s = std::make_shared<SavedSettings>();
+        return bytes.isEmpty() || Decode(bytes, *s) == DecodeStatus::Damaged ? nullptr : s;
+    }
+
+    // The copy starts: it reads the file (and joins any ".new").
+    void copyStarts()
+    {
+        const quint64 seed = d_.Seed();
+        const QString home = home_;
+        const auto d = std::make_shared<Draw>(seed);
+        const bool forked = copy_.Fork([d, home](char what) -> QByteArray {
+            const LearnerScreens::DrawIn in = [d](int lo, int hi) { return d->In(lo, hi); };
+            switch (what) {
+            case 's': {
+                StartOnHome(home);
+                ReadPreferences();
+                QString message, explanation;
+                TakeReadNotice(message, explanation);
+                ProgramOK = true;
+                SetMessageHook([](const QString&, const QString&, bool) { return true; });
+                // What it showed, and after the overview the start asked for.
+                const QByteArray shown = Encode(*capturedNow());
+                if (!EnterOptions) return shown;
+                LearnerScreens::ForcedOverview(in);
+                return shown + Encode(*capturedNow());
+            }
+            case 'a': return act(*d).toUtf8();
+            case 'w': {
+                // What it changed, then what it shows after the save.
+                const QByteArray left = Encode(*capturedNow());
+                QString message, explanation;
+                const bool saved = WritePreferences();
+                TakeReadNotice(message, explanation);
+                return left + (saved ? Encode(*capturedNow()) : QByteArray());
+            }
+            default: {
+                const QByteArray left = Encode(*capturedNow());
+                WriteAtClose();
+                return left;
+            }
+            }
+        });
+        QByteArray answer;
+        copyJoined_ = pending_;
+        copyReadNoFile_ = QFileInfo(file_).isSymLink() && !QFileInfo(file_).exists();
+        const qsizetype size = forked && copy_.Step('s', answer) ? RecordSize(answer) : 0;
+        const auto shown = decoded(size > 0 ? answer.left(size) : answer);
+        const auto afterOverview = size > 0 && size < answer.size() ? decoded(answer.mid(size)) : nullptr;
+        if (!shown) {
+            fail(QStringLiteral("the other copy did not start"));
             return;
         }
-        Change c{++lastId_, shown, left, QFileInfo(file_).isSymLink() && !QFileInfo(file_).exists()};
+        copyShown_ = afterOverview ? std::shared_ptr<SavedSettings>(RunsModel::OverviewShown(*shown, *afterOverview, chain(copyJoined_)))
+                                   : shown;
+        note(QStringLiteral("  another copy starts, %1 .new joined").arg(copyJoined_.size()));
+    }
+
+    // One step of the copy, drawn: an act, a save or its end.
+    void copyStep(bool end)
+    {
+        const int what = end ? 2 : d_.In(0, 9) < 6 ? 0
+            : d_.Chance(50)                        ? 1
+                                                   : 2;
+        const Disk before = disk();
+        QByteArray answer;
+        if (!copy_.Step("awe"[what], answer)) {
+            fail(QStringLiteral("the other copy did not finish a step"));
+            return;
+        }
+        if (what == 0) {
+            if (!answer.isEmpty()) note(QStringLiteral("    the other copy: ") + QString::fromUtf8(answer));
+            return;
+        }
+        const qsizetype size = RecordSize(answer);
+        const auto left = decoded(size > 0 ? answer.left(size) : answer);
+        if (!left) {
+            fail(QStringLiteral("the other copy's step answered nothing"));
+            return;
+        }
+        Change c{++lastId_, copyShown_, left, copyReadNoFile_};
         changes_.insert(c.id, c);
         const Disk after = disk();
         if (after.file != before.file) {
-            note(QStringLiteral("  another copy ran and saved"));
-            landed(joined, c);
-        } else if (keptANewFile(before, after)) {
-            note(QStringLiteral("  another copy ran and kept a .new"));
-            pending_ = joined;
+            note(what == 1 ? QStringLiteral("    the other copy saved") : QStringLiteral("    the other copy ends and saves"));
+            landed(copyJoined_, c);
+            copyJoined_.clear();
+            if (what == 1 && size > 0) copyShown_ = decoded(answer.mid(size));
+            copyReadNoFile_ = false;
+        } else if (what == 2 && keptANewFile(before, after)) {
+            note(QStringLiteral("    the other copy ends and keeps a .new"));
+            // Beside one kept meanwhile, or in place of the one it joined.
+            if (after.newFiles.size() > before.newFiles.size() && !before.newFiles.isEmpty()) ++newFilesKept_;
+            for (int id : std::as_const(copyJoined_))
+                if (!pending_.contains(id)) pending_ << id;
             pending_ << c.id;
-            ++newFilesKept_;
         } else {
-            note(QStringLiteral("  another copy ran, nothing to save"));
+            note(what == 1 ? QStringLiteral("    the other copy saved nothing") : QStringLiteral("    the other copy ends, nothing to save"));
         }
+        checkFile();
     }
 
     void run(int r)
@@ -476,23 +627,40 @@ private:
         QString message, explanation;
         TakeReadNotice(message, explanation);
         ProgramOK = true;
+        // The overview the start asked for comes first: what it sets is
+        // what the run starts from.
+        note(QStringLiteral("run %1: %2, %3 .new joined").arg(r).arg(QLatin1String(startName(start))).arg(pending_.size()));
         QList<int> joined = pending_;
         auto shown = std::shared_ptr<SavedSettings>(capturedNow());
+        if (EnterOptions) {
+            note(QStringLiteral("  ") + LearnerScreens::ForcedOverview(in_));
+            shown = RunsModel::OverviewShown(*shown, *capturedNow(), chain(joined));
+        }
         readNoFile_ = start != Start::Readable;
         shownNow_ = shown;
-        note(QStringLiteral("run %1: %2, %3 .new joined").arg(r).arg(QLatin1String(startName(start))).arg(joined.size()));
 
         const int acts = d_.In(1, 8);
+        LearnerScreens::ListEditor editor;
         const int meddleAt = d_.Chance(50) ? d_.In(0, acts) : -1;
         const bool copyMeanwhile = d_.Chance(12);
         const int copyAt = d_.In(0, acts);
         for (int a = 0; a < acts && failure_.isEmpty(); ++a) {
             if (a == meddleAt) meddle(start, unreadable, !joined.isEmpty());
-            if (copyMeanwhile && a == copyAt && (pending_.isEmpty() || allOrders_)) otherCopy();
-            const QString what = act(d_);
+            if (copyMeanwhile && a == copyAt && !copy_.Running() && (pending_.isEmpty() || allOrders_)) copyStarts();
+            else if (copy_.Running() && d_.Chance(50)) copyStep(false);
+            // An act on the settings or the lists, or in the list editor.
+            bool listSaved = false;
+            QString what;
+            if (editor.IsOpen())
+                what = editor.Act(in_, listSaved);
+            else if (d_.Chance(8))
+                what = editor.Open(in_);
+            else
+                what = act(d_);
             if (!what.isEmpty()) note(QStringLiteral("  ") + what);
-            // The save a moment after the learner's acts.
-            if (d_.Chance(15)) {
+            // The save a moment after the learner's acts (a page left), or
+            // of a list the editor saved; none while the editor is open.
+            if (listSaved || (!editor.IsOpen() && d_.Chance(15))) {
                 // What the run changed is what it held before the save took
                 // in what the file holds.
                 const Change c = recordChange(shown);
@@ -503,11 +671,15 @@ private:
                     // What the file holds now is what the run shows.
                     shown = std::shared_ptr<SavedSettings>(capturedNow());
                     shownNow_ = shown;
-                    note(QStringLiteral("  saved; oracle: ") + RunsModel::ListsText(model_));
+                    note(QStringLiteral("  saved"));
+                    checkFile();
                 }
                 TakeReadNotice(message, explanation);
             }
         }
+        if (!failure_.isEmpty()) return;
+        // The other copy ends before this run, or after it.
+        if (copy_.Running() && d_.Chance(50)) copyStep(true);
         if (!failure_.isEmpty()) return;
 
         // The end.
@@ -517,10 +689,17 @@ private:
         case 1: end = End::SessionEnd; break;
         case 2:
         case 3: end = End::Kill; break;
-        case 4: end = heldSessionEnd_ && d_.Chance(50) ? End::SessionEndLockHeld : End::LockHeld; break;
+        case 4: end = d_.Chance(50) ? End::SessionEndLockHeld : End::LockHeld; break;
+        case 5: end = d_.Chance(40) ? End::NothingWritable : End::Close; break;
         default: break;
         }
         note(QStringLiteral("  ends: %1").arg(QLatin1String(endName(end))));
+        // A list being edited: the session's end keeps it as it keeps the
+        // rest; a close asks first, and the learner lets it go.
+        if (end == End::SessionEnd || end == End::SessionEndLockHeld) {
+            if (const QString kept = editor.KeepAtSessionEnd(); !kept.isEmpty()) note(kept);
+        }
+        editor.Drop();
         const Change own = recordChange(shown);
         const Disk before = disk();
         bool killedAfterNaming = false;
@@ -591,6 +770,24 @@ private:
             for (int fd : std::as_const(held)) ::close(fd);
             break;
         }
+        case End::NothingWritable: {
+            // A full disk, a limit on the size of the files the program
+            // writes (ulimit -f) or a read-only folder: each as the system
+            // fails it.
+            const int error = std::array{ENOSPC, EFBIG, EROFS}[std::size_t(d_.In(0, 2))];
+            note(QStringLiteral("  writing fails: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+            SetFileFailureHook([&unreadable, settingsFile, error](FileStep step) {
+                if (unreadable && step == FileStep::OpenForReading && FileStepPath() == settingsFile) return Failure::OfError(EACCES);
+                const bool fails = step == FileStep::Commit                          ? error != EROFS
+                    : step == FileStep::Room                                         ? error == ENOSPC
+                    : step == FileStep::MakeFile || step == FileStep::OpenForWriting ? error == EROFS
+                                                                                     : false;
+                return fails ? Failure::OfError(error) : Failure();
+            });
+            SetMessageHook(okToAll);
+            WriteAtClose();
+            break;
+        }
         case End::Kill: {
             const int at = d_.In(1, 6);
             const pid_t saver = ::fork();
@@ -646,10 +843,7 @@ private:
         }
         (void)killedAfterNaming;
         ResetToStartValues();
-        auto onDisk = std::make_unique<SavedSettings>();
-        Decode(readAll(file_), *onDisk);
-        note(QStringLiteral("  file: ") + RunsModel::ListsText(RunsModel::ModelOf(*onDisk)) + QStringLiteral(" | oracle: ")
-             + RunsModel::ListsText(model_));
+        checkFile();
         // QUOREL_MODEL_DEBUG=1: what each ".new" holds, to follow a sequence.
         if (qEnvironmentVariableIsSet("QUOREL_MODEL_DEBUG")) {
             const Disk d = disk();
@@ -659,14 +853,37 @@ private:
                 auto base = std::make_unique<SavedSettings>();
                 Decode(it.value().left(size), *kept);
                 Decode(it.value().mid(size), *base);
+                const auto groups = [](const SavedSettings& s) {
+                    QString text;
+                    for (bool on : s.TenseGroups) text += on ? QLatin1Char('1') : QLatin1Char('0');
+                    return QStringLiteral(" groups ") + text;
+                };
                 note(QStringLiteral("  %1 holds %2, measured against %3")
-                         .arg(it.key(), RunsModel::ListsText(RunsModel::ModelOf(*kept)),
-                              RunsModel::ListsText(RunsModel::ModelOf(*base))));
+                         .arg(it.key(), RunsModel::ListsText(RunsModel::ModelOf(*kept)) + groups(*kept),
+                              RunsModel::ListsText(RunsModel::ModelOf(*base)) + groups(*base)));
             }
         }
         // At most one ".new" stands, but where two copies closed unable to save.
         if (disk().newFiles.size() > 1 + newFilesKept_)
             fail(QStringLiteral("%1 .new files stand: %2").arg(disk().newFiles.size()).arg(QStringList(disk().newFiles.keys()).join(QLatin1Char(' '))));
+        if (copy_.Running() && failure_.isEmpty()) copyStep(true);
+    }
+
+    // What the settings file holds after a run (a ".new" kept aside): what
+    // the oracle holds, chosen list and all.
+    void checkFile()
+    {
+        // Where the link leads nowhere, the file is where it was moved.
+        const QString path = away_.isEmpty() ? file_ : away_;
+        auto onDisk = std::make_unique<SavedSettings>();
+        if (Decode(readAll(path), *onDisk) != DecodeStatus::Ok) {
+            fail(QStringLiteral("the file cannot be read whole after a run"));
+            return;
+        }
+        note(QStringLiteral("  file: ") + RunsModel::ListsText(RunsModel::ModelOf(*onDisk)) + QStringLiteral(" | oracle: ")
+             + RunsModel::ListsText(model_));
+        if (const QStringList differences = RunsModel::Differences(model_, *onDisk); !differences.isEmpty())
+            fail(differences.join(QLatin1Char('\n')));
     }
 
     // A last start that can read the file brings every ".new" back and
@@ -701,18 +918,18 @@ private:
     // and one may keep it on in a ".new" of its own while the other saves
     // it.
     const bool allOrders_ = qEnvironmentVariableIntValue("QUOREL_MODEL_ALL_ORDERS") != 0;
-    // The session's end while another holds the folder's lock, drawn in
-    // half of the closes under a held lock: like such a close, it keeps a
-    // ".new" beside those the run joined (see bench/settings-soak.md for
-    // the rounds run with it).
-    const bool heldSessionEnd_ = qEnvironmentVariableIntValue("QUOREL_MODEL_HELD_SESSION_END") != 0;
     QString home_;
     QString file_;
     Draw d_;
+    const LearnerScreens::DrawIn in_ = [this](int lo, int hi) { return d_.In(lo, hi); };
     FileModel model_;
     QHash<int, Change> changes_;
     QSet<int> applied_;
     QList<int> pending_; // changes kept in ".new" files, not in the file yet
+    OtherCopy copy_;
+    QList<int> copyJoined_;                    // the ".new" files the other copy joined, not saved yet
+    std::shared_ptr<SavedSettings> copyShown_; // what it showed at start or its last save
+    bool copyReadNoFile_ = false;
     int lastId_ = 0;
     bool readNoFile_ = false;
     std::shared_ptr<SavedSettings> shownNow_; // what the running run showed
