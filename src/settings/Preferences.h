@@ -147,7 +147,9 @@ bool TakeReadNotice(QString& message, QString& explanation);
 // the program asking for what it could not read, not a change the learner
 // made to the file: once the file can be read again, the file keeps its
 // own values of those settings, and only what is changed after the
-// overview is added to it.
+// overview is added to it. But where a ".new" the start joined had changed
+// a setting, the overview showed that one's value, and what the learner
+// set over it there is the learner's change.
 void ForcedOverviewDone();
 // Copies the window geometry into the Form properties and writes the file,
 // only while ProgramOK is True (the folders under the home folder are made

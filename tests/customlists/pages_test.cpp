@@ -178,6 +178,16 @@ private slots:
         QCOMPARE(w->ThisScreen, Screen::CustomLists);
         QCOMPARE(Env::ListVerbs(1), (QList<int>{shown[0], shown[1]})); // Return stores nothing
 
+        // A new list left unsaved: the manager comes back with the list
+        // chosen before it, Charlie, not the first.
+        QCOMPARE(CustomListNo, 1);
+        Env::Click(w->cl0bnTop(0));
+        QCOMPARE(CustomListNo, -1);
+        Env::Click(w->cl1bnCancel);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
+        QCOMPARE(CustomListNo, 1);
+        QCOMPARE(w->cl0lbLists->ListIndex(), 1);
+
         // Copy Alpha: the checks in turn, then the copy under a new name.
         Env::ClickRow(w->cl0lbLists, 0);
         Env::Click(w->cl0bnTop(2));

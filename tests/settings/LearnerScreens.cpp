@@ -79,6 +79,7 @@ QString ListEditor::Open(const DrawIn& in)
     // As the manager's buttons open it.
     CustomChanges = false;
     CustomListMode = mode;
+    CustomListStore::KeepChoice(CustomListNo);
     CustomListNo = row;
     CustomListStore::Load(CustomListNo, verbs_.data(), CustomListWidth);
     CustomListStore::Open(mode == 1 ? row : -1);
@@ -130,9 +131,16 @@ QString ListEditor::Act(const DrawIn& in, bool& save)
     default:
         // Back to the manager, unsaved ("Return without saving changes ?": O.K.).
         open_ = false;
+        CustomListStore::GiveChoiceBack();
         backToManager();
         return QStringLiteral("  left unsaved");
     }
+}
+
+void ListEditor::Drop()
+{
+    if (open_) CustomListStore::GiveChoiceBack();
+    open_ = false;
 }
 
 QString ListEditor::KeepAtSessionEnd()
@@ -140,12 +148,18 @@ QString ListEditor::KeepAtSessionEnd()
     if (!open_) return QString();
     open_ = false;
     const bool hasVerbs = std::find(verbs_.begin(), verbs_.end(), true) != verbs_.end();
-    if (!CustomListUnsaved(name_) || !hasVerbs) return QString();
-    QString keptAs;
-    if (CustomListStore::KeepUnsaved(name_, verbs_.data(), CustomListWidth, keptAs) < 0)
-        return QStringLiteral("  the list being edited is lost: no room");
-    CustomChanges = false;
-    return QStringLiteral("  the list being edited kept as ") + keptAs;
+    QString done;
+    if (CustomListUnsaved(name_) && hasVerbs) {
+        QString keptAs;
+        if (CustomListStore::KeepUnsaved(name_, verbs_.data(), CustomListWidth, keptAs) < 0) {
+            done = QStringLiteral("  the list being edited is lost: no room");
+        } else {
+            CustomChanges = false;
+            done = QStringLiteral("  the list being edited kept as ") + keptAs;
+        }
+    }
+    CustomListStore::GiveChoiceBack();
+    return done;
 }
 
 } // namespace LearnerScreens

@@ -39,7 +39,7 @@ public:
     QString KeepAtSessionEnd();
     // The program's close: the learner answered its question to leave the
     // edit unsaved.
-    void Drop() { open_ = false; }
+    void Drop();
 
 private:
     bool open_ = false;

@@ -169,8 +169,13 @@ public:
     // As the program must end with no question answered: the list being
     // edited and not saved joins the lists (see CustomListStore::KeepUnsaved)
     // for the settings to keep. "" where there was none, or it was kept;
-    // else what the learner loses, for the error output.
+    // else what the learner loses, for the error output. The list chosen
+    // as the editor opened is chosen again (see LeaveListEditor).
     QString KeepListBeingEdited();
+    // The program closes on the list editor, the edit not saved: the list
+    // chosen as the editor opened a new list or a copy is chosen again
+    // (see CustomListStore::GiveChoiceBack).
+    void LeaveListEditor();
     virtual void vt0pmCustomLists_Change();
     virtual void cn0pmCustomLists_Change();
     virtual void cn0rbList_Action(int index);

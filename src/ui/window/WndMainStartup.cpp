@@ -188,6 +188,7 @@ bool WndMain::Event_CancelClose(bool)
             true);
         if (!ok) return true;
     }
+    LeaveListEditor();
     // A test, puzzle or game not finished goes only if the learner agrees.
     if (!KeptWork::ConfirmClose(*this)) return true;
     // The settings are saved here, where a save that fails can still keep

@@ -374,3 +374,39 @@ TEST_F(Lists, TheOpenedListIsFoundByNameAndNeedsRoomForASecondVersion)
     EXPECT_TRUE(CustomLists[5][60] && !CustomLists[5][50]) << "nothing stored";
     EXPECT_TRUE(second.isEmpty());
 }
+
+// A new list or a copy is edited with no list chosen. Where the editor is
+// left without a save, the list chosen as it opened is chosen again, by its
+// name, wherever a list kept at the session's end moved it; a list saved is
+// chosen itself.
+TEST_F(Lists, TheChoiceComesBackWhereTheEditorIsLeftUnsaved)
+{
+    struct Case {
+        const char* what;
+        int chosen;       // as the editor opens
+        bool keptUnsaved; // the session's end keeps the list being edited
+        int saved;        // the slot a save chose, -1 where none
+        int expected;
+    };
+    const Case cases[] = {
+        {"a new list left", 1, false, -1, 1},
+        {"a copy kept at the session's end, sorted before the chosen list", 2, true, -1, 3},
+        {"a list saved is chosen itself", 1, false, 0, 0},
+        {"no list chosen as it opened", -1, false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        Put({QStringLiteral("casa"), QStringLiteral("dedo"), QStringLiteral("eco")});
+        CustomListStore::KeepChoice(c.chosen);
+        CustomListNo = c.saved;
+        if (c.keptUnsaved) {
+            std::array<bool, CustomListWidth> verbs{};
+            verbs[5] = true;
+            QString keptAs;
+            ASSERT_GE(CustomListStore::KeepUnsaved(QStringLiteral("ana"), verbs.data(), CustomListWidth, keptAs), 0);
+        }
+        CustomListStore::GiveChoiceBack();
+        EXPECT_EQ(CustomListNo, c.expected);
+    }
+}

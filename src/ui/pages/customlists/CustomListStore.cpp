@@ -38,6 +38,7 @@ using Verbs = std::array<bool, CustomListWidth>;
 struct Opened {
     QString name;
     Verbs verbs{};
+    QString chosenBefore; // the list chosen as the editor opened
 };
 
 Opened& opened()
@@ -152,6 +153,22 @@ void Open(int slot)
     if (!ValidSlot(slot) || IsFree(CustomListNames[std::size_t(slot)])) return;
     o.name = CustomListNames[std::size_t(slot)].trimmed();
     o.verbs = CustomLists[std::size_t(slot)];
+}
+
+void KeepChoice(int chosenNo)
+{
+    opened().chosenBefore = ValidSlot(chosenNo) ? CustomListNames[std::size_t(chosenNo)].trimmed() : QString();
+}
+
+void GiveChoiceBack()
+{
+    const QString& name = opened().chosenBefore;
+    if (CustomListNo >= 0 || name.isEmpty()) return;
+    for (int s = 0; s < CustomListSlots; ++s)
+        if (CustomListNames[std::size_t(s)].trimmed() == name) {
+            CustomListNo = s;
+            return;
+        }
 }
 
 int OpenedSlot()

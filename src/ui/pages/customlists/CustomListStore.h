@@ -60,6 +60,13 @@ int Store(const QString& typedName, const bool* chosen, int nVerbs, int ownSlot)
 // The list the editor opened, as it stood then: an edit saved is a change
 // to this version. Open(-1) for a new list or a copy.
 void Open(int slot);
+// The list chosen as the editor opens (`chosenNo`, the manager's
+// selection): a new list or a copy is edited with no list chosen, and where
+// the editor is left without a save (its cancel, the program's close or the
+// session's end), GiveChoiceBack chooses that list again, found by its name,
+// so that the learner's choice is not lost for the editor having been open.
+void KeepChoice(int chosenNo);
+void GiveChoiceBack();
 // The slot of the list the editor opened, found by its name: a save while
 // the editor is open may have joined the settings file into the lists,
 // moving them or bringing in the file's version of this one. -1 for a new

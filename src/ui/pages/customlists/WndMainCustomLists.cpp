@@ -130,6 +130,7 @@ void WndMain::cl0bnTop_Action(int index)
     ShowScreen(Screen::ListEditor);
 
     const int nVerbs = VerbList::nVerbs;
+    CustomListStore::KeepChoice(CustomListNo);
     CustomListNo = index == 0 ? -1 : row;
     CustomListStore::Load(CustomListNo, VerbList::InThis2.data(), nVerbs);
     CustomListStore::Open(index == 1 ? row : -1);

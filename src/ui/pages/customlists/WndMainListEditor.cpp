@@ -233,23 +233,33 @@ void WndMain::cl1bnSave_Action()
     GoToManager(*this);
 }
 
+void WndMain::LeaveListEditor()
+{
+    if (ThisScreen == Screen::ListEditor) CustomListStore::GiveChoiceBack();
+}
+
 QString WndMain::KeepListBeingEdited()
 {
     using namespace Preferences;
     if (ThisScreen != Screen::ListEditor) return QString();
     const QString name = vtEdit(TextBox::ListName)->Text();
+    QString lost;
     // A list with no verbs cannot be saved, nor is there a list to keep.
-    if (!CustomListUnsaved(name) || cl1lbVerbs(1)->ListCount() == 0) return QString();
-    QString keptAs;
-    if (CustomListStore::KeepUnsaved(name, VerbList::InThis2.data(), VerbList::nVerbs, keptAs) >= 0) {
-        CustomChanges = false;
-        return QString();
+    if (CustomListUnsaved(name) && cl1lbVerbs(1)->ListCount() > 0) {
+        QString keptAs;
+        if (CustomListStore::KeepUnsaved(name, VerbList::InThis2.data(), VerbList::nVerbs, keptAs) >= 0) {
+            CustomChanges = false;
+        } else {
+            const QString shown = name.trimmed().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name.trimmed());
+            lost = QStringLiteral("The custom list%1 being edited was not saved and is lost: the settings file holds no "
+                                  "more than %2 custom lists.\n")
+                       .arg(shown)
+                       .arg(CustomListSlots);
+        }
     }
-    const QString shown = name.trimmed().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name.trimmed());
-    return QStringLiteral("The custom list%1 being edited was not saved and is lost: the settings file holds no "
-                          "more than %2 custom lists.\n")
-        .arg(shown)
-        .arg(CustomListSlots);
+    // Found by its name, wherever the list kept moved it.
+    LeaveListEditor();
+    return lost;
 }
 
 void WndMain::cl1bnCancel_Action()
@@ -264,5 +274,6 @@ void WndMain::cl1bnCancel_Action()
             true);
         if (!MsgResult) return;
     }
+    CustomListStore::GiveChoiceBack();
     GoToManager(*this);
 }
