@@ -789,7 +789,13 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
         pendingNotice() = disk.changed ? Notices::Joined(found, copy, st.readableAgain)
                                        : Notices::CopyKeptLater(copy.path);
     }
-    if (!MergeWithFile(*sinceForMerge(now), now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report,
+    // A list of this run's that another copy's save kept beside its own
+    // version under a second name is that list: what this run did to it is
+    // done to it there.
+    const auto since = sinceForMerge(now);
+    const auto run = std::make_unique<SavedSettings>(now);
+    if (!damaged) nameAsTheFile(*since, *run, *file);
+    if (!MergeWithFile(*since, *run, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report,
                        st.joined.get())) {
         st.refused = Refusal::TooManyLists;
         return Notices::TooManyLists();

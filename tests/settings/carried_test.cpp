@@ -317,3 +317,76 @@ TEST(CarriedChanges, AListAnotherCopySavedUnderASecondNameIsThatList)
         ResetToStartValues();
     }
 }
+
+// Two copies read a list "casa"; one saves a change of it, then the other
+// saves its own change and keeps the first one's beside it as "casa (2)".
+// What the first then does to its "casa" (changed, renamed, deleted) is
+// done to "casa (2)" at its next save, never to the other's "casa".
+TEST(CarriedChanges, AListAnotherCopysSaveKeptUnderASecondNameIsThatList)
+{
+    enum class Does { Changes,
+                      Renames,
+                      Deletes };
+    struct Case {
+        const char* what;
+        Does does;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"changed", Does::Changes, {"casa (2){1,2,4}", "casa{1,3}"}},
+        {"renamed", Does::Renames, {"casa{1,3}", "eco{1,2}"}},
+        {"deleted", Does::Deletes, {"casa{1,3}"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        StartOnHome(home.path());
+        Init();
+        ProgramOK = true;
+        CustomListNames[0] = QStringLiteral("casa");
+        CustomLists[0][1] = true;
+        ASSERT_TRUE(WritePreferences());
+
+        // The other copy reads the file, and waits while this one saves.
+        int readIt[2], goOn[2];
+        ASSERT_EQ(::pipe(readIt), 0);
+        ASSERT_EQ(::pipe(goOn), 0);
+        const pid_t other = ::fork();
+        if (other == 0) {
+            start(home.path());
+            char byte = 1;
+            if (::write(readIt[1], &byte, 1) != 1 || ::read(goOn[0], &byte, 1) != 1) ::_exit(2);
+            CustomLists[std::size_t(slotOf(QStringLiteral("casa")))][3] = true;
+            ::_exit(WritePreferences() && listsNamed(QStringLiteral("casa")).size() == 2 ? 0 : 1);
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(readIt[0], &byte, 1), 1);
+        start(home.path());
+        CustomLists[std::size_t(slotOf(QStringLiteral("casa")))][2] = true;
+        ASSERT_TRUE(WritePreferences());
+        ASSERT_EQ(::write(goOn[1], &byte, 1), 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(other, &status, 0), other);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy kept both versions";
+        for (int fd : {readIt[0], readIt[1], goOn[0], goOn[1]}) ::close(fd);
+
+        // This copy, not knowing, does its act on its "casa", and saves.
+        const std::size_t k = std::size_t(slotOf(QStringLiteral("casa")));
+        switch (c.does) {
+        case Does::Changes: CustomLists[k][4] = true; break;
+        case Does::Renames: CustomListNames[k] = QStringLiteral("eco"); break;
+        case Does::Deletes:
+            CustomListNames[k].clear();
+            CustomLists[k].fill(false);
+            break;
+        }
+        ASSERT_TRUE(WritePreferences());
+
+        start(home.path());
+        QStringList lists = listsNamed(QStringLiteral("casa")) + listsNamed(QStringLiteral("eco"));
+        lists.sort();
+        EXPECT_EQ(lists, c.expected);
+        ResetToStartValues();
+    }
+}
