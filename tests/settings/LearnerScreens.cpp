@@ -71,8 +71,9 @@ QString ForcedOverview(const DrawIn& in)
 
 QString ListEditor::Open(const DrawIn& in)
 {
-    // The manager shows the lists compact and in name order.
+    // The manager shows the lists compact and in name order, one selected.
     CustomListNo = CustomListStore::Sort(CustomListNo);
+    backToManager();
     const int mode = nCustomLists == 0 ? 0 : in(0, 2);
     if ((mode == 0 || mode == 2) && !CustomListStore::HasRoom()) return QString();
     const int row = mode == 0 ? -1 : in(0, nCustomLists - 1);

@@ -153,10 +153,12 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
     // Deleted or changed: the version the run had goes, unless another
     // came in meanwhile (all of them first: a list renamed to the name of
     // one deleted is no version of that one).
+    QStringList gone; // the lists of the run's that went from the file
     for (const QString& name : std::as_const(names)) {
         const bool was = before.contains(name);
         const bool is = after.contains(name);
-        if (was && (!is || before.value(name) != after.value(name))) file.lists.removeOne(List{BaseName(name), before.value(name)});
+        if (was && (!is || before.value(name) != after.value(name)) && file.lists.removeOne(List{BaseName(name), before.value(name)}))
+            gone << name;
     }
     for (const QString& name : std::as_const(names)) {
         const bool was = before.contains(name);
@@ -180,11 +182,12 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
         file.chosenUnsure = readNoFile;
     }
     if (readNoFile && !chosen.isEmpty()) file.chosenUnsure = true;
-    // The chosen list deleted (its slot emptied, the choice left on it):
-    // chosen no more, whatever list takes its name later in the run (a
-    // rename, a list made).
-    if (const QString was = chosenSlot(shown);
-        !was.isEmpty() && chosen.isEmpty() && left.CustomListNo == shown.CustomListNo && BaseName(was) == file.chosen) {
+    // The chosen list deleted (its slot emptied, the choice left on it, and
+    // the list gone from the file: not changed elsewhere meanwhile): chosen
+    // no more, whatever list takes its name later in the run (a rename, a
+    // list made).
+    if (const QString was = chosenSlot(shown); !was.isEmpty() && chosen.isEmpty() && left.CustomListNo == shown.CustomListNo
+        && BaseName(was) == file.chosen && gone.contains(was)) {
         file.chosen.clear();
         file.chosenUnsure = false;
     }
