@@ -856,6 +856,8 @@ private:
                 const auto groups = [](const SavedSettings& s) {
                     QString text;
                     for (bool on : s.TenseGroups) text += on ? QLatin1Char('1') : QLatin1Char('0');
+                    text += QStringLiteral(" tenses ");
+                    for (bool on : s.Tenses) text += on ? QLatin1Char('1') : QLatin1Char('0');
                     return QStringLiteral(" groups ") + text;
                 };
                 note(QStringLiteral("  %1 holds %2, measured against %3")
