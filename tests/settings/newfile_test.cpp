@@ -366,6 +366,42 @@ TEST_F(NewFile, WhatTheOverviewAskedForIsNoChangeOfTheLearners)
     }
 }
 
+// A run that reads no file and joins a ".new" shows the list chosen in the
+// file that ".new"'s run read, where that run left it chosen; the learner
+// who then chooses the first list chooses it.
+TEST_F(NewFile, ARunThatReadsNoFileShowsTheListTheNewFilesRunHadChosen)
+{
+    learnersFile();
+    CustomListNo = 1;
+    ASSERT_TRUE(WritePreferences()) << "beta chosen";
+    // A run reads it and, the file unreadable at its close, keeps a ".new".
+    start();
+    nFreeWords = 17;
+    SetFileFailureHook([](FileStep step) {
+        return step == FileStep::OpenForReading ? QStringLiteral("Permission denied") : QString();
+    });
+    EXPECT_FALSE(WritePreferences());
+    ASSERT_FALSE(KeepInNewFile().isEmpty());
+    SetFileFailureHook({});
+
+    // The next cannot read the file: it joins the ".new".
+    StartOnHome(home.path());
+    SetFileFailureHook([file = path](FileStep step) {
+        return step == FileStep::OpenForReading && FileStepPath() == file ? QStringLiteral("Permission denied") : QString();
+    });
+    ReadPreferences();
+    SetFileFailureHook({});
+    ProgramOK = true;
+    EXPECT_EQ(ChosenListName(CustomListNames, CustomListNo), QStringLiteral("beta"));
+    EXPECT_EQ(nFreeWords, 17);
+    for (int k = 0; k < CustomListSlots; ++k)
+        if (CustomListNames[std::size_t(k)] == QStringLiteral("alpha")) CustomListNo = k;
+    ASSERT_TRUE(WritePreferences()) << "the file can be read again";
+
+    start();
+    EXPECT_EQ(ChosenListName(CustomListNames, CustomListNo), QStringLiteral("alpha"));
+}
+
 // A run that cannot read the settings file but joins the ".new" of an
 // earlier such run starts from what that holds: the tense groups, tenses
 // and text size that run's overview set, with the tense unticked after
