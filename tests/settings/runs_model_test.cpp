@@ -350,7 +350,15 @@ private:
     // reached the file.
     void landed(const QList<int>& joined, const Change& own)
     {
-        RunsModel::ApplyChain(model_, chain(joined, own));
+        // A run that read the file joined the ".new" files at its start: it
+        // showed what they brought on the file (a selection they left with
+        // nothing to practise judged then), and changed that.
+        if (own.readNoFile) {
+            RunsModel::ApplyChain(model_, chain(joined, own));
+        } else {
+            RunsModel::ApplyChain(model_, chain(joined));
+            RunsModel::ApplyChain(model_, chain({}, own));
+        }
         for (int id : joined)
             applied_.insert(id);
         applied_.insert(own.id);
