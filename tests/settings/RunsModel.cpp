@@ -177,6 +177,14 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
         file.chosen = BaseName(chosen);
         file.chosenUnsure = readNoFile;
     }
+    // The learner chose another list and then deleted it (under its name
+    // or one a rename gave it): that choice undid the earlier one, and the
+    // list it chose is gone, so no list is the learner's choice any more.
+    // (Only a choice moves the chosen slot within a run.)
+    if (chosen.isEmpty() && left.CustomListNo != shown.CustomListNo) {
+        file.chosen.clear();
+        file.chosenUnsure = false;
+    }
     if (readNoFile && !chosen.isEmpty()) file.chosenUnsure = true;
     // Two lists of the chosen name: the choice is of one by its full name.
     if (std::count_if(file.lists.begin(), file.lists.end(), [&file](const List& l) { return l.base == file.chosen; }) > 1)
