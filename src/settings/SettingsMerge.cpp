@@ -229,22 +229,29 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
     // The chosen list: this run's choice where it chose another list since
     // (its chosen slot holds that list: a first list shown chosen because
     // none is, is no choice) and the list is still there, else the file's,
-    // by name.
+    // by name. A list the run showed chosen where the file had none chosen
+    // (".new" files it joined brought that choice back) was chosen by
+    // their learner, even where the file shows that list first.
     report.runListNo = runListGone ? -1 : runNo;
     const int fileNo = file.CustomListNo;
     const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
     const QString runChose = n.Explicit();
-    const QString shownChosen = shown ? Lists(*shown).Chosen() : s.Chosen();
-    if (!runChose.isEmpty() && (runChose != s.Chosen() || runChose != shownChosen) && !runListGone) {
+    const std::unique_ptr<Lists> shownLists = shown ? std::make_unique<Lists>(*shown) : nullptr;
+    const Lists& sh = shownLists ? *shownLists : s;
+    const bool choiceBroughtBack = s.Explicit().isEmpty() && sh.Explicit() == runChose;
+    if (!runChose.isEmpty() && (runChose != s.Chosen() || runChose != sh.Chosen() || choiceBroughtBack) && !runListGone) {
         out.CustomListNo = report.runListNo;
         if (f.Chosen() != s.Chosen() && f.Chosen() != runChose && !f.Chosen().isEmpty())
             report.conflicts.append({Setting::ChosenList, n.NameOf(runChose).trimmed(), f.NameOf(f.Chosen()).trimmed()});
     } else {
+        const Lists o(out);
         if (fileChoseAList) {
-            const Lists o(out);
             out.CustomListNo = o.slotOf.value(f.keyOf[std::size_t(fileNo)], -1);
         } else {
-            out.CustomListNo = fileNo;
+            // A file that chose no list: none is chosen, whatever list of
+            // this run's stands in the slot the file's number names.
+            const bool slotHoldsAList = fileNo >= 0 && fileNo < CustomListSlots && !o.keyOf[std::size_t(fileNo)].isEmpty();
+            out.CustomListNo = slotHoldsAList ? -1 : fileNo;
         }
         report.settingsFromFile = report.settingsFromFile || Lists(out).Chosen() != n.Chosen();
     }
