@@ -169,12 +169,26 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
         }
     }
     // A choice of a list that is gone (deleted elsewhere meanwhile) leaves
-    // the file's.
+    // the file's. The list chosen is the one of its name and verbs; where
+    // none is, one renamed elsewhere (a second name "beto (2)" is no name
+    // of "beto"'s) is the one list of the file that holds its verbs, else
+    // another version of it (changed elsewhere) is the one of its name.
     const QString chosen = chosenSlot(left);
-    const bool there = std::any_of(file.lists.begin(), file.lists.end(),
-                                   [&chosen](const List& l) { return l.base == BaseName(chosen); });
+    QString chosenBase = BaseName(chosen);
+    if (!chosen.isEmpty()) {
+        const Flags& verbs = left.CustomLists[std::size_t(left.CustomListNo)];
+        const auto exact = [&](const List& l) { return l.base == chosenBase && l.flags == verbs; };
+        const auto named = [&](const List& l) { return l.base == chosenBase; };
+        const auto same = [&verbs](const List& l) { return l.flags == verbs; };
+        if (std::none_of(file.lists.begin(), file.lists.end(), exact)
+            && std::count_if(file.lists.begin(), file.lists.end(), same) == 1)
+            chosenBase = std::find_if(file.lists.begin(), file.lists.end(), same)->base;
+        else if (std::none_of(file.lists.begin(), file.lists.end(), named))
+            chosenBase.clear();
+    }
+    const bool there = !chosenBase.isEmpty();
     if (!chosen.isEmpty() && chosen != shownChosen(shown) && there) {
-        file.chosen = BaseName(chosen);
+        file.chosen = chosenBase;
         file.chosenUnsure = readNoFile;
     }
     // The learner chose another list and then deleted it (under its name
@@ -182,6 +196,14 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
     // list it chose is gone, so no list is the learner's choice any more.
     // (Only a choice moves the chosen slot within a run.)
     if (chosen.isEmpty() && left.CustomListNo != shown.CustomListNo) {
+        file.chosen.clear();
+        file.chosenUnsure = false;
+    }
+    // The learner deleted the chosen list the run showed in its slot: it is
+    // chosen no more, even where another list took its name since (renamed
+    // to it), which the learner never chose.
+    const QString wasChosen = chosenSlot(shown);
+    if (chosen.isEmpty() && !wasChosen.isEmpty() && BaseName(wasChosen) == file.chosen) {
         file.chosen.clear();
         file.chosenUnsure = false;
     }
