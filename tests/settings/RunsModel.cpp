@@ -146,6 +146,10 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
 
     const QMap<QString, Flags> before = listsByName(shown);
     const QMap<QString, Flags> after = listsByName(left);
+    // The file's chosen list, as the run showed it chosen in its slot.
+    const QString wasChosen = chosenSlot(shown);
+    const bool showedTheChosenList = !wasChosen.isEmpty() && BaseName(wasChosen) == file.chosen
+        && file.lists.contains(List{BaseName(wasChosen), shown.CustomLists[std::size_t(shown.CustomListNo)]});
     QStringList names = before.keys() + after.keys();
     names.removeDuplicates();
     // Deleted or changed: the version the run had goes, unless another
@@ -194,19 +198,12 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
     // The learner chose another list and then deleted it (under its name
     // or one a rename gave it): that choice undid the earlier one, and the
     // list it chose is gone, so no list is the learner's choice any more.
-    // (Only a choice moves the chosen slot within a run.)
-    if (chosen.isEmpty() && left.CustomListNo != shown.CustomListNo) {
-        file.chosen.clear();
-        file.chosenUnsure = false;
-    }
-    // The learner deleted the chosen list the run showed in its slot: it is
-    // chosen no more, even where another list took its name since (renamed
-    // to it), which the learner never chose.
-    const QString wasChosen = chosenSlot(shown);
-    if (chosen.isEmpty() && !wasChosen.isEmpty() && BaseName(wasChosen) == file.chosen) {
-        file.chosen.clear();
-        file.chosenUnsure = false;
-    }
+    // (Only a choice moves the chosen slot within a run.) Nor where the
+    // learner deleted the file's chosen list that the run showed in its
+    // slot, even where another list took its name since (renamed to it):
+    // the learner never chose that one. Either way the file keeps what its
+    // merge makes of it, which is no change of the learner's.
+    if (chosen.isEmpty() && (left.CustomListNo != shown.CustomListNo || showedTheChosenList)) file.chosenUnsure = true;
     if (readNoFile && !chosen.isEmpty()) file.chosenUnsure = true;
     // Two lists of the chosen name: the choice is of one by its full name.
     if (std::count_if(file.lists.begin(), file.lists.end(), [&file](const List& l) { return l.base == file.chosen; }) > 1)
