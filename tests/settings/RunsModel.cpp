@@ -201,8 +201,10 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
     // (Only a choice moves the chosen slot within a run.) Nor where the
     // learner deleted the file's chosen list that the run showed in its
     // slot, even where another list took its name since (renamed to it):
-    // the learner never chose that one. Either way the file keeps what its
-    // merge makes of it, which is no change of the learner's.
+    // the learner never chose that one. Either way the chosen list is not
+    // checked (nor changed here): what the merge keeps of the choices before
+    // is no change of the learner's, and a run that changed nothing else
+    // writes nothing.
     if (chosen.isEmpty() && (left.CustomListNo != shown.CustomListNo || showedTheChosenList)) file.chosenUnsure = true;
     if (readNoFile && !chosen.isEmpty()) file.chosenUnsure = true;
     // Two lists of the chosen name: the choice is of one by its full name.
