@@ -340,8 +340,8 @@ QString nameBeside(const SavedSettings& file, const QString& name, const std::ar
 // settings file (`file`) now gives another list, while the file keeps that
 // list beside it under a second name (another copy's merge named it so):
 // the ".new" names it as the file does, so that what its run did to it is
-// done to that list.
-void nameAsTheFile(SavedSettings& base, SavedSettings& kept, const SavedSettings& file)
+// done to that list (and `shown`, where given, what that run showed).
+void nameAsTheFile(SavedSettings& base, SavedSettings& kept, const SavedSettings& file, SavedSettings* shown)
 {
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
         const QString name = base.CustomListNames[k].trimmed();
@@ -357,6 +357,9 @@ void nameAsTheFile(SavedSettings& base, SavedSettings& kept, const SavedSettings
         base.CustomListNames[k] = other;
         for (QString& keptName : kept.CustomListNames)
             if (keptName.trimmed() == name) keptName = other;
+        if (shown)
+            for (QString& shownName : shown->CustomListNames)
+                if (shownName.trimmed() == name) shownName = other;
     }
 }
 
@@ -486,6 +489,13 @@ void joinNewFiles()
     const QList<QByteArray> takenIn = st.known ? Carried::TakenIn(st.bytes) : QList<QByteArray>{};
     QHash<QString, QByteArray> carried; // a ".new" taken in by the one that carried it on
     QHash<QString, qsizetype> stepCounted;
+    // What the run of a ".new" that carried others on showed when its
+    // learner made the run's changes: the run as those others left it. A
+    // list chosen is that learner's choice where it is not the one shown
+    // then, whatever what it is measured against shows (the settings file
+    // as that run had it may show the chosen list first, where the joined
+    // files had it show another).
+    QHash<QString, QByteArray> shownByRun;
     for (const Found& found : std::as_const(files)) {
         if (!held.contains(found.file) || carried.contains(found.file)) continue;
         Carried::NewFile parts = Carried::Split(held.value(found.file));
@@ -504,6 +514,7 @@ void joinNewFiles()
             }
         }
         stepCounted.insert(found.file, Carried::LastTakenIn(parts, takenIn));
+        if (!parts.carried.isEmpty()) shownByRun.insert(found.file, parts.carried.back().after);
         held.insert(found.file, measuredAfterTakenIn(parts, takenIn));
     }
     QHash<QString, int> age; // each file's place, oldest first
@@ -553,6 +564,9 @@ void joinNewFiles()
                     || (earlier.value().mid(earlierSize) == later.value().left(size)
                         && age.value(later.key()) < age.value(earlier.key())))
                     continue;
+                // The later run showed the earlier one's run, not the base
+                // the two now share.
+                if (!shownByRun.contains(later.key())) shownByRun.insert(later.key(), laterBase);
                 later.value() = later.value().left(size) + foldedBase(earlier.value(), later.value(), *firstRun);
                 carried.insert(earlier.key(), asRead.value(earlier.key()));
                 held.erase(earlier);
@@ -574,6 +588,11 @@ void joinNewFiles()
             left.append({found.file, Notices::NewFileLeft::Damaged, QString()});
             continue;
         }
+        std::unique_ptr<SavedSettings> shown;
+        if (shownByRun.contains(found.file)) {
+            shown = std::make_unique<SavedSettings>(*firstRun);
+            if (Decode(shownByRun.value(found.file), *shown) == DecodeStatus::Damaged) shown.reset();
+        }
         // A run that read no file measures that run's changes against the
         // lists that run read.
         auto since = std::make_unique<SavedSettings>(*st.since);
@@ -582,11 +601,11 @@ void joinNewFiles()
             takeBaseSettings(*base, *since, *withBase);
             takeBaseLists(*base, *since, *withBase);
         } else {
-            nameAsTheFile(*base, *kept, *withBase);
+            nameAsTheFile(*base, *kept, *withBase, shown.get());
         }
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
-        if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report)) {
+        if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report, shown.get())) {
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
@@ -618,7 +637,7 @@ void joinNewFiles()
         if (st.known) {
             auto scratch = std::make_unique<SavedSettings>();
             MergeReport againstFile;
-            if (MergeWithFile(*base, *kept, *fromFile, FileIs::Whole, *scratch, againstFile)) {
+            if (MergeWithFile(*base, *kept, *fromFile, FileIs::Whole, *scratch, againstFile, shown.get())) {
                 for (const Conflict& c : std::as_const(againstFile.conflicts)) {
                     conflicts.removeIf([&c](const Conflict& earlier) { return earlier.setting == c.setting; });
                     conflicts << c;

@@ -225,26 +225,52 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
     const bool runListGone = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
         && out.CustomListNames[std::size_t(runNo)].trimmed().isEmpty();
     if (!Place(incoming, out)) return false;
+    // The file may hold that list under another name (another copy renamed
+    // it): the one list the file has, unlike what the run had of it, with
+    // the same verbs.
+    int renamedNo = -1;
+    if (runListGone) {
+        const Lists o(out);
+        const Flags& verbs = n.FlagsOf(n.keyOf[std::size_t(runNo)]);
+        int found = 0;
+        for (const QString& key : f.order) {
+            if (f.FlagsOf(key) != verbs || (s.Has(key) && s.FlagsOf(key) == verbs) || !o.Has(key) || o.FlagsOf(key) != verbs)
+                continue;
+            ++found;
+            renamedNo = o.slotOf.value(key);
+        }
+        if (found != 1) renamedNo = -1;
+    }
 
     // The chosen list: this run's choice where it chose another list since
     // (its chosen slot holds that list: a first list shown chosen because
-    // none is, is no choice) and the list is still there, else the file's,
-    // by name.
-    report.runListNo = runListGone ? -1 : runNo;
+    // none is, is no choice) and the list is still there, under its name or
+    // the one a rename gave it, else the file's, by name. A list the run
+    // showed chosen where the file had none chosen (".new" files it joined
+    // brought that choice back) was chosen by their learner, even where the
+    // file shows that list first.
+    report.runListNo = runListGone ? renamedNo : runNo;
     const int fileNo = file.CustomListNo;
     const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
     const QString runChose = n.Explicit();
-    const QString shownChosen = shown ? Lists(*shown).Chosen() : s.Chosen();
-    if (!runChose.isEmpty() && (runChose != s.Chosen() || runChose != shownChosen) && !runListGone) {
+    const std::unique_ptr<Lists> shownLists = shown ? std::make_unique<Lists>(*shown) : nullptr;
+    const Lists& sh = shownLists ? *shownLists : s;
+    const bool choiceBroughtBack = s.Explicit().isEmpty() && sh.Explicit() == runChose;
+    if (!runChose.isEmpty() && (runChose != s.Chosen() || runChose != sh.Chosen() || choiceBroughtBack)
+        && report.runListNo >= 0) {
         out.CustomListNo = report.runListNo;
-        if (f.Chosen() != s.Chosen() && f.Chosen() != runChose && !f.Chosen().isEmpty())
-            report.conflicts.append({Setting::ChosenList, n.NameOf(runChose).trimmed(), f.NameOf(f.Chosen()).trimmed()});
+        const QString chosen = out.CustomListNames[std::size_t(report.runListNo)].trimmed();
+        if (f.Chosen() != s.Chosen() && f.Chosen() != runChose && !f.Chosen().isEmpty() && f.NameOf(f.Chosen()).trimmed() != chosen)
+            report.conflicts.append({Setting::ChosenList, chosen, f.NameOf(f.Chosen()).trimmed()});
     } else {
+        const Lists o(out);
         if (fileChoseAList) {
-            const Lists o(out);
             out.CustomListNo = o.slotOf.value(f.keyOf[std::size_t(fileNo)], -1);
         } else {
-            out.CustomListNo = fileNo;
+            // A file that chose no list: none is chosen, whatever list of
+            // this run's stands in the slot the file's number names.
+            const bool slotHoldsAList = fileNo >= 0 && fileNo < CustomListSlots && !o.keyOf[std::size_t(fileNo)].isEmpty();
+            out.CustomListNo = slotHoldsAList ? -1 : fileNo;
         }
         report.settingsFromFile = report.settingsFromFile || Lists(out).Chosen() != n.Chosen();
     }

@@ -76,7 +76,11 @@ enum class FileIs { Whole,
 // `shown`, where given: what the run showed when it last took the file in
 // (`since` with what ".new" files it joined brought): a list chosen is this
 // run's choice where it is not the one the file had chosen, or not the one
-// the run showed chosen.
+// the run showed chosen, or where the run showed it chosen and the file
+// chose none; where the file removed that list by its name, it is the one
+// list the file holds under another name with its verbs (another copy
+// renamed it), if any. Where the run chose none, the file's choice stands,
+// by name; a file that chose none leaves none chosen.
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
                    SavedSettings& out, MergeReport& report, const SavedSettings* shown = nullptr);
 

@@ -148,6 +148,10 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
 
     const QMap<QString, Flags> before = listsByName(shown);
     const QMap<QString, Flags> after = listsByName(left);
+    // The file's chosen list, as the run showed it chosen in its slot.
+    const QString wasChosen = chosenSlot(shown);
+    const bool showedTheChosenList = !wasChosen.isEmpty() && BaseName(wasChosen) == file.chosen
+        && file.lists.contains(List{BaseName(wasChosen), shown.CustomLists[std::size_t(shown.CustomListNo)]});
     QStringList names = before.keys() + after.keys();
     names.removeDuplicates();
     // Deleted or changed: the version the run had goes, unless another
@@ -173,14 +177,39 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
         }
     }
     // A choice of a list that is gone (deleted elsewhere meanwhile) leaves
-    // the file's.
+    // the file's. The list chosen is the one of its name and verbs; where
+    // none is, one renamed elsewhere (a second name "beto (2)" is no name
+    // of "beto"'s) is the one list of the file that holds its verbs, else
+    // another version of it (changed elsewhere) is the one of its name.
     const QString chosen = chosenSlot(left);
-    const bool there = std::any_of(file.lists.begin(), file.lists.end(),
-                                   [&chosen](const List& l) { return l.base == BaseName(chosen); });
+    QString chosenBase = BaseName(chosen);
+    if (!chosen.isEmpty()) {
+        const Flags& verbs = left.CustomLists[std::size_t(left.CustomListNo)];
+        const auto exact = [&](const List& l) { return l.base == chosenBase && l.flags == verbs; };
+        const auto named = [&](const List& l) { return l.base == chosenBase; };
+        const auto same = [&verbs](const List& l) { return l.flags == verbs; };
+        if (std::none_of(file.lists.begin(), file.lists.end(), exact)
+            && std::count_if(file.lists.begin(), file.lists.end(), same) == 1)
+            chosenBase = std::find_if(file.lists.begin(), file.lists.end(), same)->base;
+        else if (std::none_of(file.lists.begin(), file.lists.end(), named))
+            chosenBase.clear();
+    }
+    const bool there = !chosenBase.isEmpty();
     if (!chosen.isEmpty() && chosen != shownChosen(shown) && there) {
-        file.chosen = BaseName(chosen);
+        file.chosen = chosenBase;
         file.chosenUnsure = readNoFile;
     }
+    // The learner chose another list and then deleted it (under its name
+    // or one a rename gave it): that choice undid the earlier one, and the
+    // list it chose is gone, so no list is the learner's choice any more.
+    // (Only a choice moves the chosen slot within a run.) Nor where the
+    // learner deleted the file's chosen list that the run showed in its
+    // slot, even where another list took its name since (renamed to it):
+    // the learner never chose that one. Either way the chosen list is not
+    // checked (nor changed here): what the merge keeps of the choices before
+    // is no change of the learner's, and a run that changed nothing else
+    // writes nothing.
+    if (chosen.isEmpty() && (left.CustomListNo != shown.CustomListNo || showedTheChosenList)) file.chosenUnsure = true;
     if (readNoFile && !chosen.isEmpty()) file.chosenUnsure = true;
     // The chosen list deleted (its slot emptied, the choice left on it, and
     // the list gone from the file: not changed elsewhere meanwhile): chosen

@@ -40,7 +40,9 @@ struct FileModel {
     // The chosen list is not checked: a list of its name was kept twice (the
     // program then chooses by name, either of them), or it was chosen in a
     // run that read no file (where the first list shown is told from a
-    // choice by what the run had of the file, not by what it showed).
+    // choice by what the run had of the file, not by what it showed), or
+    // the learner's last choice was of a list since deleted (which undid
+    // the choice before it).
     bool chosenUnsure = false;
 
     FileModel() = default;

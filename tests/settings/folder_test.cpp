@@ -375,6 +375,103 @@ TEST(SettingsFolder, ARunKeptBesideAJoinedNewFileNeverSetsItsChangesAgain)
     }
 }
 
+// The file holds the list "foca" (in a later slot, as deletes leave it)
+// with no list chosen: the pages show it chosen, as the first list. A run that could not read the file made
+// "casa" and kept it in a ".new"; the next run joins it and shows "casa"
+// chosen (the first list now). Its learner chooses "foca" (and, in one
+// case, deletes "casa"), and the run is kept in a ".new" of its own. At the
+// next start "foca" is chosen: the learner chose it over the "casa" the run
+// showed, whatever the file alone would have shown.
+TEST(SettingsFolder, AListChosenInARunThatJoinedANewFileStaysChosen)
+{
+    enum class End { Kept,
+                     CloseLockHeld,
+                     SessionEndLockHeld };
+    struct Case {
+        const char* what;
+        End end;
+        bool deletesCasa;
+    };
+    const Case cases[] = {
+        {"kept in the .new it joined", End::Kept, false},
+        {"a close under a held lock, beside it", End::CloseLockHeld, false},
+        {"the session's end under a held lock, beside it", End::SessionEndLockHeld, false},
+        {"the session's end under a held lock, the joined list deleted", End::SessionEndLockHeld, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFirstRun run;
+        ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
+        const auto start = [&run](bool readsTheFile) {
+            StartOnHome(run.home.path());
+            const QString file = run.path;
+            SetFileFailureHook([readsTheFile, file](FileStep step) {
+                return !readsTheFile && step == FileStep::OpenForReading && FileStepPath() == file
+                    ? Failure::OfError(EACCES)
+                    : Failure();
+            });
+            ReadPreferences();
+            QString message, explanation;
+            TakeReadNotice(message, explanation);
+            ProgramOK = true;
+            SetFileFailureHook({});
+        };
+        const auto slotOf = [](const QString& name) {
+            for (std::size_t k = 0; k < CustomListSlots; ++k)
+                if (CustomListNames[k].trimmed() == name) return int(k);
+            return -1;
+        };
+        CustomListNames[3] = QStringLiteral("foca");
+        CustomLists[3][1] = true;
+        CustomListNo = -1;
+        ASSERT_TRUE(WritePreferences());
+
+        start(false);
+        CustomListNames[0] = QStringLiteral("casa");
+        CustomLists[0][2] = true;
+        ASSERT_EQ(KeepInNewFile(), run.path + QStringLiteral(".new"));
+
+        start(true);
+        auto shown = std::make_unique<SavedSettings>();
+        Capture(*shown);
+        ASSERT_EQ(ShownListName(*shown), QStringLiteral("casa"));
+        ASSERT_GE(slotOf(QStringLiteral("foca")), 0);
+        CustomListNo = slotOf(QStringLiteral("foca"));
+        CustomListSelected = true;
+        if (c.deletesCasa) {
+            const std::size_t casa = std::size_t(slotOf(QStringLiteral("casa")));
+            CustomListNames[casa].clear();
+            CustomLists[casa].fill(false);
+            nCustomLists = CountNamedLists(CustomListNames);
+        }
+        if (c.end == End::Kept) {
+            ASSERT_EQ(KeepInNewFile(), run.path + QStringLiteral(".new")) << "in the place of the one it joined";
+        } else {
+            const HeldLock other(run.folder);
+            ASSERT_TRUE(other.Held());
+            SetMessageHook([](const QString&, const QString&, bool) { return true; });
+            if (c.end == End::CloseLockHeld) {
+                EXPECT_TRUE(WriteAtClose());
+            } else {
+                SetFileFailureHook([](FileStep step) { return step == FileStep::LockWait ? FileOps::FolderBusy() : Failure(); });
+                WriteWithoutQuestion();
+            }
+            SetMessageHook({});
+            SetFileFailureHook({});
+            ASSERT_TRUE(QFileInfo::exists(run.path + QStringLiteral(".new-2"))) << "kept beside the one it joined";
+        }
+
+        start(true);
+        EXPECT_EQ(ChosenListName(CustomListNames, CustomListNo), QStringLiteral("foca"));
+        ASSERT_TRUE(WritePreferences());
+        start(true);
+        EXPECT_EQ(ChosenListName(CustomListNames, CustomListNo), QStringLiteral("foca")) << "as saved";
+        EXPECT_EQ(slotOf(QStringLiteral("casa")) >= 0, !c.deletesCasa);
+        EXPECT_TRUE(QDir(run.folder).entryList({QStringLiteral("*.new*")}, QDir::Files).isEmpty());
+        ResetToStartValues();
+    }
+}
+
 // Two runs that could not read the file, one after another: the first
 // keeps its change in a ".new" (against the first-run values it showed),
 // the second joins it, changes the same setting back to that value and
