@@ -813,9 +813,9 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
     // done to it there.
     const auto since = sinceForMerge(now);
     const auto run = std::make_unique<SavedSettings>(now);
-    if (!damaged) nameAsTheFile(*since, *run, *file);
-    if (!MergeWithFile(*since, *run, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report,
-                       st.joined.get())) {
+    const auto shown = st.joined ? std::make_unique<SavedSettings>(*st.joined) : nullptr;
+    if (!damaged) nameAsTheFile(*since, *run, *file, shown.get());
+    if (!MergeWithFile(*since, *run, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report, shown.get())) {
         st.refused = Refusal::TooManyLists;
         return Notices::TooManyLists();
     }
