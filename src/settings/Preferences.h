@@ -149,7 +149,9 @@ bool TakeReadNotice(QString& message, QString& explanation);
 // own values of those settings, and only what is changed after the
 // overview is added to it. But where a ".new" the start joined had changed
 // a setting, the overview showed that one's value, and what the learner
-// set over it there is the learner's change.
+// set over it there is the learner's change; but a tense a group's tick
+// ticked or unticked over such a value goes back to it (the learner chose
+// the group, not the tense).
 void ForcedOverviewDone();
 // Copies the window geometry into the Form properties and writes the file,
 // only while ProgramOK is True (the folders under the home folder are made

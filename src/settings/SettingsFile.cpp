@@ -990,6 +990,13 @@ void ForcedOverviewDone()
     FileState& st = fileState();
     if (!st.readableAgain || !st.asStarted)
         return;
+    // A tense group ticked there ticks its tenses; a tense that ".new"
+    // files brought back ticked or unticked stays as they left it: the
+    // learner chose the group, not that tense.
+    if (st.joined)
+        for (std::size_t i = 0; i < Tenses.size(); ++i)
+            if (Tenses[i] != st.asStarted->Tenses[i] && st.joined->Tenses[i] != st.since->Tenses[i])
+                Tenses[i] = st.asStarted->Tenses[i];
     // Each setting the overview set counts as the file's from now on; what
     // ".new" files brought back (where the run started apart from what it
     // counts as the file's) stays this run's change.

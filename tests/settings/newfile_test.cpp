@@ -496,7 +496,9 @@ TEST_F(NewFile, ARunThatJoinedANewFileIsNoFirstRun)
 // tense group goes through the overview again. What the learner sets there
 // over what that ".new" brought back is the learner's change of it: the
 // group the first run unticked and the second ticked to go on stays
-// ticked. What the overview set of the rest stays the file's.
+// ticked. The tenses that tick ticks are no choice of the learner's: one
+// the first run unticked stays unticked. What the overview set of the rest
+// stays the file's.
 TEST_F(NewFile, TheOverviewChangesWhatANewFileBroughtBack)
 {
     const bool readableInSecond[] = {false, true};
@@ -531,7 +533,8 @@ TEST_F(NewFile, TheOverviewChangesWhatANewFileBroughtBack)
             for (int t = 3; t <= 7; ++t) Tenses[std::size_t(t)] = true;
         };
         // The first run: the overview (the minor tenses alone, Continue),
-        // then the minor tenses unticked; kept in a ".new".
+        // then the minor tenses unticked, and the conditional; kept in a
+        // ".new".
         start();
         ASSERT_TRUE(EnterOptions);
         TenseGroups.fill(false);
@@ -540,6 +543,7 @@ TEST_F(NewFile, TheOverviewChangesWhatANewFileBroughtBack)
         ForcedOverviewDone();
         ProgramOK = true;
         TenseGroups[1] = false;
+        Tenses[4] = false;
         EXPECT_FALSE(WritePreferences());
         ASSERT_FALSE(KeepInNewFile().isEmpty());
 
@@ -550,6 +554,7 @@ TEST_F(NewFile, TheOverviewChangesWhatANewFileBroughtBack)
         overviewTicks(1);
         ForcedOverviewDone();
         ProgramOK = true;
+        EXPECT_FALSE(Tenses[4]) << "the group ticks its tenses, but not over the first run's untick";
         if (readableAgain) {
             readable();
             ASSERT_TRUE(WritePreferences());
@@ -562,6 +567,7 @@ TEST_F(NewFile, TheOverviewChangesWhatANewFileBroughtBack)
         start();
         EXPECT_FALSE(EnterOptions);
         EXPECT_TRUE(TenseGroups[1]) << "ticked by the learner over the first run's untick";
+        EXPECT_FALSE(Tenses[4]) << "the first run's untick: the learner ticked the group, not the tense";
         EXPECT_TRUE(TenseGroups[0]) << "the file's: no overview unticked it";
         EXPECT_EQ(nFreeWords, 12) << "the file's: the overview set no free words, the first run asked for them";
     }
