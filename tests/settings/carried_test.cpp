@@ -72,6 +72,35 @@ QStringList listsNamed(const QString& name)
     return found;
 }
 
+// A first run on `home` writes a file holding one list, "casa" {1}.
+void fileWithCasa(const QString& home)
+{
+    StartOnHome(home);
+    Init();
+    ProgramOK = true;
+    CustomListNames[0] = QStringLiteral("casa");
+    CustomLists[0][1] = true;
+    ASSERT_TRUE(WritePreferences());
+}
+
+// What the learner does to this run's "casa": `verb` added, renamed "eco",
+// or deleted.
+enum class Does { Changes,
+                  Renames,
+                  Deletes };
+void doToCasa(Does does, std::size_t verb)
+{
+    const std::size_t k = std::size_t(slotOf(QStringLiteral("casa")));
+    switch (does) {
+    case Does::Changes: CustomLists[k][verb] = true; break;
+    case Does::Renames: CustomListNames[k] = QStringLiteral("eco"); break;
+    case Does::Deletes:
+        CustomListNames[k].clear();
+        CustomLists[k].fill(false);
+        break;
+    }
+}
+
 QStringList newFiles(const QString& home)
 {
     return QDir(home + QStringLiteral("/library/preferences")).entryList({QStringLiteral("*.new*")}, QDir::Files);
@@ -251,9 +280,6 @@ TEST(CarriedChanges, TheLayoutReadsForAReaderThatKnowsNothingOfIt)
 // in a ".new" for a later start.
 TEST(CarriedChanges, AListAnotherCopySavedUnderASecondNameIsThatList)
 {
-    enum class Does { Changes,
-                      Renames,
-                      Deletes };
     struct Case {
         const char* what;
         Does does;
@@ -271,12 +297,7 @@ TEST(CarriedChanges, AListAnotherCopySavedUnderASecondNameIsThatList)
         SCOPED_TRACE(c.what);
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        StartOnHome(home.path());
-        Init();
-        ProgramOK = true;
-        CustomListNames[0] = QStringLiteral("casa");
-        CustomLists[0][1] = true;
-        ASSERT_TRUE(WritePreferences());
+        ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
 
         start(home.path(), true);
         CustomListNames[5] = QStringLiteral("casa");
@@ -290,15 +311,7 @@ TEST(CarriedChanges, AListAnotherCopySavedUnderASecondNameIsThatList)
             return listsNamed(QStringLiteral("casa")) == QStringList({QStringLiteral("casa{1}"), QStringLiteral("casa (2){2}")})
                 && WritePreferences() && newFiles(home.path()).isEmpty();
         })) << "the other copy saved it as \"casa (2)\"";
-        const std::size_t k = std::size_t(slotOf(QStringLiteral("casa")));
-        switch (c.does) {
-        case Does::Changes: CustomLists[k][3] = true; break;
-        case Does::Renames: CustomListNames[k] = QStringLiteral("eco"); break;
-        case Does::Deletes:
-            CustomListNames[k].clear();
-            CustomLists[k].fill(false);
-            break;
-        }
+        doToCasa(c.does, 3);
         if (c.keepsANewFile) {
             SetFileFailureHook([file = PreferencesFilePath()](FileStep step) {
                 return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
@@ -324,9 +337,6 @@ TEST(CarriedChanges, AListAnotherCopySavedUnderASecondNameIsThatList)
 // done to "casa (2)" at its next save, never to the other's "casa".
 TEST(CarriedChanges, AListAnotherCopysSaveKeptUnderASecondNameIsThatList)
 {
-    enum class Does { Changes,
-                      Renames,
-                      Deletes };
     struct Case {
         const char* what;
         Does does;
@@ -341,12 +351,7 @@ TEST(CarriedChanges, AListAnotherCopysSaveKeptUnderASecondNameIsThatList)
         SCOPED_TRACE(c.what);
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        StartOnHome(home.path());
-        Init();
-        ProgramOK = true;
-        CustomListNames[0] = QStringLiteral("casa");
-        CustomLists[0][1] = true;
-        ASSERT_TRUE(WritePreferences());
+        ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
 
         // The other copy reads the file, and waits while this one saves.
         int readIt[2], goOn[2];
@@ -372,15 +377,7 @@ TEST(CarriedChanges, AListAnotherCopysSaveKeptUnderASecondNameIsThatList)
         for (int fd : {readIt[0], readIt[1], goOn[0], goOn[1]}) ::close(fd);
 
         // This copy, not knowing, does its act on its "casa", and saves.
-        const std::size_t k = std::size_t(slotOf(QStringLiteral("casa")));
-        switch (c.does) {
-        case Does::Changes: CustomLists[k][4] = true; break;
-        case Does::Renames: CustomListNames[k] = QStringLiteral("eco"); break;
-        case Does::Deletes:
-            CustomListNames[k].clear();
-            CustomLists[k].fill(false);
-            break;
-        }
+        doToCasa(c.does, 4);
         ASSERT_TRUE(WritePreferences());
 
         start(home.path());

@@ -72,6 +72,22 @@ void SaveFirstRun(SavedFirstRun& run)
     run.before = readAll(run.path);
 }
 
+// A start on the first run's home; where `readsTheFile` is false, the
+// settings file cannot be read, until the failure hook is set again.
+void startOn(const SavedFirstRun& run, bool readsTheFile)
+{
+    StartOnHome(run.home.path());
+    const QString file = run.path;
+    SetFileFailureHook([readsTheFile, file](FileStep step) {
+        return !readsTheFile && step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES)
+                                                                                           : Failure();
+    });
+    ReadPreferences();
+    QString message, explanation;
+    TakeReadNotice(message, explanation);
+    ProgramOK = true;
+}
+
 } // namespace
 
 // While another holds the folder's lock, a save names nothing there: the
@@ -225,19 +241,7 @@ TEST(SettingsFolder, ARunKeptBesideTheNewFileItJoinedLosesNoList)
         SCOPED_TRACE(what);
         SavedFirstRun run;
         ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
-        const auto start = [&run](bool readsTheFile) {
-            StartOnHome(run.home.path());
-            const QString file = run.path;
-            SetFileFailureHook([readsTheFile, file](FileStep step) {
-                return !readsTheFile && step == FileStep::OpenForReading && FileStepPath() == file
-                    ? Failure::OfError(EACCES)
-                    : Failure();
-            });
-            ReadPreferences();
-            QString message, explanation;
-            TakeReadNotice(message, explanation);
-            ProgramOK = true;
-        };
+        const auto start = [&run](bool readsTheFile) { startOn(run, readsTheFile); };
         const auto lists = [] {
             QStringList found;
             for (std::size_t k = 0; k < CustomListSlots; ++k) {
@@ -403,17 +407,7 @@ TEST(SettingsFolder, AListChosenInARunThatJoinedANewFileStaysChosen)
         SavedFirstRun run;
         ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
         const auto start = [&run](bool readsTheFile) {
-            StartOnHome(run.home.path());
-            const QString file = run.path;
-            SetFileFailureHook([readsTheFile, file](FileStep step) {
-                return !readsTheFile && step == FileStep::OpenForReading && FileStepPath() == file
-                    ? Failure::OfError(EACCES)
-                    : Failure();
-            });
-            ReadPreferences();
-            QString message, explanation;
-            TakeReadNotice(message, explanation);
-            ProgramOK = true;
+            startOn(run, readsTheFile);
             SetFileFailureHook({});
         };
         const auto slotOf = [](const QString& name) {

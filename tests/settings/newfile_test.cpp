@@ -49,6 +49,27 @@ void setTime(const QString& file, qint64 secondsAgo)
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
 }
 
+// The settings file on a disk not mounted: moved aside, and a link in its
+// place to where Mount() puts it back.
+class UnmountedFile {
+public:
+    explicit UnmountedFile(const QString& home)
+        : kept_(home + QStringLiteral("/elsewhere")), mounted_(home + QStringLiteral("/unmounted"))
+    {
+        EXPECT_TRUE(QFile::rename(PreferencesFilePath(), kept_));
+        EXPECT_TRUE(QFile::link(mounted_ + QStringLiteral("/settings"), PreferencesFilePath()));
+    }
+    void Mount() const
+    {
+        ASSERT_TRUE(QDir().mkpath(mounted_));
+        ASSERT_TRUE(QFile::rename(kept_, mounted_ + QStringLiteral("/settings")));
+    }
+
+private:
+    QString kept_;
+    QString mounted_;
+};
+
 class NewFile : public ::testing::Test {
 protected:
     void SetUp() override
@@ -434,20 +455,9 @@ TEST_F(NewFile, ARunThatJoinedANewFileIsNoFirstRun)
         ASSERT_TRUE(WritePreferences());
 
         // It cannot be read: a link to a disk not mounted.
-        const QString kept = caseHome.path() + QStringLiteral("/elsewhere");
-        const QString mounted = caseHome.path() + QStringLiteral("/unmounted");
-        ASSERT_TRUE(QFile::rename(PreferencesFilePath(), kept));
-        ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), PreferencesFilePath()));
-        const auto readable = [&] {
-            ASSERT_TRUE(QDir().mkpath(mounted));
-            ASSERT_TRUE(QFile::rename(kept, mounted + QStringLiteral("/settings")));
-        };
-        QString message, explanation;
-        const auto start = [&] {
-            StartOnHome(caseHome.path());
-            ReadPreferences();
-            TakeReadNotice(message, explanation);
-        };
+        const UnmountedFile unmounted(caseHome.path());
+        const auto readable = [&] { ASSERT_NO_FATAL_FAILURE(unmounted.Mount()); };
+        const auto start = [&] { NewFile::start(false, caseHome.path()); };
         // The first run cannot read it: the overview (the major tenses,
         // Continue), then the preterite unticked; kept in a ".new".
         start();
@@ -514,20 +524,9 @@ TEST_F(NewFile, TheOverviewChangesWhatANewFileBroughtBack)
         ASSERT_TRUE(WritePreferences());
 
         // It cannot be read: a link to a disk not mounted.
-        const QString kept = caseHome.path() + QStringLiteral("/elsewhere");
-        const QString mounted = caseHome.path() + QStringLiteral("/unmounted");
-        ASSERT_TRUE(QFile::rename(PreferencesFilePath(), kept));
-        ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), PreferencesFilePath()));
-        const auto readable = [&] {
-            ASSERT_TRUE(QDir().mkpath(mounted));
-            ASSERT_TRUE(QFile::rename(kept, mounted + QStringLiteral("/settings")));
-        };
-        QString message, explanation;
-        const auto start = [&] {
-            StartOnHome(caseHome.path());
-            ReadPreferences();
-            TakeReadNotice(message, explanation);
-        };
+        const UnmountedFile unmounted(caseHome.path());
+        const auto readable = [&] { ASSERT_NO_FATAL_FAILURE(unmounted.Mount()); };
+        const auto start = [&] { NewFile::start(false, caseHome.path()); };
         const auto overviewTicks = [](int group) {
             TenseGroups[std::size_t(group)] = true;
             for (int t = 3; t <= 7; ++t) Tenses[std::size_t(t)] = true;
