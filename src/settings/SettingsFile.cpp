@@ -245,6 +245,14 @@ bool decodeNewFile(const QByteArray& bytes, const SavedSettings& firstRun, Saved
     return Decode(parts.base, base) != DecodeStatus::Damaged;
 }
 
+// A list's slot by its trimmed name ("": a free slot), -1 where none.
+int slotOf(const std::array<QString, CustomListSlots>& names, const QString& name)
+{
+    for (std::size_t k = 0; k < CustomListSlots; ++k)
+        if (names[k].trimmed() == name) return int(k);
+    return -1;
+}
+
 // A run that read no settings file, joining a ".new" of a run that read
 // one: the lists that run read (and the list it had chosen) are the file's
 // as far as this run can know, its base as that run's is. Each such list
@@ -255,23 +263,17 @@ bool decodeNewFile(const QByteArray& bytes, const SavedSettings& firstRun, Saved
 // where that run chose none.
 void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSettings& run)
 {
-    // A list's slot by its trimmed name ("": a free slot), -1 where none.
-    const auto slotOf = [](const SavedSettings& s, const QString& name) {
-        for (std::size_t k = 0; k < CustomListSlots; ++k)
-            if (s.CustomListNames[k].trimmed() == name) return int(k);
-        return -1;
-    };
     const bool sinceChoseOne = !ChosenListName(since).isEmpty();
     const bool runChoseOne = !ChosenListName(run).isEmpty();
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
         const QString name = base.CustomListNames[k].trimmed();
-        if (name.isEmpty() || slotOf(since, name) >= 0) continue;
-        const int sinceSlot = slotOf(since, QString());
+        if (name.isEmpty() || slotOf(since.CustomListNames, name) >= 0) continue;
+        const int sinceSlot = slotOf(since.CustomListNames, QString());
         if (sinceSlot < 0) break;
         since.CustomListNames[std::size_t(sinceSlot)] = base.CustomListNames[k];
         since.CustomLists[std::size_t(sinceSlot)] = base.CustomLists[k];
-        if (slotOf(run, name) >= 0) continue;
-        const int runSlot = slotOf(run, QString());
+        if (slotOf(run.CustomListNames, name) >= 0) continue;
+        const int runSlot = slotOf(run.CustomListNames, QString());
         if (runSlot < 0) continue;
         run.CustomListNames[std::size_t(runSlot)] = base.CustomListNames[k];
         run.CustomLists[std::size_t(runSlot)] = base.CustomLists[k];
@@ -279,8 +281,8 @@ void takeBaseLists(const SavedSettings& base, SavedSettings& since, SavedSetting
     // The base's chosen list, where this run knew of none chosen.
     const QString chosen = ChosenListName(base);
     if (sinceChoseOne || chosen.isEmpty()) return;
-    since.CustomListNo = slotOf(since, chosen);
-    if (!runChoseOne) run.CustomListNo = slotOf(run, chosen);
+    since.CustomListNo = slotOf(since.CustomListNames, chosen);
+    if (!runChoseOne) run.CustomListNo = slotOf(run.CustomListNames, chosen);
 }
 
 // A run that read no settings file, joining a ".new": that run's base (what
@@ -1068,11 +1070,6 @@ void nameListsAsTheFileDoes()
     QByteArray bytes;
     auto file = std::make_unique<SavedSettings>();
     if (!FileOps::Read(st.path, bytes).isEmpty() || Decode(bytes, *file) == DecodeStatus::Damaged) return;
-    const auto slotOf = [](const std::array<QString, CustomListSlots>& names, const QString& name) {
-        for (std::size_t k = 0; k < CustomListSlots; ++k)
-            if (names[k].trimmed() == name) return int(k);
-        return -1;
-    };
     bool renamed = false;
     for (auto it = st.listsSavedElsewhere.cbegin(); it != st.listsSavedElsewhere.cend(); ++it) {
         const QString& name = it.key();
