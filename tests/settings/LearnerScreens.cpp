@@ -28,8 +28,6 @@ void setGroup(int group, bool on)
             Tenses[std::size_t(code)] = true;
 }
 
-const QStringList Names{"ana", "beto", "casa", "dedo", "eco", "foca"};
-
 // Back on the lists' manager: a list is selected, the first where none is.
 void backToManager()
 {
@@ -109,7 +107,7 @@ QString ListEditor::Act(const DrawIn& in, bool& save)
         return QStringLiteral("  verbs moved");
     }
     case 3:
-        name_ = Names[in(0, int(Names.size()) - 1)];
+        name_ = ListNames[in(0, int(ListNames.size()) - 1)];
         return QStringLiteral("  name typed: ") + name_;
     case 4: {
         const int ownSlot = CustomListMode == 1 ? CustomListStore::OpenedSlot() : -1;

@@ -7,11 +7,15 @@
 #include "settings/Preferences.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 
 namespace LearnerScreens {
+
+// The names the learner gives lists.
+inline const QStringList ListNames{"ana", "beto", "casa", "dedo", "eco", "foca"};
 
 // A number drawn from lo..hi, both included.
 using DrawIn = std::function<int(int lo, int hi)>;

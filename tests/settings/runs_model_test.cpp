@@ -71,7 +71,7 @@ private:
     std::mt19937_64 rng_;
 };
 
-const QStringList ListNames{"ana", "beto", "casa", "dedo", "eco", "foca"};
+using LearnerScreens::ListNames;
 
 int slotOf(const QString& name)
 {
