@@ -498,19 +498,28 @@ void joinNewFiles()
     // as that run had it may show the chosen list first, where the joined
     // files had it show another).
     QHash<QString, QByteArray> shownByRun;
+    // Which ".new" took the place of each one taken in so: a run that
+    // joined such a pair and kept a ".new" beside them names both, and
+    // takes the place of both.
+    QHash<QString, QString> carriedBy;
     for (const Found& found : std::as_const(files)) {
         if (!held.contains(found.file) || carried.contains(found.file)) continue;
         Carried::NewFile parts = Carried::Split(held.value(found.file));
         QStringList standing;
         for (const QByteArray& id : std::as_const(parts.besideIds)) {
-            for (auto other = held.cbegin(); other != held.cend(); ++other)
-                if (other.key() != found.file && !carried.contains(other.key()) && Carried::IdOf(asRead.value(other.key())) == id)
-                    standing << other.key();
+            for (auto other = asRead.cbegin(); other != asRead.cend(); ++other)
+                if (other.key() != found.file && Carried::IdOf(other.value()) == id) standing << other.key();
         }
-        if (!parts.besideIds.isEmpty() && standing.size() == parts.besideIds.size()) {
+        // One taken into another's place stands for this one only where
+        // that other is among those it names too.
+        const bool whole = std::ranges::all_of(standing, [&](const QString& file) {
+            return !carried.contains(file) || standing.contains(carriedBy.value(file));
+        });
+        if (!parts.besideIds.isEmpty() && standing.size() == parts.besideIds.size() && whole) {
             parts = Carried::InTheirPlace(parts);
             for (const QString& file : std::as_const(standing)) {
                 carried.insert(file, asRead.value(file));
+                carriedBy.insert(file, found.file);
                 held.remove(file);
                 stepCounted.insert(file, -1);
             }

@@ -88,6 +88,14 @@ void startOn(const SavedFirstRun& run, bool readsTheFile)
     ProgramOK = true;
 }
 
+// The slot of the list of that name the pages show, -1 where none.
+int slotOf(const QString& name)
+{
+    for (std::size_t k = 0; k < CustomListSlots; ++k)
+        if (CustomListNames[k].trimmed() == name) return int(k);
+    return -1;
+}
+
 } // namespace
 
 // While another holds the folder's lock, a save names nothing there: the
@@ -145,6 +153,8 @@ TEST(SettingsFolder, ASaveNamesNothingWhileAnotherHoldsTheLock)
 // free name, beside any ".new" this start joined (which stays). What the
 // question says is lost is what is kept nowhere: a list that the joined
 // ".new" holds comes back from it at the next start whatever the answer.
+// Where the file could not be read, the joined ".new" is offered first; its
+// replacing needs the lock, so the learner is asked again, for a free name.
 TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
 {
     struct Case {
@@ -153,11 +163,14 @@ TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
         bool makesList;    // this run makes the list "hecha"
         const char* lost;  // the question's line of what is lost
         const char* named; // the new file offered, "" none
+        bool unreadable = false; // the settings file cannot be read
+        const char* keptIn = nullptr; // where O.K. keeps the run, if not `named`
     };
     const Case cases[] = {
         {"a run that makes a list", false, true, "your settings and the custom list \"hecha\".", ".new"},
         {"a joined .new's list, settings changed", true, false, "your settings.", ".new-2"},
         {"a joined .new's list and a list made", true, true, "your settings and the custom list \"hecha\".", ".new-2"},
+        {"the file unreadable, a joined .new's list", true, false, "your settings.", ".new", true, ".new-2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,11 +180,7 @@ TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
             CustomListNames[4] = QStringLiteral("kf");
             CustomLists[4][7] = true;
             ASSERT_FALSE(KeepInNewFile().isEmpty());
-            StartOnHome(run.home.path());
-            ReadPreferences();
-            QString message, explanation;
-            TakeReadNotice(message, explanation); // told at start
-            ProgramOK = true;
+            startOn(run, !c.unreadable); // the file told unreadable at start
             ASSERT_EQ(CustomListNames[4], QStringLiteral("kf"));
         }
         nSearchWords = 23;
@@ -202,9 +211,18 @@ TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
             asked.clear();
             answer = true;
             EXPECT_TRUE(WriteAtClose());
-            EXPECT_EQ(asked.size(), 1) << asked.join(QStringLiteral("\n----\n")).toStdString();
+            const QString keptIn = QString::fromUtf8(c.keptIn ? c.keptIn : c.named);
+            if (c.keptIn) {
+                ASSERT_EQ(asked.size(), 2) << asked.join(QStringLiteral("\n----\n")).toStdString();
+                EXPECT_TRUE(asked[1].contains(FileOps::FolderBusy().reason)) << asked[1].toStdString();
+                EXPECT_TRUE(asked[1].contains(QStringLiteral("close the program:\r") + run.path + keptIn + QStringLiteral("\r")))
+                    << asked[1].toStdString();
+            } else {
+                EXPECT_EQ(asked.size(), 1) << asked.join(QStringLiteral("\n----\n")).toStdString();
+            }
             SetMessageHook({});
-            EXPECT_TRUE(!offered || QFileInfo::exists(run.path + QString::fromUtf8(c.named)));
+            SetFileFailureHook({});
+            EXPECT_TRUE(!offered || QFileInfo::exists(run.path + keptIn));
             EXPECT_EQ(QFileInfo::exists(run.path + QStringLiteral(".new")), offered || c.joined) << "the joined one stays";
         }
         // The next start brings back what was kept.
@@ -379,6 +397,74 @@ TEST(SettingsFolder, ARunKeptBesideAJoinedNewFileNeverSetsItsChangesAgain)
     }
 }
 
+// Three runs, each kept beside the ".new" files it joined while another
+// held the folder's lock: the first reads the file and renames "beto" to
+// "casa", the second reads it too and renames "casa" to "foca", the third
+// cannot read it (in one case its overview ticks a tense group) and renames
+// "dedo" to "eco". A fourth run, which cannot read the file either, joins
+// the three and keeps its run in a ".new". Once the file can be read,
+// "foca" and "eco" are its lists, and nothing else: each rename is a change
+// of the run that made it, however many ".new" files stood between.
+TEST(SettingsFolder, RunsKeptBesideTheOnesTheyJoinedComeBackAsOneChain)
+{
+    const struct {
+        const char* what;
+        bool overviewInTheThird;
+    } cases[] = {{"the third run changes only a list", false}, {"the third run's overview ticks a tense group", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFirstRun run;
+        ASSERT_NO_FATAL_FAILURE(SaveFirstRun(run));
+        const auto rename = [](const QString& from, const QString& to) {
+            ASSERT_GE(slotOf(from), 0) << from.toStdString() << " is shown";
+            CustomListNames[std::size_t(slotOf(from))] = to;
+        };
+        const auto closeUnderHeldLock = [&run] {
+            const HeldLock other(run.folder);
+            ASSERT_TRUE(other.Held());
+            SetMessageHook([](const QString&, const QString&, bool) { return true; });
+            EXPECT_TRUE(WriteAtClose());
+            SetMessageHook({});
+        };
+        CustomListNames[0] = QStringLiteral("beto");
+        CustomLists[0][1] = true;
+        CustomListNames[1] = QStringLiteral("dedo");
+        CustomLists[1][2] = true;
+        ASSERT_TRUE(WritePreferences());
+
+        startOn(run, true);
+        rename(QStringLiteral("beto"), QStringLiteral("casa"));
+        ASSERT_EQ(KeepInNewFile(), run.path + QStringLiteral(".new"));
+        startOn(run, true);
+        rename(QStringLiteral("casa"), QStringLiteral("foca"));
+        closeUnderHeldLock();
+        ASSERT_TRUE(QFileInfo::exists(run.path + QStringLiteral(".new-2"))) << "kept beside the one it joined";
+
+        startOn(run, false);
+        if (c.overviewInTheThird && EnterOptions) {
+            TenseGroups[1] = true;
+            ForcedOverviewDone();
+        } else if (c.overviewInTheThird) {
+            TenseGroups[1] = !TenseGroups[1];
+        }
+        rename(QStringLiteral("dedo"), QStringLiteral("eco"));
+        closeUnderHeldLock();
+        ASSERT_TRUE(QFileInfo::exists(run.path + QStringLiteral(".new-3"))) << "kept beside the two it joined";
+
+        startOn(run, false);
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
+        SetFileFailureHook({});
+
+        startOn(run, true);
+        QStringList lists;
+        for (const QString& name : CustomListNames)
+            if (!name.isEmpty()) lists << name;
+        lists.sort();
+        EXPECT_EQ(lists, (QStringList{QStringLiteral("eco"), QStringLiteral("foca")}));
+        ResetToStartValues();
+    }
+}
+
 // The file holds the list "foca" (in a later slot, as deletes leave it)
 // with no list chosen: the pages show it chosen, as the first list. A run that could not read the file made
 // "casa" and kept it in a ".new"; the next run joins it and shows "casa"
@@ -409,11 +495,6 @@ TEST(SettingsFolder, AListChosenInARunThatJoinedANewFileStaysChosen)
         const auto start = [&run](bool readsTheFile) {
             startOn(run, readsTheFile);
             SetFileFailureHook({});
-        };
-        const auto slotOf = [](const QString& name) {
-            for (std::size_t k = 0; k < CustomListSlots; ++k)
-                if (CustomListNames[k].trimmed() == name) return int(k);
-            return -1;
         };
         CustomListNames[3] = QStringLiteral("foca");
         CustomLists[3][1] = true;

@@ -55,18 +55,27 @@ bool WriteAtClose(const ShowTaken& showTaken)
     // run goes where the session's end would keep it: a free name, which
     // needs no lock, beside any ".new" this run joined (that one stays, and
     // the next start brings both back as one).
-    const bool busy = failure.error == EWOULDBLOCK;
+    bool busy = failure.error == EWOULDBLOCK;
     // A new file that would not fit (under the size limit, in the room left
     // on the disk), or that the folder would not take, is no way out.
     if (!NewFileFits() || !NewFileCanBeWritten())
         return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
-    const QString newFile = NewFilePath(busy);
-    const Notices::Notice n = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
-    MsgResult = OKCancelMessage(n.message, n.explanation, true);
-    if (!MsgResult) return false;
-    Failure failed;
-    if (!KeepInNewFile(&failed, busy).isEmpty()) return true;
-    return closeUnsaved(Notices::NewFileFailed(newFile, failed, ListsOfThisRun()));
+    for (;;) {
+        const QString newFile = NewFilePath(busy);
+        const Notices::Notice n
+            = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
+        MsgResult = OKCancelMessage(n.message, n.explanation, true);
+        if (!MsgResult) return false;
+        Failure failed;
+        if (!KeepInNewFile(&failed, busy).isEmpty()) return true;
+        // The ".new" this start joined is replaced under the folder's
+        // lock, which another took meanwhile: the learner is asked again,
+        // for a free name beside it, as the session's end would keep it.
+        if (busy || failed.error != EWOULDBLOCK)
+            return closeUnsaved(Notices::NewFileFailed(newFile, failed, ListsOfThisRun()));
+        busy = true;
+        failure = failed;
+    }
 }
 
 } // namespace Preferences
