@@ -101,6 +101,11 @@ struct FileState {
     // the start asked for): while the run is still so, they hold all of it
     // that is not saved, and a close keeps no other ".new".
     std::unique_ptr<SavedSettings> joined;
+    // What the overview the start asked for made of that (before, after):
+    // the values it set count as the file's for a ".new" measured against
+    // the run of the one it joined too.
+    std::unique_ptr<SavedSettings> joinedBeforeOverview;
+    std::unique_ptr<SavedSettings> joinedAfterOverview;
     // Why the last write that failed was refused.
     Refusal refused = Refusal::None;
 };
@@ -610,7 +615,14 @@ void joinNewFiles()
         auto withBase = std::make_unique<SavedSettings>(*run);
         if (!st.known) {
             takeBaseSettings(*base, *since, *withBase);
-            takeBaseLists(*base, *since, *withBase);
+            // One kept beside others is measured against the run as they
+            // left it, whose lists no file may hold yet: the lists of the
+            // file are those its run had of it.
+            const Carried::NewFile asKept = Carried::Split(asRead.value(found.file));
+            auto fileLists = std::make_unique<SavedSettings>(*firstRun);
+            if (asKept.besideIds.isEmpty() || Decode(asKept.besideBase, *fileLists) == DecodeStatus::Damaged)
+                *fileLists = *base;
+            takeBaseLists(*fileLists, *since, *withBase);
         } else {
             nameAsTheFile(*base, *kept, *withBase, shown.get());
         }
@@ -867,6 +879,8 @@ bool takeWritten(const SavedSettings& written)
     st.stepCounted.clear();
     st.listsSavedElsewhere.clear();
     st.joined.reset();
+    st.joinedBeforeOverview.reset();
+    st.joinedAfterOverview.reset();
     return settingsChanged;
 }
 
@@ -1020,7 +1034,9 @@ void ForcedOverviewDone()
         // overview's value is the learner's change of theirs.
         const auto asked = std::make_unique<SavedSettings>(*now);
         TakeChangedSettings(*before, *st.joined, *asked);
+        st.joinedBeforeOverview = std::make_unique<SavedSettings>(*st.joined);
         TakeChangedSettings(*st.asStarted, *asked, *st.joined);
+        st.joinedAfterOverview = std::make_unique<SavedSettings>(*st.joined);
     }
     st.asStarted.reset();
 }
@@ -1225,6 +1241,22 @@ QString NewFilePath(bool folderBusy)
 }
 
 namespace {
+// The run of the one ".new" a run that read no file joined, as that ".new"
+// left it, with what the overview the start asked for set there as the
+// file's: once a save took that ".new" in, the overview's values are no
+// change of this run's (as against its base, where they are the file's).
+QByteArray withOverviewsValues(const QByteArray& thatOnesRun)
+{
+    const FileState& st = fileState();
+    if (!st.joinedBeforeOverview || !st.joinedAfterOverview) return thatOnesRun;
+    auto run = std::make_unique<SavedSettings>();
+    if (Decode(thatOnesRun, *run) == DecodeStatus::Damaged) return thatOnesRun;
+    const QByteArray before = Encode(*run);
+    TakeChangedSettings(*st.joinedBeforeOverview, *st.joinedAfterOverview, *run);
+    const QByteArray after = Encode(*run);
+    return after == before ? thatOnesRun : after;
+}
+
 // What KeepInNewFile writes: this run's settings, then what it had of the
 // settings file, so that a later start knows what it changed; where the
 // run joined ".new" files, their ids and the run as they left it, so that
@@ -1244,7 +1276,7 @@ QByteArray newFileBytes()
         // against that one's own run, after what that one carried on.
         const Carried::NewFile front = Carried::Split(st.newFilesRead.value(st.newFiles.front()));
         const bool asThatOnesRun = !st.known && st.newFiles.size() == 1 && RecordSize(front.kept) > 0;
-        step.after = asThatOnesRun ? front.kept : Encode(*st.joined);
+        step.after = asThatOnesRun ? withOverviewsValues(front.kept) : Encode(*st.joined);
         if (asThatOnesRun) carried = front.carried;
         carried << step;
     }
@@ -1346,7 +1378,7 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool besid
         for (const QString& file : std::as_const(st.newFiles))
             ids << Carried::IdOf(st.newFilesRead.value(file));
         const auto now = currentSettings();
-        bytes = Carried::BesideBytes(Encode(*now), asThatOnesRun ? front.left(size) : Encode(*st.joined), ids,
+        bytes = Carried::BesideBytes(Encode(*now), asThatOnesRun ? withOverviewsValues(front.left(size)) : Encode(*st.joined), ids,
                                      Encode(*sinceForMerge(*now)));
     }
     if (!replacing || changed || busy) {

@@ -20,6 +20,8 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -384,6 +386,145 @@ TEST(CarriedChanges, AListAnotherCopysSaveKeptUnderASecondNameIsThatList)
         QStringList lists = listsNamed(QStringLiteral("casa")) + listsNamed(QStringLiteral("eco"));
         lists.sort();
         EXPECT_EQ(lists, c.expected);
+        ResetToStartValues();
+    }
+}
+
+// A copy that cannot read the settings file joins a ".new" with no tense
+// group to practise, so the start asks for the overview first; what the
+// learner sets there counts as the file's, not as a change of the run's.
+// That copy keeps its run in a ".new" (in place of the one it joined, or
+// beside it while another holds the folder's lock), and this copy saves
+// the joined one: the next start that reads the file brings back that
+// copy's own change alone, never the overview's values over the file's.
+TEST(CarriedChanges, WhatTheOverviewSetIsNoChangeOnceTheJoinedNewIsSaved)
+{
+    struct Case {
+        const char* what;
+        bool lockHeld; // another holds the folder's lock at the copy's close
+    };
+    const Case cases[] = {
+        {"in place of the one it joined", false},
+        {"beside it, under a held lock", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        // The learner's file: no tense group ticked, the overview shown.
+        StartOnHome(home.path());
+        Init();
+        ProgramOK = true;
+        TenseGroups.fill(false);
+        ShowOverview = true;
+        ASSERT_TRUE(WritePreferences());
+        // An earlier run that could not save keeps 20 search words.
+        start(home.path());
+        nSearchWords = 20;
+        const QString newFile = KeepInNewFile();
+        ASSERT_FALSE(newFile.isEmpty());
+
+        start(home.path());
+        ASSERT_TRUE(otherCopy([&] {
+            start(home.path(), true);
+            if (!EnterOptions) return false;
+            // The overview: a group ticked to go on, its own box unticked.
+            ShowOverview = false;
+            TenseGroups[1] = true;
+            ForcedOverviewDone();
+            nFreeWords = 11;
+            if (!c.lockHeld) return KeepInNewFile() == newFile;
+            const int folder = ::open(QFile::encodeName(QFileInfo(PreferencesFilePath()).absolutePath()).constData(),
+                                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const bool held = folder >= 0 && ::flock(folder, LOCK_EX) == 0;
+            const QString kept = KeepInNewFile(nullptr, true);
+            ::close(folder);
+            return held && !kept.isEmpty() && kept != newFile;
+        })) << "the other copy kept its run in a .new";
+        // This copy saves what it joined.
+        ASSERT_TRUE(WritePreferences());
+
+        start(home.path());
+        EXPECT_EQ(nFreeWords, 11) << "the other copy's own change";
+        EXPECT_EQ(nSearchWords, 20);
+        EXPECT_TRUE(ShowOverview) << "the file's, not the overview's";
+        EXPECT_FALSE(TenseGroups[1]) << "the file's, not the overview's";
+        ASSERT_TRUE(WritePreferences());
+        EXPECT_TRUE(newFiles(home.path()).isEmpty());
+        ResetToStartValues();
+    }
+}
+
+// A run that cannot read the settings file makes a list "beto" and keeps
+// it in a ".new" with no tense group to practise. Two copies that cannot
+// read the file either join it, and the overview asks each for a group;
+// one keeps its run in that ".new"'s place, then the other beside it (the
+// one it joined was replaced), measured against the run as the joined one
+// left it, "beto" and all. A later run that joins both still counts
+// "beto" as made by those runs, not as the file's: what it does to it, or
+// leaves, is what the file holds once it can be read.
+TEST(CarriedChanges, AListMadeByRunsThatReadNoFileStaysTheirsBesideAnotherNew)
+{
+    struct Case {
+        const char* what;
+        bool deletesBeto; // the run that joins both deletes it
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"left as it is", false, {"beto{2}", "casa{1}"}},
+        {"deleted", true, {"casa{1}"}},
+    };
+    // The overview the start asks for: a tense group ticked to go on.
+    const auto overview = [](std::size_t group) {
+        if (!EnterOptions) return false;
+        TenseGroups[group] = true;
+        ForcedOverviewDone();
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+
+        start(home.path(), true);
+        ASSERT_TRUE(overview(0));
+        const std::size_t k = std::size_t(slotOf(QString()));
+        CustomListNames[k] = QStringLiteral("beto");
+        CustomLists[k][2] = true;
+        TenseGroups[0] = false;
+        const QString newFile = KeepInNewFile();
+        ASSERT_FALSE(newFile.isEmpty());
+
+        // This copy and another join it; the other keeps its run in its
+        // place, this one then beside it.
+        start(home.path(), true);
+        ASSERT_TRUE(overview(1));
+        ASSERT_TRUE(otherCopy([&] {
+            start(home.path(), true);
+            AutoCheck = !AutoCheck;
+            return overview(2) && KeepInNewFile() == newFile;
+        })) << "the other copy kept its run in place of the one it joined";
+        nFreeWords = 11;
+        const QString beside = KeepInNewFile();
+        ASSERT_FALSE(beside.isEmpty());
+        ASSERT_NE(beside, newFile);
+
+        // A run that cannot read the file joins both.
+        start(home.path(), true);
+        ASSERT_EQ(listsNamed(QStringLiteral("beto")), QStringList{QStringLiteral("beto{2}")});
+        nSearchWords = 17;
+        if (c.deletesBeto) CustomListNames[std::size_t(slotOf(QStringLiteral("beto")))].clear();
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+        start(home.path());
+        ASSERT_TRUE(WritePreferences());
+        QStringList lists = listsNamed(QStringLiteral("casa")) + listsNamed(QStringLiteral("beto"));
+        lists.sort();
+        EXPECT_EQ(lists, c.expected);
+        EXPECT_EQ(nFreeWords, 11);
+        EXPECT_EQ(nSearchWords, 17);
+        EXPECT_TRUE(newFiles(home.path()).isEmpty());
         ResetToStartValues();
     }
 }

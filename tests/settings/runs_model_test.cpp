@@ -514,8 +514,10 @@ private:
         return bytes.isEmpty() || Decode(bytes, *s) == DecodeStatus::Damaged ? nullptr : s;
     }
 
-    // The copy starts: it reads the file (and joins any ".new").
-    void copyStarts()
+    // The copy starts: it reads the file (and joins any ".new"). It cannot
+    // where this run cannot: the file is unreadable to both, or a link to
+    // nothing.
+    void copyStarts(bool fileUnreadable)
     {
         const quint64 seed = d_.Seed();
         const QString home = home_;
@@ -554,7 +556,7 @@ private:
         });
         QByteArray answer;
         copyJoined_ = pending_;
-        copyReadNoFile_ = QFileInfo(file_).isSymLink() && !QFileInfo(file_).exists();
+        copyReadNoFile_ = fileUnreadable || (QFileInfo(file_).isSymLink() && !QFileInfo(file_).exists());
         const qsizetype size = forked && copy_.Step('s', answer) ? RecordSize(answer) : 0;
         const auto shown = decoded(size > 0 ? answer.left(size) : answer);
         const auto afterOverview = size > 0 && size < answer.size() ? decoded(answer.mid(size)) : nullptr;
@@ -654,7 +656,7 @@ private:
         const int copyAt = d_.In(0, acts);
         for (int a = 0; a < acts && failure_.isEmpty(); ++a) {
             if (a == meddleAt) meddle(start, unreadable, !joined.isEmpty());
-            if (copyMeanwhile && a == copyAt && !copy_.Running() && (pending_.isEmpty() || allOrders_)) copyStarts();
+            if (copyMeanwhile && a == copyAt && !copy_.Running() && (pending_.isEmpty() || allOrders_)) copyStarts(unreadable);
             else if (copy_.Running() && d_.Chance(50)) copyStep(false);
             // An act on the settings or the lists, or in the list editor.
             bool listSaved = false;
