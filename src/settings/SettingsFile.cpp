@@ -559,6 +559,10 @@ void joinNewFiles()
                 || Decode(earlierKept, *carried) == DecodeStatus::Damaged
                 || !MergeWithFile(*step, *kept, *carried, FileIs::Whole, *out, report))
                 continue;
+            // Kept beside it before the one that carried it on (the lock
+            // was held then): where both changed a setting, that one's
+            // value is the later.
+            if (age.value(earlier.key()) > age.value(later.key())) TakeChangedSettings(*step, *carried, *out);
             later.value() = Encode(*out) + earlierKept;
             break;
         }
@@ -1042,6 +1046,35 @@ void ForcedOverviewDone()
 }
 
 namespace {
+// The ".new" files this start joined, each one that another of them
+// carried on (or took the place of) before that other: what the run had
+// of the file takes their changes in in the order they were made.
+QStringList oldestCarriedFirst(const QStringList& files)
+{
+    const FileState& st = fileState();
+    const auto carries = [&st](const QString& carrier, const QString& file) {
+        const Carried::NewFile parts = Carried::Split(st.newFilesRead.value(carrier));
+        const QByteArray id = Carried::IdOf(st.newFilesRead.value(file));
+        return parts.besideIds.contains(id) || Carried::CarriesOn(parts, id);
+    };
+    QStringList left = files;
+    QStringList ordered;
+    while (!left.isEmpty()) {
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < left.size(); ++i) {
+            const bool carriesAnother = std::ranges::any_of(left, [&](const QString& other) {
+                return other != left[i] && carries(left[i], other);
+            });
+            if (!carriesAnother) {
+                next = i;
+                break;
+            }
+        }
+        ordered << left.takeAt(next);
+    }
+    return ordered;
+}
+
 // A ".new" this start joined that another copy's save took in and removed
 // since: the settings file holds its changes now, and saves after that one
 // may have changed them again. This run no longer counts them as its own
@@ -1056,7 +1089,7 @@ void forgetNewFilesSavedElsewhere()
     bool looked = false;
     QList<Carried::NewFile> standing;
     QList<QByteArray> takenIn;
-    for (const QString& file : QStringList(st.newFiles)) {
+    for (const QString& file : oldestCarriedFirst(st.newFiles)) {
         const QFileInfo there(file);
         if (there.exists() || there.isSymLink()) continue;
         if (!looked) {

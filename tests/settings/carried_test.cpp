@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -527,4 +528,110 @@ TEST(CarriedChanges, AListMadeByRunsThatReadNoFileStaysTheirsBesideAnotherNew)
         EXPECT_TRUE(newFiles(home.path()).isEmpty());
         ResetToStartValues();
     }
+}
+
+namespace {
+// Another holds the folder's lock while `keep` runs.
+template <typename F>
+bool underAHeldLock(F&& keep)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(PreferencesFilePath()).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool held = folder >= 0 && ::flock(folder, LOCK_EX) == 0;
+    const bool kept = keep();
+    if (folder >= 0) ::close(folder);
+    return held && kept;
+}
+} // namespace
+
+// Two copies that cannot read the settings file join one ".new" and both
+// set the search words. This one closes first, while another holds the
+// folder's lock, and keeps its run beside that ".new"; the other closes a
+// moment later and keeps its run in that ".new"'s place. The later close's
+// value is the one the next start brings back.
+TEST(CarriedChanges, OfTwoNewFilesKeptOneBesideTheOtherTheLaterValueStands)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+    start(home.path(), true);
+    nFreeWords = 11;
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+
+    // The other copy joins it and waits while this one closes.
+    int joined[2], goOn[2];
+    ASSERT_EQ(::pipe(joined), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        start(home.path(), true);
+        nSearchWords = 18;
+        char byte = 1;
+        if (::write(joined[1], &byte, 1) != 1 || ::read(goOn[0], &byte, 1) != 1) ::_exit(2);
+        ::_exit(KeepInNewFile() == newFile ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(joined[0], &byte, 1), 1);
+    start(home.path(), true);
+    nSearchWords = 22;
+    QString beside;
+    ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
+    ASSERT_NE(beside, newFile);
+    // Kept a moment before the other's close.
+    QFile besideFile(beside);
+    ASSERT_TRUE(besideFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(besideFile.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2), QFileDevice::FileModificationTime));
+    besideFile.close();
+    ASSERT_EQ(::write(goOn[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy kept its run in place of the one it joined";
+    for (int fd : {joined[0], joined[1], goOn[0], goOn[1]}) ::close(fd);
+
+    start(home.path());
+    EXPECT_EQ(nSearchWords, 18) << "the later close's";
+    EXPECT_EQ(nFreeWords, 11);
+    ASSERT_TRUE(WritePreferences());
+    EXPECT_TRUE(newFiles(home.path()).isEmpty());
+    ResetToStartValues();
+}
+
+// A ".new" kept beside the one its run joined (another held the folder's
+// lock) takes that one's place at a start that finds both. Another copy
+// saves the two, and the learner sets the search words again there; this
+// copy's save, which changed nothing of them, never sets the value of
+// either ".new" back over that later one.
+TEST(CarriedChanges, APairANewTookThePlaceOfIsForgottenOnceAnotherCopySavedIt)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+    start(home.path(), true);
+    nSearchWords = 20;
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+    start(home.path(), true);
+    nSearchWords = 23;
+    ASSERT_TRUE(underAHeldLock([&newFile] {
+        const QString beside = KeepInNewFile(nullptr, true);
+        return !beside.isEmpty() && beside != newFile;
+    }));
+
+    start(home.path(), true);
+    ASSERT_EQ(nSearchWords, 23);
+    ASSERT_TRUE(otherCopy([&] {
+        start(home.path());
+        if (nSearchWords != 23) return false;
+        nSearchWords = 25;
+        return WritePreferences() && newFiles(home.path()).isEmpty();
+    })) << "the other copy saved both";
+    // The file can be read again; this copy saves a change of its own.
+    SetFileFailureHook({});
+    AutoCheck = !AutoCheck;
+    ASSERT_TRUE(WritePreferences());
+
+    start(home.path());
+    EXPECT_EQ(nSearchWords, 25) << "the other copy's later value";
+    ResetToStartValues();
 }
