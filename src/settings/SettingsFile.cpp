@@ -1090,8 +1090,12 @@ void forgetNewFilesSavedElsewhere()
     QList<Carried::NewFile> standing;
     QList<QByteArray> takenIn;
     for (const QString& file : oldestCarriedFirst(st.newFiles)) {
+        // Still there as this start read it (or this run last wrote it); a
+        // ".new" under its name since is another's, as if it had gone.
         const QFileInfo there(file);
-        if (there.exists() || there.isSymLink()) continue;
+        if (there.isSymLink()) continue;
+        if (QByteArray bytes; there.exists() && (!FileOps::Read(file, bytes).isEmpty() || bytes == st.newFilesRead.value(file)))
+            continue;
         if (!looked) {
             looked = true;
             for (const QString& other : FileOps::Numbered(st.path, NewFileSuffix)) {

@@ -635,3 +635,37 @@ TEST(CarriedChanges, APairANewTookThePlaceOfIsForgottenOnceAnotherCopySavedIt)
     EXPECT_EQ(nSearchWords, 25) << "the other copy's later value";
     ResetToStartValues();
 }
+
+// Two copies join one ".new" that made a list "foca". The other saves it
+// with a change of that list, then keeps a later run of its own in a
+// ".new" that takes the freed name. This copy's save counts the joined
+// ".new" as saved elsewhere, name or not: "foca" stands once, as the other
+// changed it.
+TEST(CarriedChanges, ANewUnderTheNameOfOneSavedElsewhereIsAnothers)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+    start(home.path());
+    const std::size_t k = std::size_t(slotOf(QString()));
+    CustomListNames[k] = QStringLiteral("foca");
+    CustomLists[k][2] = true;
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+
+    start(home.path());
+    ASSERT_TRUE(otherCopy([&] {
+        start(home.path());
+        CustomLists[std::size_t(slotOf(QStringLiteral("foca")))][3] = true;
+        if (!WritePreferences() || !newFiles(home.path()).isEmpty()) return false;
+        AutoCheck = !AutoCheck;
+        return KeepInNewFile() == newFile;
+    })) << "the other copy saved it, then kept a run under its name";
+    nFreeWords = 11;
+    ASSERT_TRUE(WritePreferences());
+
+    start(home.path());
+    EXPECT_EQ(listsNamed(QStringLiteral("foca")), QStringList{QStringLiteral("foca{2,3}")});
+    EXPECT_EQ(nFreeWords, 11);
+    ResetToStartValues();
+}
