@@ -106,6 +106,13 @@ struct FileState {
     // the run of the one it joined too.
     std::unique_ptr<SavedSettings> joinedBeforeOverview;
     std::unique_ptr<SavedSettings> joinedAfterOverview;
+    // Where a run that read no file joined ".new" files: each setting and
+    // box one of their runs changed (from its value in `broughtFrom` to
+    // its value in `broughtTo`), even where what it is measured against
+    // now holds that value already (the file a later run read held it).
+    // The overview the start asked for sets none of them as the file's.
+    std::unique_ptr<SavedSettings> broughtFrom;
+    std::unique_ptr<SavedSettings> broughtTo;
     // Why the last write that failed was refused.
     Refusal refused = Refusal::None;
 };
@@ -427,6 +434,45 @@ QByteArray foldedBase(const QByteArray& earlier, const QByteArray& later, const 
     return Encode(*base);
 }
 
+// Each setting and box `marked` tells apart from `markedFrom` takes its
+// value from `from` in `into`.
+void takeMarked(const SavedSettings& markedFrom, const SavedSettings& marked, const SavedSettings& from,
+                SavedSettings& into)
+{
+    // Where the two marks differ, one of them differs from `from`: `from`
+    // with that mark there tells those settings apart from `from` itself.
+    for (const auto& [a, b] : {std::pair{&markedFrom, &marked}, std::pair{&marked, &markedFrom}}) {
+        auto apart = std::make_unique<SavedSettings>(from);
+        TakeChangedSettings(*a, *b, *apart);
+        TakeChangedSettings(*apart, from, into);
+    }
+}
+
+// A run that read no file notes what the runs of the ".new" files it
+// joined changed (see FileState::broughtFrom), each file as it was read.
+void noteBrought(const SavedSettings& firstRun)
+{
+    FileState& st = fileState();
+    auto from = std::make_unique<SavedSettings>(firstRun);
+    auto to = std::make_unique<SavedSettings>(firstRun);
+    for (const QString& file : std::as_const(st.newFiles)) {
+        auto kept = std::make_unique<SavedSettings>();
+        auto base = std::make_unique<SavedSettings>();
+        if (Carried::Split(st.newFilesRead.value(file)).base.isEmpty()
+            || !decodeNewFile(st.newFilesRead.value(file), firstRun, *kept, *base))
+            continue;
+        // The window's place is no setting the overview sets.
+        kept->FormHeight = base->FormHeight;
+        kept->FormWidth = base->FormWidth;
+        kept->FormTop = base->FormTop;
+        kept->FormLeft = base->FormLeft;
+        TakeChangedSettings(*base, *kept, *to);
+        TakeChangedSettings(*kept, *base, *from);
+    }
+    st.broughtFrom = std::move(from);
+    st.broughtTo = std::move(to);
+}
+
 // The ".new" files beside the settings file (a close that could not save
 // kept the run there) come back as this run's own changes, to be written
 // with them: each is merged into the run by the rule of every save, oldest
@@ -689,6 +735,7 @@ void joinNewFiles()
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);
     if (!st.newFiles.isEmpty()) st.joined = captured();
+    if (!st.known && !st.newFiles.isEmpty()) noteBrought(*firstRun);
     // A run that read no file but joined a ".new" starts from what that
     // holds: it is no first run, and the overview asks for nothing while
     // there is a tense group to practise.
@@ -1022,9 +1069,12 @@ void ForcedOverviewDone()
     // A tense group ticked there ticks its tenses; a tense that ".new"
     // files brought back ticked or unticked stays as they left it: the
     // learner chose the group, not that tense.
+    const bool noted = st.broughtFrom && st.broughtTo;
     if (st.joined)
         for (std::size_t i = 0; i < Tenses.size(); ++i)
-            if (Tenses[i] != st.asStarted->Tenses[i] && st.joined->Tenses[i] != st.since->Tenses[i])
+            if (Tenses[i] != st.asStarted->Tenses[i]
+                && (st.joined->Tenses[i] != st.since->Tenses[i]
+                    || (noted && st.broughtFrom->Tenses[i] != st.broughtTo->Tenses[i])))
                 Tenses[i] = st.asStarted->Tenses[i];
     // Each setting the overview set counts as the file's from now on; what
     // ".new" files brought back (where the run started apart from what it
@@ -1033,11 +1083,16 @@ void ForcedOverviewDone()
     const auto before = std::make_unique<SavedSettings>(*st.since);
     TakeChangedSettings(*st.asStarted, *now, *st.since);
     TakeChangedSettings(*st.asStarted, *before, *st.since);
+    // So too where their runs changed it to what the run counts as the
+    // file's (a later run that read the file found it so): the run showed
+    // their value, and the learner set another.
+    if (noted) takeMarked(*st.broughtFrom, *st.broughtTo, *before, *st.since);
     if (st.joined) {
         // Where they did, the joined files stay as they left it: the
         // overview's value is the learner's change of theirs.
         const auto asked = std::make_unique<SavedSettings>(*now);
         TakeChangedSettings(*before, *st.joined, *asked);
+        if (noted) takeMarked(*st.broughtFrom, *st.broughtTo, *st.joined, *asked);
         st.joinedBeforeOverview = std::make_unique<SavedSettings>(*st.joined);
         TakeChangedSettings(*st.asStarted, *asked, *st.joined);
         st.joinedAfterOverview = std::make_unique<SavedSettings>(*st.joined);

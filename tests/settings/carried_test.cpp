@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -668,4 +669,99 @@ TEST(CarriedChanges, ANewUnderTheNameOfOneSavedElsewhereIsAnothers)
     EXPECT_EQ(listsNamed(QStringLiteral("foca")), QStringList{QStringLiteral("foca{2,3}")});
     EXPECT_EQ(nFreeWords, 11);
     ResetToStartValues();
+}
+
+// A run that cannot read the settings file changes a setting to what the
+// file holds already (the overview ticked the major tenses; the learner
+// unticks one the file has unticked, or sets vosotros as the file has it),
+// and keeps it in a ".new". A run that reads the file joins it and, while
+// another holds the folder's lock, keeps its own change beside it. A run
+// that cannot read the file joins both, and the overview asks again: the
+// first run's change is one a ".new" brought back, whatever the file held,
+// so a group ticked there does not tick that tense again, and vosotros set
+// there is the learner's change.
+TEST(CarriedChanges, TheOverviewOverAChangeTheFileHeldAlreadyIsTheLearners)
+{
+    enum class Overview { TicksTheMajorTenses,
+                          SetsVosotros };
+    struct Case {
+        const char* what;
+        Overview overview;
+    };
+    const Case cases[] = {
+        {"the major tenses ticked again", Overview::TicksTheMajorTenses},
+        {"vosotros set again", Overview::SetsVosotros},
+    };
+    // A group's tick ticks its tenses.
+    const auto tick = [](std::size_t group, int first, int last) {
+        TenseGroups[group] = true;
+        for (int t = first; t <= last; ++t) Tenses[std::size_t(t)] = true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        // The learner's file: no tense group, no tense, vosotros not as a
+        // first run has it.
+        StartOnHome(home.path());
+        Init();
+        ProgramOK = true;
+        const bool firstRunsVosotros = NoShowVOS;
+        TenseGroups.fill(false);
+        Tenses.fill(false);
+        NoShowVOS = !firstRunsVosotros;
+        ASSERT_TRUE(WritePreferences());
+
+        // The first run cannot read it: the major tenses in the overview,
+        // then the preterite unticked and vosotros set, as the file has
+        // them, and more word-search words; kept in a ".new".
+        start(home.path(), true);
+        ASSERT_TRUE(EnterOptions);
+        tick(0, 0, 2);
+        ForcedOverviewDone();
+        Tenses[1] = false;
+        NoShowVOS = !firstRunsVosotros;
+        nSearchWords = 20;
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+        // The second reads the file and joins it; another holds the lock
+        // at its close: its run goes beside it.
+        start(home.path());
+        nFreeWords = 11;
+        const int folder = ::open(QFile::encodeName(QFileInfo(PreferencesFilePath()).absolutePath()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+        const QString beside = KeepInNewFile(nullptr, true);
+        ::close(folder);
+        ASSERT_FALSE(beside.isEmpty());
+        ASSERT_EQ(newFiles(home.path()).size(), 2);
+
+        // The third cannot read it, joins both, and the overview asks.
+        start(home.path(), true);
+        ASSERT_TRUE(EnterOptions) << "the \".new\" files hold no tense group";
+        if (c.overview == Overview::TicksTheMajorTenses) {
+            tick(0, 0, 2);
+        } else {
+            tick(1, 3, 7);
+            NoShowVOS = firstRunsVosotros;
+        }
+        ForcedOverviewDone();
+        ProgramOK = true;
+        const bool preteriteShown = Tenses[1];
+        EXPECT_FALSE(preteriteShown) << "the group ticks its tenses, but not over the first run's untick";
+        // The file can be read again at its save.
+        SetFileFailureHook({});
+        ASSERT_TRUE(WritePreferences());
+
+        start(home.path());
+        EXPECT_EQ(Tenses[1], preteriteShown) << "as the run showed it";
+        EXPECT_FALSE(Tenses[1]) << "the first run's untick";
+        EXPECT_EQ(NoShowVOS, c.overview == Overview::SetsVosotros ? firstRunsVosotros : !firstRunsVosotros)
+            << "set in the overview over the first run's change, or that change";
+        EXPECT_EQ(nSearchWords, 20);
+        EXPECT_EQ(nFreeWords, 11);
+        EXPECT_TRUE(newFiles(home.path()).isEmpty());
+        ResetToStartValues();
+    }
 }
