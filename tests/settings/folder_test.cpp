@@ -159,11 +159,11 @@ TEST(SettingsFolder, ACloseUnderAHeldLockKeepsTheRunAsTheSessionsEndWould)
 {
     struct Case {
         const char* what;
-        bool joined;       // this start joined a ".new" holding the list "kf"
-        bool makesList;    // this run makes the list "hecha"
-        const char* lost;  // the question's line of what is lost
-        const char* named; // the new file offered, "" none
-        bool unreadable = false; // the settings file cannot be read
+        bool joined;                  // this start joined a ".new" holding the list "kf"
+        bool makesList;               // this run makes the list "hecha"
+        const char* lost;             // the question's line of what is lost
+        const char* named;            // the new file offered, "" none
+        bool unreadable = false;      // the settings file cannot be read
         const char* keptIn = nullptr; // where O.K. keeps the run, if not `named`
     };
     const Case cases[] = {
