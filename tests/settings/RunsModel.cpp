@@ -123,22 +123,14 @@ void ApplyChain(FileModel& file, const QList<Step>& steps)
     for (const Step& step : steps)
         applyOne(file, *step.shown, *step.left, step.readNoFile);
     // A selection with nothing to practise that the learner did not leave
-    // so (the file had a box ticked, and so did the last run, and no run
-    // unticked its last box): the last run's whole, as it left it.
+    // so (the file had a box ticked, and so did the last run): the last
+    // run's whole, as it left it.
     const SavedSettings& last = *steps.back().left;
     SavedSettings& f = *file.settings;
     auto was = std::make_unique<SavedSettings>(*before);
-    eachSelection(f, *was, last, [&steps](const char* name, auto& boxes, const auto& fileBefore, const auto& after) {
+    eachSelection(f, *was, last, [](const char*, auto& boxes, const auto& fileBefore, const auto& after) {
         const auto any = [](const auto& a) { return std::find(a.begin(), a.end(), true) != a.end(); };
-        const bool leftSo = std::ranges::any_of(steps, [&](const Step& step) {
-            bool left = false;
-            auto scratch = std::make_unique<SavedSettings>();
-            eachSelection(*scratch, *step.shown, *step.left, [&](const char* other, auto&, const auto& shown, const auto& l) {
-                if (std::strcmp(other, name) == 0) left = !any(l) && any(shown);
-            });
-            return left;
-        });
-        if (!any(boxes) && any(after) && any(fileBefore) && !leftSo) boxes = after;
+        if (!any(boxes) && any(after) && any(fileBefore)) boxes = after;
     });
 }
 
