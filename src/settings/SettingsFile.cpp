@@ -473,6 +473,25 @@ void noteBrought(const SavedSettings& firstRun)
     st.broughtTo = std::move(to);
 }
 
+// The ".new" files a start joined are the learner's acts one after
+// another, and a selection is judged once, against the settings file as
+// read (`file`) and the last of their runs (`last`): where they leave it
+// with nothing to practise, though the file had something and the last
+// run left something (each merge saw only the one before it leave none),
+// the last run's selection is kept whole, as its learner left it.
+void keepSomethingToPractise(const SavedSettings& file, const SavedSettings& last, SavedSettings& run)
+{
+    const auto one = [](const auto& fileBoxes, const auto& lastBoxes, auto& runBoxes) {
+        const auto any = [](const auto& boxes) { return std::ranges::find(boxes, true) != boxes.end(); };
+        if (!any(runBoxes) && any(fileBoxes) && any(lastBoxes)) runBoxes = lastBoxes;
+    };
+    one(file.TenseGroups, last.TenseGroups, run.TenseGroups);
+    one(file.Pronouns, last.Pronouns, run.Pronouns);
+    one(file.VerbTypes, last.VerbTypes, run.VerbTypes);
+    one(file.Tenses, last.Tenses, run.Tenses);
+    one(file.LinkVerbs, last.LinkVerbs, run.LinkVerbs);
+}
+
 // The ".new" files beside the settings file (a close that could not save
 // kept the run there) come back as this run's own changes, to be written
 // with them: each is merged into the run by the rule of every save, oldest
@@ -579,6 +598,8 @@ void joinNewFiles()
         if (!parts.carried.isEmpty()) shownByRun.insert(found.file, parts.carried.back().after);
         held.insert(found.file, measuredAfterTakenIn(parts, takenIn));
     }
+    // The run of the last ".new" joined, as it closed.
+    std::unique_ptr<SavedSettings> lastKept;
     QHash<QString, int> age; // each file's place, oldest first
     for (int i = 0; i < files.size(); ++i)
         age.insert(files[i].file, i);
@@ -682,6 +703,7 @@ void joinNewFiles()
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
+        lastKept = std::make_unique<SavedSettings>(*kept);
         st.since = std::move(since);
         run = std::move(withBase);
         // A run that read no file has the ".new"'s own base as the file's
@@ -732,6 +754,7 @@ void joinNewFiles()
         st.newFilesRead.insert(it.key(), it.value());
         st.stepCounted.insert(it.key(), stepCounted.value(it.key()));
     }
+    if (st.known && lastKept) keepSomethingToPractise(*fromFile, *lastKept, *run);
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);
     if (!st.newFiles.isEmpty()) st.joined = captured();

@@ -1262,3 +1262,80 @@ TEST_F(NewFile, ANewFileAnotherCopySavedLeavesTheFittedTextSize)
     ASSERT_FALSE(TakeSettingsFromFile());
     EXPECT_EQ(MainFont, fitted);
 }
+
+// Two copies run at once, neither joining the other's ".new": the first to
+// close unticks the one tense group of the file (nothing left to practise)
+// and keeps its run in a ".new"; the other keeps its own beside it. The
+// start that joins both judges the tense groups once, as the later run
+// left them: where that one left something to practise (the file's, or
+// the group its overview asked for), it is kept; where it left nothing
+// either, nothing stays.
+TEST_F(NewFile, TwoNewFilesJoinedAtOneStartAreJudgedAsTheLaterRunLeftThem)
+{
+    enum class Later { ReadTheFile,
+                       ReadNoFile,
+                       UntickedItToo };
+    struct Case {
+        const char* what;
+        Later later;
+        std::array<bool, 4> expected;
+    };
+    const Case cases[] = {
+        {"the later run left the file's group", Later::ReadTheFile, {false, false, false, true}},
+        {"the later run read no file, its overview ticked another", Later::ReadNoFile, {false, true, false, false}},
+        {"the later run unticked the group too", Later::UntickedItToo, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        firstRun(caseHome.path());
+        // The file: the subjunctive tenses alone.
+        TenseGroups = {false, false, false, true};
+        Tenses.fill(false);
+        for (int t = 10; t <= 15; ++t) Tenses[std::size_t(t)] = true;
+        ASSERT_TRUE(WritePreferences());
+        const QString newFile = PreferencesFilePath() + QStringLiteral(".new");
+
+        // The later copy starts first, and closes once the first has.
+        int started[2], closed[2];
+        ASSERT_EQ(::pipe(started), 0);
+        ASSERT_EQ(::pipe(closed), 0);
+        const pid_t later = ::fork();
+        if (later == 0) {
+            start(c.later == Later::ReadNoFile, caseHome.path());
+            if (c.later == Later::ReadNoFile) {
+                if (!EnterOptions) ::_exit(3);
+                TenseGroups[1] = true;
+                for (int t = 3; t <= 7; ++t) Tenses[std::size_t(t)] = true;
+                ForcedOverviewDone();
+            }
+            char byte = 1;
+            if (::write(started[1], &byte, 1) != 1 || ::read(closed[0], &byte, 1) != 1) ::_exit(2);
+            nSearchWords = 20;
+            if (c.later == Later::UntickedItToo) TenseGroups[3] = false;
+            const QString kept = KeepInNewFile();
+            ::_exit(!kept.isEmpty() && kept != newFile ? 0 : 1);
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(started[0], &byte, 1), 1);
+        start(false, caseHome.path());
+        TenseGroups[3] = false;
+        nFreeWords = 11;
+        ASSERT_EQ(KeepInNewFile(), newFile);
+        setTime(newFile, 60);
+        ASSERT_EQ(::write(closed[1], &byte, 1), 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(later, &status, 0), later);
+        for (int fd : {started[0], started[1], closed[0], closed[1]}) ::close(fd);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the later copy kept its run beside";
+
+        start(false, caseHome.path());
+        EXPECT_EQ(TenseGroups, c.expected);
+        EXPECT_EQ(nFreeWords, 11);
+        EXPECT_EQ(nSearchWords, 20);
+        ASSERT_TRUE(WritePreferences());
+        start(false, caseHome.path());
+        EXPECT_EQ(TenseGroups, c.expected) << "as saved";
+        EXPECT_TRUE(QDir(QFileInfo(PreferencesFilePath()).absolutePath()).entryList({QStringLiteral("*.new*")}, QDir::Files).isEmpty());
+    }
+}
