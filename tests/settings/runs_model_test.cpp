@@ -42,6 +42,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -978,11 +979,12 @@ TEST(RunsModel, EveryOrderOfRunsKeepsEachChangeOnce)
     const quint64 seed = testSeed();
     bool ok = false;
     const int sequences = qEnvironmentVariable("QUOREL_MODEL_SEQUENCES").toInt(&ok);
-    const int count = ok && sequences > 0 ? sequences : 300;
+    // QUOREL_MODEL_ONLY=<n>: sequence n of the seed alone, to follow it
+    // (drawn however many sequences are asked for).
+    const int only = qEnvironmentVariableIsSet("QUOREL_MODEL_ONLY") ? qEnvironmentVariable("QUOREL_MODEL_ONLY").toInt() : -1;
+    const int count = std::max(ok && sequences > 0 ? sequences : 300, only + 1);
     Draw seeds(seed);
     int failed = 0;
-    // QUOREL_MODEL_ONLY=<n>: sequence n of the seed alone, to follow it.
-    const int only = qEnvironmentVariableIsSet("QUOREL_MODEL_ONLY") ? qEnvironmentVariable("QUOREL_MODEL_ONLY").toInt() : -1;
     const int failuresShown = qEnvironmentVariableIsSet("QUOREL_MODEL_FRESH") ? count : 3;
     for (int i = 0; i < count && failed < failuresShown; ++i) {
         const quint64 one = seeds.Seed();
