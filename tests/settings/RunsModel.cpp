@@ -169,8 +169,13 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
         const bool is = after.contains(name);
         if (was && is && before.value(name) == after.value(name)) continue;
         const QString base = BaseName(name);
-        // Made or changed: kept, beside any other version.
-        if (is && !file.lists.contains(List{base, after.value(name)})) {
+        // Made or changed: kept, beside any other version (but the one
+        // the file holds already; where the run itself holds it twice,
+        // under two names, twice).
+        const auto sameNamed = std::count_if(after.keyBegin(), after.keyEnd(), [&](const QString& other) {
+            return BaseName(other) == base && after.value(other) == after.value(name);
+        });
+        if (is && file.lists.count(List{base, after.value(name)}) < sameNamed) {
             const bool twin = std::any_of(file.lists.begin(), file.lists.end(), [&base](const List& l) { return l.base == base; });
             if (twin && base == file.chosen) file.chosenUnsure = true;
             file.lists.append({base, after.value(name)});
