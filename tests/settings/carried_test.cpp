@@ -105,6 +105,18 @@ void doToCasa(Does does, std::size_t verb)
     }
 }
 
+// Another holds the folder's lock while `keep` runs.
+template <typename F>
+bool underAHeldLock(F&& keep)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(PreferencesFilePath()).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool held = folder >= 0 && ::flock(folder, LOCK_EX) == 0;
+    const bool kept = keep();
+    if (folder >= 0) ::close(folder);
+    return held && kept;
+}
+
 QStringList newFiles(const QString& home)
 {
     return QDir(home + QStringLiteral("/library/preferences")).entryList({QStringLiteral("*.new*")}, QDir::Files);
@@ -436,12 +448,10 @@ TEST(CarriedChanges, WhatTheOverviewSetIsNoChangeOnceTheJoinedNewIsSaved)
             ForcedOverviewDone();
             nFreeWords = 11;
             if (!c.lockHeld) return KeepInNewFile() == newFile;
-            const int folder = ::open(QFile::encodeName(QFileInfo(PreferencesFilePath()).absolutePath()).constData(),
-                                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            const bool held = folder >= 0 && ::flock(folder, LOCK_EX) == 0;
-            const QString kept = KeepInNewFile(nullptr, true);
-            ::close(folder);
-            return held && !kept.isEmpty() && kept != newFile;
+            return underAHeldLock([&newFile] {
+                const QString kept = KeepInNewFile(nullptr, true);
+                return !kept.isEmpty() && kept != newFile;
+            });
         })) << "the other copy kept its run in a .new";
         // This copy saves what it joined.
         ASSERT_TRUE(WritePreferences());
@@ -530,20 +540,6 @@ TEST(CarriedChanges, AListMadeByRunsThatReadNoFileStaysTheirsBesideAnotherNew)
         ResetToStartValues();
     }
 }
-
-namespace {
-// Another holds the folder's lock while `keep` runs.
-template <typename F>
-bool underAHeldLock(F&& keep)
-{
-    const int folder = ::open(QFile::encodeName(QFileInfo(PreferencesFilePath()).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool held = folder >= 0 && ::flock(folder, LOCK_EX) == 0;
-    const bool kept = keep();
-    if (folder >= 0) ::close(folder);
-    return held && kept;
-}
-} // namespace
 
 // Two copies that cannot read the settings file join one ".new" and both
 // set the search words. This one closes first, while another holds the
@@ -728,13 +724,8 @@ TEST(CarriedChanges, TheOverviewOverAChangeTheFileHeldAlreadyIsTheLearners)
         // at its close: its run goes beside it.
         start(home.path());
         nFreeWords = 11;
-        const int folder = ::open(QFile::encodeName(QFileInfo(PreferencesFilePath()).absolutePath()).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ASSERT_GE(folder, 0);
-        ASSERT_EQ(::flock(folder, LOCK_EX), 0);
-        const QString beside = KeepInNewFile(nullptr, true);
-        ::close(folder);
-        ASSERT_FALSE(beside.isEmpty());
+        QString beside;
+        ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
         ASSERT_EQ(newFiles(home.path()).size(), 2);
 
         // The third cannot read it, joins both, and the overview asks.
