@@ -473,25 +473,6 @@ void noteBrought(const SavedSettings& firstRun)
     st.broughtTo = std::move(to);
 }
 
-// The ".new" files a start joined are the learner's acts one after
-// another, and a selection is judged once, against the settings file as
-// read (`file`) and the last of their runs (`last`): where they leave it
-// with nothing to practise, though the file had something and the last
-// run left something (each merge saw only the one before it leave none),
-// the last run's selection is kept whole, as its learner left it.
-void keepSomethingToPractise(const SavedSettings& file, const SavedSettings& last, SavedSettings& run)
-{
-    const auto one = [](const auto& fileBoxes, const auto& lastBoxes, auto& runBoxes) {
-        const auto any = [](const auto& boxes) { return std::ranges::find(boxes, true) != boxes.end(); };
-        if (!any(runBoxes) && any(fileBoxes) && any(lastBoxes)) runBoxes = lastBoxes;
-    };
-    one(file.TenseGroups, last.TenseGroups, run.TenseGroups);
-    one(file.Pronouns, last.Pronouns, run.Pronouns);
-    one(file.VerbTypes, last.VerbTypes, run.VerbTypes);
-    one(file.Tenses, last.Tenses, run.Tenses);
-    one(file.LinkVerbs, last.LinkVerbs, run.LinkVerbs);
-}
-
 // The ".new" files beside the settings file (a close that could not save
 // kept the run there) come back as this run's own changes, to be written
 // with them: each is merged into the run by the rule of every save, oldest
@@ -754,7 +735,7 @@ void joinNewFiles()
         st.newFilesRead.insert(it.key(), it.value());
         st.stepCounted.insert(it.key(), stepCounted.value(it.key()));
     }
-    if (st.known && lastKept) keepSomethingToPractise(*fromFile, *lastKept, *run);
+    if (st.known && lastKept) KeepSomethingToPractise(*fromFile, *lastKept, *run);
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);
     if (!st.newFiles.isEmpty()) st.joined = captured();

@@ -80,14 +80,19 @@ void Pick(const T& since, const T& now, const T& file, T& out, bool& fromFile, S
 // neither side chose, with nothing to practise, is no merge of theirs
 // (`practised`: the merge gives a selection to practise, not a base).
 template <std::size_t N>
+bool anyTicked(const std::array<bool, N>& boxes)
+{
+    return std::find(boxes.begin(), boxes.end(), true) != boxes.end();
+}
+
+template <std::size_t N>
 void Pick(const std::array<bool, N>& since, const std::array<bool, N>& now, const std::array<bool, N>& file,
           std::array<bool, N>& out, bool& fromFile, Setting, QList<Conflict>*, bool practised)
 {
     std::array<bool, N> merged{};
     for (std::size_t i = 0; i < N; ++i)
         merged[i] = now[i] != since[i] ? now[i] : file[i];
-    const auto any = [](const std::array<bool, N>& s) { return std::find(s.begin(), s.end(), true) != s.end(); };
-    if (practised && !any(merged) && any(now) && any(file)) merged = now;
+    if (practised && !anyTicked(merged) && anyTicked(now) && anyTicked(file)) merged = now;
     out = merged;
     fromFile = fromFile || out != now;
 }
@@ -329,6 +334,18 @@ bool SameChoices(const SavedSettings& a, const SavedSettings& b)
     auto scratch = std::make_unique<SavedSettings>();
     PickSettings(a, a, b, *scratch, differs, windowDiffers);
     return !differs && !windowDiffers;
+}
+
+void KeepSomethingToPractise(const SavedSettings& file, const SavedSettings& last, SavedSettings& run)
+{
+    const auto one = [](const auto& fileBoxes, const auto& lastBoxes, auto& runBoxes) {
+        if (!anyTicked(runBoxes) && anyTicked(fileBoxes) && anyTicked(lastBoxes)) runBoxes = lastBoxes;
+    };
+    one(file.TenseGroups, last.TenseGroups, run.TenseGroups);
+    one(file.Pronouns, last.Pronouns, run.Pronouns);
+    one(file.VerbTypes, last.VerbTypes, run.VerbTypes);
+    one(file.Tenses, last.Tenses, run.Tenses);
+    one(file.LinkVerbs, last.LinkVerbs, run.LinkVerbs);
 }
 
 } // namespace Preferences

@@ -91,6 +91,14 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
 // not a selection to practise.
 void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after, SavedSettings& into);
 
+// The ".new" files a start joined are the learner's acts one after
+// another, and a selection is judged once, against the settings file as
+// read (`file`) and the last of their runs (`last`): where they leave it
+// (`run`) with nothing to practise, though the file had something and the
+// last run left something (each merge saw only the one before it leave
+// none), the last run's selection is kept whole, as its learner left it.
+void KeepSomethingToPractise(const SavedSettings& file, const SavedSettings& last, SavedSettings& run);
+
 // Each list of `from` that `into` does not hold as it is joins `into` in a
 // free slot, under its own name or, where `into` has another list of that
 // name, the first free of "<name> (2)", "(3)"...; the names joined go to
