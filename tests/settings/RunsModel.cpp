@@ -192,7 +192,14 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
         const Flags& verbs = left.CustomLists[std::size_t(left.CustomListNo)];
         const auto exact = [&](const List& l) { return l.base == chosenBase && l.flags == verbs; };
         const auto named = [&](const List& l) { return l.base == chosenBase; };
-        const auto same = [&verbs](const List& l) { return l.flags == verbs; };
+        // (A list this run made is no rename made elsewhere: the editor's
+        // list kept unsaved is not the chosen one under a new name.)
+        const auto madeHere = [&](const List& l) {
+            return std::any_of(after.keyBegin(), after.keyEnd(), [&](const QString& name) {
+                return BaseName(name) == l.base && after.value(name) == l.flags && before.value(name) != l.flags;
+            });
+        };
+        const auto same = [&](const List& l) { return l.flags == verbs && !madeHere(l); };
         if (std::none_of(file.lists.begin(), file.lists.end(), exact)
             && std::count_if(file.lists.begin(), file.lists.end(), same) == 1)
             chosenBase = std::find_if(file.lists.begin(), file.lists.end(), same)->base;
@@ -252,6 +259,9 @@ std::unique_ptr<SavedSettings> OverviewShown(const SavedSettings& before, const 
             if (was != is) takeBefores(name, value);
         });
         eachSelection(*shown, *step.shown, *step.left, [&from](const char* name, auto& boxes, const auto& was, const auto& is) {
+            // The overview ticks tense groups, not tenses: a tense a group
+            // ticked there is no choice of the learner's.
+            if (std::strcmp(name, "Tenses") == 0) return;
             eachSelection(*from, *from, *from, [name, &boxes, &was, &is](const char* other, auto& beforeBoxes, const auto&, const auto&) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(boxes)>, std::decay_t<decltype(beforeBoxes)>>)
                     if (std::strcmp(name, other) == 0)

@@ -93,7 +93,8 @@ void ApplyChain(FileModel& file, const QList<Step>& steps);
 // is no change of the learner's (the program asked for what it could not
 // read), but where the ".new" files the run joined (`joined`) had changed a
 // setting or box, the run showed their value, and the overview's is the
-// learner's change of it.
+// learner's change of it. A tense is the exception: the overview ticks a
+// group, and the learner chose the group, not its tenses.
 std::unique_ptr<SavedSettings> OverviewShown(const SavedSettings& before, const SavedSettings& after,
                                              const QList<Step>& joined);
 

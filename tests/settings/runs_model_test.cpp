@@ -186,6 +186,16 @@ std::unique_ptr<SavedSettings> capturedNow()
     return s;
 }
 
+// The tense groups and tenses ticked, for QUOREL_MODEL_DEBUG's notes.
+QString groups(const SavedSettings& s)
+{
+    QString text = QStringLiteral(" groups ");
+    for (bool on : s.TenseGroups) text += on ? QLatin1Char('1') : QLatin1Char('0');
+    text += QStringLiteral(" tenses ");
+    for (bool on : s.Tenses) text += on ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
 // What a run's changes are: what it showed, what it left.
 struct Change {
     int id = 0;
@@ -864,16 +874,11 @@ private:
                 auto base = std::make_unique<SavedSettings>();
                 Decode(it.value().left(size), *kept);
                 Decode(it.value().mid(size), *base);
-                const auto groups = [](const SavedSettings& s) {
-                    QString text;
-                    for (bool on : s.TenseGroups) text += on ? QLatin1Char('1') : QLatin1Char('0');
-                    text += QStringLiteral(" tenses ");
-                    for (bool on : s.Tenses) text += on ? QLatin1Char('1') : QLatin1Char('0');
-                    return QStringLiteral(" groups ") + text;
-                };
-                note(QStringLiteral("  %1 holds %2, measured against %3")
+                const QDateTime when = QFileInfo(QFileInfo(file_).absolutePath() + QLatin1Char('/') + it.key()).lastModified();
+                note(QStringLiteral("  %1 (%4) holds %2, measured against %3")
                          .arg(it.key(), RunsModel::ListsText(RunsModel::ModelOf(*kept)) + groups(*kept),
-                              RunsModel::ListsText(RunsModel::ModelOf(*base)) + groups(*base)));
+                              RunsModel::ListsText(RunsModel::ModelOf(*base)) + groups(*base),
+                              when.toString(QStringLiteral("hh:mm:ss.zzz"))));
             }
         }
         // At most one ".new" stands, but where two copies closed unable to save.
@@ -893,8 +898,12 @@ private:
             fail(QStringLiteral("the file cannot be read whole after a run"));
             return;
         }
-        note(QStringLiteral("  file: ") + RunsModel::ListsText(RunsModel::ModelOf(*onDisk)) + QStringLiteral(" | oracle: ")
-             + RunsModel::ListsText(model_));
+        if (qEnvironmentVariableIsSet("QUOREL_MODEL_DEBUG"))
+            note(QStringLiteral("  file: ") + RunsModel::ListsText(RunsModel::ModelOf(*onDisk)) + groups(*onDisk)
+                 + QStringLiteral(" | oracle: ") + RunsModel::ListsText(model_) + groups(*model_.settings));
+        else
+            note(QStringLiteral("  file: ") + RunsModel::ListsText(RunsModel::ModelOf(*onDisk)) + QStringLiteral(" | oracle: ")
+                 + RunsModel::ListsText(model_));
         if (const QStringList differences = RunsModel::Differences(model_, *onDisk); !differences.isEmpty())
             fail(differences.join(QLatin1Char('\n')));
     }
