@@ -680,7 +680,10 @@ void joinNewFiles()
         }
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
-        if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report, shown.get())) {
+        // Against a file that was read, a selection is judged once all are
+        // joined (below).
+        const Selections selections = st.known ? Selections::JudgedLater : Selections::JudgedHere;
+        if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report, shown.get(), selections)) {
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }

@@ -169,12 +169,13 @@ bool Place(const std::vector<Incoming>& lists, SavedSettings& into)
 } // namespace
 
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
-                   SavedSettings& out, MergeReport& report, const SavedSettings* shown)
+                   SavedSettings& out, MergeReport& report, const SavedSettings* shown, Selections selections)
 {
     report = MergeReport();
     out = now;
     bool windowFromFile = false;
-    PickSettings(since, now, file, out, report.settingsFromFile, windowFromFile, &report.conflicts);
+    PickSettings(since, now, file, out, report.settingsFromFile, windowFromFile, &report.conflicts,
+                 selections == Selections::JudgedHere);
     const bool fileWhole = fileIs == FileIs::Whole;
 
     const Lists s(since), n(now), f(file);

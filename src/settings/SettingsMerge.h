@@ -58,6 +58,11 @@ struct MergeReport {
 // damaged file was cut off, not deleted.
 enum class FileIs { Whole,
                     Damaged };
+// Whether a selection the merge leaves with nothing to practise is judged
+// there (`now`'s whole, as below) or later, once several merges are done
+// (KeepSomethingToPractise).
+enum class Selections { JudgedHere,
+                        JudgedLater };
 // `since`: this run's settings when it last read or wrote the file (its
 // lists are the ones the file held then; none when it could not be read);
 // `now`: this run's settings now; `file`: what the file holds now. Each
@@ -66,7 +71,8 @@ enum class FileIs { Whole,
 // conflicts). A selection of several boxes (tense groups, tenses, pronouns,
 // verb types, first verbs) goes box by box: each box `now` ticked or
 // unticked since takes its state, every other box keeps the file's (where
-// that leaves none ticked and both sides had one, `now`'s whole). Each
+// that leaves none ticked and both sides had one, `now`'s whole, unless
+// `selections` leaves that to later). Each
 // list goes the same way, by name: a list this run deleted stays deleted
 // unless the file changed it, and one changed on both sides is kept twice,
 // the file's under the first free name of "<name> (2)", "(3)"... The lists
@@ -82,7 +88,8 @@ enum class FileIs { Whole,
 // renamed it), if any. Where the run chose none, the file's choice stands,
 // by name; a file that chose none leaves none chosen.
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
-                   SavedSettings& out, MergeReport& report, const SavedSettings* shown = nullptr);
+                   SavedSettings& out, MergeReport& report, const SavedSettings* shown = nullptr,
+                   Selections selections = Selections::JudgedHere);
 
 // Each setting (not the lists, nor the chosen list) that differs between
 // `before` and `after` takes its value from `after` in `into`; the others

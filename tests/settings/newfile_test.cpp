@@ -1269,7 +1269,9 @@ TEST_F(NewFile, ANewFileAnotherCopySavedLeavesTheFittedTextSize)
 // start that joins both judges the tense groups once, as the later run
 // left them: where that one left something to practise (the file's, or
 // the group its overview asked for), it is kept; where it left nothing
-// either, nothing stays.
+// either, nothing stays. So too where the earlier run read no file and the
+// merge of its ".new" alone would keep what it left (the overview's group):
+// the selection is judged once, not at each file joined.
 TEST_F(NewFile, TwoNewFilesJoinedAtOneStartAreJudgedAsTheLaterRunLeftThem)
 {
     enum class Later { ReadTheFile,
@@ -1278,12 +1280,16 @@ TEST_F(NewFile, TwoNewFilesJoinedAtOneStartAreJudgedAsTheLaterRunLeftThem)
     struct Case {
         const char* what;
         Later later;
+        bool earlierReadNoFile; // its overview ticked the first group and the file's, it unticked the file's
         std::array<bool, 4> expected;
     };
     const Case cases[] = {
-        {"the later run left the file's group", Later::ReadTheFile, {false, false, false, true}},
-        {"the later run read no file, its overview ticked another", Later::ReadNoFile, {false, true, false, false}},
-        {"the later run unticked the group too", Later::UntickedItToo, {false, false, false, false}},
+        {"the later run left the file's group", Later::ReadTheFile, false, {false, false, false, true}},
+        {"the later run read no file, its overview ticked another", Later::ReadNoFile, false, {false, true, false, false}},
+        {"the later run unticked the group too", Later::UntickedItToo, false, {false, false, false, false}},
+        // Not the earlier run's group: that run's learner chose no group,
+        // the overview asked for one.
+        {"the earlier run read no file, the later one neither", Later::ReadNoFile, true, {false, true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1318,7 +1324,13 @@ TEST_F(NewFile, TwoNewFilesJoinedAtOneStartAreJudgedAsTheLaterRunLeftThem)
         }
         char byte = 0;
         ASSERT_EQ(::read(started[0], &byte, 1), 1);
-        start(false, caseHome.path());
+        start(c.earlierReadNoFile, caseHome.path());
+        if (c.earlierReadNoFile) {
+            ASSERT_TRUE(EnterOptions);
+            TenseGroups = {true, false, false, true};
+            for (int t = 0; t <= 2; ++t) Tenses[std::size_t(t)] = true;
+            ForcedOverviewDone();
+        }
         TenseGroups[3] = false;
         nFreeWords = 11;
         ASSERT_EQ(KeepInNewFile(), newFile);
