@@ -587,7 +587,8 @@ void joinNewFiles()
     // Two runs that joined one ".new" and kept a ".new" each, one carrying
     // that one on, the other measured against the run as it left it: the
     // other's changes go onto the first one's run, so that it is measured
-    // against that, and the two come back as one below.
+    // against that, and the two come back as one below. A selection the
+    // two leave with nothing to practise is judged once all are joined.
     for (auto later = held.begin(); later != held.end(); ++later) {
         const Carried::NewFile parts = Carried::Split(later.value());
         if (parts.base.isEmpty()) continue;
@@ -605,7 +606,7 @@ void joinNewFiles()
             MergeReport report;
             if (Decode(parts.base, *step) == DecodeStatus::Damaged || Decode(parts.kept, *kept) == DecodeStatus::Damaged
                 || Decode(earlierKept, *carried) == DecodeStatus::Damaged
-                || !MergeWithFile(*step, *kept, *carried, FileIs::Whole, *out, report))
+                || !MergeWithFile(*step, *kept, *carried, FileIs::Whole, *out, report, nullptr, Selections::JudgedLater))
                 continue;
             // Kept beside it before the one that carried it on (the lock
             // was held then): where both changed a setting, that one's
@@ -687,7 +688,9 @@ void joinNewFiles()
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
+        // As its run closed, not as folded onto another's above.
         lastKept = std::make_unique<SavedSettings>(*kept);
+        if (Decode(Carried::Split(asRead.value(found.file)).kept, *lastKept) == DecodeStatus::Damaged) *lastKept = *kept;
         st.since = std::move(since);
         run = std::move(withBase);
         // A run that read no file has the ".new"'s own base as the file's

@@ -594,6 +594,45 @@ TEST(CarriedChanges, OfTwoNewFilesKeptOneBesideTheOtherTheLaterValueStands)
     ResetToStartValues();
 }
 
+// A run that cannot read the settings file keeps a ".new" with the tense
+// groups its overview asked for. Two copies join it and each unticks one of
+// those groups; the first to close keeps its run in that ".new"'s place, the
+// other beside it. Both unticks stand: the groups left are the file's, not
+// the one group a copy left ticked.
+TEST(CarriedChanges, TwoCopiesThatUntickedAGroupEachBesideOneAnotherKeepBothUnticks)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+    TenseGroups = {false, true, false, false};
+    ASSERT_TRUE(WritePreferences());
+    start(home.path(), true);
+    ASSERT_TRUE(EnterOptions);
+    TenseGroups = {true, false, true, false};
+    ForcedOverviewDone();
+    nFreeWords = 11;
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+
+    start(home.path(), true);
+    ASSERT_TRUE(otherCopy([&home, &newFile] {
+        start(home.path(), true);
+        TenseGroups[0] = false;
+        return KeepInNewFile() == newFile;
+    })) << "the other copy kept its run in place of the one it joined";
+    TenseGroups[2] = false;
+    const QString beside = KeepInNewFile();
+    ASSERT_FALSE(beside.isEmpty());
+    ASSERT_NE(beside, newFile);
+
+    start(home.path());
+    EXPECT_EQ(TenseGroups, (std::array<bool, 4>{false, true, false, false}));
+    EXPECT_EQ(nFreeWords, 11);
+    ASSERT_TRUE(WritePreferences());
+    EXPECT_TRUE(newFiles(home.path()).isEmpty());
+    ResetToStartValues();
+}
+
 // A ".new" kept beside the one its run joined (another held the folder's
 // lock) takes that one's place at a start that finds both. Another copy
 // saves the two, and the learner sets the search words again there; this

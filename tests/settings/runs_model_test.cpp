@@ -865,7 +865,16 @@ private:
         (void)killedAfterNaming;
         ResetToStartValues();
         checkFile();
-        // QUOREL_MODEL_DEBUG=1: what each ".new" holds, to follow a sequence.
+        noteNewFiles();
+        // At most one ".new" stands, but where two copies closed unable to save.
+        if (disk().newFiles.size() > 1 + newFilesKept_)
+            fail(QStringLiteral("%1 .new files stand: %2").arg(disk().newFiles.size()).arg(QStringList(disk().newFiles.keys()).join(QLatin1Char(' '))));
+        if (copy_.Running() && failure_.isEmpty()) copyStep(true);
+    }
+
+    // QUOREL_MODEL_DEBUG=1: what each ".new" holds, to follow a sequence.
+    void noteNewFiles()
+    {
         if (qEnvironmentVariableIsSet("QUOREL_MODEL_DEBUG")) {
             const Disk d = disk();
             for (auto it = d.newFiles.begin(); it != d.newFiles.end(); ++it) {
@@ -881,10 +890,6 @@ private:
                               when.toString(QStringLiteral("hh:mm:ss.zzz"))));
             }
         }
-        // At most one ".new" stands, but where two copies closed unable to save.
-        if (disk().newFiles.size() > 1 + newFilesKept_)
-            fail(QStringLiteral("%1 .new files stand: %2").arg(disk().newFiles.size()).arg(QStringList(disk().newFiles.keys()).join(QLatin1Char(' '))));
-        if (copy_.Running() && failure_.isEmpty()) copyStep(true);
     }
 
     // What the settings file holds after a run (a ".new" kept aside): what
@@ -912,6 +917,7 @@ private:
     // saves: the file holds what the oracle holds.
     void finalCheck()
     {
+        noteNewFiles();
         mendLink();
         StartOnHome(home_);
         ReadPreferences();
