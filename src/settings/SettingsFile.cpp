@@ -1379,7 +1379,14 @@ QByteArray newFileBytes()
         const Carried::NewFile front = Carried::Split(st.newFilesRead.value(st.newFiles.front()));
         const bool asThatOnesRun = !st.known && st.newFiles.size() == 1 && RecordSize(front.kept) > 0;
         step.after = asThatOnesRun ? withOverviewsValues(front.kept) : Encode(*st.joined);
-        if (asThatOnesRun) carried = front.carried;
+        if (asThatOnesRun) {
+            // The overview's values are the file's in each run it carried
+            // on too: no change of those runs either, once a save took
+            // some of them in.
+            carried = front.carried;
+            for (Carried::Step& earlier : carried)
+                earlier.after = withOverviewsValues(earlier.after);
+        }
         carried << step;
     }
     return Carried::NewFileBytes(Encode(*now), Encode(*sinceForMerge(*now)), carried);

@@ -633,6 +633,53 @@ TEST(CarriedChanges, TwoCopiesThatUntickedAGroupEachBesideOneAnotherKeepBothUnti
     ResetToStartValues();
 }
 
+// A run keeps a ".new"; a second joins it, and while it runs another copy
+// saves, taking that ".new" in. The second keeps its run in a ".new" that
+// carries the first one's on. A third run cannot read the file, joins that
+// one, and its overview asks for a tense group (none is ticked). What the
+// overview set is no change of any of these runs': the next start that
+// reads the file brings back the second and third runs' changes alone.
+TEST(CarriedChanges, WhatTheOverviewSetIsNoChangeOfARunItCarriedOn)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+    TenseGroups.fill(false);
+    Tenses.fill(false);
+    Tenses[16] = true;
+    ASSERT_TRUE(WritePreferences());
+    start(home.path());
+    nFreeWords = 11;
+    ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+    start(home.path());
+    ASSERT_TRUE(otherCopy([&home] {
+        start(home.path());
+        return WritePreferences();
+    })) << "the other copy saved";
+    nSearchWords = 18;
+    ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+    start(home.path(), true);
+    ASSERT_TRUE(EnterOptions);
+    TenseGroups[3] = true;
+    for (std::size_t t = 10; t <= 16; ++t) Tenses[t] = true;
+    ForcedOverviewDone();
+    const int gridSize = GridSizeIdx == 2 ? 3 : 2;
+    GridSizeIdx = gridSize;
+    ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+    start(home.path());
+    EXPECT_EQ(TenseGroups, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_FALSE(Tenses[10]);
+    EXPECT_EQ(nFreeWords, 11);
+    EXPECT_EQ(nSearchWords, 18);
+    EXPECT_EQ(GridSizeIdx, gridSize);
+    ASSERT_TRUE(WritePreferences());
+    EXPECT_TRUE(newFiles(home.path()).isEmpty());
+    ResetToStartValues();
+}
+
 // A ".new" kept beside the one its run joined (another held the folder's
 // lock) takes that one's place at a start that finds both. Another copy
 // saves the two, and the learner sets the search words again there; this
