@@ -670,10 +670,17 @@ void joinNewFiles()
             takeBaseSettings(*base, *since, *withBase);
             // One kept beside others is measured against the run as they
             // left it, whose lists no file may hold yet: the lists of the
-            // file are those its run had of it.
+            // file are those its run had of it. Where none of those others
+            // stands any more, nor a ".new" that carries one on, a save took
+            // them in: the file holds their lists, as that run had them.
             const Carried::NewFile asKept = Carried::Split(asRead.value(found.file));
+            const bool besideOneStanding = std::ranges::any_of(asKept.besideIds, [&asRead](const QByteArray& id) {
+                return std::ranges::any_of(asRead, [&id](const QByteArray& bytes) {
+                    return Carried::IdOf(bytes) == id || Carried::CarriesOn(Carried::Split(bytes), id);
+                });
+            });
             auto fileLists = std::make_unique<SavedSettings>(*firstRun);
-            if (asKept.besideIds.isEmpty() || Decode(asKept.besideBase, *fileLists) == DecodeStatus::Damaged)
+            if (!besideOneStanding || Decode(asKept.besideBase, *fileLists) == DecodeStatus::Damaged)
                 *fileLists = *base;
             takeBaseLists(*fileLists, *since, *withBase);
         } else {

@@ -77,6 +77,58 @@ QStringList listsNamed(const QString& name)
 }
 
 // A first run on `home` writes a file holding one list, "casa" {1}.
+// Another copy of the program that does `first` at once, then waits while
+// this one goes on, until Finish() lets it do `then`.
+class WaitingCopy {
+public:
+    WaitingCopy(const std::function<void()>& first, const std::function<bool()>& then)
+    {
+        if (::pipe(ready_) != 0 || ::pipe(goOn_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready_[0]);
+            ::close(goOn_[1]);
+            first();
+            char byte = 1;
+            if (::write(ready_[1], &byte, 1) != 1 || ::read(goOn_[0], &byte, 1) != 1) ::_exit(2);
+            ::_exit(then() ? 0 : 1);
+        }
+        // Ends seen as ends: a copy that dies says so.
+        ::close(ready_[1]);
+        ::close(goOn_[0]);
+        ready_[1] = goOn_[0] = -1;
+    }
+    WaitingCopy(const WaitingCopy&) = delete;
+    WaitingCopy& operator=(const WaitingCopy&) = delete;
+    ~WaitingCopy()
+    {
+        for (int fd : {ready_[0], ready_[1], goOn_[0], goOn_[1]})
+            if (fd >= 0) ::close(fd);
+        if (pid_ > 0 && !reaped_) ::waitpid(pid_, nullptr, 0);
+    }
+    // True once the copy has done `first`.
+    bool Ready() const
+    {
+        char byte = 0;
+        return pid_ > 0 && ::read(ready_[0], &byte, 1) == 1;
+    }
+    // Lets it do `then`; true where it ended as that said.
+    bool Finish()
+    {
+        const char byte = 1;
+        int status = 0;
+        if (pid_ <= 0 || ::write(goOn_[1], &byte, 1) != 1) return false;
+        reaped_ = ::waitpid(pid_, &status, 0) == pid_;
+        return reaped_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    int ready_[2] = {-1, -1};
+    int goOn_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+};
+
 void fileWithCasa(const QString& home)
 {
     StartOnHome(home);
@@ -370,27 +422,16 @@ TEST(CarriedChanges, AListAnotherCopysSaveKeptUnderASecondNameIsThatList)
         ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
 
         // The other copy reads the file, and waits while this one saves.
-        int readIt[2], goOn[2];
-        ASSERT_EQ(::pipe(readIt), 0);
-        ASSERT_EQ(::pipe(goOn), 0);
-        const pid_t other = ::fork();
-        if (other == 0) {
-            start(home.path());
-            char byte = 1;
-            if (::write(readIt[1], &byte, 1) != 1 || ::read(goOn[0], &byte, 1) != 1) ::_exit(2);
-            CustomLists[std::size_t(slotOf(QStringLiteral("casa")))][3] = true;
-            ::_exit(WritePreferences() && listsNamed(QStringLiteral("casa")).size() == 2 ? 0 : 1);
-        }
-        char byte = 0;
-        ASSERT_EQ(::read(readIt[0], &byte, 1), 1);
+        WaitingCopy other([&home] { start(home.path()); },
+                          [] {
+                              CustomLists[std::size_t(slotOf(QStringLiteral("casa")))][3] = true;
+                              return WritePreferences() && listsNamed(QStringLiteral("casa")).size() == 2;
+                          });
+        ASSERT_TRUE(other.Ready());
         start(home.path());
         CustomLists[std::size_t(slotOf(QStringLiteral("casa")))][2] = true;
         ASSERT_TRUE(WritePreferences());
-        ASSERT_EQ(::write(goOn[1], &byte, 1), 1);
-        int status = 0;
-        ASSERT_EQ(::waitpid(other, &status, 0), other);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy kept both versions";
-        for (int fd : {readIt[0], readIt[1], goOn[0], goOn[1]}) ::close(fd);
+        ASSERT_TRUE(other.Finish()) << "the other copy kept both versions";
 
         // This copy, not knowing, does its act on its "casa", and saves.
         doToCasa(c.does, 4);
@@ -557,19 +598,13 @@ TEST(CarriedChanges, OfTwoNewFilesKeptOneBesideTheOtherTheLaterValueStands)
     ASSERT_FALSE(newFile.isEmpty());
 
     // The other copy joins it and waits while this one closes.
-    int joined[2], goOn[2];
-    ASSERT_EQ(::pipe(joined), 0);
-    ASSERT_EQ(::pipe(goOn), 0);
-    const pid_t other = ::fork();
-    if (other == 0) {
-        start(home.path(), true);
-        nSearchWords = 18;
-        char byte = 1;
-        if (::write(joined[1], &byte, 1) != 1 || ::read(goOn[0], &byte, 1) != 1) ::_exit(2);
-        ::_exit(KeepInNewFile() == newFile ? 0 : 1);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(joined[0], &byte, 1), 1);
+    WaitingCopy other(
+        [&home] {
+            start(home.path(), true);
+            nSearchWords = 18;
+        },
+        [&newFile] { return KeepInNewFile() == newFile; });
+    ASSERT_TRUE(other.Ready());
     start(home.path(), true);
     nSearchWords = 22;
     QString beside;
@@ -580,11 +615,7 @@ TEST(CarriedChanges, OfTwoNewFilesKeptOneBesideTheOtherTheLaterValueStands)
     ASSERT_TRUE(besideFile.open(QIODevice::ReadWrite));
     ASSERT_TRUE(besideFile.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2), QFileDevice::FileModificationTime));
     besideFile.close();
-    ASSERT_EQ(::write(goOn[1], &byte, 1), 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(other, &status, 0), other);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy kept its run in place of the one it joined";
-    for (int fd : {joined[0], joined[1], goOn[0], goOn[1]}) ::close(fd);
+    ASSERT_TRUE(other.Finish()) << "the other copy kept its run in place of the one it joined";
 
     start(home.path());
     EXPECT_EQ(nSearchWords, 18) << "the later close's";
@@ -675,6 +706,48 @@ TEST(CarriedChanges, WhatTheOverviewSetIsNoChangeOfARunItCarriedOn)
     EXPECT_EQ(nFreeWords, 11);
     EXPECT_EQ(nSearchWords, 18);
     EXPECT_EQ(GridSizeIdx, gridSize);
+    ASSERT_TRUE(WritePreferences());
+    EXPECT_TRUE(newFiles(home.path()).isEmpty());
+    ResetToStartValues();
+}
+
+// A run that cannot read the file makes a list and keeps its run in a
+// ".new". A second run joins it and keeps its own beside it (another held
+// the folder's lock); another copy that joined the first saves it and it
+// goes. A third run that cannot read the file joins the one kept beside:
+// the list is there, and stays once a start reads the file again.
+TEST(CarriedChanges, AListOfANewSavedElsewhereStaysInTheOneKeptBesideIt)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+    start(home.path(), true);
+    CustomListNames[5] = QStringLiteral("beto");
+    CustomLists[5][30] = true;
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+
+    WaitingCopy other([&home] { start(home.path()); }, [] { return WritePreferences(); });
+    ASSERT_TRUE(other.Ready());
+    start(home.path());
+    nSearchWords = 18;
+    QString beside;
+    ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
+    ASSERT_NE(beside, newFile);
+    ASSERT_TRUE(other.Finish()) << "the other copy saved";
+    ASSERT_FALSE(QFileInfo::exists(newFile)) << "the save took the first .new in";
+
+    start(home.path(), true);
+    EXPECT_GE(slotOf(QStringLiteral("beto")), 0) << "the list is shown";
+    nFreeWords = 11;
+    ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+    start(home.path());
+    const int k = slotOf(QStringLiteral("beto"));
+    ASSERT_GE(k, 0) << "the list stays";
+    EXPECT_TRUE(CustomLists[std::size_t(k)][30]);
+    EXPECT_EQ(nSearchWords, 18);
+    EXPECT_EQ(nFreeWords, 11);
     ASSERT_TRUE(WritePreferences());
     EXPECT_TRUE(newFiles(home.path()).isEmpty());
     ResetToStartValues();
