@@ -2,7 +2,7 @@
 // What the learner is told about the settings file: a damaged file and what
 // was kept of it, a file that could not be read, a folder where the file
 // should be, and a save that failed. Texts only; the reading and writing are
-// in SettingsFile.cpp.
+// in SettingsFile.cpp and NewFilesJoin.cpp.
 
 #include "settings/SettingsCodec.h"
 #include "settings/SettingsMerge.h"
