@@ -124,9 +124,10 @@ QString nameBeside(const SavedSettings& file, const QString& name, const std::ar
 }
 
 // A ".new" that holds a list as its run read it (`base`) under a name the
-// settings file (`file`) now gives another list, while the file keeps that
-// list beside it under a second name (another copy's merge named it so):
-// the ".new" names it as the file does, so that what its run did to it is
+// settings file (`file`) now gives another list, or no list (another copy
+// renamed its own since), while the file keeps that list under a second
+// name of that one (another copy's merge named it so, "alfa (2)"): the
+// ".new" names it as the file does, so that what its run did to it is
 // done to that list (and `shown`, where given, what that run showed).
 void nameAsTheFile(SavedSettings& base, SavedSettings& kept, const SavedSettings& file, SavedSettings* shown)
 {
@@ -134,8 +135,8 @@ void nameAsTheFile(SavedSettings& base, SavedSettings& kept, const SavedSettings
         const QString name = base.CustomListNames[k].trimmed();
         if (name.isEmpty()) continue;
         const auto there = std::ranges::find_if(file.CustomListNames, [&name](const QString& n) { return n.trimmed() == name; });
-        if (there == file.CustomListNames.end()
-            || file.CustomLists[std::size_t(there - file.CustomListNames.begin())] == base.CustomLists[k])
+        if (there != file.CustomListNames.end()
+            && file.CustomLists[std::size_t(there - file.CustomListNames.begin())] == base.CustomLists[k])
             continue;
         const QString other = nameBeside(file, name, base.CustomLists[k], base);
         if (other.isEmpty()) continue;

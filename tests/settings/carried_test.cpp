@@ -402,18 +402,24 @@ TEST(CarriedChanges, AListAnotherCopySavedUnderASecondNameIsThatList)
 // Two copies read a list "casa"; one saves a change of it, then the other
 // saves its own change and keeps the first one's beside it as "casa (2)".
 // What the first then does to its "casa" (changed, renamed, deleted) is
-// done to "casa (2)" at its next save, never to the other's "casa".
+// done to "casa (2)" at its next save, never to the other's "casa"; so too
+// where the other renamed its own "casa" since, so that no list of the file
+// is named "casa".
 TEST(CarriedChanges, AListAnotherCopysSaveKeptUnderASecondNameIsThatList)
 {
     struct Case {
         const char* what;
         Does does;
+        bool otherRenamesItsOwn; // to "dedo", and saves again
         QStringList expected;
     };
     const Case cases[] = {
-        {"changed", Does::Changes, {"casa (2){1,2,4}", "casa{1,3}"}},
-        {"renamed", Does::Renames, {"casa{1,3}", "eco{1,2}"}},
-        {"deleted", Does::Deletes, {"casa{1,3}"}},
+        {"changed", Does::Changes, false, {"casa (2){1,2,4}", "casa{1,3}"}},
+        {"renamed", Does::Renames, false, {"casa{1,3}", "eco{1,2}"}},
+        {"deleted", Does::Deletes, false, {"casa{1,3}"}},
+        {"changed, the other's renamed", Does::Changes, true, {"casa (2){1,2,4}", "dedo{1,3}"}},
+        {"renamed, the other's renamed", Does::Renames, true, {"dedo{1,3}", "eco{1,2}"}},
+        {"deleted, the other's renamed", Does::Deletes, true, {"dedo{1,3}"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -423,9 +429,12 @@ TEST(CarriedChanges, AListAnotherCopysSaveKeptUnderASecondNameIsThatList)
 
         // The other copy reads the file, and waits while this one saves.
         WaitingCopy other([&home] { start(home.path()); },
-                          [] {
+                          [&c] {
                               CustomLists[std::size_t(slotOf(QStringLiteral("casa")))][3] = true;
-                              return WritePreferences() && listsNamed(QStringLiteral("casa")).size() == 2;
+                              if (!WritePreferences() || listsNamed(QStringLiteral("casa")).size() != 2) return false;
+                              if (!c.otherRenamesItsOwn) return true;
+                              CustomListNames[std::size_t(slotOf(QStringLiteral("casa")))] = QStringLiteral("dedo");
+                              return WritePreferences();
                           });
         ASSERT_TRUE(other.Ready());
         start(home.path());
@@ -438,7 +447,8 @@ TEST(CarriedChanges, AListAnotherCopysSaveKeptUnderASecondNameIsThatList)
         ASSERT_TRUE(WritePreferences());
 
         start(home.path());
-        QStringList lists = listsNamed(QStringLiteral("casa")) + listsNamed(QStringLiteral("eco"));
+        QStringList lists = listsNamed(QStringLiteral("casa")) + listsNamed(QStringLiteral("eco"))
+            + listsNamed(QStringLiteral("dedo"));
         lists.sort();
         EXPECT_EQ(lists, c.expected);
         ResetToStartValues();
