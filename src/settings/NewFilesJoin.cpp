@@ -344,6 +344,10 @@ void joinNewFiles()
         });
         if (!parts.besideIds.isEmpty() && standing.size() == parts.besideIds.size() && whole) {
             parts = Carried::InTheirPlace(parts);
+            // Beside one that carried others on: those come first, so that
+            // where a save took them in, what this one brings back is
+            // measured after them.
+            if (standing.size() == 1) parts.carried = Carried::Split(asRead.value(standing.front())).carried + parts.carried;
             for (const QString& file : std::as_const(standing)) {
                 carried.insert(file, asRead.value(file));
                 carriedBy.insert(file, found.file);

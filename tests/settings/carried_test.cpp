@@ -763,6 +763,45 @@ TEST(CarriedChanges, AListOfANewSavedElsewhereStaysInTheOneKeptBesideIt)
     ResetToStartValues();
 }
 
+// A run that cannot read the file makes a list "ana" and keeps its run in
+// a ".new". A second such run joins it, deletes "ana" and keeps its run in
+// that one's place, while another copy that joined the first saves it
+// ("ana" into the file). A third such run joins the second's ".new" and
+// keeps its own beside it (another held the folder's lock). The start that
+// finds the two takes them as one, after the first, which a save took in:
+// "ana" stays deleted.
+TEST(CarriedChanges, ANewKeptBesideOneThatCarriedASavedNewOnBringsBackNoListDeletedThere)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+    start(home.path(), true);
+    CustomListNames[5] = QStringLiteral("ana");
+    CustomLists[5][7] = true;
+    const QString newFile = KeepInNewFile();
+    ASSERT_FALSE(newFile.isEmpty());
+
+    WaitingCopy other([&home] { start(home.path()); }, [] { return WritePreferences(); });
+    ASSERT_TRUE(other.Ready());
+    start(home.path(), true);
+    CustomListNames[std::size_t(slotOf(QStringLiteral("ana")))].clear();
+    ASSERT_EQ(KeepInNewFile(), newFile);
+    ASSERT_TRUE(other.Finish()) << "the other copy saved, \"ana\" and all";
+
+    start(home.path(), true);
+    nFreeWords = 11;
+    QString beside;
+    ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
+    ASSERT_NE(beside, newFile);
+
+    start(home.path());
+    EXPECT_TRUE(listsNamed(QStringLiteral("ana")).isEmpty());
+    EXPECT_EQ(nFreeWords, 11);
+    ASSERT_TRUE(WritePreferences());
+    EXPECT_TRUE(newFiles(home.path()).isEmpty());
+    ResetToStartValues();
+}
+
 // A ".new" kept beside the one its run joined (another held the folder's
 // lock) takes that one's place at a start that finds both. Another copy
 // saves the two, and the learner sets the search words again there; this
