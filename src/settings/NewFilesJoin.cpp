@@ -40,6 +40,15 @@ int slotOf(const std::array<QString, CustomListSlots>& names, const QString& nam
 }
 
 namespace {
+// Whether two records hold the same lists under the same names.
+bool sameLists(const QByteArray& a, const QByteArray& b, const SavedSettings& firstRun)
+{
+    auto one = std::make_unique<SavedSettings>(firstRun);
+    auto other = std::make_unique<SavedSettings>(firstRun);
+    return Decode(a, *one) != DecodeStatus::Damaged && Decode(b, *other) != DecodeStatus::Damaged
+        && one->CustomListNames == other->CustomListNames && one->CustomLists == other->CustomLists;
+}
+
 // A run that read no settings file, joining a ".new" of a run that read
 // one: the lists that run read (and the list it had chosen) are the file's
 // as far as this run can know, its base as that run's is. Each such list
@@ -344,10 +353,13 @@ void joinNewFiles()
         });
         if (!parts.besideIds.isEmpty() && standing.size() == parts.besideIds.size() && whole) {
             parts = Carried::InTheirPlace(parts);
-            // Beside one that carried others on: those come first, so that
-            // where a save took them in, what this one brings back is
-            // measured after them.
-            if (standing.size() == 1) parts.carried = Carried::Split(asRead.value(standing.front())).carried + parts.carried;
+            // Beside one that carried others on, measured against that
+            // one's own run (its run read no file): those come first, so
+            // that where a save took them in, what this one brings back is
+            // measured after them. (A run that read the file read what
+            // those saves wrote.)
+            if (standing.size() == 1 && sameLists(parts.carried.back().after, Carried::Split(asRead.value(standing.front())).kept, *firstRun))
+                parts.carried = Carried::Split(asRead.value(standing.front())).carried + parts.carried;
             for (const QString& file : std::as_const(standing)) {
                 carried.insert(file, asRead.value(file));
                 carriedBy.insert(file, found.file);

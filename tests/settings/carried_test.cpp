@@ -766,40 +766,48 @@ TEST(CarriedChanges, AListOfANewSavedElsewhereStaysInTheOneKeptBesideIt)
 // A run that cannot read the file makes a list "ana" and keeps its run in
 // a ".new". A second such run joins it, deletes "ana" and keeps its run in
 // that one's place, while another copy that joined the first saves it
-// ("ana" into the file). A third such run joins the second's ".new" and
-// keeps its own beside it (another held the folder's lock). The start that
-// finds the two takes them as one, after the first, which a save took in:
-// "ana" stays deleted.
+// ("ana" into the file). A third run joins the second's ".new", adds a verb
+// to the file's "casa" and keeps its run beside it (another held the
+// folder's lock). The start that finds the two takes them as one: "ana"
+// stays deleted, after the first ".new", which a save took in, and "casa"
+// is changed once, whether the third run read the file or not (one that
+// read it read what that save wrote).
 TEST(CarriedChanges, ANewKeptBesideOneThatCarriedASavedNewOnBringsBackNoListDeletedThere)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
-    start(home.path(), true);
-    CustomListNames[5] = QStringLiteral("ana");
-    CustomLists[5][7] = true;
-    const QString newFile = KeepInNewFile();
-    ASSERT_FALSE(newFile.isEmpty());
+    for (const bool thirdReadsTheFile : {false, true}) {
+        SCOPED_TRACE(thirdReadsTheFile ? "the third run read the file" : "the third run read no file");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+        start(home.path(), true);
+        CustomListNames[5] = QStringLiteral("ana");
+        CustomLists[5][7] = true;
+        const QString newFile = KeepInNewFile();
+        ASSERT_FALSE(newFile.isEmpty());
 
-    WaitingCopy other([&home] { start(home.path()); }, [] { return WritePreferences(); });
-    ASSERT_TRUE(other.Ready());
-    start(home.path(), true);
-    CustomListNames[std::size_t(slotOf(QStringLiteral("ana")))].clear();
-    ASSERT_EQ(KeepInNewFile(), newFile);
-    ASSERT_TRUE(other.Finish()) << "the other copy saved, \"ana\" and all";
+        WaitingCopy other([&home] { start(home.path()); }, [] { return WritePreferences(); });
+        ASSERT_TRUE(other.Ready());
+        start(home.path(), true);
+        CustomListNames[std::size_t(slotOf(QStringLiteral("ana")))].clear();
+        ASSERT_EQ(KeepInNewFile(), newFile);
+        ASSERT_TRUE(other.Finish()) << "the other copy saved, \"ana\" and all";
 
-    start(home.path(), true);
-    nFreeWords = 11;
-    QString beside;
-    ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
-    ASSERT_NE(beside, newFile);
+        start(home.path(), !thirdReadsTheFile);
+        nFreeWords = 11;
+        if (thirdReadsTheFile) doToCasa(Does::Changes, 9);
+        QString beside;
+        ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
+        ASSERT_NE(beside, newFile);
 
-    start(home.path());
-    EXPECT_TRUE(listsNamed(QStringLiteral("ana")).isEmpty());
-    EXPECT_EQ(nFreeWords, 11);
-    ASSERT_TRUE(WritePreferences());
-    EXPECT_TRUE(newFiles(home.path()).isEmpty());
-    ResetToStartValues();
+        start(home.path());
+        EXPECT_TRUE(listsNamed(QStringLiteral("ana")).isEmpty());
+        EXPECT_EQ(listsNamed(QStringLiteral("casa")),
+                  QStringList{thirdReadsTheFile ? QStringLiteral("casa{1,9}") : QStringLiteral("casa{1}")});
+        EXPECT_EQ(nFreeWords, 11);
+        ASSERT_TRUE(WritePreferences());
+        EXPECT_TRUE(newFiles(home.path()).isEmpty());
+        ResetToStartValues();
+    }
 }
 
 // A ".new" kept beside the one its run joined (another held the folder's
