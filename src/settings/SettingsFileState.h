@@ -107,8 +107,12 @@ int slotOf(const std::array<QString, CustomListSlots>& names, const QString& nam
 QString nameBeside(const SavedSettings& file, const QString& name, const std::array<bool, CustomListWidth>& flags,
                    const SavedSettings& side);
 
-// See NewFilesJoin.cpp.
+// A list `base` holds as its run read it, which `file` now keeps under a
+// second name beside another list of its name (or none), takes that name in
+// `base`, `kept` and `shown`, so that what the run did to it is done there.
 void nameAsTheFile(SavedSettings& base, SavedSettings& kept, const SavedSettings& file, SavedSettings* shown);
+// A ".new" merged into the run: a list changed on both sides keeps its name
+// as the file has it; the ".new"'s comes in beside it.
 void keepFilesNames(const MergeReport& report, SavedSettings& out);
 
 // Each setting and box `marked` tells apart from `markedFrom` takes its
