@@ -358,8 +358,10 @@ void joinNewFiles()
             // that where a save took them in, what this one brings back is
             // measured after them. (A run that read the file read what
             // those saves wrote.)
-            if (standing.size() == 1 && sameLists(parts.carried.back().after, Carried::Split(asRead.value(standing.front())).kept, *firstRun))
-                parts.carried = Carried::Split(asRead.value(standing.front())).carried + parts.carried;
+            if (standing.size() == 1) {
+                const Carried::NewFile beside = Carried::Split(asRead.value(standing.front()));
+                if (sameLists(parts.carried.back().after, beside.kept, *firstRun)) parts.carried = beside.carried + parts.carried;
+            }
             for (const QString& file : std::as_const(standing)) {
                 carried.insert(file, asRead.value(file));
                 carriedBy.insert(file, found.file);
