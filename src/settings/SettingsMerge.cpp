@@ -233,9 +233,15 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
     if (!Place(incoming, out)) return false;
     // The file may hold that list under another name (another copy renamed
     // it): the one list the file has, unlike what the run had of it, with
-    // the same verbs.
+    // the same verbs. So too where the run left it as it had it and the
+    // file holds other verbs under its name: a list renamed elsewhere, and
+    // another given its name, is likelier than one list changed elsewhere
+    // and a copy of it made.
+    const bool runListChangedInFile = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
+        && n.Same(n.keyOf[std::size_t(runNo)], s) && f.Has(n.keyOf[std::size_t(runNo)])
+        && f.FlagsOf(n.keyOf[std::size_t(runNo)]) != n.FlagsOf(n.keyOf[std::size_t(runNo)]);
     int renamedNo = -1;
-    if (runListGone) {
+    if (runListGone || runListChangedInFile) {
         const Lists o(out);
         const Flags& verbs = n.FlagsOf(n.keyOf[std::size_t(runNo)]);
         int found = 0;
@@ -247,6 +253,7 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
         }
         if (found != 1) renamedNo = -1;
     }
+    if (runListChangedInFile && renamedNo < 0) renamedNo = runNo;
 
     // The chosen list: this run's choice where it chose another list since
     // (its chosen slot holds that list: a first list shown chosen because
@@ -255,7 +262,7 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
     // showed chosen where the file had none chosen (".new" files it joined
     // brought that choice back) was chosen by their learner, even where the
     // file shows that list first.
-    report.runListNo = runListGone ? renamedNo : runNo;
+    report.runListNo = runListGone || runListChangedInFile ? renamedNo : runNo;
     const int fileNo = file.CustomListNo;
     const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
     const QString runChose = n.Explicit();

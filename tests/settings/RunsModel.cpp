@@ -13,7 +13,10 @@ using namespace Preferences;
 
 namespace {
 
-void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile);
+// `madeAsTheFiles`: the lists runs of the chain that read no file made as
+// the file holds them (name and verbs): theirs, not the file's, to change.
+void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile,
+              QList<List>& madeAsTheFiles);
 
 // Each saved setting but the window's place, by the same rule: the run's
 // value where it changed it.
@@ -120,8 +123,12 @@ void ApplyChain(FileModel& file, const QList<Step>& steps)
 {
     if (steps.isEmpty()) return;
     const auto before = std::make_unique<SavedSettings>(*file.settings);
-    for (const Step& step : steps)
-        applyOne(file, *step.shown, *step.left, step.readNoFile);
+    QList<List> madeAsTheFiles;
+    for (const Step& step : steps) {
+        // A run that read the file showed the file's list and theirs as one.
+        if (!step.readNoFile) madeAsTheFiles.clear();
+        applyOne(file, *step.shown, *step.left, step.readNoFile, madeAsTheFiles);
+    }
     // A selection with nothing to practise that the learner did not leave
     // so (the file had a box ticked, and so did the last run): the last
     // run's whole, as it left it.
@@ -135,7 +142,8 @@ void ApplyChain(FileModel& file, const QList<Step>& steps)
 }
 
 namespace {
-void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile)
+void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile,
+              QList<List>& madeAsTheFiles)
 {
     SavedSettings& f = *file.settings;
     eachSetting(f, shown, left, [](const char*, auto& value, const auto& before, const auto& after) {
@@ -161,8 +169,11 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
     for (const QString& name : std::as_const(names)) {
         const bool was = before.contains(name);
         const bool is = after.contains(name);
-        if (was && (!is || before.value(name) != after.value(name)) && file.lists.removeOne(List{BaseName(name), before.value(name)}))
-            gone << name;
+        if (!was || (is && before.value(name) == after.value(name))) continue;
+        // A list an earlier run that read no file made as the file holds it
+        // goes or changes alone: the learner never saw the file's.
+        if (readNoFile && madeAsTheFiles.removeOne(List{BaseName(name), before.value(name)})) continue;
+        if (file.lists.removeOne(List{BaseName(name), before.value(name)})) gone << name;
     }
     for (const QString& name : std::as_const(names)) {
         const bool was = before.contains(name);
@@ -179,6 +190,8 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
             const bool twin = std::any_of(file.lists.begin(), file.lists.end(), [&base](const List& l) { return l.base == base; });
             if (twin && base == file.chosen) file.chosenUnsure = true;
             file.lists.append({base, after.value(name)});
+        } else if (is && readNoFile) {
+            madeAsTheFiles.append({base, after.value(name)});
         }
     }
     // A choice of a list that is gone (deleted elsewhere meanwhile) leaves
@@ -254,11 +267,16 @@ std::unique_ptr<SavedSettings> OverviewShown(const SavedSettings& before, const 
                 if (std::strcmp(name, other) == 0) value = beforeValue;
         });
     };
-    for (const Step& step : joined) {
-        eachSetting(*shown, *step.shown, *step.left, [&takeBefores](const char* name, auto& value, const auto& was, const auto& is) {
+    qsizetype first = 0;
+    for (qsizetype i = 0; i < joined.size(); ++i)
+        if (joined[i].read) first = i;
+    for (qsizetype i = first; i < joined.size(); ++i) {
+        const Step& step = joined[i];
+        const SavedSettings& measuredFrom = step.read ? *step.read : *step.shown;
+        eachSetting(*shown, measuredFrom, *step.left, [&takeBefores](const char* name, auto& value, const auto& was, const auto& is) {
             if (was != is) takeBefores(name, value);
         });
-        eachSelection(*shown, *step.shown, *step.left, [&from](const char* name, auto& boxes, const auto& was, const auto& is) {
+        eachSelection(*shown, measuredFrom, *step.left, [&from](const char* name, auto& boxes, const auto& was, const auto& is) {
             // The overview ticks tense groups, not tenses: a tense a group
             // ticked there is no choice of the learner's.
             if (std::strcmp(name, "Tenses") == 0) return;

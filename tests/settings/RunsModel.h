@@ -78,6 +78,9 @@ struct Step {
     const SavedSettings* shown;
     const SavedSettings* left;
     bool readNoFile = false;
+    // The settings file as the run read it (at its start, or its last
+    // save); none where it read none.
+    const SavedSettings* read = nullptr;
 };
 
 // The changes of runs that reached the file in one step, in order: runs
@@ -94,7 +97,10 @@ void ApplyChain(FileModel& file, const QList<Step>& steps);
 // read), but where the ".new" files the run joined (`joined`) had changed a
 // setting or box, the run showed their value, and the overview's is the
 // learner's change of it. A tense is the exception: the overview ticks a
-// group, and the learner chose the group, not its tenses.
+// group, and the learner chose the group, not its tenses. A run that read
+// the file keeps in its ".new" what it changed from the file as it read it:
+// the changes of runs before it that it left as that file holds them are
+// none there.
 std::unique_ptr<SavedSettings> OverviewShown(const SavedSettings& before, const SavedSettings& after,
                                              const QList<Step>& joined);
 

@@ -290,7 +290,8 @@ TEST(SettingsMerge, SameChoicesLookPastSlotsAndPageHabits)
 // list that the pages show chosen because none is, or a choice of a list
 // the file no longer holds, leaves the file's choice; a list another copy
 // renamed is held, under the name the rename gave it (the one list of the
-// file's with its verbs that the run did not have so). The run's chosen
+// file's with its verbs that the run did not have so), even where another
+// list took its old name there. The run's chosen
 // slot, freed by a list the file removed, never chooses a list of the
 // file's that comes into it. A list the run showed chosen (`shown`: what
 // ".new" files it joined brought back) where the file chose none is the
@@ -320,6 +321,11 @@ TEST(SettingsMerge, TheChosenListIsTheLearnersChoiceOnly)
          Side({{"foca", {1}}, {"eco", {2}}}, 1), QStringLiteral("foca"), Side({{"foca", {1}}}, 0)},
         {"a list chosen that another copy renamed", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
          Side({{"alfa", {1}}, {"beta", {2}}}, 1), Side({{"alfa", {1}}, {"gama", {2}}}, 0), QStringLiteral("gama")},
+        {"a list chosen that another copy renamed, another given its name", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
+         Side({{"alfa", {1}}, {"beta", {2}}}, 1), Side({{"alfa", {1}}, {"beta", {7}}, {"gama", {2}}}, 0),
+         QStringLiteral("gama")},
+        {"a list chosen that another copy changed", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
+         Side({{"alfa", {1}}, {"beta", {2}}}, 1), Side({{"alfa", {1}}, {"beta", {7}}}, 0), QStringLiteral("beta")},
         {"a list chosen that another copy deleted, copied here", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
          Side({{"alfa", {1}}, {"beta", {2}}, {"copia", {2}}}, 1), Side({{"alfa", {1}}}, 0), QStringLiteral("alfa")},
         {"a file that chose none, its slot the run's list", Side({{"", {}}, {"foca", {1}}}, 0),

@@ -186,14 +186,14 @@ std::unique_ptr<SavedSettings> capturedNow()
     return s;
 }
 
-// The tense groups and tenses ticked, for QUOREL_MODEL_DEBUG's notes.
+// The tense groups, tenses and text size, for QUOREL_MODEL_DEBUG's notes.
 QString groups(const SavedSettings& s)
 {
     QString text = QStringLiteral(" groups ");
     for (bool on : s.TenseGroups) text += on ? QLatin1Char('1') : QLatin1Char('0');
     text += QStringLiteral(" tenses ");
     for (bool on : s.Tenses) text += on ? QLatin1Char('1') : QLatin1Char('0');
-    return text;
+    return text + QStringLiteral(" text %1").arg(s.MainFont);
 }
 
 // What a run's changes are: what it showed, what it left.
@@ -201,7 +201,8 @@ struct Change {
     int id = 0;
     std::shared_ptr<SavedSettings> shown;
     std::shared_ptr<SavedSettings> left;
-    bool readNoFile = false; // the run could not read the settings file at its start
+    bool readNoFile = false;             // the run could not read the settings file at its start
+    std::shared_ptr<SavedSettings> read; // the file as the run read it (at its start or last save)
 };
 
 // The files in the settings folder that a run's end may change.
@@ -383,14 +384,14 @@ private:
     {
         QList<RunsModel::Step> steps;
         for (int id : joined)
-            if (!applied_.contains(id)) steps.append({changes_[id].shown.get(), changes_[id].left.get(), changes_[id].readNoFile});
-        if (own.shown) steps.append({own.shown.get(), own.left.get(), own.readNoFile});
+            if (!applied_.contains(id)) steps.append({changes_[id].shown.get(), changes_[id].left.get(), changes_[id].readNoFile, changes_[id].read.get()});
+        if (own.shown) steps.append({own.shown.get(), own.left.get(), own.readNoFile, own.read.get()});
         return steps;
     }
 
     Change recordChange(const std::shared_ptr<SavedSettings>& shown)
     {
-        Change c{++lastId_, shown, std::shared_ptr<SavedSettings>(capturedNow()), readNoFile_};
+        Change c{++lastId_, shown, std::shared_ptr<SavedSettings>(capturedNow()), readNoFile_, readNoFile_ ? nullptr : fileRead_};
         changes_.insert(c.id, c);
         return c;
     }
@@ -568,6 +569,7 @@ private:
         QByteArray answer;
         copyJoined_ = pending_;
         copyReadNoFile_ = fileUnreadable || (QFileInfo(file_).isSymLink() && !QFileInfo(file_).exists());
+        copyRead_ = decoded(readAll(file_));
         const qsizetype size = forked && copy_.Step('s', answer) ? RecordSize(answer) : 0;
         const auto shown = decoded(size > 0 ? answer.left(size) : answer);
         const auto afterOverview = size > 0 && size < answer.size() ? decoded(answer.mid(size)) : nullptr;
@@ -602,7 +604,7 @@ private:
             fail(QStringLiteral("the other copy's step answered nothing"));
             return;
         }
-        Change c{++lastId_, copyShown_, left, copyReadNoFile_};
+        Change c{++lastId_, copyShown_, left, copyReadNoFile_, copyReadNoFile_ ? nullptr : copyRead_};
         changes_.insert(c.id, c);
         const Disk after = disk();
         if (after.file != before.file) {
@@ -610,6 +612,7 @@ private:
             landed(copyJoined_, c);
             copyJoined_.clear();
             if (what == 1 && size > 0) copyShown_ = decoded(answer.mid(size));
+            copyRead_ = decoded(after.file);
             copyReadNoFile_ = false;
         } else if (what == 2 && keptANewFile(before, after)) {
             note(QStringLiteral("    the other copy ends and keeps a .new"));
@@ -637,6 +640,7 @@ private:
 
         if (start == Start::BrokenLink && away_.isEmpty()) breakLink();
         StartOnHome(home_);
+        fileRead_ = decoded(readAll(file_));
         bool unreadable = start == Start::Unreadable;
         const QString settingsFile = file_;
         SetFileFailureHook([&unreadable, settingsFile](FileStep step) {
@@ -651,6 +655,13 @@ private:
         // The overview the start asked for comes first: what it sets is
         // what the run starts from.
         note(QStringLiteral("run %1: %2, %3 .new joined").arg(r).arg(QLatin1String(startName(start))).arg(pending_.size()));
+        // A start that read the file and found that the ".new" files
+        // brought nothing it does not hold removed them: their changes are
+        // the file's.
+        if (start == Start::Readable && !pending_.isEmpty() && disk().newFiles.isEmpty()) {
+            note(QStringLiteral("  the .new files brought nothing the file holds; removed"));
+            landed(pending_, Change{});
+        }
         QList<int> joined = pending_;
         auto shown = std::shared_ptr<SavedSettings>(capturedNow());
         if (EnterOptions) {
@@ -692,6 +703,7 @@ private:
                     // What the file holds now is what the run shows.
                     shown = std::shared_ptr<SavedSettings>(capturedNow());
                     shownNow_ = shown;
+                    fileRead_ = decoded(readAll(file_));
                     note(QStringLiteral("  saved"));
                     checkFile();
                 }
@@ -961,6 +973,8 @@ private:
     int lastId_ = 0;
     bool readNoFile_ = false;
     std::shared_ptr<SavedSettings> shownNow_; // what the running run showed
+    std::shared_ptr<SavedSettings> fileRead_; // the file as the running run read it
+    std::shared_ptr<SavedSettings> copyRead_; // the file as the other copy read it
     int newFilesKept_ = 0;
     QList<QPair<QByteArray, FileModel>> backups_;
     int links_ = 0;
