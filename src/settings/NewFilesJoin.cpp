@@ -102,6 +102,23 @@ void takeBaseSettings(const SavedSettings& base, SavedSettings& since, SavedSett
     since = *sinceFrom;
 }
 
+// Each box of a selection kept whole (`run`) where the ".new" files joined
+// left none ticked (`boxByBox`): `since` differs from `run` in it where
+// their runs changed it, and nowhere else.
+void countJudgedAsTheirChanges(const SavedSettings& boxByBox, const SavedSettings& run, SavedSettings& since)
+{
+    const auto one = [](const auto& boxes, const auto& kept, auto& sinceBoxes) {
+        if (boxes == kept) return;
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            sinceBoxes[i] = boxes[i] != sinceBoxes[i] ? !kept[i] : kept[i];
+    };
+    one(boxByBox.TenseGroups, run.TenseGroups, since.TenseGroups);
+    one(boxByBox.Pronouns, run.Pronouns, since.Pronouns);
+    one(boxByBox.VerbTypes, run.VerbTypes, since.VerbTypes);
+    one(boxByBox.Tenses, run.Tenses, since.Tenses);
+    one(boxByBox.LinkVerbs, run.LinkVerbs, since.LinkVerbs);
+}
+
 // The lists of `after` that `before` does not hold as they are, by name.
 QStringList listsBroughtIn(const SavedSettings& before, const SavedSettings& after)
 {
@@ -482,10 +499,8 @@ void joinNewFiles()
         }
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
-        // Against a file that was read, a selection is judged once all are
-        // joined (below).
-        const Selections selections = st.known ? Selections::JudgedLater : Selections::JudgedHere;
-        if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report, shown.get(), selections)) {
+        // A selection is judged once all are joined (below).
+        if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report, shown.get(), Selections::JudgedLater)) {
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
@@ -542,7 +557,15 @@ void joinNewFiles()
         st.newFilesRead.insert(it.key(), it.value());
         st.stepCounted.insert(it.key(), stepCounted.value(it.key()));
     }
-    if (st.known && lastKept) KeepSomethingToPractise(*fromFile, *lastKept, *run);
+    if (lastKept) {
+        const auto boxByBox = std::make_unique<SavedSettings>(*run);
+        KeepSomethingToPractise(*fromFile, *lastKept, *run);
+        // What the run counts as its changes of a selection kept whole so
+        // are those their runs made, no more: where it saves that selection
+        // later (or keeps it in a ".new" of its own), it is judged again
+        // against the file it meets then.
+        countJudgedAsTheirChanges(*boxByBox, *run, *st.since);
+    }
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);
     if (!st.newFiles.isEmpty()) st.joined = captured();
