@@ -13,10 +13,18 @@ using namespace Preferences;
 
 namespace {
 
-// `madeAsTheFiles`: the lists runs of the chain that read no file made as
-// the file holds them (name and verbs): theirs, not the file's, to change.
+// What a chain's runs did to lists that the next ones may undo.
+struct ChainLists {
+    // The lists runs of the chain that read no file made as the file holds
+    // them (name and verbs): theirs, not the file's, to change.
+    QList<List> madeAsTheFiles;
+    // The versions runs of the chain deleted or changed that the file did
+    // not hold: one made again later in the chain undoes that, and the
+    // file stays as it is.
+    QList<List> goneUnheld;
+};
 void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile,
-              QList<List>& madeAsTheFiles);
+              ChainLists& chainLists);
 
 // Each saved setting but the window's place, by the same rule: the run's
 // value where it changed it.
@@ -123,11 +131,11 @@ void ApplyChain(FileModel& file, const QList<Step>& steps)
 {
     if (steps.isEmpty()) return;
     const auto before = std::make_unique<SavedSettings>(*file.settings);
-    QList<List> madeAsTheFiles;
+    ChainLists chainLists;
     for (const Step& step : steps) {
         // A run that read the file showed the file's list and theirs as one.
-        if (!step.readNoFile) madeAsTheFiles.clear();
-        applyOne(file, *step.shown, *step.left, step.readNoFile, madeAsTheFiles);
+        if (!step.readNoFile) chainLists.madeAsTheFiles.clear();
+        applyOne(file, *step.shown, *step.left, step.readNoFile, chainLists);
     }
     // A selection with nothing to practise that the learner did not leave
     // so (the file had a box ticked, and so did the last run): the last
@@ -143,8 +151,10 @@ void ApplyChain(FileModel& file, const QList<Step>& steps)
 
 namespace {
 void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& left, bool readNoFile,
-              QList<List>& madeAsTheFiles)
+              ChainLists& chainLists)
 {
+    QList<List>& madeAsTheFiles = chainLists.madeAsTheFiles;
+    QList<List> goneUnheld;
     SavedSettings& f = *file.settings;
     eachSetting(f, shown, left, [](const char*, auto& value, const auto& before, const auto& after) {
         if (after != before) value = after;
@@ -174,6 +184,7 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
         // goes or changes alone: the learner never saw the file's.
         if (readNoFile && madeAsTheFiles.removeOne(List{BaseName(name), before.value(name)})) continue;
         if (file.lists.removeOne(List{BaseName(name), before.value(name)})) gone << name;
+        else goneUnheld.append({BaseName(name), before.value(name)});
     }
     for (const QString& name : std::as_const(names)) {
         const bool was = before.contains(name);
@@ -186,6 +197,7 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
         const auto sameNamed = std::count_if(after.keyBegin(), after.keyEnd(), [&](const QString& other) {
             return BaseName(other) == base && after.value(other) == after.value(name);
         });
+        if (is && chainLists.goneUnheld.removeOne(List{base, after.value(name)})) continue;
         if (is && file.lists.count(List{base, after.value(name)}) < sameNamed) {
             const bool twin = std::any_of(file.lists.begin(), file.lists.end(), [&base](const List& l) { return l.base == base; });
             if (twin && base == file.chosen) file.chosenUnsure = true;
@@ -194,6 +206,7 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
             madeAsTheFiles.append({base, after.value(name)});
         }
     }
+    chainLists.goneUnheld += goneUnheld;
     // A choice of a list that is gone (deleted elsewhere meanwhile) leaves
     // the file's. The list chosen is the one of its name and verbs; where
     // none is, one renamed elsewhere (a second name "beto (2)" is no name

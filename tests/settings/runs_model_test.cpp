@@ -696,7 +696,14 @@ private:
                 // What the run changed is what it held before the save took
                 // in what the file holds.
                 const Change c = recordChange(shown);
-                if (WritePreferences()) {
+                // Where the file still cannot be read, a save that
+                // succeeds is one of a run that changed nothing: it wrote
+                // nothing, and the run still read no file.
+                const bool cannotRead = unreadable || (QFileInfo(file_).isSymLink() && !QFileInfo(file_).exists());
+                const bool saved = WritePreferences();
+                if (saved && cannotRead) {
+                    note(QStringLiteral("  nothing changed, nothing saved"));
+                } else if (saved) {
                     landed(joined, c);
                     joined.clear();
                     readNoFile_ = false;
