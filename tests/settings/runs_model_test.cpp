@@ -617,7 +617,10 @@ private:
         } else if (what == 2 && keptANewFile(before, after)) {
             note(QStringLiteral("    the other copy ends and keeps a .new"));
             // Beside one kept meanwhile, or in place of the one it joined.
-            if (after.newFiles.size() > before.newFiles.size() && !before.newFiles.isEmpty()) ++newFilesKept_;
+            if (after.newFiles.size() > before.newFiles.size() && !before.newFiles.isEmpty()) {
+                ++newFilesKept_;
+                changes_[c.id].read.reset();
+            }
             for (int id : std::as_const(copyJoined_))
                 if (!pending_.contains(id)) pending_ << id;
             pending_ << c.id;
@@ -864,7 +867,12 @@ private:
             note(QStringLiteral("  -> kept in a .new"));
             // A close while another holds the lock keeps the run beside
             // the ".new" it joined (that one is replaced only under it).
-            if (!before.newFiles.isEmpty() && after.newFiles.size() > before.newFiles.size()) ++newFilesKept_;
+            // Measured against the run as those left it, with theirs
+            // carried before it: what it read is no file it measured from.
+            if (!before.newFiles.isEmpty() && after.newFiles.size() > before.newFiles.size()) {
+                ++newFilesKept_;
+                changes_[own.id].read.reset();
+            }
             for (int id : joined)
                 if (!pending_.contains(id)) pending_ << id;
             pending_ << own.id;
