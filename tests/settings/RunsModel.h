@@ -86,9 +86,13 @@ struct Step {
 // The changes of runs that reached the file in one step, in order: runs
 // kept in ".new" files that a later run joined, and that run. They are the
 // learner's acts one after another: a box ticked in one and unticked in a
-// later one is no change, whatever the boxes in between held. A selection
-// left with nothing to practise is judged once, against the file as it was
-// before them and the last run's selection.
+// later one is no change, whatever the boxes in between held; so too a
+// list deleted or changed in one and made again as it was in a later one,
+// where the file did not hold it so. A list a run that read no file made
+// as the file holds it is that run's, not the file's, for the runs after it
+// that read none. A selection left with nothing to practise is judged
+// once, against the file as it was before them and the last run's
+// selection.
 void ApplyChain(FileModel& file, const QList<Step>& steps);
 
 // What a run that could not read the file showed once the overview its
