@@ -560,11 +560,19 @@ void joinNewFiles()
     if (lastKept) {
         const auto boxByBox = std::make_unique<SavedSettings>(*run);
         KeepSomethingToPractise(*fromFile, *lastKept, *run);
-        // What the run counts as its changes of a selection kept whole so
-        // are those their runs made, no more: where it saves that selection
-        // later (or keeps it in a ".new" of its own), it is judged again
-        // against the file it meets then.
-        countJudgedAsTheirChanges(*boxByBox, *run, *st.since);
+        // What a run that read no file counts as its changes of a selection
+        // kept whole so are those their runs made, no more: where it saves
+        // that selection once the file can be read (or keeps it in a ".new"
+        // of its own), it is judged again against the file it meets then.
+        // A run that read the file showed the whole, and its learner
+        // changed that: only a ".new" it keeps is measured so.
+        if (st.known) {
+            st.judgedFrom = std::make_unique<SavedSettings>(*st.since);
+            st.judgedTo = std::make_unique<SavedSettings>(*st.since);
+            countJudgedAsTheirChanges(*boxByBox, *run, *st.judgedTo);
+        } else {
+            countJudgedAsTheirChanges(*boxByBox, *run, *st.since);
+        }
     }
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);

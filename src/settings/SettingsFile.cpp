@@ -358,6 +358,8 @@ bool takeWritten(const SavedSettings& written)
     st.joined.reset();
     st.joinedBeforeOverview.reset();
     st.joinedAfterOverview.reset();
+    st.judgedFrom.reset();
+    st.judgedTo.reset();
     return settingsChanged;
 }
 
@@ -780,6 +782,24 @@ QByteArray withOverviewsValues(const QByteArray& thatOnesRun)
 // run joined ".new" files, their ids and the run as they left it, so that
 // a start that finds them taken in by a save brings back this run's own
 // changes alone.
+// What a ".new" of this run is measured against: what the merge of a save
+// would be, but a selection its start's join kept whole (see judgedTo).
+std::unique_ptr<SavedSettings> newFileBase(const SavedSettings& now)
+{
+    const FileState& st = fileState();
+    auto base = sinceForMerge(now);
+    if (!st.judgedFrom || !st.judgedTo) return base;
+    const auto one = [](const auto& from, const auto& to, auto& boxes) {
+        if (boxes == from) boxes = to;
+    };
+    one(st.judgedFrom->TenseGroups, st.judgedTo->TenseGroups, base->TenseGroups);
+    one(st.judgedFrom->Pronouns, st.judgedTo->Pronouns, base->Pronouns);
+    one(st.judgedFrom->VerbTypes, st.judgedTo->VerbTypes, base->VerbTypes);
+    one(st.judgedFrom->Tenses, st.judgedTo->Tenses, base->Tenses);
+    one(st.judgedFrom->LinkVerbs, st.judgedTo->LinkVerbs, base->LinkVerbs);
+    return base;
+}
+
 QByteArray newFileBytes()
 {
     const FileState& st = fileState();
@@ -805,7 +825,7 @@ QByteArray newFileBytes()
         }
         carried << step;
     }
-    return Carried::NewFileBytes(Encode(*now), Encode(*sinceForMerge(*now)), carried);
+    return Carried::NewFileBytes(Encode(*now), Encode(*newFileBase(*now)), carried);
 }
 } // namespace
 
@@ -904,7 +924,7 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool besid
             ids << Carried::IdOf(st.newFilesRead.value(file));
         const auto now = currentSettings();
         bytes = Carried::BesideBytes(Encode(*now), asThatOnesRun ? withOverviewsValues(front.left(size)) : Encode(*st.joined), ids,
-                                     Encode(*sinceForMerge(*now)));
+                                     Encode(*newFileBase(*now)));
     }
     if (!replacing || changed || busy) {
         // A free name another copy took meanwhile is no failure: the next.

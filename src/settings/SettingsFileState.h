@@ -71,6 +71,16 @@ struct FileState {
     // the run of the one it joined too.
     std::unique_ptr<SavedSettings> joinedBeforeOverview;
     std::unique_ptr<SavedSettings> joinedAfterOverview;
+    // Where a run that read the file joined ".new" files that left a
+    // selection with nothing to practise, kept whole: what it had of the
+    // file then (`judgedFrom`), and that with the boxes of that selection
+    // set so that only what their runs changed differs from the run
+    // (`judgedTo`). The run's own saves count the whole as its change (the
+    // learner changed what it showed); a ".new" it keeps is measured
+    // against `judgedTo`, so that the start that joins it judges that
+    // selection again against the file it reads.
+    std::unique_ptr<SavedSettings> judgedFrom;
+    std::unique_ptr<SavedSettings> judgedTo;
     // Where a run that read no file joined ".new" files: each setting and
     // box one of their runs changed (from its value in `broughtFrom` to
     // its value in `broughtTo`), even where what it is measured against

@@ -976,49 +976,65 @@ TEST(CarriedChanges, TheOverviewOverAChangeTheFileHeldAlreadyIsTheLearners)
 // The file holds one tense. A run that cannot read it ticks a tense group
 // in the overview and unticks that tense, and keeps its run in a ".new".
 // A run that reads the file joins it: nothing of the file's is left to
-// practise, so it shows the first run's selection whole. Another holds the
-// folder's lock at its close: its run goes beside that ".new". A run that
-// cannot read the file joins both, and the overview asks for another
-// group. Once the file can be read, the selection is judged again against
-// it: the untick leaves nothing of the file's, so the last run's selection
-// stands whole, as its learner left it. No tense the second run's judging
-// ticked counts as a change of the third's.
-TEST(CarriedChanges, ASelectionKeptWholeAtAJoinIsJudgedAgainOnceTheFileIsRead)
+// practise, so it shows the first run's selection whole.
+// - Where that run ticks another tense and saves, the learner changed what
+//   it showed: the whole and the tick are saved.
+// - Where another holds the folder's lock at its close, its run goes beside
+//   that ".new". A run that cannot read the file joins both, and the
+//   overview asks for another group. Once the file can be read, the
+//   selection is judged again against it: the untick leaves nothing of the
+//   file's, so the last run's selection stands whole, as its learner left
+//   it. No tense the second run's judging ticked counts as a change of the
+//   third's.
+TEST(CarriedChanges, ASelectionKeptWholeAtAJoinIsWhatTheLearnerChanged)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
-    TenseGroups.fill(false);
-    Tenses.fill(false);
-    Tenses[16] = true;
-    ASSERT_TRUE(WritePreferences());
+    const bool secondRunSaves[] = {true, false};
+    for (const bool saves : secondRunSaves) {
+        SCOPED_TRACE(saves ? "the second run saves" : "the second run is kept beside, a third joins it");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+        TenseGroups.fill(false);
+        Tenses.fill(false);
+        Tenses[16] = true;
+        ASSERT_TRUE(WritePreferences());
 
-    start(home.path(), true);
-    ASSERT_TRUE(EnterOptions);
-    TenseGroups[3] = true;
-    for (std::size_t t = 10; t <= 16; ++t) Tenses[t] = true;
-    ForcedOverviewDone();
-    Tenses[16] = false;
-    ASSERT_FALSE(KeepInNewFile().isEmpty());
+        start(home.path(), true);
+        ASSERT_TRUE(EnterOptions);
+        TenseGroups[3] = true;
+        for (std::size_t t = 10; t <= 16; ++t) Tenses[t] = true;
+        ForcedOverviewDone();
+        Tenses[16] = false;
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
 
-    start(home.path());
-    for (std::size_t t = 0; t < Tenses.size(); ++t)
-        EXPECT_EQ(Tenses[t], t >= 10 && t <= 15) << "tense " << t << ", as the first run left them";
-    QString beside;
-    ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
-    ASSERT_EQ(newFiles(home.path()).size(), 2);
+        start(home.path());
+        for (std::size_t t = 0; t < Tenses.size(); ++t)
+            EXPECT_EQ(Tenses[t], t >= 10 && t <= 15) << "tense " << t << ", as the first run left them";
+        // The ticks the learner's: of the second run, or the third's group.
+        std::array<bool, 17> expected{};
+        if (saves) {
+            Tenses[0] = true;
+            ASSERT_TRUE(WritePreferences());
+            for (std::size_t t = 0; t < expected.size(); ++t) expected[t] = t == 0 || (t >= 10 && t <= 15);
+        } else {
+            QString beside;
+            ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
+            ASSERT_EQ(newFiles(home.path()).size(), 2);
 
-    start(home.path(), true);
-    ASSERT_TRUE(EnterOptions) << "the \".new\" files hold no tense group";
-    TenseGroups[1] = true;
-    for (std::size_t t = 3; t <= 7; ++t) Tenses[t] = true;
-    ForcedOverviewDone();
-    ASSERT_FALSE(KeepInNewFile().isEmpty());
+            start(home.path(), true);
+            ASSERT_TRUE(EnterOptions) << "the \".new\" files hold no tense group";
+            TenseGroups[1] = true;
+            for (std::size_t t = 3; t <= 7; ++t) Tenses[t] = true;
+            ForcedOverviewDone();
+            ASSERT_FALSE(KeepInNewFile().isEmpty());
+            for (std::size_t t = 0; t < expected.size(); ++t) expected[t] = (t >= 3 && t <= 7) || (t >= 10 && t <= 15);
+        }
 
-    start(home.path());
-    for (std::size_t t = 0; t < Tenses.size(); ++t)
-        EXPECT_EQ(Tenses[t], (t >= 3 && t <= 7) || (t >= 10 && t <= 15)) << "tense " << t << ", as the third run left them";
-    ASSERT_TRUE(WritePreferences());
-    EXPECT_TRUE(newFiles(home.path()).isEmpty());
-    ResetToStartValues();
+        start(home.path());
+        for (std::size_t t = 0; t < Tenses.size(); ++t)
+            EXPECT_EQ(Tenses[t], expected[t]) << "tense " << t << ", as the last run left them";
+        ASSERT_TRUE(WritePreferences());
+        EXPECT_TRUE(newFiles(home.path()).isEmpty());
+        ResetToStartValues();
+    }
 }
