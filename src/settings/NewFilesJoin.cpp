@@ -102,15 +102,14 @@ void takeBaseSettings(const SavedSettings& base, SavedSettings& since, SavedSett
     since = *sinceFrom;
 }
 
-// Each box of a selection kept whole (`run`) where the ".new" files joined
-// left none ticked (`boxByBox`): `since` differs from `run` in it where
-// their runs changed it, and nowhere else.
+// A selection kept whole (`run`) where the ".new" files joined left none
+// ticked (`boxByBox`): each box the keeping set is no change (`since`
+// takes it), so that what differs from `since` is what their runs changed.
 void countJudgedAsTheirChanges(const SavedSettings& boxByBox, const SavedSettings& run, SavedSettings& since)
 {
     const auto one = [](const auto& boxes, const auto& kept, auto& sinceBoxes) {
-        if (boxes == kept) return;
         for (std::size_t i = 0; i < kept.size(); ++i)
-            sinceBoxes[i] = boxes[i] != sinceBoxes[i] ? !kept[i] : kept[i];
+            if (boxes[i] != kept[i]) sinceBoxes[i] = kept[i];
     };
     one(boxByBox.TenseGroups, run.TenseGroups, since.TenseGroups);
     one(boxByBox.Pronouns, run.Pronouns, since.Pronouns);
@@ -499,8 +498,10 @@ void joinNewFiles()
         }
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
-        // A selection is judged once all are joined (below).
-        if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report, shown.get(), Selections::JudgedLater)) {
+        // Against a file that was read, a selection is judged once all are
+        // joined (below).
+        const Selections selections = st.known ? Selections::JudgedLater : Selections::JudgedHere;
+        if (!MergeWithFile(*base, *kept, *withBase, FileIs::Whole, *out, report, shown.get(), selections)) {
             left.append({found.file, Notices::NewFileLeft::TooManyLists, QString()});
             continue;
         }
@@ -557,22 +558,17 @@ void joinNewFiles()
         st.newFilesRead.insert(it.key(), it.value());
         st.stepCounted.insert(it.key(), stepCounted.value(it.key()));
     }
-    if (lastKept) {
+    if (st.known && lastKept) {
         const auto boxByBox = std::make_unique<SavedSettings>(*run);
         KeepSomethingToPractise(*fromFile, *lastKept, *run);
-        // What a run that read no file counts as its changes of a selection
-        // kept whole so are those their runs made, no more: where it saves
-        // that selection once the file can be read (or keeps it in a ".new"
-        // of its own), it is judged again against the file it meets then.
-        // A run that read the file showed the whole, and its learner
-        // changed that: only a ".new" it keeps is measured so.
-        if (st.known) {
-            st.judgedFrom = std::make_unique<SavedSettings>(*st.since);
-            st.judgedTo = std::make_unique<SavedSettings>(*st.since);
-            countJudgedAsTheirChanges(*boxByBox, *run, *st.judgedTo);
-        } else {
-            countJudgedAsTheirChanges(*boxByBox, *run, *st.since);
-        }
+        // The run showed a selection kept whole so, and its learner changed
+        // that: its saves count the whole as its change. A ".new" it keeps
+        // counts only what their runs changed of it, so that the start that
+        // joins that ".new" judges the selection again against the file it
+        // reads.
+        st.judgedFrom = std::make_unique<SavedSettings>(*st.since);
+        st.judgedTo = std::make_unique<SavedSettings>(*st.since);
+        countJudgedAsTheirChanges(*boxByBox, *run, *st.judgedTo);
     }
     Apply(*run);
     nCustomLists = CountNamedLists(CustomListNames);

@@ -186,13 +186,15 @@ std::unique_ptr<SavedSettings> capturedNow()
     return s;
 }
 
-// The tense groups, tenses and text size, for QUOREL_MODEL_DEBUG's notes.
+// The tense groups, tenses, linked verbs and text size, for QUOREL_MODEL_DEBUG's notes.
 QString groups(const SavedSettings& s)
 {
     QString text = QStringLiteral(" groups ");
     for (bool on : s.TenseGroups) text += on ? QLatin1Char('1') : QLatin1Char('0');
     text += QStringLiteral(" tenses ");
     for (bool on : s.Tenses) text += on ? QLatin1Char('1') : QLatin1Char('0');
+    text += QStringLiteral(" links ");
+    for (bool on : s.LinkVerbs) text += on ? QLatin1Char('1') : QLatin1Char('0');
     return text + QStringLiteral(" text %1").arg(s.MainFont);
 }
 
