@@ -777,11 +777,6 @@ QByteArray withOverviewsValues(const QByteArray& thatOnesRun)
     return after == before ? thatOnesRun : after;
 }
 
-// What KeepInNewFile writes: this run's settings, then what it had of the
-// settings file, so that a later start knows what it changed; where the
-// run joined ".new" files, their ids and the run as they left it, so that
-// a start that finds them taken in by a save brings back this run's own
-// changes alone.
 // What a ".new" of this run is measured against: what the merge of a save
 // would be, but a selection its start's join kept whole (see judgedTo).
 std::unique_ptr<SavedSettings> newFileBase(const SavedSettings& now)
@@ -800,6 +795,11 @@ std::unique_ptr<SavedSettings> newFileBase(const SavedSettings& now)
     return base;
 }
 
+// What KeepInNewFile writes: this run's settings, then what it had of the
+// settings file, so that a later start knows what it changed; where the
+// run joined ".new" files, their ids and the run as they left it, so that
+// a start that finds them taken in by a save brings back this run's own
+// changes alone.
 QByteArray newFileBytes()
 {
     const FileState& st = fileState();
