@@ -107,15 +107,10 @@ void takeBaseSettings(const SavedSettings& base, SavedSettings& since, SavedSett
 // takes it), so that what differs from `since` is what their runs changed.
 void countJudgedAsTheirChanges(const SavedSettings& boxByBox, const SavedSettings& run, SavedSettings& since)
 {
-    const auto one = [](const auto& boxes, const auto& kept, auto& sinceBoxes) {
+    EachSelection(boxByBox, run, since, [](const auto& boxes, const auto& kept, auto& sinceBoxes) {
         for (std::size_t i = 0; i < kept.size(); ++i)
             if (boxes[i] != kept[i]) sinceBoxes[i] = kept[i];
-    };
-    one(boxByBox.TenseGroups, run.TenseGroups, since.TenseGroups);
-    one(boxByBox.Pronouns, run.Pronouns, since.Pronouns);
-    one(boxByBox.VerbTypes, run.VerbTypes, since.VerbTypes);
-    one(boxByBox.Tenses, run.Tenses, since.Tenses);
-    one(boxByBox.LinkVerbs, run.LinkVerbs, since.LinkVerbs);
+    });
 }
 
 // The lists of `after` that `before` does not hold as they are, by name.

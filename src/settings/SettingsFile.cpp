@@ -784,14 +784,9 @@ std::unique_ptr<SavedSettings> newFileBase(const SavedSettings& now)
     const FileState& st = fileState();
     auto base = sinceForMerge(now);
     if (!st.judgedFrom || !st.judgedTo) return base;
-    const auto one = [](const auto& from, const auto& to, auto& boxes) {
+    EachSelection(*st.judgedFrom, *st.judgedTo, *base, [](const auto& from, const auto& to, auto& boxes) {
         if (boxes == from) boxes = to;
-    };
-    one(st.judgedFrom->TenseGroups, st.judgedTo->TenseGroups, base->TenseGroups);
-    one(st.judgedFrom->Pronouns, st.judgedTo->Pronouns, base->Pronouns);
-    one(st.judgedFrom->VerbTypes, st.judgedTo->VerbTypes, base->VerbTypes);
-    one(st.judgedFrom->Tenses, st.judgedTo->Tenses, base->Tenses);
-    one(st.judgedFrom->LinkVerbs, st.judgedTo->LinkVerbs, base->LinkVerbs);
+    });
     return base;
 }
 

@@ -346,14 +346,9 @@ bool SameChoices(const SavedSettings& a, const SavedSettings& b)
 
 void KeepSomethingToPractise(const SavedSettings& file, const SavedSettings& last, SavedSettings& run)
 {
-    const auto one = [](const auto& fileBoxes, const auto& lastBoxes, auto& runBoxes) {
+    EachSelection(file, last, run, [](const auto& fileBoxes, const auto& lastBoxes, auto& runBoxes) {
         if (!anyTicked(runBoxes) && anyTicked(fileBoxes) && anyTicked(lastBoxes)) runBoxes = lastBoxes;
-    };
-    one(file.TenseGroups, last.TenseGroups, run.TenseGroups);
-    one(file.Pronouns, last.Pronouns, run.Pronouns);
-    one(file.VerbTypes, last.VerbTypes, run.VerbTypes);
-    one(file.Tenses, last.Tenses, run.Tenses);
-    one(file.LinkVerbs, last.LinkVerbs, run.LinkVerbs);
+    });
 }
 
 } // namespace Preferences

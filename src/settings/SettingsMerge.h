@@ -106,6 +106,18 @@ void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after
 // none), the last run's selection is kept whole, as its learner left it.
 void KeepSomethingToPractise(const SavedSettings& file, const SavedSettings& last, SavedSettings& run);
 
+// `f(a.boxes, b.boxes, into.boxes)` for each selection a learner ticks
+// boxes of (tense groups, pronouns, verb types, tenses, linked verbs).
+template <typename F>
+void EachSelection(const SavedSettings& a, const SavedSettings& b, SavedSettings& into, F&& f)
+{
+    f(a.TenseGroups, b.TenseGroups, into.TenseGroups);
+    f(a.Pronouns, b.Pronouns, into.Pronouns);
+    f(a.VerbTypes, b.VerbTypes, into.VerbTypes);
+    f(a.Tenses, b.Tenses, into.Tenses);
+    f(a.LinkVerbs, b.LinkVerbs, into.LinkVerbs);
+}
+
 // Each list of `from` that `into` does not hold as it is joins `into` in a
 // free slot, under its own name or, where `into` has another list of that
 // name, the first free of "<name> (2)", "(3)"...; the names joined go to

@@ -189,13 +189,14 @@ std::unique_ptr<SavedSettings> capturedNow()
 // The tense groups, tenses, linked verbs and text size, for QUOREL_MODEL_DEBUG's notes.
 QString groups(const SavedSettings& s)
 {
-    QString text = QStringLiteral(" groups ");
-    for (bool on : s.TenseGroups) text += on ? QLatin1Char('1') : QLatin1Char('0');
-    text += QStringLiteral(" tenses ");
-    for (bool on : s.Tenses) text += on ? QLatin1Char('1') : QLatin1Char('0');
-    text += QStringLiteral(" links ");
-    for (bool on : s.LinkVerbs) text += on ? QLatin1Char('1') : QLatin1Char('0');
-    return text + QStringLiteral(" text %1").arg(s.MainFont);
+    const auto bits = [](const auto& boxes) {
+        QString text;
+        for (bool on : boxes) text += on ? QLatin1Char('1') : QLatin1Char('0');
+        return text;
+    };
+    return QStringLiteral(" groups %1 tenses %2 links %3 text %4")
+        .arg(bits(s.TenseGroups), bits(s.Tenses), bits(s.LinkVerbs))
+        .arg(s.MainFont);
 }
 
 // What a run's changes are: what it showed, what it left.
