@@ -575,6 +575,11 @@ void joinNewFiles()
     if (!st.known && !st.newFiles.isEmpty() && std::ranges::any_of(TenseGroups, [](bool on) { return on; }))
         EnterOptions = false;
 
+    // A run that read no file starts from what they brought, not from
+    // first-run settings, and the overview asks for nothing while there is
+    // a tense group to practise: the start's message says so.
+    if (st.readableAgain && !st.known && !joined.isEmpty())
+        pendingNotice() = Notices::UnreadableFromNewFiles(st.path, st.unreadReason, EnterOptions);
     // Told with a start-up message of the file's own, if there is one.
     QList<Notice> told;
     if (!joined.isEmpty())

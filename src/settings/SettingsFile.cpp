@@ -185,7 +185,7 @@ namespace {
 
 // A run that could not read the file at start: the first-run values, and
 // no lists but those it makes, to join the file's once it can be read.
-void startUnread(const Notice& notice)
+void startUnread(const QString& reason)
 {
     firstRun();
     CustomListNames.fill(QString());
@@ -195,9 +195,11 @@ void startUnread(const Notice& notice)
     // No list is chosen: a list made later is chosen only where the
     // learner chooses it.
     CustomListNo = -1;
-    fileState().readableAgain = true;
+    FileState& st = fileState();
+    st.readableAgain = true;
+    st.unreadReason = reason;
     takeAsUnchanged();
-    pendingNotice() = notice;
+    pendingNotice() = Notices::Unreadable(st.path, reason);
 }
 
 std::unique_ptr<SavedSettings> sinceForMerge(const SavedSettings& now);
@@ -443,7 +445,7 @@ void ReadPreferences()
     // (a folder not there yet, a disk not mounted): it is told and left as
     // it is, as a file that cannot be read.
     if (info.isSymLink() && !info.exists()) {
-        startUnread(Notices::Unreadable(path, Notices::BrokenLink(info.symLinkTarget())));
+        startUnread(Notices::BrokenLink(info.symLinkTarget()));
         joinNewFiles();
         st.asStarted = captured();
         return;
@@ -459,7 +461,7 @@ void ReadPreferences()
     // A file that is there but cannot be read is not damaged: it stays as
     // it is, and is not written over while it cannot be read.
     if (const Failure failed = FileOps::Read(path, bytes); !failed.isEmpty()) {
-        startUnread(Notices::Unreadable(path, failed.reason));
+        startUnread(failed.reason);
         joinNewFiles();
         st.asStarted = captured();
         return;

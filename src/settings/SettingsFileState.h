@@ -34,8 +34,9 @@ struct FileState {
     // joined ".new" changed: that ".new"'s base, the file its run read;
     // and that base's lists and chosen list (see takeBaseLists).
     std::unique_ptr<SavedSettings> since = std::make_unique<SavedSettings>();
-    // The file could not be read at start.
+    // The file could not be read at start, and why.
     bool readableAgain = false;
+    QString unreadReason;
     // Such a run's settings as it started (first-run values, and what
     // ".new" files brought back): what the overview the start asked for
     // sets is told from them.

@@ -329,6 +329,18 @@ Notice Unreadable(const QString& path, const QString& reason)
                                  "for this run only: the file keeps its own choices.")};
 }
 
+Notice UnreadableFromNewFiles(const QString& path, const QString& reason, bool overviewFollows)
+{
+    QString text = QStringLiteral("The file was left as it is. So that nothing in the file is lost, the program does not "
+                                  "save over it while it cannot be read. Each time your settings are saved, the program "
+                                  "tries to read it again; once it can, what you change in this run is added to it, and "
+                                  "everything else in it is kept. This run starts from your settings kept in a new file.");
+    if (overviewFollows)
+        text += QStringLiteral(" What you choose in the overview that follows is for this run only: the file keeps its "
+                               "own choices.");
+    return {QStringLiteral("The settings file could not be read"), path + CR + reasonLine(reason) + CR + CR + text};
+}
+
 QString BrokenLink(const QString& target)
 {
     return QStringLiteral("It is a link to %1, which is not there").arg(target);

@@ -64,6 +64,10 @@ Notice CopyKeptLater(const QString& copy);
 
 // A file that is there but could not be read, and why.
 Notice Unreadable(const QString& path, const QString& reason);
+// The same for a run that starts from the settings ".new" files kept (the
+// message that says so follows); `overviewFollows`: the first-run
+// overview asks for a tense group all the same.
+Notice UnreadableFromNewFiles(const QString& path, const QString& reason, bool overviewFollows);
 // Why a link in the file's place cannot be read: it leads nowhere.
 QString BrokenLink(const QString& target);
 

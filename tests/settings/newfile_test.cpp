@@ -474,6 +474,10 @@ TEST_F(NewFile, ARunThatJoinedANewFileIsNoFirstRun)
         start();
         ProgramOK = true;
         EXPECT_FALSE(EnterOptions) << "the \".new\" holds the tense groups";
+        // Its message says where it starts from, and promises no overview.
+        EXPECT_TRUE(told.contains(QStringLiteral("This run starts from your settings kept in a new file."))) << qPrintable(told);
+        EXPECT_FALSE(told.contains(QStringLiteral("first-run settings"))) << qPrintable(told);
+        EXPECT_FALSE(told.contains(QStringLiteral("the overview that follows"))) << qPrintable(told);
         EXPECT_EQ(TenseGroups, (std::array<bool, 4>{true, false, false, false}));
         EXPECT_TRUE(Tenses[0] && !Tenses[1] && Tenses[2]) << "the preterite unticked, as the first run left it";
         if (c.secondRunChanges) nSearchWords = 20;
@@ -550,6 +554,9 @@ TEST_F(NewFile, TheOverviewChangesWhatANewFileBroughtBack)
         // again, and the learner ticks the minor tenses to go on.
         start();
         ASSERT_TRUE(EnterOptions) << "the \".new\" holds no tense group";
+        EXPECT_TRUE(told.contains(QStringLiteral("This run starts from your settings kept in a new file. What you "
+                                                 "choose in the overview that follows is for this run only")))
+            << qPrintable(told);
         overviewTicks(1);
         ForcedOverviewDone();
         ProgramOK = true;
