@@ -349,6 +349,8 @@ void joinNewFiles()
     // joined such a pair and kept a ".new" beside them names both, and
     // takes the place of both.
     QHash<QString, QString> carriedBy;
+    // Each one that took the place of others so, as it stands for them.
+    QHash<QString, QByteArray> tookTheirPlace;
     for (const Found& found : std::as_const(files)) {
         if (!held.contains(found.file) || carried.contains(found.file)) continue;
         Carried::NewFile parts = Carried::Split(held.value(found.file));
@@ -379,6 +381,7 @@ void joinNewFiles()
                 held.remove(file);
                 stepCounted.insert(file, -1);
             }
+            tookTheirPlace.insert(found.file, Carried::NewFileBytes(parts.kept, parts.base, parts.carried));
         }
         stepCounted.insert(found.file, Carried::LastTakenIn(parts, takenIn));
         if (!parts.carried.isEmpty()) shownByRun.insert(found.file, parts.carried.back().after);
@@ -553,6 +556,10 @@ void joinNewFiles()
         st.newFilesRead.insert(it.key(), it.value());
         st.stepCounted.insert(it.key(), stepCounted.value(it.key()));
     }
+    if (!st.known && st.newFiles.size() > 1 && tookTheirPlace.contains(st.newFiles.front())
+        && std::ranges::all_of(st.newFiles.sliced(1),
+                               [&](const QString& file) { return carriedBy.value(file) == st.newFiles.front(); }))
+        st.inTheirPlace = tookTheirPlace.value(st.newFiles.front());
     if (st.known && lastKept) {
         const auto boxByBox = std::make_unique<SavedSettings>(*run);
         KeepSomethingToPractise(*fromFile, *lastKept, *run);

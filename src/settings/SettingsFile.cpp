@@ -232,6 +232,14 @@ void takeIntoWhatTheRunHad(const SavedSettings& from, const SavedSettings& to)
     st.since = std::move(since);
 }
 
+// A ".new" this run joined, with what it carried on: where it took the
+// place of the others, as it stands for them.
+QByteArray stepsOf(const QString& file)
+{
+    const FileState& st = fileState();
+    return !st.inTheirPlace.isEmpty() && file == st.newFiles.front() ? st.inTheirPlace : st.newFilesRead.value(file);
+}
+
 // Where a save has taken in ".new" files that a ".new" this run joined
 // carried on (its start could not read the settings file that says so, or
 // the save came later), their changes are the file's, no changes of this
@@ -243,7 +251,7 @@ void countTakenInAsTheFiles(const QList<QByteArray>& takenIn)
     if (takenIn.isEmpty()) return;
     std::unique_ptr<SavedSettings> firstRun;
     for (const QString& file : std::as_const(st.newFiles)) {
-        const Carried::NewFile parts = Carried::Split(st.newFilesRead.value(file));
+        const Carried::NewFile parts = Carried::Split(stepsOf(file));
         const qsizetype last = Carried::LastTakenIn(parts, takenIn);
         const qsizetype counted = st.stepCounted.value(file, -1);
         if (last <= counted) continue;
@@ -356,6 +364,7 @@ bool takeWritten(const SavedSettings& written)
     st.newFiles.clear();
     st.newFilesRead.clear();
     st.stepCounted.clear();
+    st.inTheirPlace.clear();
     st.listsSavedElsewhere.clear();
     st.joined.reset();
     st.joinedBeforeOverview.reset();
@@ -809,8 +818,9 @@ QByteArray newFileBytes()
         // As a ".new" kept beside the one it joined is measured (see
         // keepInNewFile): a run that read no file and joined one ".new"
         // against that one's own run, after what that one carried on.
-        const Carried::NewFile front = Carried::Split(st.newFilesRead.value(st.newFiles.front()));
-        const bool asThatOnesRun = !st.known && st.newFiles.size() == 1 && RecordSize(front.kept) > 0;
+        const Carried::NewFile front = Carried::Split(stepsOf(st.newFiles.front()));
+        const bool asThatOnesRun
+            = !st.known && (st.newFiles.size() == 1 || !st.inTheirPlace.isEmpty()) && RecordSize(front.kept) > 0;
         step.after = asThatOnesRun ? withOverviewsValues(front.kept) : Encode(*st.joined);
         if (asThatOnesRun) {
             // The overview's values are the file's in each run it carried
@@ -938,6 +948,7 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool besid
         st.newFiles.prepend(path);
         st.newFilesRead.insert(path, bytes);
         st.stepCounted.insert(path, -1);
+        st.inTheirPlace.clear();
         st.joined = currentSettings();
     } else if (failed.isEmpty() && joined) {
         // The others this start joined are held in it too.
@@ -949,6 +960,7 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool besid
         st.newFiles = QStringList{path};
         st.newFilesRead = {{path, bytes}};
         st.stepCounted = {{path, counted}};
+        st.inTheirPlace.clear();
         st.joined = currentSettings();
     }
     if (failure) *failure = failed;

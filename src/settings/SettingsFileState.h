@@ -59,6 +59,12 @@ struct FileState {
     // The last step of what each of them carried on (see Carried) that
     // this run counts as the file's: a save took its ".new" files in.
     QHash<QString, qsizetype> stepCounted;
+    // Where a run that read no file joined a ".new" and those kept beside
+    // it, which it took the place of (see Carried::InTheirPlace): the first
+    // of newFiles as it stands for them all, with what it carried on, so
+    // that a ".new" this run keeps carries those steps on as it would those
+    // of the one ".new" it joined. Empty otherwise.
+    QByteArray inTheirPlace;
     // Lists that ".new" files another copy saved brought into what the run
     // has of the file, by name, with their verbs: that copy's merge may
     // have given one another name in the file (see nameListsAsTheFileDoes).

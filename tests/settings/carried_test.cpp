@@ -771,11 +771,24 @@ TEST(CarriedChanges, AListOfANewSavedElsewhereStaysInTheOneKeptBesideIt)
 // folder's lock). The start that finds the two takes them as one: "ana"
 // stays deleted, after the first ".new", which a save took in, and "casa"
 // is changed once, whether the third run read the file or not (one that
-// read it read what that save wrote).
+// read it read what that save wrote). So too where a fourth run that
+// cannot read the file joins the two first and keeps one ".new" in their
+// place: it carries on what the second carried.
 TEST(CarriedChanges, ANewKeptBesideOneThatCarriedASavedNewOnBringsBackNoListDeletedThere)
 {
-    for (const bool thirdReadsTheFile : {false, true}) {
-        SCOPED_TRACE(thirdReadsTheFile ? "the third run read the file" : "the third run read no file");
+    const struct {
+        const char* name;
+        bool thirdReadsTheFile;
+        bool fourthKeepsOne;
+    } rows[] = {
+        {"the third run read no file", false, false},
+        {"the third run read the file", true, false},
+        {"the third run read no file, a fourth keeps one .new", false, true},
+        {"the third run read the file, a fourth keeps one .new", true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool thirdReadsTheFile = row.thirdReadsTheFile;
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
         ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
@@ -798,9 +811,18 @@ TEST(CarriedChanges, ANewKeptBesideOneThatCarriedASavedNewOnBringsBackNoListDele
         QString beside;
         ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
         ASSERT_NE(beside, newFile);
+        if (row.fourthKeepsOne) {
+            start(home.path(), true);
+            nSearchWords = 17;
+            ASSERT_FALSE(KeepInNewFile().isEmpty());
+            ASSERT_EQ(newFiles(home.path()).size(), 1);
+        }
 
         start(home.path());
         EXPECT_TRUE(listsNamed(QStringLiteral("ana")).isEmpty());
+        if (row.fourthKeepsOne) {
+            EXPECT_EQ(nSearchWords, 17);
+        }
         EXPECT_EQ(listsNamed(QStringLiteral("casa")),
                   QStringList{thirdReadsTheFile ? QStringLiteral("casa{1,9}") : QStringLiteral("casa{1}")});
         EXPECT_EQ(nFreeWords, 11);
