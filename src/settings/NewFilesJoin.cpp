@@ -143,6 +143,57 @@ QString nameBeside(const SavedSettings& file, const QString& name, const std::ar
     return QString();
 }
 
+namespace {
+// "alfa" of "alfa (2)", the name itself where it is no second name.
+QString stemOf(const QString& name)
+{
+    const qsizetype open = name.lastIndexOf(QStringLiteral(" ("));
+    if (open <= 0 || !name.endsWith(QLatin1Char(')'))) return name;
+    const QStringView number = QStringView(name).mid(open + 2, name.size() - open - 3);
+    if (number.isEmpty() || !std::ranges::all_of(number, [](QChar c) { return c.isDigit(); })) return name;
+    return name.left(open);
+}
+
+// Lists `base` holds under names of one stem ("alfa", "alfa (2)") that
+// `file` holds each with the same verbs under another name of them: another
+// copy's merge named them the other way round. All take the file's names
+// at once in `base`, `kept` and `shown`, where each name taken is one of
+// theirs (the swap nameBeside cannot make one list at a time).
+void namesSwapped(SavedSettings& base, SavedSettings& kept, const SavedSettings& file, SavedSettings* shown)
+{
+    const auto slotNamed = [](const SavedSettings& s, const QString& name) {
+        return slotOf(s.CustomListNames, name);
+    };
+    QHash<QString, QString> to;
+    for (std::size_t k = 0; k < CustomListSlots; ++k) {
+        const QString name = base.CustomListNames[k].trimmed();
+        if (name.isEmpty()) continue;
+        if (const int there = slotNamed(file, name); there >= 0 && file.CustomLists[std::size_t(there)] == base.CustomLists[k])
+            continue;
+        QStringList found;
+        for (std::size_t j = 0; j < CustomListSlots; ++j) {
+            const QString other = file.CustomListNames[j].trimmed();
+            if (!other.isEmpty() && other != name && stemOf(other) == stemOf(name) && file.CustomLists[j] == base.CustomLists[k])
+                found << other;
+        }
+        if (found.size() == 1) to.insert(name, found.front());
+    }
+    if (to.size() < 2) return;
+    // Each name taken is one given up: a swap among them alone.
+    QStringList taken = to.values();
+    taken.removeDuplicates();
+    if (taken.size() != to.size() || !std::ranges::all_of(taken, [&to](const QString& n) { return to.contains(n); }))
+        return;
+    const auto rename = [&to](SavedSettings& s) {
+        for (QString& n : s.CustomListNames)
+            if (const QString t = n.trimmed(); to.contains(t)) n = to.value(t);
+    };
+    rename(base);
+    rename(kept);
+    if (shown) rename(*shown);
+}
+} // namespace
+
 // A ".new" that holds a list as its run read it (`base`) under a name the
 // settings file (`file`) now gives another list, or no list (another copy
 // renamed its own since), while the file keeps that list under a second
@@ -151,6 +202,7 @@ QString nameBeside(const SavedSettings& file, const QString& name, const std::ar
 // done to that list (and `shown`, where given, what that run showed).
 void nameAsTheFile(SavedSettings& base, SavedSettings& kept, const SavedSettings& file, SavedSettings* shown)
 {
+    namesSwapped(base, kept, file, shown);
     for (std::size_t k = 0; k < CustomListSlots; ++k) {
         const QString name = base.CustomListNames[k].trimmed();
         if (name.isEmpty()) continue;
@@ -267,6 +319,32 @@ void noteBrought(const SavedSettings& firstRun)
     st.broughtFrom = std::move(from);
     st.broughtTo = std::move(to);
 }
+
+// Of `files` (as read), the one that carried others on where each of the
+// rest was kept beside what it carried (or beside it): they are one chain,
+// which the changes of that one's steps came before. "" where they are not.
+QString oneChain(const QStringList& files, const QHash<QString, QByteArray>& asRead)
+{
+    QString carrier;
+    for (const QString& file : files) {
+        if (Carried::Split(asRead.value(file)).carried.isEmpty()) continue;
+        if (!carrier.isEmpty()) return QString();
+        carrier = file;
+    }
+    if (carrier.isEmpty()) return QString();
+    const Carried::NewFile chain = Carried::Split(asRead.value(carrier));
+    const QByteArray carrierId = Carried::IdOf(asRead.value(carrier));
+    for (const QString& file : files) {
+        if (file == carrier) continue;
+        const Carried::NewFile beside = Carried::Split(asRead.value(file));
+        if (beside.besideIds.isEmpty()
+            || !std::ranges::all_of(beside.besideIds, [&](const QByteArray& id) {
+                   return id == carrierId || Carried::CarriesOn(chain, id);
+               }))
+            return QString();
+    }
+    return carrier;
+}
 } // namespace
 
 // The ".new" files beside the settings file (a close that could not save
@@ -374,6 +452,11 @@ void joinNewFiles()
             if (standing.size() == 1) {
                 const Carried::NewFile beside = Carried::Split(asRead.value(standing.front()));
                 if (sameLists(parts.carried.back().after, beside.kept, *firstRun)) parts.carried = beside.carried + parts.carried;
+            } else if (const QString carrier = oneChain(standing, asRead); !carrier.isEmpty()) {
+                // Beside several of one chain: one that carried others on
+                // and those kept beside what it carried. Its steps come
+                // first in the same way.
+                parts.carried = Carried::Split(asRead.value(carrier)).carried + parts.carried;
             }
             for (const QString& file : std::as_const(standing)) {
                 carried.insert(file, asRead.value(file));
@@ -404,9 +487,15 @@ void joinNewFiles()
             if (earlier.key() == later.key()) continue;
             const Carried::NewFile carrier = Carried::Split(asRead.value(earlier.key()));
             const QByteArray earlierKept = Carried::Split(earlier.value()).kept;
-            if (parts.base == earlierKept
-                || std::ranges::none_of(carrier.carried, [&](const Carried::Step& step) { return step.after == parts.base; }))
-                continue;
+            // (That one's step as this one's run read it, or one that
+            // joined the very ".new" this one was kept beside: their runs'
+            // overviews may have set its values apart.)
+            const QList<QByteArray> besideIds = Carried::Split(asRead.value(later.key())).besideIds;
+            const auto besideIt = [&parts, &besideIds](const Carried::Step& step) {
+                return step.after == parts.base
+                    || std::ranges::any_of(besideIds, [&step](const QByteArray& id) { return step.ids.contains(id); });
+            };
+            if (parts.base == earlierKept || std::ranges::none_of(carrier.carried, besideIt)) continue;
             auto step = std::make_unique<SavedSettings>(*firstRun);
             auto kept = std::make_unique<SavedSettings>(*firstRun);
             auto carried = std::make_unique<SavedSettings>(*firstRun);
@@ -560,6 +649,8 @@ void joinNewFiles()
         && std::ranges::all_of(st.newFiles.sliced(1),
                                [&](const QString& file) { return carriedBy.value(file) == st.newFiles.front(); }))
         st.inTheirPlace = tookTheirPlace.value(st.newFiles.front());
+    else if (!st.known && st.newFiles.size() > 1)
+        st.chainCarrier = oneChain(st.newFiles, st.newFilesRead);
     if (st.known && lastKept) {
         const auto boxByBox = std::make_unique<SavedSettings>(*run);
         KeepSomethingToPractise(*fromFile, *lastKept, *run);

@@ -365,6 +365,7 @@ bool takeWritten(const SavedSettings& written)
     st.newFilesRead.clear();
     st.stepCounted.clear();
     st.inTheirPlace.clear();
+    st.chainCarrier.clear();
     st.listsSavedElsewhere.clear();
     st.joined.reset();
     st.joinedBeforeOverview.reset();
@@ -822,6 +823,13 @@ QByteArray newFileBytes()
         const bool asThatOnesRun
             = !st.known && (st.newFiles.size() == 1 || !st.inTheirPlace.isEmpty()) && RecordSize(front.kept) > 0;
         step.after = asThatOnesRun ? withOverviewsValues(front.kept) : Encode(*st.joined);
+        // Of several of one chain, the steps of the one that carried the
+        // others on come first in the same way.
+        if (!asThatOnesRun && !st.chainCarrier.isEmpty()) {
+            carried = Carried::Split(st.newFilesRead.value(st.chainCarrier)).carried;
+            for (Carried::Step& earlier : carried)
+                earlier.after = withOverviewsValues(earlier.after);
+        }
         if (asThatOnesRun) {
             // The overview's values are the file's in each run it carried
             // on too: no change of those runs either, once a save took
@@ -949,6 +957,7 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool besid
         st.newFilesRead.insert(path, bytes);
         st.stepCounted.insert(path, -1);
         st.inTheirPlace.clear();
+        st.chainCarrier.clear();
         st.joined = currentSettings();
     } else if (failed.isEmpty() && joined) {
         // The others this start joined are held in it too.
@@ -956,11 +965,13 @@ QString keepInNewFile(Failure* failure, FileOps::WhileBusy whileBusy, bool besid
             if (other != path) FileOps::RemoveIfHolds(other, st.newFilesRead.value(other));
         // What it carried on from the one it joined, as far as this run
         // counts it as the file's.
-        const qsizetype counted = Carried::Split(bytes).carried.size() > 1 ? st.stepCounted.value(st.newFiles.front(), -1) : -1;
+        const QString carrier = st.chainCarrier.isEmpty() ? st.newFiles.front() : st.chainCarrier;
+        const qsizetype counted = Carried::Split(bytes).carried.size() > 1 ? st.stepCounted.value(carrier, -1) : -1;
         st.newFiles = QStringList{path};
         st.newFilesRead = {{path, bytes}};
         st.stepCounted = {{path, counted}};
         st.inTheirPlace.clear();
+        st.chainCarrier.clear();
         st.joined = currentSettings();
     }
     if (failure) *failure = failed;

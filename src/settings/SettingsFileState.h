@@ -65,6 +65,10 @@ struct FileState {
     // that a ".new" this run keeps carries those steps on as it would those
     // of the one ".new" it joined. Empty otherwise.
     QByteArray inTheirPlace;
+    // Else, where such a run joined ".new" files of one chain (one that
+    // carried others on, and ones kept beside what it carried): that one,
+    // whose steps a ".new" this run keeps carries on first. "" otherwise.
+    QString chainCarrier;
     // Lists that ".new" files another copy saved brought into what the run
     // has of the file, by name, with their verbs: that copy's merge may
     // have given one another name in the file (see nameListsAsTheFileDoes).

@@ -771,20 +771,24 @@ TEST(CarriedChanges, AListOfANewSavedElsewhereStaysInTheOneKeptBesideIt)
 // folder's lock). The start that finds the two takes them as one: "ana"
 // stays deleted, after the first ".new", which a save took in, and "casa"
 // is changed once, whether the third run read the file or not (one that
-// read it read what that save wrote). So too where a fourth run that
-// cannot read the file joins the two first and keeps one ".new" in their
-// place: it carries on what the second carried.
+// read it read what that save wrote). So too where the third run keeps its
+// ".new" beside one that another copy that joined the second's put in its
+// place, and where a fourth run that cannot read the file joins the two
+// and keeps one ".new" in their place: it carries on what they carried.
 TEST(CarriedChanges, ANewKeptBesideOneThatCarriedASavedNewOnBringsBackNoListDeletedThere)
 {
     const struct {
         const char* name;
         bool thirdReadsTheFile;
+        bool anotherReplacedIt; // else another held the folder's lock
         bool fourthKeepsOne;
     } rows[] = {
-        {"the third run read no file", false, false},
-        {"the third run read the file", true, false},
-        {"the third run read no file, a fourth keeps one .new", false, true},
-        {"the third run read the file, a fourth keeps one .new", true, true},
+        {"the third run read no file", false, false, false},
+        {"the third run read the file", true, false, false},
+        {"the third run read no file, a fourth keeps one .new", false, false, true},
+        {"the third run read the file, a fourth keeps one .new", true, false, true},
+        {"the third run read no file, another copy replaced the second", false, true, false},
+        {"the third run read no file, another copy replaced the second, a fourth keeps one .new", false, true, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -809,7 +813,17 @@ TEST(CarriedChanges, ANewKeptBesideOneThatCarriedASavedNewOnBringsBackNoListDele
         nFreeWords = 11;
         if (thirdReadsTheFile) doToCasa(Does::Changes, 9);
         QString beside;
-        ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
+        if (row.anotherReplacedIt) {
+            ASSERT_TRUE(otherCopy([&home, &newFile] {
+                start(home.path(), true);
+                GridSizeIdx = 3;
+                return KeepInNewFile() == newFile;
+            })) << "the other copy kept its run in place of the second's";
+            beside = KeepInNewFile();
+        } else {
+            ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
+        }
+        ASSERT_FALSE(beside.isEmpty());
         ASSERT_NE(beside, newFile);
         if (row.fourthKeepsOne) {
             start(home.path(), true);
@@ -823,6 +837,9 @@ TEST(CarriedChanges, ANewKeptBesideOneThatCarriedASavedNewOnBringsBackNoListDele
         if (row.fourthKeepsOne) {
             EXPECT_EQ(nSearchWords, 17);
         }
+        if (row.anotherReplacedIt) {
+            EXPECT_EQ(GridSizeIdx, 3);
+        }
         EXPECT_EQ(listsNamed(QStringLiteral("casa")),
                   QStringList{thirdReadsTheFile ? QStringLiteral("casa{1,9}") : QStringLiteral("casa{1}")});
         EXPECT_EQ(nFreeWords, 11);
@@ -830,6 +847,112 @@ TEST(CarriedChanges, ANewKeptBesideOneThatCarriedASavedNewOnBringsBackNoListDele
         EXPECT_TRUE(newFiles(home.path()).isEmpty());
         ResetToStartValues();
     }
+}
+
+// A run that read the file makes a list "dedo" and keeps its run in a
+// ".new". A run that cannot read the file joins it, and so does another
+// copy; the overview each start asked for ticks a group of its own. This
+// one deletes "casa", renames "dedo" "foca" and keeps its run beside that
+// ".new" (another held the folder's lock); the other copy then keeps its
+// run in that ".new"'s place. The start that finds
+// the two takes them as one, whatever their overviews set: "foca" stands
+// once, "casa" stays deleted, and the other's change is there, whether that
+// start reads the file or reads none and saves once it can.
+TEST(CarriedChanges, ANewKeptBesideOneAnotherCopyPutInItsPlaceComesBackAsOneWithIt)
+{
+    for (const bool nextReadsTheFile : {true, false}) {
+        SCOPED_TRACE(nextReadsTheFile ? "the next start reads the file" : "the next run reads no file, then saves");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+        TenseGroups.fill(false);
+        Tenses.fill(false);
+        Tenses[16] = true;
+        ASSERT_TRUE(WritePreferences());
+        start(home.path());
+        CustomListNames[5] = QStringLiteral("dedo");
+        CustomLists[5][7] = true;
+        const QString newFile = KeepInNewFile();
+        ASSERT_FALSE(newFile.isEmpty());
+
+        start(home.path(), true);
+        ASSERT_TRUE(EnterOptions);
+        TenseGroups[3] = true;
+        for (std::size_t t = 10; t <= 16; ++t) Tenses[t] = true;
+        ForcedOverviewDone();
+        WaitingCopy other(
+            [&home] {
+                start(home.path(), true);
+                TenseGroups[2] = true;
+                Tenses[8] = Tenses[9] = true;
+                ForcedOverviewDone();
+            },
+            [&newFile] {
+                nFreeWords = 11;
+                return KeepInNewFile() == newFile;
+            });
+        ASSERT_TRUE(other.Ready());
+        doToCasa(Does::Deletes, 0);
+        CustomListNames[std::size_t(slotOf(QStringLiteral("dedo")))] = QStringLiteral("foca");
+        QString beside;
+        ASSERT_TRUE(underAHeldLock([&beside] { return !(beside = KeepInNewFile(nullptr, true)).isEmpty(); }));
+        ASSERT_NE(beside, newFile);
+        ASSERT_TRUE(other.Finish()) << "the other copy kept its run in place of the one it joined";
+
+        start(home.path(), !nextReadsTheFile);
+        if (!nextReadsTheFile) {
+            SetFileFailureHook({});
+            ASSERT_TRUE(WritePreferences());
+            start(home.path());
+        }
+        EXPECT_TRUE(listsNamed(QStringLiteral("dedo")).isEmpty());
+        EXPECT_EQ(listsNamed(QStringLiteral("foca")), QStringList{QStringLiteral("foca{7}")});
+        EXPECT_TRUE(listsNamed(QStringLiteral("casa")).isEmpty());
+        EXPECT_EQ(nFreeWords, 11);
+        ASSERT_TRUE(WritePreferences());
+        EXPECT_TRUE(newFiles(home.path()).isEmpty());
+        ResetToStartValues();
+    }
+}
+
+// A run that cannot read the file makes a list "casa" of its own and keeps
+// its run in a ".new". A second such run joins it, and so does another copy
+// that reads the file: it shows that list as "casa (2)" beside the file's,
+// and its learner deletes it. The second run's file becomes readable and it
+// saves first: its merge gives its "casa" the name and the file's the
+// second name. The other copy's save still deletes the list its learner
+// deleted, not the file's.
+TEST(CarriedChanges, AListDeletedUnderASecondNameTheFileNowGivesTheOtherIsDeleted)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+    start(home.path(), true);
+    CustomListNames[5] = QStringLiteral("casa");
+    CustomLists[5][7] = true;
+    CustomListNo = 5;
+    ASSERT_FALSE(KeepInNewFile().isEmpty());
+
+    start(home.path(), true);
+    WaitingCopy other([&home] { start(home.path()); },
+                      [] {
+                          const int second = slotOf(QStringLiteral("casa (2)"));
+                          if (second < 0 || !CustomLists[std::size_t(second)][7]) return false;
+                          CustomListNames[std::size_t(second)].clear();
+                          CustomLists[std::size_t(second)].fill(false);
+                          return WritePreferences();
+                      });
+    ASSERT_TRUE(other.Ready());
+    SetFileFailureHook({});
+    ASSERT_TRUE(WritePreferences());
+    QStringList saved = listsNamed(QStringLiteral("casa"));
+    saved.sort();
+    ASSERT_EQ(saved, (QStringList{QStringLiteral("casa (2){1}"), QStringLiteral("casa{7}")}));
+    ASSERT_TRUE(other.Finish()) << "the other copy deleted its \"casa (2)\" and saved";
+
+    start(home.path());
+    EXPECT_EQ(listsNamed(QStringLiteral("casa")), QStringList{QStringLiteral("casa (2){1}")});
+    ResetToStartValues();
 }
 
 // A ".new" kept beside the one its run joined (another held the folder's

@@ -619,6 +619,7 @@ private:
             copyReadNoFile_ = false;
         } else if (what == 2 && keptANewFile(before, after)) {
             note(QStringLiteral("    the other copy ends and keeps a .new"));
+            noteNewFiles();
             // Beside one kept meanwhile, or in place of the one it joined.
             if (after.newFiles.size() > before.newFiles.size() && !before.newFiles.isEmpty()) {
                 ++newFilesKept_;
