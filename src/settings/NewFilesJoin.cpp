@@ -158,7 +158,8 @@ QString stemOf(const QString& name)
 // `file` holds each with the same verbs under another name of them: another
 // copy's merge named them the other way round. All take the file's names
 // at once in `base`, `kept` and `shown`, where each name taken is one of
-// theirs (the swap nameBeside cannot make one list at a time).
+// theirs (the swap nameBeside cannot make one list at a time). Of two
+// swapped, one may have been changed there too.
 void namesSwapped(SavedSettings& base, SavedSettings& kept, const SavedSettings& file, SavedSettings* shown)
 {
     const auto slotNamed = [](const SavedSettings& s, const QString& name) {
@@ -177,6 +178,13 @@ void namesSwapped(SavedSettings& base, SavedSettings& kept, const SavedSettings&
                 found << other;
         }
         if (found.size() == 1) to.insert(name, found.front());
+    }
+    // One of two swapped that was changed too: the file holds it under the
+    // name the other gave up, with verbs of its own.
+    for (const QString& name : to.keys()) {
+        const QString other = to.value(name);
+        if (!to.contains(other) && slotNamed(base, other) >= 0 && slotNamed(file, name) >= 0 && !to.values().contains(name))
+            to.insert(other, name);
     }
     if (to.size() < 2) return;
     // Each name taken is one given up: a swap among them alone.

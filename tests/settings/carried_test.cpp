@@ -917,42 +917,64 @@ TEST(CarriedChanges, ANewKeptBesideOneAnotherCopyPutInItsPlaceComesBackAsOneWith
 
 // A run that cannot read the file makes a list "casa" of its own and keeps
 // its run in a ".new". A second such run joins it, and so does another copy
-// that reads the file: it shows that list as "casa (2)" beside the file's,
-// and its learner deletes it. The second run's file becomes readable and it
-// saves first: its merge gives its "casa" the name and the file's the
-// second name. The other copy's save still deletes the list its learner
-// deleted, not the file's.
-TEST(CarriedChanges, AListDeletedUnderASecondNameTheFileNowGivesTheOtherIsDeleted)
+// that reads the file: it shows that list as "casa (2)" beside the file's.
+// The second run's file becomes readable and it saves first (its "casa"
+// changed, or not): its merge gives its "casa" the name and the file's the
+// second name. What the other copy's learner then does to either list is
+// done to that list: "casa (2)" deleted, or the file's "casa" changed.
+TEST(CarriedChanges, ListsAMergeNamedTheOtherWayRoundAreTheListsTheLearnerSaw)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
-    start(home.path(), true);
-    CustomListNames[5] = QStringLiteral("casa");
-    CustomLists[5][7] = true;
-    CustomListNo = 5;
-    ASSERT_FALSE(KeepInNewFile().isEmpty());
+    const struct {
+        const char* name;
+        bool secondChanges;   // the second run adds a verb to its "casa"
+        bool otherDeletes;    // else it adds a verb to the file's "casa"
+        QStringList before;   // the file after the second run's save
+        QStringList expected; // and after the other copy's
+    } rows[] = {
+        {"the other deletes its \"casa (2)\"", false, true, {"casa (2){1}", "casa{7}"}, {"casa (2){1}"}},
+        {"both change the list they saw", true, false, {"casa (2){1}", "casa{7,8}"}, {"casa (2){1,9}", "casa{7,8}"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_NO_FATAL_FAILURE(fileWithCasa(home.path()));
+        start(home.path(), true);
+        CustomListNames[5] = QStringLiteral("casa");
+        CustomLists[5][7] = true;
+        CustomListNo = 5;
+        ASSERT_FALSE(KeepInNewFile().isEmpty());
 
-    start(home.path(), true);
-    WaitingCopy other([&home] { start(home.path()); },
-                      [] {
-                          const int second = slotOf(QStringLiteral("casa (2)"));
-                          if (second < 0 || !CustomLists[std::size_t(second)][7]) return false;
-                          CustomListNames[std::size_t(second)].clear();
-                          CustomLists[std::size_t(second)].fill(false);
-                          return WritePreferences();
-                      });
-    ASSERT_TRUE(other.Ready());
-    SetFileFailureHook({});
-    ASSERT_TRUE(WritePreferences());
-    QStringList saved = listsNamed(QStringLiteral("casa"));
-    saved.sort();
-    ASSERT_EQ(saved, (QStringList{QStringLiteral("casa (2){1}"), QStringLiteral("casa{7}")}));
-    ASSERT_TRUE(other.Finish()) << "the other copy deleted its \"casa (2)\" and saved";
+        start(home.path(), true);
+        const bool otherDeletes = row.otherDeletes;
+        WaitingCopy other([&home] { start(home.path()); },
+                          [otherDeletes] {
+                              const int second = slotOf(QStringLiteral("casa (2)"));
+                              const int first = slotOf(QStringLiteral("casa"));
+                              if (second < 0 || !CustomLists[std::size_t(second)][7] || first < 0) return false;
+                              if (otherDeletes) {
+                                  CustomListNames[std::size_t(second)].clear();
+                                  CustomLists[std::size_t(second)].fill(false);
+                              } else {
+                                  CustomLists[std::size_t(first)][9] = true;
+                              }
+                              return WritePreferences();
+                          });
+        ASSERT_TRUE(other.Ready());
+        if (row.secondChanges) CustomLists[std::size_t(slotOf(QStringLiteral("casa")))][8] = true;
+        SetFileFailureHook({});
+        ASSERT_TRUE(WritePreferences());
+        QStringList saved = listsNamed(QStringLiteral("casa"));
+        saved.sort();
+        ASSERT_EQ(saved, row.before);
+        ASSERT_TRUE(other.Finish()) << "the other copy saved";
 
-    start(home.path());
-    EXPECT_EQ(listsNamed(QStringLiteral("casa")), QStringList{QStringLiteral("casa (2){1}")});
-    ResetToStartValues();
+        start(home.path());
+        saved = listsNamed(QStringLiteral("casa"));
+        saved.sort();
+        EXPECT_EQ(saved, row.expected);
+        ResetToStartValues();
+    }
 }
 
 // A ".new" kept beside the one its run joined (another held the folder's
