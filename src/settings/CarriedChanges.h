@@ -24,7 +24,8 @@ QByteArray IdOf(const QByteArray& newFileBytes);
 
 // One step of what a ".new" carried on: the ".new" files a run joined (by
 // id) and the run as they left it. A ".new" whose run read no settings file
-// and joined one ".new" that carried others on carries that one's steps
+// and joined one ".new" that carried others on (or several of one chain:
+// that one and ones kept beside what it carried) carries that one's steps
 // first, then its own: a save that took in any step's files took in the
 // steps before it too (those files carried them).
 struct Step {
