@@ -333,7 +333,17 @@ private slots:
             }
         };
         int answered = -1;
+        bool keyboardThere = false;
         whenShown([&](QMessageBox* box) {
+            // The keys go where the keyboard is: on the message's button
+            // once the message is the active window (late on a busy
+            // machine), and Space presses only the button it is on.
+            keyboardThere = QTest::qWaitFor(
+                [box] {
+                    QWidget* focus = QApplication::focusWidget();
+                    return focus && box->isAncestorOf(focus);
+                },
+                TestTime::Ms(5000));
             for (int i = 0; i < events.size() && box->isVisible(); ++i) {
                 QWidget* focus = QApplication::focusWidget();
                 play(events.at(i), focus && box->isAncestorOf(focus) ? focus : box);
@@ -342,6 +352,7 @@ private slots:
             if (box->isVisible()) box->buttons().first()->click();
         });
         OKCancelModal(QStringLiteral("There are no verb tenses selected"), QString(), withCancel);
+        QVERIFY2(keyboardThere, "the message never had the keyboard");
         QCOMPARE(answered, answeredAt);
         // The rest as the X server gives it once the message is gone.
         for (int i = answered + 1; i < events.size(); ++i) {
