@@ -20,6 +20,7 @@ private slots:
     void choicesTakeEffectAtOnce();
     void choicesAreKeptOverARestart();
     void sizePresetsResizeTheWindow();
+    void aSizeChosenWhileMaximisedRestoresToIt();
     void aSizeCutToTheScreenIsSaid();
     void textSizeBoxStepsThePage();
     void textSizeKeptOverARestart();
@@ -169,6 +170,33 @@ void OptionsPageTest::sizePresetsResizeTheWindow()
         QCOMPARE(w->ovrb(i)->Caption(), w->op0rbScreen(i)->Caption());
     }
     QCOMPARE(w->op0rbScreen(0)->Caption(), QStringLiteral(" Screen size :   800 x 578"));
+}
+
+// A size chosen while the window is maximised restores the window to that
+// size, where the learner's window stood, and the settings keep it; a later
+// maximise and restore give it back.
+void OptionsPageTest::aSizeChosenWhileMaximisedRestoresToIt()
+{
+    WndMain* w = f.OpenOptions(1100, 700);
+    QVERIFY(w);
+    const QPoint place = w->geometry().topLeft();
+    for (int i : {0, 2}) {
+        w->showMaximized();
+        QTRY_VERIFY(w->isMaximized());
+        QTRY_VERIFY(w->learners.Maximised());
+        OpFixture::Click(w->op0rbScreen(i));
+        const QSize want = SettingsPanels::PresetSize(i);
+        QTRY_VERIFY(!w->isMaximized());
+        QTRY_COMPARE(w->geometry(), QRect(place, want));
+        QCOMPARE(QSize(Preferences::FormWidth, Preferences::FormHeight), want);
+        for (int j = 0; j < w->op0rbScreen.Count; ++j) QCOMPARE(w->op0rbScreen(j)->Value(), i == j);
+        QCOMPARE(w->op0Canvas->Width(), want.width());
+        w->showMaximized();
+        QTRY_VERIFY(w->isMaximized());
+        w->showNormal();
+        QTRY_VERIFY(!w->isMaximized());
+        QTRY_COMPARE(w->geometry(), QRect(place, want));
+    }
 }
 
 // On a 1024 x 600 screen the two larger sizes are cut to 578 high: the

@@ -82,6 +82,10 @@ public:
     // knows how soon) and that move put the frame flush with such an edge,
     // the move was the maximise's own and is undone.
     void Maximise(bool rightAfterAMove = false);
+    // The learner chose the window's size while it is maximised (a size
+    // the options page or the overview offers): the restore that follows
+    // gives back a window of that size where the learner's window stood.
+    void Resize(const QSize& size) { normal_.setSize(size); }
     // The learner's restore has finished on the window system's side: the
     // window to ask for is the record's again. Until the window stands as
     // the program then asks, what the window manager still sends of its

@@ -8,6 +8,7 @@
 #include "ui/pages/options/SettingsPanels.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
+#include "ui/shell/WindowOnScreen.h"
 #include "ui/window/LearnerSize.h"
 
 #include <QCursor>
@@ -40,11 +41,19 @@ inline void SizeToCaption(Control* c, const QString& caption, const QFontMetrics
 // Window size preset i (0..2): the window takes its width and height and the
 // top bar and the page panel follow at once; the shell's resize handling
 // stores the size and refits the text when the resize arrives, cutting it to
-// the screen where the screen cannot hold it.
+// the screen where the screen cannot hold it. A maximised window is restored
+// to that size: the learner's window takes it first, and the restore gives
+// the learner's window back.
 inline void ApplySizePreset(WndMain& w, int i)
 {
     w.ChosenPreset = i;
-    w.resize(SettingsPanels::PresetSize(i));
+    const QSize size = SettingsPanels::PresetSize(i);
+    if (w.learners.Maximised() || Maximised(&w) || MaximisedOnTheServer(&w)) {
+        w.learners.Resize(size);
+        w.showNormal();
+    } else {
+        w.resize(size);
+    }
     w.ResizeTop();
 }
 
