@@ -1,5 +1,6 @@
 #include "help/HelpPageView.h"
 
+#include "help/HelpRegions.h"
 #include "generate/GameBoards.h"
 #include "generate/VerbTestData.h"
 #include "generate/xwords/XWords.h"
@@ -42,6 +43,8 @@ std::vector<QWidget*> MainButtons(WndMain& w)
     case Screen::VerbTestGrid:
     case Screen::LinkedGrid:
         return {w.vt2bn(2)};
+    case Screen::Conjugation:
+        return {w.cn0bnPrint};
     case Screen::PrintSelection:
         return {w.cn1bnPrint};
     case Screen::ScrambledWords:
@@ -111,20 +114,20 @@ std::vector<QRect> GridRow(WndMain& w)
 // A crossword's cells from (c0, r0) to (c1, r1), on the screen.
 QRect CrosswordCells(WndMain& w, int c0, int r0, int c1, int r1)
 {
-    const ClickEdges& e = w.cw1Edges;
-    return OnScreen(w.cw1Canvas, QRect(QPoint(e.colStart[std::size_t(c0)], int(e.rowStart[std::size_t(r0)])), QPoint(e.colStart[std::size_t(c1 + 1)], int(e.rowStart[std::size_t(r1 + 1)]))));
+    return OnScreen(w.cw1Canvas, HelpRegions::CrosswordCells(w.cw1Edges, c0, r0, c1, r1));
 }
 
-// The whole of a crossword's selected word, the context of its selected
-// cell.
+// The context of a crossword's selected cell: the whole of its selected
+// word, and the word's clue in its list.
 std::vector<QRect> CrosswordWord(WndMain& w)
 {
     const int n = XWords::ThisGridSize;
-    const auto word = CrosswordPlay::SelectedWord();
-    if (w.WordSearch || word.empty() || n <= 0 || n > XWords::MaxCrossSide) return {};
-    const auto [c0, r0] = word.front();
-    const auto [c1, r1] = word.back();
-    return {CrosswordCells(w, c0, r0, c1, r1)};
+    if (w.WordSearch || n <= 0 || n > XWords::MaxCrossSide) return {};
+    std::vector<QRect> context = HelpRegions::CrosswordWord(w.cw1Edges, n, CrosswordPlay::SelectedWord(),
+                                                            XWords::Selection().SelectedAcross,
+                                                            CrosswordPlay::SelectedWordLine());
+    for (QRect& r : context) r = OnScreen(w.cw1Canvas, r);
+    return context;
 }
 
 // A puzzle: a crossword's selected cell, the one typing fills; the line of
@@ -349,13 +352,25 @@ QRect View(WndMain& w)
 // is kept in view as a board is, the small window made as short as it is
 // ever made beside it. None while part of it lies out of view: help does
 // not scroll the page for it.
-std::vector<QRect> ConjugationTable(WndMain& w, const QRect& view)
+std::vector<QRect> ConjugationTable(WndMain& w, const ConjLayout& l, const QRect& view)
 {
-    const ConjLayout l = ConjPage::Compute(w);
     const int foot = l.bandLayout == 1 ? l.rowEnd[1] : l.rowEnd[5];
     const QRect table = OnScreen(w.cn0Canvas, QRect(QPoint(l.tableLeft, l.bandTop[1]), QPoint(l.tableLeft + l.tableWidth - 1, foot - 1)));
     if (view.isNull() || view.top() > table.top() || view.bottom() < table.bottom()) return {};
     return {table};
+}
+
+// The conjugation table's heading rows that stand whole in the view: the
+// tenses' names, which say what each column of forms is, and "Print
+// options" in the first; left visible as the page's main buttons are,
+// whether or not the rest of the table shows.
+std::vector<QRect> ConjugationHeadings(WndMain& w, const ConjLayout& l, const QRect& view)
+{
+    std::vector<QRect> shown;
+    for (const QRect& r : HelpRegions::ConjugationHeadings(l))
+        if (const QRect onScreen = OnScreen(w.cn0Canvas, r); view.isNull() || view.contains(onScreen))
+            shown.push_back(onScreen);
+    return shown;
 }
 
 } // namespace
@@ -368,7 +383,13 @@ HelpPlacement::PageView Of(WndMain& w)
         if (c && c->isVisible()) v.keep.push_back(OnScreen(c));
     v.work = Work(w);
     v.view = View(w);
-    v.board = w.ThisScreen == Screen::Conjugation ? ConjugationTable(w, v.view) : Board(w);
+    if (w.ThisScreen == Screen::Conjugation) {
+        const ConjLayout l = ConjPage::Compute(w);
+        v.board = ConjugationTable(w, l, v.view);
+        for (const QRect& r : ConjugationHeadings(w, l, v.view)) v.keep.push_back(r);
+    } else {
+        v.board = Board(w);
+    }
     if (v.board.empty()) v.context = Pieces(w);
     if (w.ThisScreen == Screen::VerbTestOne || w.ThisScreen == Screen::LinkedOne) v.context = Question(w);
     if (w.ThisScreen == Screen::FreeCrossword || w.ThisScreen == Screen::StandardCrossword) v.context = CrosswordWord(w);

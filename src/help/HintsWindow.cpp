@@ -62,13 +62,15 @@ void HintsWindow::CreateHints()
     edHints->setPalette(p);
 }
 
-void HintsWindow::CreateHead(bool focusRing)
+void HintsWindow::CreateHead()
 {
     edHead = new QLabel(QStringLiteral("Header"), this);
     edHead->setObjectName(QStringLiteral("edHead"));
     edHead->setAlignment(Qt::AlignCenter);
-    edHead->setAttribute(Qt::WA_MacShowFocusRect, focusRing);
-    edHead->setFocusPolicy(focusRing ? Qt::StrongFocus : Qt::NoFocus);
+    // The page's caption, read only: help never takes the keyboard.
+    edHead->setAttribute(Qt::WA_MacShowFocusRect, false);
+    edHead->setFocusPolicy(Qt::NoFocus);
+    edHead->setTextInteractionFlags(Qt::NoTextInteraction);
     QFont f = edHead->font();
     f.setBold(true);
     f.setUnderline(true);

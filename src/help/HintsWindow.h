@@ -55,7 +55,7 @@ protected:
 
     // Creates one control of the row; the windows call these in their own order.
     void CreateHints();
-    void CreateHead(bool focusRing);
+    void CreateHead();
     void CreateClose();
     void CreateAccent();
     void CreatePrevNext(int index);

@@ -11,7 +11,7 @@ WndHints::WndHints() : HintsWindow(false), canvasFont(QApplication::font())
     resize(655, 334);
     CreateHints();
     CreateClose();
-    CreateHead(false);
+    CreateHead();
     CreateAccent();
     CreatePrevNext(1);
     CreatePrevNext(0);

@@ -11,7 +11,7 @@ WndHintsSmall::WndHintsSmall() : HintsWindow(true)
 {
     resize(658, 356);
     CreateHints();
-    CreateHead(true);
+    CreateHead();
     CreateAccent();
     CreatePrevNext(1);
     CreatePrevNext(0);

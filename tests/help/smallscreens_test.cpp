@@ -284,8 +284,15 @@ private slots:
         QVERIFY(view().contains(OnScreen(w->vt0bnStart)));
         QCOMPARE(w->childAt(w->mapFromGlobal(OnScreen(w->vt0bnStart).center())), static_cast<QWidget*>(w->vt0bnStart));
         f.saveWithPane(QStringLiteral("small-%1-setup-end").arg(tag));
-        // The keyboard's control comes into view: the first tense box.
-        w->vt0cbTense(0)->setFocus(Qt::TabFocusReason);
+        // The control the learner's Tab gives the keyboard comes into view:
+        // the first tense box, from the control before it.
+        QWidget* prior = w->vt0cbTense(0)->previousInFocusChain();
+        while (prior && !(prior->isVisible() && prior->isEnabled() && (prior->focusPolicy() & Qt::TabFocus)))
+            prior = prior->previousInFocusChain();
+        QVERIFY(prior);
+        prior->setFocus();
+        QTest::keyClick(prior, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->vt0cbTense(0)));
         QTRY_VERIFY(view().contains(OnScreen(w->vt0cbTense(0))));
         scrollToTheEnd();
         HelpFixture::ClickButton(w->vt0bnStart);

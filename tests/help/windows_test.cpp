@@ -381,6 +381,38 @@ private slots:
         QCOMPARE(answer->Text(), QStringLiteral("ha"));
     }
 
+    // Nor does the small window, on a screen too short for the pane: none of
+    // its controls can take the keyboard, clicks on its caption and text
+    // leave it in the answer box, and what the learner types goes there.
+    void theSmallWindowTakesNoKeyboard()
+    {
+        WndMain* w = f.start(QRect(0, 30, 800, 390), 0, 40, 800, 578);
+        QVERIFY(w);
+        for (int t : {0, 1, 2})
+            if (!w->vt0cbTense(t)->Value()) HelpFixture::Click(w->vt0cbTense(t));
+        HelpFixture::Click(w->vt0rbTest(0));
+        HelpFixture::ClickButton(w->vt0bnStart);
+        EditField* answer = w->vtEdit(20);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(answer));
+        f.pressHelp();
+        QVERIFY(SmallHintsShown());
+        WndHintsSmall* small = wndHintsSmall();
+        QStringList takers;
+        QList<QWidget*> all = small->findChildren<QWidget*>();
+        all.prepend(small);
+        for (const QWidget* c : all)
+            if (c->focusPolicy() != Qt::NoFocus)
+                takers << QStringLiteral("%1 (%2)").arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()));
+        QVERIFY2(takers.isEmpty(), qPrintable(takers.join(QStringLiteral(", "))));
+        for (QWidget* c : {static_cast<QWidget*>(small->edHead), small->edHints->viewport()}) {
+            QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(c->width() / 2, c->height() / 2));
+            HelpFixture::Settle();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(answer));
+        }
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ha"));
+        QCOMPARE(answer->Text(), QStringLiteral("ha"));
+    }
+
     void smallWindowOnAShortScreen()
     {
         // A panel of 30 pixels along the top of a screen 800 wide and 420

@@ -20,6 +20,8 @@ private slots:
     void choicesTakeEffectAtOnce();
     void choicesAreKeptOverARestart();
     void sizePresetsResizeTheWindow();
+    void sizeButtonsFollowTheWindowManagersResize_data();
+    void sizeButtonsFollowTheWindowManagersResize();
     void aSizeChosenWhileMaximisedRestoresToIt();
     void aSizeCutToTheScreenIsSaid();
     void textSizeBoxStepsThePage();
@@ -170,6 +172,39 @@ void OptionsPageTest::sizePresetsResizeTheWindow()
         QCOMPARE(w->ovrb(i)->Caption(), w->op0rbScreen(i)->Caption());
     }
     QCOMPARE(w->op0rbScreen(0)->Caption(), QStringLiteral(" Screen size :   800 x 578"));
+}
+
+void OptionsPageTest::sizeButtonsFollowTheWindowManagersResize_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<int>("ticked"); // -1 none
+    QTest::newRow("another size to 800 x 578") << QSize(1100, 700) << QSize(800, 578) << 0;
+    QTest::newRow("900 x 628 to 800 x 578") << QSize(900, 628) << QSize(800, 578) << 0;
+    QTest::newRow("800 x 578 to 1000 x 678") << QSize(800, 578) << QSize(1000, 678) << 2;
+    QTest::newRow("900 x 628 to another size") << QSize(900, 628) << QSize(950, 640) << -1;
+}
+
+// The learner resizes the window by its frame while the options page shows:
+// the window system tells the window its new size, and the size buttons
+// follow at once, without leaving the page.
+void OptionsPageTest::sizeButtonsFollowTheWindowManagersResize()
+{
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    QFETCH(int, ticked);
+    WndMain* w = f.OpenOptions(from.width(), from.height());
+    QVERIFY(w);
+    QCOMPARE(w->ThisScreen, Screen::Options);
+    // As the window manager resizes it: through the window system, not
+    // asked by the program.
+    w->windowHandle()->resize(to);
+    QTRY_COMPARE(w->size(), to);
+    OpFixture::Settle();
+    for (int i = 0; i < w->op0rbScreen.Count; ++i) {
+        QCOMPARE(w->op0rbScreen(i)->Value(), i == ticked);
+        QCOMPARE(w->ovrb(i)->Value(), i == ticked);
+    }
 }
 
 // A size chosen while the window is maximised restores the window to that

@@ -1,6 +1,7 @@
 #include "ui/window/LearnerSize.h"
 
 #include "settings/Preferences.h"
+#include "ui/shell/HelpHooks.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/TextSizes.h"
 #include "ui/shell/TopBarLayout.h"
@@ -15,7 +16,10 @@ namespace LearnerSize {
 QRect Window(const WndMain& w)
 {
     const QRect normal = w.learners.Normal();
-    if (Maximised(&w) || normal.isNull()) return w.geometry();
+    // With nothing of help's in the window, the window as it stands is the
+    // learner's: also while the window system's news of the learner's own
+    // resize is still to reach the record.
+    if (Maximised(&w) || normal.isNull() || HelpHooks::PaneHeight() == 0) return w.geometry();
     return WindowFit::ClampToScreen(normal, Preferences::ScreenArea(), WindowFrame(&w));
 }
 

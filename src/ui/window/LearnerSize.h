@@ -12,7 +12,7 @@ class WndMain;
 namespace LearnerSize {
 
 // The window's geometry as the learner made it, kept on the screen; the
-// window as it stands while maximised.
+// window as it stands while maximised or while help's pane is not in it.
 QRect Window(const WndMain& w);
 // The largest text size that window offers (WndMain::FontMax for it).
 int FontMax(const WndMain& w);

@@ -4,7 +4,6 @@
 #include "ui/shell/WindowFit.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -139,15 +138,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         switch (e->type()) {
-        case QEvent::FocusIn: {
-            // A click gives the focus to what is under the pointer: the page
-            // stays still under it. The window made active gives it back
-            // where it was, the page as the learner left it.
-            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-            if (why != Qt::MouseFocusReason && why != Qt::ActiveWindowFocusReason && onPage(watched)) revealSoon();
+        case QEvent::FocusIn:
+            // Only a key the learner pressed (Tab, or one a page answers by
+            // moving the keyboard on) brings the control it moved the focus
+            // to into view. A click gives the focus to what is under the
+            // pointer: the page stays still under it. The window made active
+            // gives it back where it was, the page as the learner left it.
+            // And a page's own refill, which hides, shows and focuses its
+            // controls, leaves the page where the learner scrolled it.
+            if (keying_ && onPage(watched)) revealSoon();
             break;
-        }
         case QEvent::KeyPress:
+            // Any key pressed in the window: the focus it moves is the
+            // learner's, until the key has been dealt with.
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &w_) keyPressed();
             if (watched == w_.focusWidget() && onPage(watched)) revealSoon();
             break;
         case QEvent::Move:
@@ -210,6 +214,15 @@ private:
         return QPoint(barX_->value(), bar_->value()) != before;
     }
 
+    // A key the learner pressed is being dealt with until the events at
+    // hand are done.
+    void keyPressed()
+    {
+        if (keying_) return;
+        keying_ = true;
+        QTimer::singleShot(0, this, [this] { keying_ = false; });
+    }
+
     void revealSoon()
     {
         if (pending_) return;
@@ -238,7 +251,8 @@ private:
     QScrollBar* barX_;
     WindowFit::PagePlace place_;
     bool pending_ = false;
-    bool anew_ = false; // the page was shown anew since the last reveal
+    bool anew_ = false;   // the page was shown anew since the last reveal
+    bool keying_ = false; // a key the learner pressed is being dealt with
 };
 
 Scroller* Find(const WndMain& w)

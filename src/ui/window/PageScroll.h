@@ -6,10 +6,13 @@
 // The learner reaches the rest with the scroll bars at the window's right
 // edge and foot (a handle clearly darker than its groove), with the mouse
 // wheel over the page (where the control under the pointer leaves the
-// wheel alone) and with the keyboard: a control that the keyboard or the
-// program gives the focus, that the page moves while it has it and stands
-// wholly in view, or that is typed into is scrolled into view; the
-// learner's own scrolling away from it is never undone. A page shown anew
+// wheel alone) and with the keyboard: a control that a key the learner
+// pressed gives the focus (Tab, or a key the page answers by moving the
+// keyboard on), that the page moves while it has it and stands wholly in
+// view, or that is typed into is scrolled into view; the focus the program
+// moves on its own (a refill hiding, showing and focusing a page's lists)
+// scrolls nothing, and the learner's own scrolling away from it is never
+// undone. A page shown anew
 // starts at its top left, where the learner begins reading it: of what
 // takes the keyboard there only a box to type in is scrolled to. The pages
 // keep their own coordinates, so a click lands where it lands at any
