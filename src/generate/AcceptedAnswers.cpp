@@ -165,8 +165,8 @@ QStringList AcceptedAnswers(int item, bool translation)
 
 bool IsAcceptedAnswer(int item, const QString& text, bool translation)
 {
-    // Spaces are not what is tested: a gap the learner opened between two
-    // words and left counts as one space.
+    // Spaces are not what is tested: blanks around the answer go, and a run
+    // of blanks between two words counts as one space.
     return AcceptedAnswers(item, translation).contains(text.simplified());
 }
 

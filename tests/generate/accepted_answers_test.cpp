@@ -249,8 +249,8 @@ TEST_F(Accepted, TypedAnswersOfVerbTestItems)
         TenseItem(c.verb, c.tense, c.person, c.positive);
         EXPECT_EQ(IsAcceptedAnswer(0, U(c.typed), true), c.inTranslation);
         EXPECT_EQ(IsAcceptedAnswer(0, U(c.typed), false), c.inEndings);
-        // Typed with spaces around, as a box may hold it, and with a gap
-        // opened between two words and left.
+        // Typed with spaces around, as a box may hold it, and with two
+        // spaces between words.
         EXPECT_EQ(IsAcceptedAnswer(0, U(" ") + U(c.typed) + U(" "), true), c.inTranslation);
         EXPECT_EQ(IsAcceptedAnswer(0, U(c.typed).replace(QLatin1Char(' '), QStringLiteral("  ")), true),
                   c.inTranslation);

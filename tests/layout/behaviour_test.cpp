@@ -268,7 +268,8 @@ void BehaviourTest::keyDownTrueConsumesTheKey()
     QCOMPARE(w->calls[0].key, QString(QChar(28)));
     QCOMPARE(w->calls[1].key, QString(QChar(13)));
     QCOMPARE(w->calls[2].key, QStringLiteral("x"));
-    // Capitals: the handler and the box both get the small letter.
+    // Capitals: the handler gets the small letter, the box the key as typed
+    // (its text-change handling folds or keeps it).
     box->SetText(QString());
     w->calls.clear();
     QTest::keyClicks(box, QString::fromUtf8("HÉ"));
@@ -276,7 +277,7 @@ void BehaviourTest::keyDownTrueConsumesTheKey()
     for (const HandlerCall& c : w->calls)
         if (c.handler == QLatin1String("vtEdit_KeyDown")) keys << c.key;
     QCOMPARE(keys, (QStringList{QStringLiteral("h"), QString::fromUtf8("é")}));
-    QCOMPARE(box->Text(), QString::fromUtf8("hé"));
+    QCOMPARE(box->Text(), QString::fromUtf8("HÉ"));
     box->SetText(QString());
     // A consumed Tab stays in the box; one let through moves on.
     w->keyFilter = [](const QString& k) { return k == QString(QChar(9)); };
@@ -297,7 +298,7 @@ void BehaviourTest::composedTextPassesTheKeyFilter()
     QInputMethodEvent ime;
     ime.setCommitString(QString::fromUtf8("a7Ñ7B"));
     QApplication::sendEvent(box, &ime);
-    QCOMPARE(box->Text(), QString::fromUtf8("añb"));
+    QCOMPARE(box->Text(), QString::fromUtf8("aÑB"));
 }
 
 void BehaviourTest::editMouseDownTrueKeepsTheClickFromTheBox()

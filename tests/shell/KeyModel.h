@@ -3,6 +3,7 @@
 // window's boxes are: the key filter first, then the edit, then the rewrite
 // of the new text. The same key-sequence table drives the real boxes.
 
+#include "ui/layout/TextBoxNumbers.h"
 #include "ui/shell/KeyFilter.h"
 #include "ui/shell/TextRewrite.h"
 
@@ -11,10 +12,11 @@
 
 struct KeyCase {
     const char* name;
-    const char* initial; // text the program wrote first (caret at 0)
-    const char* keys;    // typed keys; \b backspace, \x1c left, \x1d right, \x7f delete
-    const char* text;    // text afterwards
-    int caret;           // caret afterwards
+    const char* initial;       // text the program wrote first (caret at 0)
+    const char* keys;          // typed keys; \b backspace, \x1c left, \x1d right, \x7f delete
+    const char* text;          // text afterwards
+    int caret;                 // caret afterwards
+    int box = TextBox::Search; // the box typed into (TextBox numbers)
 };
 
 // Escapes in `keys`: \x1c left, \x1d right, \x1e up, \x1f down, \b backspace.
@@ -34,20 +36,26 @@ inline const KeyCase kKeyCases[] = {
     {"space into an empty box", "", " ", "", 0},
     {"leading spaces never stay", "", "  x", "x", 1},
     {"space after a space", "", "x  ", "x ", 2},
-    // A space typed before a space between two words opens a gap for a
-    // word; the word typed there has one space on each side.
-    {"space before a space opens a gap", "", "x y\x1c\x1c ", "x  y", 2},
-    {"word typed into the gap", "", "x y\x1c\x1c zz", "x zz y", 4},
-    {"two spaces before a space, one gap", "", "x y\x1c\x1c  ", "x  y", 2},
+    // A space typed just before a space leaves one, the caret after it.
+    {"space before a space", "", "x y\x1c\x1c ", "x y", 2},
+    {"word typed after the space kept", "", "x y\x1c\x1c zz", "x zzy", 4},
+    {"two spaces before a space", "", "x y\x1c\x1c  ", "x y", 2},
     {"space at the end after a space", "", "x \x1c ", "x ", 2},
-    {"words typed before the program's space", " a\u00f1adir", "tiene que", "tiene que a\u00f1adir", 9},
+    {"words typed before the program's space", " a\u00f1adir", "tiene que ", "tiene que a\u00f1adir", 10},
+    {"words and their space typed before the program's space", " levantar", "necesitamos ", "necesitamos levantar", 12},
     {"words typed after a word", "comer", "\x1d\x1d\x1d\x1d\x1d tengo que", "comer tengo que", 15},
-    {"word typed in the middle of a phrase", "tengo comer", "\x1d\x1d\x1d\x1d\x1d que", "tengo que comer", 9},
+    {"word typed in the middle of a phrase", "tengo comer", "\x1d\x1d\x1d\x1d\x1d\x1dque ", "tengo que comer", 10},
     {"accent before a space keeps the caret", "", "x' b\x1c\x1c" "a", "x\u00e1 b", 2},
     {"digits and punctuation dropped", "", "a1?b.", "ab", 2},
-    {"capitals folded to small letters", "", "Ab", "ab", 2},
-    {"capital accented letters folded", "", "\u00d1\u00c1\u00dc", "\u00f1\u00e1\u00fc", 3},
-    {"capital after an apostrophe accents", "", "'A'N", "\u00e1\u00f1", 2},
+    // An answer box folds capitals to small letters; the list name and the
+    // search keep them, and the accent rewrite still applies.
+    {"capitals folded to small letters", "", "Ab", "ab", 2, TextBox::Answer},
+    {"capital accented letters folded", "", "\u00d1\u00c1\u00dc", "\u00f1\u00e1\u00fc", 3, TextBox::Answer},
+    {"capital after an apostrophe accents", "", "'A'N", "\u00e1\u00f1", 2, TextBox::Answer},
+    {"capitals kept in a list name", "", "Mis Verbos Espa'noles 2", "Mis Verbos Espa\u00f1oles ", 21, TextBox::ListName},
+    {"capitals kept in the search", "", "Ab", "Ab", 2, TextBox::Search},
+    {"capital accented letters kept", "", "\u00d1\u00c1\u00dc", "\u00d1\u00c1\u00dc", 3, TextBox::ListName},
+    {"capital after an apostrophe kept", "", "'A'N\"U", "\u00c1\u00d1\u00dc", 3, TextBox::Search},
     {"backspace and delete", "", "abc\b\x1c\x7f", "a", 1},
     {"up and down dropped", "", "a\x1e\x1f" "b", "ab", 2},
     {"accented letters typed directly", "", "\u00e1\u00f1\u00fc", "\u00e1\u00f1\u00fc", 3},
@@ -67,14 +75,21 @@ inline void AddKeyCaseRows()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("box");
     for (const KeyCase& c : kKeyCases)
         QTest::newRow(c.name) << QString::fromUtf8(c.initial) << QString::fromUtf8(c.keys)
-                              << QString::fromUtf8(c.text) << c.caret;
+                              << QString::fromUtf8(c.text) << c.caret << c.box;
 }
 
 struct ModelBox {
     QString text;
     int caret = 0;
+    TextRewrite::Capitals capitals = TextRewrite::Capitals::Fold;
+
+    explicit ModelBox(int box = TextBox::Search)
+        : capitals(TextBox::KeepsCapitals(box) ? TextRewrite::Capitals::Keep : TextRewrite::Capitals::Fold)
+    {
+    }
 
     void write(const QString& t) // the program writes the text
     {
@@ -84,15 +99,16 @@ struct ModelBox {
     }
     void learnerChange(const QString& before, const QString& t, int p)
     {
-        const TextRewrite::Edit e = TextRewrite::Rewrite(t, p, true, before);
+        const TextRewrite::Edit e = TextRewrite::Rewrite(t, p, true, before, capitals);
         text = e.text;
         caret = e.caret;
     }
-    void key(QString k)
+    void key(const QString& k)
     {
-        // The window's key path: capitals folded, then the filter.
-        k = KeyFilter::FoldCapitals(k);
-        if (!KeyFilter::Passes(k)) return;
+        // The window's key path: the filter sees a capital as its small
+        // letter; the box takes the key as typed and its rewrite folds or
+        // keeps the capital.
+        if (!KeyFilter::Passes(KeyFilter::FoldCapitals(k))) return;
         const ushort u = k.at(0).unicode();
         const QString before = text;
         switch (u) {

@@ -101,14 +101,20 @@ void TextBoxesTest::keySequences()
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(int, caret);
-    Switch(w, Screen::VerbSearch); // the verb search box adds nothing of its own
-    EditField* box = w->vtEdit(21);
-    box->SetText(initial);
-    box->setCursorPosition(0);
-    box->setFocus();
-    for (QChar k : keys) TypeKey(box, k);
-    QCOMPARE(box->Text(), text);
-    QCOMPARE(box->cursorPosition(), caret);
+    QFETCH(int, box);
+    // The verb search box and the list name add nothing of their own; the
+    // one-at-a-time answer box repaints its mark.
+    const int screen = box == TextBox::Answer ? Screen::VerbTestOne
+        : box == TextBox::ListName            ? Screen::ListEditor
+                                              : Screen::VerbSearch;
+    Switch(w, screen);
+    EditField* field = w->vtEdit(box);
+    field->SetText(initial);
+    field->setCursorPosition(0);
+    field->setFocus();
+    for (QChar k : keys) TypeKey(field, k);
+    QCOMPARE(field->Text(), text);
+    QCOMPARE(field->cursorPosition(), caret);
 }
 
 void TextBoxesTest::pasteGoesThroughTheRules()
@@ -118,8 +124,16 @@ void TextBoxesTest::pasteGoesThroughTheRules()
     box->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("  Espa'nol 2"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    // Capitals fold to small letters; digits go.
-    QCOMPARE(box->Text(), QString::fromUtf8("español "));
+    // The name keeps its capitals; digits go.
+    QCOMPARE(box->Text(), QString::fromUtf8("Español "));
+    // An answer box folds them.
+    Switch(w, Screen::VerbTestOne);
+    EditField* answer = w->vtEdit(TextBox::Answer);
+    answer->SetText(QString());
+    answer->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ma'NANA"));
+    QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(answer->Text(), QString::fromUtf8("mañana"));
     // What the program writes keeps its leading space, and the learner then
     // types in front of it.
     Switch(w, Screen::VerbSearch);
@@ -166,7 +180,8 @@ void TextBoxesTest::keyEventsReachTheHandler_data()
     // clang-format off
     QTest::newRow("Return")           << int(Qt::Key_Return) << none << "\r" << ret << "ab";
     QTest::newRow("keypad Enter")     << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << ret << "ab";
-    QTest::newRow("capital")          << int(Qt::Key_C) << int(Qt::ShiftModifier) << "C" << "c" << "abc";
+    // The search box keeps a capital; the handler is handed its small letter.
+    QTest::newRow("capital")          << int(Qt::Key_C) << int(Qt::ShiftModifier) << "C" << "c" << "abC";
     QTest::newRow("a and its accent") << int(Qt::Key_A) << none << QString::fromUtf8("a\u0301") << QString::fromUtf8("á") << QString::fromUtf8("abá");
     QTest::newRow("home is dropped")  << int(Qt::Key_Home) << none << "" << KeyFilter::KeyOf(KeyFilter::Code::Home) << "ab";
     QTest::newRow("escape is dropped") << int(Qt::Key_Escape) << none << "\x1b" << KeyFilter::KeyOf(KeyFilter::Code::Escape) << "ab";
@@ -459,17 +474,25 @@ void TextBoxesTest::linkedFirstVerbTypedBeforeTheInfinitive_data()
 {
     QTest::addColumn<QString>("firstVerb"); // as the item has it
     QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<bool>("withItsSpace"); // the learner types the first verb's last space
     const char* const firstVerbs[] = {"necesita ", "quiere ", "va a ", "puede ", "le gusta ",
                                       "tiene que ", "debe ", "empieza a ", "prefiere ", "trata de "};
+    // Typed as the item has it, its last space too: the space typed before
+    // the program's space leaves one.
     for (const char* fv : firstVerbs)
-        QTest::newRow(fv) << QString::fromUtf8(fv) << QString::fromUtf8("a\u00f1adir");
-    QTest::newRow("tener que, reflexive") << QStringLiteral("tiene que ") << QStringLiteral("irse");
+        QTest::newRow(fv) << QString::fromUtf8(fv) << QString::fromUtf8("a\u00f1adir") << true;
+    QTest::newRow("tener que, reflexive") << QStringLiteral("tiene que ") << QStringLiteral("irse") << true;
+    QTest::newRow("necesitamos") << QStringLiteral("necesitamos ") << QStringLiteral("levantar") << true;
+    // One word typed without its space uses the program's.
+    QTest::newRow("necesita, no space typed") << QStringLiteral("necesita ") << QString::fromUtf8("a\u00f1adir") << false;
+    QTest::newRow("necesitamos, no space typed") << QStringLiteral("necesitamos ") << QStringLiteral("levantar") << false;
 }
 
 void TextBoxesTest::linkedFirstVerbTypedBeforeTheInfinitive()
 {
     QFETCH(QString, firstVerb);
     QFETCH(QString, infinitive);
+    QFETCH(bool, withItsSpace);
     ResetItems();
     w->TopBtn_MouseDown(1, 0, 0);
     Switch(w, Screen::LinkedOne);
@@ -485,8 +508,9 @@ void TextBoxesTest::linkedFirstVerbTypedBeforeTheInfinitive()
     w->vt1bnAdd_Action(1);
     QCOMPARE(box->Text(), QStringLiteral(" ") + infinitive);
     QCOMPARE(box->cursorPosition(), 0);
-    for (QChar k : firstVerb.trimmed()) TypeKey(box, k);
+    for (QChar k : withItsSpace ? firstVerb : firstVerb.trimmed()) TypeKey(box, k);
     QCOMPARE(box->Text(), firstVerb + infinitive);
+    QCOMPARE(box->cursorPosition(), int(firstVerb.trimmed().size()) + (withItsSpace ? 1 : 0));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(VerbTestData::Score[0], 1);
     QCOMPARE(VerbTestData::ShowTestNo, 1);

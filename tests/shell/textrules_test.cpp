@@ -43,11 +43,12 @@ void TextRulesTest::keySequences()
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(int, caret);
-    ModelBox box;
-    box.write(initial);
-    for (QChar k : keys) box.key(QString(k));
-    QCOMPARE(box.text, text);
-    QCOMPARE(box.caret, caret);
+    QFETCH(int, box);
+    ModelBox model(box);
+    model.write(initial);
+    for (QChar k : keys) model.key(QString(k));
+    QCOMPARE(model.text, text);
+    QCOMPARE(model.caret, caret);
 }
 
 void TextRulesTest::pastedText_data()

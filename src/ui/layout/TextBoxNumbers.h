@@ -16,4 +16,9 @@ inline constexpr int Count = 24;
 // A row of the translation grid.
 constexpr bool IsGridRow(int box) { return box >= 0 && box < GridRows; }
 
+// A box whose text is only rewritten (the verb search's, the list name's):
+// it keeps the capitals the learner types. The answer boxes and the go-to
+// box fold them to small letters.
+constexpr bool KeepsCapitals(int box) { return box == Search || box == ListName; }
+
 } // namespace TextBox

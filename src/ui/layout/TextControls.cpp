@@ -84,14 +84,9 @@ void EditField::keyPressEvent(QKeyEvent* e)
 {
     if (OfferKey(Hooks, e, &returnReleases_))
         return;
-    // The key handler saw the small letter: the box shows that letter too.
-    const QString folded = KeyFilter::FoldCapitals(e->text());
-    if (Hooks.keyDown && folded != e->text()) {
-        QKeyEvent small(e->type(), e->key(), e->modifiers(), folded, e->isAutoRepeat(), e->count());
-        QLineEdit::keyPressEvent(&small);
-        e->setAccepted(small.isAccepted());
-        return;
-    }
+    // The key handler saw a capital as its small letter; the box takes the
+    // key as typed, and its text-change handling folds it where the box
+    // folds capitals.
     QLineEdit::keyPressEvent(e);
 }
 
@@ -119,12 +114,15 @@ void EditField::inputMethodEvent(QInputMethodEvent* e)
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    // Committed text passes the same key handler as typed keys, capitals
-    // folded to small letters as they are for keys.
+    // Committed text passes the same key handler as typed keys, one
+    // character at a time (a capital as its small letter, as for keys); the
+    // box takes the characters it lets through as they came.
     QString accepted;
-    for (const QChar ch : KeyFilter::FoldCapitals(e->commitString()))
-        if (!Hooks.keyDown(QString(ch)))
-            accepted += ch;
+    const QString committed = e->commitString();
+    const QString folded = KeyFilter::FoldCapitals(committed);
+    for (qsizetype i = 0; i < committed.size(); ++i)
+        if (!Hooks.keyDown(QString(folded.at(i))))
+            accepted += committed.at(i);
     QInputMethodEvent filtered(e->preeditString(), e->attributes());
     filtered.setCommitString(accepted, e->replacementStart(), e->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);

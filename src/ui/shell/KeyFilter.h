@@ -59,9 +59,10 @@ constexpr bool IsFoldedCapital(char16_t u)
 }
 
 // Capital letters folded to small ones (A-Z and the capital accented
-// letters), so Caps Lock or Shift never loses a typed letter: the stored
-// answers and names are all small letters. Other characters stay, capitals
-// of other letters too (Ω, İ, À), and the filter drops them as typed.
+// letters), so Caps Lock or Shift never loses a typed letter: the handlers
+// and the filter see the small letter, and the stored answers are all small
+// letters. Other characters stay, capitals of other letters too (Ω, İ, À),
+// and the filter drops them as typed.
 QString FoldCapitals(const QString& text);
 
 // The one string a key press gives the KeyDown handlers: an editing key's

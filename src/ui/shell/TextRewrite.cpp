@@ -10,6 +10,8 @@ const QChar kApostrophe(0x27);
 const QChar kQuote(0x22);
 const QChar kSpace(0x20);
 
+// The letter an apostrophe before c makes, a capital for a capital (a box
+// that keeps capitals makes "'A" into Á); none for any other c.
 QChar Accented(QChar c)
 {
     switch (c.unicode()) {
@@ -19,8 +21,22 @@ QChar Accented(QChar c)
     case 'o': return QChar(0xF3);
     case 'u': return QChar(0xFA);
     case 'n': return QChar(0xF1);
+    case 'A': return QChar(0xC1);
+    case 'E': return QChar(0xC9);
+    case 'I': return QChar(0xCD);
+    case 'O': return QChar(0xD3);
+    case 'U': return QChar(0xDA);
+    case 'N': return QChar(0xD1);
     default: return QChar();
     }
+}
+
+// The letter a double quote before c makes: ü, or Ü for a capital.
+QChar WithDiaeresis(QChar c)
+{
+    if (c == QLatin1Char('u')) return QChar(0xFC);
+    if (c == QLatin1Char('U')) return QChar(0xDC);
+    return QChar();
 }
 } // namespace
 
@@ -33,11 +49,6 @@ Edit RewriteOnce(const QString& box, int P, bool dropLeadingSpace)
     }
     // The caret as it stands in T; P follows it as characters before it go.
     const int caret = P;
-    // Whether a character other than a space follows position i in T.
-    auto wordFollows = [&T](qsizetype i) {
-        while (i < T.size() && T.at(i) == kSpace) ++i;
-        return i < T.size();
-    };
     QString N;
     N.reserve(T.size());
     for (qsizetype i = 0; i < T.size(); ++i) {
@@ -47,18 +58,15 @@ Edit RewriteOnce(const QString& box, int P, bool dropLeadingSpace)
             N.chop(1);
             N.append(Accented(c));
             if (i <= caret) --P; // the apostrophe went from before the caret
-        } else if (before == kQuote && c == QLatin1Char('u')) {
+        } else if (before == kQuote && !WithDiaeresis(c).isNull()) {
             N.chop(1);
-            N.append(QChar(0xFC));
+            N.append(WithDiaeresis(c));
             if (i <= caret) --P;
         } else if (before == kSpace && c == kSpace) {
-            // A space typed just before another, between two words, is the
-            // learner opening a gap for a word: both stay while the caret
-            // stands between them, so the word typed next has a space on
-            // each side. Any other second space goes.
-            const bool afterWord = N.size() >= 2 && N.at(N.size() - 2) != kSpace;
-            if (i == caret && afterWord && wordFollows(i)) N.append(c);
-            else if (i < caret) --P;
+            // The second of two spaces goes. A space typed just before
+            // another leaves one, with the caret after it (the one that goes
+            // stood after the caret), so the next word starts after it.
+            if (i < caret) --P;
         } else {
             N.append(c);
         }
@@ -98,7 +106,7 @@ bool AllowedInText(QChar c)
     }
 }
 
-Edit Rewrite(const QString& text, int caret, bool learner, const QString& before)
+Edit Rewrite(const QString& text, int caret, bool learner, const QString& before, Capitals capitals)
 {
     QString cur = text;
     int P = qBound(0, caret, int(text.size()));
@@ -112,7 +120,7 @@ Edit Rewrite(const QString& text, int caret, bool learner, const QString& before
         while (tail < n - head && before.at(before.size() - 1 - tail) == text.at(text.size() - 1 - tail)) ++tail;
         const qsizetype end = text.size() - tail; // the new part is [head, end)
         // Composed and pasted text arrives in any form: normalise it, fold
-        // capitals as typed keys are folded, and keep only what the keys
+        // its capitals where the box folds them, and keep only what the keys
         // could have typed.
         QString part;
         int caretInPart = -1;
@@ -122,10 +130,12 @@ Edit Rewrite(const QString& text, int caret, bool learner, const QString& before
             part.append(text.at(i));
         }
         const QString beforeCaret = caretInPart >= 0 ? part.left(caretInPart) : QString();
-        auto keep = [](const QString& s) {
+        const bool fold = capitals == Capitals::Fold;
+        auto keep = [fold](const QString& s) {
+            const QString nfc = s.normalized(QString::NormalizationForm_C);
             QString k;
-            for (QChar c : KeyFilter::FoldCapitals(s.normalized(QString::NormalizationForm_C)))
-                if (AllowedInText(c)) k.append(c);
+            for (QChar c : fold ? KeyFilter::FoldCapitals(nfc) : nfc)
+                if (AllowedInText(c) || (!fold && KeyFilter::IsFoldedCapital(c.unicode()))) k.append(c);
             return k;
         };
         const QString kept = keep(part);

@@ -25,7 +25,8 @@ void WndMain::vtEdit_TextChange(int index)
     if (box->property(kRewriting).toBool()) return;
     const bool learner = TextBoxes::TakeLearnerChange(box);
     const QString before = box->property(kLastText).toString();
-    const TextRewrite::Edit e = TextRewrite::Rewrite(box->Text(), box->cursorPosition(), learner, before);
+    const auto capitals = TextBox::KeepsCapitals(index) ? TextRewrite::Capitals::Keep : TextRewrite::Capitals::Fold;
+    const TextRewrite::Edit e = TextRewrite::Rewrite(box->Text(), box->cursorPosition(), learner, before, capitals);
     if (e.changed) {
         box->setProperty(kRewriting, true);
         box->SetText(e.text);

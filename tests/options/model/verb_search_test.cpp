@@ -211,4 +211,9 @@ TEST_F(VerbSearchTest, KeyFromTheBox)
     const QString decomposed = QStringLiteral("comi") + QChar(u'o') + QChar(0x0301);
     EXPECT_EQ(VerbSearch::Key(decomposed), QString::fromUtf8("comió"));
     EXPECT_TRUE(Has(VerbSearch::Find(VerbSearch::Key(decomposed), true, true), QStringLiteral("comer")));
+    // The box keeps the capitals typed; the key has their small letters, as
+    // the forms do.
+    EXPECT_EQ(VerbSearch::Key(QString::fromUtf8(" Comió ")), QString::fromUtf8("comió"));
+    EXPECT_EQ(VerbSearch::Key(QString::fromUtf8("AÑADÍ")), QString::fromUtf8("añadí"));
+    EXPECT_TRUE(Has(VerbSearch::Find(VerbSearch::Key(QStringLiteral("Eat")), false, true), QStringLiteral("comer")));
 }

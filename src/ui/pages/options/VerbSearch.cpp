@@ -37,7 +37,7 @@ bool SpanishMatches(int v, const QString& key, bool noShowVos, Letters letters)
 
 } // namespace
 
-QString Key(const QString& boxText) { return Text::Nfc(boxText.trimmed()); }
+QString Key(const QString& boxText) { return Text::Nfc(boxText.trimmed()).toLower(); }
 
 QString EnglishKey(const QString& key)
 {

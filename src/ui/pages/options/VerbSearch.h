@@ -11,7 +11,9 @@
 namespace VerbSearch {
 
 // The key a search uses for the text in the search box: blanks at both ends
-// removed, normalised to NFC like every text the program compares.
+// removed, normalised to NFC like every text the program compares, capitals
+// as small letters (the box keeps the capitals typed; every form searched is
+// written in small letters).
 QString Key(const QString& boxText);
 
 // The key an English search uses: a leading "to" followed by blanks (any
