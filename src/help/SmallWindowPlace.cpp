@@ -236,7 +236,10 @@ private:
         Work now;
         now.screen = m->ThisScreen;
         now.question = VerbTestData::ShowTestNo;
-        now.box = m->SelectedVTRow;
+        // Only a grid's row moves the work with the box typed in; another
+        // box (a list's name, the go-to box) is no new work, and a page the
+        // learner scrolled away from it stays where it is.
+        now.box = TextBox::IsGridRow(m->SelectedVTRow) ? m->SelectedVTRow : 0;
         for (int i = 0; i < TextBox::GridRows; ++i)
             if (m->focusWidget() == m->vtEdit(i)) now.box = i;
         if (cells) now.cell = {s.SelectedCol, s.SelectedRow};
@@ -250,7 +253,7 @@ private:
     struct Work {
         int screen = 0;
         int question = 0;                   // a test's question
-        int box = 0;                        // the answer box taking the keyboard
+        int box = 0;                        // the grid's answer box taking the keyboard
         std::array<int, 2> cell = {-1, -1}; // a puzzle's selected cell
         std::array<int, 3> word = {};       // a crossword's selected word, and which way
         std::array<int, 3> game = {};       // a word game's cell, and the word worked

@@ -2,15 +2,18 @@
 // windows: where the screen changes while it is open, help's small window
 // does not stand over it. One that help would open waits, hidden, until
 // the box is answered, and is then placed for the page; one open before
-// the box came is moved, but not raised over it.
+// the box came is moved, but not raised over it. A box that takes the
+// keyboard from a page the learner scrolled leaves the page where it was.
 
 #include "HelpFixture.h"
 #include "help/HelpPageView.h"
 #include "help/HelpPlacement.h"
 #include "help/SmallWindowPlace.h"
 #include "settings/dialogs/Messages.h"
+#include "ui/shell/Screen.h"
 
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -107,6 +110,55 @@ private slots:
         wndHintsSmall()->removeEventFilter(&raises);
         HelpFixture::ClickButton(wndHintsSmall()->bnClose);
         QVERIFY(!SmallHintsShown());
+    }
+
+    // The list editor at 800 x 400, scrolled by the learner to its foot
+    // (the lists' tops out of view), a name typed; "Return without saving
+    // changes" asks first, and the learner cancels: the page stays at its
+    // foot, the name box and the buttons where the learner left them.
+    void aBoxAnsweredLeavesThePageWhereTheLearnerScrolledIt()
+    {
+        WndMain* w = f.start(QRect(0, 0, 800, 400), 0, 0, 800, 578);
+        QVERIFY(w);
+        f.pressHelp();
+        QVERIFY(SmallHintsShown());
+        f.openArea(5);
+        HelpFixture::ClickButton(w->cl0bnTop(0));
+        QCOMPARE(w->ThisScreen, int(Screen::ListEditor));
+        auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
+        QVERIFY(bar && bar->isVisible());
+        bar->setValue(bar->maximum());
+        HelpFixture::Settle();
+        const int foot = bar->value();
+        QVERIFY(foot > 0);
+
+        EditField* name = w->vtEdit(TextBox::ListName);
+        QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(name->width() / 2, name->height() / 2));
+        QTest::keyClicks(name, QStringLiteral("Mis Verbos"));
+        HelpFixture::Settle();
+        QCOMPARE(bar->value(), foot);
+
+        Preferences::SetMessageHook({}); // the real box
+        bool shown = false;
+        QTimer::singleShot(0, w, [&] {
+            QWidget* box = nullptr;
+            TestTime::WaitFor([&] {
+                box = QApplication::activeModalWidget();
+                return box && box->isVisible();
+            });
+            if (!box || !box->isVisible()) return;
+            shown = true;
+            HelpFixture::Settle();
+            qobject_cast<QDialog*>(box)->reject();
+        });
+        HelpFixture::ClickButton(w->cl1bnCancel);
+        QVERIFY2(shown, "the message box never showed");
+        HelpFixture::Settle();
+        QTRY_VERIFY_WITH_TIMEOUT(wndHintsSmall()->isVisible(), TestTime::Ms(5000));
+        f.saveWithPane(QStringLiteral("underdialogs-list-editor-cancelled"));
+        QCOMPARE(w->ThisScreen, int(Screen::ListEditor));
+        QCOMPARE(name->Text(), QStringLiteral("Mis Verbos"));
+        QCOMPARE(bar->value(), foot);
     }
 };
 
