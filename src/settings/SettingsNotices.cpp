@@ -59,8 +59,6 @@ QString mendFor(const Failure& failure)
     case EACCES:
     case EPERM: return QStringLiteral("to make the settings folder and file writable for you");
     case EROFS: return QStringLiteral("to make the disk that holds the settings file writable");
-    // Another program holds the settings folder locked for a moment.
-    case EWOULDBLOCK: return QStringLiteral("to close it again in a moment");
     default: return QString();
     }
 }
@@ -421,11 +419,6 @@ QString TooManyLists()
     return QStringLiteral("The custom lists in the file and those of this run are more than the %1 the file holds, "
                           "so it is not written over")
         .arg(CustomListSlots);
-}
-
-QString FolderBusy()
-{
-    return QStringLiteral("Another program holds the settings folder locked, so nothing was written there");
 }
 
 QString NoHomeFolder(const QString& folder)

@@ -165,7 +165,7 @@ private slots:
         if (!typed.isEmpty()) Env::Type(w->vtEdit(23), typed);
         const int inList = w->cl1lbVerbs(1)->ListCount();
 
-        SessionEnd::SaveWithoutQuestion();
+        SessionEnd::SaveWithoutQuestion(SessionEnd::Ending::Ends);
         const QMap<QString, QList<int>> after = Env::OnDisk();
         QVERIFY2(after.contains(keptAs), qPrintable(QStringList(after.keys()).join(QStringLiteral(", "))));
         QCOMPARE(after.value(keptAs).size(), inList);

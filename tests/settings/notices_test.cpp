@@ -29,8 +29,6 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
         {"Operation not permitted", EPERM, "to make the settings folder and file writable for you"},
         {"Read-only file system", EROFS, "to make the disk that holds the settings file writable"},
         {"Input/output error", EIO, ""},
-        // Another program holds the settings folder locked for a moment.
-        {"Another program holds the settings folder locked", EWOULDBLOCK, "to close it again in a moment"},
         // The same causes in other words (another language, a network
         // file system's own wording).
         {"Kein Platz mehr auf dem Gerät", ENOSPC, "to free some disk space"},
