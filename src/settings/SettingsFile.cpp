@@ -488,6 +488,8 @@ bool takeWritten(const SavedSettings& written, int fileOnly)
     if (*shown != *now) Apply(*shown);
     takeAsUnchanged();
     if (fileOnly >= 0) {
+        st.since->CustomListNames[std::size_t(fileOnly)] = written.CustomListNames[std::size_t(fileOnly)];
+        st.since->CustomLists[std::size_t(fileOnly)] = written.CustomLists[std::size_t(fileOnly)];
         // The run goes on without it: its next save writes the file so.
         CustomListNames[std::size_t(fileOnly)].clear();
         CustomLists[std::size_t(fileOnly)].fill(false);
