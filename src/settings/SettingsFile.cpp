@@ -331,31 +331,27 @@ void takeNewFile()
     QByteArray bytes;
     auto kept = std::make_unique<SavedSettings>();
     auto base = std::make_unique<SavedSettings>();
-    QList<Notices::NewFileLeft> left;
-    if (const Failure failed = FileOps::Read(path, bytes); !failed.isEmpty())
-        left.append({path, Notices::NewFileLeft::Unreadable, failed.reason});
-    else if (!decodeNewFile(bytes, *kept, *base))
-        left.append({path, Notices::NewFileLeft::Damaged, QString()});
     auto run = captured();
     auto out = std::make_unique<SavedSettings>();
     MergeReport report;
     // Where no file was read, the run starts from it.
     const bool startFrom = !st.known;
-    if (left.isEmpty() && startFrom) {
-        *out = *kept;
-    } else if (left.isEmpty() && !MergeWithFile(*base, *kept, *run, FileIs::Whole, *out, report)) {
-        left.append({path, Notices::NewFileLeft::TooManyLists, QString()});
-    }
     Notice& notice = pendingNotice();
     const auto tell = [&notice](const Notice& one) {
         if (notice.message.isEmpty()) notice = one;
         else notice.explanation += QChar(13) + QString(QChar(13)) + one.explanation;
     };
-    if (!left.isEmpty()) {
+    const auto left = [&](Notices::NewFileUnused why, const QString& reason = {}) {
         st.newFileLeft = true;
-        tell(Notices::NewFilesLeft(left));
-        return;
-    }
+        tell(Notices::NewFileLeft(path, why, reason));
+    };
+    if (const Failure failed = FileOps::Read(path, bytes); !failed.isEmpty())
+        return left(Notices::NewFileUnused::Unreadable, failed.reason);
+    if (!decodeNewFile(bytes, *kept, *base)) return left(Notices::NewFileUnused::Damaged);
+    if (startFrom)
+        *out = *kept;
+    else if (!MergeWithFile(*base, *kept, *run, FileIs::Whole, *out, report))
+        return left(Notices::NewFileUnused::TooManyLists);
     keepFilesNames(report, *out);
     if (SameChoices(*run, *out) && st.known && !st.owed) {
         // It brings nothing the file does not hold already.
@@ -371,13 +367,11 @@ void takeNewFile()
     settingsOnly->CustomLists = run->CustomLists;
     settingsOnly->CustomListNo = run->CustomListNo;
     const bool settingsBack = !SameChoices(*run, *settingsOnly);
-    if (!st.known) {
+    if (startFrom) {
         // No first run: the run starts from what the ".new" holds, and the
         // overview asks for nothing while there is a tense group.
         EnterOptions = !anyTenseGroup(*out);
         st.asStarted.reset();
-    }
-    if (startFrom) {
         *st.since = *base;
         if (st.unreadable) {
             st.asStarted = captured();
@@ -388,8 +382,8 @@ void takeNewFile()
     st.shownAtStart = captured();
     // What gave way is told only against a file that was read: first-run
     // values are no value of the learner's.
-    tell(Notices::NewFilesJoined({path}, listsBroughtIn(*run, *out), settingsBack,
-                                 st.known ? report.conflicts : QList<Conflict>{}));
+    tell(Notices::NewFileJoined(path, listsBroughtIn(*run, *out), settingsBack,
+                                st.known ? report.conflicts : QList<Conflict>{}));
 }
 
 // What this run's changes are measured against: `since`, but for each

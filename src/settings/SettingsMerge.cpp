@@ -317,27 +317,6 @@ QString SecondName(const QString& name, const QSet<QString>& taken)
     }
 }
 
-bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added)
-{
-    const Lists f(from), i(into);
-    QSet<QString> taken = NamesIn(into);
-    std::vector<Incoming> incoming;
-    QStringList names;
-    for (const QString& key : f.order) {
-        if (i.Has(key) && i.FlagsOf(key) == f.FlagsOf(key)) continue;
-        const QString name = i.Has(key) || taken.contains(f.NameOf(key).trimmed()) ? SecondName(f.NameOf(key), taken)
-                                                                                   : f.NameOf(key).trimmed();
-        taken.insert(name);
-        incoming.push_back({name, &f.FlagsOf(key)});
-        names << name;
-    }
-    auto joined = std::make_unique<SavedSettings>(into);
-    if (!Place(incoming, *joined)) return false;
-    into = std::move(*joined);
-    added << names;
-    return true;
-}
-
 bool SameChoices(const SavedSettings& a, const SavedSettings& b)
 {
     const Lists la(a), lb(b);

@@ -95,12 +95,6 @@ void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after
 // `mid` in `into`.
 void TakeChangedTwice(const SavedSettings& first, const SavedSettings& mid, const SavedSettings& last, SavedSettings& into);
 
-// Each list of `from` that `into` does not hold as it is joins `into` in a
-// free slot, under its own name or, where `into` has another list of that
-// name, the first free of "<name> (2)", "(3)"...; the names joined go to
-// `added`. False when they do not all fit; `into` is then unchanged.
-bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added);
-
 // The first of "<name> (2)", "(3)"... (the name trimmed, cut short enough
 // for the file to keep whole) that is not among the trimmed names `taken`.
 QString SecondName(const QString& name, const QSet<QString>& taken);

@@ -43,20 +43,16 @@ Notice Merged(const MergeReport& report, bool readableAgain);
 // not save): the file, the lists joined by name, whether the settings of
 // that run came back too, and each setting that run changed which the
 // settings file holds another value of (that run's kept, the file's not).
-Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool settings,
-                      const QList<Conflict>& conflicts = {});
+Notice NewFileJoined(const QString& file, const QStringList& lists, bool settings,
+                     const QList<Conflict>& conflicts = {});
 
-// A ".new" file that could not be joined at start, and why; it is kept.
-struct NewFileLeft {
-    enum Why { Unreadable,
-               Damaged,
-               TooManyLists };
-    QString file;
-    Why why = Damaged;
-    QString reason; // the system's, for Unreadable
-};
-// The ".new" files left as they are, each with why and what to do.
-Notice NewFilesLeft(const QList<NewFileLeft>& files);
+// Why a ".new" could not be taken in at start; it is kept.
+enum class NewFileUnused { Unreadable,
+                           Damaged,
+                           TooManyLists };
+// The ".new" left as it is, with why and what to do (`reason`: the
+// system's, for Unreadable).
+Notice NewFileLeft(const QString& file, NewFileUnused why, const QString& reason = {});
 
 // The copy of a damaged file made at a later save, as none could be made
 // when the file was read.

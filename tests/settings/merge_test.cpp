@@ -238,21 +238,7 @@ TEST(SettingsMerge, ListsThatDoNotFitAreRefused)
     auto out = std::make_unique<SavedSettings>();
     MergeReport report;
     EXPECT_FALSE(MergeWithFile(*since, *now, *file, FileIs::Whole, *out, report));
-    QStringList added;
-    EXPECT_FALSE(AddLists(*file, *now, added));
     EXPECT_EQ(now->CustomListNames[0], QStringLiteral("run 0")) << "unchanged";
-}
-
-// The lists of a ".new" file join: a list held alike adds nothing, one of
-// the same name that differs comes in beside it.
-TEST(SettingsMerge, AddedListsComeInBesideThoseOfTheSameName)
-{
-    auto into = Side({{"alfa", {1}}, {"beta", {2}}});
-    QStringList added;
-    ASSERT_TRUE(AddLists(*Side({{"beta", {2}}, {"alfa", {3}}, {"gamma", {4}}}), *into, added));
-    EXPECT_EQ(added, (QStringList{"alfa (2)", "gamma"}));
-    EXPECT_EQ(ByName(*into),
-              (std::map<QString, std::vector<int>>{{"alfa", {1}}, {"alfa (2)", {3}}, {"beta", {2}}, {"gamma", {4}}}));
 }
 
 // What counts as a change of this run: not the slots the lists stand in,

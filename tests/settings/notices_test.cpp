@@ -92,7 +92,7 @@ TEST(SaveNotices, MessagesNameWhatTheLearnerSees)
     for (const GridCase& g : grids) {
         SCOPED_TRACE(g.line);
         const Conflict conflict{Setting::GridSize, QString::number(g.kept), QString::number(g.notKept)};
-        const QString text = Notices::NewFilesJoined({QStringLiteral("/f.new")}, {}, true, {conflict}).explanation;
+        const QString text = Notices::NewFileJoined(QStringLiteral("/f.new"), {}, true, {conflict}).explanation;
         EXPECT_TRUE(text.endsWith(QChar(13) + QString::fromUtf8(g.line))) << text.toStdString();
     }
 
