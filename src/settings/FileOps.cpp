@@ -9,11 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -364,110 +362,9 @@ private:
     int fd_ = -1;
 };
 
-// The lock every copy of the program takes on the settings folder before
-// it names a file there, and holds while it checks the settings file and
-// replaces it, so that no other copy replaces it in between. Another copy
-// holds it while it checks and names its file (and, where the system has
-// no unnamed files, while it makes, writes and syncs that file too). It is
-// asked for a few times over a few milliseconds, and no longer unless the
-// caller gives a later deadline (the window waits on it). Where another
-// holds it still (a copy that hangs, one still writing on a slow disk,
-// another program), it is busy and no name is given; where the file system
-// has no such locks, no copy can hold it, and the check alone stands.
-class SaveLock {
-public:
-    explicit SaveLock(const QByteArray& folder, Deadline until = {})
-    {
-        fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ < 0)
-            return;
-        for (int tries = 1;; ++tries) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                busy_ = false;
-                return;
-            }
-            busy_ = errno == EWOULDBLOCK;
-            if (!busy_)
-                break;
-            failure_ = InjectedFailure(FileStep::LockHeld);
-            if (!failure_.isEmpty())
-                break;
-            const auto left = until - std::chrono::steady_clock::now();
-            if (tries >= LockTries && left <= left.zero())
-                break;
-            if (tries >= LockTries) {
-                failure_ = InjectedFailure(FileStep::LockWait);
-                if (!failure_.isEmpty())
-                    break;
-            }
-            const auto pause = tries < LockTries
-                ? std::chrono::microseconds(LockPauseUs)
-                : std::min(std::chrono::microseconds(WaitPauseUs),
-                           std::chrono::ceil<std::chrono::microseconds>(left));
-            ::usleep(useconds_t(pause.count()));
-        }
-        ::close(fd_);
-        fd_ = -1;
-    }
-    ~SaveLock()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    SaveLock(const SaveLock&) = delete;
-    SaveLock& operator=(const SaveLock&) = delete;
-
-    bool Held() const { return fd_ >= 0; }
-    // Another holds it: nothing may be named under it.
-    bool Busy() const { return busy_; }
-    // Why it was not had: FolderBusy(), or what a test gave for the wait.
-    Failure Why() const { return failure_.isEmpty() ? FolderBusy() : failure_; }
-    // The wait for it failed (a test's failure for it).
-    bool Failed() const { return !failure_.isEmpty(); }
-
-private:
-    static constexpr int LockTries = 5;
-    static constexpr int LockPauseUs = 2000;
-    // Between tries up to a later deadline.
-    static constexpr int WaitPauseUs = 10000;
-    int fd_ = -1;
-    bool busy_ = false;
-    Failure failure_;
-};
-
-// Removes the files whose changes a file just named holds, in the step
-// that named it, under the lock held on `folder` (and, for one in another
-// folder, that folder's lock: where another holds it, the file stays for
-// its caller to remove later), each only while it holds what was read.
-bool stillAsExpected(const QString& path, const Expected& expected);
-
-// Whether two paths name one folder: told by what it is (its device and
-// inode), not by its name, as a link or a mount may give it two.
-bool sameFolder(const QByteArray& a, const QByteArray& b)
-{
-    struct stat one { };
-    struct stat other { };
-    if (::stat(a.constData(), &one) != 0 || ::stat(b.constData(), &other) != 0) return a == b;
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-void removeHeld(const QHash<QString, QByteArray>& files, const QByteArray& folder)
-{
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        if (!sameFolder(QFile::encodeName(QFileInfo(it.key()).absolutePath()), folder)) {
-            RemoveIfHolds(it.key(), it.value());
-            continue;
-        }
-        Expected holds;
-        holds.check = holds.there = true;
-        holds.bytes = it.value();
-        if (stillAsExpected(it.key(), holds)) ::unlink(QFile::encodeName(it.key()).constData());
-    }
-}
-
 // Removes what a save stopped between naming its file and putting it in
 // place left (a crash, a kill): files at the temporary name of `target`.
-// Only while the save lock is held, when no other copy is saving.
-void removeLeftFromStoppedSaves(const QString& target)
+void removeLeft(const QString& target)
 {
     const QFileInfo file(target);
     QDir folder(file.absolutePath());
@@ -478,76 +375,56 @@ void removeLeftFromStoppedSaves(const QString& target)
         if (left.match(name).hasMatch()) folder.remove(name);
 }
 
-// Whether the file at the path is what `expected` says.
-bool stillAsExpected(const QString& path, const Expected& expected)
+// Writes `file` whole (unnamed where the system can, else under its
+// temporary name), synced, then puts it at its name and syncs the folder.
+// Writes a file that is not there yet, never over one that is: whole,
+// synced, then linked in under its name, and its folder synced.
+Failure writeBeside(const QString& path, const QByteArray& bytes, int mode)
 {
-    QFile file(path);
-    if (!file.exists())
-        return !expected.there;
-    if (!expected.there || !file.open(QIODevice::ReadOnly))
-        return false;
-    return file.readAll() == expected.bytes && file.error() == QFileDevice::NoError;
+    if (Failure failed = FolderFailure(); !failed.isEmpty())
+        return failed;
+    const Owner owner = OwnerFor(path);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    Unfinished file(folder, name);
+    Failure failed;
+    if (!file.OpenUnnamed()) failed = file.OpenNamed();
+    if (failed.isEmpty()) failed = file.Put(bytes);
+    if (failed.isEmpty()) failed = file.Seal(mode >= 0 ? mode_t(mode) : newFileMode(), owner);
+    if (failed.isEmpty()) failed = InjectedFailure(FileStep::Name);
+    if (failed.isEmpty()) failed = file.LinkAs(name);
+    if (!failed.isEmpty()) return failed;
+    file.Close();
+    return syncFolder(folder);
 }
 
-// How fillAndName asks for the folder's lock: until when, and whether the
-// file is named all the same where another still holds it then (only for a
-// name that replaces no file).
-struct LockUse {
-    Deadline until{};
-    bool nameWhileBusy = false;
-};
-
-// Fills `file` and names it under the folder's lock: unnamed and filled
-// before the lock where the system can (once, however long the lock is
-// waited for), else made under a temporary name and filled once the lock
-// is held, so that a save stopped while it waits leaves nothing in the
-// folder. `name` then gives it its name, still under the lock (told
-// whether it is held: a name that replaces nothing may be given while
-// another holds it), and the folder is synced. `clearLeft`: whether what stopped saves of `target`
-// left goes first (only under the lock).
-template <typename Fill, typename Name>
-Failure fillAndName(Unfinished& file, const QByteArray& folder, const QString& target, bool clearLeft, Fill fill,
-                    Name name, const LockUse& use = {})
+// Writes `file` whole (unnamed where the system can, else under its
+// temporary name), synced, then renames it over the file at its name
+// (`step`: the step asked just before) and syncs the folder.
+template <typename Fill>
+Failure fillAndPut(Unfinished& file, const QByteArray& folder, FileStep step, Fill fill, const QString& goesWithIt = {})
 {
-    if (file.OpenUnnamed())
-        if (Failure failed = fill(); !failed.isEmpty())
-            return failed;
-    {
-        const SaveLock lock(folder, use.until);
-        if (lock.Busy() && (!use.nameWhileBusy || lock.Failed()))
-            return lock.Why();
-        if (lock.Held() && clearLeft)
-            removeLeftFromStoppedSaves(target);
-        if (!file.IsOpen()) {
-            Failure failed = file.OpenNamed();
-            if (failed.isEmpty())
-                failed = fill();
-            if (!failed.isEmpty())
-                return failed;
-        }
-        if (Failure failed = name(!lock.Busy()); !failed.isEmpty())
-            return failed;
-    }
+    Failure failed;
+    if (!file.OpenUnnamed()) failed = file.OpenNamed();
+    if (failed.isEmpty()) failed = fill();
+    if (failed.isEmpty()) failed = InjectedFailure(step);
+    if (failed.isEmpty()) failed = file.Replace();
+    if (!failed.isEmpty()) return failed;
+    if (!goesWithIt.isEmpty()) ::unlink(QFile::encodeName(goesWithIt).constData());
     // In place: a close that fails now loses nothing written and synced.
     file.Close();
     return syncFolder(folder);
 }
 } // namespace
 
-Failure FolderBusy()
+void RemoveLeftFromStoppedSaves(const QString& path)
 {
-    return Failure(Notices::FolderBusy(), EWOULDBLOCK);
+    removeLeft(finalPath(path));
+    removeLeft(finalPath(path) + NewFileSuffix);
 }
 
-QString ChangedMeanwhile()
+Failure Write(const QString& path, const QByteArray& bytes, const QString& goesWithIt)
 {
-    return QStringLiteral("The file was changed by another program while it was being saved");
-}
-
-Failure Write(const QString& path, const QByteArray& bytes, const Expected& expected, bool* changed,
-              const QHash<QString, QByteArray>& goWithIt, Deadline lockUntil)
-{
-    if (changed) *changed = false;
     if (Failure failed = FolderFailure(); !failed.isEmpty())
         return failed;
     if (Failure failed = InjectedFailure(FileStep::OpenForWriting); !failed.isEmpty())
@@ -563,62 +440,28 @@ Failure Write(const QString& path, const QByteArray& bytes, const Expected& expe
     const mode_t mode = replacing ? old.st_mode & 07777 : newFileMode();
     const Owner owner = OwnerFor(target);
     Unfinished file(folder, name);
-    // Written whole, with its mode and owner, and synced to the disk.
-    const auto fill = [&] {
-        Failure failed = file.Put(bytes);
-        if (failed.isEmpty())
-            failed = InjectedFailure(FileStep::Commit);
-        return failed.isEmpty() ? file.Seal(mode, owner) : failed;
-    };
-    const auto replace = [&](bool) -> Failure {
-        if (Failure hooked = InjectedFailure(FileStep::Replace); !hooked.isEmpty())
-            return hooked;
-        if (expected.check && !stillAsExpected(target, expected)) {
-            if (changed) *changed = true;
-            return ChangedMeanwhile();
-        }
-        const Failure replaced = file.Replace();
-        if (replaced.isEmpty()) removeHeld(goWithIt, folder);
-        return replaced;
-    };
-    return fillAndName(file, folder, target, true, fill, replace, LockUse{lockUntil, false});
+    return fillAndPut(
+        file, folder, FileStep::Replace, [&] {
+            Failure failed = file.Put(bytes);
+            if (failed.isEmpty())
+                failed = InjectedFailure(FileStep::Commit);
+            return failed.isEmpty() ? file.Seal(mode, owner) : failed;
+        },
+        goesWithIt);
 }
 
-Failure WriteNew(const QString& path, const QByteArray& bytes, int mode, OverNewFile over, const Expected& replaced,
-                 bool* changed, const QHash<QString, QByteArray>& goWithIt, WhileBusy whileBusy)
+Failure WriteNew(const QString& path, const QByteArray& bytes, int mode)
 {
-    if (changed) *changed = false;
     if (Failure failed = FolderFailure(); !failed.isEmpty())
         return failed;
     const Owner owner = OwnerFor(path);
     const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     Unfinished file(folder, name);
-    const auto fill = [&] {
-        Failure failed = file.Put(bytes);
-        if (failed.isEmpty())
-            failed = file.Seal(mode >= 0 ? mode_t(mode) : newFileMode(), owner);
-        return failed;
-    };
-    const bool replacing = over == OverNewFile::Replace;
-    const auto giveName = [&](bool locked) -> Failure {
-        if (Failure failed = InjectedFailure(FileStep::Name); !failed.isEmpty())
-            return failed;
-        // Never over a file that is there, but the ".new" it replaces,
-        // while it is still the one it replaces.
-        if (replacing && replaced.check && !stillAsExpected(QFile::decodeName(name), replaced)) {
-            if (changed) *changed = true;
-            return ChangedMeanwhile();
-        }
-        const Failure named = replacing ? file.Replace() : file.LinkAs(name);
-        // The files it holds go only under the lock: without it another
-        // copy may be putting its own in their place.
-        if (named.isEmpty() && locked) removeHeld(goWithIt, folder);
-        return named;
-    };
-    // A link replaces no file: it may be given while another holds the lock.
-    const LockUse use{Deadline{}, !replacing && whileBusy == WhileBusy::NameAnyway};
-    return fillAndName(file, folder, QFile::decodeName(name), replacing, fill, giveName, use);
+    return fillAndPut(file, folder, FileStep::Name, [&] {
+        const Failure failed = file.Put(bytes);
+        return failed.isEmpty() ? file.Seal(mode >= 0 ? mode_t(mode) : newFileMode(), owner) : failed;
+    });
 }
 
 Failure FolderTakesNewFiles(const QString& folder)
@@ -651,18 +494,8 @@ Failure RoomFor(const QString& folder, qint64 bytes)
     return Failure::OfError(ENOSPC);
 }
 
-Failure RemoveIfHolds(const QString& path, const QByteArray& bytes)
+Failure Remove(const QString& path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const SaveLock lock(folder);
-    if (lock.Busy())
-        return FolderBusy();
-    Expected expected;
-    expected.check = true;
-    expected.there = true;
-    expected.bytes = bytes;
-    if (!stillAsExpected(path, expected))
-        return Failure(ChangedMeanwhile());
     return ::unlink(QFile::encodeName(path).constData()) == 0 ? Failure() : lastError();
 }
 
@@ -694,27 +527,10 @@ Failure CopyAside(const QString& path, const QString& suffix, QString& copy)
         return failed;
     struct stat st { };
     const int mode = ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-    if (Failure failed = WriteNew(target, bytes, mode); !failed.isEmpty())
+    if (Failure failed = writeBeside(target, bytes, mode); !failed.isEmpty())
         return failed;
     copy = target;
     return Failure();
-}
-
-QStringList Numbered(const QString& path, const QString& suffix)
-{
-    const QFileInfo file(path);
-    const QRegularExpression numbered(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName() + suffix) + QStringLiteral("(-([1-9][0-9]*))?")));
-    QList<std::pair<int, QString>> found;
-    for (const QString& name : QDir(file.absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = numbered.match(name);
-        if (m.hasMatch()) found.append({m.captured(2).isEmpty() ? 1 : m.captured(2).toInt(), name});
-    }
-    std::sort(found.begin(), found.end());
-    QStringList paths;
-    for (const auto& [n, name] : found)
-        paths << file.absolutePath() + QLatin1Char('/') + name;
-    return paths;
 }
 
 } // namespace Preferences::FileOps

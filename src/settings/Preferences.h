@@ -123,54 +123,42 @@ void Init(const QRect& availableArea);
 // them again. A file that is there but cannot be read (a link to a file
 // that is not there among them), or a folder in its place, gives the
 // first-run values and is left as it is; an unreadable file is not written
-// over while it cannot be read. What "<name>.new" files (kept there when a
-// close could not save) hold comes back as this run's changes: what each
-// of those runs changed, merged as every save merges (see MergeWithFile),
-// oldest first, whatever the settings file's date; where the settings file
-// holds another value of a setting such a run changed, that run's is kept
-// and the message says so (naming both values where they mean something
-// without their page: a text size, a number of words, a grid size, a
-// list). A file that brings nothing goes at once,
-// the others once the settings file holds what they brought (or the one
-// ".new" a close of this run keeps takes their place). One that cannot be read, is damaged or
-// whose lists do not fit stays and is told at each start.
+// over while it cannot be read. What a save stopped by a crash or a kill
+// left beside the file goes. The "<name>.new" a run kept where it could not
+// save comes back: where the file was read, what that run changed is
+// applied over it by the rule of every save (see MergeWithFile; a list
+// changed on both sides keeps the file's name, the ".new"'s comes in beside
+// it), and the ".new" goes once the file holds it; where no file was read
+// (it still cannot be read, or is not there), the run starts from the
+// ".new" (no first run). Where the settings file holds another value of a setting that
+// run changed, that run's is kept and the message says so. A ".new" that
+// cannot be read, is damaged or whose lists do not fit stays and is told.
 void ReadPreferences();
-// After a settings file that was damaged, unreadable or a folder, after
-// ".new" files were joined, or after a write that joined or copied the
-// file: the message for the learner (what was kept or joined, what was left
-// out, where the copy is, or why the file could not be read), handed out
-// once; False when there is none.
+// After a settings file that was damaged, unreadable or a folder, after a
+// ".new" came back, or after a write that joined or copied the file: the
+// message for the learner (what was kept or joined, what was left out,
+// where the copy is, or why the file could not be read), handed out once;
+// False when there is none.
 bool TakeReadNotice(QString& message, QString& explanation);
 // The first-run overview that the start asked for (EnterOptions) is over.
-// In a run that could not read the settings file, what was set in it (the
-// tense groups it does not go on without, the text size, its boxes) was
-// the program asking for what it could not read, not a change the learner
-// made to the file: once the file can be read again, the file keeps its
-// own values of those settings, and only what is changed after the
-// overview is added to it. But where a ".new" the start joined had changed
-// a setting, the overview showed that one's value, and what the learner
-// set over it there is the learner's change; but a tense a group's tick
-// ticked or unticked over such a value goes back to it (the learner chose
-// the group, not the tense).
+// In a run that could not read the settings file (and started from no
+// ".new"), what was set in it was the program asking for what it could not
+// read, not a change the learner made to the file: once the file can be
+// read again, the file keeps its own values of those settings, and only
+// what is changed after the overview is added to it.
 void ForcedOverviewDone();
 // Copies the window geometry into the Form properties and writes the file,
 // only while ProgramOK is True (the folders under the home folder are made
 // when missing). A run that changed nothing since it last read or wrote the
 // file writes nothing. Before each write the file on disk is read again:
-// where it is not what this run last read or wrote (another copy saved it,
-// a backup was put back, it can be read again), the two are merged (see
-// MergeWithFile): what this run changed since then wins, everything else in
-// the file is kept, and what the file holds afterwards comes into this run
-// (its lists and settings, the window's place aside: see
-// TakeSettingsFromFile); the learner is told once. Read, merge and replace
-// are one step against another copy's save: where the file changed between
-// them, it is read and merged again.
-// A file that cannot be read, or a damaged one of which no copy can be
-// kept, is not written over. False when the file could not be written;
-// failure then says why. A failed write keeps the file as it was. Where
-// another holds the lock on the settings folder, nothing is written (the
-// failure's error is EWOULDBLOCK) and the changes stay unsaved, for a
-// later write.
+// where it is not what this run last read or wrote (a backup put back, a
+// sync tool, a file readable again), what this run changed since then is
+// applied over it (see MergeWithFile), and what the file holds afterwards
+// comes into this run (its lists and settings, the window's place aside:
+// see TakeSettingsFromFile); the learner is told once. A file that cannot
+// be read, or a damaged one of which no copy can be kept, is not written
+// over. False when the file could not be written; failure then says why. A
+// failed write keeps the file as it was and the changes unsaved.
 bool WritePreferences(Failure* failure = nullptr);
 // Whether a write since this was last asked took settings of the file into
 // this run (they are the file's now, and the window is to show them): true
@@ -188,73 +176,53 @@ enum class Refusal {
 Refusal WriteRefusal();
 bool WriteRefused(); // WriteRefusal() != None
 // The custom lists (names, slot order) that this run made or changed and
-// that are kept nowhere yet: every list unlike the lists the file held
-// when it was last read or written, and unlike those of the ".new" this
-// start joined, while that stands as read (the next start brings them
-// back).
+// that are kept nowhere yet: unlike the lists the file held when it was
+// last read or written, and unlike those of the ".new" that holds the run.
 QStringList ListsOfThisRun();
-// Where KeepInNewFile would write: the ".new" this start joined (it is
-// replaced, as the run holds all of it) while it holds what this start
-// read, else "<file>.new", or "-2", "-3"... beside ones that could not be
-// joined or that another copy replaced since. `folderBusy`: where another
-// holds the folder's lock (a save failed so), the free name, as the
-// joined one is replaced only under the lock.
-QString NewFilePath(bool folderBusy = false);
+// "<file>.new", where KeepInNewFile writes.
+QString NewFilePath();
 // Whether a new file can be made beside the settings file: its folder is
 // there and this run may make files in it, whether or not the file itself
-// can be written (a new file is offered only where it can be).
+// can be written, and no ".new" that could not be taken in stands there.
 bool NewFileCanBeWritten();
 // Whether the new file would fit: under the limit this program runs with on
 // the size of the files it writes (ulimit -f), and in the room left on the
 // disk that holds the settings folder. Where it would not, it is not
 // offered, as its write would fail as the settings file's did.
 bool NewFileFits();
-// Whether the ".new" this start joined holds every change of this run
-// that is not saved (the learner changed nothing since): a close then
-// keeps no new one, and that one stays.
+// Whether the ".new" this start took in (or this run kept) holds all of
+// the run that is not saved (the learner changed nothing since): a close
+// then keeps no new one, and that one stays.
 bool NewFileHoldsTheRun();
-// Writes this run's settings and lists to NewFilePath(), beside the
-// settings file, followed by what the run last read or wrote of the
-// settings file, so that a later start knows what this run changed, and
-// by what it carried on from the ".new" files it joined, so that a start
-// that finds them saved by another copy brings back this run's changes
-// alone (see settings/CarriedChanges.h): its
-// path, or "" with failure set (nothing is left where the write fails). It
-// is never written over a file, except the ".new" this start joined, which
-// it replaces (and the others this start joined go), so that one stands
-// where one stood; but where another copy that joined that ".new" too
-// replaced or removed it since (checked under the folder's lock), or
-// another holds that lock (`folderBusy`, below), this run goes to a free
-// name beside it, and that one stays. Such a ".new" beside one that stands
-// is measured against the run as the joined ones left it, so that it
-// brings back this run's own changes and never theirs again. The new file
-// lets the group and others do what the settings file lets them do and
-// nothing more, and its owner may always read and write it (the settings
-// file's mode for group and others, read and write for the owner); where
-// there is no settings file, it gets what a new file gets.
-// `folderBusy`: another holds the folder's lock (a save failed so): as at
-// the session's end, the run goes to a free name, named without the lock,
-// and the ".new" this start joined stays beside it (the next start brings
-// back both).
-QString KeepInNewFile(Failure* failure = nullptr, bool folderBusy = false);
-// When the program must end with no question answered (a termination
-// signal, the desktop session's end): writes as closing does, and where
-// the write fails (refused so that nothing in the file is lost, failed by
-// the disk, or kept from its name by the folder's lock that another still
-// holds), keeps this run's settings in a new file instead, for the next
-// start to bring back (none where the ".new" this start joined holds
-// them). Another copy's save holds the folder's lock only for a moment:
-// with no window left to keep responsive, the write waits for it, up to
-// SessionEndLockWaitMs after the call against the system's steady clock
-// (where the system has unnamed files, the file written once, before the
-// wait), before it counts as failed;
-// where another holds it still, the new file takes a free name without
-// it (a name that replaces no file needs no lock). Where no new file can
-// be written either (it would not fit, the folder takes none, or its
-// write fails), what is lost is said on the error output (stderr), with
-// each reason. Nothing while ProgramOK is False.
-constexpr int SessionEndLockWaitMs = 2000;
-void WriteWithoutQuestion();
+// Writes this run's settings and lists to NewFilePath(), in place of any
+// ".new" there (the one this start took in, whose changes the run holds),
+// followed by what the run counts as the settings file's (its base), so
+// that a later start knows what this run changed: its path, or "" with
+// failure set (nothing changes where the write fails). The new file lets
+// the group and others do what the settings file lets them do and nothing
+// more, and its owner may always read and write it; where there is no
+// settings file, it gets what a new file gets.
+QString KeepInNewFile(Failure* failure = nullptr);
+// A list the file is to hold that the run does not: the list editor's,
+// kept as "... (not saved)" at a save request that need not end the
+// program.
+struct ListForTheFile {
+    QString name;
+    std::array<bool, CustomListWidth> verbs{};
+};
+// When the program must end, or may end, with no question answered (a
+// termination signal, the desktop session's end or its save request):
+// writes as closing does, and where the write fails (refused so that
+// nothing in the file is lost, or failed by the disk), keeps this run's
+// settings in the ".new" instead, for the next start to bring back (none
+// where the ".new" holds them already). Where no ".new" can be written
+// either (it would not fit, the folder takes none, or its write fails),
+// what is lost is said on the error output (stderr), with each reason.
+// `fileOnly`: a list written with the run's that the run itself does not
+// take (the run goes on as it was, and its next save writes the file
+// without it). False where no slot was free for that list. Nothing while
+// ProgramOK is False.
+bool WriteWithoutQuestion(const ListForTheFile* fileOnly = nullptr);
 // ---- Hooks to the platform and the window, replaceable by tests ----
 
 // Available area of the main screen for Init: the screen-area source when
@@ -288,15 +256,12 @@ enum class FileStep {
     CopyAside,  // a damaged file is about to be copied aside
     SyncData,   // a file written is synced to the disk, before it takes its name
     Name,       // a new file (a copy, a ".new") takes its name
-    Replace,    // the settings file is about to be replaced, under the save lock
+    Replace,    // the settings file is about to be renamed over the old one
     SyncFolder, // the folder is synced after a file took its name or replaced another
     Room,       // the room left on the disk is measured for a new file, before it is offered
     MakeFile,   // a file is made in the settings folder (unnamed, or under a temporary name), or the
                 // folder is tried for one before a new file is offered
     MakeFolder, // a folder missing on the way to the settings file is made
-    LockHeld,   // the folder's lock was found held by another, before it is asked for again
-    LockWait,   // the lock still held after the few quick asks, before each pause of a longer wait
-                // (a session's end waiting for another copy): a failure given here ends the wait
 };
 using FileFailureHook = std::function<Failure(FileStep)>;
 void SetFileFailureHook(FileFailureHook hook);

@@ -133,6 +133,44 @@ void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSet
             Setting::Other);
 }
 
+// `f(a.x, b.x, c.x, into.x)` for each setting, the window's place and the
+// lists aside.
+template <typename F>
+void EachSetting(const SavedSettings& a, const SavedSettings& b, const SavedSettings& c, SavedSettings& into, F&& f)
+{
+    f(a.ShowOverview, b.ShowOverview, c.ShowOverview, into.ShowOverview);
+    f(a.NoShowVOS, b.NoShowVOS, c.NoShowVOS, into.NoShowVOS);
+    f(a.MainFont, b.MainFont, c.MainFont, into.MainFont);
+    f(a.TenseGroups, b.TenseGroups, c.TenseGroups, into.TenseGroups);
+    f(a.Pronouns, b.Pronouns, c.Pronouns, into.Pronouns);
+    f(a.VerbTypes, b.VerbTypes, c.VerbTypes, into.VerbTypes);
+    f(a.Tenses, b.Tenses, c.Tenses, into.Tenses);
+    f(a.LinkVerbs, b.LinkVerbs, c.LinkVerbs, into.LinkVerbs);
+    f(a.VerbTestIdx, b.VerbTestIdx, c.VerbTestIdx, into.VerbTestIdx);
+    f(a.XWordIdx, b.XWordIdx, c.XWordIdx, into.XWordIdx);
+    f(a.WordGameIdx, b.WordGameIdx, c.WordGameIdx, into.WordGameIdx);
+    f(a.AutoCheck, b.AutoCheck, c.AutoCheck, into.AutoCheck);
+    f(a.GridSizeIdx, b.GridSizeIdx, c.GridSizeIdx, into.GridSizeIdx);
+    f(a.nFreeWords, b.nFreeWords, c.nFreeWords, into.nFreeWords);
+    f(a.nSearchWords, b.nSearchWords, c.nSearchWords, into.nSearchWords);
+    f(a.PrintIdx, b.PrintIdx, c.PrintIdx, into.PrintIdx);
+    f(a.CustomListSelected, b.CustomListSelected, c.CustomListSelected, into.CustomListSelected);
+}
+
+template <typename T>
+void TakeMiddle(const T& first, const T& mid, const T& last, T& into)
+{
+    if (first != mid && mid != last) into = mid;
+}
+
+template <std::size_t N>
+void TakeMiddle(const std::array<bool, N>& first, const std::array<bool, N>& mid, const std::array<bool, N>& last,
+                std::array<bool, N>& into)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        TakeMiddle(first[i], mid[i], last[i], into[i]);
+}
+
 QSet<QString> NamesIn(const SavedSettings& s)
 {
     QSet<QString> names;
@@ -169,13 +207,12 @@ bool Place(const std::vector<Incoming>& lists, SavedSettings& into)
 } // namespace
 
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
-                   SavedSettings& out, MergeReport& report, const SavedSettings* shown, Selections selections)
+                   SavedSettings& out, MergeReport& report, const QString& shownChosen)
 {
     report = MergeReport();
     out = now;
     bool windowFromFile = false;
-    PickSettings(since, now, file, out, report.settingsFromFile, windowFromFile, &report.conflicts,
-                 selections == Selections::JudgedHere);
+    PickSettings(since, now, file, out, report.settingsFromFile, windowFromFile, &report.conflicts);
     const bool fileWhole = fileIs == FileIs::Whole;
 
     const Lists s(since), n(now), f(file);
@@ -225,56 +262,23 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
         report.keptTwice << n.NameOf(key).trimmed();
         report.secondNames << second;
     }
-    // Whether the list in this run's chosen slot is gone (the file removed
-    // it), before the file's lists fill free slots, that one's among them.
-    const int runNo = now.CustomListNo;
-    const bool runListGone = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
-        && out.CustomListNames[std::size_t(runNo)].trimmed().isEmpty();
     if (!Place(incoming, out)) return false;
-    // The file may hold that list under another name (another copy renamed
-    // it): the one list the file has, unlike what the run had of it, with
-    // the same verbs. So too where the run left it as it had it and the
-    // file holds other verbs under its name: a list renamed elsewhere, and
-    // another given its name, is likelier than one list changed elsewhere
-    // and a copy of it made.
-    const bool runListChangedInFile = runNo >= 0 && runNo < CustomListSlots && !n.keyOf[std::size_t(runNo)].isEmpty()
-        && n.Same(n.keyOf[std::size_t(runNo)], s) && f.Has(n.keyOf[std::size_t(runNo)])
-        && f.FlagsOf(n.keyOf[std::size_t(runNo)]) != n.FlagsOf(n.keyOf[std::size_t(runNo)]);
-    int renamedNo = -1;
-    if (runListGone || runListChangedInFile) {
-        const Lists o(out);
-        const Flags& verbs = n.FlagsOf(n.keyOf[std::size_t(runNo)]);
-        int found = 0;
-        for (const QString& key : f.order) {
-            if (f.FlagsOf(key) != verbs || (s.Has(key) && s.FlagsOf(key) == verbs) || !o.Has(key) || o.FlagsOf(key) != verbs)
-                continue;
-            ++found;
-            renamedNo = o.slotOf.value(key);
-        }
-        if (found != 1) renamedNo = -1;
-    }
-    if (runListChangedInFile && renamedNo < 0) renamedNo = runNo;
 
-    // The chosen list: this run's choice where it chose another list since
-    // (its chosen slot holds that list: a first list shown chosen because
-    // none is, is no choice) and the list is still there, under its name or
-    // the one a rename gave it, else the file's, by name. A list the run
-    // showed chosen where the file had none chosen (".new" files it joined
-    // brought that choice back) was chosen by their learner, even where the
-    // file shows that list first.
-    report.runListNo = runListGone || runListChangedInFile ? renamedNo : runNo;
+    // The chosen list, by name: this run's where it chose another list
+    // than it had (its chosen slot holds that list: a first list shown
+    // chosen because none is, is no choice) and the list is still there, in
+    // its slot; else the file's.
+    const int runNo = now.CustomListNo;
+    const QString runChose = n.Explicit();
+    const bool runStillThere = !runChose.isEmpty() && out.CustomListNames[std::size_t(runNo)].trimmed() == n.NameOf(runChose).trimmed();
+    report.runListNo = runStillThere ? runNo : -1;
     const int fileNo = file.CustomListNo;
     const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
-    const QString runChose = n.Explicit();
-    const std::unique_ptr<Lists> shownLists = shown ? std::make_unique<Lists>(*shown) : nullptr;
-    const Lists& sh = shownLists ? *shownLists : s;
-    const bool choiceBroughtBack = s.Explicit().isEmpty() && sh.Explicit() == runChose;
-    if (!runChose.isEmpty() && (runChose != s.Chosen() || runChose != sh.Chosen() || choiceBroughtBack)
-        && report.runListNo >= 0) {
-        out.CustomListNo = report.runListNo;
-        const QString chosen = out.CustomListNames[std::size_t(report.runListNo)].trimmed();
-        if (f.Chosen() != s.Chosen() && f.Chosen() != runChose && !f.Chosen().isEmpty() && f.NameOf(f.Chosen()).trimmed() != chosen)
-            report.conflicts.append({Setting::ChosenList, chosen, f.NameOf(f.Chosen()).trimmed()});
+    const bool choseAnother = runChose != s.Chosen() || (!shownChosen.isEmpty() && runChose != shownChosen);
+    if (runStillThere && choseAnother) {
+        out.CustomListNo = runNo;
+        if (f.Chosen() != s.Chosen() && f.Chosen() != runChose && !f.Chosen().isEmpty())
+            report.conflicts.append({Setting::ChosenList, n.NameOf(runChose).trimmed(), f.NameOf(f.Chosen()).trimmed()});
     } else {
         const Lists o(out);
         if (fileChoseAList) {
@@ -298,6 +302,11 @@ void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after
     PickSettings(before, after, *was, into, fromWas, windowFromWas, nullptr, false);
 }
 
+void TakeChangedTwice(const SavedSettings& first, const SavedSettings& mid, const SavedSettings& last, SavedSettings& into)
+{
+    EachSetting(first, mid, last, into, [](const auto& a, const auto& b, const auto& c, auto& o) { TakeMiddle(a, b, c, o); });
+}
+
 QString SecondName(const QString& name, const QSet<QString>& taken)
 {
     for (int n = 2;; ++n) {
@@ -306,27 +315,6 @@ QString SecondName(const QString& name, const QSet<QString>& taken)
         const QString candidate = base + suffix;
         if (!taken.contains(candidate)) return candidate;
     }
-}
-
-bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added)
-{
-    const Lists f(from), i(into);
-    QSet<QString> taken = NamesIn(into);
-    std::vector<Incoming> incoming;
-    QStringList names;
-    for (const QString& key : f.order) {
-        if (i.Has(key) && i.FlagsOf(key) == f.FlagsOf(key)) continue;
-        const QString name = i.Has(key) || taken.contains(f.NameOf(key).trimmed()) ? SecondName(f.NameOf(key), taken)
-                                                                                   : f.NameOf(key).trimmed();
-        taken.insert(name);
-        incoming.push_back({name, &f.FlagsOf(key)});
-        names << name;
-    }
-    auto joined = std::make_unique<SavedSettings>(into);
-    if (!Place(incoming, *joined)) return false;
-    into = std::move(*joined);
-    added << names;
-    return true;
 }
 
 bool SameChoices(const SavedSettings& a, const SavedSettings& b)
@@ -342,13 +330,6 @@ bool SameChoices(const SavedSettings& a, const SavedSettings& b)
     auto scratch = std::make_unique<SavedSettings>();
     PickSettings(a, a, b, *scratch, differs, windowDiffers);
     return !differs && !windowDiffers;
-}
-
-void KeepSomethingToPractise(const SavedSettings& file, const SavedSettings& last, SavedSettings& run)
-{
-    EachSelection(file, last, run, [](const auto& fileBoxes, const auto& lastBoxes, auto& runBoxes) {
-        if (!anyTicked(runBoxes) && anyTicked(fileBoxes) && anyTicked(lastBoxes)) runBoxes = lastBoxes;
-    });
 }
 
 } // namespace Preferences

@@ -1,11 +1,12 @@
 #pragma once
 // Joining the settings file with this run when the file on disk is not what
-// this run last read or wrote: another copy of the program saved it, a
-// backup was put back, a file that could not be read can be read again.
+// this run last read or wrote: a backup was put back, a sync tool wrote it,
+// a file that could not be read can be read again.
 // What this run changed since then wins, everything else the file holds is
 // kept, and a custom list changed on both sides is kept under both names.
-// Lists are matched by name (trimmed), never by slot: the file of another
-// copy may hold them in any order.
+// Lists are matched by name (trimmed), never by slot: a file written
+// elsewhere may hold them in any order. No rename is guessed: a list
+// renamed is one deleted and one made.
 
 #include "settings/SettingsCodec.h"
 
@@ -48,7 +49,7 @@ struct MergeReport {
     bool settingsFromFile = false; // a setting took the file's value (the window's place aside)
     QList<Conflict> conflicts;     // changed on both sides, to other values
     // The slot that this run's own chosen list stands in after the merge
-    // (its slots stay; -1 where the file removed it).
+    // (its slots stay; -1 where it chose none or the file removed it).
     int runListNo = -1;
 
     bool ListsJoined() const { return !fromFile.isEmpty() || !removed.isEmpty() || !keptTwice.isEmpty(); }
@@ -58,11 +59,6 @@ struct MergeReport {
 // damaged file was cut off, not deleted.
 enum class FileIs { Whole,
                     Damaged };
-// Whether a selection the merge leaves with nothing to practise is judged
-// there (`now`'s whole, as below) or later, once several merges are done
-// (KeepSomethingToPractise).
-enum class Selections { JudgedHere,
-                        JudgedLater };
 // `since`: this run's settings when it last read or wrote the file (its
 // lists are the ones the file held then; none when it could not be read);
 // `now`: this run's settings now; `file`: what the file holds now. Each
@@ -71,25 +67,21 @@ enum class Selections { JudgedHere,
 // conflicts). A selection of several boxes (tense groups, tenses, pronouns,
 // verb types, first verbs) goes box by box: each box `now` ticked or
 // unticked since takes its state, every other box keeps the file's (where
-// that leaves none ticked and both sides had one, `now`'s whole, unless
-// `selections` leaves that to later). Each
+// that leaves none ticked and both sides had one, `now`'s whole). Each
 // list goes the same way, by name: a list this run deleted stays deleted
 // unless the file changed it, and one changed on both sides is kept twice,
 // the file's under the first free name of "<name> (2)", "(3)"... The lists
 // of `now` keep their slots (the pages hold slot numbers), the file's fill
 // free slots in the file's order. False when the lists do not all fit;
 // `out` is then unusable.
-// `shown`, where given: what the run showed when it last took the file in
-// (`since` with what ".new" files it joined brought): a list chosen is this
-// run's choice where it is not the one the file had chosen, or not the one
-// the run showed chosen, or where the run showed it chosen and the file
-// chose none; where the file removed that list by its name, it is the one
-// list the file holds under another name with its verbs (another copy
-// renamed it), if any. Where the run chose none, the file's choice stands,
-// by name; a file that chose none leaves none chosen.
+// The chosen list goes by name: this run's where it chose another list
+// since (its chosen slot holds it) and the list is still there, else the
+// file's; a file that chose none leaves none chosen. `shownChosen`: where
+// the run showed another list chosen than `since` does (a ".new" brought
+// that choice back), that list: a choice of any other is the learner's,
+// even of the one `since` shows first.
 bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const SavedSettings& file, FileIs fileIs,
-                   SavedSettings& out, MergeReport& report, const SavedSettings* shown = nullptr,
-                   Selections selections = Selections::JudgedHere);
+                   SavedSettings& out, MergeReport& report, const QString& shownChosen = {});
 
 // Each setting (not the lists, nor the chosen list) that differs between
 // `before` and `after` takes its value from `after` in `into`; the others
@@ -98,31 +90,10 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
 // not a selection to practise.
 void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after, SavedSettings& into);
 
-// The ".new" files a start joined are the learner's acts one after
-// another, and a selection is judged once, against the settings file as
-// read (`file`) and the last of their runs (`last`): where they leave it
-// (`run`) with nothing to practise, though the file had something and the
-// last run left something (each merge saw only the one before it leave
-// none), the last run's selection is kept whole, as its learner left it.
-void KeepSomethingToPractise(const SavedSettings& file, const SavedSettings& last, SavedSettings& run);
-
-// `f(a.boxes, b.boxes, into.boxes)` for each selection a learner ticks
-// boxes of (tense groups, pronouns, verb types, tenses, linked verbs).
-template <typename F>
-void EachSelection(const SavedSettings& a, const SavedSettings& b, SavedSettings& into, F&& f)
-{
-    f(a.TenseGroups, b.TenseGroups, into.TenseGroups);
-    f(a.Pronouns, b.Pronouns, into.Pronouns);
-    f(a.VerbTypes, b.VerbTypes, into.VerbTypes);
-    f(a.Tenses, b.Tenses, into.Tenses);
-    f(a.LinkVerbs, b.LinkVerbs, into.LinkVerbs);
-}
-
-// Each list of `from` that `into` does not hold as it is joins `into` in a
-// free slot, under its own name or, where `into` has another list of that
-// name, the first free of "<name> (2)", "(3)"...; the names joined go to
-// `added`. False when they do not all fit; `into` is then unchanged.
-bool AddLists(const SavedSettings& from, SavedSettings& into, QStringList& added);
+// Each setting and box (not the lists, nor the window's place) changed
+// from `first` to `mid` and again from `mid` to `last` takes its value in
+// `mid` in `into`.
+void TakeChangedTwice(const SavedSettings& first, const SavedSettings& mid, const SavedSettings& last, SavedSettings& into);
 
 // The first of "<name> (2)", "(3)"... (the name trimmed, cut short enough
 // for the file to keep whole) that is not among the trimmed names `taken`.

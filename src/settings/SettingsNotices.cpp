@@ -47,8 +47,7 @@ QString reasonLine(const QString& reason)
 
 // What the learner may do about a write the disk failed, going by the
 // system's error number: make room where the disk is full, get the right to
-// write where it is refused, close again once the folder is no longer
-// locked, else nothing but note the lists. A limit on
+// write where it is refused, else nothing but note the lists. A limit on
 // the size of files (ulimit -f) is the running program's own: nothing done
 // outside it reaches it, so none is advised.
 QString mendFor(const Failure& failure)
@@ -59,8 +58,6 @@ QString mendFor(const Failure& failure)
     case EACCES:
     case EPERM: return QStringLiteral("to make the settings folder and file writable for you");
     case EROFS: return QStringLiteral("to make the disk that holds the settings file writable");
-    // Another program holds the settings folder locked for a moment.
-    case EWOULDBLOCK: return QStringLiteral("to close it again in a moment");
     default: return QString();
     }
 }
@@ -246,14 +243,10 @@ QString conflictLines(const QList<Conflict>& conflicts)
 }
 } // namespace
 
-Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool settings,
-                      const QList<Conflict>& conflicts)
+Notice NewFileJoined(const QString& file, const QStringList& lists, bool settings, const QList<Conflict>& conflicts)
 {
-    const bool several = files.size() > 1;
-    const QString when = several ? QStringLiteral("in new files when your settings could not be saved as the program "
-                                                  "closed or was ended")
-                                 : QStringLiteral("in a new file when your settings could not be saved as the program "
-                                                  "closed or was ended");
+    const QString when = QStringLiteral("in a new file when your settings could not be saved as the program closed or "
+                                        "was ended");
     QString what;
     if (lists.isEmpty())
         what = QStringLiteral("What you changed in your settings then was kept %1, and is back:").arg(when);
@@ -267,46 +260,36 @@ Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool s
         what = (lists.size() == 1 ? QStringLiteral("The custom list %1 was kept %2, and is back among your lists:")
                                   : QStringLiteral("The custom lists %1 were kept %2, and are back among your lists:"))
                    .arg(quotedNames(lists), when);
-    const QString title = lists.isEmpty()
-        ? (several ? QStringLiteral("Settings kept in new files are back") : QStringLiteral("Settings kept in a new file are back"))
-        : (several ? QStringLiteral("Custom lists kept in new files were added")
-                   : QStringLiteral("Custom lists kept in a new file were added"));
-    QString text = what + CR + files.join(CR);
+    const QString title = lists.isEmpty() ? QStringLiteral("Settings kept in a new file are back")
+                                          : QStringLiteral("Custom lists kept in a new file were added");
+    QString text = what + CR + file;
     if (!conflicts.isEmpty()) text += QString(CR) + CR + conflictLines(conflicts);
     return {title, text};
 }
 
-Notice NewFilesLeft(const QList<NewFileLeft>& files)
+Notice NewFileLeft(const QString& file, NewFileUnused why, const QString& reason)
 {
-    QStringList parts;
-    for (const NewFileLeft& left : files) {
-        QString why;
-        switch (left.why) {
-        case NewFileLeft::Unreadable:
-            why = QStringLiteral("It could not be read, so nothing was taken from it.") + CR + reasonLine(left.reason)
-                + CR + QStringLiteral("Once it can be read, what it holds comes back when the program next starts.");
-            break;
-        case NewFileLeft::Damaged:
-            why = QStringLiteral("It is damaged (cut short, or changed by another program), so nothing was taken "
-                                 "from it. Delete it once you no longer need what it holds.");
-            break;
-        case NewFileLeft::TooManyLists:
-            why = QStringLiteral("Its custom lists and yours are more than the %1 the settings file holds, so "
-                                 "nothing was taken from it. Delete custom lists you no longer need: what it holds "
-                                 "comes back when the program next starts.")
-                      .arg(CustomListSlots);
-            break;
-        }
-        parts << left.file + CR + why;
+    QString told;
+    switch (why) {
+    case NewFileUnused::Unreadable:
+        told = QStringLiteral("It could not be read, so nothing was taken from it.") + CR + reasonLine(reason) + CR
+            + QStringLiteral("Once it can be read, what it holds comes back when the program next starts.");
+        break;
+    case NewFileUnused::Damaged:
+        told = QStringLiteral("It is damaged (cut short, or changed by another program), so nothing was taken "
+                              "from it. Delete it once you no longer need what it holds.");
+        break;
+    case NewFileUnused::TooManyLists:
+        told = QStringLiteral("Its custom lists and yours are more than the %1 the settings file holds, so "
+                              "nothing was taken from it. Delete custom lists you no longer need: what it holds "
+                              "comes back when the program next starts.")
+                   .arg(CustomListSlots);
+        break;
     }
     return {QStringLiteral("Settings kept in a new file could not be added"),
-            (files.size() == 1 ? QStringLiteral("A new file was kept when your settings could not be saved as the "
-                                                "program closed or was ended. It stays as it is, and is told at each start until "
-                                                "it can be added:")
-                               : QStringLiteral("New files were kept when your settings could not be saved as the "
-                                                "program closed or was ended. They stay as they are, and are told at each start "
-                                                "until they can be added:"))
-                + CR + parts.join(QString(CR) + CR)};
+            QStringLiteral("A new file was kept when your settings could not be saved as the program closed or was "
+                           "ended. It stays as it is, and is told at each start until it can be added:")
+                + CR + file + CR + told};
 }
 
 Notice CopyKeptLater(const QString& copy)
@@ -421,11 +404,6 @@ QString TooManyLists()
     return QStringLiteral("The custom lists in the file and those of this run are more than the %1 the file holds, "
                           "so it is not written over")
         .arg(CustomListSlots);
-}
-
-QString FolderBusy()
-{
-    return QStringLiteral("Another program holds the settings folder locked, so nothing was written there");
 }
 
 QString NoHomeFolder(const QString& folder)

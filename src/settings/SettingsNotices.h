@@ -2,7 +2,7 @@
 // What the learner is told about the settings file: a damaged file and what
 // was kept of it, a file that could not be read, a folder where the file
 // should be, and a save that failed. Texts only; the reading and writing are
-// in SettingsFile.cpp and NewFilesJoin.cpp.
+// in SettingsFile.cpp.
 
 #include "settings/SettingsCodec.h"
 #include "settings/SettingsMerge.h"
@@ -39,24 +39,20 @@ Notice Joined(const DecodeReport& found, const Copy& copy, bool readableAgain);
 // not be read at start.
 Notice Merged(const MergeReport& report, bool readableAgain);
 
-// What came back at start from ".new" files (kept there when a close could
-// not save): the files, the lists joined by name, whether the settings of
+// What came back at start from the ".new" (kept there when a close could
+// not save): the file, the lists joined by name, whether the settings of
 // that run came back too, and each setting that run changed which the
 // settings file holds another value of (that run's kept, the file's not).
-Notice NewFilesJoined(const QStringList& files, const QStringList& lists, bool settings,
-                      const QList<Conflict>& conflicts = {});
+Notice NewFileJoined(const QString& file, const QStringList& lists, bool settings,
+                     const QList<Conflict>& conflicts = {});
 
-// A ".new" file that could not be joined at start, and why; it is kept.
-struct NewFileLeft {
-    enum Why { Unreadable,
-               Damaged,
-               TooManyLists };
-    QString file;
-    Why why = Damaged;
-    QString reason; // the system's, for Unreadable
-};
-// The ".new" files left as they are, each with why and what to do.
-Notice NewFilesLeft(const QList<NewFileLeft>& files);
+// Why a ".new" could not be taken in at start; it is kept.
+enum class NewFileUnused { Unreadable,
+                           Damaged,
+                           TooManyLists };
+// The ".new" left as it is, with why and what to do (`reason`: the
+// system's, for Unreadable).
+Notice NewFileLeft(const QString& file, NewFileUnused why, const QString& reason = {});
 
 // The copy of a damaged file made at a later save, as none could be made
 // when the file was read.
@@ -105,8 +101,6 @@ QString NotWrittenOver(const QString& readFailure);
 QString LinkNotWrittenOver(const QString& target);
 QString NoCopyOfDamaged(const QString& copyFailure);
 QString TooManyLists();
-// Another holds the lock on the settings folder: nothing was written.
-QString FolderBusy();
 QString NoHomeFolder(const QString& folder);
 // fileThere: a file stands where the folder should be; else the folder
 // could not be made, and makeFailure is the system's reason.

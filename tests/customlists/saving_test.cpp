@@ -165,12 +165,59 @@ private slots:
         if (!typed.isEmpty()) Env::Type(w->vtEdit(23), typed);
         const int inList = w->cl1lbVerbs(1)->ListCount();
 
-        SessionEnd::SaveWithoutQuestion();
+        SessionEnd::SaveWithoutQuestion(SessionEnd::Ending::Ends);
         const QMap<QString, QList<int>> after = Env::OnDisk();
         QVERIFY2(after.contains(keptAs), qPrintable(QStringList(after.keys()).join(QStringLiteral(", "))));
         QCOMPARE(after.value(keptAs).size(), inList);
         for (const QString& name : lists) QCOMPARE(after.value(name), before.value(name));
         QCOMPARE(after.size(), before.size() + 1);
+    }
+
+    // A save request that need not end the program (a logout the learner
+    // may still cancel, a session manager's checkpoint) keeps the list
+    // being built in the file as "... (not saved)" in case the program
+    // ends, but leaves the editor as it was: still unsaved, its name and
+    // verbs as typed, the manager's choice as it opened. The program goes
+    // on, and the list the learner then saves is the one list the file
+    // holds of it; or, where the learner lets the list go and closes, the
+    // file holds none of it.
+    void aSaveRequestThatDoesNotEndTheProgramLeavesTheEditor_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("the list saved then") << true;
+        QTest::newRow("the list let go, the program closed") << false;
+    }
+    void aSaveRequestThatDoesNotEndTheProgramLeavesTheEditor()
+    {
+        QFETCH(bool, saved);
+        WndMain* w = env.Open({"alpha"});
+        QVERIFY(w);
+        Env::Click(w->cl0bnTop(0)); // Add
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
+        Env::MoveFirstVerb(w);
+        Env::Type(w->vtEdit(23), QStringLiteral("nueva"));
+        const int inList = w->cl1lbVerbs(1)->ListCount();
+
+        SessionEnd::SaveWithoutQuestion(SessionEnd::Ending::MayGoOn);
+        QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "nueva (not saved)"}));
+        QCOMPARE(w->ThisScreen, Screen::ListEditor);
+        QCOMPARE(w->vtEdit(23)->Text(), QStringLiteral("nueva"));
+        QCOMPARE(w->cl1lbVerbs(1)->ListCount(), inList);
+        QVERIFY(CustomListUnsaved(w->vtEdit(23)->Text()));
+        QCOMPARE(nCustomLists, 1);
+
+        if (!saved) {
+            Env::Click(w->cl1bnCancel); // Return, O.K. to its question
+            QCOMPARE(w->ThisScreen, Screen::CustomLists);
+            QVERIFY(w->close());
+            QCOMPARE(Env::OnDisk().keys(), QStringList{"alpha"});
+            return;
+        }
+        Env::MoveFirstVerb(w);
+        Env::Click(w->cl1bnSave);
+        QCOMPARE(w->ThisScreen, Screen::CustomLists);
+        QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "nueva"}));
+        QCOMPARE(Env::OnDisk().value("nueva").size(), inList + 1);
     }
 
     // A save that fails is told with the file and the reason; the list is

@@ -207,31 +207,13 @@ void applyOne(FileModel& file, const SavedSettings& shown, const SavedSettings& 
         }
     }
     chainLists.goneUnheld += goneUnheld;
-    // A choice of a list that is gone (deleted elsewhere meanwhile) leaves
-    // the file's. The list chosen is the one of its name and verbs; where
-    // none is, one renamed elsewhere (a second name "beto (2)" is no name
-    // of "beto"'s) is the one list of the file that holds its verbs, else
-    // another version of it (changed elsewhere) is the one of its name.
+    // A choice of a list that is gone (deleted elsewhere meanwhile, or
+    // renamed there: no rename is followed) leaves the file's. Another
+    // version of it (changed elsewhere) is the one of its name.
     const QString chosen = chosenSlot(left);
     QString chosenBase = BaseName(chosen);
-    if (!chosen.isEmpty()) {
-        const Flags& verbs = left.CustomLists[std::size_t(left.CustomListNo)];
-        const auto exact = [&](const List& l) { return l.base == chosenBase && l.flags == verbs; };
-        const auto named = [&](const List& l) { return l.base == chosenBase; };
-        // (A list this run made is no rename made elsewhere: the editor's
-        // list kept unsaved is not the chosen one under a new name.)
-        const auto madeHere = [&](const List& l) {
-            return std::any_of(after.keyBegin(), after.keyEnd(), [&](const QString& name) {
-                return BaseName(name) == l.base && after.value(name) == l.flags && before.value(name) != l.flags;
-            });
-        };
-        const auto same = [&](const List& l) { return l.flags == verbs && !madeHere(l); };
-        if (std::none_of(file.lists.begin(), file.lists.end(), exact)
-            && std::count_if(file.lists.begin(), file.lists.end(), same) == 1)
-            chosenBase = std::find_if(file.lists.begin(), file.lists.end(), same)->base;
-        else if (std::none_of(file.lists.begin(), file.lists.end(), named))
-            chosenBase.clear();
-    }
+    const auto named = [&chosenBase](const List& l) { return l.base == chosenBase; };
+    if (!chosen.isEmpty() && std::none_of(file.lists.begin(), file.lists.end(), named)) chosenBase.clear();
     const bool there = !chosenBase.isEmpty();
     if (!chosen.isEmpty() && chosen != shownChosen(shown) && there) {
         file.chosen = chosenBase;

@@ -897,9 +897,13 @@ TEST_F(SettingsFile, ACloseThatMustNotWriteOverOffersANewFile)
             EXPECT_EQ(QFileInfo(PreferencesFilePath()).symLinkTarget(), target) << "the link stays";
         }
 
-        // Without a question (a termination signal), straight to a new file.
+        // Without a question (a termination signal), straight to the new
+        // file, in place of the one there: one ".new" holds the run.
+        nSearchWords = 21;
         WriteWithoutQuestion();
-        EXPECT_TRUE(QFileInfo::exists(newFile + QStringLiteral("-2")));
+        EXPECT_FALSE(QFileInfo::exists(newFile + QStringLiteral("-2")));
+        ASSERT_EQ(Decode(readAll(newFile).left(RecordSize(readAll(newFile))), *kept), DecodeStatus::Ok);
+        EXPECT_EQ(kept->nSearchWords, 21);
         EXPECT_EQ(readAll(PreferencesFilePath()), bytes);
         SetMessageHook({});
         SetFileFailureHook({});
@@ -1007,9 +1011,13 @@ TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
             auto kept = std::make_unique<SavedSettings>();
             EXPECT_NE(Decode(readAll(newFile), *kept), DecodeStatus::Damaged);
             EXPECT_EQ(kept->CustomListNames[2], QStringLiteral("gamma"));
-            // Without a question (a termination signal), straight to a new file.
+            // Without a question (a termination signal), straight to the new
+            // file, in place of the one there.
+            CustomListNames[3] = QStringLiteral("delta");
             WriteWithoutQuestion();
-            EXPECT_TRUE(QFileInfo::exists(newFile + QStringLiteral("-2")));
+            EXPECT_FALSE(QFileInfo::exists(newFile + QStringLiteral("-2")));
+            EXPECT_NE(Decode(readAll(newFile).left(RecordSize(readAll(newFile))), *kept), DecodeStatus::Damaged);
+            EXPECT_EQ(kept->CustomListNames[3], QStringLiteral("delta"));
         } else {
             EXPECT_TRUE(shown[0].explanation.contains(
                 QStringLiteral("Press 'O.K.' to close the program without saving your settings and custom lists.")));
@@ -1143,13 +1151,15 @@ TEST_F(SettingsFile, FilesBesideTheSettingsFileStayAtStart)
     EXPECT_EQ(nCustomLists, 2);
 }
 
-// The ".new" files that a close which could not save left beside the file
-// (here one record each, as an earlier version kept them) come back at the
-// next start: their lists join the run's (beside one of the same name that
-// differs), their settings apart from the first-run values count as those
-// runs' changes, the later file's over the earlier, the learner is told
-// where they came from, and the files go only once the settings file holds
-// it all.
+// The ".new" that a close which could not save left beside the file (here
+// of one record, as an earlier version kept it: its base the first-run
+// values) comes back at the next start: its lists join the run's (beside
+// one of the same name that differs, the file's keeping its name), its
+// settings apart from the first-run values count as that run's changes,
+// the learner is told where they came from, naming the chosen list as it
+// is now named, and the file goes only once the settings file holds it
+// all. A ".new-2" an earlier version left is no ".new" of this one's: it
+// stays as it is.
 TEST_F(SettingsFile, NewFilesJoinTheNextStart)
 {
     learnersFile(home.path()); // alpha (verb 3), beta (verb 4), grid 4
@@ -1159,43 +1169,34 @@ TEST_F(SettingsFile, NewFilesJoinTheNextStart)
     kept->CustomLists[1][9] = true; // unlike the file's
     kept->CustomListNames[2] = QStringLiteral("nueva");
     kept->CustomLists[2][5] = true;
-    kept->GridSizeIdx = 2;
+    kept->CustomListNames[3] = QStringLiteral("otra");
+    kept->CustomListNo = 3;
+    kept->CustomListSelected = true;
+    kept->GridSizeIdx = 5;
+    kept->Tenses[3] = true;
     writeAll(path + QStringLiteral(".new"), Encode(*kept));
-    {
-        QFile older(path + QStringLiteral(".new"));
-        ASSERT_TRUE(older.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
-    }
-    auto more = std::make_unique<SavedSettings>();
-    ASSERT_EQ(Decode(readAll(path), *more), DecodeStatus::Ok);
-    more->CustomListNames.fill(QString());
-    more->CustomListNames[0] = QStringLiteral("otra");
-    more->GridSizeIdx = 5;
-    more->Tenses[3] = true;
-    more->CustomListNo = 0;
-    more->CustomListSelected = true;
-    writeAll(path + QStringLiteral(".new-2"), Encode(*more));
+    writeAll(path + QStringLiteral(".new-2"), Encode(*kept));
     const QByteArray bytes = readAll(path);
 
     ReadPreferences();
     QString message, explanation;
     ASSERT_TRUE(TakeReadNotice(message, explanation));
-    EXPECT_EQ(message, QStringLiteral("Custom lists kept in new files were added"));
+    EXPECT_EQ(message, QStringLiteral("Custom lists kept in a new file were added"));
     EXPECT_EQ(explanation, QStringLiteral("What you changed in your settings then and the custom lists \"beta (2)\", "
-                                          "\"nueva\", \"otra\" were kept in new files when your settings could not "
+                                          "\"nueva\", \"otra\" were kept in a new file when your settings could not "
                                           "be saved as the program closed or was ended, and are back:\r")
-                  + path + QStringLiteral(".new\r") + path + QStringLiteral(".new-2\r\rWhere the settings file held other values, what you changed then "
-                                                                            "was kept:\rKept: grid size 19 x 19. Not kept: grid size 17 x 17, which the "
-                                                                            "settings file held.\rKept: the custom list \"otra\" chosen. Not kept: the custom "
-                                                                            "list \"alpha\" chosen, which the settings file held."));
+                  + path + QStringLiteral(".new\r\rWhere the settings file held other values, what you changed then "
+                                          "was kept:\rKept: grid size 19 x 19. Not kept: grid size 17 x 17, which the "
+                                          "settings file held.\rKept: the custom list \"otra\" chosen. Not kept: the custom "
+                                          "list \"alpha\" chosen, which the settings file held."));
     EXPECT_EQ(nCustomLists, 5);
-    EXPECT_EQ(GridSizeIdx, 5) << "the newest file's settings";
+    EXPECT_EQ(GridSizeIdx, 5) << "the .new's settings";
     EXPECT_TRUE(Tenses[3]);
     EXPECT_EQ(CustomListNames[std::size_t(CustomListNo)], QStringLiteral("otra")) << "its chosen list, by name";
     EXPECT_TRUE(CustomListSelected);
     EXPECT_EQ(readAll(path), bytes) << "not written before the program may write";
 
-    // Not yet in the file: the files stay.
+    // Not yet in the file: the file stays.
     ProgramOK = true;
     SetFileFailureHook([](FileStep step) {
         return step == FileStep::Commit ? QStringLiteral("No space left on device") : QString();
@@ -1203,11 +1204,10 @@ TEST_F(SettingsFile, NewFilesJoinTheNextStart)
     EXPECT_FALSE(WritePreferences());
     SetFileFailureHook({});
     EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".new")));
-    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".new-2")));
 
     EXPECT_TRUE(WritePreferences()) << "what came back is a change to write";
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".new")));
-    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".new-2")));
+    EXPECT_EQ(readAll(path + QStringLiteral(".new-2")), Encode(*kept)) << "no .new of this version";
     ResetToStartValues();
     SetHomeFolder(home.path());
     ReadPreferences();
@@ -1442,5 +1442,75 @@ TEST_F(SettingsFile, ANewFileThatCannotBeWrittenIsToldByItsName)
             << shown[1].explanation.toStdString();
         EXPECT_TRUE(shown[1].cancel);
         EXPECT_FALSE(QFileInfo::exists(newFile)) << "nothing cut short is left";
+    }
+}
+
+// Lists are matched by their names alone, and no rename is guessed: a list
+// the learner named "verbos (ar)", with the verbs "verbos" had, is no
+// second name of "verbos". Where the file is put back (or saved elsewhere)
+// holding it, this run's delete of "verbos" leaves it, whatever became of
+// "verbos" there.
+TEST_F(SettingsFile, AListNamedLikeASecondNameIsNoOtherList)
+{
+    enum class Verbos { Deleted,
+                        Changed,
+                        AsItWas };
+    struct Case {
+        const char* what;
+        Verbos verbos; // in the file put back
+        QStringList onDisk;
+    };
+    const Case cases[] = {
+        {"\"verbos\" deleted there", Verbos::Deleted, {"otra", "verbos (ar)"}},
+        {"\"verbos\" changed there", Verbos::Changed, {"otra", "verbos", "verbos (ar)"}},
+        {"\"verbos\" as it was there", Verbos::AsItWas, {"otra", "verbos (ar)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseHome;
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        Init();
+        ProgramOK = true;
+        CustomListNames[0] = QStringLiteral("verbos");
+        CustomLists[0][1] = CustomLists[0][2] = true;
+        CustomListNames[1] = QStringLiteral("otra");
+        CustomLists[1][5] = true;
+        ASSERT_TRUE(WritePreferences());
+        const QString file = PreferencesFilePath();
+        ResetToStartValues();
+        SetHomeFolder(caseHome.path());
+        ReadPreferences();
+        ProgramOK = true;
+
+        // The file put back holds a list "verbos (ar)" with those verbs.
+        auto back = std::make_unique<SavedSettings>();
+        ASSERT_EQ(Decode(readAll(file), *back), DecodeStatus::Ok);
+        back->CustomListNames[2] = QStringLiteral("verbos (ar)");
+        back->CustomLists[2] = back->CustomLists[0];
+        if (c.verbos == Verbos::Deleted) {
+            back->CustomListNames[0].clear();
+            back->CustomLists[0].fill(false);
+        } else if (c.verbos == Verbos::Changed) {
+            back->CustomLists[0][7] = true;
+        }
+        writeAll(file, Encode(*back));
+
+        // This run deletes "verbos".
+        CustomListNames[0].clear();
+        CustomLists[0].fill(false);
+        ASSERT_TRUE(WritePreferences());
+        auto onDisk = std::make_unique<SavedSettings>();
+        ASSERT_EQ(Decode(readAll(file), *onDisk), DecodeStatus::Ok);
+        QStringList names;
+        for (std::size_t k = 0; k < CustomListSlots; ++k) {
+            if (onDisk->CustomListNames[k].isEmpty()) continue;
+            names << onDisk->CustomListNames[k];
+            if (onDisk->CustomListNames[k] == QStringLiteral("verbos (ar)")) {
+                EXPECT_TRUE(onDisk->CustomLists[k][1] && onDisk->CustomLists[k][2]);
+            }
+        }
+        names.sort();
+        EXPECT_EQ(names, c.onDisk);
     }
 }

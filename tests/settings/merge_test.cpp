@@ -238,21 +238,7 @@ TEST(SettingsMerge, ListsThatDoNotFitAreRefused)
     auto out = std::make_unique<SavedSettings>();
     MergeReport report;
     EXPECT_FALSE(MergeWithFile(*since, *now, *file, FileIs::Whole, *out, report));
-    QStringList added;
-    EXPECT_FALSE(AddLists(*file, *now, added));
     EXPECT_EQ(now->CustomListNames[0], QStringLiteral("run 0")) << "unchanged";
-}
-
-// The lists of a ".new" file join: a list held alike adds nothing, one of
-// the same name that differs comes in beside it.
-TEST(SettingsMerge, AddedListsComeInBesideThoseOfTheSameName)
-{
-    auto into = Side({{"alfa", {1}}, {"beta", {2}}});
-    QStringList added;
-    ASSERT_TRUE(AddLists(*Side({{"beta", {2}}, {"alfa", {3}}, {"gamma", {4}}}), *into, added));
-    EXPECT_EQ(added, (QStringList{"alfa (2)", "gamma"}));
-    EXPECT_EQ(ByName(*into),
-              (std::map<QString, std::vector<int>>{{"alfa", {1}}, {"alfa (2)", {3}}, {"beta", {2}}, {"gamma", {4}}}));
 }
 
 // What counts as a change of this run: not the slots the lists stand in,
@@ -288,23 +274,17 @@ TEST(SettingsMerge, SameChoicesLookPastSlotsAndPageHabits)
 // The chosen list is a change only where the learner chose it: a list in
 // the run's chosen slot other than the one it had of the file. A first
 // list that the pages show chosen because none is, or a choice of a list
-// the file no longer holds, leaves the file's choice; a list another copy
-// renamed is held, under the name the rename gave it (the one list of the
-// file's with its verbs that the run did not have so), even where another
-// list took its old name there. The run's chosen
-// slot, freed by a list the file removed, never chooses a list of the
-// file's that comes into it. A list the run showed chosen (`shown`: what
-// ".new" files it joined brought back) where the file chose none is the
-// choice of their learner, even where the file shows that list first; a
-// file that chose none has none chosen, whatever list of the run's stands
-// in the slot its number names.
+// the file no longer holds, leaves the file's choice, by name; no rename
+// is guessed (a list renamed elsewhere is one deleted and one made). The
+// run's chosen slot, freed by a list the file removed, never chooses a list
+// of the file's that comes into it; a file that chose none has none chosen,
+// whatever list of the run's stands in the slot its number names.
 TEST(SettingsMerge, TheChosenListIsTheLearnersChoiceOnly)
 {
     struct Case {
         const char* what;
         std::unique_ptr<SavedSettings> since, now, file;
-        QString expected;                               // "" for none
-        std::unique_ptr<SavedSettings> shown = nullptr; // none: `since`
+        QString expected; // "" for none
     };
     Case cases[] = {
         {"a list made where none was chosen", Side({}, -1), Side({{"nueva", {5}}}, -1),
@@ -315,18 +295,14 @@ TEST(SettingsMerge, TheChosenListIsTheLearnersChoiceOnly)
          Side({{"alfa", {1}}, {"beta", {2}}}, 0), Side({{"casa", {3}}, {"dedo", {4}}}, 1), QStringLiteral("dedo")},
         {"the list shown first, chosen here", Side({{"foca", {1}}}, -1), Side({{"foca", {1}}}, 0),
          Side({{"foca", {1}}, {"eco", {2}}}, 1), QStringLiteral("eco")},
-        {"a choice brought back of the list shown first", Side({{"foca", {1}}}, -1), Side({{"foca", {1}}}, 0),
-         Side({{"foca", {1}}}, -1), QStringLiteral("foca"), Side({{"foca", {1}}}, 0)},
-        {"a choice brought back, the file another's since", Side({{"foca", {1}}}, -1), Side({{"foca", {1}}}, 0),
-         Side({{"foca", {1}}, {"eco", {2}}}, 1), QStringLiteral("foca"), Side({{"foca", {1}}}, 0)},
-        {"a list chosen that another copy renamed", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
-         Side({{"alfa", {1}}, {"beta", {2}}}, 1), Side({{"alfa", {1}}, {"gama", {2}}}, 0), QStringLiteral("gama")},
-        {"a list chosen that another copy renamed, another given its name", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
+        {"a list chosen that was renamed elsewhere", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
+         Side({{"alfa", {1}}, {"beta", {2}}}, 1), Side({{"alfa", {1}}, {"gama", {2}}}, 0), QStringLiteral("alfa")},
+        {"a list chosen that was renamed elsewhere, another given its name", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
          Side({{"alfa", {1}}, {"beta", {2}}}, 1), Side({{"alfa", {1}}, {"beta", {7}}, {"gama", {2}}}, 0),
-         QStringLiteral("gama")},
-        {"a list chosen that another copy changed", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
+         QStringLiteral("beta")},
+        {"a list chosen that was changed elsewhere", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
          Side({{"alfa", {1}}, {"beta", {2}}}, 1), Side({{"alfa", {1}}, {"beta", {7}}}, 0), QStringLiteral("beta")},
-        {"a list chosen that another copy deleted, copied here", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
+        {"a list chosen that was deleted elsewhere, copied here", Side({{"alfa", {1}}, {"beta", {2}}}, 0),
          Side({{"alfa", {1}}, {"beta", {2}}, {"copia", {2}}}, 1), Side({{"alfa", {1}}}, 0), QStringLiteral("alfa")},
         {"a file that chose none, its slot the run's list", Side({{"", {}}, {"foca", {1}}}, 0),
          Side({{"eco", {2}}, {"foca", {1}}}, -1), Side({{"", {}}, {"foca", {1}}}, 0), QString()},
@@ -335,7 +311,7 @@ TEST(SettingsMerge, TheChosenListIsTheLearnersChoiceOnly)
         SCOPED_TRACE(c.what);
         auto out = std::make_unique<SavedSettings>();
         MergeReport report;
-        ASSERT_TRUE(MergeWithFile(*c.since, *c.now, *c.file, FileIs::Whole, *out, report, c.shown.get()));
+        ASSERT_TRUE(MergeWithFile(*c.since, *c.now, *c.file, FileIs::Whole, *out, report));
         const int no = out->CustomListNo;
         EXPECT_EQ(no >= 0 && no < CustomListSlots ? out->CustomListNames[std::size_t(no)] : QString(), c.expected);
     }

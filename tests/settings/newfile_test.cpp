@@ -37,6 +37,13 @@ QStringList listNames()
     return names;
 }
 
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
 QString chosenList()
 {
     return CustomListNo >= 0 ? CustomListNames[std::size_t(CustomListNo)] : QString();
@@ -263,39 +270,37 @@ TEST_F(NewFile, WhatARunChangedComesBackAndNothingElse)
 }
 
 // A .new that brings nothing the settings file does not hold goes at
-// once, whatever another .new beside it brings; that one stays until the
-// file holds what it brought. Two files joined are told as two.
-TEST_F(NewFile, OneThatBringsNothingGoesAtOnceTheOthersOnceSaved)
+// once; one that brings something stays until the file holds what it
+// brought. A later ".new" of a run takes the place of the one there.
+TEST_F(NewFile, OneThatBringsNothingGoesAtOnceOneThatBringsSomethingOnceSaved)
 {
     Init();
     learnersFile();
     start();
     const QString empty = KeepInNewFile();
     ASSERT_EQ(empty, path + QStringLiteral(".new"));
-    nSearchWords = 21;
-    const QString brings = KeepInNewFile();
-    ASSERT_EQ(brings, path + QStringLiteral(".new-2"));
-    CustomListNames[5] = QStringLiteral("otra");
-    CustomLists[5][1] = true;
-    const QString third = KeepInNewFile();
-    ASSERT_EQ(third, path + QStringLiteral(".new-3"));
-    setTime(empty, 300);
-    setTime(brings, 200);
-    setTime(third, 100);
-
     start();
     EXPECT_FALSE(QFileInfo::exists(empty)) << "brought nothing";
+    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+
+    nSearchWords = 21;
+    ASSERT_EQ(KeepInNewFile(), path + QStringLiteral(".new"));
+    CustomListNames[5] = QStringLiteral("otra");
+    CustomLists[5][1] = true;
+    const QString brings = KeepInNewFile();
+    ASSERT_EQ(brings, path + QStringLiteral(".new")) << "in place of the one there";
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*.new*")}, QDir::Files).size(), 1);
+
+    start();
     EXPECT_TRUE(QFileInfo::exists(brings));
-    EXPECT_TRUE(QFileInfo::exists(third));
     EXPECT_EQ(nSearchWords, 21);
     EXPECT_EQ(listNames(), (QStringList{"alpha", "beta", "gamma", "otra"}));
     EXPECT_TRUE(told.startsWith(QStringLiteral("What you changed in your settings then and the custom list \"otra\" "
-                                               "were kept in new files when")))
+                                               "were kept in a new file when")))
         << told.toStdString();
-    EXPECT_TRUE(told.endsWith(brings + QStringLiteral("\r") + third)) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(brings)) << told.toStdString();
     EXPECT_TRUE(WritePreferences());
     EXPECT_FALSE(QFileInfo::exists(brings));
-    EXPECT_FALSE(QFileInfo::exists(third));
 }
 
 // A run that could not read the settings file starts from first-run values,
@@ -788,127 +793,6 @@ TEST_F(NewFile, AnEarlierRunsChangesStayChangesInARunThatCouldNotReadTheFile)
     }
 }
 
-// Two copies start while the settings file cannot be read or written, and
-// both join the one ".new". The other copy's close replaces it (or its
-// save, once the file is back, takes it in and removes it) before this
-// copy's close or save, or just as this copy's close names its file:
-// nothing either copy changed is lost. This copy
-// replaces the ".new" only while it still holds what this start read, and
-// else keeps its run beside it; a save removes it only while it holds
-// that.
-TEST_F(NewFile, TwoCopiesThatJoinedOneNewFileLoseNothing)
-{
-    enum class Other { ClosedIntoIt,
-                       ClosedAsThisNamesIt,
-                       SavedAndRemovedIt };
-    enum class Here { Closes,
-                      Saves };
-    struct Case {
-        const char* what;
-        Other other;
-        Here here;
-        QStringList newFilesAfter; // beside the settings file after this copy's close or save
-    };
-    const Case cases[] = {
-        {"the other closed first, this copy closes", Other::ClosedIntoIt, Here::Closes, {"com.spanish.quorel.preferences.new", "com.spanish.quorel.preferences.new-2"}},
-        {"the other closed first, this copy saves", Other::ClosedIntoIt, Here::Saves, {"com.spanish.quorel.preferences.new"}},
-        {"the other closed as this copy names its .new", Other::ClosedAsThisNamesIt, Here::Closes, {"com.spanish.quorel.preferences.new", "com.spanish.quorel.preferences.new-2"}},
-        {"the other saved first, this copy closes", Other::SavedAndRemovedIt, Here::Closes, {"com.spanish.quorel.preferences.new"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir caseHome;
-        firstRun(caseHome.path());
-        learnersFile();
-        const QString file = PreferencesFilePath();
-        const QString newFile = file + QStringLiteral(".new");
-        const auto newFiles = [&file] {
-            return QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("*.new*")}, QDir::Files);
-        };
-        // A link in the file's place leads where no disk is mounted.
-        const QString away = caseHome.path() + QStringLiteral("/elsewhere");
-        const QString mounted = caseHome.path() + QStringLiteral("/unmounted");
-        ASSERT_TRUE(QFile::rename(file, away));
-        ASSERT_TRUE(QFile::link(mounted + QStringLiteral("/settings"), file));
-        const auto putBack = [&] {
-            ASSERT_TRUE(QDir().mkpath(mounted));
-            ASSERT_TRUE(QFile::rename(away, mounted + QStringLiteral("/settings")));
-        };
-
-        // An earlier run kept more word-search words in the ".new".
-        start(false, caseHome.path());
-        nSearchWords = 21;
-        ASSERT_EQ(KeepInNewFile(), newFile);
-        const QByteArray joined = readAll(newFile);
-
-        // The other copy joins it and unticks "tú"; what its close or save
-        // leaves is set aside until this copy has started.
-        start(false, caseHome.path());
-        Pronouns[1] = false;
-        if (c.other != Other::SavedAndRemovedIt) {
-            ASSERT_EQ(KeepInNewFile(), newFile);
-        }
-        const QByteArray othersNewFile = readAll(newFile);
-        ASSERT_TRUE(QFile::remove(newFile));
-        {
-            QFile f(newFile);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            ASSERT_EQ(f.write(joined), joined.size());
-        }
-
-        // This copy joins the same ".new" and ticks a tense; then the other
-        // copy's close or save lands.
-        start(false, caseHome.path());
-        ASSERT_EQ(nSearchWords, 21);
-        Tenses[5] = true;
-        if (c.other == Other::ClosedIntoIt) {
-            QFile f(newFile);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_EQ(f.write(othersNewFile), othersNewFile.size());
-        } else if (c.other == Other::SavedAndRemovedIt) {
-            // Its save took the ".new" in (its "tú" aside here) and removed it.
-            ASSERT_TRUE(QFile::remove(newFile));
-        }
-        bool landed = false;
-        if (c.other == Other::ClosedAsThisNamesIt) {
-            SetFileFailureHook([&](FileStep step) {
-                if (step == FileStep::Name && !landed) {
-                    landed = true;
-                    QFile f(newFile);
-                    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                    EXPECT_EQ(f.write(othersNewFile), othersNewFile.size());
-                }
-                return Failure();
-            });
-        }
-        if (c.here == Here::Closes) {
-            EXPECT_FALSE(KeepInNewFile().isEmpty());
-            SetFileFailureHook({});
-            EXPECT_EQ(landed, c.other == Other::ClosedAsThisNamesIt);
-            putBack();
-        } else {
-            putBack();
-            ASSERT_TRUE(WritePreferences());
-        }
-        EXPECT_EQ(newFiles(), c.newFilesAfter);
-        if (c.other != Other::SavedAndRemovedIt) {
-            EXPECT_TRUE(readAll(newFile) == othersNewFile) << "the other copy's, as it left it";
-        }
-
-        // The next start: every run's change, the file's other settings.
-        start(false, caseHome.path());
-        EXPECT_EQ(nSearchWords, 21) << "the earlier run's";
-        EXPECT_TRUE(Tenses[5]) << "this copy's";
-        if (c.other != Other::SavedAndRemovedIt) {
-            EXPECT_FALSE(Pronouns[1]) << "the other copy's";
-        }
-        EXPECT_EQ(GridSizeIdx, 4) << "the file's";
-        EXPECT_EQ(nFreeWords, 12) << "the file's";
-        ASSERT_TRUE(WritePreferences());
-        EXPECT_TRUE(newFiles().isEmpty());
-    }
-}
-
 // A run that cannot read the settings file joins the ".new" of a run that
 // read it. The lists that run read, and the list it had chosen, are the
 // base its changes are measured against, in this run too: a list it deleted
@@ -1033,133 +917,6 @@ TEST_F(NewFile, ARunThatReadNoFileMeasuresListsAgainstTheBaseOfTheNewFileItJoine
     }
 }
 
-// Orders of runs the model of runs found losing a change: a run that read
-// no file sets back the value a ".new" it joined had changed (it is that
-// run's change, though it is the value the ".new"'s run started from), and
-// a save killed after its file took its place, before the ".new" it joined
-// went (the next start must not bring that ".new" back over the save).
-TEST_F(NewFile, OrdersTheModelOfRunsFoundKeepTheLastChange)
-{
-    enum class Order { SetBackInARunThatReadNoFile,
-                       SaveKilledAfterTheReplace,
-                       SaveThroughALinkKilledAfterTheReplace };
-    struct Case {
-        const char* what;
-        Order order;
-    };
-    const Case cases[] = {
-        {"a value set back in a run that read no file", Order::SetBackInARunThatReadNoFile},
-        {"a save killed after the replace", Order::SaveKilledAfterTheReplace},
-        {"a save through a link to another folder killed after the replace", Order::SaveThroughALinkKilledAfterTheReplace},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir caseHome;
-        firstRun(caseHome.path());
-        const int firstRunWords = nSearchWords;
-        nSearchWords = 12;
-        ASSERT_TRUE(WritePreferences());
-        const QString file = PreferencesFilePath();
-        if (c.order == Order::SaveThroughALinkKilledAfterTheReplace) {
-            ASSERT_TRUE(QDir().mkpath(caseHome.path() + QStringLiteral("/elsewhere")));
-            ASSERT_TRUE(QFile::rename(file, caseHome.path() + QStringLiteral("/elsewhere/settings")));
-            ASSERT_TRUE(QFile::link(caseHome.path() + QStringLiteral("/elsewhere/settings"), file));
-        }
-        bool unreadable = c.order == Order::SetBackInARunThatReadNoFile;
-        const auto startRun = [&] {
-            StartOnHome(caseHome.path());
-            SetFileFailureHook([&](FileStep step) {
-                return unreadable && step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES)
-                                                                                                : Failure();
-            });
-            ReadPreferences();
-            ProgramOK = true;
-        };
-        // Run 1 keeps 20 words in a ".new".
-        startRun();
-        nSearchWords = 20;
-        EXPECT_FALSE(KeepInNewFile().isEmpty());
-        // Run 2 joins it and sets the words again.
-        startRun();
-        ASSERT_EQ(nSearchWords, 20);
-        int expected = 0;
-        if (c.order == Order::SetBackInARunThatReadNoFile) {
-            expected = nSearchWords = firstRunWords;
-            EXPECT_FALSE(KeepInNewFile().isEmpty());
-        } else {
-            expected = nSearchWords = 22;
-            const pid_t saver = ::fork();
-            if (saver == 0) {
-                SetFileFailureHook([](FileStep step) {
-                    if (step == FileStep::SyncFolder) ::raise(SIGKILL);
-                    return Failure();
-                });
-                WritePreferences();
-                ::_exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(saver, &status, 0), saver);
-            ASSERT_TRUE(WIFSIGNALED(status)) << "killed after the replace";
-        }
-        unreadable = false;
-        SetFileFailureHook({});
-        start(false, caseHome.path());
-        EXPECT_EQ(nSearchWords, expected) << told.toStdString();
-    }
-}
-
-// A close killed just after its ".new" took its name, before the other
-// ".new" files its start joined went: the next start must not bring those
-// back over what the run did to what they brought (a list deleted).
-TEST_F(NewFile, ACloseKilledAfterNamingItsNewFileLeavesNoJoinedOneBehind)
-{
-    learnersFile();
-    const QString file = PreferencesFilePath();
-    start();
-    nSearchWords = 20;
-    const QString first = KeepInNewFile();
-    CustomListNames[9] = QStringLiteral("otra");
-    CustomLists[9][7] = true;
-    const QString second = KeepInNewFile();
-    ASSERT_EQ(second, file + QStringLiteral(".new-2"));
-    setTime(first, 200);
-    setTime(second, 100);
-
-    // A run that cannot read the file joins both, deletes "otra", and is
-    // killed as its close names the ".new" that holds it all.
-    StartOnHome(home.path());
-    SetFileFailureHook([&file](FileStep step) {
-        return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
-    });
-    ReadPreferences();
-    ProgramOK = true;
-    const int otra = [] {
-        for (std::size_t k = 0; k < CustomListSlots; ++k)
-            if (CustomListNames[k] == QStringLiteral("otra")) return int(k);
-        return -1;
-    }();
-    ASSERT_GE(otra, 0);
-    CustomListNames[std::size_t(otra)].clear();
-    CustomLists[std::size_t(otra)].fill(false);
-    const pid_t closer = ::fork();
-    if (closer == 0) {
-        SetFileFailureHook([&file](FileStep step) {
-            if (step == FileStep::SyncFolder) ::raise(SIGKILL);
-            return step == FileStep::OpenForReading && FileStepPath() == file ? Failure::OfError(EACCES) : Failure();
-        });
-        KeepInNewFile();
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(closer, &status, 0), closer);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "killed after the name";
-    SetFileFailureHook({});
-
-    start();
-    EXPECT_FALSE(listNames().contains(QStringLiteral("otra"))) << told.toStdString();
-    EXPECT_EQ(nSearchWords, 20);
-}
-
 // A run that joined a ".new" whose run chose another list shows that one
 // chosen: the learner's choice of the file's list (its only one, or the one
 // it shows first) is a choice, though the file had it so; and the ".new"'s
@@ -1212,149 +969,39 @@ TEST_F(NewFile, AListChosenOverTheOneANewFileChoseIsAChoice)
     }
 }
 
-// Two copies join one ".new"; the other copy saves first (the file takes
-// in what the ".new" brought, and the ".new" goes), changing again a
-// setting that ".new" changed. This copy's save later must not set the
-// ".new"'s value again over that save: only what this copy changed is its.
-TEST_F(NewFile, ANewFileAnotherCopySavedIsNoChangeOfThisCopys)
+// A list changed both in the ".new" and in the file since comes back beside
+// the file's, the file's keeping its name ("alfa", "alfa (2)"). Where the
+// ".new"'s run had chosen that list and the file another since, the ".new"'s
+// choice is kept, and the start's message names it as it is now named.
+TEST_F(NewFile, TheStartNamesTheChosenListAsItIsNamedNow)
 {
-    learnersFile();
-    start();
-    nSearchWords = 20;
-    const QString newFile = KeepInNewFile();
-    ASSERT_FALSE(newFile.isEmpty());
-
-    start(); // this copy joins it
-    ASSERT_EQ(nSearchWords, 20);
-    const pid_t other = ::fork();
-    if (other == 0) {
-        start(); // the other copy joins it too, and saves
-        nSearchWords = 22;
-        ::_exit(WritePreferences() && !QFileInfo::exists(newFile) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(other, &status, 0), other);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy saved";
-    nFreeWords = 11;
+    firstRun(home.path());
+    CustomListNames[0] = QStringLiteral("alfa");
+    CustomLists[0][1] = true;
+    CustomListNames[1] = QStringLiteral("beta");
+    CustomLists[1][2] = true;
+    CustomListNo = 1;
+    CustomListSelected = true;
     ASSERT_TRUE(WritePreferences());
+    auto base = std::make_unique<SavedSettings>();
+    ASSERT_EQ(Decode(readAll(path), *base), DecodeStatus::Ok);
+    // The ".new": "alfa" changed and chosen.
+    auto kept = std::make_unique<SavedSettings>(*base);
+    kept->CustomLists[0][5] = true;
+    kept->CustomListNo = 0;
+    // The file since: "alfa" changed otherwise, "gama" made and chosen.
+    auto file = std::make_unique<SavedSettings>(*base);
+    file->CustomLists[0][7] = true;
+    file->CustomListNames[2] = QStringLiteral("gama");
+    file->CustomLists[2][3] = true;
+    file->CustomListNo = 2;
+    writeAll(path, Encode(*file));
+    writeAll(path + QStringLiteral(".new"), Encode(*kept) + Encode(*base));
 
     start();
-    EXPECT_EQ(nSearchWords, 22) << "the other copy's, saved after the .new's";
-    EXPECT_EQ(nFreeWords, 11) << "this copy's";
-}
-
-// The same, the other copy changing nothing: this copy's save takes nothing
-// from the file, so the window is told of nothing, and the text size it
-// fitted smaller than the learner's stays as it was drawn.
-TEST_F(NewFile, ANewFileAnotherCopySavedLeavesTheFittedTextSize)
-{
-    learnersFile();
-    start();
-    nSearchWords = 20;
-    const QString newFile = KeepInNewFile();
-    ASSERT_FALSE(newFile.isEmpty());
-
-    start();
-    const pid_t other = ::fork();
-    if (other == 0) {
-        start();
-        ::_exit(WritePreferences() && !QFileInfo::exists(newFile) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(other, &status, 0), other);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy saved";
-    FitMainFont(LearnerFont() - 2);
-    const int fitted = MainFont;
-    ASSERT_TRUE(WritePreferences());
-    ASSERT_FALSE(TakeSettingsFromFile());
-    EXPECT_EQ(MainFont, fitted);
-}
-
-// Two copies run at once, neither joining the other's ".new": the first to
-// close unticks the one tense group of the file (nothing left to practise)
-// and keeps its run in a ".new"; the other keeps its own beside it. The
-// start that joins both judges the tense groups once, as the later run
-// left them: where that one left something to practise (the file's, or
-// the group its overview asked for), it is kept; where it left nothing
-// either, nothing stays. So too where the earlier run read no file and the
-// merge of its ".new" alone would keep what it left (the overview's group):
-// the selection is judged once, not at each file joined.
-TEST_F(NewFile, TwoNewFilesJoinedAtOneStartAreJudgedAsTheLaterRunLeftThem)
-{
-    enum class Later { ReadTheFile,
-                       ReadNoFile,
-                       UntickedItToo };
-    struct Case {
-        const char* what;
-        Later later;
-        bool earlierReadNoFile; // its overview ticked the first group and the file's, it unticked the file's
-        std::array<bool, 4> expected;
-    };
-    const Case cases[] = {
-        {"the later run left the file's group", Later::ReadTheFile, false, {false, false, false, true}},
-        {"the later run read no file, its overview ticked another", Later::ReadNoFile, false, {false, true, false, false}},
-        {"the later run unticked the group too", Later::UntickedItToo, false, {false, false, false, false}},
-        // Not the earlier run's group: that run's learner chose no group,
-        // the overview asked for one.
-        {"the earlier run read no file, the later one neither", Later::ReadNoFile, true, {false, true, false, false}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir caseHome;
-        firstRun(caseHome.path());
-        // The file: the subjunctive tenses alone.
-        TenseGroups = {false, false, false, true};
-        Tenses.fill(false);
-        for (int t = 10; t <= 15; ++t) Tenses[std::size_t(t)] = true;
-        ASSERT_TRUE(WritePreferences());
-        const QString newFile = PreferencesFilePath() + QStringLiteral(".new");
-
-        // The later copy starts first, and closes once the first has.
-        int started[2], closed[2];
-        ASSERT_EQ(::pipe(started), 0);
-        ASSERT_EQ(::pipe(closed), 0);
-        const pid_t later = ::fork();
-        if (later == 0) {
-            start(c.later == Later::ReadNoFile, caseHome.path());
-            if (c.later == Later::ReadNoFile) {
-                if (!EnterOptions) ::_exit(3);
-                TenseGroups[1] = true;
-                for (int t = 3; t <= 7; ++t) Tenses[std::size_t(t)] = true;
-                ForcedOverviewDone();
-            }
-            char byte = 1;
-            if (::write(started[1], &byte, 1) != 1 || ::read(closed[0], &byte, 1) != 1) ::_exit(2);
-            nSearchWords = 20;
-            if (c.later == Later::UntickedItToo) TenseGroups[3] = false;
-            const QString kept = KeepInNewFile();
-            ::_exit(!kept.isEmpty() && kept != newFile ? 0 : 1);
-        }
-        char byte = 0;
-        ASSERT_EQ(::read(started[0], &byte, 1), 1);
-        start(c.earlierReadNoFile, caseHome.path());
-        if (c.earlierReadNoFile) {
-            ASSERT_TRUE(EnterOptions);
-            TenseGroups = {true, false, false, true};
-            for (int t = 0; t <= 2; ++t) Tenses[std::size_t(t)] = true;
-            ForcedOverviewDone();
-        }
-        TenseGroups[3] = false;
-        nFreeWords = 11;
-        ASSERT_EQ(KeepInNewFile(), newFile);
-        setTime(newFile, 60);
-        ASSERT_EQ(::write(closed[1], &byte, 1), 1);
-        int status = 0;
-        ASSERT_EQ(::waitpid(later, &status, 0), later);
-        for (int fd : {started[0], started[1], closed[0], closed[1]}) ::close(fd);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the later copy kept its run beside";
-
-        start(false, caseHome.path());
-        EXPECT_EQ(TenseGroups, c.expected);
-        EXPECT_EQ(nFreeWords, 11);
-        EXPECT_EQ(nSearchWords, 20);
-        ASSERT_TRUE(WritePreferences());
-        start(false, caseHome.path());
-        EXPECT_EQ(TenseGroups, c.expected) << "as saved";
-        EXPECT_TRUE(QDir(QFileInfo(PreferencesFilePath()).absolutePath()).entryList({QStringLiteral("*.new*")}, QDir::Files).isEmpty());
-    }
+    EXPECT_EQ(chosenList(), QStringLiteral("alfa (2)"));
+    EXPECT_EQ(listNames(), (QStringList{"alfa", "alfa (2)", "beta", "gama"}));
+    EXPECT_TRUE(told.contains(QStringLiteral("Kept: the custom list \"alfa (2)\" chosen. Not kept: the custom list "
+                                             "\"gama\" chosen, which the settings file held.")))
+        << told.toStdString();
 }

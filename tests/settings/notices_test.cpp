@@ -29,8 +29,6 @@ TEST(SaveNotices, TheCloseQuestionSuggestsWhatMendsTheCause)
         {"Operation not permitted", EPERM, "to make the settings folder and file writable for you"},
         {"Read-only file system", EROFS, "to make the disk that holds the settings file writable"},
         {"Input/output error", EIO, ""},
-        // Another program holds the settings folder locked for a moment.
-        {"Another program holds the settings folder locked", EWOULDBLOCK, "to close it again in a moment"},
         // The same causes in other words (another language, a network
         // file system's own wording).
         {"Kein Platz mehr auf dem Gerät", ENOSPC, "to free some disk space"},
@@ -94,7 +92,7 @@ TEST(SaveNotices, MessagesNameWhatTheLearnerSees)
     for (const GridCase& g : grids) {
         SCOPED_TRACE(g.line);
         const Conflict conflict{Setting::GridSize, QString::number(g.kept), QString::number(g.notKept)};
-        const QString text = Notices::NewFilesJoined({QStringLiteral("/f.new")}, {}, true, {conflict}).explanation;
+        const QString text = Notices::NewFileJoined(QStringLiteral("/f.new"), {}, true, {conflict}).explanation;
         EXPECT_TRUE(text.endsWith(QChar(13) + QString::fromUtf8(g.line))) << text.toStdString();
     }
 

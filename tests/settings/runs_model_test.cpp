@@ -1,27 +1,22 @@
-// A model of runs: sequences of starts of the program on one settings file,
-// through the real settings code without a window. Each run reads the file
-// or cannot (unreadable, a link that leads nowhere; put right or not while
-// it runs; a copy of the file put back by cp or mv, or the file touched,
-// while it runs). A start that asks for the first-run overview goes through
-// it as the learner does (its group boxes, vosotros, text size). The run
-// changes random boxes, settings and lists, edits lists in the list editor
-// (a new list, a list or a copy of one; saved, left, or being edited at the
-// end), saves now and then, and ends: a close that saves, keeps a ".new" or
-// is refused one, a close where nothing can be written (a full disk, a
-// limit on file sizes, a read-only folder), the session's end (which keeps
-// the list being edited), a kill at a random step of a save, or a close or
-// the session's end while another process holds the folder's lock. Now and
-// then a second copy of the program, a process of its own, starts, acts,
-// saves and ends one step at a time between this run's steps. The oracle
-// applies each run's own changes, in order, once (runs that reach the file
-// in one step as one chain). After every save and every run the file holds
-// what the oracle holds, chosen list and all; at the end, with any ".new"
-// brought back, too; at most one ".new" stands but where two copies closed
-// unable to save; and a close that kept nothing said what it lost.
+// A model of runs: sequences of starts of the program, one copy at a time,
+// on one settings file, through the real settings code without a window.
+// Each run reads the file or cannot (unreadable, a link that leads nowhere;
+// put right or not while it runs; a copy of the file put back by cp or mv,
+// or the file touched, while it runs). A start that asks for the first-run
+// overview goes through it as the learner does (its group boxes, vosotros,
+// text size). The run changes random boxes, settings and lists, edits lists
+// in the list editor (a new list, a list or a copy of one; saved, left, or
+// being edited at the end), saves now and then, and ends: a close that
+// saves, keeps a ".new" or is refused one, a close where nothing can be
+// written (a full disk, a limit on file sizes, a read-only folder), the
+// session's end (which keeps the list being edited), or a kill at a random
+// step of a save. The oracle applies each run's own changes, in order, once
+// (runs that reach the file in one step, through the ".new", as one chain).
+// After every save and every run the file holds what the oracle holds,
+// chosen list and all; at the end, with the ".new" brought back, too; at
+// most one ".new" stands; and a close that kept nothing said what it lost.
 //
-// QUOREL_MODEL_ALL_ORDERS=1 lets the other copy start while a ".new"
-// stands, so that both join it. The seed is printed; QUOREL_TEST_SEED
-// replays it. QUOREL_MODEL_SEQUENCES
+// The seed is printed; QUOREL_TEST_SEED replays it. QUOREL_MODEL_SEQUENCES
 // sets how many sequences run (scripts/settings-soak runs many).
 #include "FileBytes.h"
 #include "LearnerScreens.h"
@@ -29,7 +24,6 @@
 #include "StartOnHome.h"
 #include "StartValues.h"
 
-#include "settings/FileOps.h"
 #include "settings/dialogs/Messages.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +46,6 @@
 #include <memory>
 #include <random>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,8 +215,6 @@ enum class End { Close,
                  CloseRefusingNew,
                  SessionEnd,
                  Kill,
-                 LockHeld,
-                 SessionEndLockHeld,
                  NothingWritable };
 
 const char* startName(Start s)
@@ -243,8 +234,6 @@ const char* endName(End e)
     case End::CloseRefusingNew: return "close, .new refused";
     case End::SessionEnd: return "session end";
     case End::Kill: return "killed in a save";
-    case End::LockHeld: return "close, lock held";
-    case End::SessionEndLockHeld: return "session end, lock held";
     case End::NothingWritable: return "close, nothing can be written";
     }
     return "";
@@ -378,7 +367,6 @@ private:
             applied_.insert(id);
         applied_.insert(own.id);
         pending_.removeIf([this](int id) { return applied_.contains(id); });
-        if (pending_.isEmpty()) newFilesKept_ = 0;
     }
 
     // The changes of `joined` not applied yet, then `own` (where given):
@@ -425,213 +413,11 @@ private:
         return false;
     }
 
-    // A second copy of the program, in a process of its own, one step at a
-    // time between the steps of this run: its start, its acts, its saves
-    // and its end.
-    class OtherCopy {
-    public:
-        // Forks the copy: `step` runs in it for each step asked ('s' start,
-        // 'a' act, 'w' save, 'e' end) and gives what the step answers.
-        bool Fork(const std::function<QByteArray(char)>& step)
-        {
-            int toChild[2], fromChild[2];
-            if (::pipe(toChild) != 0) return false;
-            if (::pipe(fromChild) != 0) {
-                ::close(toChild[0]);
-                ::close(toChild[1]);
-                return false;
-            }
-            pid_ = ::fork();
-            if (pid_ == 0) {
-                ::close(toChild[1]);
-                ::close(fromChild[0]);
-                for (;;) {
-                    char what = 0;
-                    if (::read(toChild[0], &what, 1) != 1) ::_exit(2);
-                    const QByteArray answer = step(what);
-                    const qint64 size = answer.size();
-                    if (!writeAll(fromChild[1], reinterpret_cast<const char*>(&size), sizeof size)
-                        || !writeAll(fromChild[1], answer.constData(), answer.size()))
-                        ::_exit(3);
-                    if (what == 'e') ::_exit(0);
-                }
-            }
-            ::close(toChild[0]);
-            ::close(fromChild[1]);
-            to_ = toChild[1];
-            from_ = fromChild[0];
-            return pid_ > 0;
-        }
-        bool Running() const { return pid_ > 0; }
-        // Asks for a step and waits for its answer; false where the copy
-        // died.
-        bool Step(char what, QByteArray& answer)
-        {
-            answer.clear();
-            qint64 size = 0;
-            if (::write(to_, &what, 1) != 1 || !readAll(from_, reinterpret_cast<char*>(&size), sizeof size) || size < 0) {
-                Wait();
-                return false;
-            }
-            answer.resize(size);
-            const bool whole = readAll(from_, answer.data(), size);
-            if (!whole || what == 'e') return Wait() && whole;
-            return true;
-        }
-        // The copy's end: true where it ended as it should.
-        bool Wait()
-        {
-            if (pid_ <= 0) return false;
-            ::close(to_);
-            ::close(from_);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-            pid_ = 0;
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-        ~OtherCopy()
-        {
-            if (pid_ > 0) {
-                ::kill(pid_, SIGKILL);
-                Wait();
-            }
-        }
-
-    private:
-        static bool writeAll(int fd, const char* data, qint64 size)
-        {
-            for (qint64 done = 0; done < size;) {
-                const ssize_t n = ::write(fd, data + done, std::size_t(size - done));
-                if (n <= 0) return false;
-                done += n;
-            }
-            return true;
-        }
-        static bool readAll(int fd, char* data, qint64 size)
-        {
-            for (qint64 done = 0; done < size;) {
-                const ssize_t n = ::read(fd, data + done, std::size_t(size - done));
-                if (n <= 0) return false;
-                done += n;
-            }
-            return true;
-        }
-        pid_t pid_ = 0;
-        int to_ = -1;
-        int from_ = -1;
-    };
-
-    // What the copy held (its start, or a save's or its end's), as it
-    // answers: the settings encoded.
+    // Settings as encoded, or none where the bytes hold none.
     static std::shared_ptr<SavedSettings> decoded(const QByteArray& bytes)
     {
         auto s = std::make_shared<SavedSettings>();
         return bytes.isEmpty() || Decode(bytes, *s) == DecodeStatus::Damaged ? nullptr : s;
-    }
-
-    // The copy starts: it reads the file (and joins any ".new"). It cannot
-    // where this run cannot: the file is unreadable to both, or a link to
-    // nothing.
-    void copyStarts(bool fileUnreadable)
-    {
-        const quint64 seed = d_.Seed();
-        const QString home = home_;
-        const auto d = std::make_shared<Draw>(seed);
-        const bool forked = copy_.Fork([d, home](char what) -> QByteArray {
-            const LearnerScreens::DrawIn in = [d](int lo, int hi) { return d->In(lo, hi); };
-            switch (what) {
-            case 's': {
-                StartOnHome(home);
-                ReadPreferences();
-                QString message, explanation;
-                TakeReadNotice(message, explanation);
-                ProgramOK = true;
-                SetMessageHook([](const QString&, const QString&, bool) { return true; });
-                // What it showed, and after the overview the start asked for.
-                const QByteArray shown = Encode(*capturedNow());
-                if (!EnterOptions) return shown;
-                LearnerScreens::ForcedOverview(in);
-                return shown + Encode(*capturedNow());
-            }
-            case 'a': return act(*d).toUtf8();
-            case 'w': {
-                // What it changed, then what it shows after the save.
-                const QByteArray left = Encode(*capturedNow());
-                QString message, explanation;
-                const bool saved = WritePreferences();
-                TakeReadNotice(message, explanation);
-                return left + (saved ? Encode(*capturedNow()) : QByteArray());
-            }
-            default: {
-                const QByteArray left = Encode(*capturedNow());
-                WriteAtClose();
-                return left;
-            }
-            }
-        });
-        QByteArray answer;
-        copyJoined_ = pending_;
-        copyReadNoFile_ = fileUnreadable || (QFileInfo(file_).isSymLink() && !QFileInfo(file_).exists());
-        copyRead_ = decoded(readAll(file_));
-        const qsizetype size = forked && copy_.Step('s', answer) ? RecordSize(answer) : 0;
-        const auto shown = decoded(size > 0 ? answer.left(size) : answer);
-        const auto afterOverview = size > 0 && size < answer.size() ? decoded(answer.mid(size)) : nullptr;
-        if (!shown) {
-            fail(QStringLiteral("the other copy did not start"));
-            return;
-        }
-        copyShown_ = afterOverview ? std::shared_ptr<SavedSettings>(RunsModel::OverviewShown(*shown, *afterOverview, chain(copyJoined_)))
-                                   : shown;
-        note(QStringLiteral("  another copy starts, %1 .new joined").arg(copyJoined_.size()));
-    }
-
-    // One step of the copy, drawn: an act, a save or its end.
-    void copyStep(bool end)
-    {
-        const int what = end ? 2 : d_.In(0, 9) < 6 ? 0
-            : d_.Chance(50)                        ? 1
-                                                   : 2;
-        const Disk before = disk();
-        QByteArray answer;
-        if (!copy_.Step("awe"[what], answer)) {
-            fail(QStringLiteral("the other copy did not finish a step"));
-            return;
-        }
-        if (what == 0) {
-            if (!answer.isEmpty()) note(QStringLiteral("    the other copy: ") + QString::fromUtf8(answer));
-            return;
-        }
-        const qsizetype size = RecordSize(answer);
-        const auto left = decoded(size > 0 ? answer.left(size) : answer);
-        if (!left) {
-            fail(QStringLiteral("the other copy's step answered nothing"));
-            return;
-        }
-        Change c{++lastId_, copyShown_, left, copyReadNoFile_, copyReadNoFile_ ? nullptr : copyRead_};
-        changes_.insert(c.id, c);
-        const Disk after = disk();
-        if (after.file != before.file) {
-            note(what == 1 ? QStringLiteral("    the other copy saved") : QStringLiteral("    the other copy ends and saves"));
-            landed(copyJoined_, c);
-            copyJoined_.clear();
-            if (what == 1 && size > 0) copyShown_ = decoded(answer.mid(size));
-            copyRead_ = decoded(after.file);
-            copyReadNoFile_ = false;
-        } else if (what == 2 && keptANewFile(before, after)) {
-            note(QStringLiteral("    the other copy ends and keeps a .new"));
-            noteNewFiles();
-            // Beside one kept meanwhile, or in place of the one it joined.
-            if (after.newFiles.size() > before.newFiles.size() && !before.newFiles.isEmpty()) {
-                ++newFilesKept_;
-                changes_[c.id].read.reset();
-            }
-            for (int id : std::as_const(copyJoined_))
-                if (!pending_.contains(id)) pending_ << id;
-            pending_ << c.id;
-        } else {
-            note(what == 1 ? QStringLiteral("    the other copy saved nothing") : QStringLiteral("    the other copy ends, nothing to save"));
-        }
-        checkFile();
     }
 
     void run(int r)
@@ -681,12 +467,8 @@ private:
         const int acts = d_.In(1, 8);
         LearnerScreens::ListEditor editor;
         const int meddleAt = d_.Chance(50) ? d_.In(0, acts) : -1;
-        const bool copyMeanwhile = d_.Chance(12);
-        const int copyAt = d_.In(0, acts);
         for (int a = 0; a < acts && failure_.isEmpty(); ++a) {
             if (a == meddleAt) meddle(start, unreadable, !joined.isEmpty());
-            if (copyMeanwhile && a == copyAt && !copy_.Running() && (pending_.isEmpty() || allOrders_)) copyStarts(unreadable);
-            else if (copy_.Running() && d_.Chance(50)) copyStep(false);
             // An act on the settings or the lists, or in the list editor.
             bool listSaved = false;
             QString what;
@@ -725,9 +507,6 @@ private:
             }
         }
         if (!failure_.isEmpty()) return;
-        // The other copy ends before this run, or after it.
-        if (copy_.Running() && d_.Chance(50)) copyStep(true);
-        if (!failure_.isEmpty()) return;
 
         // The end.
         End end = End::Close;
@@ -736,14 +515,14 @@ private:
         case 1: end = End::SessionEnd; break;
         case 2:
         case 3: end = End::Kill; break;
-        case 4: end = d_.Chance(50) ? End::SessionEndLockHeld : End::LockHeld; break;
+        case 4: end = d_.Chance(50) ? End::SessionEnd : End::Close; break;
         case 5: end = d_.Chance(40) ? End::NothingWritable : End::Close; break;
         default: break;
         }
         note(QStringLiteral("  ends: %1").arg(QLatin1String(endName(end))));
         // A list being edited: the session's end keeps it as it keeps the
         // rest; a close asks first, and the learner lets it go.
-        if (end == End::SessionEnd || end == End::SessionEndLockHeld) {
+        if (end == End::SessionEnd) {
             if (const QString kept = editor.KeepAtSessionEnd(); !kept.isEmpty()) note(kept);
         }
         editor.Drop();
@@ -787,34 +566,6 @@ private:
                 note(QStringLiteral("  debug: write %1 %2 no %3 refusal %4").arg(w).arg(f.reason).arg(CustomListNo).arg(int(WriteRefusal())));
             }
             WriteWithoutQuestion();
-            break;
-        }
-        case End::LockHeld:
-        case End::SessionEndLockHeld: {
-            // The folder of the file (through a link, the one it leads to),
-            // and the settings folder, where a ".new" is named.
-            QStringList folders{QFileInfo(file_).absolutePath()};
-            if (QFileInfo(file_).exists()) folders << QFileInfo(QFileInfo(file_).canonicalFilePath()).absolutePath();
-            folders.removeDuplicates();
-            QList<int> held;
-            for (const QString& folder : std::as_const(folders)) {
-                held << ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                ::flock(held.back(), LOCK_EX);
-            }
-            SetMessageHook(okToAll);
-            if (end == End::LockHeld) {
-                WriteAtClose();
-            } else {
-                // The holder never lets go: the session's end's wait for
-                // the lock ends at once, as it would once its time is up.
-                SetFileFailureHook([&unreadable, settingsFile](FileStep step) {
-                    if (unreadable && step == FileStep::OpenForReading && FileStepPath() == settingsFile)
-                        return Failure::OfError(EACCES);
-                    return step == FileStep::LockWait ? FileOps::FolderBusy() : Failure();
-                });
-                WriteWithoutQuestion();
-            }
-            for (int fd : std::as_const(held)) ::close(fd);
             break;
         }
         case End::NothingWritable: {
@@ -869,14 +620,6 @@ private:
             landed(joined, own);
         } else if (keptANewFile(before, after)) {
             note(QStringLiteral("  -> kept in a .new"));
-            // A close while another holds the lock keeps the run beside
-            // the ".new" it joined (that one is replaced only under it).
-            // Measured against the run as those left it, with theirs
-            // carried before it: what it read is no file it measured from.
-            if (!before.newFiles.isEmpty() && after.newFiles.size() > before.newFiles.size()) {
-                ++newFilesKept_;
-                changes_[own.id].read.reset();
-            }
             for (int id : joined)
                 if (!pending_.contains(id)) pending_ << id;
             pending_ << own.id;
@@ -897,10 +640,9 @@ private:
         ResetToStartValues();
         checkFile();
         noteNewFiles();
-        // At most one ".new" stands, but where two copies closed unable to save.
-        if (disk().newFiles.size() > 1 + newFilesKept_)
+        // At most one ".new" stands.
+        if (disk().newFiles.size() > 1)
             fail(QStringLiteral("%1 .new files stand: %2").arg(disk().newFiles.size()).arg(QStringList(disk().newFiles.keys()).join(QLatin1Char(' '))));
-        if (copy_.Running() && failure_.isEmpty()) copyStep(true);
     }
 
     // QUOREL_MODEL_DEBUG=1: what each ".new" holds, to follow a sequence.
@@ -973,10 +715,6 @@ private:
             fail(QStringLiteral(".new files stand after a save: ") + QStringList(disk().newFiles.keys()).join(QLatin1Char(' ')));
     }
 
-    // Copies interleaved also while a ".new" stands: both copies join it,
-    // and one may keep it on in a ".new" of its own while the other saves
-    // it.
-    const bool allOrders_ = qEnvironmentVariableIntValue("QUOREL_MODEL_ALL_ORDERS") != 0;
     QString home_;
     QString file_;
     Draw d_;
@@ -985,16 +723,10 @@ private:
     QHash<int, Change> changes_;
     QSet<int> applied_;
     QList<int> pending_; // changes kept in ".new" files, not in the file yet
-    OtherCopy copy_;
-    QList<int> copyJoined_;                    // the ".new" files the other copy joined, not saved yet
-    std::shared_ptr<SavedSettings> copyShown_; // what it showed at start or its last save
-    bool copyReadNoFile_ = false;
     int lastId_ = 0;
     bool readNoFile_ = false;
     std::shared_ptr<SavedSettings> shownNow_; // what the running run showed
     std::shared_ptr<SavedSettings> fileRead_; // the file as the running run read it
-    std::shared_ptr<SavedSettings> copyRead_; // the file as the other copy read it
-    int newFilesKept_ = 0;
     QList<QPair<QByteArray, FileModel>> backups_;
     int links_ = 0;
     QString away_, mounted_;
@@ -1022,7 +754,7 @@ quint64 testSeed()
 
 } // namespace
 
-TEST(RunsModel, EveryOrderOfRunsKeepsEachChangeOnce)
+TEST(RunsModel, EveryRunsChangesReachTheFileOnce)
 {
     const quint64 seed = testSeed();
     bool ok = false;

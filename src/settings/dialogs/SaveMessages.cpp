@@ -4,8 +4,6 @@
 #include "settings/SettingsNotices.h"
 #include "settings/dialogs/Messages.h"
 
-#include <cerrno>
-
 namespace Preferences {
 
 namespace {
@@ -44,38 +42,23 @@ bool WriteAtClose(const ShowTaken& showTaken)
     if (showTaken) showTaken();
     tellNotice();
     if (written) return true;
-    // The ".new" this start joined holds all the run has not saved: it
+    // The ".new" this start took in holds all the run has not saved: it
     // stays, and no other is made.
     if (NewFileHoldsTheRun()) return true;
     // The file is kept as it is, refused so that nothing in it is lost or
     // failed by the disk (a file another user owns, a full disk): what this
     // run made can still go to a new file beside it, where the folder takes
-    // one (whatever kept the file from being written).
-    // Where another holds the folder's lock (and may never let go), the
-    // run goes where the session's end would keep it: a free name, which
-    // needs no lock, beside any ".new" this run joined (that one stays, and
-    // the next start brings both back as one).
-    bool busy = failure.error == EWOULDBLOCK;
-    // A new file that would not fit (under the size limit, in the room left
-    // on the disk), or that the folder would not take, is no way out.
+    // one and it would fit (whatever kept the file from being written).
     if (!NewFileFits() || !NewFileCanBeWritten())
         return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
-    for (;;) {
-        const QString newFile = NewFilePath(busy);
-        const Notices::Notice n
-            = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
-        MsgResult = OKCancelMessage(n.message, n.explanation, true);
-        if (!MsgResult) return false;
-        Failure failed;
-        if (!KeepInNewFile(&failed, busy).isEmpty()) return true;
-        // The ".new" this start joined is replaced under the folder's
-        // lock, which another took meanwhile: the learner is asked again,
-        // for a free name beside it, as the session's end would keep it.
-        if (busy || failed.error != EWOULDBLOCK)
-            return closeUnsaved(Notices::NewFileFailed(newFile, failed, ListsOfThisRun()));
-        busy = true;
-        failure = failed;
-    }
+    const QString newFile = NewFilePath();
+    const Notices::Notice n
+        = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
+    MsgResult = OKCancelMessage(n.message, n.explanation, true);
+    if (!MsgResult) return false;
+    Failure failed;
+    if (!KeepInNewFile(&failed).isEmpty()) return true;
+    return closeUnsaved(Notices::NewFileFailed(newFile, failed, ListsOfThisRun()));
 }
 
 } // namespace Preferences

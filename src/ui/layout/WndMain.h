@@ -53,6 +53,9 @@
 
 class Graphics;
 class QButtonGroup;
+namespace Preferences {
+struct ListForTheFile;
+}
 struct ControlRow;
 namespace GridLettering {
 struct Lettering;
@@ -172,6 +175,12 @@ public:
     // else what the learner loses, for the error output. The list chosen
     // as the editor opened is chosen again (see LeaveListEditor).
     QString KeepListBeingEdited();
+    // The list being edited and not saved, as KeepListBeingEdited would
+    // keep it (its name and verbs), for the settings file alone: false
+    // where there is none. The editor stays as it is.
+    bool ListBeingEdited(Preferences::ListForTheFile& list);
+    // What the learner loses where the list being edited finds no slot.
+    QString ListBeingEditedLost();
     // The program closes on the list editor, the edit not saved: the list
     // chosen as the editor opened a new list or a copy is chosen again
     // (see CustomListStore::GiveChoiceBack).

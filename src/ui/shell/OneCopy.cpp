@@ -308,8 +308,8 @@ OneCopy::Start OneCopy::Begin(int waitMs)
     // it, and the system releases it when its holder ends, however it ends.
     // Its folder is made as the settings file's would be. Where no lock can
     // be had at all (no home folder, a file in the folder's place, a file
-    // system without locks), this copy runs alone all the same: each save
-    // joins what another copy wrote.
+    // system without locks), this copy runs all the same: each save still
+    // applies what this run changed over what the file holds.
     Preferences::FileOps::MakeFolders(lockedFolder_);
     const QByteArray path = QFile::encodeName(lockPath_);
     const Preferences::FileOps::Owner owner = Preferences::FileOps::OwnerFor(lockedFolder_);

@@ -1,6 +1,8 @@
 #pragma once
 // One running copy of the program per settings file, so that two windows
-// never write the file by turns. The first start holds the system's lock on
+// never write the file by turns: this lock, taken before the window is
+// built, is the only lock the settings take (a save takes none of its
+// own). The first start holds the system's lock on
 // a file beside the settings file (the file a link leads to, so that two
 // home folders linking one file share it) for its whole run; a later start
 // asks it, through a local socket of this user, to bring its window to the
@@ -13,8 +15,10 @@
 // computer that holds the lock, for a shared home folder; it is written in
 // place under the lock (the file must stay the one that is locked)
 // wherever it does not name this computer already (at a first start it
-// names none). Where no lock can be had at all, each save still joins what
-// another copy wrote (see Preferences::WritePreferences).
+// names none). Where no lock can be had at all, the program runs, and each
+// save still applies what this run changed over what the file holds (see
+// Preferences::WritePreferences); nothing more is promised between two
+// such copies.
 
 #include <QObject>
 #include <QPointer>

@@ -10,8 +10,6 @@
 #include <QEvent>
 #include <QTimer>
 
-#include <cerrno>
-
 namespace SettingsSaving {
 
 namespace {
@@ -34,8 +32,7 @@ public:
                 return;
             }
             burst_ = false;
-            // The folder locked by another: a moment later, not now.
-            if (!SaveNow(window_)) timer_.start(DelayMs);
+            SaveNow(window_);
         });
         qApp->installEventFilter(this);
     }
@@ -107,12 +104,11 @@ void ShowSettingsTaken(WndMain& w)
     w.TopCanvas->Refresh();
 }
 
-bool SaveNow(WndMain& w)
+void SaveNow(WndMain& w)
 {
     const auto names = Preferences::CustomListNames;
     const auto lists = std::make_unique<decltype(Preferences::CustomLists)>(Preferences::CustomLists);
-    Preferences::Failure failure;
-    const bool written = Preferences::WritePreferences(&failure);
+    Preferences::WritePreferences();
     if (Preferences::CustomListNames != names || Preferences::CustomLists != *lists) {
         // Lists of the file joined the run's.
         w.SortCustomLists();
@@ -128,7 +124,6 @@ bool SaveNow(WndMain& w)
                 Preferences::MsgResult = Preferences::OKCancelMessage(message, explanation, false);
         },
         Qt::QueuedConnection);
-    return written || failure.error != EWOULDBLOCK;
 }
 
 } // namespace SettingsSaving

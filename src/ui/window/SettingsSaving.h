@@ -6,8 +6,7 @@
 // way; and at once when the options page or the first-run overview is
 // left. Each save writes only what changed (see
 // Preferences::WritePreferences) and asks nothing: a save that fails is
-// told at the next list save or at close; one that found the settings
-// folder locked by another is tried again a moment later. After a save
+// told at the next list save or at close. After a save
 // that took settings of the file, the window shows them.
 
 #include <algorithm>
@@ -37,10 +36,9 @@ void ScreenShown(WndMain& w);
 
 // Saves the settings now; lists that joined the run's from the file are put
 // in name order and shown, settings taken from the file are shown (see
-// ShowSettingsTaken), and what was joined is told. False where the
-// settings folder was locked by another: nothing was written, and the save
-// is to be tried again.
-bool SaveNow(WndMain& w);
+// ShowSettingsTaken), and what was joined is told. A save that fails is
+// told at the next list save or at close.
+void SaveNow(WndMain& w);
 
 // After a save (here, or of a list): where it took settings of the file
 // into the run (Preferences::TakeSettingsFromFile), the page shows them,

@@ -368,6 +368,51 @@ private slots:
         QCOMPARE(clicks, key == Qt::Key_Space ? 1 : 0);
     }
 
+    // A key held down before a message opened and still down as the
+    // learner answers it another way (a click on O.K.) acts nowhere after
+    // the message: its repeats and its release reach no control, the
+    // button under the message included; its next fresh press does.
+    void aKeyHeldAcrossAMessageActsNowhereAfterIt()
+    {
+        const int key = Qt::Key_Return;
+        quint64 time = 1000;
+        QWidget window;
+        QPushButton opener(QStringLiteral("Continue"), &window);
+        window.show();
+        opener.setFocus();
+        auto send = [&](QEvent::Type type, bool repeat) {
+            time += 30;
+            QKeyEvent e(type, key, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            e.setTimestamp(time);
+            QApplication::sendEvent(&opener, &e);
+        };
+        struct Reached : QObject {
+            QStringList seen;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::KeyPress) seen << QStringLiteral("press");
+                if (e->type() == QEvent::KeyRelease) seen << QStringLiteral("release");
+                return false;
+            }
+        } reached;
+        opener.installEventFilter(&reached);
+        send(QEvent::KeyPress, false); // down as the message opens
+        whenShown([](QMessageBox* box) { buttonCaptioned(box, QStringLiteral("O.K."))->click(); });
+        OKCancelModal(QStringLiteral("Your score is 17 out of 20"), QString(), false);
+        reached.seen.clear();
+        // Still held: two repeats, then its release.
+        for (int i = 0; i < 2; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QVERIFY2(reached.seen.isEmpty(), qPrintable(reached.seen.join(QLatin1Char(' '))));
+        // The next press is the learner's.
+        send(QEvent::KeyPress, false);
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(reached.seen, (QStringList{QStringLiteral("press"), QStringLiteral("release")}));
+    }
+
     void textsArePlainWithLineBreaks()
     {
         QString text, informative;

@@ -132,6 +132,12 @@ int KeepUnsaved(const QString& typedName, const bool* chosen, int nVerbs, QStrin
 {
     keptAs.clear();
     if (!HasRoom()) return -1;
+    keptAs = UnsavedName(typedName);
+    return Store(keptAs, chosen, nVerbs, -1);
+}
+
+QString UnsavedName(const QString& typedName)
+{
     QString name = typedName.trimmed();
     if (name.isEmpty()) name = opened().name;
     if (name.isEmpty()) name = QStringLiteral("New list");
@@ -141,8 +147,7 @@ int KeepUnsaved(const QString& typedName, const bool* chosen, int nVerbs, QStrin
     };
     QString candidate = name + QStringLiteral(" (not saved)");
     for (int n = 2; taken(candidate); ++n) candidate = name + QStringLiteral(" (not saved %1)").arg(n);
-    keptAs = candidate;
-    return Store(candidate, chosen, nVerbs, -1);
+    return candidate;
 }
 
 void Open(int slot)

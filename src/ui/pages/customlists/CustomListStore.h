@@ -94,6 +94,8 @@ int StoreEdited(const QString& typedName, const bool* chosen, int nVerbs, int ow
 // them. The slot it stands in after the sort, its name in `keptAs`; -1
 // where no slot is free.
 int KeepUnsaved(const QString& typedName, const bool* chosen, int nVerbs, QString& keptAs);
+// The name KeepUnsaved gives the list being edited.
+QString UnsavedName(const QString& typedName);
 
 // What the learner is told when an edited list was kept beside the other
 // version of it (`second`).

@@ -247,19 +247,38 @@ QString WndMain::KeepListBeingEdited()
     // A list with no verbs cannot be saved, nor is there a list to keep.
     if (CustomListUnsaved(name) && cl1lbVerbs(1)->ListCount() > 0) {
         QString keptAs;
-        if (CustomListStore::KeepUnsaved(name, VerbList::InThis2.data(), VerbList::nVerbs, keptAs) >= 0) {
+        if (CustomListStore::KeepUnsaved(name, VerbList::InThis2.data(), VerbList::nVerbs, keptAs) >= 0)
             CustomChanges = false;
-        } else {
-            const QString shown = name.trimmed().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name.trimmed());
-            lost = QStringLiteral("The custom list%1 being edited was not saved and is lost: the settings file holds no "
-                                  "more than %2 custom lists.\n")
-                       .arg(shown)
-                       .arg(CustomListSlots);
-        }
+        else
+            lost = ListBeingEditedLost();
     }
     // Found by its name, wherever the list kept moved it.
     LeaveListEditor();
     return lost;
+}
+
+bool WndMain::ListBeingEdited(Preferences::ListForTheFile& list)
+{
+    using namespace Preferences;
+    if (ThisScreen != Screen::ListEditor) return false;
+    const QString name = vtEdit(TextBox::ListName)->Text();
+    if (!CustomListUnsaved(name) || cl1lbVerbs(1)->ListCount() == 0) return false;
+    list.name = CustomListStore::UnsavedName(name);
+    list.verbs.fill(false);
+    const bool* chosen = VerbList::InThis2.data();
+    const int n = std::clamp(int(VerbList::nVerbs), 0, CustomListWidth);
+    for (int v = 0; v < n; ++v) list.verbs[std::size_t(v)] = chosen[v];
+    return true;
+}
+
+QString WndMain::ListBeingEditedLost()
+{
+    const QString name = vtEdit(TextBox::ListName)->Text().trimmed();
+    const QString shown = name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name);
+    return QStringLiteral("The custom list%1 being edited was not saved and is lost: the settings file holds no "
+                          "more than %2 custom lists.\n")
+        .arg(shown)
+        .arg(Preferences::CustomListSlots);
 }
 
 void WndMain::cl1bnCancel_Action()
