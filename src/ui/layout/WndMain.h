@@ -471,7 +471,7 @@ private:
     // The window standing at `now` kept on the work area, frame and all:
     // the learner's window (with help open, the window as it stands, which
     // help placed for the learner's) asked for as the area holds it.
-    // CheckResize does this for the window as the toolkit has it.
+    // CheckResize does this for the window where the X server has it.
     void KeepOnTheScreen(const QRect& now);
     // The window's least size lowered to the smallest the work area holds
     // with the frame the window has now, before help or the program asks
