@@ -153,8 +153,11 @@ void WndMain::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     // Sizes set while the window is being built and opened are its own.
     if (!opened_) return;
-    Event_Resized();
+    // Laid out for the new size, the change followed (the record takes the
+    // learner's resize, which the size buttons then show), then the rest.
+    ResizeTop();
     FollowAChange(e->spontaneous());
+    Event_Resized();
 }
 
 void WndMain::moveEvent(QMoveEvent* e)

@@ -44,14 +44,18 @@ inline void SizeToCaption(Control* c, const QString& caption, const QFontMetrics
 // holds it: with help open, help places itself again for it (the pane
 // added below it); a maximised window is restored, and the restore gives
 // the learner's window back. The top bar and the page panel follow at once;
-// the shell's resize handling refits the text when the resize arrives.
+// the shell's resize handling refits the text and shows the size when the
+// resize arrives, or here where the window keeps its size (a screen that
+// cuts the size chosen to the one the window has).
 inline void ApplySizePreset(WndMain& w, int i)
 {
     w.ChosenPreset = i;
+    const QSize before = w.size();
     w.learners.Choose(SettingsPanels::PresetSize(i));
     if (Maximised(&w)) w.showNormal();
     else if (!HelpHooks::PlaceAgain()) w.CheckResize();
-    w.ResizeTop();
+    if (w.size() == before) w.Event_Resized();
+    else w.ResizeTop();
 }
 
 // Where the text-size arrows stand, while the pointer rests on them: the
