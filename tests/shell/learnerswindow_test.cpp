@@ -28,6 +28,7 @@ struct Step {
                 Follow,
                 Wait,
                 ScreenChanged,
+                ToolkitNamed,
                 Area } kind;
     QRect g;                             // the ask, the window standing, or the work area
     int pane = 0;                        // help's pane at the window's foot as it stands; ms for Wait
@@ -47,6 +48,13 @@ Step stillRestoring(const QRect& g = kMaximised)
 {
     return {Step::Follow, g, 0, Standing::Asked, false, State::Restoring};
 }
+// The X server not (yet) showing the window maximised, the window at `g`,
+// while the toolkit has named a maximise.
+Step notYetOnTheServer(const QRect& g)
+{
+    return {Step::Follow, g, 0, Standing::Asked, false, State::Maximised};
+}
+Step toolkitNamed(bool maximised) { return {Step::ToolkitNamed, {}, 0, Standing::Asked, maximised}; }
 Step wait(int ms) { return {Step::Wait, {}, ms}; }
 Step screenChanged() { return {Step::ScreenChanged, {}}; }
 Step area(const QRect& g) { return {Step::Area, g}; }
@@ -210,6 +218,18 @@ std::vector<Case> Cases()
          {ask(kWindow), maximise(), restore(), ask(kWindow), stands(QRect(100, 60, 1000, 678), Standing::Late),
           stands(kWindow, Standing::Asked), stands(QRect(100, 60, 1000, 678), Standing::Learners)},
          QRect(100, 60, 1000, 678)},
+        // The program's own maximise, or one the toolkit read before the
+        // window is judged: a step of it (fluxbox maximises across first)
+        // comes before the X server has the state, and is no resize of the
+        // learner's. The X server's restore counts, though the toolkit's
+        // record stays maximised (fluxbox's title bar takes the state away
+        // whole).
+        {"a maximise the toolkit names before the X server has it",
+         kWindow,
+         {ask(kWindow), stands(kWindow, Standing::Asked), wait(5000), toolkitNamed(true),
+          notYetOnTheServer(QRect(1, 100, 1918, 678)), maximise(), restore(kWindow), ask(kWindow),
+          stands(kWindow, Standing::Asked), wait(5000), stands(QRect(300, 200, 1000, 678), Standing::Learners)},
+         QRect(300, 200, 1000, 678)},
         // A window manager that maximises in steps moves the frame to the
         // area's top before it names the state (fluxbox): that move was the
         // maximise's. One the learner made long before, or away from the
@@ -285,6 +305,7 @@ private slots:
                 case Step::Area: workArea = s.g; break;
                 case Step::Wait: clock += s.pane; break;
                 case Step::ScreenChanged: w.ScreenChanged(); break;
+                case Step::ToolkitNamed: w.ToolkitNamed(s.maximised); break;
                 case Step::Follow: {
                     const State got = w.Follow(s.maximised, s.g, s.g);
                     QVERIFY2(got == s.state, qPrintable(QStringLiteral("%1, step %2: state %3, not %4").arg(QLatin1String(c.name)).arg(n).arg(int(got)).arg(int(s.state))));

@@ -179,7 +179,10 @@ void WndMain::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     // A maximise or a restore: judged once the window manager has finished
     // it.
-    if (e->type() == QEvent::WindowStateChange && opened_) followSoon_.Request();
+    if (e->type() == QEvent::WindowStateChange && opened_) {
+        learners.ToolkitNamed(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        followSoon_.Request();
+    }
     if (e->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     // A window manager may hand the keyboard to this window while a question

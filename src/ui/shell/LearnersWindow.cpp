@@ -43,6 +43,7 @@ void LearnersWindow::Start(const QRect& normal)
     standing_ = QRect();
     maximisedAt_ = QRect();
     screenChangedAt_.reset();
+    toolkitMaximise_ = false;
     askedAgain_ = 0;
     beforeFlushMove_.reset();
 }
@@ -111,7 +112,11 @@ bool LearnersWindow::AnAsk(const QRect& now, const QRect& area, const QMargins& 
 LearnersWindow::State LearnersWindow::Follow(bool maximised, const QRect& now, const QRect& toolkit)
 {
     if (maximised) {
-        Maximise(now);
+        toolkitMaximise_ = false;
+        maximisedAt_ = now;
+    }
+    if (maximised || toolkitMaximise_) {
+        Maximise();
         return State::Maximised;
     }
     if (!maximisedAt_.isNull() && (now == maximisedAt_ || toolkit == maximisedAt_)) return State::Restoring;
@@ -122,9 +127,8 @@ LearnersWindow::State LearnersWindow::Follow(bool maximised, const QRect& now, c
     return State::Restored;
 }
 
-void LearnersWindow::Maximise(const QRect& at)
+void LearnersWindow::Maximise()
 {
-    maximisedAt_ = at;
     if (maximised_) return;
     maximised_ = true;
     if (beforeFlushMove_ && clock_() - beforeFlushMove_->at < kMaximiseInSteps) {

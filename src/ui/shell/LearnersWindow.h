@@ -101,6 +101,16 @@ public:
     // then asks, what the window manager still sends of its restore (a
     // frame put back, a place on the way) is its own, not the learner's.
     State Follow(bool maximised, const QRect& now, const QRect& toolkit);
+    // The toolkit names the window's state anew, in the order of the window
+    // system's events (the program's own maximise, or the window manager's
+    // state as the toolkit read it): a maximise it names counts for Follow
+    // until the X server shows the window maximised, which it may not yet
+    // when the window is judged (a window manager maximising in steps, a
+    // program behind the X server); a restore it names ends it. Once the X
+    // server has shown the maximise, only the X server's state counts (a
+    // window manager that takes the state away whole leaves the toolkit's
+    // record maximised).
+    void ToolkitNamed(bool maximised) { toolkitMaximise_ = maximised; }
     // Whether a restore is under way: the window not yet standing as the
     // program asked after it.
     bool Restoring() const { return restoring_; }
@@ -144,7 +154,7 @@ public:
 
 private:
     bool AnAsk(const QRect& now, const QRect& area, const QMargins& frame, qsizetype from, qsizetype to) const;
-    void Maximise(const QRect& at);
+    void Maximise();
 
     QRect normal_;
     bool maximised_ = false;
@@ -159,6 +169,7 @@ private:
     // Where the window last stood maximised, until it stands elsewhere.
     QRect maximisedAt_;
     std::optional<qint64> screenChangedAt_;
+    bool toolkitMaximise_ = false;
     std::function<qint64()> clock_;
     // The record and the standing before the learner's last change, and
     // when it came, where that was a move that put the frame flush with
