@@ -720,7 +720,8 @@ private slots:
         // The resizable screen shows only its changes, which need it.
         const bool changing = test == "helpFollowsAChangingScreen" || test == "helpFollowsAReplacedMonitor"
             || test == "closingAfterAScreenChangeGivesBackTheLearnersWindow"
-            || test == "aMessageBoxStaysOnAChangingScreen" || test == "theSmallWindowStandsUnderAnOpenMessageBox";
+            || test == "aMessageBoxStaysOnAChangingScreen" || test == "theSmallWindowStandsUnderAnOpenMessageBox"
+            || test == "aWindowOnTheScreenStaysThroughAScreenChange";
         if (!host.isEmpty() && !changing) QSKIP("the screens of fixed size show it");
         if (host.isEmpty() && changing) QSKIP("a resizable screen shows it");
         // Each check on the changing screen starts at 1920 x 1080, where the
@@ -970,9 +971,9 @@ private slots:
             act({Act::Close});
             QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
             // Maximised and restored, then resized and moved by the learner:
-            // closing gives that window back less the pane, where the
-            // learner moved it (the program kept the taller window on the
-            // screen for the pane: its ask, not the learner's place).
+            // closing gives that window back less the pane, where the move
+            // left it (the program pulls nothing back; a window manager
+            // may keep a window a program moves on the work area, IceWM).
             const QSize asked(std::min(1100, area.width() - 100), std::min(740, area.height() - 40));
             run({{Act::Help}, {Act::Maximise}, {Act::Unmaximise}, {Act::Resize, asked.width(), asked.height()}, {Act::Move, area.left() + 40, area.top() + 30}},
                 QStringLiteral("maximised, restored, resized, moved"));
@@ -980,7 +981,7 @@ private slots:
             const QRect resized = StandsAt(w);
             const int pane = PaneIn().height();
             const QMargins f = WindowFrame(w);
-            const QPoint moved(area.left() + 40 + f.left(), area.top() + 30 + f.top());
+            const QPoint moved = resized.topLeft();
             act({Act::Close});
             QTRY_VERIFY_WITH_TIMEOUT(!Maximised(w), Limit());
             // As the learner left it, less the pane, kept on the screen.
@@ -1326,7 +1327,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
             QVERIFY(StandStill());
             WindowManagerMaximises(w, true);
-            QTRY_VERIFY_WITH_TIMEOUT(Maximised(w) && MaximisedOnTheServer(w), Limit());
+            QTRY_VERIFY_WITH_TIMEOUT(Maximised(w) && MaximisedOnX(w), Limit());
             QVERIFY(StandStill());
             if (again) {
                 click(w->TopBtn(8));
@@ -1561,6 +1562,244 @@ private slots:
             }
         }
         click(wndHintsSmall()->bnClose);
+    }
+
+    // ---- The window manager owns the window ----------------------------
+
+    // fluxbox's maximise button on the main window's title bar, pressed as
+    // the learner presses it (xdotool, where the X server has the button):
+    // of the square buttons at the title bar's right end (minimise,
+    // maximise, close), the middle one. Waits until the X server has the
+    // window maximised, or not, as the press makes it; whether it came.
+    bool pressTheTitleBarsMaximiseButton(bool maximised)
+    {
+        xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const auto reply = [](auto* r) { return std::unique_ptr<std::remove_pointer_t<decltype(r)>, decltype(&std::free)>(r, &std::free); };
+        // The frame: the root's child that holds the window.
+        xcb_window_t frame = xcb_window_t(w->windowHandle()->winId());
+        for (;;) {
+            auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr));
+            if (!tree) return false;
+            if (tree->parent == tree->root) break;
+            frame = tree->parent;
+        }
+        // The title bar's buttons: small squares among the grandchildren
+        // of the frame, their centres on the screen.
+        std::vector<QPoint> buttons;
+        auto kids = reply(xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr));
+        for (int i = 0; kids && i < xcb_query_tree_children_length(kids.get()); ++i) {
+            const xcb_window_t bar = xcb_query_tree_children(kids.get())[i];
+            auto inBar = reply(xcb_query_tree_reply(c, xcb_query_tree(c, bar), nullptr));
+            for (int j = 0; inBar && j < xcb_query_tree_children_length(inBar.get()); ++j) {
+                const xcb_window_t b = xcb_query_tree_children(inBar.get())[j];
+                auto geo = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, b), nullptr));
+                if (!geo || geo->width != geo->height || geo->width > 40) continue;
+                auto at = reply(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, b, geo->root, 0, 0), nullptr));
+                if (at) buttons.emplace_back(at->dst_x + geo->width / 2, at->dst_y + geo->height / 2);
+            }
+        }
+        if (buttons.size() < 3) return false;
+        std::sort(buttons.begin(), buttons.end(), [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
+        const QPoint press = buttons[buttons.size() - 2];
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(press.x()), QString::number(press.y()), QStringLiteral("click"), QStringLiteral("1")});
+        if (!xdotool.waitForFinished(TestTime::Ms(10000)) || xdotool.exitCode() != 0) return false;
+        return TestTime::WaitFor([&] { return MaximisedOnX(w) == maximised; }, Limit()) && StandStill();
+    }
+
+    // Whether the window manager has the window maximised, as the X server
+    // holds its state (a property the window manager may take away whole).
+    static bool MaximisedOnX(const QWidget* m)
+    {
+        xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const auto atom = [c](const char* name) {
+            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(r);
+            return a;
+        };
+        const xcb_atom_t vert = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, xcb_window_t(m->windowHandle()->winId()), atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr);
+        bool on = false;
+        if (r && r->format == 32) {
+            const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+            for (int i = 0; i < xcb_get_property_value_length(r) / int(sizeof(xcb_atom_t)); ++i) on = on || held[i] == vert;
+        }
+        std::free(r);
+        return on;
+    }
+
+    // fluxbox's maximise button, pressed to maximise and again to restore:
+    // the restore takes the state off the window on the X server without
+    // the toolkit hearing of it, and the program goes by the X server. The
+    // window comes back as the learner's, with help closed while
+    // maximised too; a move and a resize after it are the learner's, in the
+    // settings; help opened after it grows the window by the pane.
+    void theTitleBarsMaximiseButtonAndRestore()
+    {
+        if (manager != QStringLiteral("fluxbox")) QSKIP("fluxbox's title bar shows it");
+        if (screen != QSize(1920, 1080)) QSKIP("the large screen shows it");
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) QSKIP("xdotool is not installed");
+        QVERIFY(start(100, 100, 1000, 678));
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        const QRect learners = StandsAt(w);
+        QCOMPARE(learners.size(), QSize(1000, 678));
+        // Help, the button, Close help, the button again.
+        click(w->TopBtn(8));
+        QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
+        QVERIFY(StandStill());
+        QVERIFY2(pressTheTitleBarsMaximiseButton(true), qPrintable(Look(w)));
+        click(wndHints()->bnClose);
+        QVERIFY2(pressTheTitleBarsMaximiseButton(false), qPrintable(Look(w)));
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAsItStood(learners),
+                                  qPrintable(Was(QStringLiteral("the learner's window was"), learners) + QStringLiteral("; ") + Look(w)),
+                                  Limit());
+        shot(QStringLiteral("button-restored-after-help"));
+        // Help opened now grows the window by the pane.
+        click(w->TopBtn(8));
+        QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
+        QVERIFY(StandStill());
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w).height() == learners.height() + PaneIn().height() && PaneIn().height() == 200,
+                                  qPrintable(Look(w)), Limit());
+        click(wndHints()->bnClose);
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAsItStood(learners), qPrintable(Look(w)), Limit());
+        // Without help: the button twice, then a move and a resize.
+        QVERIFY2(pressTheTitleBarsMaximiseButton(true), qPrintable(Look(w)));
+        QVERIFY2(pressTheTitleBarsMaximiseButton(false), qPrintable(Look(w)));
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAsItStood(learners), qPrintable(Look(w)), Limit());
+        moveFrame({300, 200});
+        QVERIFY(StandStill());
+        w->resize(1100, 700);
+        QVERIFY(StandStill());
+        const QRect moved = StandsAt(w);
+        QCOMPARE(moved.size(), QSize(1100, 700));
+        QVERIFY(Preferences::WritePreferences());
+        QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight), moved);
+    }
+
+    // The screen changes under a window that stands on both screens, as a
+    // laptop leaves a monitor and joins it again: the window stays where it
+    // stands, and so it does after the learner moves it (IceWM moves
+    // windows on a change of the screen on its own).
+    void aWindowOnTheScreenStaysThroughAScreenChange()
+    {
+        QVERIFY(start(100, 100, 1050, 578));
+        if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        for (const QPoint& to : {QPoint(), QPoint(200, 120)}) {
+            if (!to.isNull()) {
+                moveFrame(to);
+                QVERIFY(StandStill());
+            }
+            const QRect stood = StandsAt(w);
+            for (const QSize& size : {QSize(1366, 768), QSize(1920, 1080)}) {
+                const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+                if (!changeScreen(size)) {
+                    stoppedShort = true;
+                    QSKIP(qPrintable(QStringLiteral("the nested X server kept its old size for %1").arg(name)));
+                }
+                QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->geometry().size(), size, Limit());
+                // Still twice over: a window manager's late move after the
+                // change is judged too.
+                QVERIFY(StandStill());
+                QVERIFY(StandStill());
+                QVERIFY2(StandsAsItStood(stood),
+                         qPrintable(name + QStringLiteral(": ") + Was(QStringLiteral("it stood"), stood) + QStringLiteral("; ") + Look(w)));
+                shot(QStringLiteral("stays-") + name);
+            }
+        }
+    }
+
+    // Drags the main window by its title bar with the mouse (xdotool), as
+    // the learner does, for its frame's top left corner to stand at `to`
+    // (a window manager may keep a window the program itself moves on the
+    // work area, and none the learner drags); whether xdotool ran. The
+    // window manager starts the drag once the pointer has gone past its
+    // threshold, and may count it from there: the window lands within the
+    // first step's length of `to`.
+    bool dragTheTitleBar(const QPoint& to) const
+    {
+        const QRect outer = Outer(w);
+        const QPoint grip(outer.left() + outer.width() / 2, outer.top() + WindowFrame(w).top() / 2);
+        const auto xdotool = [](const QStringList& args) {
+            QProcess p;
+            p.start(QStringLiteral("xdotool"), args);
+            return p.waitForFinished(TestTime::Ms(10000)) && p.exitCode() == 0;
+        };
+        const auto at = [](const QPoint& p) { return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}; };
+        // Each step once the window manager has followed the last.
+        if (!xdotool(at(grip) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")})) return false;
+        const auto up = qScopeGuard([&] { xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); });
+        if (!xdotool(at(grip + QPoint(20, 20)))) return false;
+        TestTime::WaitFor([&] { return Outer(w).topLeft() != outer.topLeft(); }, Limit());
+        if (!xdotool(at(grip + (to - outer.topLeft())))) return false;
+        TestTime::WaitFor([&] { return (Outer(w).topLeft() - to).manhattanLength() <= 40; }, Limit());
+        return true;
+    }
+
+    // The learner drags the window so that its foot lies past the
+    // screen's, with help closed and open: it stays where the learner put
+    // it.
+    void aLearnersMovePastTheFootStands()
+    {
+        if (!managed) QSKIP("a window manager moves windows as the learner drags them");
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) QSKIP("xdotool is not installed");
+        if (screen != QSize(1920, 1080)) QSKIP("the large screen shows it");
+        QVERIFY(start(100, 100, 1000, 678));
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        for (const bool helpOpen : {false, true}) {
+            const QString name = helpOpen ? QStringLiteral("help open") : QStringLiteral("help closed");
+            if (helpOpen) {
+                click(w->TopBtn(8));
+                QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
+                QVERIFY(StandStill());
+            }
+            const QPoint to(100, helpOpen ? 400 : 600);
+            const QSize size = w->size();
+            QVERIFY2(dragTheTitleBar(to), "xdotool failed");
+            // Still twice over: a pull back may come with the window
+            // manager's late answers.
+            QVERIFY(StandStill());
+            QVERIFY(StandStill());
+            const QRect put(to + QPoint(WindowFrame(w).left(), WindowFrame(w).top()), size);
+            const QRect now = StandsAt(w);
+            QVERIFY2(now.size() == size && (now.topLeft() - put.topLeft()).manhattanLength() <= 40
+                         && Outer(w).bottom() > Area().bottom(),
+                     qPrintable(name + QStringLiteral(": ") + Was(QStringLiteral("dragged to"), put) + QStringLiteral("; ") + Look(w)));
+            shot(QStringLiteral("moved-past-the-foot-") + (helpOpen ? QStringLiteral("help") : QStringLiteral("no-help")));
+        }
+        click(wndHints()->bnClose);
+    }
+
+    // A size chosen on the options page with help open is the learner's
+    // window: the window that size with the pane below it, the size's
+    // button ticked; closing help leaves the chosen size.
+    void aSizeChosenWithHelpOpenIsTheLearners()
+    {
+        if (!managed) QSKIP("the window managers show it");
+        if (screen != QSize(1920, 1080)) QSKIP("the large screen shows it");
+        QVERIFY(start(100, 100, 1000, 678));
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        QVERIFY(StandStill());
+        click(w->TopBtn(6));
+        QCOMPARE(w->ThisScreen, Screen::Options);
+        click(w->TopBtn(8));
+        QTRY_VERIFY_WITH_TIMEOUT(wndHints()->isVisible(), Limit());
+        QVERIFY(StandStill());
+        click(w->op0rbScreen(1));
+        QVERIFY(StandStill());
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w).size() == QSize(900, 628 + PaneIn().height()) && PaneIn().height() > 0,
+                                  qPrintable(Look(w)), Limit());
+        QVERIFY(w->op0rbScreen(1)->Value());
+        shot(QStringLiteral("size-chosen-with-help"));
+        click(wndHints()->bnClose);
+        QTRY_VERIFY2_WITH_TIMEOUT(StandsAt(w).size() == QSize(900, 628), qPrintable(Look(w)), Limit());
+        QVERIFY(w->op0rbScreen(1)->Value());
+        QVERIFY(Preferences::WritePreferences());
+        QCOMPARE(QSize(Preferences::FormWidth, Preferences::FormHeight), QSize(900, 628));
     }
 
     // The question whether to start without finishing the verb test, open

@@ -1,9 +1,11 @@
 // The record of the learner's window: only the learner's moves, resizes,
 // maximises and restores change it; what the program asks of the window
 // (help's pane, a screen's fit, the window given back after a restore) and
-// a window manager's answers to those asks, late, out of order or fitted to
-// the work area, never do. Each case is a sequence of what the program asks
-// and where the window then stands, as the window managers tried answer.
+// a window manager's answers to those asks, late, out of order, fitted to
+// the work area or its own after a change of the screen, never do. Each
+// case is a sequence of what the program asks, the window's state and where
+// the window then stands, as the window managers tried answer, on a clock
+// the case moves on.
 
 #include "ui/shell/LearnersWindow.h"
 #include "ui/shell/WindowFit.h"
@@ -15,24 +17,46 @@
 namespace {
 
 using Standing = LearnersWindow::Standing;
+using State = LearnersWindow::State;
+
+// Where a window manager puts a maximised window on the large screen.
+const QRect kMaximised(0, 24, 1920, 1056);
 
 struct Step {
     enum Kind { Ask,
                 Stands,
-                Maximise,
-                MaximiseRightAfterAMove,
-                Restore,
+                Follow,
+                Wait,
+                ScreenChanged,
+                ToolkitNamed,
                 Area } kind;
     QRect g;                             // the ask, the window standing, or the work area
-    int pane = 0;                        // help's pane at the window's foot as it stands
+    int pane = 0;                        // help's pane at the window's foot as it stands; ms for Wait
     Standing expected = Standing::Asked; // for Stands
+    bool maximised = false;              // for Follow
+    State state = State::Normal;         // for Follow
 };
 
 Step ask(const QRect& g) { return {Step::Ask, g}; }
 Step stands(const QRect& g, Standing s, int pane = 0) { return {Step::Stands, g, pane, s}; }
-Step maximise() { return {Step::Maximise, {}}; }
-Step maximiseRightAfterAMove() { return {Step::MaximiseRightAfterAMove, {}}; }
-Step restore() { return {Step::Restore, {}}; }
+// The window manager has the window maximised, at `g`.
+Step maximise(const QRect& g = kMaximised) { return {Step::Follow, g, 0, Standing::Asked, true, State::Maximised}; }
+// The state gone, the window at `g`: a restore finished, or (at the
+// maximised place) still under way.
+Step restore(const QRect& g = QRect(1, 1, 1, 1)) { return {Step::Follow, g, 0, Standing::Asked, false, State::Restored}; }
+Step stillRestoring(const QRect& g = kMaximised)
+{
+    return {Step::Follow, g, 0, Standing::Asked, false, State::Restoring};
+}
+// The X server not (yet) showing the window maximised, the window at `g`,
+// while the toolkit has named a maximise.
+Step notYetOnTheServer(const QRect& g)
+{
+    return {Step::Follow, g, 0, Standing::Asked, false, State::Maximised};
+}
+Step toolkitNamed(bool maximised) { return {Step::ToolkitNamed, {}, 0, Standing::Asked, maximised}; }
+Step wait(int ms) { return {Step::Wait, {}, ms}; }
+Step screenChanged() { return {Step::ScreenChanged, {}}; }
 Step area(const QRect& g) { return {Step::Area, g}; }
 
 struct Case {
@@ -106,13 +130,12 @@ std::vector<Case> Cases()
           stands(Fitted(kWindow, tiny), Standing::Late), area(kLarge), ask(kWindow),
           stands(Fitted(kWindow, smallest), Standing::Late), stands(kWindow, Standing::Asked)},
          kWindow},
-        // The screen-change handling names the window as it stood an ask
-        // before it asks for the learner's: a window manager that keeps
-        // that window on the new area on its own is answering the program.
+        // A window manager that keeps the window as it stood on the new
+        // area on its own, right after the screen changed, is no learner.
         {"the window manager keeps the old window on a grown area on its own",
          kWindow,
          {area(netbook), ask(Fitted(kWindow, netbook)), stands(Fitted(kWindow, netbook), Standing::Asked),
-          area(laptop), ask(Fitted(kWindow, netbook)), ask(Fitted(kWindow, laptop)),
+          screenChanged(), area(laptop), ask(Fitted(kWindow, laptop)),
           stands(Fitted(kWindow, netbook), Standing::Late), stands(Fitted(kWindow, laptop), Standing::Asked)},
          kWindow},
         // The learner's own changes with help's pane open: a move keeps
@@ -148,9 +171,27 @@ std::vector<Case> Cases()
         // asks for again where it lands after its own ask.
         {"maximised and restored by the learner",
          kWindow,
-         {stands(QRect(200, 150, 900, 700), Standing::Learners), maximise(), restore(),
+         {stands(QRect(200, 150, 900, 700), Standing::Learners), wait(5000), maximise(), restore(),
           ask(QRect(200, 150, 900, 700)), stands(QRect(200, 150, 900, 700), Standing::Asked)},
          QRect(200, 150, 900, 700)},
+        // The window manager gives back the window as it stood before the
+        // maximise (the learner's) after the program asked, with help
+        // opened meanwhile, for help's window: a late answer, not a resize.
+        {"restored with help open, the window manager's own restore late",
+         kWindow,
+         {stands(QRect(200, 150, 900, 700), Standing::Learners), wait(5000), maximise(), restore(),
+          ask(QRect(200, 150, 900, 900)), stands(QRect(200, 150, 900, 900), Standing::Asked, 200),
+          stands(QRect(200, 150, 900, 700), Standing::Late, 200)},
+         QRect(200, 150, 900, 700)},
+        // The window manager takes the state away before it gives the
+        // size back: the window at its maximised place is no restored
+        // window of the learner's, however often the state is read.
+        {"the state gone before the size",
+         kWindow,
+         {ask(kWindow), stands(kWindow, Standing::Asked), maximise(), maximise(QRect(0, 0, 1920, 1080)),
+          stillRestoring(QRect(0, 0, 1920, 1080)), stillRestoring(QRect(0, 0, 1920, 1080)), restore(kWindow),
+          ask(kWindow), stands(kWindow, Standing::Asked)},
+         kWindow},
         // A window asked to stand at the area's corner is kept on it by a
         // frame the program may not know of: the window manager's, not
         // the learner's; a move of a few pixels within the area is the
@@ -177,6 +218,18 @@ std::vector<Case> Cases()
          {ask(kWindow), maximise(), restore(), ask(kWindow), stands(QRect(100, 60, 1000, 678), Standing::Late),
           stands(kWindow, Standing::Asked), stands(QRect(100, 60, 1000, 678), Standing::Learners)},
          QRect(100, 60, 1000, 678)},
+        // The program's own maximise, or one the toolkit read before the
+        // window is judged: a step of it (fluxbox maximises across first)
+        // comes before the X server has the state, and is no resize of the
+        // learner's. The X server's restore counts, though the toolkit's
+        // record stays maximised (fluxbox's title bar takes the state away
+        // whole).
+        {"a maximise the toolkit names before the X server has it",
+         kWindow,
+         {ask(kWindow), stands(kWindow, Standing::Asked), wait(5000), toolkitNamed(true),
+          notYetOnTheServer(QRect(1, 100, 1918, 678)), maximise(), restore(kWindow), ask(kWindow),
+          stands(kWindow, Standing::Asked), wait(5000), stands(QRect(300, 200, 1000, 678), Standing::Learners)},
+         QRect(300, 200, 1000, 678)},
         // A window manager that maximises in steps moves the frame to the
         // area's top before it names the state (fluxbox): that move was the
         // maximise's. One the learner made long before, or away from the
@@ -184,40 +237,44 @@ std::vector<Case> Cases()
         {"a maximise that first moves the frame to the area's top",
          kWindow,
          {ask(kWindow), stands(kWindow, Standing::Asked), stands(QRect(100, 0, 1000, 678), Standing::Learners),
-          maximiseRightAfterAMove(), restore(), ask(kWindow), stands(kWindow, Standing::Asked)},
+          wait(300), maximise(), restore(), ask(kWindow), stands(kWindow, Standing::Asked)},
+         kWindow},
+        {"a maximise that first moves the frame to the area's left edge",
+         kWindow,
+         {ask(kWindow), stands(kWindow, Standing::Asked), stands(QRect(0, 100, 1000, 678), Standing::Learners),
+          wait(900), maximise(), restore(), ask(kWindow), stands(kWindow, Standing::Asked)},
          kWindow},
         {"moved to the area's top by the learner, maximised later",
          kWindow,
          {ask(kWindow), stands(kWindow, Standing::Asked), stands(QRect(100, 0, 1000, 678), Standing::Learners),
-          maximise(), restore(), ask(QRect(100, 0, 1000, 678)), stands(QRect(100, 0, 1000, 678), Standing::Asked)},
+          wait(1500), maximise(), restore(), ask(QRect(100, 0, 1000, 678)),
+          stands(QRect(100, 0, 1000, 678), Standing::Asked)},
          QRect(100, 0, 1000, 678)},
         {"moved within the area right before a maximise",
          kWindow,
          {ask(kWindow), stands(kWindow, Standing::Asked), stands(QRect(300, 200, 1000, 678), Standing::Learners),
-          maximiseRightAfterAMove(), restore(), ask(QRect(300, 200, 1000, 678)),
+          wait(300), maximise(), restore(), ask(QRect(300, 200, 1000, 678)),
           stands(QRect(300, 200, 1000, 678), Standing::Asked)},
          QRect(300, 200, 1000, 678)},
-        // Moved with help open past the area's foot (a taskbar below): the
-        // program asks to keep the window on the area, and the window
-        // manager's own fit of the learner's move comes after that ask,
-        // a border's width off it (IceWM). The move stays the learner's
-        // where it put the window; once the ask is answered, a move is the
-        // learner's again.
-        {"moved past the area's foot, fitted by the window manager late",
+        // Moved past the area's foot (a taskbar below), with help open: the
+        // learner's place, which nothing asks to undo.
+        {"moved past the area's foot with help open",
          QRect(45, 24, 1100, 578),
          {area(QRect(0, 0, 1366, 742)), ask(QRect(45, 24, 1100, 702)),
           stands(QRect(45, 24, 1100, 702), Standing::Asked, 124),
-          stands(QRect(45, 54, 1100, 702), Standing::Learners, 124), ask(QRect(45, 40, 1100, 702)),
-          stands(QRect(45, 45, 1100, 702), Standing::Late, 124)},
-         QRect(45, 54, 1100, 578)},
-        {"moved past the area's foot, kept on it, moved again",
-         QRect(45, 24, 1100, 578),
-         {area(QRect(0, 0, 1366, 742)), ask(QRect(45, 24, 1100, 702)),
-          stands(QRect(45, 24, 1100, 702), Standing::Asked, 124),
-          stands(QRect(45, 54, 1100, 702), Standing::Learners, 124), ask(QRect(45, 40, 1100, 702)),
-          stands(QRect(45, 40, 1100, 702), Standing::Asked, 124),
-          stands(QRect(45, 45, 1100, 702), Standing::Learners, 124)},
-         QRect(45, 45, 1100, 578)},
+          stands(QRect(45, 254, 1100, 702), Standing::Learners, 124)},
+         QRect(45, 254, 1100, 578)},
+        // A change of the screen: the window manager throws the window to
+        // the new area's corner on its own (IceWM), after the program asked
+        // for the learner's window there; that is no move of the learner's,
+        // and a move two seconds on is.
+        {"thrown to the corner by a screen change",
+         QRect(100, 100, 1050, 578),
+         {ask(QRect(100, 100, 1050, 578)), stands(QRect(100, 100, 1050, 578), Standing::Asked), wait(5000),
+          screenChanged(), area(laptop), ask(QRect(100, 100, 1050, 578)), wait(500),
+          stands(QRect(5, 24, 1050, 578), Standing::Late), stands(QRect(100, 100, 1050, 578), Standing::Asked),
+          wait(2500), stands(QRect(200, 120, 1050, 578), Standing::Learners)},
+         QRect(200, 120, 1050, 578)},
         // What the learner does after a late answer is the learner's.
         {"a resize after a late answer",
          kWindow,
@@ -236,6 +293,8 @@ private slots:
     {
         for (const Case& c : Cases()) {
             LearnersWindow w;
+            qint64 clock = 100000;
+            w.SetClock([&clock] { return clock; });
             w.Start(c.start);
             QRect workArea = kLarge;
             int n = 0;
@@ -244,9 +303,14 @@ private slots:
                 switch (s.kind) {
                 case Step::Ask: w.Asked(s.g); break;
                 case Step::Area: workArea = s.g; break;
-                case Step::Maximise: w.Maximise(); break;
-                case Step::MaximiseRightAfterAMove: w.Maximise(true); break;
-                case Step::Restore: w.Restore(); break;
+                case Step::Wait: clock += s.pane; break;
+                case Step::ScreenChanged: w.ScreenChanged(); break;
+                case Step::ToolkitNamed: w.ToolkitNamed(s.maximised); break;
+                case Step::Follow: {
+                    const State got = w.Follow(s.maximised, s.g, s.g);
+                    QVERIFY2(got == s.state, qPrintable(QStringLiteral("%1, step %2: state %3, not %4").arg(QLatin1String(c.name)).arg(n).arg(int(got)).arg(int(s.state))));
+                    break;
+                }
                 case Step::Stands: {
                     const Standing got = w.Stands(s.g, workArea, {}, s.pane, kLeast);
                     QVERIFY2(got == s.expected, qPrintable(QStringLiteral("%1, step %2 (%3): %4, not %5").arg(QLatin1String(c.name)).arg(n).arg(Text(s.g)).arg(QLatin1String(Name(got))).arg(QLatin1String(Name(s.expected)))));

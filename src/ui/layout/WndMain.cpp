@@ -153,19 +153,25 @@ void WndMain::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     // Sizes set while the window is being built and opened are its own.
     if (!opened_) return;
-    resizedByWindowSystem_ = e->spontaneous();
+    // Laid out for the new size, the change followed (the record takes the
+    // learner's resize, which the size buttons then show), then the rest.
+    ResizeTop();
+    FollowAChange(e->spontaneous());
     Event_Resized();
-    resizedByWindowSystem_ = false;
 }
 
 void WndMain::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    // A move the learner makes is the learner's window's, once the window
-    // system has finished it; the program's own moves are asks.
-    if (!opened_ || asking_) return;
-    if (e->spontaneous()) keepOnScreen_.Request();
-    else FollowTheWindow(geometry());
+    if (opened_) FollowAChange(e->spontaneous());
+}
+
+void WndMain::FollowAChange(bool bySystem)
+{
+    // A move or resize the learner makes is the learner's window's, once
+    // the window system has finished it; the program's own are asks.
+    if (bySystem) followSoon_.Request();
+    else if (!learners.IsAsking()) FollowTheWindow(geometry());
 }
 
 void WndMain::changeEvent(QEvent* e)
@@ -173,7 +179,10 @@ void WndMain::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     // A maximise or a restore: judged once the window manager has finished
     // it.
-    if (e->type() == QEvent::WindowStateChange && opened_) keepOnScreen_.Request();
+    if (e->type() == QEvent::WindowStateChange && opened_) {
+        learners.ToolkitNamed(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        followSoon_.Request();
+    }
     if (e->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     // A window manager may hand the keyboard to this window while a question

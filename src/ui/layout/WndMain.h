@@ -37,7 +37,6 @@
 #include "generate/GameBoards.h"
 #include "generate/xwords/XWords.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -462,28 +461,26 @@ private:
     std::map<QString, QButtonGroup*> radioGroups_;
     bool opened_ = false;
     Pass pass_ = Pass::All;
-    // The size being taken in came from the window system (a window
-    // manager's resize), not from the program: Event_Resized judges it
-    // once the events that came with it are in (keepOnScreen_).
-    bool resizedByWindowSystem_ = false;
-    // The window is being given the geometry the program asks for: the
-    // sizes it passes through on the way are no one's.
-    bool asking_ = false;
-    // Where the window stands on the window system, judged once the events
-    // that came with a move, a resize or a change of state are in.
-    void KeepOnScreenNow();
-    OnceSoon keepOnScreen_{this, [this] { KeepOnScreenNow(); }};
-    // The window standing at `now`, not in the middle of a maximise or a
-    // restore: the learner's move or resize taken into the record and the
-    // window kept on the screen; a late answer to an earlier ask met by
-    // asking again; the learner's maximise and restore followed, a restore
-    // asking for the record's window once the window manager has finished
-    // it.
+    // A move, a resize or a change of state of the window: what the window
+    // system made (`bySystem`) is followed once the events that came with
+    // it are in (followSoon_), the program's own at once, unless the
+    // program is putting the window where it asks (LearnersWindow::Asking).
+    void FollowAChange(bool bySystem);
+    // Where the window stands on the window system, followed once the
+    // events that came with a move, a resize or a change of state are in.
+    void FollowTheWindowNow();
+    OnceSoon followSoon_{this, [this] { FollowTheWindowNow(); }};
+    // The window standing at `now`, as the record judges it
+    // (LearnersWindow::Follow, LearnersWindow::Stands): the learner's move
+    // or resize taken into the record and left where the learner put it; a
+    // late answer to an earlier ask met by asking again; the learner's
+    // maximise and restore followed, a restore asking for the record's
+    // window once the window manager has finished it.
     void FollowTheWindow(const QRect& now);
     // The window standing at `now` kept on the work area, frame and all:
     // the learner's window (with help open, the window as it stands, which
     // help placed for the learner's) asked for as the area holds it.
-    // CheckResize does this for the window as the toolkit has it.
+    // CheckResize does this for the window where the X server has it.
     void KeepOnTheScreen(const QRect& now);
     // The window's least size lowered to the smallest the work area holds
     // with the frame the window has now, before help or the program asks
@@ -492,15 +489,6 @@ private:
     // tall. Lowering it moves nothing; it is raised again once the window
     // stands as asked.
     void LowerTheLeastSize();
-    // Where the window last stood maximised, until it stands elsewhere: a
-    // window manager's restore may take the state away before it gives the
-    // size back, and that size is no window of the learner's to keep on
-    // the screen.
-    QRect maximisedAt_;
-    // Since the record last took the learner's move or resize: a maximise
-    // right after may have made that move itself.
-    QElapsedTimer learnersMoved_;
-    bool AtItsMaximisedPlace(const QRect& g) const { return !maximisedAt_.isNull() && g == maximisedAt_; }
 };
 
 // The one main window, created on first use.

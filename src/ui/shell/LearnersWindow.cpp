@@ -2,6 +2,8 @@
 
 #include "ui/shell/WindowFit.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -10,7 +12,27 @@ namespace {
 // (its size, then its work area), help and a restore once each.
 constexpr qsizetype kAsksKept = 8;
 constexpr int kAskedAgainAtMost = 2;
+// How soon after a move a maximise takes the move for its own first step,
+// in milliseconds: the window manager's steps come together, and no learner
+// drags a window and reaches its maximise button as fast.
+constexpr qint64 kMaximiseInSteps = 1000;
+// How long after a change of the screen the window manager's moves are its
+// own: it answers the change together with the program, and no learner
+// drags the window as soon after a monitor joins or leaves.
+constexpr qint64 kScreenChangeMoves = 2000;
+
+qint64 Monotonic()
+{
+    static const QElapsedTimer since = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return since.elapsed();
+}
 } // namespace
+
+LearnersWindow::LearnersWindow() : clock_(&Monotonic) { }
 
 void LearnersWindow::Start(const QRect& normal)
 {
@@ -19,7 +41,9 @@ void LearnersWindow::Start(const QRect& normal)
     restoring_ = false;
     asked_.clear();
     standing_ = QRect();
-    learnersPastTheArea_ = QRect();
+    maximisedAt_ = QRect();
+    screenChangedAt_.reset();
+    toolkitMaximise_ = false;
     askedAgain_ = 0;
     beforeFlushMove_.reset();
 }
@@ -85,24 +109,55 @@ bool LearnersWindow::AnAsk(const QRect& now, const QRect& area, const QMargins& 
     return false;
 }
 
+LearnersWindow::State LearnersWindow::Follow(bool maximised, const QRect& now, const QRect& toolkit)
+{
+    if (maximised) {
+        toolkitMaximise_ = false;
+        maximisedAt_ = now;
+    }
+    if (maximised || toolkitMaximise_) {
+        Maximise();
+        return State::Maximised;
+    }
+    if (!maximisedAt_.isNull() && (now == maximisedAt_ || toolkit == maximisedAt_)) return State::Restoring;
+    maximisedAt_ = QRect();
+    if (!maximised_) return State::Normal;
+    maximised_ = false;
+    restoring_ = true;
+    return State::Restored;
+}
+
+void LearnersWindow::Maximise()
+{
+    if (maximised_) return;
+    maximised_ = true;
+    if (beforeFlushMove_ && clock_() - beforeFlushMove_->at < kMaximiseInSteps) {
+        normal_ = beforeFlushMove_->normal;
+        standing_ = beforeFlushMove_->standing;
+    }
+    beforeFlushMove_.reset();
+    // The window manager's restore gives back the window as it stood: an
+    // answer of the program's, though not the window it asks for now.
+    if (!standing_.isNull() && !asked_.contains(standing_)) {
+        asked_.prepend(standing_);
+        if (asked_.size() > kAsksKept) asked_.removeAt(1);
+    }
+}
+
 LearnersWindow::Standing LearnersWindow::Stands(const QRect& now, const QRect& area, const QMargins& frame, int pane,
                                                 const QSize& least)
 {
     const qsizetype n = asked_.size();
     if (n > 0 && AnAsk(now, area, frame, n - 1, n)) {
         restoring_ = false;
-        learnersPastTheArea_ = QRect();
         return Standing::Asked;
     }
     if (restoring_ || AnAsk(now, area, frame, 0, n - 1)) return Standing::Late;
-    // The window manager's own fit of the learner's window past the area,
-    // come after the program asked to keep it on the area (IceWM): the
-    // learner's change, as the window manager finished it.
-    if (!learnersPastTheArea_.isNull() && Answers(learnersPastTheArea_, now, area, frame)) return Standing::Late;
+    if (screenChangedAt_ && clock_() - *screenChangedAt_ < kScreenChangeMoves && n > 0) return Standing::Late;
     beforeFlushMove_.reset();
     if (!standing_.isNull() && now.size() == standing_.size()) {
         if (now.top() - frame.top() == area.top() || now.left() - frame.left() == area.left())
-            beforeFlushMove_ = Before{normal_, standing_};
+            beforeFlushMove_ = Before{normal_, standing_, clock_()};
         normal_.moveTopLeft(now.topLeft());
     } else {
         // The window less help's pane at its foot: no shorter than the
@@ -113,25 +168,6 @@ LearnersWindow::Standing LearnersWindow::Stands(const QRect& now, const QRect& a
     // ask for again.
     asked_.clear();
     standing_ = now;
-    learnersPastTheArea_ = WindowFit::ClampToScreen(now, area, frame) != now ? now : QRect();
     askedAgain_ = 0;
     return Standing::Learners;
-}
-
-void LearnersWindow::Maximise(bool rightAfterAMove)
-{
-    if (maximised_) return;
-    maximised_ = true;
-    if (rightAfterAMove && beforeFlushMove_) {
-        normal_ = beforeFlushMove_->normal;
-        standing_ = beforeFlushMove_->standing;
-    }
-    beforeFlushMove_.reset();
-    learnersPastTheArea_ = QRect();
-    // The window manager's restore gives back the window as it stood: an
-    // answer of the program's, though not the window it asks for now.
-    if (!standing_.isNull() && !asked_.contains(standing_)) {
-        asked_.prepend(standing_);
-        if (asked_.size() > kAsksKept) asked_.removeAt(1);
-    }
 }

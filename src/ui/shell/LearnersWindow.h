@@ -1,38 +1,56 @@
 #pragma once
 // The learner's own main window, one record: where and how large the
-// learner left it, and whether the learner maximised it. Only the learner
-// changes it, by a move, a resize, a maximise or a restore. What the
-// program asks of the window (help's pane or small window, the fit to a
-// screen, the window given back after a restore) is derived from it and
-// the work area; a window manager's answer to such an ask, however late,
-// as asked or fitted to the work area, is no change of the learner's. The
-// settings file keeps it (Preferences' FormLeft, FormTop, FormWidth and
-// FormHeight are its place and size when saved).
-// A plain model: the window's handlers tell it what the program asked and
-// where the window stands once the window system has finished with it.
+// learner left it, whether the learner maximised it, and what the program
+// has asked of the window meanwhile. Only the learner changes the window
+// the record keeps: by a move, a resize, a maximise or a restore, or a size
+// chosen on the options page or the overview. What the program asks of the
+// window (help's pane or small window, the fit to a screen, the window
+// given back after a restore) is derived from it and the work area; a
+// window manager's answer to such an ask, however late, as asked or fitted
+// to the work area, is no change of the learner's. The settings file keeps
+// it (Preferences' FormLeft, FormTop, FormWidth and FormHeight are its
+// place and size when saved).
+// A plain model: the window's handlers tell it what the program asks, the
+// window's state and where the window stands once the window system has
+// finished with it, and do what it answers.
 
 #include <QList>
 #include <QMargins>
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 
 class LearnersWindow {
 public:
+    LearnersWindow();
+
     // What a window standing somewhere is.
     enum class Standing {
         // Where the program last asked it to stand, as asked or as the
         // work area fits that ask.
         Asked,
-        // A late answer to an earlier ask (or fitted to the work area), the
-        // window manager's restore of the window as it stood before the
-        // learner's maximise, or its own fit to the work area of a window
-        // the learner left past it: not where the program asked the window
-        // to stand now, and no new change of the learner's.
+        // A late answer to an earlier ask (or fitted to the work area), or
+        // the window manager's restore of the window as it stood before the
+        // learner's maximise: not where the program asked the window to
+        // stand now, and no new change of the learner's.
         Late,
         // The learner moved or resized the window: the record took it.
         Learners,
+    };
+    // The window's state, as the window system has it.
+    enum class State {
+        // Maximised (or full screen): the window manager's to size.
+        Maximised,
+        // The state gone, the window still where it stood maximised: the
+        // window manager's restore is still under way.
+        Restoring,
+        // The learner's restore has just finished: the program asks for the
+        // record's window (help's placement for it where help is open).
+        Restored,
+        // Neither maximised nor coming out of it.
+        Normal,
     };
 
     // The learner's window when not maximised (the content, frame
@@ -54,6 +72,56 @@ public:
     // given up then too). Asking for the last ask once more counts too.
     bool AskAgain();
 
+    // While one lives, the program is putting the window where it asks:
+    // the sizes and places the window passes through on the way are no
+    // one's, and the window's handlers judge none of them.
+    class Asking {
+    public:
+        explicit Asking(LearnersWindow& w) : w_(w), was_(w.asking_) { w_.asking_ = true; }
+        ~Asking() { w_.asking_ = was_; }
+        Asking(const Asking&) = delete;
+        Asking& operator=(const Asking&) = delete;
+
+    private:
+        LearnersWindow& w_;
+        bool was_;
+    };
+    bool IsAsking() const { return asking_; }
+
+    // The window's state as the window system has it (`maximised`, read
+    // from the X server where there is one), standing at `now` as the
+    // window system has it and at `toolkit` as the toolkit records it.
+    // A maximise is the learner's. Some window managers maximise in steps,
+    // first moving the window's frame to the area's top or left edge, and
+    // name the new state only after: a maximise that comes less than a
+    // second after such a move took the move for the learner's undoes the
+    // move. A restore is under way while the window stands (by either
+    // reading) where it last stood maximised; once it stands elsewhere the
+    // restore has finished, and until the window stands as the program
+    // then asks, what the window manager still sends of its restore (a
+    // frame put back, a place on the way) is its own, not the learner's.
+    State Follow(bool maximised, const QRect& now, const QRect& toolkit);
+    // The toolkit names the window's state anew, in the order of the window
+    // system's events (the program's own maximise, or the window manager's
+    // state as the toolkit read it): a maximise it names counts for Follow
+    // until the X server shows the window maximised, which it may not yet
+    // when the window is judged (a window manager maximising in steps, a
+    // program behind the X server); a restore it names ends it. Once the X
+    // server has shown the maximise, only the X server's state counts (a
+    // window manager that takes the state away whole leaves the toolkit's
+    // record maximised).
+    void ToolkitNamed(bool maximised) { toolkitMaximise_ = maximised; }
+    // Whether a restore is under way: the window not yet standing as the
+    // program asked after it.
+    bool Restoring() const { return restoring_; }
+
+    // The screen changed (its size, its work area, another screen in its
+    // place): for two seconds the window manager's own moves and fits of
+    // the window are its own, not the learner's (IceWM throws every window
+    // to the new area's corner), and the program asks for its last ask
+    // again.
+    void ScreenChanged() { screenChangedAt_ = clock_(); }
+
     // The window, not maximised, stands at `now` once the window system
     // has finished with it, on the work area `area` with the window
     // manager's `frame`. Where the learner moved it (a window of the size
@@ -61,6 +129,13 @@ public:
     // new place; where the learner resized it the record takes it, less
     // help's pane of `pane` at its foot, no smaller than `least`.
     Standing Stands(const QRect& now, const QRect& area, const QMargins& frame, int pane, const QSize& least);
+
+    // The learner chose the window's size (a size the options page or the
+    // overview offers): the record's window takes it where the learner's
+    // window stands; the program then asks for it (help's pane added
+    // below it while help is open), or the restore that follows a
+    // maximise gives it back.
+    void Choose(const QSize& size) { normal_.setSize(size); }
 
     // Whether a window standing at `now` answers the ask `g` on the work
     // area `area` with the window manager's `frame`: as asked, fitted to
@@ -74,34 +149,12 @@ public:
     // pixel above where it was asked, and puts it right later).
     static bool APixelOrTwoOff(const QRect& g, const QRect& now);
 
-    // The learner maximised the window: the window manager's restore will
-    // give back the window as it stood before, which is no change of the
-    // learner's. Some window managers maximise in steps, first moving the
-    // window's frame to the area's top or left edge, and name the new state
-    // only after: where the maximise comes `rightAfterAMove` (the caller
-    // knows how soon) and that move put the frame flush with such an edge,
-    // the move was the maximise's own and is undone.
-    void Maximise(bool rightAfterAMove = false);
-    // The learner chose the window's size while it is maximised (a size
-    // the options page or the overview offers): the restore that follows
-    // gives back a window of that size where the learner's window stood.
-    void Resize(const QSize& size) { normal_.setSize(size); }
-    // The learner's restore has finished on the window system's side: the
-    // window to ask for is the record's again. Until the window stands as
-    // the program then asks, what the window manager still sends of its
-    // restore (a frame put back, a place on the way) is its own, not the
-    // learner's.
-    void Restore()
-    {
-        maximised_ = false;
-        restoring_ = true;
-    }
-    // Whether a restore is under way: the window not yet standing as the
-    // program asked after it.
-    bool Restoring() const { return restoring_; }
+    // The clock the record reads, in milliseconds (tests set their own).
+    void SetClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
 
 private:
     bool AnAsk(const QRect& now, const QRect& area, const QMargins& frame, qsizetype from, qsizetype to) const;
+    void Maximise();
 
     QRect normal_;
     bool maximised_ = false;
@@ -110,18 +163,21 @@ private:
     // The window as it last stood by the program's ask or the learner's
     // doing: a window of its size elsewhere has only been moved.
     QRect standing_;
-    // The window as the learner's last change left it, where that was past
-    // the work area, until the program's ask to keep it on the area is
-    // answered: a window manager may fit it to the area itself, late.
-    QRect learnersPastTheArea_;
     int askedAgain_ = 0;
     bool restoring_ = false;
-    // The record and the standing before the learner's last change, where
-    // that was a move that put the frame flush with the area's top or left
-    // edge; empty otherwise.
+    bool asking_ = false;
+    // Where the window last stood maximised, until it stands elsewhere.
+    QRect maximisedAt_;
+    std::optional<qint64> screenChangedAt_;
+    bool toolkitMaximise_ = false;
+    std::function<qint64()> clock_;
+    // The record and the standing before the learner's last change, and
+    // when it came, where that was a move that put the frame flush with
+    // the area's top or left edge.
     struct Before {
         QRect normal;
         QRect standing;
+        qint64 at = 0;
     };
     std::optional<Before> beforeFlushMove_;
 };

@@ -41,11 +41,6 @@ xcb_window_t Native(const QWidget* window)
 } // namespace
 #endif
 
-bool Maximised(const QWidget* window)
-{
-    return window->windowState() & kMaximisedStates;
-}
-
 #ifdef QUOREL_X11
 namespace {
 
@@ -87,26 +82,30 @@ const WindowAtoms& Atoms(xcb_connection_t* c)
 } // namespace
 #endif
 
-bool MaximisedOnTheServer(const QWidget* window)
+bool Maximised(const QWidget* window)
 {
 #ifdef QUOREL_X11
     xcb_connection_t* c = Connection();
     const xcb_window_t id = Native(window);
     if (c && id) {
-        const WindowAtoms& atoms = Atoms(c);
-        if (atoms.state == XCB_ATOM_NONE) return Maximised(window);
-        auto r = Reply(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, id, atoms.state, XCB_ATOM_ATOM, 0, 32), nullptr));
-        if (!r || r->format != 32) return Maximised(window);
-        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
-        const int n = xcb_get_property_value_length(r.get()) / int(sizeof(xcb_atom_t));
-        for (int i = 0; i < n; ++i)
-            for (const xcb_atom_t k : atoms.kinds)
-                if (k != XCB_ATOM_NONE && held[i] == k) return true;
-        return false;
+        if (const WindowAtoms& atoms = Atoms(c); atoms.state != XCB_ATOM_NONE) {
+            auto r = Reply(xcb_get_property_reply(
+                c, xcb_get_property(c, 0, id, atoms.state, XCB_ATOM_ATOM, 0, 32), nullptr));
+            // No property (a window manager takes it away whole with the
+            // last state) is no state.
+            if (r) {
+                if (r->format != 32) return false;
+                const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+                const int n = xcb_get_property_value_length(r.get()) / int(sizeof(xcb_atom_t));
+                for (int i = 0; i < n; ++i)
+                    for (const xcb_atom_t k : atoms.kinds)
+                        if (k != XCB_ATOM_NONE && held[i] == k) return true;
+                return false;
+            }
+        }
     }
 #endif
-    return Maximised(window);
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 QRect StandsAt(const QWidget* window)

@@ -11,15 +11,14 @@
 class QByteArray;
 class QWidget;
 
-// The states in which the window manager, not the program, sizes and
-// places the window.
-inline constexpr Qt::WindowStates kMaximisedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
-// Whether the window is maximised or full screen.
+// Whether the window is maximised or full screen, the one state the
+// program goes by: where there is an X server, as the window manager has
+// it there now (the window's _NET_WM_STATE), never the toolkit's record
+// against it (the new size of a maximise may reach the program before the
+// new state does, and a window manager that takes the state away whole, as
+// fluxbox's title bar does on a restore, leaves the toolkit's record
+// maximised); elsewhere the toolkit's record.
 bool Maximised(const QWidget* window);
-// The same as the window manager has it on the X server by now: the new
-// size of its maximise may reach the program before the new state does.
-// Elsewhere, Maximised.
-bool MaximisedOnTheServer(const QWidget* window);
 // The window's geometry (its content, frame excluded) on the screen.
 QRect StandsAt(const QWidget* window);
 // Whether PutAt asks the window system even where the window stands at

@@ -1,4 +1,6 @@
-// Keeping the window on the screen and fitting the text size to it.
+// Following the window the window system shows, asking for the learner's
+// window on the screen where the program sizes it, and fitting the text
+// size to the window.
 
 #include "ui/layout/WndMain.h"
 
@@ -11,27 +13,26 @@
 #include "ui/window/LearnerSize.h"
 #include "ui/window/MainTextSize.h"
 
-#include <QScopedValueRollback>
-
 #include <algorithm>
 
 namespace {
-// How soon after a move a maximise takes the move for its own first step,
-// in milliseconds: the window manager's steps come together, and no learner
-// drags a window and reaches its maximise button as fast.
-constexpr qint64 kMaximiseInSteps = 1000;
+
+// The settings keep the learner's window.
+void KeepInTheSettings(const QRect& learners)
+{
+    Preferences::FormLeft = learners.left();
+    Preferences::FormTop = learners.top();
+    Preferences::FormWidth = learners.width();
+    Preferences::FormHeight = learners.height();
+}
+
 } // namespace
 
-void WndMain::CheckResize() { KeepOnTheScreen(geometry()); }
+void WndMain::CheckResize() { KeepOnTheScreen(StandsAt(this)); }
 
 void WndMain::KeepOnTheScreen(const QRect& now)
 {
-    // The settings keep the learner's window.
-    const QRect kept = learners.Normal();
-    Preferences::FormLeft = kept.left();
-    Preferences::FormTop = kept.top();
-    Preferences::FormWidth = kept.width();
-    Preferences::FormHeight = kept.height();
+    KeepInTheSettings(learners.Normal());
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(this);
     // The learner's window; with help open, the window as it stands (help
@@ -46,7 +47,7 @@ void WndMain::KeepOnTheScreen(const QRect& now)
     const QSize smallest = WindowFit::Smallest(area, frame);
     learners.Asked(r);
     LowerTheLeastSize();
-    const QScopedValueRollback<bool> asking(asking_, true);
+    const LearnersWindow::Asking asking(learners);
     // Where the window system has it: the toolkit's record may not have
     // caught up with it yet.
     if (!LearnersWindow::Answers(r, now, area, frame)) PutAt(this, r);
@@ -57,11 +58,11 @@ void WndMain::LowerTheLeastSize()
 {
     const QSize least = minimumSize().boundedTo(WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(this)));
     if (minimumSize() == least) return;
-    const QScopedValueRollback<bool> asking(asking_, true);
+    const LearnersWindow::Asking asking(learners);
     setMinimumSize(least);
 }
 
-void WndMain::KeepOnScreenNow()
+void WndMain::FollowTheWindowNow()
 {
     // Where the X server has it: a window manager's restore brings the
     // window's new frame before its own size, and the size the toolkit
@@ -71,29 +72,26 @@ void WndMain::KeepOnScreenNow()
 
 void WndMain::FollowTheWindow(const QRect& now)
 {
-    // A maximise whose state has not reached the program yet is the window
-    // manager's too: its size is no window of the learner's.
-    if (Maximised(this) || MaximisedOnTheServer(this)) {
-        learners.Maximise(learnersMoved_.isValid() && learnersMoved_.elapsed() < kMaximiseInSteps);
+    switch (learners.Follow(Maximised(this), now, geometry())) {
+    case LearnersWindow::State::Maximised:
+    case LearnersWindow::State::Restoring:
         return;
-    }
-    // A restore under way: the state gone, the maximised size still there.
-    if (AtItsMaximisedPlace(now) || AtItsMaximisedPlace(geometry())) return;
-    if (learners.Maximised()) {
+    case LearnersWindow::State::Restored:
         // The learner's restore, finished: the window the record gives, as
         // help or the screen has it, not the one the window manager kept.
-        learners.Restore();
         {
             // Judged below from where the X server has the window: the
             // toolkit takes what is asked here for done at once, and
             // judging that as the window would end the restore early.
-            const QScopedValueRollback<bool> asking(asking_, true);
+            const LearnersWindow::Asking asking(learners);
             if (!HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
         }
         // Where the window already stands so, the restore is over.
         learners.Stands(StandsAt(this), Preferences::ScreenArea(), WindowFrame(this), HelpHooks::PaneHeight(),
                         minimumSize());
         return;
+    case LearnersWindow::State::Normal:
+        break;
     }
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(this);
@@ -126,7 +124,7 @@ void WndMain::FollowTheWindow(const QRect& now)
         // work area's smallest window is its least size again.
         if (const QSize smallest = WindowFit::Smallest(area, frame);
             minimumSize() != smallest && size().expandedTo(smallest) == size()) {
-            const QScopedValueRollback<bool> asking(asking_, true);
+            const LearnersWindow::Asking asking(learners);
             setMinimumSize(smallest);
         }
         return;
@@ -140,33 +138,23 @@ void WndMain::FollowTheWindow(const QRect& now)
             // A restore is judged from where the X server has the window:
             // the toolkit takes the ask for done at once, and judging that
             // would end the restore before the window manager's last steps.
-            const QScopedValueRollback<bool> asking(asking_, true);
+            const LearnersWindow::Asking asking(learners);
             PutAt(this, learners.LastAsked(), PutAgain::EvenWhereItStands);
         }
         // Where the X server has it so already, the restore is over.
         learners.Stands(StandsAt(this), area, frame, HelpHooks::PaneHeight(), minimumSize());
         return;
     case LearnersWindow::Standing::Learners:
-        learnersMoved_.start();
-        KeepOnTheScreen(now);
+        // The learner's move or resize stands where the learner left it,
+        // on the screen or past its edge; the settings keep it.
+        KeepInTheSettings(learners.Normal());
         return;
     }
 }
 
 void WndMain::Event_Resized()
 {
-    if (Maximised(this)) maximisedAt_ = geometry();
-    else if (!AtItsMaximisedPlace(geometry())) maximisedAt_ = QRect();
     ResizeTop();
-    // A maximised or full-screen window is the window manager's to place:
-    // clamping it would fight the manager with resize after resize. A size
-    // the window manager gave is judged only once the events that came
-    // with it are in: a maximise may give the size before the state, where
-    // the window stands (IceWM), and asking for a place then would be taken
-    // as the window's unmaximise.
-    if (resizedByWindowSystem_) keepOnScreen_.Request();
-    else if (!asking_) FollowTheWindow(geometry());
-
     // The size buttons show the learner's size, not one help made for a while.
     const QRect chosen = LearnerSize::Window(*this);
     const int preset = WindowFit::PresetIndex(chosen.height(), chosen.width());

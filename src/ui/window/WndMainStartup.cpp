@@ -103,7 +103,7 @@ void WndMain::Event_Open()
         LowerTheLeastSize();
         const QRect now = StandsAt(this);
         FollowTheWindow(now);
-        if (Maximised(this) || MaximisedOnTheServer(this) || learners.Maximised()) return;
+        if (Maximised(this) || learners.Maximised()) return;
         // Open help places itself again for the frame it now knows (a
         // window manager gives a restored window its borders back).
         if (!HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
@@ -116,10 +116,10 @@ void WndMain::Event_Open()
     // holds it. An open dialog is brought onto the new area too.
     WatchScreens(this, [this] {
         LowerTheLeastSize();
-        if (!Maximised(this) && !MaximisedOnTheServer(this)) {
-            // A window manager may fit the window as it stood to the new
-            // area on its own: that is no change of the learner's either.
-            learners.Asked(StandsAt(this));
+        // A window manager may move or fit the window to the new area on
+        // its own meanwhile: that is no change of the learner's.
+        learners.ScreenChanged();
+        if (!Maximised(this)) {
             if (!HelpHooks::PlaceAgain()) CheckResize();
         } else {
             HelpHooks::PlaceAgain();

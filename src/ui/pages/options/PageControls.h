@@ -6,6 +6,7 @@
 #include "ui/layout/WndMain.h"
 #include "settings/Preferences.h"
 #include "ui/pages/options/SettingsPanels.h"
+#include "ui/shell/HelpHooks.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
@@ -38,23 +39,23 @@ inline void SizeToCaption(Control* c, const QString& caption, const QFontMetrics
     c->SetHeight(fm.height() + extraH);
 }
 
-// Window size preset i (0..2): the window takes its width and height and the
-// top bar and the page panel follow at once; the shell's resize handling
-// stores the size and refits the text when the resize arrives, cutting it to
-// the screen where the screen cannot hold it. A maximised window is restored
-// to that size: the learner's window takes it first, and the restore gives
-// the learner's window back.
+// Window size preset i (0..2): the learner's window takes its width and
+// height where it stands, and the window is asked for it as the screen
+// holds it: with help open, help places itself again for it (the pane
+// added below it); a maximised window is restored, and the restore gives
+// the learner's window back. The top bar and the page panel follow at once;
+// the shell's resize handling refits the text and shows the size when the
+// resize arrives, or here where the window keeps its size (a screen that
+// cuts the size chosen to the one the window has).
 inline void ApplySizePreset(WndMain& w, int i)
 {
     w.ChosenPreset = i;
-    const QSize size = SettingsPanels::PresetSize(i);
-    if (w.learners.Maximised() || Maximised(&w) || MaximisedOnTheServer(&w)) {
-        w.learners.Resize(size);
-        w.showNormal();
-    } else {
-        w.resize(size);
-    }
-    w.ResizeTop();
+    const QSize before = w.size();
+    w.learners.Choose(SettingsPanels::PresetSize(i));
+    if (Maximised(&w)) w.showNormal();
+    else if (!HelpHooks::PlaceAgain()) w.CheckResize();
+    if (w.size() == before) w.Event_Resized();
+    else w.ResizeTop();
 }
 
 // Where the text-size arrows stand, while the pointer rests on them: the
