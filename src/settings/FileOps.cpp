@@ -375,10 +375,9 @@ void removeLeft(const QString& target)
         if (left.match(name).hasMatch()) folder.remove(name);
 }
 
-// Writes `file` whole (unnamed where the system can, else under its
-// temporary name), synced, then puts it at its name and syncs the folder.
-// Writes a file that is not there yet, never over one that is: whole,
-// synced, then linked in under its name, and its folder synced.
+// Writes a file that is not there yet, never over one that is: whole
+// (unnamed where the system can, else under its temporary name), synced,
+// then linked in under its name, and its folder synced.
 Failure writeBeside(const QString& path, const QByteArray& bytes, int mode)
 {
     if (Failure failed = FolderFailure(); !failed.isEmpty())
