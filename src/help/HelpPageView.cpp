@@ -43,8 +43,6 @@ std::vector<QWidget*> MainButtons(WndMain& w)
     case Screen::VerbTestGrid:
     case Screen::LinkedGrid:
         return {w.vt2bn(2)};
-    case Screen::Conjugation:
-        return {w.cn0bnPrint};
     case Screen::PrintSelection:
         return {w.cn1bnPrint};
     case Screen::ScrambledWords:
@@ -360,16 +358,17 @@ std::vector<QRect> ConjugationTable(WndMain& w, const ConjLayout& l, const QRect
     return {table};
 }
 
-// The conjugation table's heading rows that stand whole in the view: the
-// tenses' names, which say what each column of forms is, and "Print
-// options" in the first; left visible as the page's main buttons are,
-// whether or not the rest of the table shows.
+// The conjugation table's heading rows and "Print options", which stands
+// in the first, where they stand whole in the view: the tenses' names say
+// what each column of forms is, whether or not the rest of the table shows.
 std::vector<QRect> ConjugationHeadings(WndMain& w, const ConjLayout& l, const QRect& view)
 {
     std::vector<QRect> shown;
-    for (const QRect& r : HelpRegions::ConjugationHeadings(l))
-        if (const QRect onScreen = OnScreen(w.cn0Canvas, r); view.isNull() || view.contains(onScreen))
-            shown.push_back(onScreen);
+    std::vector<QRect> rows;
+    for (const QRect& r : HelpRegions::ConjugationHeadings(l)) rows.push_back(OnScreen(w.cn0Canvas, r));
+    if (w.cn0bnPrint && w.cn0bnPrint->isVisible()) rows.push_back(OnScreen(w.cn0bnPrint));
+    for (const QRect& r : rows)
+        if (view.isNull() || view.contains(r)) shown.push_back(r);
     return shown;
 }
 
@@ -383,14 +382,15 @@ HelpPlacement::PageView Of(WndMain& w)
         if (c && c->isVisible()) v.keep.push_back(OnScreen(c));
     v.work = Work(w);
     v.view = View(w);
-    if (w.ThisScreen == Screen::Conjugation) {
-        const ConjLayout l = ConjPage::Compute(w);
-        v.board = ConjugationTable(w, l, v.view);
-        for (const QRect& r : ConjugationHeadings(w, l, v.view)) v.keep.push_back(r);
-    } else {
-        v.board = Board(w);
-    }
+    const bool conjugation = w.ThisScreen == Screen::Conjugation;
+    const ConjLayout l = conjugation ? ConjPage::Compute(w) : ConjLayout{};
+    v.board = conjugation ? ConjugationTable(w, l, v.view) : Board(w);
     if (v.board.empty()) v.context = Pieces(w);
+    // The table's heading rows go with the work: left visible beside it
+    // where there is room, never at the cost of the box and the list the
+    // learner is choosing a verb with.
+    if (conjugation)
+        for (const QRect& r : ConjugationHeadings(w, l, v.view)) v.context.push_back(r);
     if (w.ThisScreen == Screen::VerbTestOne || w.ThisScreen == Screen::LinkedOne) v.context = Question(w);
     if (w.ThisScreen == Screen::FreeCrossword || w.ThisScreen == Screen::StandardCrossword) v.context = CrosswordWord(w);
     // The small window lies across the whole page, so only how far up and
