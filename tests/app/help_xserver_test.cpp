@@ -758,6 +758,9 @@ private slots:
         };
         QVERIFY(largest ? start(40, 40, 1800, 850, settings) : startAsAFirstRun(settings));
         if (managed) QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
+        // The window as the start leaves it: kept on the screen, however
+        // late the window manager's frame comes on a busy machine.
+        QTRY_VERIFY2_WITH_TIMEOUT(OffTheScreen(w).isEmpty(), qPrintable(OffTheScreen(w)), Limit());
         StandStill();
         const QRect before = StandsAt(w);
         click(w->TopBtn(8));
