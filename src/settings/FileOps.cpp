@@ -107,31 +107,90 @@ Failure InjectedFailure(FileStep step)
     return failureHook() ? failureHook()(step) : Failure();
 }
 
-Failure Read(const QString& path, QByteArray& bytes)
+namespace {
+// What a file that is not a regular file is, for the learner.
+QString kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    if (S_ISDIR(mode)) return QStringLiteral("a folder");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    return QStringLiteral("no file");
+}
+
+// Opens a regular file (through links) for reading: `fd`, or why not. What
+// else stands there is not opened (a named pipe would wait for a writer, a
+// device might be read for ever), nor read where it took the file's place
+// between the look and the open.
+Failure openRegular(const QString& path, int& fd)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st { };
+    if (::stat(name.constData(), &st) != 0)
+        return lastError();
+    if (S_ISREG(st.st_mode))
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (S_ISREG(st.st_mode) && fd < 0)
+        return lastError();
+    if (S_ISREG(st.st_mode) && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        return Failure();
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    return Failure(Notices::NotAFile(kindOf(st.st_mode)));
+}
+
+// Reads up to `most` bytes more from the open file into `bytes`: "" or why
+// not.
+Failure readUpTo(int fd, QByteArray& bytes, qsizetype most)
+{
+    char block[65536];
+    for (qsizetype left = most; left > 0;) {
+        const ssize_t n = ::read(fd, block, std::size_t(std::min<qsizetype>(left, qsizetype(sizeof block))));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return lastError();
+        if (n == 0)
+            break;
+        bytes.append(block, n);
+        left -= n;
+    }
+    return Failure();
+}
+} // namespace
+
+namespace {
+// The hook's answer for the reading of that file.
+Failure readingFailure(const QString& path)
 {
     stepPath() = path;
     const Failure injected = InjectedFailure(FileStep::OpenForReading);
     stepPath().clear();
-    if (!injected.isEmpty())
+    return injected;
+}
+} // namespace
+
+Failure Read(const QString& path, QByteArray& bytes, bool* cut)
+{
+    if (Failure injected = readingFailure(path); !injected.isEmpty())
         return injected;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return lastError();
     bytes.clear();
-    char block[65536];
-    Failure failed;
-    for (;;) {
-        const ssize_t n = ::read(fd, block, sizeof block);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            failed = lastError();
-        if (n <= 0)
-            break;
-        bytes.append(block, n);
-    }
+    if (cut) *cut = false;
+    int fd = -1;
+    if (Failure failed = openRegular(path, fd); !failed.isEmpty())
+        return failed;
+    // One byte past the most tells a file larger than that.
+    const Failure failed = readUpTo(fd, bytes, LargestFile + 1);
     ::close(fd);
-    return failed;
+    if (!failed.isEmpty() || bytes.size() <= LargestFile)
+        return failed;
+    bytes.truncate(LargestFile);
+    if (cut) {
+        *cut = true;
+        return Failure();
+    }
+    bytes.clear();
+    return Failure::OfError(EFBIG);
 }
 
 Owner OwnerFor(const QString& path)
@@ -377,8 +436,10 @@ void removeLeft(const QString& target)
 
 // Writes a file that is not there yet, never over one that is: whole
 // (unnamed where the system can, else under its temporary name), synced,
-// then linked in under its name, and its folder synced.
-Failure writeBeside(const QString& path, const QByteArray& bytes, int mode)
+// then linked in under its name, and its folder synced. `fill` puts its
+// bytes.
+template <typename Fill>
+Failure writeBeside(const QString& path, int mode, Fill fill)
 {
     if (Failure failed = FolderFailure(); !failed.isEmpty())
         return failed;
@@ -388,7 +449,7 @@ Failure writeBeside(const QString& path, const QByteArray& bytes, int mode)
     Unfinished file(folder, name);
     Failure failed;
     if (!file.OpenUnnamed()) failed = file.OpenNamed();
-    if (failed.isEmpty()) failed = file.Put(bytes);
+    if (failed.isEmpty()) failed = fill(file);
     if (failed.isEmpty()) failed = file.Seal(mode >= 0 ? mode_t(mode) : newFileMode(), owner);
     if (failed.isEmpty()) failed = InjectedFailure(FileStep::Name);
     if (failed.isEmpty()) failed = file.LinkAs(name);
@@ -519,14 +580,26 @@ Failure CopyAside(const QString& path, const QString& suffix, QString& copy)
         return failed;
     if (QFileInfo(target).exists())
         return Failure(QStringLiteral("Every name for a copy is taken"), EEXIST);
-    // Through the same checked writer as every other file: a copy that
-    // could not be made whole is no copy, and the reason is the system's.
-    QByteArray bytes;
-    if (Failure failed = Read(path, bytes); !failed.isEmpty())
+    // Through the same checked writer as every other file, block by block
+    // however large the file: a copy that could not be made whole is no
+    // copy, and the reason is the system's.
+    if (Failure injected = readingFailure(path); !injected.isEmpty())
+        return injected;
+    int from = -1;
+    if (Failure failed = openRegular(path, from); !failed.isEmpty())
         return failed;
     struct stat st { };
-    const int mode = ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-    if (Failure failed = writeBeside(target, bytes, mode); !failed.isEmpty())
+    const int mode = ::fstat(from, &st) == 0 ? int(st.st_mode & 07777) : -1;
+    const Failure failed = writeBeside(target, mode, [from](Unfinished& file) {
+        for (QByteArray block;; block.clear()) {
+            if (Failure failed = readUpTo(from, block, 65536); !failed.isEmpty() || block.isEmpty())
+                return failed;
+            if (Failure failed = file.Put(block); !failed.isEmpty())
+                return failed;
+        }
+    });
+    ::close(from);
+    if (!failed.isEmpty())
         return failed;
     copy = target;
     return Failure();

@@ -28,8 +28,17 @@ Failure InjectedFailure(FileStep step);
 // save.
 inline const QString NewFileSuffix = QStringLiteral(".new");
 
-// The file's bytes, or why it could not be read.
-Failure Read(const QString& path, QByteArray& bytes);
+// The most of a file that is read: far above any settings file or ".new"
+// the program writes (two records of 101 lists with the longest names come
+// under 200 KB), far below what could fill the memory.
+constexpr qsizetype LargestFile = 1024 * 1024;
+
+// The file's bytes, or why it could not be read. Only a regular file is
+// read, through links: a named pipe, a device, a folder or a socket is no
+// settings file, and is neither waited on nor read. Of a file larger than
+// LargestFile only that much is read, and `cut` is set; without `cut` such
+// a file is not read at all.
+Failure Read(const QString& path, QByteArray& bytes, bool* cut = nullptr);
 
 // Why the folder of the settings file cannot be had, "" when it is there
 // (made when missing).

@@ -221,7 +221,7 @@ Notices::Copy keepDamaged()
 // its settings are saved), and the learner is told once. Settings with a
 // value out of bounds in a damaged file are not the learner's: none of them
 // is kept. Without the settings the overview asks for them again.
-void recoverDamaged(const QByteArray& bytes)
+void recoverDamaged(const QByteArray& bytes, bool tooLarge)
 {
     auto saved = std::make_unique<SavedSettings>();
     firstRunValues(*saved);
@@ -249,7 +249,7 @@ void recoverDamaged(const QByteArray& bytes)
         if (writeFailure.isEmpty()) knowFile(kept);
     }
     fileState().owed = copy.path.isEmpty() || !writeFailure.isEmpty();
-    pendingNotice() = Damaged(found, copy, writeFailure);
+    pendingNotice() = Damaged(found, copy, writeFailure, tooLarge);
 }
 
 // A run that could not read the file at start: the first-run values, and
@@ -345,9 +345,10 @@ void takeNewFile()
         st.newFileLeft = true;
         tell(Notices::NewFileLeft(path, why, reason));
     };
-    if (const Failure failed = FileOps::Read(path, bytes); !failed.isEmpty())
+    bool tooLarge = false;
+    if (const Failure failed = FileOps::Read(path, bytes, &tooLarge); !failed.isEmpty())
         return left(Notices::NewFileUnused::Unreadable, failed.reason);
-    if (!decodeNewFile(bytes, *kept, *base)) return left(Notices::NewFileUnused::Damaged);
+    if (tooLarge || !decodeNewFile(bytes, *kept, *base)) return left(Notices::NewFileUnused::Damaged);
     if (startFrom)
         *out = *kept;
     else if (!MergeWithFile(*base, *kept, *run, FileIs::Whole, *out, report))
@@ -421,7 +422,8 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
         out = now;
         return QString();
     }
-    if (const Failure failed = FileOps::Read(st.path, disk.bytes); !failed.isEmpty()) {
+    bool tooLarge = false;
+    if (const Failure failed = FileOps::Read(st.path, disk.bytes, &tooLarge); !failed.isEmpty()) {
         st.refused = Refusal::Unreadable;
         return Notices::NotWrittenOver(failed.reason);
     }
@@ -431,7 +433,7 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
     // Settings a damaged file does not give whole are taken as this run's.
     auto file = std::make_unique<SavedSettings>(now);
     DecodeReport found;
-    const bool damaged = Decode(firstRecord(disk.bytes), *file, &found) == DecodeStatus::Damaged;
+    const bool damaged = Decode(firstRecord(disk.bytes), *file, &found) == DecodeStatus::Damaged || tooLarge;
     if (damaged && !found.settingsInBounds) {
         auto lists = std::move(file);
         file = std::make_unique<SavedSettings>(now);
@@ -445,7 +447,7 @@ QString mergeWithDisk(const SavedSettings& now, SavedSettings& out, MergeReport&
             return Notices::NoCopyOfDamaged(copy.failure);
         }
         // The copy is kept whether or not the write that follows works.
-        pendingNotice() = disk.changed ? Notices::Joined(found, copy, st.unreadable) : Notices::CopyKeptLater(copy.path);
+        pendingNotice() = disk.changed ? Notices::Joined(found, copy, st.unreadable, tooLarge) : Notices::CopyKeptLater(copy.path);
     }
     if (!MergeWithFile(*sinceFor(now), now, *file, damaged ? FileIs::Damaged : FileIs::Whole, out, report,
                        st.shownChosen)) {
@@ -647,23 +649,26 @@ void ReadPreferences()
     // (a folder not there yet, a disk not mounted): it is told and left as
     // it is, as a file that cannot be read.
     QByteArray bytes;
+    bool tooLarge = false;
     if (info.isSymLink() && !info.exists()) {
         startUnread(Notices::BrokenLink(info.symLinkTarget()));
     } else if (!info.exists()) {
         firstRun();
         takeAsUnchanged();
-    } else if (const Failure failed = FileOps::Read(path, bytes); !failed.isEmpty()) {
+    } else if (const Failure failed = FileOps::Read(path, bytes, &tooLarge); !failed.isEmpty()) {
         // A file that is there but cannot be read is not damaged: it stays
-        // as it is, and is not written over while it cannot be read.
+        // as it is, and is not written over while it cannot be read; nor is
+        // what is no file (a named pipe, a device).
         startUnread(failed.reason);
-    } else if (auto saved = std::make_unique<SavedSettings>(); Decode(firstRecord(bytes), *saved) != DecodeStatus::Damaged) {
+    } else if (auto saved = std::make_unique<SavedSettings>();
+               !tooLarge && Decode(firstRecord(bytes), *saved) != DecodeStatus::Damaged) {
         EnterOptions = false;
         Apply(*saved);
         nCustomLists = CountNamedLists(CustomListNames);
         knowFile(bytes);
         takeAsUnchanged();
     } else {
-        recoverDamaged(bytes);
+        recoverDamaged(bytes, tooLarge);
     }
     takeNewFile();
 }

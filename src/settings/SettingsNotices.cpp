@@ -138,6 +138,12 @@ void listLines(const DecodeReport& found, QStringList& lines)
                            : QStringLiteral("Any custom lists in it could not be read."));
 }
 
+// A file larger than any settings file: only its beginning was read.
+QString tooLargeLine()
+{
+    return QStringLiteral("The file is far larger than any settings file, so only its beginning was read.");
+}
+
 QString copyLine(const Copy& copy)
 {
     return QStringLiteral("A copy of the damaged file was kept as:") + CR + copy.path;
@@ -145,9 +151,10 @@ QString copyLine(const Copy& copy)
 
 } // namespace
 
-Notice Damaged(const DecodeReport& found, const Copy& copy, const QString& writeFailure)
+Notice Damaged(const DecodeReport& found, const Copy& copy, const QString& writeFailure, bool tooLarge)
 {
     QStringList lines;
+    if (tooLarge) lines << tooLargeLine();
     lines << settingsLine(found);
     listLines(found, lines);
     if (!writeFailure.isEmpty())
@@ -162,12 +169,13 @@ Notice Damaged(const DecodeReport& found, const Copy& copy, const QString& write
     return {QStringLiteral("The settings file was damaged"), lines.join(CR)};
 }
 
-Notice Joined(const DecodeReport& found, const Copy& copy, bool readableAgain)
+Notice Joined(const DecodeReport& found, const Copy& copy, bool readableAgain, bool tooLarge)
 {
     QStringList lines;
     lines << (readableAgain ? QStringLiteral("The settings file can be read again, but it was damaged.")
                             : QStringLiteral("The settings file was changed outside this window, and it was damaged."))
             + QStringLiteral(" What you changed in this run was added to what could be read of it.");
+    if (tooLarge) lines << tooLargeLine();
     listLines(found, lines);
     lines << copyLine(copy);
     return {QStringLiteral("The settings file was damaged"), lines.join(CR)};
@@ -327,6 +335,11 @@ Notice UnreadableFromNewFiles(const QString& path, const QString& reason, bool o
 QString BrokenLink(const QString& target)
 {
     return QStringLiteral("It is a link to %1, which is not there").arg(target);
+}
+
+QString NotAFile(const QString& kind)
+{
+    return QStringLiteral("It is %1, not a settings file, so nothing was read from it").arg(kind);
 }
 
 Notice FolderInPlace(const QString& path)

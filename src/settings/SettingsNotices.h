@@ -26,13 +26,14 @@ struct Copy {
 // and, when what was kept could not be written at once, why (writeFailure,
 // "" after a write that worked). A file of which nothing could be kept is
 // said to be no settings file of this program, and its fragments are not
-// named as lists.
-Notice Damaged(const DecodeReport& found, const Copy& copy, const QString& writeFailure);
+// named as lists. `tooLarge`: the file is larger than any settings file,
+// and only its beginning was read.
+Notice Damaged(const DecodeReport& found, const Copy& copy, const QString& writeFailure, bool tooLarge = false);
 
 // A file read at a save that was not what this run last read or wrote
 // (readableAgain: it could not be read at start), and was damaged: what it
 // gave whole joined this run's; what was left out, and the copy of the file.
-Notice Joined(const DecodeReport& found, const Copy& copy, bool readableAgain);
+Notice Joined(const DecodeReport& found, const Copy& copy, bool readableAgain, bool tooLarge = false);
 
 // A file that was not what this run last read or wrote, joined with this
 // run's changes: one sentence on what came from it. readableAgain: it could
@@ -66,6 +67,9 @@ Notice Unreadable(const QString& path, const QString& reason);
 Notice UnreadableFromNewFiles(const QString& path, const QString& reason, bool overviewFollows);
 // Why a link in the file's place cannot be read: it leads nowhere.
 QString BrokenLink(const QString& target);
+// Why what stands in a file's place is not read: it is `kind` ("a named
+// pipe", "a device"...), no file.
+QString NotAFile(const QString& kind);
 
 // A folder where the settings file should be.
 Notice FolderInPlace(const QString& path);
