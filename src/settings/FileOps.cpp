@@ -479,8 +479,10 @@ Failure fillAndPut(Unfinished& file, const QByteArray& folder, FileStep step, Fi
 
 void RemoveLeftFromStoppedSaves(const QString& path)
 {
+    // The file is saved where a link in its place leads, its ".new" beside
+    // the link (WriteNew puts the ".new" itself in place, link or not).
     removeLeft(finalPath(path));
-    removeLeft(finalPath(path) + NewFileSuffix);
+    removeLeft(QFileInfo(path).absoluteFilePath() + NewFileSuffix);
 }
 
 Failure Write(const QString& path, const QByteArray& bytes, const QString& goesWithIt)

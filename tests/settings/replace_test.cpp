@@ -216,26 +216,61 @@ TEST_F(Replace, ASaveStoppedAtAnyStepLeavesNothingBesideTheFile)
 // What a save of the settings file or of its ".new" stopped between naming
 // its file and putting it in place left goes as the program next starts
 // (not only once it saves something), and only that: never a file of the
-// learner's with a name like it.
+// learner's with a name like it. Where the settings file is a link, the
+// file is saved beside the file it leads to, and the ".new" beside the
+// link: each one's leftovers go from there, whether the link's file is
+// there or not.
 TEST_F(Replace, WhatAStoppedSaveLeftGoesAtTheNextStart)
 {
-    struct Case {
+    struct Left {
         const char* suffix;
         bool goes;
     };
-    const Case cases[] = {
+    const Left besideTheFile[] = {
         {".saving.Ab3xZ9", true},
         {".saving.000000", true},
-        {".new.saving.q1W2e3", true},
         {".saving.Ab3xZ", false},
         {".saving", false},
         {".backup", false},
         {".Ab3xZ9", false},
         {".damaged.saving.Ab3xZ9", false},
     };
-    for (const Case& c : cases)
-        writeAll(path + QString::fromLatin1(c.suffix), "left");
-    ReadPreferences();
-    for (const Case& c : cases)
-        EXPECT_EQ(QFileInfo::exists(path + QString::fromLatin1(c.suffix)), !c.goes) << c.suffix;
+    const Left besideTheNewFile[] = {
+        {".new.saving.q1W2e3", true},
+        {".new.saving.q1W2e", false},
+        {".new.Ab3xZ9", false},
+    };
+    struct Layout {
+        const char* what;
+        bool link;
+        bool targetThere;
+    };
+    const Layout layouts[] = {
+        {"a file", false, true},
+        {"a link to a file elsewhere", true, true},
+        {"a link to a file not there", true, false},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.what);
+        SetUp();
+        const QString target = l.link ? home->path() + QStringLiteral("/elsewhere/") + QFileInfo(path).fileName() : path;
+        if (l.link) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+            ASSERT_TRUE(QFile::rename(path, target));
+            ASSERT_TRUE(QFile::link(target, path));
+            if (!l.targetThere) {
+                ASSERT_TRUE(QFile::remove(target));
+            }
+        }
+        for (const Left& left : besideTheFile)
+            writeAll(target + QString::fromLatin1(left.suffix), "left");
+        for (const Left& left : besideTheNewFile)
+            writeAll(path + QString::fromLatin1(left.suffix), "left");
+        ReadPreferences();
+        for (const Left& left : besideTheFile)
+            EXPECT_EQ(QFileInfo::exists(target + QString::fromLatin1(left.suffix)), !left.goes) << left.suffix;
+        for (const Left& left : besideTheNewFile)
+            EXPECT_EQ(QFileInfo::exists(path + QString::fromLatin1(left.suffix)), !left.goes) << left.suffix;
+        EXPECT_EQ(QFileInfo(path).isSymLink(), l.link);
+    }
 }
