@@ -455,14 +455,18 @@ Failure writeBeside(const QString& path, int mode, Fill fill)
     if (failed.isEmpty()) failed = file.LinkAs(name);
     if (!failed.isEmpty()) return failed;
     file.Close();
-    return syncFolder(folder);
+    // Named: the copy is there. The save that follows it syncs the same
+    // folder, and tells where that fails.
+    syncFolder(folder);
+    return Failure();
 }
 
 // Writes `file` whole (unnamed where the system can, else under its
 // temporary name), synced, then renames it over the file at its name
 // (`step`: the step asked just before) and syncs the folder.
 template <typename Fill>
-Failure fillAndPut(Unfinished& file, const QByteArray& folder, FileStep step, Fill fill, const QString& goesWithIt = {})
+Failure fillAndPut(Unfinished& file, const QByteArray& folder, FileStep step, Fill fill, const QString& goesWithIt = {},
+                   Failure* unsynced = nullptr)
 {
     Failure failed;
     if (!file.OpenUnnamed()) failed = file.OpenNamed();
@@ -473,7 +477,9 @@ Failure fillAndPut(Unfinished& file, const QByteArray& folder, FileStep step, Fi
     if (!goesWithIt.isEmpty()) ::unlink(QFile::encodeName(goesWithIt).constData());
     // In place: a close that fails now loses nothing written and synced.
     file.Close();
-    return syncFolder(folder);
+    const Failure synced = syncFolder(folder);
+    if (unsynced) *unsynced = synced;
+    return Failure();
 }
 } // namespace
 
@@ -485,7 +491,7 @@ void RemoveLeftFromStoppedSaves(const QString& path)
     removeLeft(QFileInfo(path).absoluteFilePath() + NewFileSuffix);
 }
 
-Failure Write(const QString& path, const QByteArray& bytes, const QString& goesWithIt)
+Failure Write(const QString& path, const QByteArray& bytes, const QString& goesWithIt, Failure* unsynced)
 {
     if (Failure failed = FolderFailure(); !failed.isEmpty())
         return failed;
@@ -509,7 +515,7 @@ Failure Write(const QString& path, const QByteArray& bytes, const QString& goesW
                 failed = InjectedFailure(FileStep::Commit);
             return failed.isEmpty() ? file.Seal(mode, owner) : failed;
         },
-        goesWithIt);
+        goesWithIt, unsynced);
 }
 
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode)

@@ -79,8 +79,11 @@ bool MakeFolders(const QString& folder);
 // the folder is synced: a save stopped before the rename leaves it, one
 // stopped after leaves none to be brought back over what the file holds. No
 // lock is taken: the one-copy lock keeps any other copy of the program from
-// writing there (ui/shell/OneCopy).
-Failure Write(const QString& path, const QByteArray& bytes, const QString& goesWithIt = {});
+// writing there (ui/shell/OneCopy). `unsynced`, where given: the file is in
+// place, so the write is done (""), but its folder could not be synced
+// after the rename, and why. (A ".new" in place is kept likewise.)
+Failure Write(const QString& path, const QByteArray& bytes, const QString& goesWithIt = {},
+              Failure* unsynced = nullptr);
 
 // Writes the ".new" beside the settings file as Write writes that file, in
 // place of the one there, if any, with `mode` (-1: what the learner's umask

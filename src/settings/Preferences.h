@@ -158,7 +158,10 @@ void ForcedOverviewDone();
 // see TakeSettingsFromFile); the learner is told once. A file that cannot
 // be read, or a damaged one of which no copy can be kept, is not written
 // over. False when the file could not be written; failure then says why. A
-// failed write keeps the file as it was and the changes unsaved.
+// failed write keeps the file as it was and the changes unsaved. A write
+// whose file is in place counts as done even where the folder could not be
+// synced after it: the file holds the new settings, and the learner is
+// told that the disk did not confirm them (TakeReadNotice).
 bool WritePreferences(Failure* failure = nullptr);
 // Whether a write since this was last asked took settings of the file into
 // this run (they are the file's now, and the window is to show them): true
@@ -181,15 +184,14 @@ bool WriteRefused(); // WriteRefusal() != None
 QStringList ListsOfThisRun();
 // "<file>.new", where KeepInNewFile writes.
 QString NewFilePath();
-// Whether a new file can be made beside the settings file: its folder is
-// there and this run may make files in it, whether or not the file itself
-// can be written, and no ".new" that could not be taken in stands there.
-bool NewFileCanBeWritten();
-// Whether the new file would fit: under the limit this program runs with on
-// the size of the files it writes (ulimit -f), and in the room left on the
-// disk that holds the settings folder. Where it would not, it is not
-// offered, as its write would fail as the settings file's did.
-bool NewFileFits();
+// Why no new file can keep this run beside the settings file, "" where one
+// can: it would not fit (over the limit this program runs with on the size
+// of the files it writes, ulimit -f, or the room left on the disk that
+// holds the settings folder), its folder is not there or this run may not
+// make files in it (whether or not the file itself can be written), or a
+// ".new" that could not be taken in stands there. Where none can, none is
+// offered, and the reason is told.
+Failure WhyNoNewFile();
 // Whether the ".new" this start took in (or this run kept) holds all of
 // the run that is not saved (the learner changed nothing since): a close
 // then keeps no new one, and that one stays.

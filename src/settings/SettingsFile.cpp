@@ -90,6 +90,21 @@ Notice& pendingNotice()
     return notice;
 }
 
+// Tells `one` with what is to be told already, after it.
+void tell(const Notice& one)
+{
+    Notice& notice = pendingNotice();
+    if (notice.message.isEmpty()) notice = one;
+    else notice.explanation += QChar(13) + QString(QChar(13)) + one.explanation;
+}
+
+// What a write in place whose folder could not be synced after it tells,
+// after what it tells besides.
+void tellUnsynced(const Failure& unsynced)
+{
+    if (!unsynced.isEmpty()) tell(Notices::NotConfirmed(fileState().path, unsynced));
+}
+
 QString& homeOverride()
 {
     static QString folder;
@@ -243,13 +258,15 @@ void recoverDamaged(const QByteArray& bytes, bool tooLarge)
     takeAsUnchanged();
     const Notices::Copy copy = keepDamaged();
     QString writeFailure;
+    Failure unsynced;
     if (!copy.path.isEmpty()) {
         const QByteArray kept = Encode(*saved);
-        writeFailure = FileOps::Write(fileState().path, kept).reason;
+        writeFailure = FileOps::Write(fileState().path, kept, {}, &unsynced).reason;
         if (writeFailure.isEmpty()) knowFile(kept);
     }
     fileState().owed = copy.path.isEmpty() || !writeFailure.isEmpty();
     pendingNotice() = Damaged(found, copy, writeFailure, tooLarge);
+    tellUnsynced(unsynced);
 }
 
 // A run that could not read the file at start: the first-run values, and
@@ -337,10 +354,6 @@ void takeNewFile()
     // Where no file was read, the run starts from it.
     const bool startFrom = !st.known;
     Notice& notice = pendingNotice();
-    const auto tell = [&notice](const Notice& one) {
-        if (notice.message.isEmpty()) notice = one;
-        else notice.explanation += QChar(13) + QString(QChar(13)) + one.explanation;
-    };
     const auto left = [&](Notices::NewFileUnused why, const QString& reason = {}) {
         st.newFileLeft = true;
         tell(Notices::NewFileLeft(path, why, reason));
@@ -523,13 +536,16 @@ bool writeSettings(const SavedSettings& now, Failure* failure, int fileOnly = -1
     Failure failed = mergeWithDisk(now, *out, report, disk);
     const QByteArray bytes = Encode(*out);
     // A merge that gives what the file holds already writes nothing.
-    if (failed.isEmpty() && (!disk.read || disk.bytes != bytes)) failed = FileOps::Write(st.path, bytes, st.newFile);
+    Failure unsynced;
+    if (failed.isEmpty() && (!disk.read || disk.bytes != bytes))
+        failed = FileOps::Write(st.path, bytes, st.newFile, &unsynced);
     if (failed.isEmpty()) {
         const bool readableAgain = st.unreadable;
         knowFile(bytes);
         if (takeWritten(*out, fileOnly)) settingsTaken() = true;
         if (disk.changed && (report.ListsJoined() || report.settingsFromFile || readableAgain))
             pendingNotice() = Notices::Merged(report, readableAgain);
+        tellUnsynced(unsynced);
     }
     if (failure) *failure = failed;
     return failed.isEmpty();
@@ -566,22 +582,19 @@ QByteArray newFileBytes(const SavedSettings& now)
     return Encode(now) + Encode(*sinceFor(now));
 }
 
-// Why the ".new" would not fit, "" where it would: see NewFileFits.
-Failure newFileRoom(const SavedSettings& now)
+// Why no ".new" can keep `now`, "" where one can: see WhyNoNewFile.
+Failure noNewFile(const SavedSettings& now)
 {
     const qsizetype size = newFileBytes(now).size();
+    const QString folder = QFileInfo(PreferencesFilePath()).absolutePath();
     struct rlimit limit { };
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
         return Failure::OfError(EFBIG);
-    return FileOps::RoomFor(QFileInfo(PreferencesFilePath()).absolutePath(), size);
-}
-
-// Why no ".new" can be made beside the settings file, "" where one can.
-Failure newFileFolder()
-{
+    if (Failure failed = FileOps::RoomFor(folder, size); !failed.isEmpty())
+        return failed;
     if (fileState().newFileLeft && QFileInfo::exists(NewFilePath()))
         return Failure(QStringLiteral("A new file kept earlier that could not be added is in its place"), EEXIST);
-    return FileOps::FolderTakesNewFiles(QFileInfo(PreferencesFilePath()).absolutePath());
+    return FileOps::FolderTakesNewFiles(folder);
 }
 
 // Keeps `now` in the ".new", in place of the one there: "" or why not.
@@ -742,14 +755,9 @@ bool NewFileHoldsTheRun()
     return newFileHolds(*currentSettings());
 }
 
-bool NewFileFits()
+Failure WhyNoNewFile()
 {
-    return newFileRoom(*currentSettings()).isEmpty();
-}
-
-bool NewFileCanBeWritten()
-{
-    return newFileFolder().isEmpty();
+    return noNewFile(*currentSettings());
 }
 
 QString KeepInNewFile(Failure* failure)
@@ -772,8 +780,7 @@ bool WriteWithoutQuestion(const ListForTheFile* fileOnly)
     if (writeSettings(*now, &failure, slot) || newFileHolds(*now)) return !fileOnly || slot >= 0;
     // Kept where the next start brings it back: the ".new".
     const bool lostList = fileOnly && slot < 0;
-    Failure newFailure = newFileRoom(*now);
-    if (newFailure.isEmpty()) newFailure = newFileFolder();
+    Failure newFailure = noNewFile(*now);
     const bool tried = newFailure.isEmpty();
     if (tried) newFailure = keepInNewFile(*now);
     if (newFailure.isEmpty()) return !lostList;

@@ -342,6 +342,18 @@ QString NotAFile(const QString& kind)
     return QStringLiteral("It is %1, not a settings file, so nothing was read from it").arg(kind);
 }
 
+Notice NotConfirmed(const QString& path, const Failure& failure)
+{
+    return {QStringLiteral("Your settings were saved, but the disk did not confirm it"),
+            QStringLiteral("Your settings are in the settings file:") + CR + path + CR
+                + QStringLiteral("but the disk did not confirm that its folder keeps the file as it now is.") + CR
+                + reasonLine(failure.reason) + CR + CR
+                + QStringLiteral("Nothing is lost while the computer runs. If it stops before the disk has written "
+                                 "the folder, the file may hold your earlier settings at the next start. The "
+                                 "program confirms again each time it saves your settings; if this message comes "
+                                 "back, have the disk that holds your home folder checked.")};
+}
+
 Notice FolderInPlace(const QString& path)
 {
     return {QStringLiteral("The settings file could not be read"),
@@ -350,13 +362,18 @@ Notice FolderInPlace(const QString& path)
                                  "folder is moved or renamed.")};
 }
 
-Notice SaveFailed(const QString& path, const Failure& failure, bool closing, const QStringList& lists)
+Notice SaveFailed(const QString& path, const Failure& failure, bool closing, const QStringList& lists,
+                  const Failure& noNewFile)
 {
-    const QString what = QStringLiteral("The settings file could not be written:") + CR + path + CR
+    QString what = QStringLiteral("The settings file could not be written:") + CR + path + CR
         + reasonLine(failure.reason) + CR + CR;
+    if (!noNewFile.isEmpty())
+        what += QStringLiteral("No new file can be made beside it either:") + CR + path + QStringLiteral(".new") + CR
+            + reasonLine(noNewFile.reason) + CR + CR;
+    const Failure& mended = mendFor(failure).isEmpty() ? noNewFile : failure;
     if (closing)
         return {QStringLiteral("Error - Your settings could not be saved"),
-                what + lostLine(lists) + CR + CR + closeUnsavedLine(lists) + CR + CR + backLine(failure, lists)};
+                what + lostLine(lists) + CR + CR + closeUnsavedLine(lists) + CR + CR + backLine(mended, lists)};
     return {QStringLiteral("Error - Your settings could not be saved"),
             what
                 + QStringLiteral("Your custom lists and settings stay as they are while the program runs. The "

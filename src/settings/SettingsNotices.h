@@ -71,6 +71,11 @@ QString BrokenLink(const QString& target);
 // pipe", "a device"...), no file.
 QString NotAFile(const QString& kind);
 
+// A save whose file took its place, but whose folder the disk did not
+// confirm (its sync failed, `failure`): the settings are in the file, and
+// may be the earlier ones after a power cut.
+Notice NotConfirmed(const QString& path, const Failure& failure);
+
 // A folder where the settings file should be.
 Notice FolderInPlace(const QString& path);
 
@@ -78,8 +83,11 @@ Notice FolderInPlace(const QString& path);
 // the learner chooses between closing without saving (O.K.), which loses
 // the run's settings and its lists (by name), and going back to the
 // program (Cancel), with what might mend the failure (chosen by the
-// system's error number).
-Notice SaveFailed(const QString& path, const Failure& failure, bool closing, const QStringList& lists = {});
+// system's error number). `noNewFile`: why no new file could keep the run
+// beside the file either, said after the file's own reason; where the
+// file's failure suggests no mend, this one's does.
+Notice SaveFailed(const QString& path, const Failure& failure, bool closing, const QStringList& lists = {},
+                  const Failure& noNewFile = {});
 
 // At close, after the settings file could not be written: the new file
 // that was to keep the run could not be written either. Nothing of the run

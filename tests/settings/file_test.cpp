@@ -1034,6 +1034,61 @@ TEST_F(SettingsFile, FailedSavesAreToldAndKeepTheFile)
     }
 }
 
+// A save whose file took its place, but whose folder the disk did not
+// confirm after it, is a save: the file holds the new settings, and the
+// run holds them as saved; the learner is told that the disk did not
+// confirm it, after what the save tells besides, with what to do.
+TEST_F(SettingsFile, ASaveInPlaceIsASaveWhenItsFolderIsNotConfirmed)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+        const char* toldFirst;
+    };
+    const Case cases[] = {
+        {"a save",
+         [] {
+             ReadPreferences();
+             ProgramOK = true;
+             GridSizeIdx = 2;
+             EXPECT_TRUE(WritePreferences());
+         },
+         "Your settings were saved, but the disk did not confirm it"},
+        {"the kept part of a damaged file, written at start",
+         [this] {
+             writeAll(path, readAll(path).chopped(100));
+             ReadPreferences();
+         },
+         "The settings file was damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        learnersFile(home.path());
+        SetFileFailureHook([](FileStep step) {
+            return step == FileStep::SyncFolder ? Failure::OfError(EIO) : Failure();
+        });
+        c.save();
+        SetFileFailureHook({});
+        // The file holds what the run holds: what was written.
+        auto onDisk = std::make_unique<SavedSettings>();
+        ASSERT_EQ(Decode(readAll(path), *onDisk), DecodeStatus::Ok);
+        auto now = std::make_unique<SavedSettings>();
+        Capture(*now);
+        EXPECT_TRUE(*onDisk == *now);
+        QString message, explanation;
+        ASSERT_TRUE(TakeReadNotice(message, explanation));
+        EXPECT_EQ(message, QString::fromUtf8(c.toldFirst));
+        EXPECT_TRUE(explanation.contains(QStringLiteral("Your settings are in the settings file:\r") + path
+                                         + QStringLiteral("\rbut the disk did not confirm that its folder keeps the "
+                                                          "file as it now is.\rReason: Input/output error.")))
+            << explanation.toStdString();
+        EXPECT_TRUE(explanation.endsWith(QStringLiteral("have the disk that holds your home folder checked.")));
+        // Nothing is left to save: the next save writes nothing.
+        EXPECT_TRUE(WritePreferences());
+        EXPECT_FALSE(TakeReadNotice(message, explanation));
+    }
+}
+
 // A save that works says nothing, and a list saved is on disk at once.
 TEST_F(SettingsFile, ListChangeIsWrittenAtOnce)
 {
@@ -1420,7 +1475,10 @@ TEST_F(SettingsFile, ANewFileThatCannotBeWrittenIsToldByItsName)
             ASSERT_EQ(shown.size(), 1) << "no new file offered";
             EXPECT_TRUE(shown[0].explanation.contains(QStringLiteral("Reason: %1.").arg(c.reason)))
                 << shown[0].explanation.toStdString();
-            EXPECT_FALSE(shown[0].explanation.contains(QStringLiteral("new file"))) << shown[0].explanation.toStdString();
+            EXPECT_TRUE(shown[0].explanation.contains(QStringLiteral("\r\rNo new file can be made beside it either:\r")
+                                                      + newFile + QStringLiteral("\rReason: %1.\r\r").arg(c.reason)))
+                << "and why: " << shown[0].explanation.toStdString();
+            EXPECT_FALSE(shown[0].explanation.contains(QStringLiteral("keep it in a new file")));
             const QString example = *c.mend ? QStringLiteral("%1 or ").arg(c.mend) : QString();
             EXPECT_TRUE(shown[0].explanation.endsWith(
                 QStringLiteral("Press 'Cancel' to go back to the program, for example %1to note your lists.").arg(example)))

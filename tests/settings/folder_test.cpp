@@ -257,7 +257,16 @@ TEST(SettingsFolder, ANewFileIsOfferedOnlyWhereTheFolderTakesOne)
             EXPECT_TRUE(asked[0].contains(QStringLiteral("Press 'O.K.' to keep it in a new file beside the old one")))
                 << asked[0].toStdString();
         } else {
-            EXPECT_FALSE(asked[0].contains(QStringLiteral("new file"))) << asked[0].toStdString();
+            // Why none can keep the run, and what the learner can do: the
+            // folder's mend where the file's own failure has none.
+            EXPECT_TRUE(asked[0].contains(QStringLiteral("\r\rNo new file can be made beside it either:\r") + run.path
+                                          + QStringLiteral(".new\rReason: Permission denied.\r\r")))
+                << asked[0].toStdString();
+            EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Press 'Cancel' to go back to the program, for example to make "
+                                                         "the settings folder and file writable for you or to note "
+                                                         "your lists.")))
+                << asked[0].toStdString();
+            EXPECT_FALSE(asked[0].contains(QStringLiteral("keep it in a new file")));
             EXPECT_TRUE(asked[0].contains(QStringLiteral("what was made in this run is lost: your settings and the "
                                                          "custom list \"hecha\".\r\rPress 'O.K.' to close the program "
                                                          "without saving your settings and custom lists.")))

@@ -38,8 +38,8 @@ void WriteAfterListChange(const ShowTaken& showTaken = {});
 // Cancel goes back to the program (False). Where the write was refused so
 // that nothing in the file is lost, or failed where the folder still takes
 // a new file, the message names what this run made, and O.K. keeps it in a
-// new file beside the old one (named) and closes. A new file that would
-// not fit (NewFileFits) is not offered.
+// new file beside the old one (named) and closes. A new file that cannot be
+// kept (WhyNoNewFile) is not offered: the message says why.
 bool WriteAtClose(const ShowTaken& showTaken = {});
 
 } // namespace Preferences

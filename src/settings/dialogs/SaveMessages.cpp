@@ -49,8 +49,8 @@ bool WriteAtClose(const ShowTaken& showTaken)
     // failed by the disk (a file another user owns, a full disk): what this
     // run made can still go to a new file beside it, where the folder takes
     // one and it would fit (whatever kept the file from being written).
-    if (!NewFileFits() || !NewFileCanBeWritten())
-        return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun()));
+    if (const Failure noNewFile = WhyNoNewFile(); !noNewFile.isEmpty())
+        return closeUnsaved(Notices::SaveFailed(PreferencesFilePath(), failure, true, ListsOfThisRun(), noNewFile));
     const QString newFile = NewFilePath();
     const Notices::Notice n
         = Notices::KeepInNewFile(PreferencesFilePath(), failure, ListsOfThisRun(), newFile, WriteRefusal());
