@@ -177,7 +177,6 @@ enum class Refusal {
     TooManyLists, // its lists and this run's do not fit in one file
 };
 Refusal WriteRefusal();
-bool WriteRefused(); // WriteRefusal() != None
 // The custom lists (names, slot order) that this run made or changed and
 // that are kept nowhere yet: unlike the lists the file held when it was
 // last read or written, and unlike those of the ".new" that holds the run.

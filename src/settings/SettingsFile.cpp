@@ -735,11 +735,6 @@ Refusal WriteRefusal()
     return fileState().refused;
 }
 
-bool WriteRefused()
-{
-    return WriteRefusal() != Refusal::None;
-}
-
 QStringList ListsOfThisRun()
 {
     return listsOf(*captured());

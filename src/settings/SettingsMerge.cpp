@@ -97,64 +97,46 @@ void Pick(const std::array<bool, N>& since, const std::array<bool, N>& now, cons
     fromFile = fromFile || out != now;
 }
 
-// `ff`: a setting took the file's value; `wf`: the window's place did.
-// `practised`: `o` is a selection to practise (see Pick), not a base.
-void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff,
-                  bool& wf, QList<Conflict>* conflicts = nullptr, bool practised = true)
-{
-    // Every setting by the same rule.
-    const auto PickOne = [conflicts, practised](const auto& since, const auto& now, const auto& file, auto& out,
-                                                bool& fromFile, Setting setting) {
-        Pick(since, now, file, out, fromFile, setting, conflicts, practised);
-    };
-    // The window's place is where the window stands, no choice to tell:
-    // the window shows no other setting for it.
-    PickOne(s.FormHeight, n.FormHeight, f.FormHeight, o.FormHeight, wf, Setting::Window);
-    PickOne(s.FormWidth, n.FormWidth, f.FormWidth, o.FormWidth, wf, Setting::Window);
-    PickOne(s.FormTop, n.FormTop, f.FormTop, o.FormTop, wf, Setting::Window);
-    PickOne(s.FormLeft, n.FormLeft, f.FormLeft, o.FormLeft, wf, Setting::Window);
-    PickOne(s.ShowOverview, n.ShowOverview, f.ShowOverview, o.ShowOverview, ff, Setting::Other);
-    PickOne(s.NoShowVOS, n.NoShowVOS, f.NoShowVOS, o.NoShowVOS, ff, Setting::Other);
-    PickOne(s.MainFont, n.MainFont, f.MainFont, o.MainFont, ff, Setting::TextSize);
-    PickOne(s.TenseGroups, n.TenseGroups, f.TenseGroups, o.TenseGroups, ff, Setting::Other);
-    PickOne(s.Pronouns, n.Pronouns, f.Pronouns, o.Pronouns, ff, Setting::Other);
-    PickOne(s.VerbTypes, n.VerbTypes, f.VerbTypes, o.VerbTypes, ff, Setting::Other);
-    PickOne(s.Tenses, n.Tenses, f.Tenses, o.Tenses, ff, Setting::Other);
-    PickOne(s.LinkVerbs, n.LinkVerbs, f.LinkVerbs, o.LinkVerbs, ff, Setting::Other);
-    PickOne(s.VerbTestIdx, n.VerbTestIdx, f.VerbTestIdx, o.VerbTestIdx, ff, Setting::VerbTest);
-    PickOne(s.XWordIdx, n.XWordIdx, f.XWordIdx, o.XWordIdx, ff, Setting::Puzzle);
-    PickOne(s.WordGameIdx, n.WordGameIdx, f.WordGameIdx, o.WordGameIdx, ff, Setting::WordGame);
-    PickOne(s.AutoCheck, n.AutoCheck, f.AutoCheck, o.AutoCheck, ff, Setting::Other);
-    PickOne(s.GridSizeIdx, n.GridSizeIdx, f.GridSizeIdx, o.GridSizeIdx, ff, Setting::GridSize);
-    PickOne(s.nFreeWords, n.nFreeWords, f.nFreeWords, o.nFreeWords, ff, Setting::FreeWords);
-    PickOne(s.nSearchWords, n.nSearchWords, f.nSearchWords, o.nSearchWords, ff, Setting::SearchWords);
-    PickOne(s.PrintIdx, n.PrintIdx, f.PrintIdx, o.PrintIdx, ff, Setting::Print);
-    PickOne(s.CustomListSelected, n.CustomListSelected, f.CustomListSelected, o.CustomListSelected, ff,
-            Setting::Other);
-}
-
-// `f(a.x, b.x, c.x, into.x)` for each setting, the window's place and the
-// lists aside.
+// The one list of the settings: `f(a.x, b.x, c.x, into.x, setting)` for
+// each, the lists and the chosen list aside.
 template <typename F>
 void EachSetting(const SavedSettings& a, const SavedSettings& b, const SavedSettings& c, SavedSettings& into, F&& f)
 {
-    f(a.ShowOverview, b.ShowOverview, c.ShowOverview, into.ShowOverview);
-    f(a.NoShowVOS, b.NoShowVOS, c.NoShowVOS, into.NoShowVOS);
-    f(a.MainFont, b.MainFont, c.MainFont, into.MainFont);
-    f(a.TenseGroups, b.TenseGroups, c.TenseGroups, into.TenseGroups);
-    f(a.Pronouns, b.Pronouns, c.Pronouns, into.Pronouns);
-    f(a.VerbTypes, b.VerbTypes, c.VerbTypes, into.VerbTypes);
-    f(a.Tenses, b.Tenses, c.Tenses, into.Tenses);
-    f(a.LinkVerbs, b.LinkVerbs, c.LinkVerbs, into.LinkVerbs);
-    f(a.VerbTestIdx, b.VerbTestIdx, c.VerbTestIdx, into.VerbTestIdx);
-    f(a.XWordIdx, b.XWordIdx, c.XWordIdx, into.XWordIdx);
-    f(a.WordGameIdx, b.WordGameIdx, c.WordGameIdx, into.WordGameIdx);
-    f(a.AutoCheck, b.AutoCheck, c.AutoCheck, into.AutoCheck);
-    f(a.GridSizeIdx, b.GridSizeIdx, c.GridSizeIdx, into.GridSizeIdx);
-    f(a.nFreeWords, b.nFreeWords, c.nFreeWords, into.nFreeWords);
-    f(a.nSearchWords, b.nSearchWords, c.nSearchWords, into.nSearchWords);
-    f(a.PrintIdx, b.PrintIdx, c.PrintIdx, into.PrintIdx);
-    f(a.CustomListSelected, b.CustomListSelected, c.CustomListSelected, into.CustomListSelected);
+#define QUOREL_EACH(field, setting) f(a.field, b.field, c.field, into.field, Setting::setting)
+    QUOREL_EACH(FormHeight, Window);
+    QUOREL_EACH(FormWidth, Window);
+    QUOREL_EACH(FormTop, Window);
+    QUOREL_EACH(FormLeft, Window);
+    QUOREL_EACH(ShowOverview, Other);
+    QUOREL_EACH(NoShowVOS, Other);
+    QUOREL_EACH(MainFont, TextSize);
+    QUOREL_EACH(TenseGroups, Other);
+    QUOREL_EACH(Pronouns, Other);
+    QUOREL_EACH(VerbTypes, Other);
+    QUOREL_EACH(Tenses, Other);
+    QUOREL_EACH(LinkVerbs, Other);
+    QUOREL_EACH(VerbTestIdx, VerbTest);
+    QUOREL_EACH(XWordIdx, Puzzle);
+    QUOREL_EACH(WordGameIdx, WordGame);
+    QUOREL_EACH(AutoCheck, Other);
+    QUOREL_EACH(GridSizeIdx, GridSize);
+    QUOREL_EACH(nFreeWords, FreeWords);
+    QUOREL_EACH(nSearchWords, SearchWords);
+    QUOREL_EACH(PrintIdx, Print);
+    QUOREL_EACH(CustomListSelected, Other);
+#undef QUOREL_EACH
+}
+
+// Every setting by the same rule (see Pick). `ff`: a setting took the
+// file's value; `wf`: the window's place did, which is where the window
+// stands, no choice to tell. `practised`: `o` is a selection to practise
+// (see Pick), not a base.
+void PickSettings(const SavedSettings& s, const SavedSettings& n, const SavedSettings& f, SavedSettings& o, bool& ff,
+                  bool& wf, QList<Conflict>* conflicts = nullptr, bool practised = true)
+{
+    EachSetting(s, n, f, o, [&](const auto& since, const auto& now, const auto& file, auto& out, Setting setting) {
+        Pick(since, now, file, out, setting == Setting::Window ? wf : ff, setting, conflicts, practised);
+    });
 }
 
 template <typename T>
@@ -271,7 +253,6 @@ bool MergeWithFile(const SavedSettings& since, const SavedSettings& now, const S
     const int runNo = now.CustomListNo;
     const QString runChose = n.Explicit();
     const bool runStillThere = !runChose.isEmpty() && out.CustomListNames[std::size_t(runNo)].trimmed() == n.NameOf(runChose).trimmed();
-    report.runListNo = runStillThere ? runNo : -1;
     const int fileNo = file.CustomListNo;
     const bool fileChoseAList = fileNo >= 0 && fileNo < CustomListSlots && !f.keyOf[std::size_t(fileNo)].isEmpty();
     const bool choseAnother = runChose != s.Chosen() || (!shownChosen.isEmpty() && runChose != shownChosen);
@@ -304,7 +285,9 @@ void TakeChangedSettings(const SavedSettings& before, const SavedSettings& after
 
 void TakeChangedTwice(const SavedSettings& first, const SavedSettings& mid, const SavedSettings& last, SavedSettings& into)
 {
-    EachSetting(first, mid, last, into, [](const auto& a, const auto& b, const auto& c, auto& o) { TakeMiddle(a, b, c, o); });
+    EachSetting(first, mid, last, into, [](const auto& a, const auto& b, const auto& c, auto& o, Setting setting) {
+        if (setting != Setting::Window) TakeMiddle(a, b, c, o);
+    });
 }
 
 QString SecondName(const QString& name, const QSet<QString>& taken)

@@ -48,9 +48,6 @@ struct MergeReport {
     QStringList secondNames;
     bool settingsFromFile = false; // a setting took the file's value (the window's place aside)
     QList<Conflict> conflicts;     // changed on both sides, to other values
-    // The slot that this run's own chosen list stands in after the merge
-    // (its slots stay; -1 where it chose none or the file removed it).
-    int runListNo = -1;
 
     bool ListsJoined() const { return !fromFile.isEmpty() || !removed.isEmpty() || !keptTwice.isEmpty(); }
 };

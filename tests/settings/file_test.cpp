@@ -595,7 +595,7 @@ TEST_F(SettingsFile, DamagedFileIsNotWrittenOverUntilACopyIsKept)
     CustomLists[1][5] = true;
     Failure reason;
     EXPECT_FALSE(WritePreferences(&reason));
-    EXPECT_TRUE(WriteRefused());
+    EXPECT_EQ(WriteRefusal(), Refusal::NoCopy);
     EXPECT_TRUE(reason.reason.contains(QStringLiteral("no copy of it could be kept (No space left on device)")))
         << reason.reason.toStdString();
     EXPECT_EQ(readAll(path), cut) << "not written over while no copy exists";

@@ -146,7 +146,7 @@ TEST(SettingsMerge, EachSettingGoesTheWayOfTheSideThatChangedIt)
     EXPECT_EQ(report.conflicts[0].kept, QStringLiteral("18"));
     EXPECT_EQ(report.conflicts[0].notKept, QStringLiteral("16"));
     EXPECT_EQ(out->CustomListNames[std::size_t(out->CustomListNo)], QStringLiteral("beta")) << "the file's choice";
-    EXPECT_EQ(report.runListNo, 0) << "this run's own choice stays in its slot";
+    EXPECT_EQ(out->CustomListNames[0], now->CustomListNames[0]) << "this run's own choice stays in its slot";
 
     now->CustomListNo = 1; // this run chose beta itself, the file alfa
     file->CustomListNo = 1;
