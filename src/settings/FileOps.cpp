@@ -434,45 +434,34 @@ void removeLeft(const QString& target)
         if (left.match(name).hasMatch()) folder.remove(name);
 }
 
-// Writes a file that is not there yet, never over one that is: whole
-// (unnamed where the system can, else under its temporary name), synced,
-// then linked in under its name, and its folder synced. `fill` puts its
-// bytes.
+// How a file written takes its name.
+enum class Naming {
+    OverOld, // renamed over what has the name, if anything
+    OnlyNew, // linked in where nothing has the name, never over a file
+};
+
+// Writes a file whole under `name`: made unnamed where the system can (else
+// under its temporary name beside it), filled by `fill` (every write
+// checked), given `mode` and `owner`, synced, then named as `naming` says
+// (`step`: the step asked just before). `goesWithIt` is removed once it is
+// named; then the folder is synced. Named, the file is in place: a folder
+// sync that fails then gives its reason in `unsynced`, and the write is
+// done all the same. (QSaveFile does the core of this, but tells no error
+// number, which chooses the learner's advice; names no file without
+// replacing one, as a copy must; syncs no folder; and gives a test no step
+// between its sync and its rename.)
 template <typename Fill>
-Failure writeBeside(const QString& path, int mode, Fill fill)
+Failure putFile(const QByteArray& name, mode_t mode, const Owner& owner, FileStep step, Naming naming, Fill fill,
+                const QString& goesWithIt = {}, Failure* unsynced = nullptr)
 {
-    if (Failure failed = FolderFailure(); !failed.isEmpty())
-        return failed;
-    const Owner owner = OwnerFor(path);
-    const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
     Unfinished file(folder, name);
     Failure failed;
     if (!file.OpenUnnamed()) failed = file.OpenNamed();
     if (failed.isEmpty()) failed = fill(file);
-    if (failed.isEmpty()) failed = file.Seal(mode >= 0 ? mode_t(mode) : newFileMode(), owner);
-    if (failed.isEmpty()) failed = InjectedFailure(FileStep::Name);
-    if (failed.isEmpty()) failed = file.LinkAs(name);
-    if (!failed.isEmpty()) return failed;
-    file.Close();
-    // Named: the copy is there. The save that follows it syncs the same
-    // folder, and tells where that fails.
-    syncFolder(folder);
-    return Failure();
-}
-
-// Writes `file` whole (unnamed where the system can, else under its
-// temporary name), synced, then renames it over the file at its name
-// (`step`: the step asked just before) and syncs the folder.
-template <typename Fill>
-Failure fillAndPut(Unfinished& file, const QByteArray& folder, FileStep step, Fill fill, const QString& goesWithIt = {},
-                   Failure* unsynced = nullptr)
-{
-    Failure failed;
-    if (!file.OpenUnnamed()) failed = file.OpenNamed();
-    if (failed.isEmpty()) failed = fill();
+    if (failed.isEmpty()) failed = file.Seal(mode, owner);
     if (failed.isEmpty()) failed = InjectedFailure(step);
-    if (failed.isEmpty()) failed = file.Replace();
+    if (failed.isEmpty()) failed = naming == Naming::OverOld ? file.Replace() : file.LinkAs(name);
     if (!failed.isEmpty()) return failed;
     if (!goesWithIt.isEmpty()) ::unlink(QFile::encodeName(goesWithIt).constData());
     // In place: a close that fails now loses nothing written and synced.
@@ -500,36 +489,25 @@ Failure Write(const QString& path, const QByteArray& bytes, const QString& goesW
 
     const QString target = finalPath(path);
     const QByteArray name = QFile::encodeName(target);
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     struct stat old { };
     const bool replacing = ::stat(name.constData(), &old) == 0;
     if (replacing && ::access(name.constData(), W_OK) != 0)
         return lastError(); // a file the learner made read-only stays so
     const mode_t mode = replacing ? old.st_mode & 07777 : newFileMode();
-    const Owner owner = OwnerFor(target);
-    Unfinished file(folder, name);
-    return fillAndPut(
-        file, folder, FileStep::Replace, [&] {
-            Failure failed = file.Put(bytes);
-            if (failed.isEmpty())
-                failed = InjectedFailure(FileStep::Commit);
-            return failed.isEmpty() ? file.Seal(mode, owner) : failed;
-        },
-        goesWithIt, unsynced);
+    const auto fill = [&bytes](Unfinished& file) {
+        const Failure failed = file.Put(bytes);
+        return failed.isEmpty() ? InjectedFailure(FileStep::Commit) : failed;
+    };
+    return putFile(name, mode, OwnerFor(target), FileStep::Replace, Naming::OverOld, fill, goesWithIt, unsynced);
 }
 
 Failure WriteNew(const QString& path, const QByteArray& bytes, int mode)
 {
     if (Failure failed = FolderFailure(); !failed.isEmpty())
         return failed;
-    const Owner owner = OwnerFor(path);
     const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    Unfinished file(folder, name);
-    return fillAndPut(file, folder, FileStep::Name, [&] {
-        const Failure failed = file.Put(bytes);
-        return failed.isEmpty() ? file.Seal(mode >= 0 ? mode_t(mode) : newFileMode(), owner) : failed;
-    });
+    return putFile(name, mode >= 0 ? mode_t(mode) : newFileMode(), OwnerFor(path), FileStep::Name, Naming::OverOld,
+                   [&bytes](Unfinished& file) { return file.Put(bytes); });
 }
 
 Failure FolderTakesNewFiles(const QString& folder)
@@ -597,15 +575,18 @@ Failure CopyAside(const QString& path, const QString& suffix, QString& copy)
     if (Failure failed = openRegular(path, from); !failed.isEmpty())
         return failed;
     struct stat st { };
-    const int mode = ::fstat(from, &st) == 0 ? int(st.st_mode & 07777) : -1;
-    const Failure failed = writeBeside(target, mode, [from](Unfinished& file) {
-        for (QByteArray block;; block.clear()) {
-            if (Failure failed = readUpTo(from, block, 65536); !failed.isEmpty() || block.isEmpty())
-                return failed;
-            if (Failure failed = file.Put(block); !failed.isEmpty())
-                return failed;
-        }
-    });
+    const mode_t mode = ::fstat(from, &st) == 0 ? st.st_mode & 07777 : newFileMode();
+    Failure failed = FolderFailure();
+    if (failed.isEmpty())
+        failed = putFile(QFile::encodeName(QFileInfo(target).absoluteFilePath()), mode, OwnerFor(target),
+                         FileStep::Name, Naming::OnlyNew, [from](Unfinished& file) {
+                             for (QByteArray block;; block.clear()) {
+                                 if (Failure failed = readUpTo(from, block, 65536); !failed.isEmpty() || block.isEmpty())
+                                     return failed;
+                                 if (Failure failed = file.Put(block); !failed.isEmpty())
+                                     return failed;
+                             }
+                         });
     ::close(from);
     if (!failed.isEmpty())
         return failed;
