@@ -100,8 +100,7 @@ TEST_F(NotAFile, WhatIsNoFileIsToldAndLeftAsItIs)
         ReadPreferences();
         QString message, explanation;
         ASSERT_TRUE(TakeReadNotice(message, explanation));
-        EXPECT_EQ(message, there == path ? QStringLiteral("The settings file could not be read")
-                                         : QStringLiteral("Settings kept in a new file could not be added"));
+        EXPECT_EQ(message, there == path ? QStringLiteral("The settings file could not be read") : QStringLiteral("Settings kept in a new file could not be added"));
         EXPECT_TRUE(explanation.contains(there + QStringLiteral("\r"))) << explanation.toStdString();
         EXPECT_TRUE(explanation.contains(QString::fromUtf8(c.says))) << explanation.toStdString();
         EXPECT_TRUE(EnterOptions) << "the start goes on as a first run";
@@ -138,8 +137,7 @@ TEST_F(NotAFile, AFileFarLargerThanAnySettingsFileIsDamage)
         const char* says;
     };
     const Case cases[] = {
-        {"the learner's file with 2 MB after it", "", learners + QByteArray(2 * 1024 * 1024, '\1'),
-         {"alpha", "beta"}, "Your settings were read and kept.\r2 custom lists were kept."},
+        {"the learner's file with 2 MB after it", "", learners + QByteArray(2 * 1024 * 1024, '\1'), {"alpha", "beta"}, "Your settings were read and kept.\r2 custom lists were kept."},
         {"16 MB of noise", "", noise, {}, "The file is not a settings file of this program"},
         {"a .new of 16 MB", ".new", noise, {"alpha", "beta"}, "It is damaged"},
     };
