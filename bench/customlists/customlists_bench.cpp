@@ -5,7 +5,7 @@
 #include "engine/VerbList.h"
 #include "support/BenchApp.h"
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/layout/WndMain.h"
 #include "ui/pages/customlists/CustomListStore.h"
 #include "ui/pages/verblists/VerbListPair.h"

@@ -5,7 +5,7 @@
 
 #include "engine/VerbList.h"
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/shell/AppInfo.h"
 #include "ui/layout/WndMain.h"
 

@@ -3,7 +3,7 @@
 #include "print/PagedPrintDialog.h"
 #include "print/PrintedLines.h"
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/shell/GraphicsTrace.h"
 
 #include <QApplication>

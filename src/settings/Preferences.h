@@ -2,7 +2,7 @@
 // The learner's settings and the run-time state several screens share:
 // selections, choices, window geometry, custom lists, the start-up gate
 // and the random generator. It needs Qt Core alone; the message dialogs and
-// the writes that tell their failure are in settings/dialogs/Messages.h.
+// the writes that tell their failure are in ui/messages/Messages.h.
 //
 // Every property is a process-wide global. Arrays have their inclusive
 // bounds as sizes (0..16 is 17 elements). Nothing here includes the window:
@@ -15,7 +15,7 @@
 // with RndNum.FixStartSeed, if any); tests call RndNum.Seed(n) or
 // RndNum.SetSource(...) to script the draws.
 
-#include "settings/RandomGen.h"
+#include "random/RandomGen.h"
 
 #include <QRect>
 #include <QString>

@@ -18,7 +18,7 @@
 
 #include "XServer.h"
 
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -28,7 +28,7 @@
 #include "help/WndHintsSmall.h"
 #include "ui/pages/verbtests/OneAtATime.h"
 #include "ui/window/KeptWork.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/shell/AppInfo.h"
 #include "ui/shell/LearnersWindow.h"
 #include "ui/shell/WindowFit.h"

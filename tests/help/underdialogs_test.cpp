@@ -9,7 +9,7 @@
 #include "help/HelpPageView.h"
 #include "help/HelpPlacement.h"
 #include "help/SmallWindowPlace.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/shell/Screen.h"
 
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 // test begins from the same state whatever ran before it.
 
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "settings/SettingsCodec.h"
 
 inline void ResetToStartValues()

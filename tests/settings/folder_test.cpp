@@ -7,7 +7,7 @@
 #include "../support/AsAnotherUser.h"
 #include "settings/FileOps.h"
 #include "settings/SettingsNotices.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 
 #include <gtest/gtest.h>
 

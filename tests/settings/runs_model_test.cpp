@@ -24,7 +24,7 @@
 #include "StartOnHome.h"
 #include "StartValues.h"
 
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "../support/WindowTestEnv.h"
 
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/shell/AppInfo.h"
 #include "ui/shell/StartupBuild.h"
 

@@ -4,7 +4,7 @@
 #include "SetupWnd.h"
 
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/shell/Graphics.h"
 
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "engine/VerbList.h"
 #include "generate/GenerationState.h"
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/shell/AppInfo.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/ControlsReady.h"

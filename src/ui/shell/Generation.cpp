@@ -2,7 +2,7 @@
 
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 
 namespace Generation {
 

@@ -1,7 +1,7 @@
 #include "ui/shell/OneCopy.h"
 
 #include "settings/FileOps.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

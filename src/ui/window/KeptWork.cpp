@@ -2,7 +2,7 @@
 
 #include "engine/VerbList.h"
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/layout/WndMain.h"
 #include "ui/shell/TopBarLayout.h"
 

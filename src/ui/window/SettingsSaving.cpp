@@ -1,7 +1,7 @@
 #include "ui/window/SettingsSaving.h"
 
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/layout/WndMain.h"
 #include "ui/window/MainTextSize.h"
 

@@ -3,7 +3,7 @@
 #include "ui/layout/WndMain.h"
 
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/ControlsReady.h"
 #include "ui/shell/DialogsOnScreen.h"

@@ -7,7 +7,7 @@
 
 #include "engine/VerbList.h"
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/pages/customlists/CustomListStore.h"
 #include "ui/pages/customlists/CustomListsLayout.h"
 #include "ui/shell/Graphics.h"

@@ -5,7 +5,7 @@
 #include "ui/layout/WndMain.h"
 
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/pages/options/OverviewLayout.h"
 #include "ui/pages/options/PageControls.h"
 #include "ui/shell/Graphics.h"

@@ -7,7 +7,7 @@
 #include "generate/SetupSelection.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/pages/setup/SetupLayout.h"
 #include "ui/pages/setup/SetupModel.h"
 #include "ui/pages/setup/SetupPage.h"

@@ -8,7 +8,7 @@
 #include "engine/VerbList.h"
 #include "generate/VerbTestData.h"
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 #include "ui/pages/verbtests/LetterSquares.h"
 #include "ui/pages/verbtests/OneAtATime.h"
 #include "ui/pages/verbtests/QuestionPage.h"

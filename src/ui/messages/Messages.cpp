@@ -1,7 +1,7 @@
 // The two message helpers: one dialog per call, "O.K." and an optional
 // Cancel, plain text with carriage returns as line breaks.
-#include "settings/dialogs/Messages.h"
-#include "settings/dialogs/HeldKeys.h"
+#include "ui/messages/Messages.h"
+#include "ui/messages/HeldKeys.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "settings/dialogs/HeldKeys.h"
+#include "ui/messages/HeldKeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

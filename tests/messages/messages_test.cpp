@@ -1,7 +1,7 @@
 // The two message helpers on real dialogs, driven offscreen.
-#include "../../support/TestTime.h"
+#include "../support/TestTime.h"
 #include "settings/Preferences.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 
 #include <QApplication>
 #include <QKeyEvent>

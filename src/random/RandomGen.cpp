@@ -1,4 +1,4 @@
-#include "settings/RandomGen.h"
+#include "random/RandomGen.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 // list is saved or deleted, and as the window closes.
 #include "settings/Preferences.h"
 #include "settings/SettingsNotices.h"
-#include "settings/dialogs/Messages.h"
+#include "ui/messages/Messages.h"
 
 namespace Preferences {
 
