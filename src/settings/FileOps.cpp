@@ -102,12 +102,13 @@ Failure syncNames(const QByteArray& folder)
 }
 } // namespace
 
+namespace {
+// The reason a test gives for a step to fail; "" lets it run.
 Failure InjectedFailure(FileStep step)
 {
     return failureHook() ? failureHook()(step) : Failure();
 }
 
-namespace {
 // What a file that is not a regular file is, for the learner.
 QString kindOf(mode_t mode)
 {
@@ -545,6 +546,9 @@ Failure Remove(const QString& path)
     return ::unlink(QFile::encodeName(path).constData()) == 0 ? Failure() : lastError();
 }
 
+namespace {
+// The first of "<path><suffix>", "<path><suffix>-2", "-3"... that names
+// nothing yet.
 QString FreeName(const QString& path, const QString& suffix)
 {
     QString name;
@@ -557,6 +561,7 @@ QString FreeName(const QString& path, const QString& suffix)
     }
     return name;
 }
+} // namespace
 
 Failure CopyAside(const QString& path, const QString& suffix, QString& copy)
 {

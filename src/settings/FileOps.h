@@ -21,9 +21,6 @@
 
 namespace Preferences::FileOps {
 
-// The reason a test gives for a step to fail; "" lets it run.
-Failure InjectedFailure(FileStep step);
-
 // The ".new" beside the settings file, which keeps a run that could not
 // save.
 inline const QString NewFileSuffix = QStringLiteral(".new");
@@ -105,10 +102,6 @@ Failure Remove(const QString& path);
 // folder (what this run may use of it, and the files it may still make):
 // "" or why not (ENOSPC).
 Failure RoomFor(const QString& folder, qint64 bytes);
-
-// The first of "<path><suffix>", "<path><suffix>-2", "-3"... that names
-// nothing yet.
-QString FreeName(const QString& path, const QString& suffix);
 
 // Copies the file to the first free name with the suffix, never over an
 // earlier copy: the copy's path in `copy`, or why none could be made.
