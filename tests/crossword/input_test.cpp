@@ -1,8 +1,8 @@
 // The puzzle page as a learner's keyboard and mouse reach it through the
 // real window: text composed by an input method (a dead key and a letter),
-// keys held with Ctrl, Alt or Meta, Shift+Tab, a word search found by two
-// clicks or by a diagonal drag released beside its last letter, and the
-// selected line kept over a resize.
+// keys held with Ctrl, Alt or Meta, Shift+Tab, Backspace after a word's
+// last letter, a word search found by two clicks or by a diagonal drag
+// released beside its last letter, and the selected line kept over a resize.
 
 #include "CwFixture.h"
 
@@ -124,6 +124,57 @@ private slots:
         Settle();
         QCOMPARE(w->SelectedClueCol, 1);
         QCOMPARE(w->SelectedClueRow, down - 1);
+    }
+
+    void backspaceAfterAWordsLastLetterTakesThatLetterBack()
+    {
+        QVERIFY(startPuzzle(0));
+        QVERIFY(Lines(0) >= 2);
+        const QString first = Answer(0, 0);
+        const QString second = Answer(0, 1);
+        const int lastCol = ClueToGridCol[0][0] + int(first.size()) - 1;
+        const int lastRow = ClueToGridRow[0][0];
+        const int nextCol = ClueToGridCol[0][1];
+        const int nextRow = ClueToGridRow[0][1];
+        const QString typo = first.endsWith(QLatin1Char('x')) ? QStringLiteral("z") : QStringLiteral("x");
+        auto secondWord = [&] {
+            QString s;
+            for (int k = 0; k < second.size(); ++k) s += LetterTyped[nextCol + k][nextRow];
+            return s;
+        };
+        // The second word typed first, then the first with a typo in its
+        // last letter, which moves the selection to the second word.
+        press(cluePoint(0, 1));
+        keys(Keys(second));
+        QCOMPARE(secondWord(), second);
+        press(cluePoint(0, 0));
+        keys(Keys(first.left(first.size() - 1)) + typo);
+        QCOMPARE(w->SelectedCol, nextCol);
+        QCOMPARE(w->SelectedRow, nextRow);
+
+        QTest::keyClick(canvas(), Qt::Key_Backspace);
+        Settle();
+        QCOMPARE(LetterTyped[lastCol][lastRow], QString());
+        QCOMPARE(secondWord(), second);
+        QCOMPARE(w->SelectedCol, lastCol);
+        QCOMPARE(w->SelectedRow, lastRow);
+        QCOMPARE(w->SelectedClueRow, 0);
+        shot("cw-typo-taken-back");
+        keys(Keys(first.right(1)));
+        QCOMPARE(LetterTyped[lastCol][lastRow], first.right(1));
+        QVERIFY(ClueFilled[0][0]);
+        QVERIFY(ClueFilled[0][1]);
+
+        // A click between the letter and Backspace, even one that keeps
+        // the selection where it is: Backspace empties the selected cell.
+        press(cluePoint(0, 0));
+        keys(Keys(first.left(first.size() - 1)) + typo);
+        press(cluePoint(0, 1));
+        QCOMPARE(w->SelectedCol, nextCol);
+        QTest::keyClick(canvas(), Qt::Key_Backspace);
+        Settle();
+        QCOMPARE(LetterTyped[lastCol][lastRow], typo);
+        QCOMPARE(LetterTyped[nextCol][nextRow], QString());
     }
 
     void wordSearchFoundByTwoClicks_data() { WordSearchKinds(); }

@@ -327,6 +327,72 @@ private slots:
         VtFixture::grab(w, QStringLiteral("grid-within-page-%1x%2-%3").arg(size.width()).arg(size.height()).arg(linked));
     }
 
+    // The running total over the score column, beside its arrow, keeps clear
+    // of the column's edges on a narrow page (beside the scroll bar of a
+    // window below its smallest height) and at the largest text sizes.
+    void theScoreHeadingKeepsClearOfItsColumnEdges_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("scored");
+        QTest::newRow("800x400, 18/20") << QSize(800, 400) << 14 << 18 << 20;
+        QTest::newRow("800x400, 20/20") << QSize(800, 400) << 14 << 20 << 20;
+        QTest::newRow("800x578, 18/20") << QSize(800, 578) << 14 << 18 << 20;
+        QTest::newRow("800x578 large text, 20/20") << QSize(800, 578) << 18 << 20 << 20;
+    }
+
+    void theScoreHeadingKeepsClearOfItsColumnEdges()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, font);
+        QFETCH(int, right);
+        QFETCH(int, scored);
+        f.screen = QRect(0, 0, size.width(), size.height() + (size.height() < WindowFit::MinHeight ? 0 : 22));
+        Preferences::FormWidth = size.width();
+        Preferences::FormHeight = size.height();
+        f.w->CheckResize();
+        VtFixture::paint();
+        setFont(font);
+        QVERIFY(f.makeTest(false, true, {0, 1, 2}));
+        TotalScore[0] = right;
+        TotalScore[1] = scored;
+        f.w->vt2Canvas->Refresh();
+        VtFixture::paint();
+        const QImage picture = f.w->vt2Canvas->grab().toImage();
+        VtFixture::grab(f.w, QStringLiteral("grid-score-heading-%1x%2-%3-%4-of-%5")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(font)
+                                 .arg(right)
+                                 .arg(scored));
+
+        // The ink (arrow and digits) inside the header cell of the score
+        // column: the dark pixels of the rows above the first grid row that
+        // are mostly the header's blue, the column's frame left out.
+        const ClickEdges& e = f.w->vt2Edges;
+        const int x0 = e.colStart[2], x1 = e.colEnd[2];
+        const int y1 = int(e.rowStart[0]);
+        auto blue = [](QRgb p) {
+            return std::abs(qRed(p) - 0x66) < 24 && std::abs(qGreen(p) - 0xCC) < 24 && std::abs(qBlue(p) - 0xFF) < 24;
+        };
+        int first = -1, last = -1;
+        for (int y = std::max(0, y1 - 4 * f.w->HeadHeight); y < y1; ++y) {
+            int blues = 0;
+            for (int x = x0 + 2; x <= x1 - 2; ++x) blues += blue(picture.pixel(x, y));
+            if (blues * 3 < x1 - x0) continue;
+            for (int x = x0 + 2; x <= x1 - 2; ++x)
+                if (qGray(picture.pixel(x, y)) < 110) {
+                    first = first < 0 ? x : std::min(first, x);
+                    last = std::max(last, x);
+                }
+        }
+        QVERIFY2(first >= 0, "the heading is drawn");
+        const QString where = QStringLiteral("column %1..%2, ink %3..%4").arg(x0).arg(x1).arg(first).arg(last);
+        QVERIFY2(first - x0 >= 4, qPrintable(where));
+        QVERIFY2(x1 - last >= 4, qPrintable(where));
+    }
+
     void gridClicks()
     {
         QVERIFY(f.makeTest(false, true, {0}));

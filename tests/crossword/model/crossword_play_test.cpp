@@ -5,6 +5,10 @@
 
 #include "ui/pages/crossword/CrosswordPlay.h"
 
+#include <functional>
+#include <set>
+#include <vector>
+
 using namespace XWords;
 using CrosswordPlay::KeyResult;
 using CrosswordPlay::TypeKey;
@@ -20,7 +24,11 @@ const QString DEL(QChar(127));
 
 class CrosswordPlayTest : public GridTest {
 protected:
-    void SetUp() override { Crossword(kGrid); }
+    void SetUp() override
+    {
+        Crossword(kGrid);
+        CrosswordPlay::ForgetLastKey();
+    }
 
     static KeyResult Type(const QString& keys)
     {
@@ -28,8 +36,10 @@ protected:
         for (QChar k : keys) last = TypeKey(QString(k));
         return last;
     }
+    // A click on a cell.
     static void Select(int c, int r, bool across)
     {
+        CrosswordPlay::ForgetLastKey();
         Selection().SelectedCol = c;
         Selection().SelectedRow = r;
         Selection().SelectedAcross = across;
@@ -141,9 +151,11 @@ TEST_F(CrosswordPlayTest, PendingMarkCountsForTheFullGridButNotForItsClue)
 TEST_F(CrosswordPlayTest, BackspaceEmptiesAndStepsBackWithinTheWord)
 {
     Type("ab");
+    Select(2, 0, true);
     EXPECT_EQ(TypeKey(BS), (KeyResult{false, true}));
     EXPECT_EQ(Typed(2, 0), QString());
     EXPECT_EQ(Sel(), std::make_pair(1, 0));
+    EXPECT_EQ(Typed(1, 0), "b") << "the cell stepped back to keeps its letter";
     TypeKey(BS);
     TypeKey(BS);
     EXPECT_EQ(Typed(0, 0), QString());
@@ -158,6 +170,143 @@ TEST_F(CrosswordPlayTest, BackspaceEmptiesAndStepsBackWithinTheWord)
     Select(2, 3, false);
     TypeKey(BS);
     EXPECT_EQ(Sel(), std::make_pair(2, 2));
+}
+
+TEST_F(CrosswordPlayTest, BackspaceRightAfterAKeyThatMovedOnTakesThatKeyBack)
+{
+    // Across: 0 abc (0,0), 1 fgh (2,1), 2 ijk (0,2), 3 nop (2,3).
+    // Down: 0 aeim (0,0), 1 cfknq (2,0), 2 dhlpr (4,0).
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> typedBefore; // cells holding their answer first
+        int col, row;
+        bool across;
+        const char* keys;  // typed from there; the last one moves on
+        int atCol, atRow;  // the cell the last key wrote
+        int toCol, toRow;  // the cell it moved on to, left whole by Backspace
+    };
+    const Case cases[] = {
+        {"last cell of a word, the next word typed already", {{2, 1}, {3, 1}, {4, 1}}, 0, 0, true, "abx", 2, 0, 2, 1},
+        {"last empty cell in the middle of a word", {{0, 0}, {2, 0}}, 1, 0, true, "x", 1, 0, 2, 0},
+        {"over a letter typed before", {{0, 0}, {1, 0}, {2, 0}}, 0, 0, true, "x", 0, 0, 1, 0},
+        {"down the column", {{2, 1}}, 2, 0, false, "x", 2, 0, 2, 1},
+        {"last across clue to the first down clue", {{0, 0}}, 2, 3, true, "nox", 4, 3, 0, 0},
+        {"last down clue back to the first across clue", {{0, 0}}, 4, 0, false, "dhlpx", 4, 4, 0, 0},
+        {"an accent completed", {{1, 0}}, 0, 0, true, "'e", 0, 0, 1, 0},
+        {"forward delete", {{0, 0}, {1, 0}}, 0, 0, true, "\x7f", 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Crossword(kGrid);
+        for (const auto& [col, row] : c.typedBefore) LetterTyped[col][row] = LetterActual[col][row];
+        Select(c.col, c.row, c.across);
+        for (const auto& [col, row] : c.typedBefore) CrosswordPlay::CheckClueAt(col, row);
+        const QString keys = QString::fromUtf8(c.keys);
+        Type(keys.left(keys.size() - 1));
+        const CrosswordSelection atLast = Selection();
+        TypeKey(keys.right(1));
+        ASSERT_EQ(Sel(), std::make_pair(c.toCol, c.toRow));
+        const QString movedTo = Typed(c.toCol, c.toRow);
+        const auto filledAfterKey = ClueFilled;
+
+        EXPECT_EQ(TypeKey(BS), (KeyResult{false, true}));
+        EXPECT_EQ(Typed(c.atCol, c.atRow), QString()) << "the key just typed is taken back";
+        EXPECT_EQ(Typed(c.toCol, c.toRow), movedTo) << "the cell moved to is left whole";
+        EXPECT_EQ(Sel(), std::make_pair(c.atCol, c.atRow));
+        EXPECT_EQ(Selection().SelectedAcross, atLast.SelectedAcross);
+        EXPECT_EQ(Selection().SelectedClueCol, atLast.SelectedClueCol);
+        EXPECT_EQ(Selection().SelectedClueRow, atLast.SelectedClueRow);
+        // The words through the emptied cell are no longer filled; every
+        // other word keeps its shade.
+        std::set<std::pair<int, int>> through;
+        if (const int s0 = StartColPosn[c.atCol][c.atRow]; s0 >= 0) through.insert({0, ClueNoIdx[0][s0][c.atRow]});
+        if (const int t0 = StartRowPosn[c.atCol][c.atRow]; t0 >= 0) through.insert({1, ClueNoIdx[1][c.atCol][t0]});
+        for (int d = 0; d < 2; ++d)
+            for (int line = 0; line < MaxClueLines; ++line) {
+                if (through.count({d, line})) EXPECT_FALSE(ClueFilled[d][line]) << d << " " << line;
+                else EXPECT_EQ(ClueFilled[d][line], filledAfterKey[d][line]) << d << " " << line;
+            }
+
+        // The next key goes where the one taken back went.
+        const QString right = LetterActual[c.atCol][c.atRow];
+        TypeKey(right);
+        EXPECT_EQ(Typed(c.atCol, c.atRow), right);
+        EXPECT_EQ(Sel(), std::make_pair(c.toCol, c.toRow));
+        EXPECT_EQ(Typed(c.toCol, c.toRow), movedTo);
+    }
+}
+
+TEST_F(CrosswordPlayTest, BackspaceAfterAnythingElseEmptiesTheSelectedCell)
+{
+    // "abx" ends the first across word with a typo and moves to "fgh",
+    // typed before. Whatever comes between that key and Backspace,
+    // Backspace works on the cell selected then, as ever.
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+    };
+    const Case cases[] = {
+        {"a click on the cell moved to", [] { Select(2, 1, true); }},
+        {"a key that is not taken", [] { TypeKey("7"); }},
+        {"a command key", [] { TypeKey("z", Qt::ControlModifier); }},
+        {"Shift+Tab and Tab back", [] {
+             TypeKey(TAB, Qt::ShiftModifier);
+             TypeKey(TAB);
+         }},
+        {"a button", [] { CrosswordPlay::Button(6); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Crossword(kGrid);
+        for (int col = 2; col < 5; ++col) LetterTyped[col][1] = LetterActual[col][1];
+        Select(0, 0, true);
+        Type("abx");
+        ASSERT_EQ(Sel(), std::make_pair(2, 1));
+        c.between();
+        ASSERT_EQ(Sel(), std::make_pair(2, 1));
+        TypeKey(BS);
+        EXPECT_EQ(Typed(2, 0), "x");
+        EXPECT_EQ(Typed(2, 1), QString()) << "the selected cell is emptied";
+        EXPECT_EQ(Sel(), std::make_pair(2, 1)) << "the first cell of a word keeps the selection";
+    }
+
+    // Only the one key is taken back: a second Backspace empties the cell
+    // it stands on and steps back, leaving the letter before it.
+    Crossword(kGrid);
+    Select(0, 0, true);
+    Type("abc");
+    TypeKey(BS);
+    EXPECT_EQ(Typed(2, 0), QString());
+    TypeKey(BS);
+    EXPECT_EQ(Sel(), std::make_pair(1, 0));
+    EXPECT_EQ(Typed(1, 0), "b");
+
+    // Check mode switched on by the letter that filled the grid stays on
+    // when that letter is taken back, as with any Backspace.
+    Crossword(kGrid);
+    for (int col = 0; col < 5; ++col)
+        for (int row = 0; row < 5; ++row)
+            if (GridColor[col][row] == 0 && !(col == 4 && row == 4)) LetterTyped[col][row] = LetterActual[col][row];
+    Select(4, 4, false);
+    TypeKey("r");
+    ASSERT_TRUE(CheckModeOn);
+    ASSERT_EQ(Sel(), std::make_pair(0, 0));
+    TypeKey(BS);
+    EXPECT_EQ(Typed(4, 4), QString());
+    EXPECT_EQ(Typed(0, 0), "a");
+    EXPECT_TRUE(CheckModeOn);
+
+    // A new grid laid out after the key, with the selection where the key
+    // left it, is no key to take back.
+    Select(4, 4, false);
+    TypeKey("r");
+    ASSERT_EQ(Sel(), std::make_pair(0, 0));
+    Crossword(kGrid);
+    LetterTyped[0][0] = "a";
+    ASSERT_EQ(Sel(), std::make_pair(0, 0));
+    ASSERT_TRUE(Selection().SelectedAcross);
+    TypeKey(BS);
+    EXPECT_EQ(Typed(0, 0), QString());
 }
 
 TEST_F(CrosswordPlayTest, BackspaceUnshadesTheCrossingWordOfTheEmptiedCell)

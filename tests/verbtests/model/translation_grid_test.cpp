@@ -316,6 +316,32 @@ TEST_F(GridTest, ButtonTextSize)
     EXPECT_EQ(TG::ButtonTextSize(line, 16, 10, FakeWidth), 5);
 }
 
+TEST_F(GridTest, ArrowHeaderSizeLeavesABlankEitherSide)
+{
+    // FakeWidth: " 18/20" is 3 x size wide, a blank half the size.
+    struct Case {
+        const char* what;
+        int column;
+        int gridFont;
+        int size;
+    };
+    const Case cases[] = {
+        {"room to spare", 120, 14, 14},
+        {"arrow, caption and both blanks exactly", 4 * 12 + 10, 14, 12},
+        {"one pixel short of that", 4 * 12 + 9, 14, 11},
+        {"no room at any size", 12, 14, 5},
+        {"a grid already at its smallest size", 12, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int size = TG::ArrowHeaderSize(" 18/20", 10, c.column, c.gridFont, FakeWidth);
+        EXPECT_EQ(size, c.size);
+        if (size > 5) {
+            EXPECT_LE(FakeWidth(" 18/20", size) + 10 + 2 * FakeWidth(" ", size), c.column);
+        }
+    }
+}
+
 // ---- Paint geometry ----
 
 TEST_F(GridTest, LayoutShortAndTallCanvases)

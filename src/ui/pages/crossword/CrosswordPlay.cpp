@@ -5,6 +5,7 @@
 #include "ui/shell/TextRewrite.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace XWords;
@@ -84,6 +85,44 @@ int ListLength(int d)
 bool Command(Qt::KeyboardModifiers m)
 {
     return m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool SameSelection(const CrosswordSelection& a, const CrosswordSelection& b)
+{
+    return a.SelectedCol == b.SelectedCol && a.SelectedRow == b.SelectedRow && a.SelectedAcross == b.SelectedAcross
+        && a.SelectedClueCol == b.SelectedClueCol && a.SelectedClueRow == b.SelectedClueRow;
+}
+
+// The key that last moved the selection on from the cell it wrote, kept
+// until anything else reaches the crossword: the cell, what the key left
+// there, and the selection before and after it.
+struct Written {
+    bool set = false;
+    int col = -1;
+    int row = -1;
+    QString entry;
+    CrosswordSelection before;
+    CrosswordSelection after;
+};
+
+Written& LastWritten()
+{
+    static Written written;
+    return written;
+}
+
+// Backspace at once after a key that wrote a cell and moved on: the learner
+// means that cell, not the one the selection moved to, which may begin a
+// word already typed. Only while the selection and the cell are as the key
+// left them.
+bool TakeBack(const Written& w)
+{
+    if (!w.set || !SameSelection(w.after, Selection()) || !InGrid(w.col, w.row)) return false;
+    if (LetterTyped[w.col][w.row] != w.entry) return false;
+    LetterTyped[w.col][w.row].clear();
+    Selection() = w.before;
+    CheckClueAt(w.col, w.row);
+    return true;
 }
 
 } // namespace
@@ -179,10 +218,15 @@ void StepOn(bool tab)
     NextClue();
 }
 
+void ForgetLastKey() { LastWritten() = Written{}; }
+
 KeyResult TypeKey(const QString& key, Qt::KeyboardModifiers modifiers)
 {
+    // Every key ends what the one before it left to take back.
+    const Written last = std::exchange(LastWritten(), Written{});
     if (!HasSelectedCell()) return {false, false};
     CrosswordSelection& s = Selection();
+    const CrosswordSelection before = s;
     const int col = s.SelectedCol;
     const int row = s.SelectedRow;
     if (GridColor[col][row] == 1) return {false, false};
@@ -190,6 +234,7 @@ KeyResult TypeKey(const QString& key, Qt::KeyboardModifiers modifiers)
 
     QString& cell = LetterTyped[col][row];
     if (key == kBackspace) {
+        if (TakeBack(last)) return {false, true};
         cell.clear();
         if (s.SelectedAcross) {
             if (col > 0 && White(col - 1, row)) --s.SelectedCol;
@@ -221,6 +266,7 @@ KeyResult TypeKey(const QString& key, Qt::KeyboardModifiers modifiers)
     }
     if (key == kTab && (modifiers & Qt::ShiftModifier)) PreviousClue();
     else StepOn(key == kTab);
+    if (key != kTab && !SameSelection(before, s)) LastWritten() = Written{true, col, row, cell, before, s};
     EndCheckMode();
     CheckCW();
     return {true, true};
@@ -228,6 +274,7 @@ KeyResult TypeKey(const QString& key, Qt::KeyboardModifiers modifiers)
 
 void Button(int index)
 {
+    ForgetLastKey();
     const int n = Side();
     const std::vector<std::pair<int, int>> word = SelectedWord();
     const bool cell = HasSelectedCell();

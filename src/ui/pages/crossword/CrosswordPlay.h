@@ -31,7 +31,16 @@ struct KeyResult {
 // Tab with Shift goes to the previous clue; a key with Ctrl, Alt or Meta
 // held is no letter and changes nothing. A key with no cell selected is not
 // taken.
+//
+// Backspace right after a letter (or forward delete) that moved the
+// selection on, within its word or to the next clue, takes that key back:
+// it empties the cell the key wrote and selects it again, as it was before
+// the key, and leaves the cell moved to alone. Anything else between the
+// two (another key, a click, a button) makes it an ordinary Backspace.
 KeyResult TypeKey(const QString& key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A click or a button came between the keys: the next Backspace is an
+// ordinary one.
+void ForgetLastKey();
 
 // The filled flags of the across and the down word through a cell.
 void CheckClueAt(int col, int row);

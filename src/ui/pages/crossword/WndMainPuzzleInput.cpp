@@ -20,6 +20,9 @@ using namespace XWords;
 
 bool WndMain::cw1Canvas_MouseDown(int x, int y)
 {
+    // A press between a letter and Backspace: Backspace works from the cell
+    // selected now.
+    CrosswordPlay::ForgetLastKey();
     const PuzzleLayout::Edges e = PuzzlePage::Edges(*this);
     const int N = ThisGridSize;
     if (N <= 0) {
@@ -144,6 +147,7 @@ void WndMain::cw1bn1_Action(int index)
 
 void WndMain::cw1bn_Action(int index)
 {
+    CrosswordPlay::ForgetLastKey();
     switch (index) {
     case 0:
         // The puzzle waits for the top bar's Crosswords, as when the top

@@ -264,6 +264,16 @@ int ButtonTextSize(const QString& instruction, int mainFont, int tableWidth, con
     return size;
 }
 
+int ArrowHeaderSize(const QString& caption, int arrowWidth, int columnWidth, int gridFont, const Measure& measure)
+{
+    auto fits = [&](int size) {
+        return measure(caption, size) + arrowWidth + 2 * measure(QStringLiteral(" "), size) <= columnWidth;
+    };
+    int size = gridFont;
+    while (size > 5 && !fits(size)) --size;
+    return size;
+}
+
 QString Instruction(bool linked)
 {
     return linked ? QStringLiteral("Type within the Answer column.  Click within the columns with arrows to fill or "

@@ -103,6 +103,11 @@ int ButtonTextSize(const QString& instruction, int mainFont, int tableWidth, con
 
 QString Instruction(bool linked);
 
+// The text size of a header that shares its column with the down arrow:
+// from the grid's size down (not below 5) until the arrow and the caption,
+// with a blank's width clear of either edge of the column, fit its width.
+int ArrowHeaderSize(const QString& caption, int arrowWidth, int columnWidth, int gridFont, const Measure& measure);
+
 // ---- The placement: geometry and hit test ----
 
 struct Layout {

@@ -188,10 +188,14 @@ void WndMain::vt2Canvas_Paint(Graphics& g)
         const bool hasArrow = k == 0 || k == 5 || k == 7;
         const int offset = hasArrow ? Px(arrowW / 2.0 + 1) : 0;
         // A header and its arrow share the column: where a narrow column
-        // cannot hold both, the header's text is drawn smaller until it can.
-        for (int size = CalcFont; hasArrow && size > 6; --size) {
-            if (g.StringWidth(headers[k]) + arrowW + 2 <= ColWidths[k]) break;
-            g.SetTextSize(size - 1);
+        // cannot hold both and a margin, the header's text is drawn smaller
+        // until it can.
+        if (hasArrow) {
+            const auto measure = [&g](const QString& text, int size) {
+                g.SetTextSize(size);
+                return g.StringWidth(text);
+            };
+            g.SetTextSize(TG::ArrowHeaderSize(headers[k], arrowW, ColWidths[k], CalcFont, measure));
         }
         DrawAll(g, 0, offset, headers[k], Color(0x66CCFF), 1, 1, L.gridTop, L.colX[k], HH, ColWidths[k]);
         if (hasArrow) {
