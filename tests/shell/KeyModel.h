@@ -53,6 +53,9 @@ inline const KeyCase kKeyCases[] = {
     {"words and their space typed before the program's space", " levantar", "necesitamos ", "necesitamos  levantar", 12},
     {"box left after a space typed before the program's", " levantar", "necesitamos \t", "necesitamos levantar", 12},
     {"space typed in front of the program's space", " comer", " quiero", "quiero comer", 6},
+    // What was typed in front of the program's space, deleted and typed again.
+    {"word in front of the program's space typed again", " abrir", "v\b" "va a", "va a abrir", 4},
+    {"words in front of the program's space deleted", " abrir", "va\b\b", " abrir", 0},
     {"words typed after a word", "comer", "\x1d\x1d\x1d\x1d\x1d tengo que", "comer tengo que", 15},
     {"word typed in the middle of a phrase", "tengo comer", "\x1d\x1d\x1d\x1d\x1d\x1dque ", "tengo que comer", 10},
     {"accent before a space keeps the caret", "", "x' b\x1c\x1c" "a", "x\u00e1 b", 2},
@@ -101,15 +104,18 @@ struct ModelBox {
     {
     }
 
+    QString written; // what the program last wrote
+
     void write(const QString& t) // the program writes the text
     {
         const TextRewrite::Edit e = TextRewrite::Rewrite(t, int(t.size()), false);
         text = e.text;
+        written = t;
         caret = 0;
     }
     void learnerChange(const QString& before, const QString& t, int p)
     {
-        const TextRewrite::Edit e = TextRewrite::Rewrite(t, p, true, before, capitals);
+        const TextRewrite::Edit e = TextRewrite::Rewrite(t, p, true, before, capitals, written);
         text = e.text;
         caret = e.caret;
     }

@@ -115,7 +115,8 @@ bool AllowedInText(QChar c)
     }
 }
 
-Edit Rewrite(const QString& text, int caret, bool learner, const QString& before, Capitals capitals)
+Edit Rewrite(const QString& text, int caret, bool learner, const QString& before, Capitals capitals,
+             const QString& written)
 {
     QString cur = text;
     int P = qBound(0, caret, int(text.size()));
@@ -153,9 +154,11 @@ Edit Rewrite(const QString& text, int caret, bool learner, const QString& before
         else if (P > end) P -= int(part.size() - kept.size());
     }
     // The learner's text keeps no space of its own at its start: only the
-    // one the program wrote in front of a word stays, and only while the
-    // text still starts with it. The program's own text keeps one.
-    const int leadingKept = !learner || before.startsWith(kSpace) ? 1 : 0;
+    // one the program wrote in front of a word stays, while that word still
+    // follows it (the learner may type in front of it, and delete what was
+    // typed there). The program's own text keeps one.
+    const bool programSpace = written.startsWith(kSpace) && cur.endsWith(written);
+    const int leadingKept = !learner || before.startsWith(kSpace) || programSpace ? 1 : 0;
     int leading = 0;
     while (leading < cur.size() && cur.at(leading) == kSpace) ++leading;
     if (leading > leadingKept) {

@@ -58,9 +58,12 @@ enum class Capitals {
 // where they are kept); the text that was there stays as it was. The
 // learner's text loses its leading spaces, except one while it still starts
 // with a space the program wrote; text the program writes keeps one leading
-// space. Doubled spaces go as RewriteOnce's KeepAtCaret says.
+// space. written: the text the program last wrote in the box; a space it
+// wrote in front of a word stays as long as the text ends with that space
+// and word, also once the learner has typed in front of it and deleted that
+// again. Doubled spaces go as RewriteOnce's KeepAtCaret says.
 Edit Rewrite(const QString& text, int caret, bool learner, const QString& before = QString(),
-             Capitals capitals = Capitals::Fold);
+             Capitals capitals = Capitals::Fold, const QString& written = QString());
 
 // Characters the learner's text may hold, besides capitals where a box keeps
 // them: a-z, space, the apostrophe and the double quote, á é í ó ú ñ ü and

@@ -14,6 +14,7 @@
 
 namespace {
 const char* const kLastText = "quorelLastText";
+const char* const kWritten = "quorelWritten";
 } // namespace
 
 void WndMain::vtEdit_TextChange(int index)
@@ -25,7 +26,14 @@ void WndMain::vtEdit_TextChange(int index)
     const bool learner = TextBoxes::TakeLearnerChange(box);
     const QString before = box->property(kLastText).toString();
     const auto capitals = TextBox::KeepsCapitals(index) ? TextRewrite::Capitals::Keep : TextRewrite::Capitals::Fold;
-    const TextRewrite::Edit e = TextRewrite::Rewrite(box->Text(), box->cursorPosition(), learner, before, capitals);
+    // The text the program last wrote, kept while the program's later
+    // writes (a settled doubled space) still end with it.
+    QString written = box->property(kWritten).toString();
+    if (!learner && !(written.startsWith(QLatin1Char(' ')) && box->Text().endsWith(written)))
+        written = box->Text();
+    box->setProperty(kWritten, written);
+    const TextRewrite::Edit e =
+        TextRewrite::Rewrite(box->Text(), box->cursorPosition(), learner, before, capitals, written);
     if (e.changed) {
         {
             const TextBoxes::Rewriting rewriting(box);
