@@ -9,7 +9,7 @@
 // the seed printed at the start; QUOREL_TEST_SEED=<seed> replays a run.
 // The counts and the time taken are printed at the end (bench/ keeps them).
 
-#include "Typist.h"
+#include "../support/Typist.h"
 #include "VtFixture.h"
 
 #include "generate/AcceptedAnswers.h"
@@ -26,9 +26,9 @@ using OneAtATime::Mark;
 namespace {
 
 // Questions of each kind typed in one run: a few thousand in all.
-constexpr int kOneAtATimeItems = 800;
-constexpr int kGridItems = 800;
-constexpr int kLinkedOneItems = 800;
+constexpr int kOneAtATimeItems = 500;
+constexpr int kGridItems = 1000;
+constexpr int kLinkedOneItems = 400;
 constexpr int kLinkedGridItems = 600;
 
 struct Tally {

@@ -37,12 +37,8 @@ public:
     // learner's habit); the caller says where one is harmless.
     void type(QLineEdit* box, const QString& text, bool lastSpace = true)
     {
-        log_.clear();
-        caps_ = chance(8);
-        shift_ = !caps_ && chance(5);
+        drawHand();
         const bool doubleSpace = text.contains(QLatin1Char(' ')) && chance(3);
-        if (caps_) note(QStringLiteral("caps-lock"));
-        if (shift_) note(QStringLiteral("shift"));
         if (doubleSpace) note(QStringLiteral("double-spaces"));
         box->setFocus();
         const int n = int(text.size());
@@ -90,6 +86,55 @@ public:
         if (lastSpace && chance(3)) {
             note(QStringLiteral("last space"));
             typeChar(box, QLatin1Char(' '));
+        }
+    }
+
+    // A new typing: whether Caps Lock is on, or Shift comes now and then.
+    void drawHand()
+    {
+        log_.clear();
+        caps_ = chance(8);
+        shift_ = !caps_ && chance(5);
+        if (caps_) note(QStringLiteral("caps-lock"));
+        if (shift_) note(QStringLiteral("shift"));
+    }
+
+    // One letter typed on any widget that takes keys, in one of the ways a
+    // learner types it. markSafe: an apostrophe or double quote typed now
+    // waits for its letter (nothing after it would take it instead).
+    void letter(QWidget* target, QChar c, bool markSafe = true)
+    {
+        const QChar base = Base(c);
+        if (base.isNull()) {
+            plainKey(target, c);
+            return;
+        }
+        const QChar upper = c.toUpper();
+        const bool capital = caps_ || (shift_ && chance(3));
+        int way = draw(3);
+        if (way == 0 && !markSafe) way = 1;
+        switch (way) {
+        case 0:
+            note(QStringLiteral("%1 by its mark").arg(c));
+            plainKey(target, c.unicode() == 0xFC ? QLatin1Char('"') : QLatin1Char('\''));
+            plainKey(target, base);
+            return;
+        case 1:
+            note(QStringLiteral("%1 by its key").arg(c));
+            send(target, QString(capital ? upper : c), Qt::Key_unknown,
+                 capital && shift_ ? Qt::ShiftModifier : Qt::NoModifier);
+            return;
+        default: {
+            // The dead key: the input method shows the mark while it waits,
+            // then commits the accented letter.
+            note(QStringLiteral("%1 by a dead key").arg(c));
+            QInputMethodEvent waiting(QString(DeadMark(c)), {});
+            QApplication::sendEvent(target, &waiting);
+            QInputMethodEvent done;
+            done.setCommitString(QString(capital ? upper : c));
+            QApplication::sendEvent(target, &done);
+            return;
+        }
         }
     }
 
@@ -177,42 +222,14 @@ private:
         return QChar(0x00B4);
     }
 
-    // One character of the text, in one of the ways a learner types it.
+    // One character of the text at the box's caret. An apostrophe before
+    // the letter after the caret would make that letter accented at once: a
+    // learner putting a letter in there uses the letter's own key or a dead
+    // key.
     void typeChar(QLineEdit* box, QChar c)
     {
-        const QChar base = Base(c);
-        if (base.isNull()) {
-            plainKey(box, c);
-            return;
-        }
-        const QChar upper = c.toUpper();
-        const bool capital = caps_ || (shift_ && chance(3));
-        // An apostrophe before the letter after the caret would make that
-        // letter accented at once: a learner putting a letter in there uses
-        // the letter's own key or a dead key.
         const QString after = box->text().mid(box->cursorPosition(), 1);
-        const bool markSafe = after.isEmpty() || !QStringLiteral("aeiounAEIOUN").contains(after);
-        int way = draw(3);
-        if (way == 0 && !markSafe) way = 1;
-        switch (way) {
-        case 0:
-            plainKey(box, c.unicode() == 0xFC ? QLatin1Char('"') : QLatin1Char('\''));
-            plainKey(box, base);
-            return;
-        case 1:
-            send(box, QString(capital ? upper : c), Qt::Key_unknown, capital && shift_ ? Qt::ShiftModifier : Qt::NoModifier);
-            return;
-        default: {
-            // The dead key: the input method shows the mark while it waits,
-            // then commits the accented letter.
-            QInputMethodEvent waiting(QString(DeadMark(c)), {});
-            QApplication::sendEvent(box, &waiting);
-            QInputMethodEvent done;
-            done.setCommitString(QString(capital ? upper : c));
-            QApplication::sendEvent(box, &done);
-            return;
-        }
-        }
+        letter(box, c, after.isEmpty() || !QStringLiteral("aeiounAEIOUN").contains(after));
     }
 
     // A part of the text pasted: as written, with the accents written the
