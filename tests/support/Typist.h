@@ -44,9 +44,8 @@ public:
         const int n = int(text.size());
         int from = 0;
         if (n > 1 && chance(6)) {
+            // The first part pasted, the rest typed.
             from = 1 + draw(n);
-            // Never a part that ends inside a doubled space or with the
-            // first of two words' space the rest would type again.
             pastePart(box, text.left(from));
         }
         // A character left out, to be put in with the caret moved back: one
