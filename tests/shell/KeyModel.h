@@ -19,7 +19,8 @@ struct KeyCase {
     int box = TextBox::Search; // the box typed into (TextBox numbers)
 };
 
-// Escapes in `keys`: \x1c left, \x1d right, \x1e up, \x1f down, \b backspace.
+// Escapes in `keys`: \x1c left, \x1d right, \x1e up, \x1f down, \b backspace,
+// \t Tab (the box is left).
 // A string is split after a \x escape where the next character would
 // otherwise be read as one more hex digit.
 // clang-format off
@@ -36,13 +37,25 @@ inline const KeyCase kKeyCases[] = {
     {"space into an empty box", "", " ", "", 0},
     {"leading spaces never stay", "", "  x", "x", 1},
     {"space after a space", "", "x  ", "x ", 2},
-    // A space typed just before a space leaves one, the caret after it.
-    {"space before a space", "", "x y\x1c\x1c ", "x y", 2},
-    {"word typed after the space kept", "", "x y\x1c\x1c zz", "x zzy", 4},
-    {"two spaces before a space", "", "x y\x1c\x1c  ", "x y", 2},
-    {"space at the end after a space", "", "x \x1c ", "x ", 2},
-    {"words typed before the program's space", " a\u00f1adir", "tiene que ", "tiene que a\u00f1adir", 10},
-    {"words and their space typed before the program's space", " levantar", "necesitamos ", "necesitamos levantar", 12},
+    // A space typed just before a space stays while the caret stands between
+    // the two, so the next word typed there keeps a space on each side; the
+    // doubled space goes as soon as the caret moves or the box is left.
+    {"space before a space", "", "x y\x1c\x1c ", "x  y", 2},
+    {"word typed after the space kept", "", "x y\x1c\x1c zz", "x zz y", 4},
+    {"two words typed before a space", "", "x y\x1c\x1c zz w", "x zz w y", 6},
+    {"two spaces before a space", "", "x y\x1c\x1c  ", "x  y", 2},
+    {"caret moved on from a doubled space", "", "x y\x1c\x1c \x1d", "x y", 2},
+    {"caret moved back from a doubled space", "", "x y\x1c\x1c \x1c", "x y", 1},
+    {"box left on a doubled space", "", "x y\x1c\x1c \t", "x y", 2},
+    {"space typed before a last space", "", "x \x1c ", "x  ", 2},
+    {"words typed before the program's space", " a\u00f1adir", "tiene que", "tiene que a\u00f1adir", 9},
+    {"three words typed before the program's space", " abrir", "va a", "va a abrir", 4},
+    {"words and their space typed before the program's space", " levantar", "necesitamos ", "necesitamos  levantar", 12},
+    {"box left after a space typed before the program's", " levantar", "necesitamos \t", "necesitamos levantar", 12},
+    {"space typed in front of the program's space", " comer", " quiero", "quiero comer", 6},
+    // What was typed in front of the program's space, deleted and typed again.
+    {"word in front of the program's space typed again", " abrir", "v\b" "va a", "va a abrir", 4},
+    {"words in front of the program's space deleted", " abrir", "va\b\b", " abrir", 0},
     {"words typed after a word", "comer", "\x1d\x1d\x1d\x1d\x1d tengo que", "comer tengo que", 15},
     {"word typed in the middle of a phrase", "tengo comer", "\x1d\x1d\x1d\x1d\x1d\x1dque ", "tengo que comer", 10},
     {"accent before a space keeps the caret", "", "x' b\x1c\x1c" "a", "x\u00e1 b", 2},
@@ -91,15 +104,25 @@ struct ModelBox {
     {
     }
 
+    QString written; // what the program last wrote
+
     void write(const QString& t) // the program writes the text
     {
         const TextRewrite::Edit e = TextRewrite::Rewrite(t, int(t.size()), false);
         text = e.text;
+        written = t;
         caret = 0;
     }
     void learnerChange(const QString& before, const QString& t, int p)
     {
-        const TextRewrite::Edit e = TextRewrite::Rewrite(t, p, true, before, capitals);
+        const TextRewrite::Edit e = TextRewrite::Rewrite(t, p, true, before, capitals, written);
+        text = e.text;
+        caret = e.caret;
+    }
+    // The caret moved, the box was left or its text checked.
+    void settle(TextRewrite::Spaces spaces)
+    {
+        const TextRewrite::Edit e = TextRewrite::Settle(text, caret, spaces);
         text = e.text;
         caret = e.caret;
     }
@@ -120,12 +143,16 @@ struct ModelBox {
             return;
         case 28:
             if (caret > 0) --caret;
+            settle(TextRewrite::Spaces::KeepAtCaret);
             return;
         case 29:
             if (caret < text.size()) ++caret;
+            settle(TextRewrite::Spaces::KeepAtCaret);
             return;
-        case 9:
-        case 13: return;
+        case 9: // the box is left
+        case 13: // what was typed is checked
+            settle(TextRewrite::Spaces::Collapse);
+            return;
         default:
             learnerChange(before, text.left(caret) + k + text.mid(caret), caret + 1);
         }

@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 
 #include "generate/VerbTestData.h"
+#include "ui/pages/verbtests/OneAtATime.h"
 
 #include <QClipboard>
 
@@ -27,6 +28,7 @@ void TypeKey(QWidget* box, QChar k)
 {
     switch (k.unicode()) {
     case 8: QTest::keyClick(box, Qt::Key_Backspace); return;
+    case 9: QTest::keyClick(box, Qt::Key_Tab); return;
     case 28: QTest::keyClick(box, Qt::Key_Left); return;
     case 29: QTest::keyClick(box, Qt::Key_Right); return;
     case 30: QTest::keyClick(box, Qt::Key_Up); return;
@@ -469,7 +471,8 @@ void TextBoxesTest::oneAtATimeLinkedPartCredit()
 
 // "Add infinitive" puts a space and the infinitive in the box with the
 // caret in front; the learner types the first verb there, one word or
-// several, and each word keeps its space: the phrase scores its first verb.
+// several, with or without its last space: every word keeps one space on
+// each side, and the phrase checked is right.
 void TextBoxesTest::linkedFirstVerbTypedBeforeTheInfinitive_data()
 {
     QTest::addColumn<QString>("firstVerb"); // as the item has it
@@ -477,15 +480,16 @@ void TextBoxesTest::linkedFirstVerbTypedBeforeTheInfinitive_data()
     QTest::addColumn<bool>("withItsSpace"); // the learner types the first verb's last space
     const char* const firstVerbs[] = {"necesita ", "quiere ", "va a ", "puede ", "le gusta ",
                                       "tiene que ", "debe ", "empieza a ", "prefiere ", "trata de "};
-    // Typed as the item has it, its last space too: the space typed before
-    // the program's space leaves one.
+    // As a learner types it: the box already shows the space before the
+    // infinitive.
     for (const char* fv : firstVerbs)
-        QTest::newRow(fv) << QString::fromUtf8(fv) << QString::fromUtf8("a\u00f1adir") << true;
-    QTest::newRow("tener que, reflexive") << QStringLiteral("tiene que ") << QStringLiteral("irse") << true;
-    QTest::newRow("necesitamos") << QStringLiteral("necesitamos ") << QStringLiteral("levantar") << true;
-    // One word typed without its space uses the program's.
-    QTest::newRow("necesita, no space typed") << QStringLiteral("necesita ") << QString::fromUtf8("a\u00f1adir") << false;
-    QTest::newRow("necesitamos, no space typed") << QStringLiteral("necesitamos ") << QStringLiteral("levantar") << false;
+        QTest::newRow(fv) << QString::fromUtf8(fv) << QString::fromUtf8("a\u00f1adir") << false;
+    QTest::newRow("tener que, reflexive") << QStringLiteral("tiene que ") << QStringLiteral("irse") << false;
+    QTest::newRow("necesitamos") << QStringLiteral("necesitamos ") << QStringLiteral("levantar") << false;
+    // The last space typed all the same: the doubled space goes at the check.
+    QTest::newRow("va a, its space typed") << QStringLiteral("va a ") << QStringLiteral("abrir") << true;
+    QTest::newRow("tratamos de, its space typed") << QStringLiteral("tratamos de ") << QStringLiteral("abrir") << true;
+    QTest::newRow("necesitamos, its space typed") << QStringLiteral("necesitamos ") << QStringLiteral("levantar") << true;
 }
 
 void TextBoxesTest::linkedFirstVerbTypedBeforeTheInfinitive()
@@ -508,11 +512,22 @@ void TextBoxesTest::linkedFirstVerbTypedBeforeTheInfinitive()
     w->vt1bnAdd_Action(1);
     QCOMPARE(box->Text(), QStringLiteral(" ") + infinitive);
     QCOMPARE(box->cursorPosition(), 0);
-    for (QChar k : withItsSpace ? firstVerb : firstVerb.trimmed()) TypeKey(box, k);
+    const QString typed = withItsSpace ? firstVerb : firstVerb.chopped(1);
+    for (QChar k : typed) TypeKey(box, k);
+    // While the caret stands after a typed last space, the box shows both.
+    QCOMPARE(box->Text(), typed + QStringLiteral(" ") + infinitive);
+    QCOMPARE(box->cursorPosition(), int(typed.size()));
+    // "Check the answer" checks, and leaves, the text with one space: the
+    // first verb scores, both parts are marked right (the infinitive, added
+    // by its button, scores nothing).
+    w->vt1bn_Action(3);
     QCOMPARE(box->Text(), firstVerb + infinitive);
-    QCOMPARE(box->cursorPosition(), int(firstVerb.trimmed().size()) + (withItsSpace ? 1 : 0));
-    QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(VerbTestData::Score[0], 1);
+    QCOMPARE(VerbTestData::Score2[0], 0);
+    const OneAtATime::Marks marks = OneAtATime::MarksFor(0, box->Text(), true);
+    QCOMPARE(int(marks.first), int(OneAtATime::Mark::Tick));
+    QCOMPARE(int(marks.second), int(OneAtATime::Mark::Tick));
+    QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(VerbTestData::ShowTestNo, 1);
 }
 

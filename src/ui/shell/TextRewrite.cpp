@@ -40,7 +40,7 @@ QChar WithDiaeresis(QChar c)
 }
 } // namespace
 
-Edit RewriteOnce(const QString& box, int P, bool dropLeadingSpace)
+Edit RewriteOnce(const QString& box, int P, bool dropLeadingSpace, Spaces spaces)
 {
     QString T = box;
     if (dropLeadingSpace && T.startsWith(kSpace)) {
@@ -62,10 +62,12 @@ Edit RewriteOnce(const QString& box, int P, bool dropLeadingSpace)
             N.chop(1);
             N.append(WithDiaeresis(c));
             if (i <= caret) --P;
-        } else if (before == kSpace && c == kSpace) {
-            // The second of two spaces goes. A space typed just before
-            // another leaves one, with the caret after it (the one that goes
-            // stood after the caret), so the next word starts after it.
+        } else if (before == kSpace && c == kSpace
+                   && !(spaces == Spaces::KeepAtCaret && i == caret && i >= 2)) {
+            // The second of two spaces goes, unless the caret stands between
+            // them: a space typed just before another stays while the
+            // learner types on there, so the next word keeps a space on
+            // each side ("va" + " a" before " abrir" is "va a abrir").
             if (i < caret) --P;
         } else {
             N.append(c);
@@ -79,6 +81,13 @@ Edit RewriteOnce(const QString& box, int P, bool dropLeadingSpace)
     }
     e.text = N;
     e.changed = true;
+    return e;
+}
+
+Edit Settle(const QString& text, int caret, Spaces spaces)
+{
+    Edit e = RewriteOnce(text, caret, false, spaces);
+    if (!e.changed) e.caret = qBound(0, caret, int(text.size()));
     return e;
 }
 
@@ -106,7 +115,8 @@ bool AllowedInText(QChar c)
     }
 }
 
-Edit Rewrite(const QString& text, int caret, bool learner, const QString& before, Capitals capitals)
+Edit Rewrite(const QString& text, int caret, bool learner, const QString& before, Capitals capitals,
+             const QString& written)
 {
     QString cur = text;
     int P = qBound(0, caret, int(text.size()));
@@ -143,11 +153,23 @@ Edit Rewrite(const QString& text, int caret, bool learner, const QString& before
         if (caretInPart >= 0) P = int(head) + int(keep(beforeCaret).size());
         else if (P > end) P -= int(part.size() - kept.size());
     }
-    const bool dropLeading = learner && !before.startsWith(kSpace);
+    // The learner's text keeps no space of its own at its start: only the
+    // one the program wrote in front of a word stays, while that word still
+    // follows it (the learner may type in front of it, and delete what was
+    // typed there). The program's own text keeps one.
+    const bool programSpace = written.startsWith(kSpace) && cur.endsWith(written);
+    const int leadingKept = !learner || before.startsWith(kSpace) || programSpace ? 1 : 0;
+    int leading = 0;
+    while (leading < cur.size() && cur.at(leading) == kSpace) ++leading;
+    if (leading > leadingKept) {
+        const int drop = leading - leadingKept;
+        cur.remove(0, drop);
+        P = qMax(0, P - drop);
+    }
     // Each rewrite is itself a change of the text and is looked at again,
     // until a pass finds nothing to do.
     for (int pass = 0; pass < 8; ++pass) {
-        const Edit e = RewriteOnce(cur, P, dropLeading);
+        const Edit e = RewriteOnce(cur, P, false);
         if (!e.changed) break;
         cur = e.text;
         P = e.caret;

@@ -13,8 +13,8 @@
 #include <QGuiApplication>
 
 namespace {
-const char* const kRewriting = "quorelRewriting";
 const char* const kLastText = "quorelLastText";
+const char* const kWritten = "quorelWritten";
 } // namespace
 
 void WndMain::vtEdit_TextChange(int index)
@@ -22,15 +22,23 @@ void WndMain::vtEdit_TextChange(int index)
     if (index < 0 || index >= TextBox::Count) return;
     EditField* box = vtEdit(index);
     // Our own write of the rewritten text below comes back here.
-    if (box->property(kRewriting).toBool()) return;
+    if (TextBoxes::Rewriting::Active(box)) return;
     const bool learner = TextBoxes::TakeLearnerChange(box);
     const QString before = box->property(kLastText).toString();
     const auto capitals = TextBox::KeepsCapitals(index) ? TextRewrite::Capitals::Keep : TextRewrite::Capitals::Fold;
-    const TextRewrite::Edit e = TextRewrite::Rewrite(box->Text(), box->cursorPosition(), learner, before, capitals);
+    // The text the program last wrote, kept while the program's later
+    // writes (a settled doubled space) still end with it.
+    QString written = box->property(kWritten).toString();
+    if (!learner && !(written.startsWith(QLatin1Char(' ')) && box->Text().endsWith(written)))
+        written = box->Text();
+    box->setProperty(kWritten, written);
+    const TextRewrite::Edit e =
+        TextRewrite::Rewrite(box->Text(), box->cursorPosition(), learner, before, capitals, written);
     if (e.changed) {
-        box->setProperty(kRewriting, true);
-        box->SetText(e.text);
-        box->setProperty(kRewriting, false);
+        {
+            const TextBoxes::Rewriting rewriting(box);
+            box->SetText(e.text);
+        }
         box->setCursorPosition(e.caret);
     }
     box->setProperty(kLastText, box->Text());
@@ -83,6 +91,8 @@ bool WndMain::vtEdit_KeyDown(int b, const QString& k)
     if (!KeyFilter::Passes(k)) return true;
     SelectedVTRow = b;
     const bool isReturn = k == KeyFilter::Return;
+    // What Return checks or runs is the text as the learner leaves it.
+    if (isReturn) TextBoxes::SettleSpaces(vtEdit(b));
     if (isReturn && TextBox::IsGridRow(b)) ReturnInGridRow(b);
     // Return in the one-at-a-time box is the page's "Check and continue".
     else if (isReturn && b == TextBox::Answer) vt1bn_Action(7);

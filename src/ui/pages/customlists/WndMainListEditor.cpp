@@ -15,6 +15,7 @@
 #include "ui/pages/verblists/VerbListBoxes.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/TextBoxes.h"
 #include "ui/window/SettingsSaving.h"
 
 #include <QFontMetrics>
@@ -203,6 +204,7 @@ void WndMain::cl1bnMove_Action(int index)
 void WndMain::cl1bnSave_Action()
 {
     using namespace Preferences;
+    TextBoxes::SettleSpaces(vtEdit(TextBox::ListName));
     const QString name = vtEdit(TextBox::ListName)->Text();
     // The list edited, wherever a save that joined the settings file while
     // the editor was open put it; one the file deleted is saved anew.
@@ -242,6 +244,7 @@ QString WndMain::KeepListBeingEdited()
 {
     using namespace Preferences;
     if (ThisScreen != Screen::ListEditor) return QString();
+    TextBoxes::SettleSpaces(vtEdit(TextBox::ListName));
     const QString name = vtEdit(TextBox::ListName)->Text();
     QString lost;
     // A list with no verbs cannot be saved, nor is there a list to keep.

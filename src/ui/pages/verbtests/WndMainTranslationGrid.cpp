@@ -12,6 +12,7 @@
 #include "ui/shell/Generation.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/TextBoxes.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/window/KeptWork.h"
 
@@ -272,7 +273,10 @@ void WndMain::vt2bn_Action(int index)
     }
     case 2: {
         std::array<QString, TG::Rows> texts;
-        for (int r = 0; r < rows; ++r) texts[r] = vtEdit(r)->Text();
+        for (int r = 0; r < rows; ++r) {
+            TextBoxes::SettleSpaces(vtEdit(r));
+            texts[r] = vtEdit(r)->Text();
+        }
         TG::CheckAll(texts, rows, linked);
         vt2Canvas->Refresh();
         break;

@@ -14,6 +14,7 @@
 #include "ui/pages/verbtests/QuestionPage.h"
 #include "ui/shell/Graphics.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/TextBoxes.h"
 
 #include <QImage>
 
@@ -172,12 +173,14 @@ void WndMain::vt1bn_Action(int index)
         break;
     }
     case 3:
+        TextBoxes::SettleSpaces(box);
         if (OneAtATime::CheckAnswer(box->Text(), linked)) {
             vt1Canvas->Refresh();
             vt1CanvasAns->Refresh();
         }
         break;
     case 4: {
+        TextBoxes::SettleSpaces(box);
         const bool reviewing = vt1bn(7)->Caption() == kShowNextVerb;
         if (OneAtATime::ReviewLast(reviewing, box->Text(), Vt1ThisTyped)) {
             vt1Canvas->SetVisible(false);
@@ -194,6 +197,7 @@ void WndMain::vt1bn_Action(int index)
         ShowScreen(linked ? Screen::LinkedSetup : Screen::VerbTestSetup);
         break;
     case 7:
+        TextBoxes::SettleSpaces(box);
         ::CheckAndContinue(*this);
         break;
     default:
@@ -205,6 +209,7 @@ void WndMain::vt1bnAdd_Action(int index)
 {
     EditField* box = vtEdit(TextBox::Answer);
     if (box->ReadOnly()) return;
+    TextBoxes::SettleSpaces(box);
     const auto e = index == 0 ? OneAtATime::AddFirstVerb(box->Text()) : OneAtATime::AddInfinitive(box->Text());
     SetBox(box, e.text, e.caret);
     vt1Canvas->Refresh();
