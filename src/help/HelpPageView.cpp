@@ -105,7 +105,7 @@ std::vector<QRect> GridRow(WndMain& w)
     // From the row's first column to its answer box.
     const ClickEdges& e = w.vt2Edges;
     const QRect row(QPoint(e.colStart[0], int(e.rowStart[std::size_t(r)])),
-                    QPoint(e.colStart[0], int(e.rowStart[std::size_t(r + 1)])));
+                    QPoint(e.colStart[0], int(e.rowStart[std::size_t(r + 1)]) - 1));
     return {OnScreen(w.vt2Canvas, row).united(OnScreen(box))};
 }
 
@@ -151,7 +151,7 @@ std::vector<QRect> PuzzleWork(WndMain& w)
     if (pitch <= 0) return work;
     const int top = int(e.rowStart[first] + line * pitch);
     const QRect chosen(QPoint(e.colStart[first], top),
-                       QPoint(e.colStart[std::size_t(std::min(e.nCols, 50))], int(top + pitch)));
+                       QPoint(e.colStart[std::size_t(std::min(e.nCols, 50))] - 1, int(top + pitch) - 1));
     work.push_back(OnScreen(canvas, chosen));
     return work;
 }
@@ -164,9 +164,10 @@ std::vector<QRect> GameWork(WndMain& w)
 {
     using namespace WordGameLayout;
     const GameBoards& b = Boards();
-    // A board's cells from left to right and top to bottom, on the screen.
+    // A board's cells from left to right and top to bottom, on the screen;
+    // `right` and `bottom` are where the next cell begins.
     const auto cells = [](const QWidget* canvas, int left, int right, float top, float bottom) {
-        return std::vector<QRect>{OnScreen(canvas, QRect(QPoint(left, int(top)), QPoint(right, int(bottom))))};
+        return std::vector<QRect>{OnScreen(canvas, QRect(QPoint(left, int(top)), QPoint(right - 1, int(bottom) - 1)))};
     };
     const auto r = std::size_t(b.FromRow), c = std::size_t(b.FromCol);
     if (w.ThisScreen == Screen::MatchWords) {
