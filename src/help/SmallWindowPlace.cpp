@@ -114,6 +114,10 @@ void ShowSmall(WndMain* m)
         return;
     }
     small->show();
+    // One a window manager took off the screen on its own (a minimise
+    // asked of it from elsewhere than the window, which offers none) comes
+    // back with Help.
+    if (small->windowState() & Qt::WindowMinimized) small->setWindowState(small->windowState() & ~Qt::WindowMinimized);
     small->raise();
 }
 
