@@ -373,6 +373,19 @@ std::vector<QRect> ConjugationHeadings(WndMain& w, const ConjLayout& l, const QR
     return shown;
 }
 
+// The options page's choice of the window's size, the buttons and their
+// tick: what the learner sets there changes the window, and help, which
+// the change makes place itself again, leaves it where the learner
+// clicked it.
+std::vector<QRect> ScreenSizes(WndMain& w)
+{
+    QRect sizes;
+    for (int i = 0; i < 3; ++i)
+        if (const QWidget* b = w.op0rbScreen(i); b && b->isVisible()) sizes = sizes.united(OnScreen(b));
+    if (sizes.isNull()) return {};
+    return {sizes};
+}
+
 } // namespace
 
 HelpPlacement::PageView Of(WndMain& w)
@@ -411,6 +424,13 @@ HelpPlacement::PageView Of(WndMain& w)
         v.scrollUp = bar->value();
         v.scrollDown = bar->maximum() - bar->value();
     }
+    return v;
+}
+
+HelpPlacement::PageView BesideThePane(WndMain& w)
+{
+    HelpPlacement::PageView v = Of(w);
+    if (w.ThisScreen == Screen::Options) v.context = ScreenSizes(w);
     return v;
 }
 
