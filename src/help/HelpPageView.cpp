@@ -27,7 +27,9 @@ namespace {
 QRect OnScreen(const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); }
 
 // The controls of a screen a help window must leave visible: the button
-// that carries its work on, or the row of buttons it is used through.
+// that carries its work on, or the row of buttons it is used through, and
+// its way onwards and back ("Change options", "New puzzle", a page's
+// return), which is the way out of a game under way.
 std::vector<QWidget*> MainButtons(WndMain& w)
 {
     switch (w.ThisScreen) {
@@ -42,15 +44,22 @@ std::vector<QWidget*> MainButtons(WndMain& w)
         return {w.vt1bn(2), w.vt1bn(3), w.vt1bn(4), w.vt1bn(5), w.vt1bn(6), w.vt1bn(7)};
     case Screen::VerbTestGrid:
     case Screen::LinkedGrid:
-        return {w.vt2bn(2)};
+        // "Check all", "Change options" and "New test".
+        return {w.vt2bn(2), w.vt2bn(3), w.vt2bn(4)};
     case Screen::PrintSelection:
-        return {w.cn1bnPrint};
+        return {w.cn1bnPrint, w.cn1bnReturn};
+    case Screen::FreeCrossword:
+    case Screen::StandardCrossword:
+    case Screen::WordSearch:
+        // "Change options" and "New puzzle".
+        return {w.cw1bn(0), w.cw1bn(1)};
     case Screen::ScrambledWords:
     case Screen::CodeWords:
     case Screen::SelectLetters:
-        return {w.wg1bn(3)};
+        // "Change options", "New puzzle" and "Check".
+        return {w.wg1bn(0), w.wg1bn(1), w.wg1bn(3)};
     case Screen::MatchWords:
-        return {w.wg2bn(3)};
+        return {w.wg2bn(0), w.wg2bn(1), w.wg2bn(3)};
     case Screen::CustomLists:
         return {w.cl0bnTop(0), w.cl0bnTop(1), w.cl0bnTop(2), w.cl0bnTop(3)};
     case Screen::ListEditor:
@@ -59,7 +68,7 @@ std::vector<QWidget*> MainButtons(WndMain& w)
     case Screen::Options:
         return {w.op0bnSearch};
     case Screen::VerbSearch:
-        return {w.op1bnSearch(0), w.op1bnSearch(1)};
+        return {w.op1bnSearch(0), w.op1bnSearch(1), w.op1bnReturn};
     case Screen::Overview:
         return {w.ovbnContinue};
     default:

@@ -256,6 +256,7 @@ void Install()
         pane->raise();
     });
     HelpHooks::SetIsOpen([] { return DockedShown() || SmallHintsShown(); });
+    HelpHooks::SetFootRoom([] { return SmallFootRoom(wndMain()); });
 }
 
 void OpenHelp()

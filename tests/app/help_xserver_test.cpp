@@ -35,6 +35,7 @@
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -1526,6 +1527,11 @@ private slots:
         QVERIFY(SmallHintsShown());
         auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
         QVERIFY(bar && bar->isVisible());
+        // The page is scrolled here as the learner's keys scroll it, the
+        // pointer resting on the top bar: a move for the scroll never puts
+        // the small window under the pointer, wherever it rests.
+        QCursor::setPos(w->mapToGlobal(QPoint(w->width() / 2, 30)));
+        QTRY_VERIFY_WITH_TIMEOUT(QCursor::pos() == w->mapToGlobal(QPoint(w->width() / 2, 30)), Limit());
         // The buttons the view shows that the small window covers.
         const auto covered = [&] {
             const QRect view = HelpPageView::Of(*w).view;
