@@ -168,8 +168,9 @@ std::optional<QPoint> PointerOverThePage(const WndMain* m)
 // be; the page itself is never scrolled back, the scroll is the learner's.
 // Nor is it moved under the pointer, where the learner's wheel would turn
 // on in help's text: where no place beside the work leaves the pointer
-// clear, it stays where it is until the next change.
-void FollowTheScroll(WndMain* m)
+// clear, it stays where it is, and false: it is looked at again once the
+// pointer moves.
+bool FollowTheScroll(WndMain* m)
 {
     const HelpPlacement::PageView now = HelpPageView::Of(*m);
     HelpPlacement::PageView view = HelpPlacement::AsScrolled(now);
@@ -182,14 +183,15 @@ void FollowTheScroll(WndMain* m)
         view.context.push_back(QRect(QPoint(now.view.left(), now.view.top()), QPoint(now.view.right(), outer.bottom())));
     if (!HelpPlacement::CoversAMainButton(small, SmallFrame(), view)
         && !HelpPlacement::CoversTheWork(small, SmallFrame(), view))
-        return;
+        return true;
     view.pointer = PointerOverThePage(m);
     const HelpPlacement::Plan plan =
         HelpPlacement::PlanSmall(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
     if (view.pointer && plan.help.marginsAdded(SmallFrame()).contains(*view.pointer)
         && !small.marginsAdded(SmallFrame()).contains(*view.pointer))
-        return;
+        return false;
     PlaceSmall(m, plan);
+    return true;
 }
 
 // A scroll the learner is still making, by the wheel or with the scroll
@@ -213,12 +215,10 @@ public:
     {
         if (!main_) return;
         if (!PageScroll::ByTheWheel(*main_) && !bar_->isSliderDown()) {
-            if (!going_) FollowTheScroll(main_);
+            if (!going_ && !FollowTheScroll(main_)) await();
             return;
         }
-        if (!going_) qApp->installEventFilter(this);
-        going_ = true;
-        pointer_ = QCursor::pos();
+        await();
     }
 
 protected:
@@ -248,12 +248,21 @@ protected:
     }
 
 private:
+    // Waits for the end of the learner's scroll, or for the pointer to
+    // move off where the window must go.
+    void await()
+    {
+        if (!going_) qApp->installEventFilter(this);
+        going_ = true;
+        pointer_ = QCursor::pos();
+    }
+
     void ended()
     {
         if (!going_) return;
         going_ = false;
         qApp->removeEventFilter(this);
-        if (main_ && SmallHintsShown()) FollowTheScroll(main_);
+        if (main_ && SmallHintsShown() && !FollowTheScroll(main_)) await();
     }
 
     QPointer<WndMain> main_;

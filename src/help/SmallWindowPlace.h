@@ -49,7 +49,8 @@ void PlaceSmallForTheNewPageSoon(WndMain* m);
 // gives the page at its foot.
 void WatchTheWork(WndMain* m);
 
-// How deep the small window, shown, covers the main window's page view
-// (below the top bar): the room the page gains at its foot, so that every
-// row and control can be scrolled clear of it. 0 where it is not shown.
+// How much of the main window's page view (below the top bar) the small
+// window, shown, covers: the room the page gains at its foot, so that
+// every row and control can be scrolled clear of it. 0 where it is not
+// shown.
 int SmallFootRoom(const QWidget* mainWindow);
