@@ -91,12 +91,16 @@ void SaveWithoutQuestion(Ending ending)
     const int chosenNo = Preferences::CustomListNo;
     w->GiveChoiceBackFromEditor();
     if (!Preferences::WriteWithoutQuestion(&list)) tellLost(w->ListBeingEditedLost());
+    // The run goes on with the editor's own choice: none, for a new list
+    // or a copy.
     Preferences::CustomListNo = chosenNo;
 }
 
 void EndWithTheDisplay()
 {
     SaveWithoutQuestion(Ending::Ends);
+    // Nothing is written after this: the toolkit ends the program as this
+    // returns.
     Preferences::ProgramOK = false;
 }
 
