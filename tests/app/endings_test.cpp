@@ -219,10 +219,11 @@ void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 class Endings : public ::testing::TestWithParam<Ending> { };
 
 // The window moved (a setting the file keeps), then a signal: a
-// termination saves it as closing does and ends cleanly; a moment later the
-// program has saved it by itself (waited for, with a limit), and a kill or
-// the X server's end then leaves the file whole. A run that changed nothing
-// writes nothing.
+// termination saves it as closing does and ends cleanly, and so does the X
+// server's end (the toolkit ends the program, which first keeps the run);
+// a moment later the program has saved it by itself (waited for, with a
+// limit), and a kill or the X server's end then leaves the file whole. A
+// run that changed nothing writes nothing.
 TEST_P(Endings, TheWindowsPlaceIsKept)
 {
     const Ending e = GetParam();
@@ -277,6 +278,7 @@ const Ending kEndings[] = {
     {"sigint-at-once", SIGINT, Wait::AtOnce, true, true},
     {"sigkill-a-moment-later", SIGKILL, Wait::UntilSaved, true, false},
     {"x-server-ends-a-moment-later", 0, Wait::UntilSaved, true, false},
+    {"x-server-ends-at-once", 0, Wait::AtOnce, true, false},
     {"sigterm-untouched", SIGTERM, Wait::AtOnce, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Signals, Endings, ::testing::ValuesIn(kEndings), XServerRun::CaseName());

@@ -53,6 +53,18 @@ struct Env : WindowTestEnv, WindowDriver<Env> {
         return lists;
     }
 
+    // The name of the list chosen in the settings file on disk; "" where
+    // none is.
+    static QString ChosenOnDisk()
+    {
+        QFile file(PreferencesFilePath());
+        auto saved = std::make_unique<SavedSettings>();
+        if (!file.open(QIODevice::ReadOnly) || Decode(file.readAll(), *saved) == DecodeStatus::Damaged
+            || saved->CustomListNo < 0 || saved->CustomListNo >= CustomListSlots)
+            return QString();
+        return saved->CustomListNames[std::size_t(saved->CustomListNo)];
+    }
+
     // Another copy of the program (or a sync) saves the file with the verb
     // added to the list.
     static bool AddOnDisk(const QString& list, int verb)
@@ -86,6 +98,8 @@ class ListSavingTest : public QObject {
     Env env;
 
 private slots:
+    // The session manager's requests reach the window as in the program.
+    void initTestCase() { SessionEnd::FollowSession(*qApp); }
     void init() { env.setUp(); }
     void cleanup()
     {
@@ -190,8 +204,10 @@ private slots:
     void aSaveRequestThatDoesNotEndTheProgramLeavesTheEditor()
     {
         QFETCH(bool, saved);
-        WndMain* w = env.Open({"alpha"});
+        WndMain* w = env.Open({"alpha", "beta"});
         QVERIFY(w);
+        w->cl0lbLists->SetListIndex(1); // the learner chooses beta
+        QCOMPARE(CustomListNo, 1);
         Env::Click(w->cl0bnTop(0)); // Add
         QCOMPARE(w->ThisScreen, Screen::ListEditor);
         Env::MoveFirstVerb(w);
@@ -199,25 +215,71 @@ private slots:
         const int inList = w->cl1lbVerbs(1)->ListCount();
 
         SessionEnd::SaveWithoutQuestion(SessionEnd::Ending::MayGoOn);
-        QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "nueva (not saved)"}));
+        QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "beta", "nueva (not saved)"}));
+        // The file keeps the list chosen as the editor opened; the run keeps
+        // none chosen while the new list is built.
+        QCOMPARE(Env::ChosenOnDisk(), QStringLiteral("beta"));
+        QCOMPARE(CustomListNo, -1);
         QCOMPARE(w->ThisScreen, Screen::ListEditor);
         QCOMPARE(w->vtEdit(23)->Text(), QStringLiteral("nueva"));
         QCOMPARE(w->cl1lbVerbs(1)->ListCount(), inList);
         QVERIFY(CustomListUnsaved(w->vtEdit(23)->Text()));
-        QCOMPARE(nCustomLists, 1);
+        QCOMPARE(nCustomLists, 2);
 
         if (!saved) {
             Env::Click(w->cl1bnCancel); // Return, O.K. to its question
             QCOMPARE(w->ThisScreen, Screen::CustomLists);
             QVERIFY(w->close());
-            QCOMPARE(Env::OnDisk().keys(), QStringList{"alpha"});
+            QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "beta"}));
             return;
         }
         Env::MoveFirstVerb(w);
         Env::Click(w->cl1bnSave);
         QCOMPARE(w->ThisScreen, Screen::CustomLists);
-        QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "nueva"}));
+        QCOMPARE(Env::OnDisk().keys(), (QStringList{"alpha", "beta", "nueva"}));
         QCOMPARE(Env::OnDisk().value("nueva").size(), inList + 1);
+    }
+
+    // The session's end after its save request (a logout going through)
+    // asks nothing, wherever the learner stands: the session manager tells
+    // the program to end by asking the application to quit, and the program
+    // ends as at a signal, the list being built kept once as "... (not
+    // saved)", the list chosen as the editor opened chosen in the file.
+    void theSessionsEndAsksNothing_data()
+    {
+        QTest::addColumn<bool>("inEditor");
+        QTest::newRow("a new list half built") << true;
+        QTest::newRow("on the lists") << false;
+    }
+    void theSessionsEndAsksNothing()
+    {
+        QFETCH(bool, inEditor);
+        WndMain* w = env.Open({"alpha", "beta"});
+        QVERIFY(w);
+        w->cl0lbLists->SetListIndex(1); // the learner chooses beta
+        if (inEditor) {
+            Env::Click(w->cl0bnTop(0)); // Add
+            Env::MoveFirstVerb(w);
+            Env::MoveFirstVerb(w);
+            Env::Type(w->vtEdit(23), QStringLiteral("mia"));
+        }
+        SessionEnd::SaveWithoutQuestion(SessionEnd::Ending::MayGoOn);
+
+        // The session's end arrives on the running program's event loop.
+        QTimer::singleShot(0, qApp, [] {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY2(env.messages.isEmpty(), qPrintable(env.messages.join(QLatin1Char('\n'))));
+        const QMap<QString, QList<int>> after = Env::OnDisk();
+        if (inEditor) {
+            QCOMPARE(after.keys(), (QStringList{"alpha", "beta", "mia (not saved)"}));
+            QCOMPARE(after.value("mia (not saved)").size(), 2);
+        } else {
+            QCOMPARE(after.keys(), (QStringList{"alpha", "beta"}));
+        }
+        QCOMPARE(Env::ChosenOnDisk(), QStringLiteral("beta"));
     }
 
     // A save that fails is told with the file and the reason; the list is

@@ -172,7 +172,7 @@ public:
     // edited and not saved joins the lists (see CustomListStore::KeepUnsaved)
     // for the settings to keep. "" where there was none, or it was kept;
     // else what the learner loses, for the error output. The list chosen
-    // as the editor opened is chosen again (see LeaveListEditor).
+    // as the editor opened is chosen again (see GiveChoiceBackFromEditor).
     QString KeepListBeingEdited();
     // The list being edited and not saved, as KeepListBeingEdited would
     // keep it (its name and verbs), for the settings file alone: false
@@ -180,10 +180,10 @@ public:
     bool ListBeingEdited(Preferences::ListForTheFile& list);
     // What the learner loses where the list being edited finds no slot.
     QString ListBeingEditedLost();
-    // The program closes on the list editor, the edit not saved: the list
-    // chosen as the editor opened a new list or a copy is chosen again
-    // (see CustomListStore::GiveChoiceBack).
-    void LeaveListEditor();
+    // Where the list editor is open on a new list or a copy (edited with no
+    // list chosen), the list chosen as it opened is chosen again (see
+    // CustomListStore::GiveChoiceBack). The editor stays as it stands.
+    void GiveChoiceBackFromEditor();
     virtual void vt0pmCustomLists_Change();
     virtual void cn0pmCustomLists_Change();
     virtual void cn0rbList_Action(int index);

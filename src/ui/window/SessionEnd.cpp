@@ -2,8 +2,11 @@
 
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
+#include "ui/shell/DisplayLoss.h"
 #include "ui/shell/QuitSignals.h"
+#include "ui/shell/SessionLink.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 
@@ -18,15 +21,52 @@ void tellLost(const QString& lost)
     std::fputs(lost.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
+
+// Set while the window's own confirmed close ends the program.
+bool ownEnd = false;
+
+// The session manager ends the program by asking the application to quit,
+// which would close the window as the learner's close does, questions and
+// all. A quit the window did not ask for while it stands is the session's
+// end: it ends the program as a signal does.
+class SessionsEnd : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Quit || watched != QCoreApplication::instance() || ownEnd) return false;
+        WndMain* w = ExistingMainWindow();
+        if (!w || !w->isVisible()) return false;
+        EndOnSignal();
+        return true;
+    }
+};
 } // namespace
+
+OwnEnd::OwnEnd() { ownEnd = true; }
+OwnEnd::~OwnEnd() { ownEnd = false; }
 
 void Install(QGuiApplication& app)
 {
     QuitSignals::Install([](int) { EndOnSignal(); });
+    FollowSession(app);
+    // The X server gone: the toolkit ends the program; the run is kept
+    // first, as a signal keeps it.
+    DisplayLoss::Install([] { EndWithTheDisplay(); });
+}
+
+void FollowSession(QGuiApplication& app)
+{
     // The session manager asks for a save before a logout, which may yet be
     // cancelled, and at its checkpoints: the program may go on after it.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [](QSessionManager&) { SaveWithoutQuestion(Ending::MayGoOn); });
+    app.installEventFilter(new SessionsEnd(&app));
+    // A session manager that goes away leaves the program as if none had
+    // been there.
+    SessionLink::Install();
 }
 
 void SaveWithoutQuestion(Ending ending)
@@ -49,9 +89,19 @@ void SaveWithoutQuestion(Ending ending)
         return;
     }
     const int chosenNo = Preferences::CustomListNo;
-    w->LeaveListEditor();
+    w->GiveChoiceBackFromEditor();
     if (!Preferences::WriteWithoutQuestion(&list)) tellLost(w->ListBeingEditedLost());
+    // The run goes on with the editor's own choice: none, for a new list
+    // or a copy.
     Preferences::CustomListNo = chosenNo;
+}
+
+void EndWithTheDisplay()
+{
+    SaveWithoutQuestion(Ending::Ends);
+    // Nothing is written after this: the toolkit ends the program as this
+    // returns.
+    Preferences::ProgramOK = false;
 }
 
 void EndOnSignal()

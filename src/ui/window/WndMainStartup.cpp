@@ -17,6 +17,7 @@
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
 #include "ui/window/KeptWork.h"
+#include "ui/window/SessionEnd.h"
 #include "ui/window/SettingsSaving.h"
 
 #include <QCoreApplication>
@@ -188,7 +189,7 @@ bool WndMain::Event_CancelClose(bool)
             true);
         if (!ok) return true;
     }
-    LeaveListEditor();
+    GiveChoiceBackFromEditor();
     // A test, puzzle or game not finished goes only if the learner agrees.
     if (!KeptWork::ConfirmClose(*this)) return true;
     // The settings are saved here, where a save that fails can still keep
@@ -200,7 +201,9 @@ bool WndMain::Event_CancelClose(bool)
 void WndMain::Event_Close()
 {
     // The settings were saved (or the learner chose to close without them)
-    // as the close was confirmed.
+    // as the close was confirmed: the end is the window's own, not the
+    // session's.
+    const SessionEnd::OwnEnd own;
     QCoreApplication::quit();
 }
 

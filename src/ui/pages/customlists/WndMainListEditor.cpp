@@ -235,7 +235,7 @@ void WndMain::cl1bnSave_Action()
     GoToManager(*this);
 }
 
-void WndMain::LeaveListEditor()
+void WndMain::GiveChoiceBackFromEditor()
 {
     if (ThisScreen == Screen::ListEditor) CustomListStore::GiveChoiceBack();
 }
@@ -256,7 +256,7 @@ QString WndMain::KeepListBeingEdited()
             lost = ListBeingEditedLost();
     }
     // Found by its name, wherever the list kept moved it.
-    LeaveListEditor();
+    GiveChoiceBackFromEditor();
     return lost;
 }
 
