@@ -149,7 +149,7 @@ struct ModelBox {
             if (caret < text.size()) ++caret;
             settle(TextRewrite::Spaces::KeepAtCaret);
             return;
-        case 9: // the box is left
+        case 9:  // the box is left
         case 13: // what was typed is checked
             settle(TextRewrite::Spaces::Collapse);
             return;

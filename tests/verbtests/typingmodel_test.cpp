@@ -57,7 +57,7 @@ enum class Flow {
 
 const char* FlowName(Flow f)
 {
-    static const char* const names[] = {"typed whole",    "add infinitive, then type", "type, then add infinitive",
+    static const char* const names[] = {"typed whole", "add infinitive, then type", "type, then add infinitive",
                                         "add first verb, then type", "type, then add first verb",
                                         "add first verb, add infinitive", "add infinitive, add first verb"};
     return names[int(f)];

@@ -32,8 +32,7 @@ void WndMain::vtEdit_TextChange(int index)
     if (!learner && !(written.startsWith(QLatin1Char(' ')) && box->Text().endsWith(written)))
         written = box->Text();
     box->setProperty(kWritten, written);
-    const TextRewrite::Edit e =
-        TextRewrite::Rewrite(box->Text(), box->cursorPosition(), learner, before, capitals, written);
+    const TextRewrite::Edit e = TextRewrite::Rewrite(box->Text(), box->cursorPosition(), learner, before, capitals, written);
     if (e.changed) {
         {
             const TextBoxes::Rewriting rewriting(box);
