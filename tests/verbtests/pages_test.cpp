@@ -360,12 +360,7 @@ private slots:
         f.w->vt2Canvas->Refresh();
         VtFixture::paint();
         const QImage picture = f.w->vt2Canvas->grab().toImage();
-        VtFixture::grab(f.w, QStringLiteral("grid-score-heading-%1x%2-%3-%4-of-%5")
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(font)
-                                 .arg(right)
-                                 .arg(scored));
+        VtFixture::grab(f.w, QStringLiteral("grid-score-heading-%1x%2-%3-%4-of-%5").arg(size.width()).arg(size.height()).arg(font).arg(right).arg(scored));
 
         // The ink (arrow and digits) inside the header cell of the score
         // column: the dark pixels of the rows above the first grid row that

@@ -181,9 +181,9 @@ TEST_F(CrosswordPlayTest, BackspaceRightAfterAKeyThatMovedOnTakesThatKeyBack)
         std::vector<std::pair<int, int>> typedBefore; // cells holding their answer first
         int col, row;
         bool across;
-        const char* keys;  // typed from there; the last one moves on
-        int atCol, atRow;  // the cell the last key wrote
-        int toCol, toRow;  // the cell it moved on to, left whole by Backspace
+        const char* keys; // typed from there; the last one moves on
+        int atCol, atRow; // the cell the last key wrote
+        int toCol, toRow; // the cell it moved on to, left whole by Backspace
     };
     const Case cases[] = {
         {"last cell of a word, the next word typed already", {{2, 1}, {3, 1}, {4, 1}}, 0, 0, true, "abx", 2, 0, 2, 1},
