@@ -281,9 +281,9 @@ Plan PlanHelp(const QRect& main, const QRect& available, const QMargins& mainFra
     // Never shorter than the window keeps itself, pane and all.
     QRect m(main.left(), main.top(), main.width(),
             std::max(h + pane, WindowFit::Smallest(available, mainFrame).height()));
-    // Moved up only as far as the screen needs, its frame's foot on the
-    // area's; never down, nor above the room for its title bar.
-    const int lowest = T + A - m.height() - mainFrame.bottom();
+    // Moved up only as far as the screen needs; never down, nor above the
+    // room for its title bar.
+    const int lowest = T + A - m.height() - below;
     if (m.top() > lowest) m.moveTop(std::max(lowest, T + above));
     // And where the window keeps itself on the screen (WindowFit::
     // ClampToScreen): without a frame, a window within the margin of the

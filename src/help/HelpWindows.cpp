@@ -115,17 +115,56 @@ void WatchTheMainWindow(WndMain* m)
     if (!m->findChild<MainWatch*>(QStringLiteral("HelpMainWatch"), Qt::FindDirectChildrenOnly)) new MainWatch(m);
 }
 
-// Help's room given back to the page where the window keeps its size (no
-// resize comes).
-void GiveBackThePanesRoom(WndMain* m, const QSize& before)
+// The main window asked to stand at `g`: help's window, not the learner's,
+// however late the window manager answers.
+void AskFor(WndMain* m, const QRect& g)
 {
-    if (m->size() == before) m->Event_Resized();
+    m->learners.Asked(g);
+    PutAt(m, g);
+}
+
+// Whether the main window stands at `g`, or where the window manager keeps
+// a window asked to stand there.
+bool StandsAsAsked(const WndMain* m, const QRect& g)
+{
+    return LearnersWindow::Answers(g, m->geometry(), Preferences::ScreenArea(), WindowFrame(m));
+}
+
+// Closing help, or leaving the pane for the small window: the main window
+// given `learners` (unless it is maximised, which it stays), kept on the
+// screen as at start; its page takes back the pane's room where the pane
+// was open (`paneRoom`).
+void GiveBackLearnersWindow(WndMain* m, const QRect& learners, bool paneRoom)
+{
+    if (Maximised(m)) {
+        // No resize comes: the page takes back the pane's room, and the
+        // text size it holds, here.
+        if (paneRoom) m->Event_Resized();
+        return;
+    }
+    // No smaller than the window can be: a learner's window less the pane
+    // may be shorter than the screen lets the window be.
+    const QRect given(learners.topLeft(), learners.size().expandedTo(m->minimumSize()));
+    m->learners.Asked(given);
+    if (!paneRoom && StandsAsAsked(m, given)) return;
+    // Resized, the window keeps itself on the screen as at start
+    // (WndMain::Event_Resized); of the same size, no resize comes, and the
+    // page takes back the pane's room and the window keeps itself on the
+    // screen here.
+    const bool sameSize = m->geometry().size() == given.size();
+    PutAt(m, given);
+    if (sameSize) m->Event_Resized();
+}
+
+// The learner's window as the work area holds it, frame and all.
+QRect LearnersOnTheScreen(const WndMain* m)
+{
+    return WindowFit::ClampToScreen(m->learners.Normal(), Preferences::ScreenArea(), WindowFrame(m));
 }
 
 // The pane at the main window's foot, `pane` high, the window asked to
-// stand at `main` first for the learner's window `learners` (null: left as
-// it stands).
-void OpenPane(WndMain* m, int pane, const QRect& main, const QRect& learners)
+// stand at `main` first (null: left as it stands).
+void OpenPane(WndMain* m, int pane, const QRect& main)
 {
     if (SmallHintsShown()) wndHintsSmall()->hide();
     State()->pane = pane;
@@ -133,10 +172,12 @@ void OpenPane(WndMain* m, int pane, const QRect& main, const QRect& learners)
     WatchTheMainWindow(m);
     // Shown first, so that the window's layout gives it its room.
     hints->show();
-    const QSize before = m->size();
-    if (!main.isNull()) m->AskFor(learners, main);
+    const bool resized = !main.isNull() && m->geometry().size() != main.size();
+    // What the window is asked for is help's, not the learner's, from the
+    // first event it brings.
+    if (!main.isNull()) AskFor(m, main);
     // No resize comes: the page gives the pane its room here.
-    GiveBackThePanesRoom(m, before);
+    if (!resized) m->Event_Resized();
     hints->raise();
     ShowTheWorkSoon(m);
 }
@@ -156,51 +197,44 @@ void OpenSmall(WndMain* m, const HelpPlacement::Plan& plan)
     small->GetHints(m->ThisScreen);
 }
 
-// The pane's room given back to the page, the window asked to stand at
-// `main` for the learner's window `learners` (help turning to the small
-// window).
-void LeaveThePane(WndMain* m, const QRect& main, const QRect& learners)
+// The pane's room given back to the page of a window that stays as it is
+// (help turning to the small window).
+void LeaveThePane(const QRect& learners)
 {
-    const QSize before = m->size();
-    if (DockedShown()) {
-        State()->pane = 0;
-        wndHints()->hide();
-    }
-    m->AskFor(learners, main);
-    GiveBackThePanesRoom(m, before);
+    if (!DockedShown()) return;
+    State()->pane = 0;
+    wndHints()->hide();
+    GiveBackLearnersWindow(wndMain(), learners, true);
 }
 
 // Help placed for the learner's window as the screen holds it.
-void Place(WndMain* m, const QRect& learners)
+void Place(WndMain* m)
 {
+    QRect from = LearnersOnTheScreen(m);
+    // Where the window manager keeps it a little off that place, where it
+    // stands.
+    if (StandsAsAsked(m, from)) from = m->geometry();
     const QRect area = Preferences::ScreenArea();
     const QMargins frame = WindowFrame(m);
     if (Maximised(m)) {
         // The window manager sizes a maximised window: the pane takes its
         // foot, or where none fits the small window stands over its page.
         if (const int pane = HelpPlacement::PaneWithin(m->height()); pane > 0) {
-            OpenPane(m, pane, QRect(), learners);
+            OpenPane(m, pane, QRect());
             return;
         }
-        if (DockedShown()) {
-            State()->pane = 0;
-            wndHints()->hide();
-            m->Event_Resized();
-        }
+        LeaveThePane(from);
         OpenSmall(m, HelpPlacement::PlanSmall(m->geometry(), area, frame, SmallFrame(), HelpPageView::Of(*m)));
         return;
     }
-    QRect from = m->OnTheArea(learners);
-    // Where the window manager keeps it a pixel or two off that place,
-    // where it stands.
-    if (LearnersWindow::AsLeft(m->geometry(), from)) from = m->geometry();
     const HelpPlacement::Plan plan = HelpPlacement::PlanHelp(from, area, frame, SmallFrame(), HelpPageView::Of(*m));
     if (plan.kind == HelpPlacement::Kind::Docked) {
-        OpenPane(m, plan.pane, plan.main, learners);
+        OpenPane(m, plan.pane, plan.main);
         return;
     }
     // The small window over the learner's own window.
-    LeaveThePane(m, from, learners);
+    if (DockedShown()) LeaveThePane(from);
+    else if (!StandsAsAsked(m, from)) AskFor(m, from);
     OpenSmall(m, plan);
     // Placed for the page as it now stands.
     KeepMainButtonsVisibleSoon(m);
@@ -213,7 +247,7 @@ void Install()
     HelpHooks::SetOpenHelp(&OpenHelp);
     HelpHooks::SetTurnPage(&TurnOpenHelp);
     HelpHooks::SetMainResized(&FollowTextSize);
-    HelpHooks::SetPlaceFor(&PlaceFor);
+    HelpHooks::SetPlaceAgain(&PlaceAgain);
     HelpHooks::SetPaneHeight([] { return DockedShown() ? State()->pane : 0; });
     HelpHooks::SetPanePlaced([](const QRect& place) {
         if (!DockedShown()) return;
@@ -228,39 +262,27 @@ void Install()
 void OpenHelp()
 {
     WndMain* m = wndMain();
-    // For the learner's window as the screen holds it, whatever help has
-    // made of the window meanwhile; a maximised window's waits for the
-    // restore.
-    const QRect learners = m->LearnersNow();
-    if (Maximised(m)) m->learners.Wait(StandsAt(m));
-    Place(m, learners);
+    // For the learner's window as the screen holds it, whatever help or a
+    // maximise has made of the window meanwhile.
+    Place(m);
     // Shown or shown again, help opens on the current screen's page.
     if (DockedShown()) wndHints()->GetHints(m->ThisScreen);
 }
 
-bool PlaceFor(const QRect& learners)
+bool PlaceAgain()
 {
     if (!DockedShown() && !SmallHintsShown()) return false;
-    Place(wndMain(), learners);
+    WndMain* m = wndMain();
+    Place(m);
     return true;
 }
 
 void Closing()
 {
     WndMain* m = wndMain();
-    const QSize before = m->size();
+    const bool paneRoom = State()->pane > 0;
     State()->pane = 0;
-    if (Maximised(m)) {
-        // Undone once the window manager restores the window as help left
-        // it.
-        m->learners.Wait(StandsAt(m));
-    } else if (const QRect now = StandsAt(m); m->learners.Stands(now)) {
-        // What help changed, taken back while the window stands as help
-        // left it; the learner's own window otherwise stays as it is.
-        const QRect learners = m->LearnersNow();
-        m->AskFor(learners, m->OnTheArea(learners));
-    }
-    GiveBackThePanesRoom(m, before);
+    GiveBackLearnersWindow(m, LearnersOnTheScreen(m), paneRoom);
 }
 
 } // namespace HelpWindows

@@ -14,8 +14,6 @@
 // short for the pane, is a window of its own over the page
 // (help/SmallWindowPlace).
 
-#include <QRect>
-
 namespace HelpWindows {
 
 // Sets the shell's help hooks: the Help button opens help, a screen change
@@ -35,14 +33,15 @@ void Install();
 // (HelpPlacement::PaneWithin). Either shows the current screen's page.
 void OpenHelp();
 
-// The window placed for the learner's window `learners` (a size chosen, a
-// change of the screen, what waited for a restore): with help open, help
-// placed again as the Help button places it (the small window where the
-// pane no longer fits, and back); true then. False with help closed.
-bool PlaceFor(const QRect& learners);
+// The learner's window asked for anew (a change of the screen's size or
+// its work area, another screen in its place, the learner's restore
+// finished): with help open, help placed again as the Help button places
+// it (the small window where the pane no longer fits, and back); true
+// then. False with help closed.
+bool PlaceAgain();
 
-// Help closes: the pane's room to the page, and what help changed of the
-// window taken back while the window still stands as help left it.
+// Help closes: the main window given back the learner's window as the
+// screen holds it, the pane's room to the page.
 void Closing();
 
 } // namespace HelpWindows

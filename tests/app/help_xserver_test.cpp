@@ -30,6 +30,7 @@
 #include "ui/window/KeptWork.h"
 #include "ui/messages/Messages.h"
 #include "ui/shell/AppInfo.h"
+#include "ui/shell/LearnersWindow.h"
 #include "ui/shell/WindowFit.h"
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
@@ -117,11 +118,7 @@ private:
     // earlier, or a pixel or two off it: fluxbox maps a window a pixel
     // above where it was asked and puts it right later, and either may have
     // been read.
-    bool StandsAsItStood(const QRect& was) const
-    {
-        const QRect now = StandsAt(w);
-        return now.size() == was.size() && std::abs(now.left() - was.left()) <= 2 && std::abs(now.top() - was.top()) <= 2;
-    }
+    bool StandsAsItStood(const QRect& was) const { return LearnersWindow::APixelOrTwoOff(was, StandsAt(w)); }
     static QString Was(const QString& what, const QRect& r)
     {
         return QStringLiteral("%1 %2,%3 %4x%5").arg(what).arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(hints->geometry(), QRect(0, withHelp.height() - pane, withHelp.width(), pane));
         // The page above it, clear of it.
         QCOMPARE(w->Pages->geometry().bottom() + 1, withHelp.height() - pane);
-        QCOMPARE(w->LearnersNow(), window);
+        QCOMPARE(w->learners.Normal(), window);
         QVERIFY(w->HintsShowing);
         QVERIFY(HelpFixture::Shows(hints, Screen::VerbTestSetup));
         QCOMPARE(hints->edHints->verticalScrollBar()->value(), 0);
@@ -126,12 +126,10 @@ private slots:
     }
 
     // What the learner does to the window with the pane open is the
-    // learner's: a move keeps the learner's size at the new place; a resize
-    // makes the window the learner's, pane's room and all, which closing
-    // leaves as it is (the page takes the pane's room); a second press of
-    // Help, or a maximise the learner undoes, changes nothing of it. The
-    // settings keep that window while help is open, and closing help gives
-    // it back.
+    // learner's: a move keeps the learner's size at the new place, a resize
+    // the window less the pane; a second press of Help, or a maximise the
+    // learner undoes, changes nothing of it. The settings keep that window
+    // while help is open, and closing help gives it back.
     void theLearnersChangesWithHelpOpen_data()
     {
         QTest::addColumn<QString>("act");
@@ -140,10 +138,12 @@ private slots:
         QTest::newRow("untouched") << QString() << window;
         QTest::newRow("Help pressed again") << QStringLiteral("again") << window;
         QTest::newRow("moved") << QStringLiteral("move") << QRect(150, 60, 1000, 678);
-        QTest::newRow("resized") << QStringLiteral("resize") << QRect(100, 100, 1200, 900);
+        QTest::newRow("resized") << QStringLiteral("resize") << QRect(100, 100, 1200, 700);
         QTest::newRow("moved, then Help pressed again") << QStringLiteral("move again") << QRect(150, 60, 1000, 678);
         QTest::newRow("maximised and restored") << QStringLiteral("maximise") << window;
-        QTest::newRow("resized to a page under 578") << QStringLiteral("shrink") << QRect(100, 100, 1000, 650);
+        // Shorter than the window can be once the pane's room goes: as
+        // short as it can be.
+        QTest::newRow("resized to a page under 578") << QStringLiteral("shrink") << QRect(100, 100, 1000, 578);
     }
 
     void theLearnersChangesWithHelpOpen()
@@ -168,7 +168,7 @@ private slots:
         HelpFixture::Settle();
         QVERIFY(wndHints()->isVisible());
         QCOMPARE(wndHints()->geometry().bottom(), w->height() - 1);
-        QCOMPARE(w->LearnersNow(), closed);
+        QCOMPARE(w->learners.Normal(), closed);
         HelpFixture::ClickButton(wndHints()->bnClose);
         QCOMPARE(w->geometry(), closed);
     }
@@ -203,10 +203,12 @@ private slots:
         QCOMPARE(w->geometry(), QRect(120, 80, 900, 700));
     }
 
-    // Help opened and closed, pressed again, maximises and restores, screens
-    // changed with the window maximised or in steps all leave the learner's
-    // window, and the window comes back as the learner had it, in the
-    // settings too.
+    // The learner's window is one record: help opened and closed, pressed
+    // again, maximises and restores, screens changed with the window
+    // maximised or in steps, and a window manager's late answers to what
+    // the program asked (help's window given back by the restore, the
+    // window fitted to a screen that has gone) all leave it, and the
+    // window comes back as the learner had it, in the settings too.
     void theLearnersWindowSurvivesEverySequence_data()
     {
         QTest::addColumn<QStringList>("acts");
@@ -214,6 +216,7 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(acts).split(QLatin1Char(' '));
         };
         row("help, maximise, close, restore", "help maximise close restore");
+        row("help, maximise, close, restore, help's window late", "help maximise close restore late-help");
         row("help, maximise, help again, close, restore", "help maximise help close restore");
         row("help, maximise, screen changes, close, restore",
             "help maximise area:1366x768 area:1920x1080 close restore");
@@ -221,6 +224,8 @@ private slots:
         row("screen shrunk in steps and grown back",
             "area:1366x768 area:1024x600 area:800x578 area:800x400 area:800x578 area:1024x600 area:1366x768 "
             "area:1920x1080");
+        row("screen shrunk and grown, the last fit late",
+            "area:1024x600 area:1920x1080 late-fit");
         row("screen shrunk with help open, grown back, closed", "help area:800x400 area:1920x1080 close");
     }
 
@@ -231,9 +236,11 @@ private slots:
         WndMain* w = f.start(QRect(0, 0, 1920, 1080), learners.left(), learners.top(), learners.width(),
                              learners.height());
         QVERIFY(w);
+        QRect helps, lastFit;
         for (const QString& act : acts) {
             if (act == QLatin1String("help")) {
                 f.pressHelp();
+                if (!w->isMaximized() && wndHints()->isVisible()) helps = w->geometry();
             } else if (act == QLatin1String("close")) {
                 HintsWindow* shown = HelpFixture::Shown();
                 QVERIFY(shown->isVisible());
@@ -244,14 +251,23 @@ private slots:
             } else if (act == QLatin1String("restore")) {
                 w->showNormal();
                 QTRY_VERIFY(!w->isMaximized());
+            } else if (act == QLatin1String("late-help")) {
+                // The window manager's restore lands after the program's
+                // ask: the window help made, as it stood before the maximise.
+                QVERIFY(!helps.isNull());
+                w->setGeometry(helps);
+            } else if (act == QLatin1String("late-fit")) {
+                QVERIFY(!lastFit.isNull());
+                w->setGeometry(lastFit);
             } else if (act.startsWith(QLatin1String("area:"))) {
                 const QStringList wh = act.mid(5).split(QLatin1Char('x'));
+                if (!w->isMaximized()) lastFit = w->geometry();
                 f.changeArea(QRect(0, 0, wh[0].toInt(), wh[1].toInt()));
             }
             HelpFixture::Settle();
         }
         QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), learners, TestTime::Ms(20000));
-        QCOMPARE(w->LearnersNow(), learners);
+        QCOMPARE(w->learners.Normal(), learners);
         QVERIFY(Preferences::WritePreferences());
         QCOMPARE(QRect(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight),
                  learners);
@@ -646,10 +662,12 @@ private slots:
         QCOMPARE(first->Text(), QStringLiteral("a"));
         f.saveWithPane(QStringLiteral("help-scrolled-grid"));
 
-        // Closing gives back the window as it stood, whole, with no scroll
-        // bar.
+        // Closing gives back the window, whole, with no scroll bar.
         HelpFixture::ClickButton(pane->bnClose);
-        QCOMPARE(w->geometry(), before);
+        // The window kept on the screen as it keeps itself (the platform
+        // put it a frame's width off it).
+        QCOMPARE(w->size(), before.size());
+        QVERIFY(f.screen.contains(w->geometry()));
         QCOMPARE(w->minimumHeight(), 578);
         QVERIFY(!bar->isVisible());
         QCOMPARE(w->Pages->geometry(), QRect(0, 60, 800, 578 - 60));
@@ -745,6 +763,45 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(w->size(), size, TestTime::Ms(20000));
         QCOMPARE(w->minimumSize(), QSize(800, 578));
+    }
+
+    // A screen changed with help open: its size comes first and its work
+    // area after (a task bar's room taken later), and help places the
+    // window for each. A window manager that answers the first of those
+    // asks late, as asked or fitted to the work area, gives the window a
+    // size the learner never chose: closing help gives back the learner's
+    // window all the same.
+    void aLateAnswerToHelpsAskIsNotTheLearners_data()
+    {
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("as asked") << false;
+        QTest::newRow("fitted to the work area") << true;
+    }
+
+    void aLateAnswerToHelpsAskIsNotTheLearners()
+    {
+        QFETCH(bool, fitted);
+        const QRect learners(361, 59, 1000, 640);
+        const QRect laptop(0, 0, 1366, 748);
+        WndMain* w = f.start(laptop, learners.left(), learners.top(), learners.width(), learners.height());
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), learners);
+        f.pressHelp();
+        QVERIFY(wndHints()->isVisible());
+        f.changeArea(QRect(0, 0, 1920, 1060));
+        // Back to the laptop's screen: its size, then its task bar.
+        f.changeArea(QRect(0, 0, 1366, 768));
+        const QRect first = w->geometry();
+        f.changeArea(laptop);
+        const QRect late = fitted ? WindowFit::ClampToScreen(first, laptop, WindowFrame(w)) : first;
+        // The late answer is neither what help asked last nor its size.
+        QVERIFY2(late.size() != w->geometry().size(), qPrintable(QStringLiteral("%1 high").arg(late.height())));
+        w->setGeometry(late);
+        HelpFixture::Settle();
+        QVERIFY(wndHints()->isVisible());
+        QCOMPARE(w->learners.Normal(), learners);
+        HelpFixture::ClickButton(wndHints()->bnClose);
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), learners, TestTime::Ms(20000));
     }
 
     // While help has made the window smaller, the options page shows the

@@ -207,10 +207,9 @@ void OptionsPageTest::sizeButtonsFollowTheWindowManagersResize()
     }
 }
 
-// A size chosen while the window is maximised leaves it maximised, the
-// button on and the settings keeping it; the window manager's restore
-// gives that size where the learner's window stood, and a later maximise
-// and restore give it back.
+// A size chosen while the window is maximised restores the window to that
+// size, where the learner's window stood, and the settings keep it; a later
+// maximise and restore give it back.
 void OptionsPageTest::aSizeChosenWhileMaximisedRestoresToIt()
 {
     WndMain* w = f.OpenOptions(1100, 700);
@@ -219,15 +218,12 @@ void OptionsPageTest::aSizeChosenWhileMaximisedRestoresToIt()
     for (int i : {0, 2}) {
         w->showMaximized();
         QTRY_VERIFY(w->isMaximized());
+        QTRY_VERIFY(w->learners.Maximised());
         OpFixture::Click(w->op0rbScreen(i));
         const QSize want = SettingsPanels::PresetSize(i);
-        QVERIFY(w->isMaximized());
-        for (int j = 0; j < w->op0rbScreen.Count; ++j) QCOMPARE(w->op0rbScreen(j)->Value(), i == j);
-        QVERIFY(Preferences::WritePreferences());
-        QCOMPARE(QSize(Preferences::FormWidth, Preferences::FormHeight), want);
-        w->showNormal();
         QTRY_VERIFY(!w->isMaximized());
         QTRY_COMPARE(w->geometry(), QRect(place, want));
+        QCOMPARE(QSize(Preferences::FormWidth, Preferences::FormHeight), want);
         for (int j = 0; j < w->op0rbScreen.Count; ++j) QCOMPARE(w->op0rbScreen(j)->Value(), i == j);
         QCOMPARE(w->op0Canvas->Width(), want.width());
         w->showMaximized();

@@ -16,6 +16,8 @@ class WindowFitTest : public QObject {
 private slots:
     void clampToScreen_data();
     void clampToScreen();
+    void backAcrossTheArea_data();
+    void backAcrossTheArea();
     void presets();
     void cutPreset_data();
     void cutPreset();
@@ -91,6 +93,45 @@ void WindowFitTest::clampToScreen()
     QCOMPARE(g.height, placed.height);
     // Clamping what is already clamped changes nothing.
     QVERIFY(WindowFit::ClampToScreen(g, available, frame) == g);
+}
+
+void WindowFitTest::backAcrossTheArea_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("window"); // where the window manager left it
+    QTest::addColumn<QRect>("back");   // where it is put
+    // The frame one window manager gives (borders of 5, a title bar of 29),
+    // which after a screen shrank to 800 x 400 put the frame flush with the
+    // left edge and the page 5 pixels past the right one.
+    const QMargins frame(5, 29, 5, 5);
+    const QRect screen(0, 0, 800, 400);
+    QTest::newRow("flush left, the page past the right edge") << screen << frame << QRect(5, 29, 800, 366) << QRect(0, 29, 800, 366);
+    QTest::newRow("flush right, the page past the left edge") << screen << frame << QRect(-5, 29, 800, 366) << QRect(0, 29, 800, 366);
+    QTest::newRow("a screen narrower than the window's least width") << QRect(0, 0, 640, 480) << frame << QRect(5, 29, 640, 446) << QRect(0, 29, 640, 446);
+    // Framed only once shown, at the area's full height: too tall too.
+    QTest::newRow("framed after it filled the area") << QRect(0, 0, 800, 578) << QMargins(1, 20, 1, 5) << QRect(1, 20, 800, 578) << QRect(0, 20, 800, 553);
+    QTest::newRow("an area right of a panel") << QRect(60, 0, 800, 400) << frame << QRect(65, 29, 800, 366) << QRect(60, 29, 800, 366);
+    // Placed by the rule already, or where the learner put it: left.
+    QTest::newRow("within, its borders past both edges") << screen << frame << QRect(0, 29, 800, 366) << QRect(0, 29, 800, 366);
+    QTest::newRow("dragged partly off the screen") << screen << frame << QRect(300, 29, 800, 366) << QRect(300, 29, 800, 366);
+    QTest::newRow("a window the area holds with its frame") << QRect(0, 0, 1024, 600) << frame << QRect(5, 29, 800, 566) << QRect(5, 29, 800, 566);
+    QTest::newRow("wider than the area") << screen << frame << QRect(5, 29, 900, 366) << QRect(5, 29, 900, 366);
+    QTest::newRow("no frame") << screen << QMargins() << QRect(0, 0, 800, 400) << QRect(0, 0, 800, 400);
+}
+
+// A window manager's own fit of the window to a changed screen, which
+// keeps the frame on it, gives way to the program's, which keeps the page
+// on it; and what the rule puts back stands as ClampToScreen places it.
+void WindowFitTest::backAcrossTheArea()
+{
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, window);
+    QFETCH(QRect, back);
+    QCOMPARE(WindowFit::BackAcrossTheArea(window, available, frame), back);
+    QCOMPARE(WindowFit::BackAcrossTheArea(back, available, frame), back);
+    if (back != window) QCOMPARE(WindowFit::ClampToScreen(window, available, frame), back);
 }
 
 void WindowFitTest::presets()

@@ -153,27 +153,36 @@ void WndMain::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     // Sizes set while the window is being built and opened are its own.
     if (!opened_) return;
+    // Laid out for the new size, the change followed (the record takes the
+    // learner's resize, which the size buttons then show), then the rest.
     ResizeTop();
-    FollowAChange();
+    FollowAChange(e->spontaneous());
     Event_Resized();
 }
 
 void WndMain::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    if (opened_) FollowAChange();
+    if (opened_) FollowAChange(e->spontaneous());
 }
 
-void WndMain::FollowAChange()
+void WndMain::FollowAChange(bool bySystem)
 {
-    if (learners.Waiting()) followSoon_.Request();
+    // A move or resize the learner makes is the learner's window's, once
+    // the window system has finished it; the program's own are asks.
+    if (bySystem) followSoon_.Request();
+    else if (!learners.IsAsking()) FollowTheWindow(geometry());
 }
 
 void WndMain::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    // A restore may bring what waited for the window not maximised.
-    if (e->type() == QEvent::WindowStateChange && opened_) FollowAChange();
+    // A maximise or a restore: judged once the window manager has finished
+    // it.
+    if (e->type() == QEvent::WindowStateChange && opened_) {
+        learners.ToolkitNamed(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        followSoon_.Request();
+    }
     if (e->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     // A window manager may hand the keyboard to this window while a question

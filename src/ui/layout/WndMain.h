@@ -461,27 +461,34 @@ private:
     std::map<QString, QButtonGroup*> radioGroups_;
     bool opened_ = false;
     Pass pass_ = Pass::All;
-    // A move, a resize or a change of state of the window: a change that
-    // waits for the window not maximised (LearnersWindow::Wait) is looked
-    // at once the events that came with it are in.
-    void FollowAChange();
+    // A move, a resize or a change of state of the window: what the window
+    // system made (`bySystem`) is followed once the events that came with
+    // it are in (followSoon_), the program's own at once, unless the
+    // program is putting the window where it asks (LearnersWindow::Asking).
+    void FollowAChange(bool bySystem);
+    // Where the window stands on the window system, followed once the
+    // events that came with a move, a resize or a change of state are in.
     void FollowTheWindowNow();
     OnceSoon followSoon_{this, [this] { FollowTheWindowNow(); }};
-
-public:
-    // The learner's window now (LearnersWindow::Take where the window is
-    // not maximised, else as last taken).
-    QRect LearnersNow();
-    // The learner's window `learners` where the work area has it: where
-    // the learner left it on this area, else fitted to it.
-    QRect OnTheArea(const QRect& learners) const;
-    // The program asks the window to stand at `g` for the learner's window
-    // `learners` (LearnersWindow::Made), its least size what the area
-    // holds, lowered before the ask and raised after.
-    void AskFor(const QRect& learners, const QRect& g);
-    // The window placed for the learner's window `learners`: help's
-    // placement where help is open, else the window on the area.
-    void PlaceTheLearners(const QRect& learners);
+    // The window standing at `now`, as the record judges it
+    // (LearnersWindow::Follow, LearnersWindow::Stands): the learner's move
+    // or resize taken into the record and left where the learner put it; a
+    // late answer to an earlier ask met by asking again; the learner's
+    // maximise and restore followed, a restore asking for the record's
+    // window once the window manager has finished it.
+    void FollowTheWindow(const QRect& now);
+    // The window standing at `now` kept on the work area, frame and all:
+    // the learner's window (with help open, the window as it stands, which
+    // help placed for the learner's) asked for as the area holds it.
+    // CheckResize does this for the window where the X server has it.
+    void KeepOnTheScreen(const QRect& now);
+    // The window's least size lowered to the smallest the work area holds
+    // with the frame the window has now, before help or the program asks
+    // for a window on it: a shorter area's, or a frame grown taller (a
+    // restored window given its borders back), would keep the window too
+    // tall. Lowering it moves nothing; it is raised again once the window
+    // stands as asked.
+    void LowerTheLeastSize();
 };
 
 // The one main window, created on first use.

@@ -23,9 +23,9 @@ std::function<bool()>& Shown()
     static std::function<bool()> f;
     return f;
 }
-std::function<bool(const QRect&)>& Changed()
+std::function<bool()>& Changed()
 {
-    static std::function<bool(const QRect&)> f;
+    static std::function<bool()> f;
     return f;
 }
 std::function<int()>& Pane()
@@ -49,7 +49,7 @@ void SetOpenHelp(std::function<void()> open) { Open() = std::move(open); }
 void SetTurnPage(std::function<void(int)> turn) { Turn() = std::move(turn); }
 void SetMainResized(std::function<void()> resized) { Resized() = std::move(resized); }
 void SetIsOpen(std::function<bool()> open) { Shown() = std::move(open); }
-void SetPlaceFor(std::function<bool(const QRect&)> place) { Changed() = std::move(place); }
+void SetPlaceAgain(std::function<bool()> place) { Changed() = std::move(place); }
 void SetPaneHeight(std::function<int()> height) { Pane() = std::move(height); }
 void SetPanePlaced(std::function<void(const QRect&)> placed) { Placed() = std::move(placed); }
 void SetFootRoom(std::function<int()> room) { Foot() = std::move(room); }
@@ -74,9 +74,9 @@ bool IsOpen()
     return Shown() && Shown()();
 }
 
-bool PlaceFor(const QRect& learners)
+bool PlaceAgain()
 {
-    return Changed() && Changed()(learners);
+    return Changed() && Changed()();
 }
 
 int PaneHeight()

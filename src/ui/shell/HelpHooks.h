@@ -18,10 +18,12 @@ void SetTurnPage(std::function<void(int screen)> turn);
 void SetMainResized(std::function<void()> resized);
 // Whether a help window is open (the pane or the small window).
 void SetIsOpen(std::function<bool()> open);
-// The window placed for the learner's window (a size chosen, a change of
-// the screen, what waited for a restore): open help places itself and the
-// window for it and says so (true); with help closed, false.
-void SetPlaceFor(std::function<bool(const QRect& learners)> place);
+// The learner's window asked for anew: the main window's screen changed
+// its size or work area, or another screen took its place (ScreenWatch),
+// or the learner's restore has finished. Open help places itself and the
+// window again for the learner's window and says so (true); with help
+// closed, false.
+void SetPlaceAgain(std::function<bool()> place);
 // The height the docked help pane takes along the main window's bottom
 // edge, below the page: 0 while it is closed.
 void SetPaneHeight(std::function<int()> height);
@@ -37,7 +39,7 @@ void OpenHelp();
 void TurnPage(int screen);
 void MainResized();
 bool IsOpen();
-bool PlaceFor(const QRect& learners);
+bool PlaceAgain();
 int PaneHeight();
 void PanePlaced(const QRect& place);
 int FootRoom();

@@ -1,65 +1,173 @@
 #include "ui/shell/LearnersWindow.h"
 
+#include "ui/shell/WindowFit.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cstdlib>
 
-bool LearnersWindow::AsLeft(const QRect& now, const QRect& left)
+namespace {
+// Asks a window manager may still be answering: a screen change asks twice
+// (its size, then its work area), help and a restore once each.
+constexpr qsizetype kAsksKept = 8;
+constexpr int kAskedAgainAtMost = 2;
+// How soon after a move a maximise takes the move for its own first step,
+// in milliseconds: the window manager's steps come together, and no learner
+// drags a window and reaches its maximise button as fast.
+constexpr qint64 kMaximiseInSteps = 1000;
+// How long after a change of the screen the window manager's moves are its
+// own: it answers the change together with the program, and no learner
+// drags the window as soon after a monitor joins or leaves.
+constexpr qint64 kScreenChangeMoves = 2000;
+
+qint64 Monotonic()
+{
+    static const QElapsedTimer since = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return since.elapsed();
+}
+} // namespace
+
+LearnersWindow::LearnersWindow() : clock_(&Monotonic) { }
+
+void LearnersWindow::Start(const QRect& normal)
+{
+    normal_ = normal;
+    maximised_ = false;
+    restoring_ = false;
+    asked_.clear();
+    standing_ = QRect();
+    maximisedAt_ = QRect();
+    screenChangedAt_.reset();
+    toolkitMaximise_ = false;
+    askedAgain_ = 0;
+    beforeFlushMove_.reset();
+}
+
+void LearnersWindow::Asked(const QRect& g)
+{
+    if (g.isNull()) return;
+    standing_ = g;
+    // The same ask again counts as asking again.
+    if (!asked_.isEmpty() && asked_.last() == g) return;
+    askedAgain_ = 0;
+    asked_.removeAll(g);
+    asked_.append(g);
+    if (asked_.size() > kAsksKept) asked_.removeFirst();
+}
+
+bool LearnersWindow::AskAgain()
+{
+    if (asked_.isEmpty() || askedAgain_ >= kAskedAgainAtMost) {
+        restoring_ = false;
+        return false;
+    }
+    ++askedAgain_;
+    return true;
+}
+
+namespace {
+
+// Along one axis: the window asked to stand from `asked` to `askedEnd`
+// stands at `now`: where asked, or moved inwards by no more than a frame's
+// border from an edge of the area (`lo`..`hi`) where it was asked to stand
+// (a window manager keeping its frame on the area).
+bool NudgedInwards(int asked, int askedEnd, int now, int lo, int hi)
+{
+    constexpr int kBorder = 16;
+    const int d = now - asked;
+    if (d == 0) return true;
+    if (d > 0) return d <= kBorder && asked <= lo;
+    return -d <= kBorder && askedEnd >= hi;
+}
+
+} // namespace
+
+bool LearnersWindow::Answers(const QRect& g, const QRect& now, const QRect& area, const QMargins& frame)
+{
+    if (g == now || WindowFit::ClampToScreen(g, area, frame) == now || APixelOrTwoOff(g, now)) return true;
+    return g.size() == now.size() && NudgedInwards(g.left(), g.right(), now.left(), area.left(), area.right())
+        && NudgedInwards(g.top(), g.bottom(), now.top(), area.top(), area.bottom());
+}
+
+bool LearnersWindow::APixelOrTwoOff(const QRect& g, const QRect& now)
 {
     constexpr int kSlack = 2;
-    return now.size() == left.size() && std::abs(now.left() - left.left()) <= kSlack
-        && std::abs(now.top() - left.top()) <= kSlack;
+    return g.size() == now.size() && std::abs(now.left() - g.left()) <= kSlack
+        && std::abs(now.top() - g.top()) <= kSlack;
 }
 
-void LearnersWindow::Start(const QRect& saved)
+bool LearnersWindow::AnAsk(const QRect& now, const QRect& area, const QMargins& frame, qsizetype from,
+                           qsizetype to) const
 {
-    *this = LearnersWindow();
-    kept_ = saved;
+    for (qsizetype i = from; i < to; ++i)
+        if (Answers(asked_.at(i), now, area, frame)) return true;
+    return false;
 }
 
-void LearnersWindow::Made(const QRect& learners, const QRect& now, const QRect& made)
+LearnersWindow::State LearnersWindow::Follow(bool maximised, const QRect& now, const QRect& toolkit)
 {
-    change_ = Change{learners, now, made};
-    standing_ = made;
+    if (maximised) {
+        toolkitMaximise_ = false;
+        maximisedAt_ = now;
+    }
+    if (maximised || toolkitMaximise_) {
+        Maximise();
+        return State::Maximised;
+    }
+    if (!maximisedAt_.isNull() && (now == maximisedAt_ || toolkit == maximisedAt_)) return State::Restoring;
+    maximisedAt_ = QRect();
+    if (!maximised_) return State::Normal;
+    maximised_ = false;
+    restoring_ = true;
+    return State::Restored;
 }
 
-bool LearnersWindow::Stands(const QRect& now) const
+void LearnersWindow::Maximise()
 {
-    return change_ && (now.size() == change_->made.size() || now.size() == change_->from.size());
+    if (maximised_) return;
+    maximised_ = true;
+    if (beforeFlushMove_ && clock_() - beforeFlushMove_->at < kMaximiseInSteps) {
+        normal_ = beforeFlushMove_->normal;
+        standing_ = beforeFlushMove_->standing;
+    }
+    beforeFlushMove_.reset();
+    // The window manager's restore gives back the window as it stood: an
+    // answer of the program's, though not the window it asks for now.
+    if (!standing_.isNull() && !asked_.contains(standing_)) {
+        asked_.prepend(standing_);
+        if (asked_.size() > kAsksKept) asked_.removeAt(1);
+    }
 }
 
-QRect LearnersWindow::Of(const QRect& now) const
+LearnersWindow::Standing LearnersWindow::Stands(const QRect& now, const QRect& area, const QMargins& frame, int pane,
+                                                const QSize& least)
 {
-    if (!Stands(now)) return now;
-    if (AsLeft(now, change_->made) || AsLeft(now, change_->from)) return change_->learners;
-    // Moved since: the learner's window where the window now stands.
-    return QRect(now.topLeft(), change_->learners.size());
-}
-
-QRect LearnersWindow::Take(const QRect& now)
-{
-    kept_ = Of(now);
+    const qsizetype n = asked_.size();
+    if (n > 0 && AnAsk(now, area, frame, n - 1, n)) {
+        restoring_ = false;
+        return Standing::Asked;
+    }
+    if (restoring_ || AnAsk(now, area, frame, 0, n - 1)) return Standing::Late;
+    if (screenChangedAt_ && clock_() - *screenChangedAt_ < kScreenChangeMoves && n > 0) return Standing::Late;
+    beforeFlushMove_.reset();
+    if (!standing_.isNull() && now.size() == standing_.size()) {
+        if (now.top() - frame.top() == area.top() || now.left() - frame.left() == area.left())
+            beforeFlushMove_ = Before{normal_, standing_, clock_()};
+        normal_.moveTopLeft(now.topLeft());
+    } else {
+        // The window less help's pane at its foot: no shorter than the
+        // window can be.
+        normal_ = QRect(now.topLeft(), QSize(now.width(), std::max(now.height() - pane, least.height())));
+    }
+    // What the program asked before the learner's change is no window to
+    // ask for again.
+    asked_.clear();
     standing_ = now;
-    // A change that left the learner's window as it was has nothing left
-    // to undo once the window stands so.
-    if (change_ && AsLeft(now, change_->made) && change_->made == change_->learners) change_.reset();
-    if (!Stands(now)) change_.reset();
-    // Where the learner or the window manager put the window itself.
-    if (!change_ || !(AsLeft(now, change_->made) || AsLeft(now, change_->from))) home_ = area_;
-    return kept_;
-}
-
-void LearnersWindow::Wait(const QRect& maximised)
-{
-    waiting_ = true;
-    expected_ = standing_.size();
-    maximised_ = maximised.size();
-}
-
-std::optional<QRect> LearnersWindow::Restored(const QRect& now)
-{
-    if (!waiting_ || (now.size() == maximised_ && now.size() != expected_)) return std::nullopt;
-    waiting_ = false;
-    if (now.size() != expected_) return std::nullopt;
-    // Restored elsewhere (a drag of the title bar): the learner's window
-    // where it stands.
-    return now == standing_ ? kept_ : QRect(now.topLeft(), kept_.size());
+    askedAgain_ = 0;
+    return Standing::Learners;
 }

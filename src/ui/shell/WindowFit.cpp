@@ -37,6 +37,17 @@ QRect ClampToScreen(const QRect& saved, const QRect& available, const QMargins& 
     return {g.left, g.top, g.width, g.height};
 }
 
+QRect BackAcrossTheArea(const QRect& window, const QRect& available, const QMargins& frame)
+{
+    const int sides = frame.left() + frame.right();
+    const bool wider = window.width() > available.width() - sides && window.width() <= available.width();
+    const bool flush = window.left() - frame.left() == available.left() || window.right() + frame.right() == available.right();
+    if (!wider || !flush || sides == 0) return window;
+    // Its height fitted too: a window framed after it was placed may be
+    // too tall for the frame's title bar and foot as well.
+    return ClampToScreen(window, available, frame);
+}
+
 QSize Smallest(const QRect& available, const QMargins& frame)
 {
     return {std::min(MinWidth, available.width()),

@@ -42,6 +42,16 @@ Geometry ClampToScreen(const Geometry& saved, const QRect& available, const QMar
 // The same for a window's rectangle.
 QRect ClampToScreen(const QRect& saved, const QRect& available, const QMargins& frame = {});
 
+// Where a window that stands at `window` (its content) belongs across the
+// area, where a window manager has put its frame flush with an edge of an
+// area narrower than the window and its side borders (as some do with the
+// windows on a screen that has just changed its size): its page then runs
+// past the other edge by a border's width. It is put back where
+// ClampToScreen puts it, its page within the area and its borders past
+// both edges, no taller than the area holds with the frame. Anywhere else
+// the window stands where it is.
+QRect BackAcrossTheArea(const QRect& window, const QRect& available, const QMargins& frame);
+
 // The smallest window the area holds: 800 x 578, or less where the
 // area (less the frame's title bar and bottom edge) is smaller. Across, the
 // window itself fits; the frame's side borders, a pixel or two, may run

@@ -82,27 +82,8 @@ const WindowAtoms& Atoms(xcb_connection_t* c)
 } // namespace
 #endif
 
-namespace {
-struct StandingIn {
-    const QWidget* window = nullptr;
-    WindowSystemStandIn* standIn = nullptr;
-};
-StandingIn& Standing()
-{
-    static StandingIn s;
-    return s;
-}
-WindowSystemStandIn* StandInFor(const QWidget* window)
-{
-    return Standing().window == window ? Standing().standIn : nullptr;
-}
-} // namespace
-
-void SetStandIn(const QWidget* window, WindowSystemStandIn* standIn) { Standing() = {standIn ? window : nullptr, standIn}; }
-
 bool Maximised(const QWidget* window)
 {
-    if (const auto* s = StandInFor(window)) return s->Maximised();
 #ifdef QUOREL_X11
     xcb_connection_t* c = Connection();
     const xcb_window_t id = Native(window);
@@ -116,13 +97,10 @@ bool Maximised(const QWidget* window)
                 if (r->format != 32) return false;
                 const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
                 const int n = xcb_get_property_value_length(r.get()) / int(sizeof(xcb_atom_t));
-                bool has[3] = {false, false, false};
                 for (int i = 0; i < n; ++i)
-                    for (int k = 0; k < 3; ++k)
-                        if (atoms.kinds[k] != XCB_ATOM_NONE && held[i] == atoms.kinds[k]) has[k] = true;
-                // Maximised one way only, the window is the learner's to
-                // move and size the other way.
-                return (has[0] && has[1]) || has[2];
+                    for (const xcb_atom_t k : atoms.kinds)
+                        if (k != XCB_ATOM_NONE && held[i] == k) return true;
+                return false;
             }
         }
     }
@@ -132,7 +110,6 @@ bool Maximised(const QWidget* window)
 
 QRect StandsAt(const QWidget* window)
 {
-    if (const auto* s = StandInFor(window)) return s->Stands();
 #ifdef QUOREL_X11
     xcb_connection_t* c = Connection();
     const xcb_window_t id = Native(window);
@@ -158,10 +135,6 @@ QRect StandsAt(const QWidget* window)
 
 void PutAt(QWidget* window, const QRect& g, PutAgain again)
 {
-    if (auto* s = StandInFor(window)) {
-        s->Put(g);
-        return;
-    }
     if (window->geometry() != g) {
         window->setGeometry(g);
         if (again == PutAgain::WhereItStandsElsewhere) return;

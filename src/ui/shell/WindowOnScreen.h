@@ -11,9 +11,8 @@
 class QByteArray;
 class QWidget;
 
-// Whether the window is maximised (both ways: a window maximised one way
-// only is the learner's to move and size the other) or full screen, the
-// one state the program goes by: where there is an X server, as the window manager has
+// Whether the window is maximised or full screen, the one state the
+// program goes by: where there is an X server, as the window manager has
 // it there now (the window's _NET_WM_STATE), never the toolkit's record
 // against it (the new size of a maximise may reach the program before the
 // new state does, and a window manager that takes the state away whole, as
@@ -40,16 +39,3 @@ void PutAt(QWidget* window, const QRect& g, PutAgain again = PutAgain::WhereItSt
 // which may come with no move nor resize of the window itself. The
 // toolkit reads the new frame once it has handled the event.
 bool FrameChanged(const QWidget* window, const QByteArray& eventType, const void* message);
-
-// A stand-in for the window system, for one window (tests drive a window
-// manager of their own offscreen): Maximised, StandsAt and PutAt ask it for
-// that window while it is set.
-class WindowSystemStandIn {
-public:
-    virtual ~WindowSystemStandIn() = default;
-    virtual bool Maximised() const = 0;
-    virtual QRect Stands() const = 0;
-    virtual void Put(const QRect& g) = 0;
-};
-// `standIn` answers for `window` from now on; nullptr ends it.
-void SetStandIn(const QWidget* window, WindowSystemStandIn* standIn);

@@ -15,17 +15,17 @@ namespace LearnerSize {
 
 QRect Window(const WndMain& w)
 {
-    // The window as the resize that runs this has it, the program's change
-    // that still stands taken back; while maximised, the learner's window
-    // as last taken (a size chosen meanwhile included).
-    const QRect learners = Maximised(&w) ? w.learners.Kept() : w.learners.Of(w.geometry());
-    return WindowFit::ClampToScreen(learners, Preferences::ScreenArea(), WindowFrame(&w));
+    const QRect normal = w.learners.Normal();
+    // With nothing of help's in the window, the window as it stands is the
+    // learner's: also while the window system's news of the learner's own
+    // resize is still to reach the record.
+    if (Maximised(&w) || normal.isNull() || HelpHooks::PaneHeight() == 0) return w.geometry();
+    return WindowFit::ClampToScreen(normal, Preferences::ScreenArea(), WindowFrame(&w));
 }
 
 int FontMax(const WndMain& w)
 {
-    // A maximised window's text is the size it holds.
-    const QRect g = Maximised(&w) ? w.geometry() : Window(w);
+    const QRect g = Window(w);
     if (g.size() == w.size()) return w.FontMax;
     return TextSizes::WindowFontMax(std::max(g.width(), WindowFit::MinWidth),
                                     WindowFit::PlacePage(g.width(), g.height(), TopBar::BarHeight, 0, WindowFit::ScrollBarWidth).panel.height());

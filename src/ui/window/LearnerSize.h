@@ -11,11 +11,10 @@ class WndMain;
 
 namespace LearnerSize {
 
-// The window's geometry as the learner made it (LearnersWindow::Of; while
-// maximised, as last taken), as the screen holds it.
+// The window's geometry as the learner made it, kept on the screen; the
+// window as it stands while maximised or while help's pane is not in it.
 QRect Window(const WndMain& w);
-// The largest text size that window offers (WndMain::FontMax for it); a
-// maximised window's own.
+// The largest text size that window offers (WndMain::FontMax for it).
 int FontMax(const WndMain& w);
 // The learner's text size, at most FontMax.
 int Font(const WndMain& w);

@@ -1,7 +1,6 @@
-// The program's changes of the learner's window (LearnersWindow): the
-// window on the work area at start and after a change of the screen, placed
-// for the learner's window where a change waited for a restore; and the
-// text size fitted to the window.
+// Following the window the window system shows, asking for the learner's
+// window on the screen where the program sizes it, and fitting the text
+// size to the window.
 
 #include "ui/layout/WndMain.h"
 
@@ -16,76 +15,146 @@
 
 #include <algorithm>
 
-QRect WndMain::LearnersNow()
+namespace {
+
+// The settings keep the learner's window.
+void KeepInTheSettings(const QRect& learners)
 {
-    if (!Maximised(this)) learners.Take(StandsAt(this));
-    return learners.Kept();
+    Preferences::FormLeft = learners.left();
+    Preferences::FormTop = learners.top();
+    Preferences::FormWidth = learners.width();
+    Preferences::FormHeight = learners.height();
 }
 
-QRect WndMain::OnTheArea(const QRect& learnersWindow) const
+} // namespace
+
+void WndMain::CheckResize() { KeepOnTheScreen(StandsAt(this)); }
+
+void WndMain::KeepOnTheScreen(const QRect& now)
 {
+    KeepInTheSettings(learners.Normal());
     const QRect area = Preferences::ScreenArea();
-    return learners.Home(area) ? learnersWindow : WindowFit::ClampToScreen(learnersWindow, area, WindowFrame(this));
+    const QMargins frame = WindowFrame(this);
+    // The learner's window; with help open, the window as it stands (help
+    // left it so for the learner's, the pane's room included).
+    const QRect wanted = HelpHooks::IsOpen() ? now : learners.Normal();
+    const QRect r = WindowFit::ClampToScreen(wanted, area, frame);
+    // A screen smaller than the smallest window lets the window be as small
+    // as the screen, and no smaller, only for as long as it is so
+    // (Smallest): its page scrolls meanwhile. Lowered before the window is
+    // asked to shrink, raised after it has grown, so that no size on the
+    // way is asked of the window system.
+    const QSize smallest = WindowFit::Smallest(area, frame);
+    learners.Asked(r);
+    LowerTheLeastSize();
+    const LearnersWindow::Asking asking(learners);
+    // Where the window system has it: the toolkit's record may not have
+    // caught up with it yet.
+    if (!LearnersWindow::Answers(r, now, area, frame)) PutAt(this, r);
+    if (minimumSize() != smallest) setMinimumSize(smallest);
 }
 
-void WndMain::AskFor(const QRect& learnersWindow, const QRect& g)
+void WndMain::LowerTheLeastSize()
 {
-    const QRect now = StandsAt(this);
-    learners.Made(learnersWindow, now, g);
-    // A window manager keeps a window no smaller than its least size: no
-    // size on the way to `g` is asked of it.
-    const QSize least = WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(this)).boundedTo(g.size());
-    setMinimumSize(minimumSize().boundedTo(least));
-    if (!LearnersWindow::AsLeft(now, g)) PutAt(this, g);
-    if (minimumSize() != least) setMinimumSize(least);
-}
-
-void WndMain::PlaceTheLearners(const QRect& learnersWindow)
-{
-    if (HelpHooks::PlaceFor(learnersWindow)) return;
-    AskFor(learnersWindow, OnTheArea(learnersWindow));
-}
-
-void WndMain::CheckResize()
-{
-    const QRect area = Preferences::ScreenArea();
-    if (Maximised(this)) {
-        // Where the window manager sizes the window: open help fits its
-        // maximised window, and the rest waits for the restore.
-        learners.AreaIs(area);
-        learners.Wait(StandsAt(this));
-        HelpHooks::PlaceFor(learners.Kept());
-        return;
-    }
-    const QRect now = StandsAt(this);
-    // Taken on the area the learner left it on.
-    const bool programs = learners.Stands(now);
-    const QRect learnersWindow = learners.Take(now);
-    learners.AreaIs(area);
-    // As small as the area holds, and no smaller than the window stands.
-    const QSize least = WindowFit::Smallest(area, WindowFrame(this)).boundedTo(now.size());
-    if (minimumSize() != least) setMinimumSize(least);
-    // The learner's own window, on the area: it stands.
-    if (!programs && OnTheArea(learnersWindow) == now) return;
-    PlaceTheLearners(learnersWindow);
+    const QSize least = minimumSize().boundedTo(WindowFit::Smallest(Preferences::ScreenArea(), WindowFrame(this)));
+    if (minimumSize() == least) return;
+    const LearnersWindow::Asking asking(learners);
+    setMinimumSize(least);
 }
 
 void WndMain::FollowTheWindowNow()
 {
-    if (Maximised(this)) return;
-    if (const auto learnersWindow = learners.Restored(StandsAt(this))) PlaceTheLearners(*learnersWindow);
+    // Where the X server has it: a window manager's restore brings the
+    // window's new frame before its own size, and the size the toolkit
+    // still records may be the maximised one.
+    FollowTheWindow(StandsAt(this));
+}
+
+void WndMain::FollowTheWindow(const QRect& now)
+{
+    switch (learners.Follow(Maximised(this), now, geometry())) {
+    case LearnersWindow::State::Maximised:
+    case LearnersWindow::State::Restoring:
+        return;
+    case LearnersWindow::State::Restored:
+        // The learner's restore, finished: the window the record gives, as
+        // help or the screen has it, not the one the window manager kept.
+        {
+            // Judged below from where the X server has the window: the
+            // toolkit takes what is asked here for done at once, and
+            // judging that as the window would end the restore early.
+            const LearnersWindow::Asking asking(learners);
+            if (!HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
+        }
+        // Where the window already stands so, the restore is over.
+        learners.Stands(StandsAt(this), Preferences::ScreenArea(), WindowFrame(this), HelpHooks::PaneHeight(),
+                        minimumSize());
+        return;
+    case LearnersWindow::State::Normal:
+        break;
+    }
+    const QRect area = Preferences::ScreenArea();
+    const QMargins frame = WindowFrame(this);
+    // A window manager that fits the window to a changed screen itself may
+    // keep its frame flush with one edge of an area narrower than the
+    // window and its borders, pushing the page a border's width past the
+    // other: the window is put back across the area, as the program fits
+    // it (asked again twice at most where the window manager insists).
+    if (const QRect back = WindowFit::BackAcrossTheArea(now, area, frame); back != now) {
+        if (back != learners.LastAsked()) learners.Asked(back);
+        else if (!learners.AskAgain()) return;
+        PutAt(this, back, PutAgain::EvenWhereItStands);
+        return;
+    }
+    switch (learners.Stands(now, area, frame, HelpHooks::PaneHeight(), minimumSize())) {
+    case LearnersWindow::Standing::Asked:
+        // Asked for with a frame the window manager has changed since (a
+        // restored window given its borders back): placed again for the
+        // frame it has now, twice at most. Judged to the pixel: a frame a
+        // pixel taller pushes a window asked at the area's top a pixel past
+        // it, within what an answer may be off.
+        if (const QRect fits = WindowFit::ClampToScreen(now, area, frame); fits != now) {
+            // The same window asked again counts against the bound; one
+            // the new frame makes otherwise is a new ask.
+            if ((fits != learners.LastAsked() || learners.AskAgain()) && !HelpHooks::PlaceAgain())
+                KeepOnTheScreen(now);
+            return;
+        }
+        // Where help, with its own least size, asked for the window: the
+        // work area's smallest window is its least size again.
+        if (const QSize smallest = WindowFit::Smallest(area, frame);
+            minimumSize() != smallest && size().expandedTo(smallest) == size()) {
+            const LearnersWindow::Asking asking(learners);
+            setMinimumSize(smallest);
+        }
+        return;
+    case LearnersWindow::Standing::Late:
+        if (!learners.AskAgain()) return;
+        if (!learners.Restoring()) {
+            PutAt(this, learners.LastAsked(), PutAgain::EvenWhereItStands);
+            return;
+        }
+        {
+            // A restore is judged from where the X server has the window:
+            // the toolkit takes the ask for done at once, and judging that
+            // would end the restore before the window manager's last steps.
+            const LearnersWindow::Asking asking(learners);
+            PutAt(this, learners.LastAsked(), PutAgain::EvenWhereItStands);
+        }
+        // Where the X server has it so already, the restore is over.
+        learners.Stands(StandsAt(this), area, frame, HelpHooks::PaneHeight(), minimumSize());
+        return;
+    case LearnersWindow::Standing::Learners:
+        // The learner's move or resize stands where the learner left it,
+        // on the screen or past its edge; the settings keep it.
+        KeepInTheSettings(learners.Normal());
+        return;
+    }
 }
 
 void WndMain::Event_Resized()
 {
     ResizeTop();
-    // The settings follow the learner's window at once; a save takes it
-    // again once the window is still.
-    const QRect kept = Maximised(this) ? learners.Kept() : learners.Of(geometry());
-    Preferences::FormLeft = kept.left();
-    Preferences::FormTop = kept.top();
-    Preferences::FormWidth = kept.width();
-    Preferences::FormHeight = kept.height();
     // The size buttons show the learner's size, not one help made for a while.
     const QRect chosen = LearnerSize::Window(*this);
     const int preset = WindowFit::PresetIndex(chosen.height(), chosen.width());

@@ -65,7 +65,7 @@ void WndMain::Pages_Open()
     });
     // The learner's window, not the size and place open help or a small
     // screen has given the window for a while.
-    Preferences::SetWindowGeometrySource([this] { return LearnersNow(); });
+    Preferences::SetWindowGeometrySource([this] { return learners.Normal().isNull() ? geometry() : learners.Normal(); });
     Preferences::SetMessageParent(this);
     connect(this, &QObject::destroyed, [] {
         Preferences::SetWindowGeometrySource({});
@@ -93,27 +93,38 @@ void WndMain::Event_Open()
     Pages->SetVisible(false);
     const QRect saved(Preferences::FormLeft, Preferences::FormTop, Preferences::FormWidth, Preferences::FormHeight);
     learners.Start(saved);
-    learners.AreaIs(Preferences::ScreenArea());
     const QRect target = WindowFit::ClampToScreen(saved, Preferences::ScreenArea());
     const bool sizeKept = size() == target.size();
-    AskFor(saved, target);
-    // Put there before the window system shows the window: nothing of it
-    // is on its way.
-    learners.Made(saved, target, target);
+    CheckResize();
     // A window manager frames the window only once it is on the screen,
-    // and may frame it anew: the settings' window fitted to the area with
-    // that frame while the window stands as the start left it.
+    // and may frame it anew (a restored window given its borders back):
+    // where it placed the window is judged, and the window kept on the work
+    // area, frame and all; a maximised one is the window manager's.
     PlaceWhenFramed(this, [this] {
-        if (!Maximised(this)) CheckResize();
+        LowerTheLeastSize();
+        const QRect now = StandsAt(this);
+        FollowTheWindow(now);
+        if (Maximised(this) || learners.Maximised()) return;
+        // Open help places itself again for the frame it now knows (a
+        // window manager gives a restored window its borders back).
+        if (!HelpHooks::PlaceAgain()) KeepOnTheScreen(now);
     });
     // The window's screen changing its size or work area, or another
     // screen taking its place (a monitor joining, leaving or made the
-    // primary one): the window fitted to the new area where that leaves it
-    // off it, and given back what a fit took where the area grows back
-    // (open help placed again for it). An open dialog is brought onto the
-    // new area too.
+    // primary one): open help places itself and the window again; else the
+    // learner's window is asked for on the new work area. Either way a
+    // window a smaller screen made smaller gets its size back once a screen
+    // holds it. An open dialog is brought onto the new area too.
     WatchScreens(this, [this] {
-        CheckResize();
+        LowerTheLeastSize();
+        // A window manager may move or fit the window to the new area on
+        // its own meanwhile: that is no change of the learner's.
+        learners.ScreenChanged();
+        if (!Maximised(this)) {
+            if (!HelpHooks::PlaceAgain()) CheckResize();
+        } else {
+            HelpHooks::PlaceAgain();
+        }
         KeepDialogsOnScreen(Preferences::ScreenArea());
     });
     // The controls of the pages not shown at start, if the window left them

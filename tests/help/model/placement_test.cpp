@@ -95,7 +95,7 @@ TEST(PlanHelp, FramesOfAWindowManagerStayWithinTheArea)
         {"shortened by the frame as well", QRect(1, 20, 900, 778), QRect(0, 0, 1600, 900), Kind::Docked, 200,
          QRect(1, 20, 900, 864), QRect(1, 684, 900, 200)},
         {"moved up, title bar on the screen", QRect(1, 300, 900, 700), QRect(0, 0, 1600, 1000), Kind::Docked, 200,
-         QRect(1, 95, 900, 900), QRect(1, 795, 900, 200)},
+         QRect(1, 84, 900, 900), QRect(1, 784, 900, 200)},
         // 1366 x 768 with openbox: 150 leaves a page of 582, so 130.
         {"a laptop screen: the pane of 130", QRect(283, 45, 800, 578), QRect(0, 0, 1366, 768), Kind::Docked, 130,
          QRect(283, 44, 800, 708), QRect(283, 622, 800, 130)},
@@ -172,7 +172,8 @@ TEST(PlanHelp, OnEveryScreenThePaneAndThePageFit)
 // Where the window fits with its pane, it stays where it is: it moves up
 // only as far as the screen needs, never down. A 900 x 667 page with a pane
 // of 200 and openbox's frame on a 1000-pixel area fits at any top down to
-// 128, which puts the frame's bottom edge on the area's foot.
+// 117, which leaves the frame's bottom edge and a margin of 11 above the
+// area's foot.
 TEST(PlanHelp, TheWindowMovesUpOnlyWhereThePaneNeedsIt)
 {
     const QRect area(0, 0, 1600, 1000);
@@ -180,15 +181,14 @@ TEST(PlanHelp, TheWindowMovesUpOnlyWhereThePaneNeedsIt)
         int top;
         int after;
     };
-    const Row rows[] = {{20, 20}, {101, 101}, {127, 127}, {128, 128}, {129, 128}, {300, 128}};
+    const Row rows[] = {{20, 20}, {101, 101}, {116, 116}, {117, 117}, {118, 117}, {300, 117}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "top " << r.top);
         const Plan p = PlanHelp(QRect(100, r.top, 900, 667), area, kFrame, kFrame);
         EXPECT_EQ(p.pane, 200);
         EXPECT_EQ(p.main, QRect(100, r.after, 900, 867));
         EXPECT_EQ(p.help, QRect(100, r.after + 667, 900, 200));
-        EXPECT_EQ(p.main.bottom() + kFrame.bottom() == area.bottom(), r.top >= 128);
-        EXPECT_LE(p.main.bottom() + kFrame.bottom(), area.bottom());
+        EXPECT_LE(p.main.bottom() + kFrame.bottom() + 11, area.bottom());
     }
 }
 

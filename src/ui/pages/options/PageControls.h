@@ -40,21 +40,20 @@ inline void SizeToCaption(Control* c, const QString& caption, const QFontMetrics
 }
 
 // Window size preset i (0..2): the learner's window takes its width and
-// height where it stands, and the window is placed for it as the screen
-// holds it (with help open, help places itself for it, the pane added
-// below); a maximised window stays so, and the size is given once the
-// window manager restores the window as it stood. The top bar and the page
-// panel follow at once; the shell's resize handling refits the text and
-// shows the size when the resize arrives, or here where the window keeps
-// its size (a screen that cuts the size chosen to the one the window has).
+// height where it stands, and the window is asked for it as the screen
+// holds it: with help open, help places itself again for it (the pane
+// added below it); a maximised window is restored, and the restore gives
+// the learner's window back. The top bar and the page panel follow at once;
+// the shell's resize handling refits the text and shows the size when the
+// resize arrives, or here where the window keeps its size (a screen that
+// cuts the size chosen to the one the window has).
 inline void ApplySizePreset(WndMain& w, int i)
 {
     w.ChosenPreset = i;
     const QSize before = w.size();
-    w.LearnersNow();
     w.learners.Choose(SettingsPanels::PresetSize(i));
-    if (Maximised(&w)) w.learners.Wait(StandsAt(&w));
-    else w.PlaceTheLearners(w.learners.Kept());
+    if (Maximised(&w)) w.showNormal();
+    else if (!HelpHooks::PlaceAgain()) w.CheckResize();
     if (w.size() == before) w.Event_Resized();
     else w.ResizeTop();
 }
