@@ -185,7 +185,8 @@ bool FollowTheScroll(WndMain* m)
         && !HelpPlacement::CoversTheWork(small, SmallFrame(), view))
         return true;
     view.pointer = PointerOverThePage(m);
-    const HelpPlacement::Plan plan = HelpPlacement::PlanSmall(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
+    const HelpPlacement::Plan plan =
+        HelpPlacement::PlanSmall(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
     if (view.pointer && plan.help.marginsAdded(SmallFrame()).contains(*view.pointer)
         && !small.marginsAdded(SmallFrame()).contains(*view.pointer))
         return false;

@@ -901,13 +901,7 @@ private slots:
                 const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
                 if (!view.contains(r))
                     out += QStringLiteral(" button %1 at %2,%3 out of the view %4,%5 %6x%7")
-                               .arg(i)
-                               .arg(r.x())
-                               .arg(r.y())
-                               .arg(view.x())
-                               .arg(view.y())
-                               .arg(view.width())
-                               .arg(view.height());
+                               .arg(i).arg(r.x()).arg(r.y()).arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height());
             }
             return out;
         };

@@ -254,8 +254,8 @@ private:
     QScrollBar* barX_;
     WindowFit::PagePlace place_;
     bool pending_ = false;
-    bool anew_ = false;    // the page was shown anew since the last reveal
-    bool keying_ = false;  // a key the learner pressed is being dealt with
+    bool anew_ = false;   // the page was shown anew since the last reveal
+    bool keying_ = false; // a key the learner pressed is being dealt with
     bool byWheel_ = false; // the wheel's change of the scroll being made
 };
 
