@@ -27,9 +27,7 @@ namespace {
 QRect OnScreen(const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); }
 
 // The controls of a screen a help window must leave visible: the button
-// that carries its work on, or the row of buttons it is used through, and
-// its way onwards and back ("Change options", "New puzzle", a page's
-// return), which is the way out of a game under way.
+// that carries its work on, or the row of buttons it is used through.
 std::vector<QWidget*> MainButtons(WndMain& w)
 {
     switch (w.ThisScreen) {
@@ -44,22 +42,15 @@ std::vector<QWidget*> MainButtons(WndMain& w)
         return {w.vt1bn(2), w.vt1bn(3), w.vt1bn(4), w.vt1bn(5), w.vt1bn(6), w.vt1bn(7)};
     case Screen::VerbTestGrid:
     case Screen::LinkedGrid:
-        // "Check all", "Change options" and "New test".
-        return {w.vt2bn(2), w.vt2bn(3), w.vt2bn(4)};
+        return {w.vt2bn(2)};
     case Screen::PrintSelection:
-        return {w.cn1bnPrint, w.cn1bnReturn};
-    case Screen::FreeCrossword:
-    case Screen::StandardCrossword:
-    case Screen::WordSearch:
-        // "Change options" and "New puzzle".
-        return {w.cw1bn(0), w.cw1bn(1)};
+        return {w.cn1bnPrint};
     case Screen::ScrambledWords:
     case Screen::CodeWords:
     case Screen::SelectLetters:
-        // "Change options", "New puzzle" and "Check".
-        return {w.wg1bn(0), w.wg1bn(1), w.wg1bn(3)};
+        return {w.wg1bn(3)};
     case Screen::MatchWords:
-        return {w.wg2bn(0), w.wg2bn(1), w.wg2bn(3)};
+        return {w.wg2bn(3)};
     case Screen::CustomLists:
         return {w.cl0bnTop(0), w.cl0bnTop(1), w.cl0bnTop(2), w.cl0bnTop(3)};
     case Screen::ListEditor:
@@ -68,7 +59,7 @@ std::vector<QWidget*> MainButtons(WndMain& w)
     case Screen::Options:
         return {w.op0bnSearch};
     case Screen::VerbSearch:
-        return {w.op1bnSearch(0), w.op1bnSearch(1), w.op1bnReturn};
+        return {w.op1bnSearch(0), w.op1bnSearch(1)};
     case Screen::Overview:
         return {w.ovbnContinue};
     default:
@@ -114,7 +105,7 @@ std::vector<QRect> GridRow(WndMain& w)
     // From the row's first column to its answer box.
     const ClickEdges& e = w.vt2Edges;
     const QRect row(QPoint(e.colStart[0], int(e.rowStart[std::size_t(r)])),
-                    QPoint(e.colStart[0], int(e.rowStart[std::size_t(r + 1)]) - 1));
+                    QPoint(e.colStart[0], int(e.rowStart[std::size_t(r + 1)])));
     return {OnScreen(w.vt2Canvas, row).united(OnScreen(box))};
 }
 
@@ -160,7 +151,7 @@ std::vector<QRect> PuzzleWork(WndMain& w)
     if (pitch <= 0) return work;
     const int top = int(e.rowStart[first] + line * pitch);
     const QRect chosen(QPoint(e.colStart[first], top),
-                       QPoint(e.colStart[std::size_t(std::min(e.nCols, 50))] - 1, int(top + pitch) - 1));
+                       QPoint(e.colStart[std::size_t(std::min(e.nCols, 50))], int(top + pitch)));
     work.push_back(OnScreen(canvas, chosen));
     return work;
 }
@@ -173,10 +164,9 @@ std::vector<QRect> GameWork(WndMain& w)
 {
     using namespace WordGameLayout;
     const GameBoards& b = Boards();
-    // A board's cells from left to right and top to bottom, on the screen;
-    // `right` and `bottom` are where the next cell begins.
+    // A board's cells from left to right and top to bottom, on the screen.
     const auto cells = [](const QWidget* canvas, int left, int right, float top, float bottom) {
-        return std::vector<QRect>{OnScreen(canvas, QRect(QPoint(left, int(top)), QPoint(right - 1, int(bottom) - 1)))};
+        return std::vector<QRect>{OnScreen(canvas, QRect(QPoint(left, int(top)), QPoint(right, int(bottom))))};
     };
     const auto r = std::size_t(b.FromRow), c = std::size_t(b.FromCol);
     if (w.ThisScreen == Screen::MatchWords) {
@@ -382,19 +372,6 @@ std::vector<QRect> ConjugationHeadings(WndMain& w, const ConjLayout& l, const QR
     return shown;
 }
 
-// The options page's choice of the window's size, the buttons and their
-// tick: what the learner sets there changes the window, and help, which
-// the change makes place itself again, leaves it where the learner
-// clicked it.
-std::vector<QRect> ScreenSizes(WndMain& w)
-{
-    QRect sizes;
-    for (int i = 0; i < 3; ++i)
-        if (const QWidget* b = w.op0rbScreen(i); b && b->isVisible()) sizes = sizes.united(OnScreen(b));
-    if (sizes.isNull()) return {};
-    return {sizes};
-}
-
 } // namespace
 
 HelpPlacement::PageView Of(WndMain& w)
@@ -433,13 +410,6 @@ HelpPlacement::PageView Of(WndMain& w)
         v.scrollUp = bar->value();
         v.scrollDown = bar->maximum() - bar->value();
     }
-    return v;
-}
-
-HelpPlacement::PageView BesideThePane(WndMain& w)
-{
-    HelpPlacement::PageView v = Of(w);
-    if (w.ThisScreen == Screen::Options) v.context = ScreenSizes(w);
     return v;
 }
 

@@ -19,10 +19,4 @@ namespace HelpPageView {
 // coordinates.
 HelpPlacement::PageView Of(WndMain& w);
 
-// The same for the page above the docked pane, which scrolls for it: the
-// options page's size buttons go with its work there, so that a size
-// chosen, which has help place itself again, or help opened on the page
-// leaves the page where the learner has it.
-HelpPlacement::PageView BesideThePane(WndMain& w);
-
 } // namespace HelpPageView

@@ -114,8 +114,7 @@ Over OverThePage(const QRect& main, const QRect& available, const QMargins& fram
     };
     const auto within = [&](const QRect& help) {
         const QRect outer = Outer(help, frame);
-        return outer.top() >= ceiling && outer.bottom() <= available.bottom()
-            && !(page.pointer && outer.contains(*page.pointer));
+        return outer.top() >= ceiling && outer.bottom() <= available.bottom();
     };
     // The first place of full height that covers none of `rects`.
     const auto full = [&](const std::vector<QRect>& rects) -> std::optional<QRect> {

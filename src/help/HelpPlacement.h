@@ -11,11 +11,9 @@
 // on rectangles (x = left, y = top, content geometry).
 
 #include <QMargins>
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
-#include <optional>
 #include <vector>
 
 namespace HelpPlacement {
@@ -65,10 +63,6 @@ struct PageView {
     QRect view;         // null: the panel, and no need for the work to lie within it
     int scrollUp = 0;   // how far the page can scroll back towards its top
     int scrollDown = 0; // how far on towards its end
-    // Where the pointer stands over the page while the learner scrolls it:
-    // the window is never placed under it, so that the wheel turns on in
-    // the page; none where it does not count.
-    std::optional<QPoint> pointer;
 };
 
 // The help window for a main window at `main` on a screen whose available

@@ -8,17 +8,13 @@ namespace {
 bool HasRow(int k) { return k >= 0 && k < int(ClickEdges{}.rowStart.size()); }
 bool HasCol(int k) { return k >= 0 && k < int(ClickEdges{}.colStart.size()); }
 
-// The pixels from (left, top) up to, not including, (right, bottom): a
-// cell ends where the next begins.
-QRect Span(int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); }
-
 } // namespace
 
 QRect CrosswordCells(const ClickEdges& e, int c0, int r0, int c1, int r1)
 {
     if (!HasCol(c0) || !HasCol(c1 + 1) || !HasRow(r0) || !HasRow(r1 + 1)) return {};
-    return Span(e.colStart[std::size_t(c0)], int(e.rowStart[std::size_t(r0)]), e.colStart[std::size_t(c1 + 1)],
-                int(e.rowStart[std::size_t(r1 + 1)]));
+    return QRect(QPoint(e.colStart[std::size_t(c0)], int(e.rowStart[std::size_t(r0)])),
+                 QPoint(e.colStart[std::size_t(c1 + 1)], int(e.rowStart[std::size_t(r1 + 1)])));
 }
 
 QRect ClueLine(const ClickEdges& e, int n, int list, int line)
@@ -31,7 +27,7 @@ QRect ClueLine(const ClickEdges& e, int n, int list, int line)
         return {};
     const int top = int(e.rowStart[std::size_t(row)]), bottom = int(e.rowStart[std::size_t(row + 1)]);
     if (bottom <= top) return {};
-    return Span(e.colStart[std::size_t(col)], top, e.colStart[std::size_t(col + 1)], bottom);
+    return QRect(QPoint(e.colStart[std::size_t(col)], top), QPoint(e.colStart[std::size_t(col + 1)], bottom));
 }
 
 std::vector<QRect> CrosswordWord(const ClickEdges& e, int n, const std::vector<std::pair<int, int>>& word, bool across,

@@ -14,9 +14,7 @@
 
 namespace HelpRegions {
 
-// A crossword's cells from (c0, r0) to (c1, r1), both included: from the
-// first's top left corner to the last's bottom right, the next cell's
-// first pixel left out; null where the edges hold no such cells.
+// A crossword's cells from (c0, r0) to (c1, r1) of a grid of side n.
 QRect CrosswordCells(const ClickEdges& e, int c0, int r0, int c1, int r1);
 
 // The line of a crossword's clue list `list` (0 across, 1 down) that holds

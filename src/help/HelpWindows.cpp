@@ -46,7 +46,7 @@ Held* State()
 void ShowTheWork(WndMain* m)
 {
     if (!DockedShown()) return;
-    const int by = HelpPlacement::ScrollBesideThePane(HelpPageView::BesideThePane(*m));
+    const int by = HelpPlacement::ScrollBesideThePane(HelpPageView::Of(*m));
     if (by == 0) return;
     if (auto* bar = m->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly))
         bar->setValue(bar->value() + by);
@@ -256,7 +256,6 @@ void Install()
         pane->raise();
     });
     HelpHooks::SetIsOpen([] { return DockedShown() || SmallHintsShown(); });
-    HelpHooks::SetFootRoom([] { return SmallFootRoom(wndMain()); });
 }
 
 void OpenHelp()

@@ -8,23 +8,18 @@
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
 #include "ui/pages/crossword/WordSearchPlay.h"
-#include "ui/shell/TopBarLayout.h"
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
-#include "ui/window/PageScroll.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 // The small window's frame once it has been shown; until then none, and
 // the placement takes the main window's for it.
@@ -119,10 +114,6 @@ void ShowSmall(WndMain* m)
         return;
     }
     small->show();
-    // One a window manager took off the screen on its own (a minimise
-    // asked of it from elsewhere than the window, which offers none) comes
-    // back with Help.
-    if (small->windowState() & Qt::WindowMinimized) small->setWindowState(small->windowState() & ~Qt::WindowMinimized);
     small->raise();
 }
 
@@ -153,123 +144,18 @@ void KeepMainButtonsVisible(WndMain* m)
     PlaceSmallFor(m, view);
 }
 
-// Where the pointer stands over the main window's page (below its top
-// bar); none elsewhere.
-std::optional<QPoint> PointerOverThePage(const WndMain* m)
-{
-    const QPoint at = QCursor::pos();
-    const QRect page(m->mapToGlobal(QPoint(0, TopBar::BarHeight)), m->mapToGlobal(QPoint(m->width() - 1, m->height() - 1)));
-    if (!m->isVisible() || !page.contains(at)) return std::nullopt;
-    return at;
-}
-
 // The learner has scrolled the page: the small window moves off a main
 // button or the work the scroll brought under it, made shorter where need
 // be; the page itself is never scrolled back, the scroll is the learner's.
-// Nor is it moved under the pointer, where the learner's wheel would turn
-// on in help's text: where no place beside the work leaves the pointer
-// clear, it stays where it is, and false: it is looked at again once the
-// pointer moves.
-bool FollowTheScroll(WndMain* m)
+void FollowTheScroll(WndMain* m)
 {
-    const HelpPlacement::PageView now = HelpPageView::Of(*m);
-    HelpPlacement::PageView view = HelpPlacement::AsScrolled(now);
+    const HelpPlacement::PageView view = HelpPlacement::AsScrolled(HelpPageView::Of(*m));
     const QRect small = wndHintsSmall()->geometry();
-    // Scrolled back to the page's top, the rows the window covers at the
-    // view's top come out from under it at no scroll (the room the page
-    // gains is at its foot): they go with the work where room is found.
-    const QRect outer = small.marginsAdded(SmallFrame());
-    if (!now.view.isNull() && now.scrollUp == 0 && outer.top() <= now.view.top() && outer.bottom() >= now.view.top())
-        view.context.push_back(QRect(QPoint(now.view.left(), now.view.top()), QPoint(now.view.right(), outer.bottom())));
     if (!HelpPlacement::CoversAMainButton(small, SmallFrame(), view)
         && !HelpPlacement::CoversTheWork(small, SmallFrame(), view))
-        return true;
-    view.pointer = PointerOverThePage(m);
-    const HelpPlacement::Plan plan =
-        HelpPlacement::PlanSmall(m->geometry(), Preferences::ScreenArea(), WindowFrame(m), SmallFrame(), view);
-    if (view.pointer && plan.help.marginsAdded(SmallFrame()).contains(*view.pointer)
-        && !small.marginsAdded(SmallFrame()).contains(*view.pointer))
-        return false;
-    PlaceSmall(m, plan);
-    return true;
+        return;
+    PlaceSmallFor(m, view);
 }
-
-// A scroll the learner is still making, by the wheel or with the scroll
-// bar's handle held: the small window is looked at again once it has
-// ended, when the handle is let go or the learner does anything but turn
-// the wheel (moves the pointer, presses a button or a key, leaves the
-// window). Nothing moves under the learner's hand meanwhile.
-class ScrollUnderWay : public QObject {
-public:
-    ScrollUnderWay(WndMain* m, QScrollBar* bar) : QObject(m), main_(m), bar_(bar)
-    {
-        connect(bar, &QScrollBar::sliderReleased, this, [this] { ended(); });
-    }
-    ~ScrollUnderWay() override
-    {
-        if (qApp) qApp->removeEventFilter(this);
-    }
-
-    // The page scrolled: followed now, or once the learner's scroll ends.
-    void scrolled()
-    {
-        if (!main_) return;
-        if (!PageScroll::ByTheWheel(*main_) && !bar_->isSliderDown()) {
-            if (!going_ && !FollowTheScroll(main_)) await();
-            return;
-        }
-        await();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        bool done = false;
-        switch (e->type()) {
-        case QEvent::MouseMove:
-            // A move of the pointer itself; the page moving under a pointer
-            // that stands still is the scroll.
-            done = static_cast<const QMouseEvent*>(e)->globalPosition().toPoint() != pointer_;
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::KeyPress:
-            done = true;
-            break;
-        case QEvent::Leave:
-        case QEvent::WindowDeactivate:
-            done = watched == main_.data();
-            break;
-        default:
-            break;
-        }
-        // The handle, while held, is let go first.
-        if (done && !bar_->isSliderDown()) QTimer::singleShot(0, this, [this] { ended(); });
-        return false;
-    }
-
-private:
-    // Waits for the end of the learner's scroll, or for the pointer to
-    // move off where the window must go.
-    void await()
-    {
-        if (!going_) qApp->installEventFilter(this);
-        going_ = true;
-        pointer_ = QCursor::pos();
-    }
-
-    void ended()
-    {
-        if (!going_) return;
-        going_ = false;
-        qApp->removeEventFilter(this);
-        if (main_ && SmallHintsShown() && !FollowTheScroll(main_)) await();
-    }
-
-    QPointer<WndMain> main_;
-    QScrollBar* bar_;
-    bool going_ = false;
-    QPoint pointer_; // where the pointer stood as the wheel last turned
-};
 
 } // namespace
 
@@ -309,12 +195,10 @@ public:
         for (QWidget* canvas : {static_cast<QWidget*>(m->vt1Canvas), static_cast<QWidget*>(m->cw1Canvas),
                                 static_cast<QWidget*>(m->wg1Canvas), static_cast<QWidget*>(m->wg2Canvas)})
             canvas->installEventFilter(this);
-        if (auto* bar = m->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly)) {
-            auto* scroll = new ScrollUnderWay(m, bar);
-            connect(bar, &QScrollBar::valueChanged, this, [this, scroll] {
-                if (Main() && SmallHintsShown()) scroll->scrolled();
+        if (auto* bar = m->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"), Qt::FindDirectChildrenOnly))
+            connect(bar, &QScrollBar::valueChanged, this, [this] {
+                if (WndMain* main = Main(); main && SmallHintsShown()) FollowTheScroll(main);
             });
-        }
         connect(qApp, &QApplication::focusChanged, this, [this] {
             if (SmallHintsShown()) Notice();
         });
@@ -382,61 +266,7 @@ private:
 
 } // namespace
 
-int SmallFootRoom(const QWidget* m)
-{
-    WndHintsSmall* small = HelpInstance<WndHintsSmall>();
-    if (!small || !small->isVisible() || !m || !m->isVisible()) return 0;
-    const QRect outer = small->geometry().marginsAdded(SmallFrame());
-    const QRect view(m->mapToGlobal(QPoint(0, TopBar::BarHeight)), m->mapToGlobal(QPoint(m->width() - 1, m->height() - 1)));
-    const QRect covered = outer.intersected(view);
-    return covered.isEmpty() ? 0 : covered.height();
-}
-
-namespace {
-
-// The small window as it shows, hides, moves or changes its height: the
-// page's room at its foot follows what it covers.
-class FootWatch : public QObject {
-public:
-    FootWatch(WndHintsSmall* small, WndMain* m) : QObject(small), window_(m)
-    {
-        setObjectName(Name());
-        small->installEventFilter(this);
-    }
-    static QString Name() { return QStringLiteral("HelpFootWatch"); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            // Not once the main window's own part is gone (the small
-            // window hides as the main window closes).
-            if (WndMain* m = qobject_cast<WndMain*>(window_.data()); m)
-                if (const int room = SmallFootRoom(m); room != room_) {
-                    room_ = room;
-                    m->ResizeTop();
-                }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> window_;
-    int room_ = 0;
-};
-
-} // namespace
-
 void WatchTheWork(WndMain* m)
 {
     if (!m->findChild<QObject*>(QStringLiteral("HelpWorkWatch"), Qt::FindDirectChildrenOnly)) new WorkWatch(m);
-    WndHintsSmall* small = wndHintsSmall();
-    if (!small->findChild<QObject*>(FootWatch::Name(), Qt::FindDirectChildrenOnly)) new FootWatch(small, m);
 }

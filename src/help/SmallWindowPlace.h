@@ -10,7 +10,6 @@
 
 #include <QMargins>
 
-class QWidget;
 class WndMain;
 
 // The small window's frame once it has been shown; until then none, and
@@ -45,12 +44,5 @@ void KeepMainButtonsVisibleSoon(WndMain* m);
 void PlaceSmallForTheNewPageSoon(WndMain* m);
 
 // Watches what the learner works on within the page, and the learner's
-// scrolling, for the small window; and the small window, for the room it
-// gives the page at its foot.
+// scrolling, for the small window.
 void WatchTheWork(WndMain* m);
-
-// How much of the main window's page view (below the top bar) the small
-// window, shown, covers: the room the page gains at its foot, so that
-// every row and control can be scrolled clear of it. 0 where it is not
-// shown.
-int SmallFootRoom(const QWidget* mainWindow);

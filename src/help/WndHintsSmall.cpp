@@ -1,7 +1,6 @@
 #include "help/WndHintsSmall.h"
 
 #include "help/HelpWindows.h"
-#include "help/ToolWindowKind.h"
 #include "help/WndHints.h"
 #include "settings/Preferences.h"
 #include "ui/layout/WndMain.h"
@@ -58,8 +57,6 @@ void WndHintsSmall::Event_Close()
 void WndHintsSmall::setVisible(bool visible)
 {
     waiting = false;
-    // No minimise that could take the main window with it.
-    if (visible) NameAsToolWindow(this);
     HintsWindow::setVisible(visible);
 }
 

@@ -35,7 +35,6 @@
 #include "ui/shell/WindowFrame.h"
 #include "ui/shell/WindowOnScreen.h"
 
-#include <QCursor>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -736,11 +735,8 @@ private slots:
             QSKIP("the nested X server kept its old size for 1920x1080");
         }
         // The screen too short for the pane has tests of its own.
-        // xfwm4 is asked only what its title bar offers the small window.
-        if (manager == QStringLiteral("xfwm4") && test != "minimisingHelpLeavesTheMainWindow")
-            QSKIP("the other window managers show it");
         if (screen == QSize(800, 400) && test != "theSmallWindowLeavesTheWorkVisible"
-            && test != "theSmallWindowFollowsTheLearnersScroll" && test != "minimisingHelpLeavesTheMainWindow")
+            && test != "theSmallWindowFollowsTheLearnersScroll")
             QSKIP("the small window's screen shows only what the small window does");
     }
     void cleanup()
@@ -1527,11 +1523,6 @@ private slots:
         QVERIFY(SmallHintsShown());
         auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
         QVERIFY(bar && bar->isVisible());
-        // The page is scrolled here as the learner's keys scroll it, the
-        // pointer resting on the top bar: a move for the scroll never puts
-        // the small window under the pointer, wherever it rests.
-        QCursor::setPos(w->mapToGlobal(QPoint(w->width() / 2, 30)));
-        QTRY_VERIFY_WITH_TIMEOUT(QCursor::pos() == w->mapToGlobal(QPoint(w->width() / 2, 30)), Limit());
         // The buttons the view shows that the small window covers.
         const auto covered = [&] {
             const QRect view = HelpPageView::Of(*w).view;
@@ -1574,92 +1565,6 @@ private slots:
             }
         }
         click(wndHintsSmall()->bnClose);
-    }
-
-    // What the window manager lets the learner do to a window, by the
-    // actions' names (_NET_WM_ALLOWED_ACTIONS); empty until it has said.
-    static QStringList AllowedActions(const QWidget* window)
-    {
-        xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-        const auto reply = [](auto* r) { return std::unique_ptr<std::remove_pointer_t<decltype(r)>, decltype(&std::free)>(r, &std::free); };
-        const char* name = "_NET_WM_ALLOWED_ACTIONS";
-        auto property = reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
-        if (!property) return {};
-        auto r = reply(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, xcb_window_t(window->windowHandle()->winId()), property->atom, XCB_ATOM_ATOM, 0, 64), nullptr));
-        QStringList names;
-        if (!r || r->format != 32) return names;
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
-        for (int i = 0; i < xcb_get_property_value_length(r.get()) / int(sizeof(xcb_atom_t)); ++i)
-            if (auto n = reply(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr)))
-                names << QString::fromLatin1(xcb_get_atom_name_name(n.get()), xcb_get_atom_name_name_length(n.get()));
-        return names;
-    }
-
-    // Whether the X server shows a window: mapped, and not taken off the
-    // screen by the window manager (minimised).
-    static bool Viewable(const QWidget* window)
-    {
-        xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-        xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(
-            c, xcb_get_window_attributes(c, xcb_window_t(window->windowHandle()->winId())), nullptr);
-        const bool viewable = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(r);
-        return viewable;
-    }
-
-    // A minimise asked of the window manager for a window, as a panel or
-    // the window manager's own menu asks it (ICCCM's iconic state).
-    static void AskToMinimise(const QWidget* window)
-    {
-        xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-        const char* name = "WM_CHANGE_STATE";
-        xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        xcb_client_message_event_t ev{};
-        ev.response_type = XCB_CLIENT_MESSAGE;
-        ev.format = 32;
-        ev.window = xcb_window_t(window->windowHandle()->winId());
-        ev.type = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
-        ev.data.data32[0] = 3; // IconicState
-        std::free(a);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&ev));
-        xcb_flush(c);
-    }
-
-    // The small window offers no minimise, under every window manager: a
-    // window kept in front of the main window is minimised together with
-    // it by some (openbox), and on a desktop without a panel nothing but
-    // the window manager's menu would bring the program back. Where a
-    // window manager minimises help all the same, asked from elsewhere,
-    // help alone goes, and the Help button brings it back.
-    void minimisingHelpLeavesTheMainWindow()
-    {
-        if (screen != QSize(800, 400) || !managed) QSKIP("the small window under a window manager shows it");
-        QVERIFY(startAsAFirstRun());
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(w).isNull(), Limit());
-        click(w->TopBtn(8));
-        QVERIFY(SmallHintsShown());
-        WndHintsSmall* small = wndHintsSmall();
-        QTRY_VERIFY_WITH_TIMEOUT(!WindowFrame(small).isNull() && !AllowedActions(small).isEmpty(), Limit());
-        const QStringList actions = AllowedActions(small);
-        QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")),
-                 qPrintable(manager + QStringLiteral(" offers: ") + actions.join(QLatin1Char(' '))));
-        shot(QStringLiteral("small-window-frame"));
-        // Asked anyway: fluxbox and xfwm4 take help alone away, the others
-        // keep it; the main window stays on the screen either way.
-        AskToMinimise(small);
-        if (manager == QStringLiteral("fluxbox") || manager == QStringLiteral("xfwm4")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!Viewable(small), Limit());
-            QVERIFY(Viewable(w));
-            click(w->TopBtn(8));
-            QTRY_VERIFY_WITH_TIMEOUT(Viewable(small), Limit());
-        }
-        QVERIFY(StandStill());
-        QVERIFY(Viewable(w));
-        QVERIFY(Viewable(small));
-        click(small->bnClose);
     }
 
     // ---- The window manager owns the window ----------------------------
@@ -2015,7 +1920,7 @@ struct XCase {
     const char* name;
     int width;
     int height;
-    const char* manager; // openbox, icewm, fluxbox, xfwm4, or none ("")
+    const char* manager; // openbox, icewm, fluxbox, or none ("")
     bool resizable;      // a screen whose size changes (RandR)
 };
 
@@ -2089,7 +1994,6 @@ const XCase kCases[] = {
     {"800x400-openbox", 800, 400, "openbox", false},
     {"800x400-icewm", 800, 400, "icewm", false},
     {"800x400-fluxbox", 800, 400, "fluxbox", false},
-    {"800x400-xfwm4", 800, 400, "xfwm4", false},
     {"800x578-fluxbox", 800, 578, "fluxbox", false},
     {"1024x600-fluxbox", 1024, 600, "fluxbox", false},
     {"1366x768-fluxbox", 1366, 768, "fluxbox", false},

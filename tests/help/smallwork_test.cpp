@@ -17,13 +17,7 @@
 #include "ui/pages/wordgames/WordGameRules.h"
 #include "ui/shell/Screen.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QCursor>
-#include <QLineEdit>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 namespace {
 
@@ -478,6 +472,7 @@ private slots:
         QTest::newRow("Word Games, from the custom lists") << PageRoute{5, 4, 0, 0, Screen::WordGameSetup} << true;
         QTest::newRow("Options, from the custom lists") << PageRoute{5, 6, 0, 0, Screen::Options} << true;
         QTest::newRow("Custom lists, from the conjugation tables") << PageRoute{2, 5, 0, 0, Screen::CustomLists} << true;
+        QTest::newRow("the verb search, from the options") << PageRoute{6, -1, 3, 0, Screen::VerbSearch} << true;
         QTest::newRow("match words, started") << PageRoute{4, -1, 1, 1, Screen::MatchWords} << true;
         // Those whose work leaves no room for a window beside the buttons.
         QTest::newRow("the print selection, from the conjugation tables") << PageRoute{2, -1, 2, 0, Screen::PrintSelection} << false;
@@ -485,10 +480,6 @@ private slots:
         QTest::newRow("a verb test one at a time, started") << PageRoute{0, -1, 1, 0, Screen::VerbTestOne} << false;
         QTest::newRow("a translation grid, started") << PageRoute{0, -1, 1, 1, Screen::VerbTestGrid} << false;
         QTest::newRow("a linked verbs test, started") << PageRoute{1, -1, 1, 0, Screen::LinkedOne} << false;
-        // Its return to the options screen at the page's foot, a main
-        // button too, is kept clear of the window, not brought beside its
-        // search buttons.
-        QTest::newRow("the verb search, from the options") << PageRoute{6, -1, 3, 0, Screen::VerbSearch} << false;
     }
 
     // A page reached with the small window open is placed for as opening
@@ -678,170 +669,6 @@ private slots:
         HelpFixture::ClickButton(wndHintsSmall()->bnClose);
     }
 
-    void everyRowAndControlScrollsClearOfTheSmallWindow_data()
-    {
-        QTest::addColumn<PageKind>("kind");
-        QTest::addColumn<bool>("work"); // work taken up before help opens
-        QTest::newRow("scrambled words, a letter taken") << PageKind{"scrambled", 4, 0, Screen::ScrambledWords} << true;
-        QTest::newRow("select letters") << PageKind{"select", 4, 3, Screen::SelectLetters} << false;
-        QTest::newRow("code words") << PageKind{"code", 4, 2, Screen::CodeWords} << false;
-        QTest::newRow("match words") << PageKind{"match", 4, 1, Screen::MatchWords} << false;
-        QTest::newRow("standard crossword") << PageKind{"crossword", 3, 1, Screen::StandardCrossword} << false;
-        QTest::newRow("translation grid") << PageKind{"grid", 0, 1, Screen::VerbTestGrid} << false;
-        QTest::newRow("conjugation, ser") << PageKind{"conjugation", 2, 0, Screen::Conjugation} << true;
-        QTest::newRow("the verb search") << PageKind{"search", 6, 0, Screen::VerbSearch} << false;
-    }
-
-    // At 800 x 400 with help open, whatever the small window keeps clear,
-    // the learner's own scroll brings every control of the page, and every
-    // row of the conjugation table, into view clear of it: the page has
-    // room at its foot as deep as the window covers. The page's way on and
-    // back ("Change options", "New puzzle" and their likes) is kept clear
-    // as its main buttons are.
-    void everyRowAndControlScrollsClearOfTheSmallWindow()
-    {
-        QFETCH(PageKind, kind);
-        QFETCH(bool, work);
-        w = f.start(QRect(100, 100, 800, 400), 100, 100, 800, 578, [] {
-            Preferences::NoShowVOS = false;
-            Preferences::MainFont = 14;
-        });
-        QVERIFY(w);
-        startPractice(kind, -1);
-        QCOMPARE(w->ThisScreen, kind.screen);
-        if (work && kind.screen == Screen::Conjugation) {
-            QTest::keyClicks(w->cn0lbVerbs, QStringLiteral("ser"));
-            HelpFixture::Settle();
-        } else if (work) {
-            QVERIFY(takeUpWork(0).isValid());
-        }
-        f.pressHelp();
-        QVERIFY(SmallHintsShown());
-        HelpFixture::Settle();
-        QVERIFY(bar() && bar()->isVisible());
-
-        // What must be reachable: each control of the page, and the table's rows.
-        // Each part's lines seen clear of the window at one scroll or
-        // another: a list taller than the room beside the window shows
-        // a part at a time.
-        struct Part {
-            QString name;
-            const QWidget* owner; // the widget whose coordinates `r` is in
-            QRect r;
-            std::vector<bool> seen = std::vector<bool>(std::size_t(std::max(0, r.height())), false);
-        };
-        std::vector<Part> parts;
-        QWidget* page = w->Pages->currentWidget();
-        for (QWidget* c : page->findChildren<QWidget*>()) {
-            if (!c->isVisible() || !(qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractItemView*>(c)))
-                continue;
-            bool inner = false;
-            for (QWidget* p = c->parentWidget(); p && p != page; p = p->parentWidget())
-                inner = inner || qobject_cast<QAbstractScrollArea*>(p) || qobject_cast<QComboBox*>(p);
-            if (inner) continue;
-            const QString text = qobject_cast<QAbstractButton*>(c) ? qobject_cast<QAbstractButton*>(c)->text() : QString();
-            parts.push_back({c->objectName() + QLatin1Char(' ') + text, c, c->rect()});
-        }
-        if (kind.screen == Screen::Conjugation) {
-            const ConjLayout l = ConjPage::Compute(*w);
-            for (int b = 1; b <= 4; ++b)
-                for (int k = 0; l.bandShown[std::size_t(b)] && k < l.rowsPerBand; ++k)
-                    parts.push_back({QStringLiteral("band %1 row %2").arg(b).arg(k), w->cn0Canvas,
-                                     QRect(l.tableLeft, l.bandTop[std::size_t(b)] + k * l.rowHeight, l.tableWidth, l.rowHeight)});
-            if (l.bandLayout != 1)
-                parts.push_back({QStringLiteral("the participle row"), w->cn0Canvas, QRect(l.tableLeft, l.partTop, l.tableWidth, l.rowHeight)});
-        }
-        QVERIFY(parts.size() > 3);
-
-        // The learner drags the scroll bar from the top to the end and back,
-        // a few pixels at a time.
-        bar()->setValue(0);
-        HelpFixture::Settle();
-        constexpr int kStep = 4;
-        std::vector<int> values;
-        for (int v = 0; v < bar()->maximum(); v += kStep) values.push_back(v);
-        values.push_back(bar()->maximum());
-        for (int v = bar()->maximum() - kStep; v > 0; v -= kStep) values.push_back(v);
-        values.push_back(0);
-        for (const int v : values) {
-            bar()->setValue(std::min(v, bar()->maximum()));
-            HelpFixture::Settle();
-            const QRect small = wndHintsSmall()->geometry();
-            for (Part& p : parts) {
-                const QRect r = p.r.translated(p.owner->mapToGlobal(QPoint(0, 0)));
-                for (int y = 0; y < r.height(); ++y) {
-                    const QRect line(r.left(), r.top() + y, r.width(), 1);
-                    if (view().contains(line) && !small.intersects(line)) p.seen[std::size_t(y)] = true;
-                }
-            }
-        }
-        f.saveWithPane(QStringLiteral("reachable-%1").arg(QLatin1String(kind.name)));
-        QStringList never;
-        for (const Part& p : parts)
-            if (std::find(p.seen.begin(), p.seen.end(), false) != p.seen.end())
-                never << QStringLiteral("%1 (%2 of %3 lines)").arg(p.name).arg(std::count(p.seen.begin(), p.seen.end(), true)).arg(p.seen.size());
-        QVERIFY2(never.isEmpty(), qPrintable(QStringLiteral("never clear of the small window at any scroll: ") + never.join(QStringLiteral(", "))));
-
-        // The way on and back stands clear of the window wherever the view shows it.
-        for (const QRect& k : HelpPageView::Of(*w).keep)
-            QVERIFY2(!wndHintsSmall()->geometry().intersects(k.intersected(view())), qPrintable(Where(k)));
-        HelpFixture::ClickButton(wndHintsSmall()->bnClose);
-    }
-
-    // The learner turns the wheel over the conjugation page, "ten" typed,
-    // the small window at the page's foot over the table's heading rows:
-    // the wheel scrolls the page on, step after step, the window standing
-    // still meanwhile; once the scroll has ended (the pointer moves on), it
-    // moves where it must, never to where the pointer is.
-    void theWheelScrollsThePageWhileTheSmallWindowWaits()
-    {
-        w = f.start(QRect(100, 100, 800, 400), 100, 100, 800, 578, [] {
-            Preferences::NoShowVOS = false;
-            Preferences::MainFont = 14;
-        });
-        QVERIFY(w);
-        f.openArea(2);
-        QCOMPARE(w->ThisScreen, Screen::Conjugation);
-        QTest::keyClicks(w->cn0lbVerbs, QStringLiteral("ten"));
-        HelpFixture::Settle();
-        f.pressHelp();
-        QVERIFY(SmallHintsShown());
-        HelpFixture::Settle();
-        QVERIFY(bar() && bar()->isVisible());
-        const QRect before = wndHintsSmall()->geometry();
-        // The pointer over the page, in the view's upper part, clear of the
-        // box and the list.
-        const QPoint pointer(view().center().x() + 100, view().top() + view().height() / 3);
-        QVERIFY(!before.contains(pointer));
-        QCursor::setPos(pointer);
-        QCOMPARE(QCursor::pos(), pointer);
-        f.saveWithPane(QStringLiteral("wheel-before"));
-
-        const int start = bar()->value();
-        for (int notch = 1; notch <= 5; ++notch) {
-            QWheelEvent down(w->Pages->mapFromGlobal(QPointF(pointer)), QPointF(pointer), QPoint(), QPoint(0, -120),
-                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(w->Pages.get(), &down);
-            HelpFixture::Settle();
-            QVERIFY2(wndHintsSmall()->geometry() == before,
-                     qPrintable(QStringLiteral("notch %1: moved from %2 to %3").arg(notch).arg(Where(before), Where(wndHintsSmall()->geometry()))));
-            QVERIFY(bar()->value() > start || bar()->value() == bar()->maximum());
-        }
-        QVERIFY(bar()->value() > start);
-        f.saveWithPane(QStringLiteral("wheel-turned"));
-
-        // The pointer moves on: the scroll has ended, and the window goes
-        // off what it covers, not under the pointer.
-        const QPoint moved = pointer + QPoint(10, 0);
-        QTest::mouseMove(w->Pages.get(), w->Pages->mapFromGlobal(moved));
-        HelpFixture::Settle();
-        QVERIFY(!wndHintsSmall()->geometry().contains(QCursor::pos()));
-        const HelpPlacement::PageView page = HelpPlacement::AsScrolled(HelpPageView::Of(*w));
-        QVERIFY2(!HelpPlacement::CoversAMainButton(wndHintsSmall()->geometry(), SmallFrame(), page), qPrintable(placed()));
-        f.saveWithPane(QStringLiteral("wheel-ended"));
-        HelpFixture::ClickButton(wndHintsSmall()->bnClose);
-    }
-
     void theConjugationTableShowsWholeAtThePagesEnd_data()
     {
         QTest::addColumn<bool>("vosotros"); // the table's vosotros row shown
@@ -852,13 +679,11 @@ private slots:
         QTest::newRow("scrolled to the end a step at a time, vosotros shown") << true << true;
     }
 
-    // The conjugation page at 800 x 400, help open, scrolled down by the
-    // learner as far as it goes: on the way its table, which the go-to box
-    // and the list drive, comes whole into view clear of the small window,
-    // every person's row of it, and the go-to box is never under the
-    // window wherever the view shows it. The page's end lies past the
-    // table's by the room the window covers, so the table's last rows
-    // come out from under it.
+    // The conjugation page at 800 x 400, help open, scrolled by the learner
+    // as far as it goes: its table, which the go-to box and the list drive,
+    // shows whole, every person's row of it, the small window made as short
+    // as it is ever made where that leaves room beside the go-to box, which
+    // stays clear of it too.
     void theConjugationTableShowsWholeAtThePagesEnd()
     {
         QFETCH(bool, vosotros);
@@ -871,33 +696,24 @@ private slots:
         QVERIFY(bar() && bar()->isVisible());
         f.pressHelp();
         QVERIFY(SmallHintsShown());
-        // The table's rows, from its first band's top to its last row's foot.
-        const auto table = [&] {
-            const ConjLayout l = ConjPage::Compute(*w);
-            const int foot = l.bandLayout == 1 ? l.rowEnd[1] : l.rowEnd[5];
-            return QRect(w->cn0Canvas->mapToGlobal(QPoint(l.tableLeft, l.bandTop[1])),
-                         w->cn0Canvas->mapToGlobal(QPoint(l.tableLeft + l.tableWidth - 1, foot - 1)));
-        };
-        bool whole = false;
         const int step = stepwise ? std::max(1, bar()->singleStep()) : bar()->maximum();
-        for (int v = bar()->value();; v = std::min(v + step, bar()->maximum())) {
-            bar()->setValue(v);
+        for (int v = bar()->value() + step; v < bar()->maximum() + step; v += step) {
+            bar()->setValue(std::min(v, bar()->maximum()));
             HelpFixture::Settle();
-            const QRect small = wndHintsSmall()->geometry();
-            whole = whole || (view().contains(table()) && !small.intersects(table()));
-            const QRect box = OnScreen(w->vtEdit(TextBox::GoTo)).intersected(view());
-            QVERIFY2(box.isEmpty() || !small.intersects(box),
-                     qPrintable(QStringLiteral("scrolled to %1: the go-to box %2 under the small window %3").arg(v).arg(Where(box), Where(small))));
-            if (v == bar()->maximum()) break;
         }
         QCOMPARE(bar()->value(), bar()->maximum());
         f.saveWithPane(QStringLiteral("conjugation-table-%1").arg(name));
-        // Scrolled all at once, the page's end shows the table's foot clear of the window.
+        // The table's rows, from its first band's top to its last row's foot.
+        const ConjLayout l = ConjPage::Compute(*w);
+        const int foot = l.bandLayout == 1 ? l.rowEnd[1] : l.rowEnd[5];
+        const QRect table(w->cn0Canvas->mapToGlobal(QPoint(l.tableLeft, l.bandTop[1])),
+                          w->cn0Canvas->mapToGlobal(QPoint(l.tableLeft + l.tableWidth - 1, foot - 1)));
         const QRect small = wndHintsSmall()->geometry();
-        const QString where = QStringLiteral("table %1, small window %2, view %3").arg(Where(table()), Where(small), Where(view()));
-        QVERIFY2(whole || !stepwise, qPrintable(where));
-        const QRect foot(table().left(), table().bottom(), table().width(), 1);
-        QVERIFY2(view().contains(foot) && !small.intersects(foot), qPrintable(where));
+        const QString where = QStringLiteral("table %1, small window %2, view %3").arg(Where(table), Where(small), Where(view()));
+        QVERIFY2(view().contains(table), qPrintable(where));
+        QVERIFY2(!small.intersects(table), qPrintable(where));
+        const QRect box = OnScreen(w->vtEdit(TextBox::GoTo));
+        QVERIFY2(view().contains(box) && !small.intersects(box), qPrintable(QStringLiteral("%1, the go-to box %2").arg(where, Where(box))));
         HelpFixture::ClickButton(wndHintsSmall()->bnClose);
     }
 };

@@ -865,57 +865,6 @@ private slots:
         QCOMPARE(Preferences::MainFont, font);
     }
 
-    // The options page where a title bar cuts the smallest window to 800 x
-    // 553: help's pane of 130 below a page that scrolls. Opening help there
-    // and choosing a size leave the page where the learner has it, the
-    // size buttons and their tick in view: a click never scrolls the page
-    // it was made on.
-    void theOptionsPageStaysWhereTheLearnerClicks_data()
-    {
-        QTest::addColumn<int>("size"); // the size button clicked with help open; -1 none
-        QTest::newRow("help opened") << -1;
-        QTest::newRow("800 x 578 chosen") << 0;
-        QTest::newRow("900 x 628 chosen") << 1;
-    }
-
-    void theOptionsPageStaysWhereTheLearnerClicks()
-    {
-        QFETCH(int, size);
-        WndMain* w = f.start(QRect(0, 0, 800, 553), 0, 0, 800, 553, [] {
-            Preferences::MainFont = 14;
-            Preferences::NoShowVOS = false;
-        });
-        QVERIFY(w);
-        f.openArea(6);
-        QCOMPARE(w->ThisScreen, Screen::Options);
-        f.pressHelp();
-        QVERIFY(wndHints()->isVisible());
-        auto* bar = w->findChild<QScrollBar*>(QStringLiteral("PageScrollBar"));
-        QVERIFY(bar && bar->isVisible());
-        // The size buttons wholly in the page's view above the pane.
-        const auto sizesShown = [&] {
-            const QRect view(w->mapToGlobal(QPoint(0, 60)), QSize(bar->x(), wndHints()->y() - 60));
-            QString out;
-            for (int i = 0; i < 3; ++i) {
-                const QWidget* b = w->op0rbScreen(i);
-                const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
-                if (!view.contains(r))
-                    out += QStringLiteral(" button %1 at %2,%3 out of the view %4,%5 %6x%7")
-                               .arg(i).arg(r.x()).arg(r.y()).arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height());
-            }
-            return out;
-        };
-        QCOMPARE(bar->value(), 0);
-        QVERIFY2(sizesShown().isEmpty(), qPrintable(sizesShown()));
-        if (size >= 0) {
-            HelpFixture::Click(w->op0rbScreen(size));
-            QCOMPARE(bar->value(), 0);
-            QVERIFY2(sizesShown().isEmpty(), qPrintable(sizesShown()));
-        }
-        f.saveWithPane(QStringLiteral("help-options-553-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
-        HelpFixture::ClickButton(wndHints()->bnClose);
-    }
-
     void helpTakesTheTextSizeOfTheResizedWindow_data()
     {
         QTest::addColumn<QRect>("screen");

@@ -31,7 +31,6 @@ private slots:
     void topBarButtons();
     void topBarCaptions();
     void pagePlace();
-    void roomAtTheFoot();
     void scrollToShow_data();
     void scrollToShow();
 };
@@ -388,39 +387,6 @@ void WindowFitTest::pagePlace()
         const WindowFit::PagePlace end = WindowFit::PlacePage(c.W, c.H, 60, 10000, 14, 10000);
         QVERIFY2(end.panel.bottom() == end.view.bottom() || c.H < 60, qPrintable(what));
         QVERIFY2(end.panel.right() == end.view.right(), qPrintable(what));
-    }
-}
-
-// Room at the foot of a page that scrolls, while help's small window
-// covers that much of its view: the page scrolls on by it; a scroll that
-// reached into room given before keeps it (up to `keep`), so that less
-// room never moves the page under the learner; a page that does not
-// scroll gains none.
-void WindowFitTest::roomAtTheFoot()
-{
-    struct Case {
-        const char* what;
-        int H, scroll, foot, keep;
-        int range, kept;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"room of a window 100 high",             415, 0,   100, 0,   263, 0},
-        {"scrolled to its new end",               415, 500, 100, 0,   263, 263},
-        {"the window gone, the scroll kept",      415, 200, 0,   355, 200, 200},
-        {"kept no deeper than asked",             415, 500, 0,   20,  183, 183},
-        {"help closed: the panel's own end",      415, 200, 0,   0,   163, 163},
-        {"less room than the scroll reached",     415, 240, 40,  355, 240, 240},
-        {"a page that fits gains none",           628, 0,   100, 628, 0,   0},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        const WindowFit::PagePlace p = WindowFit::PlacePage(1000, c.H, 60, c.scroll, 14, 0, c.foot, c.keep);
-        QVERIFY2(p.range == c.range && p.scroll == c.kept,
-                 qPrintable(QStringLiteral("%1: range %2, scroll %3").arg(QLatin1String(c.what)).arg(p.range).arg(p.scroll)));
-        // The panel keeps its height; the room lies below it.
-        QCOMPARE(p.panel.height(), c.H >= 578 ? c.H - 60 : 518);
-        QCOMPARE(p.panel.top(), 60 - p.scroll);
     }
 }
 

@@ -39,8 +39,6 @@ public:
     // True when the window manager program (openbox unless named) is installed.
     static bool WindowManagerAvailable(const QString& name = QStringLiteral("openbox"))
     {
-        if (name == QStringLiteral("xfwm4") && QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty())
-            return false;
         return !QStandardPaths::findExecutable(name).isEmpty();
     }
     // True when the nested X server that can change its screen's size is.
@@ -161,15 +159,8 @@ public:
     // waits until it manages the screen.
     bool StartWindowManager(const QString& name = QStringLiteral("openbox"))
     {
-        // xfwm4 reads its settings over a session bus of its own, and
-        // draws no shadows the X server would have to compose.
-        if (name == QStringLiteral("xfwm4")) {
-            wm_.setProgram(QStringLiteral("dbus-run-session"));
-            wm_.setArguments({name, QStringLiteral("--compositor=off")});
-        } else {
-            wm_.setProgram(name);
-            wm_.setArguments({});
-        }
+        wm_.setProgram(name);
+        wm_.setArguments({});
         wm_.setProcessEnvironment(Environment());
         wm_.setStandardOutputFile(QProcess::nullDevice());
         wm_.setStandardErrorFile(QProcess::nullDevice());

@@ -33,11 +33,6 @@ std::function<int()>& Pane()
     static std::function<int()> f;
     return f;
 }
-std::function<int()>& Foot()
-{
-    static std::function<int()> f;
-    return f;
-}
 std::function<void(const QRect&)>& Placed()
 {
     static std::function<void(const QRect&)> f;
@@ -52,7 +47,6 @@ void SetIsOpen(std::function<bool()> open) { Shown() = std::move(open); }
 void SetPlaceAgain(std::function<bool()> place) { Changed() = std::move(place); }
 void SetPaneHeight(std::function<int()> height) { Pane() = std::move(height); }
 void SetPanePlaced(std::function<void(const QRect&)> placed) { Placed() = std::move(placed); }
-void SetFootRoom(std::function<int()> room) { Foot() = std::move(room); }
 
 void OpenHelp()
 {
@@ -82,11 +76,6 @@ bool PlaceAgain()
 int PaneHeight()
 {
     return Pane() ? Pane()() : 0;
-}
-
-int FootRoom()
-{
-    return Foot() ? Foot()() : 0;
 }
 
 void PanePlaced(const QRect& place)

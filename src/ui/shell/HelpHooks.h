@@ -30,10 +30,6 @@ void SetPaneHeight(std::function<int()> height);
 // Where the window's layout puts the docked pane (window coordinates):
 // along its bottom edge, as wide as the window, PaneHeight() high.
 void SetPanePlaced(std::function<void(const QRect& place)> placed);
-// How deep the small help window covers the page's view: the room the page
-// gains at its foot, so that its last rows and controls can be scrolled
-// above the window. 0 while it is closed.
-void SetFootRoom(std::function<int()> room);
 
 void OpenHelp();
 void TurnPage(int screen);
@@ -42,6 +38,5 @@ bool IsOpen();
 bool PlaceAgain();
 int PaneHeight();
 void PanePlaced(const QRect& place);
-int FootRoom();
 
 } // namespace HelpHooks

@@ -103,7 +103,7 @@ int HeadHeightFor(int textHeight)
     return 20 < textHeight + 5 ? textHeight + 5 : 20;
 }
 
-PagePlace PlacePage(int W, int H, int barTop, int scroll, int barWidth, int scrollX, int foot, int keep)
+PagePlace PlacePage(int W, int H, int barTop, int scroll, int barWidth, int scrollX)
 {
     PagePlace p;
     const bool across = W < MinWidth;
@@ -116,12 +116,6 @@ PagePlace PlacePage(int W, int H, int barTop, int scroll, int barWidth, int scro
     const int panelWidth = std::max(W, MinWidth) - (down ? barWidth : 0);
     const int panelHeight = std::max(H - (across ? barWidth : 0), MinHeight) - barTop;
     p.range = panelHeight - p.view.height();
-    if (down) {
-        // Room at the foot: as asked, or as far as the scroll already
-        // reaches into it, no deeper than `keep`.
-        const int reached = std::clamp(scroll - p.range, 0, std::max(0, keep));
-        p.range += std::max({0, foot, reached});
-    }
     p.scroll = std::clamp(scroll, 0, p.range);
     p.rangeX = panelWidth - p.view.width();
     p.scrollX = std::clamp(scrollX, 0, p.rangeX);

@@ -94,11 +94,6 @@ int HeadHeightFor(int textHeight);
 // taller than that part (the panel is that much narrower then), one along
 // the window's foot where it is wider. The panel stands `scroll` pixels
 // above the view's top, behind the bar, and `scrollX` left of its left edge.
-// A page that scrolls down has `foot` pixels of room below the panel to
-// scroll into (what help's small window covers of the view, so that the
-// panel's last rows can be brought above it); the room stays as deep as
-// the scroll asked for reaches into it, up to `keep`, so that less room
-// never moves a page the learner scrolled there.
 struct PagePlace {
     QRect panel;      // window coordinates
     QRect view;       // the part of the window the page shows in
@@ -109,8 +104,7 @@ struct PagePlace {
     int rangeX = 0;   // the same, sideways
     int scrollX = 0;
 };
-PagePlace PlacePage(int W, int H, int barTop, int scroll = 0, int barWidth = 0, int scrollX = 0, int foot = 0,
-                    int keep = 0);
+PagePlace PlacePage(int W, int H, int barTop, int scroll = 0, int barWidth = 0, int scrollX = 0);
 
 // The scroll that shows the part of the panel from `top` to `bottom` (panel
 // coordinates, bottom exclusive) in a view `view` high, moving the least

@@ -8,7 +8,6 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -95,7 +94,6 @@ public:
     ~Scroller() override { qApp->removeEventFilter(this); }
 
     int scroll() const { return place_.range > 0 ? bar_->value() : 0; }
-    bool byWheel() const { return byWheel_; }
     int scrollX() const { return place_.rangeX > 0 ? barX_->value() : 0; }
 
     void scrollTo(int scroll) { bar_->setValue(std::clamp(scroll, 0, place_.range)); }
@@ -211,7 +209,6 @@ private:
         // A page that scrolls only sideways takes the wheel sideways.
         if (place_.range == 0 && dx == 0) std::swap(dx, dy);
         const QPoint before(barX_->value(), bar_->value());
-        const QScopedValueRollback<bool> wheeling(byWheel_, true);
         bar_->setValue(std::clamp(bar_->value() - dy, 0, place_.range));
         barX_->setValue(std::clamp(barX_->value() - dx, 0, place_.rangeX));
         return QPoint(barX_->value(), bar_->value()) != before;
@@ -256,7 +253,6 @@ private:
     bool pending_ = false;
     bool anew_ = false;   // the page was shown anew since the last reveal
     bool keying_ = false; // a key the learner pressed is being dealt with
-    bool byWheel_ = false; // the wheel's change of the scroll being made
 };
 
 Scroller* Find(const WndMain& w)
@@ -283,12 +279,6 @@ int BarWidth(const WndMain&) { return kBar; }
 void ShowAnew(WndMain& w)
 {
     if (Scroller* s = Find(w)) s->showAnew();
-}
-
-bool ByTheWheel(const WndMain& w)
-{
-    const Scroller* s = Find(w);
-    return s && s->byWheel();
 }
 
 void Follow(WndMain& w, const WindowFit::PagePlace& place)

@@ -36,9 +36,5 @@ void ShowAnew(WndMain& w);
 // The scroll bars and the part of the panel shown, for the panel's new
 // place; the top bar's layout calls it after placing the panel.
 void Follow(WndMain& w, const WindowFit::PagePlace& place);
-// Whether the page is being scrolled by the mouse wheel just now: true
-// while the wheel's own change of the scroll is being made known (a
-// wheel turns in steps, and the learner's scroll goes on past each).
-bool ByTheWheel(const WndMain& w);
 
 } // namespace PageScroll

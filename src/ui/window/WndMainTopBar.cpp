@@ -29,12 +29,9 @@ void WndMain::ResizeTop()
         TopBtn(i)->SetTextSize(TopBar::CaptionSize);
     }
     // A window shorter or narrower than its smallest size scrolls the page
-    // under the bar; open help's small window gives it room at its foot to
-    // scroll from under the window, which stays while help is open as far
-    // as the learner has scrolled into it.
-    const WindowFit::PagePlace page =
-        WindowFit::PlacePage(width(), H, l.pages.top(), PageScroll::Scroll(*this), PageScroll::BarWidth(*this),
-                             PageScroll::ScrollX(*this), HelpHooks::FootRoom(), HelpHooks::IsOpen() ? H : 0);
+    // under the bar.
+    const WindowFit::PagePlace page = WindowFit::PlacePage(width(), H, l.pages.top(), PageScroll::Scroll(*this),
+                                                           PageScroll::BarWidth(*this), PageScroll::ScrollX(*this));
     Pages->SetBounds(page.panel.left(), page.panel.top(), page.panel.width(), page.panel.height());
     PageScroll::Follow(*this, page);
     TopCanvas->SetBounds(l.titleBand.left(), l.titleBand.top(), l.titleBand.width(), l.titleBand.height());
